@@ -1,0 +1,29 @@
+# Helpers shared by the subsystem folders.
+#
+# vantelo_add_library(<name> [DEPS <targets...>])
+#   A static library vantelo_<name> from every .cpp directly in the calling folder and its src/
+#   subfolder. Headers are included as "<subsystem>/<Header>.h" from the repository root.
+# vantelo_add_tests(<name> [DEPS <targets...>])
+#   One GoogleTest binary from every .cpp in the calling folder's tests/ subfolder.
+function(vantelo_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  add_library(vantelo_${name} STATIC ${sources})
+  target_include_directories(vantelo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(vantelo_${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+function(vantelo_add_tests name)
+  if(NOT VANTELO_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE vantelo_${name} $<LINK_LIBRARY:WHOLE_ARCHIVE,vantelo_testsupport> ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS ${name})
+endfunction()

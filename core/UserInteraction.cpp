@@ -1,0 +1,98 @@
+#include "core/UserInteraction.h"
+
+#include <iostream>
+#include <mutex>
+
+namespace vantelo {
+
+TModalResult ResultatBouton(TMsgDlgBtn bouton) {
+  switch (bouton) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbHelp: return mrNone;
+    case mbClose: return mrClose;
+  }
+  return mrNone;
+}
+
+TModalResult ResultatParDefaut(TMsgDlgButtons boutons) {
+  if (Contient(boutons, mbOK)) return mrOk;
+  if (Contient(boutons, mbYes)) return mrYes;
+  for (int b = mbYes; b <= mbClose; ++b) {
+    if (b != mbHelp && Contient(boutons, static_cast<TMsgDlgBtn>(b))) return ResultatBouton(static_cast<TMsgDlgBtn>(b));
+  }
+  return mrCancel;
+}
+
+namespace {
+
+std::mutex gSinkMutex;
+HeadlessUserInteraction::Sink gHeadlessSink;
+
+std::mutex gServiceMutex;
+std::shared_ptr<UserInteraction>& Service() {
+  static std::shared_ptr<UserInteraction> service = std::make_shared<HeadlessUserInteraction>();
+  return service;
+}
+
+}  // namespace
+
+HeadlessUserInteraction::HeadlessUserInteraction(Sink sink) : FSink(std::move(sink)) {}
+
+void HeadlessUserInteraction::Ecrire(const std::string& line) {
+  if (FSink) {
+    FSink(line);
+    return;
+  }
+  std::lock_guard lock(gSinkMutex);
+  if (gHeadlessSink) {
+    gHeadlessSink(line);
+  } else {
+    std::cerr << line << '\n';
+  }
+}
+
+MessageAnswer HeadlessUserInteraction::MontrerDialogue(const MessageRequest& request) {
+  std::string line = request.caption.empty() ? request.message : request.caption + ": " + request.message;
+  if (request.detail && !request.detail->empty()) line += " (" + *request.detail + ")";
+  Ecrire(line);
+  MessageAnswer answer;
+  answer.resultat = request.reponseHeadless ? *request.reponseHeadless : ResultatParDefaut(request.boutons);
+  answer.caseCochee = request.caseCochee;
+  return answer;
+}
+
+void HeadlessUserInteraction::MontrerInformation(const std::string& message) { Ecrire(message); }
+
+std::optional<std::string> HeadlessUserInteraction::SaisirTexte(const InputRequest& request) {
+  Ecrire(request.caption + ": " + request.invite);
+  return std::nullopt;
+}
+
+std::shared_ptr<UserInteraction> GetUserInteraction() {
+  std::lock_guard lock(gServiceMutex);
+  return Service();
+}
+
+std::shared_ptr<UserInteraction> SetUserInteraction(std::shared_ptr<UserInteraction> service) {
+  std::lock_guard lock(gServiceMutex);
+  if (!service) service = std::make_shared<HeadlessUserInteraction>();
+  std::shared_ptr<UserInteraction> previous = std::move(Service());
+  Service() = std::move(service);
+  return previous;
+}
+
+void SetHeadlessSink(HeadlessUserInteraction::Sink sink) {
+  std::lock_guard lock(gSinkMutex);
+  gHeadlessSink = std::move(sink);
+}
+
+}  // namespace vantelo

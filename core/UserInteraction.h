@@ -1,0 +1,130 @@
+#pragma once
+// The service through which the library shows messages and asks questions. The library never
+// draws a window itself: the default service is headless (it logs the message and answers what
+// headless use prescribes); a windowed host or a test installs its own.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantelo {
+
+// Kinds of message dialog, in their stored order.
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+// Buttons of a message dialog; a set is a bit mask of (1 << button).
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose };
+using TMsgDlgButtons = unsigned;
+constexpr TMsgDlgButtons Boutons(std::initializer_list<TMsgDlgBtn> boutons) {
+  TMsgDlgButtons set = 0;
+  for (TMsgDlgBtn b : boutons) set |= 1u << b;
+  return set;
+}
+constexpr bool Contient(TMsgDlgButtons set, TMsgDlgBtn b) { return (set & (1u << b)) != 0; }
+
+// Results of a modal dialog.
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+inline constexpr TModalResult mrAbort = 3;
+inline constexpr TModalResult mrRetry = 4;
+inline constexpr TModalResult mrIgnore = 5;
+inline constexpr TModalResult mrYes = 6;
+inline constexpr TModalResult mrNo = 7;
+inline constexpr TModalResult mrClose = 8;
+inline constexpr TModalResult mrAll = 12;
+inline constexpr TModalResult mrNoToAll = 13;
+inline constexpr TModalResult mrYesToAll = 14;
+
+// The result a button gives when pressed (mrNone for Help, which closes nothing).
+TModalResult ResultatBouton(TMsgDlgBtn bouton);
+
+// The button a dialog with these buttons answers when confirmed by default: OK, else Yes, else
+// the first button of the set; mrCancel for an empty set.
+TModalResult ResultatParDefaut(TMsgDlgButtons boutons);
+
+// A message dialog to show.
+struct MessageRequest {
+  TMsgDlgType type = mtInformation;
+  std::string caption;  // the whole caption, version text included
+  std::string message;
+  TMsgDlgButtons boutons = 0;
+  int helpCtx = 0;
+  std::optional<std::string> detail;    // unfoldable technical text (the Details button)
+  std::string lien;                     // "See the FAQ" link target, or empty
+  std::optional<std::string> caseTexte; // caption of a check box, when one is shown
+  bool caseCochee = false;              // initial state of the check box
+  std::map<TMsgDlgBtn, std::string> libellesBoutons;  // renamed buttons
+  int fermetureAutoSecondes = 0;        // closes by itself after this many seconds (answers mrCancel)
+  // What a headless run answers; when unset, the dialog's default button.
+  std::optional<TModalResult> reponseHeadless;
+};
+
+struct MessageAnswer {
+  TModalResult resultat = mrNone;
+  bool caseCochee = false;
+};
+
+// A text input box.
+struct InputRequest {
+  std::string caption;
+  std::string invite;
+  std::string valeur;
+};
+
+class UserInteraction {
+ public:
+  virtual ~UserInteraction() = default;
+
+  // Shows a modal message dialog and returns the button chosen.
+  virtual MessageAnswer MontrerDialogue(const MessageRequest& request) = 0;
+
+  // The simple information box (no caption of our own, OK only).
+  virtual void MontrerInformation(const std::string& message) = 0;
+
+  // An input box; the confirmed value, or nothing when cancelled.
+  virtual std::optional<std::string> SaisirTexte(const InputRequest& request) = 0;
+
+  // The please-wait notice: shown with a text, its text changed, hidden.
+  virtual void AfficherPatience(const std::string& texte) = 0;
+  virtual void ChangerTextePatience(const std::string& texte) = 0;
+  virtual void MasquerPatience() = 0;
+
+  // Whether the host shows windows (false when headless).
+  virtual bool IsInteractif() const = 0;
+};
+
+// The headless service: every message goes to the sink (the journal once one is installed,
+// standard error otherwise); dialogs answer `reponseHeadless` or their default button; input
+// boxes are cancelled; the please-wait notice is ignored.
+class HeadlessUserInteraction : public UserInteraction {
+ public:
+  using Sink = std::function<void(const std::string& line)>;
+  explicit HeadlessUserInteraction(Sink sink = {});
+
+  MessageAnswer MontrerDialogue(const MessageRequest& request) override;
+  void MontrerInformation(const std::string& message) override;
+  std::optional<std::string> SaisirTexte(const InputRequest& request) override;
+  void AfficherPatience(const std::string&) override {}
+  void ChangerTextePatience(const std::string&) override {}
+  void MasquerPatience() override {}
+  bool IsInteractif() const override { return false; }
+
+ private:
+  void Ecrire(const std::string& line);
+  Sink FSink;
+};
+
+// The process-wide service. Never null: the headless service until a host installs another.
+std::shared_ptr<UserInteraction> GetUserInteraction();
+// Installs a service (nullptr restores the headless default); returns the previous one.
+std::shared_ptr<UserInteraction> SetUserInteraction(std::shared_ptr<UserInteraction> service);
+
+// Where the headless default writes (standard error until the journal installs itself).
+void SetHeadlessSink(HeadlessUserInteraction::Sink sink);
+
+}  // namespace vantelo

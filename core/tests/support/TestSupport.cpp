@@ -1,0 +1,88 @@
+#include "core/tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "core/Messages.h"
+
+namespace vantelo::testing {
+
+TempDir::TempDir() {
+  std::string templ = (std::filesystem::temp_directory_path() / "vantelo-test-XXXXXX").string();
+  if (!mkdtemp(templ.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+  FPath = templ;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(FPath, ec);
+}
+
+MessageAnswer ScriptedUserInteraction::MontrerDialogue(const MessageRequest& request) {
+  dialogues.push_back(request);
+  std::size_t rang = dialogues.size() - 1;
+  if (rang < reponses.size()) return reponses[rang];
+  MessageAnswer answer;
+  answer.resultat = request.reponseHeadless ? *request.reponseHeadless : ResultatParDefaut(request.boutons);
+  answer.caseCochee = request.caseCochee;
+  return answer;
+}
+
+void ScriptedUserInteraction::MontrerInformation(const std::string& message) { informations.push_back(message); }
+
+std::optional<std::string> ScriptedUserInteraction::SaisirTexte(const InputRequest& request) {
+  demandesSaisie.push_back(request);
+  std::size_t rang = demandesSaisie.size() - 1;
+  if (rang < saisies.size()) return saisies[rang];
+  return std::nullopt;
+}
+
+void ScriptedUserInteraction::AfficherPatience(const std::string& texte) {
+  patience.push_back(texte);
+  patienceVisible = true;
+}
+
+void ScriptedUserInteraction::ChangerTextePatience(const std::string& texte) { patience.push_back(texte); }
+
+void ScriptedUserInteraction::MasquerPatience() { patienceVisible = false; }
+
+ScopedScriptedUI::ScopedScriptedUI() : FService(std::make_shared<ScriptedUserInteraction>()) {
+  FPrevious = SetUserInteraction(FService);
+}
+
+ScopedScriptedUI::~ScopedScriptedUI() { SetUserInteraction(FPrevious); }
+
+namespace {
+
+TempDir& SettingsDir() {
+  static TempDir dir;
+  return dir;
+}
+
+// Every test process gets private settings hives and the translation module in French, so that
+// no test reads or writes the real user's settings.
+class VanteloTestEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const auto& root = SettingsDir().Path();
+    std::filesystem::create_directories(root / "user");
+    std::filesystem::create_directories(root / "machine");
+    std::filesystem::create_directories(root / "users");
+    setenv("VANTELO_SETTINGS_USER", (root / "user").c_str(), 1);
+    setenv("VANTELO_SETTINGS_MACHINE", (root / "machine").c_str(), 1);
+    setenv("VANTELO_SETTINGS_USERS", (root / "users").c_str(), 1);
+    CreerModuleLangue();
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new VanteloTestEnvironment);
+
+}  // namespace
+
+std::filesystem::path SettingsRoot() { return SettingsDir().Path(); }
+
+}  // namespace vantelo::testing

@@ -1,0 +1,66 @@
+#pragma once
+// Shared by the tests of every subsystem.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/UserInteraction.h"
+
+namespace vantelo::testing {
+
+// A fresh folder removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return FPath; }
+  std::filesystem::path operator/(const std::string& name) const { return FPath / name; }
+
+ private:
+  std::filesystem::path FPath;
+};
+
+// A user-interaction service that records every request and answers from a script.
+class ScriptedUserInteraction : public UserInteraction {
+ public:
+  // Answers given in order; when exhausted, dialogs answer their default (as headless).
+  std::vector<MessageAnswer> reponses;
+  std::vector<std::optional<std::string>> saisies;
+
+  std::vector<MessageRequest> dialogues;
+  std::vector<std::string> informations;
+  std::vector<InputRequest> demandesSaisie;
+  std::vector<std::string> patience;  // texts shown or set on the please-wait notice
+  bool patienceVisible = false;
+
+  MessageAnswer MontrerDialogue(const MessageRequest& request) override;
+  void MontrerInformation(const std::string& message) override;
+  std::optional<std::string> SaisirTexte(const InputRequest& request) override;
+  void AfficherPatience(const std::string& texte) override;
+  void ChangerTextePatience(const std::string& texte) override;
+  void MasquerPatience() override;
+  bool IsInteractif() const override { return true; }
+};
+
+// Installs a scripted service for the life of the object, then restores the previous one.
+class ScopedScriptedUI {
+ public:
+  ScopedScriptedUI();
+  ~ScopedScriptedUI();
+  ScriptedUserInteraction& operator*() { return *FService; }
+  ScriptedUserInteraction* operator->() { return FService.get(); }
+
+ private:
+  std::shared_ptr<ScriptedUserInteraction> FService;
+  std::shared_ptr<UserInteraction> FPrevious;
+};
+
+// The folder that holds the settings hives of this test process (a private temporary folder,
+// set up before any test runs).
+std::filesystem::path SettingsRoot();
+
+}  // namespace vantelo::testing
