@@ -108,7 +108,7 @@ TEST(CodecTest, CorruptCompressedTextsFailClearly) {
       "jamais compressé",                    // not Base64
       "bm90IHpsaWI=",                        // Base64, not zlib
       flipped,                               // damaged deflate data or check
-      full.substr(0, full.size() / 2),       // truncated
+      WithoutLineBreaks(full).substr(0, 400),  // zlib data cut short
   };
   for (const auto& text : cases) {
     try {
