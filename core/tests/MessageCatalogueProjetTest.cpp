@@ -24,7 +24,7 @@ constexpr CatalogueRow kRows[] = {
 
 // Templates whose English wording leaves out an argument that the French one shows: the callers
 // still pass every argument, the surplus is simply not written.
-constexpr std::string_view kEnglishWithFewerArguments[] = {"strrs_VVRemplacerModeleReporting"};
+constexpr std::string_view kEnglishWithFewerArguments[] = {""};
 
 constexpr const char* kLanguageNames[] = {"French", "English", "Spanish"};
 
@@ -123,9 +123,10 @@ TEST_F(MessageCatalogueProjetTest, TemplatesFillTheirArgumentsInTheActiveLanguag
   ActiverLangue(kLangueEspagnol);
   EXPECT_EQ(Msg(strrs_ReportImpacte, 3, 4, "Feuil1"), "El informe 3x4 de la hoja Feuil1 está afectado.");
   ActiverLangue(kLangueAnglais);
-  // The English wording has two placeholders: it takes the first two arguments and drops the third.
+  // Every language takes the arguments in the order of the French text.
   EXPECT_EQ(Msg(strrs_VVRemplacerModeleReporting, "Ventes", "Clients", "Commercial"),
-            "Model Ventes does not exist in report Clients. Do you want to replace it?");
+            "In reporting \"Ventes\", model \"Clients\" of folder \"Commercial\" does not exist. Do you want to "
+            "replace it?");
   ActiverLangue(kLangueFrancais);
   EXPECT_EQ(Msg(strrs_VVRemplacerModeleReporting, "Ventes", "Clients", "Commercial"),
             "Dans le reporting \"Ventes\", le modèle \"Clients\" du dossier \"Commercial\" n'existe pas. "
