@@ -602,8 +602,6 @@ fs::path Registry::Folder() const { return FKeyOpen ? FFolder : HiveFolder(FRoot
 bool Registry::OpenKey(std::string_view path, bool create) {
   std::vector<std::string> names = Resolve(path);
   const fs::path folder = HiveFolder(FRoot);
-  EnsureWritableFolder(folder);
-  std::string stored;
   if (create) {
     Modify(folder, NewFileMode(FRoot), [&](Node& root) {
       const bool existed = FindNode(root, names) != nullptr;
@@ -613,6 +611,7 @@ bool Registry::OpenKey(std::string_view path, bool create) {
   }
   std::shared_ptr<const Node> tree = Snapshot(folder);
   if (!FindNode(*tree, names)) return false;
+  if (!create) EnsureWritableFolder(folder);
   FKeyOpen = true;
   FReadOnly = false;
   FFolder = folder;
