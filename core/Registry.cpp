@@ -405,16 +405,14 @@ class HiveLock {
   int FFd;
 };
 
-// The whole file, or nullopt-like empty content with `exists` false when there is none.
-std::string ReadWholeFile(const fs::path& file, bool& exists) {
-  exists = false;
+// The whole file; empty when there is none, which is an empty hive.
+std::string ReadWholeFile(const fs::path& file) {
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.Valid()) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) return {};
     throw ExceptionDetail(Msg(strrs_RegistreFichierIlisible, file.string()), ErrnoText(error));
   }
-  exists = true;
   std::string content;
   char buffer[8192];
   while (true) {
@@ -484,8 +482,7 @@ HiveCache& CacheFor(const fs::path& file) {
 }
 
 std::shared_ptr<const Node> LoadLocked(HiveCache& cache, const fs::path& file) {
-  bool exists = false;
-  std::string content = ReadWholeFile(file, exists);
+  std::string content = ReadWholeFile(file);
   if (content != cache.content) {
     cache.tree = Parse(content, file);
     cache.content = std::move(content);
