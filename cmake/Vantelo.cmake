@@ -8,6 +8,13 @@
 function(vantelo_add_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  if(NOT sources)
+    # A subsystem whose first code has not landed yet.
+    add_library(vantelo_${name} INTERFACE)
+    target_include_directories(vantelo_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(vantelo_${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(vantelo_${name} STATIC ${sources})
   target_include_directories(vantelo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vantelo_${name} PUBLIC ${ARG_DEPS})

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/EnvoiType.h"
 #include "core/ProduitType.h"
 
 namespace vantelo {
@@ -109,7 +110,7 @@ T EnumParIdentifiant(std::string_view texte) {
   detail::ThrowUnknownIdentifier(texte, EnumTraits<T>::kNomType);
 }
 
-// The two enumerations declared with the product identity.
+// The enumerations declared in their own headers.
 template <>
 struct EnumTraits<TProduitType> {
   static constexpr std::string_view kNomType = "TProduitType";
@@ -126,11 +127,18 @@ struct EnumTraits<TEditeurType> {
 };
 static_assert(EnumTraits<TEditeurType>::kIdentifiants[eVantelo] == "eVantelo");
 
+// How a document travels to and from the project server.
+template <>
+struct EnumTraits<TEnvoiType> {
+  static constexpr std::string_view kNomType = "TEnvoiType";
+  static constexpr auto kIdentifiants =
+      detail::SplitIdentifiers<4>("eNormal, eCrypted, eCompressed, eCryptedCompressed");
+};
+static_assert(EnumTraits<TEnvoiType>::kIdentifiants[eCryptedCompressed] == "eCryptedCompressed");
+
 // ---------------------------------------------------------------------------------------------
 // Document transfer and products
 
-// How a document travels to and from the project server.
-VT_STORED_ENUM(TEnvoiType, eNormal, eCrypted, eCompressed, eCryptedCompressed);
 VT_STORED_ENUM(TTableurType, tExcel, tOpenOffice, tWeb);
 VT_STORED_ENUM(TLoginType, cReseau, cTCPIP, cReseauTCPIP);
 VT_STORED_ENUM(TAccesCenterType, aAucun, aFTP, aReseau);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <set>
 
+#include "core/Component.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
@@ -223,28 +224,24 @@ std::string SupprimerRetourLigne(std::string_view aTexte) {
   return out;
 }
 
-void DecouperTexte(char aSeparateur, std::string_view aTexte, std::vector<std::string>& aListe) {
-  aListe.clear();
+void DecouperTexte(char aSeparateur, std::string_view aTexte, StringList& aListe) {
+  aListe.Clear();
   std::size_t start = 0;
   for (std::size_t at = aTexte.find(aSeparateur); at != std::string_view::npos;
        at = aTexte.find(aSeparateur, start)) {
-    aListe.emplace_back(aTexte.substr(start, at - start));
+    aListe.Add(std::string(aTexte.substr(start, at - start)));
     start = at + 1;
   }
-  aListe.emplace_back(aTexte.substr(start));
+  aListe.Add(std::string(aTexte.substr(start)));
 }
 
-int IndexOfExact(const std::vector<std::string>& aListe, std::string_view aTexte) {
-  for (std::size_t i = 0; i < aListe.size(); ++i)
-    if (aListe[i] == aTexte) return static_cast<int>(i);
-  return -1;
-}
+int IndexOfExact(const StringList& aListe, std::string_view aTexte) { return aListe.IndexOf(aTexte); }
 
 std::string NomModeleDepuisNomArbre(std::string_view aNomArbre) {
-  std::vector<std::string> parties;
+  StringList parties;
   DecouperTexte('/', aNomArbre, parties);
-  if (parties.size() == 2) return parties[1];
-  if (parties.size() == 3) return parties[2];
+  if (parties.Count() == 2) return parties[1];
+  if (parties.Count() == 3) return parties[2];
   return std::string(aNomArbre);
 }
 
@@ -287,13 +284,13 @@ double TexteEnReel(std::string_view aTexte) {
 }
 
 int ComparerVersion(std::string_view aVersion1, std::string_view aVersion2, bool aIsSansBuild) {
-  std::vector<std::string> parties1, parties2;
+  StringList parties1, parties2;
   DecouperTexte('.', aVersion1, parties1);
   DecouperTexte('.', aVersion2, parties2);
   const std::size_t nombre = aIsSansBuild ? 3 : 4;
   for (std::size_t i = 0; i < nombre; ++i) {
-    const int v1 = i < parties1.size() ? StrToInt(parties1[i]) : 0;
-    const int v2 = i < parties2.size() ? StrToInt(parties2[i]) : 0;
+    const int v1 = i < parties1.Count() ? StrToInt(parties1[i]) : 0;
+    const int v2 = i < parties2.Count() ? StrToInt(parties2[i]) : 0;
     if (v1 != v2) return v1 < v2 ? -1 : 1;
   }
   return 0;
@@ -315,10 +312,18 @@ bool IsMarqueurValeur(std::string_view aValeur) {
          aValeur == kPlaceholderDate || aValeur == kPlaceholderETLDateOK;
 }
 
-std::optional<std::vector<std::string>> ConvertirValeursDateEnNombre(const std::vector<std::string>& aValeurs) {
+namespace {
+StringList ListeTriee(const std::set<std::string>& valeurs) {
+  StringList liste;
+  for (const std::string& valeur : valeurs) liste.Add(valeur);
+  return liste;
+}
+}  // namespace
+
+std::optional<StringList> ConvertirValeursDateEnNombre(const StringList& aValeurs) {
   const auto machine = FormatMachine();
   std::set<std::string> resultat;
-  for (const std::string& valeur : aValeurs) {
+  for (const std::string& valeur : aValeurs.Lignes()) {
     if (IsMarqueurValeur(valeur)) {
       resultat.insert(valeur);
       continue;
@@ -327,14 +332,13 @@ std::optional<std::vector<std::string>> ConvertirValeursDateEnNombre(const std::
     if (!date) return std::nullopt;
     resultat.insert(FloatToStr(*date, FormatFixe()));
   }
-  return std::vector<std::string>(resultat.begin(), resultat.end());
+  return ListeTriee(resultat);
 }
 
-std::optional<std::vector<std::string>> ConvertirValeursNombreEnDate(const std::vector<std::string>& aValeurs,
-                                                                      TChampType aTypeChamp) {
+std::optional<StringList> ConvertirValeursNombreEnDate(const StringList& aValeurs, TChampType aTypeChamp) {
   const auto machine = FormatMachine();
   std::set<std::string> resultat;
-  for (const std::string& valeur : aValeurs) {
+  for (const std::string& valeur : aValeurs.Lignes()) {
     if (IsMarqueurValeur(valeur)) {
       resultat.insert(valeur);
       continue;
@@ -348,7 +352,28 @@ std::optional<std::vector<std::string>> ConvertirValeursNombreEnDate(const std::
       return std::nullopt;  // a number outside the calendar
     }
   }
-  return std::vector<std::string>(resultat.begin(), resultat.end());
+  return ListeTriee(resultat);
+}
+
+// -----------------------------------------------------------------------------------------------
+// Translated totals
+
+std::string LibelleTotal(TAgregationType aAgregation, const ProjetLibelles* aProjet, const TzrLangue* aLangue) {
+  static constexpr std::pair<TAgregationType, TI18NType> kLibelles[] = {
+      {aSomme, i18nSomme},     {aMoyenne, i18nMoyenne}, {aNombreDe, i18nNombreDe},
+      {aNombreDeSansDoublon, i18nNombreDeSsDoublon},    {aMaximum, i18nMaximum},
+      {aMinimum, i18nMinimum}, {aDefaut, i18nTotal}};
+  if (aProjet == nullptr) return {};
+  for (const auto& [agregation, motCle] : kLibelles) {
+    if (agregation != aAgregation) continue;
+    const TzrComponent* libelle = aProjet->GetInternationalisation(motCle);
+    return libelle ? libelle->GetLibelle(aLangue) : std::string();
+  }
+  return {};
+}
+
+std::string LibelleSousTotal(TAgregationType aAgregation, const ProjetLibelles* aProjet, const TzrLangue* aLangue) {
+  return LibelleTotal(aAgregation, aProjet, aLangue);
 }
 
 }  // namespace vantelo

@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/StringList.h"
 
 namespace vantelo {
 
 class TzrComponent;
+class TzrLangue;
 
 // ---------------------------------------------------------------------------------------------
 // UTF-8
@@ -71,10 +73,10 @@ std::string SupprimerRetourLigne(std::string_view aTexte);
 
 // Clears aListe and adds the pieces between separators, empty pieces included; the last piece is
 // always added.
-void DecouperTexte(char aSeparateur, std::string_view aTexte, std::vector<std::string>& aListe);
+void DecouperTexte(char aSeparateur, std::string_view aTexte, StringList& aListe);
 
 // The index of the first line equal to aTexte (case-sensitive), -1 when none.
-int IndexOfExact(const std::vector<std::string>& aListe, std::string_view aTexte);
+int IndexOfExact(const StringList& aListe, std::string_view aTexte);
 
 // The model's name from its tree name: connection/model or connection/folder/model.
 std::string NomModeleDepuisNomArbre(std::string_view aNomArbre);
@@ -116,13 +118,12 @@ bool IsMarqueurValeur(std::string_view aValeur);
 // The values read as date-times with the machine's settings and written as serial numbers with
 // FormatFixe ("45658,5"), markers copied; sorted, without duplicates. None when a value does not
 // read.
-std::optional<std::vector<std::string>> ConvertirValeursDateEnNombre(const std::vector<std::string>& aValeurs);
+std::optional<StringList> ConvertirValeursDateEnNombre(const StringList& aValeurs);
 
 // The reverse: numbers read with FormatFixe, written with the machine's settings as date-times
 // (ftzrDateTime) or dates (ftzrDate); for other types only the markers are kept. Sorted, without
 // duplicates; none when a value does not read.
-std::optional<std::vector<std::string>> ConvertirValeursNombreEnDate(const std::vector<std::string>& aValeurs,
-                                                                      TChampType aTypeChamp);
+std::optional<StringList> ConvertirValeursNombreEnDate(const StringList& aValeurs, TChampType aTypeChamp);
 
 // ---------------------------------------------------------------------------------------------
 // Translated totals
@@ -134,5 +135,13 @@ class ProjetLibelles {
   // The label object of the keyword, or none.
   virtual const TzrComponent* GetInternationalisation(TI18NType aMotCle) const = 0;
 };
+
+// The label of a total for an aggregation, in aLangue (the base name when that language has no
+// translation, or when aLangue is none): sum, average, count, distinct count, maximum, minimum
+// and the default total each have their keyword; aAucune, a missing project or a missing label
+// give an empty text.
+std::string LibelleTotal(TAgregationType aAgregation, const ProjetLibelles* aProjet, const TzrLangue* aLangue);
+// The same label, for a sub-total.
+std::string LibelleSousTotal(TAgregationType aAgregation, const ProjetLibelles* aProjet, const TzrLangue* aLangue);
 
 }  // namespace vantelo
