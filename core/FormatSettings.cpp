@@ -333,8 +333,8 @@ std::shared_ptr<const FormatSettings> FormatMachine() {
 
 std::shared_ptr<const FormatSettings> SetFormatMachine(FormatSettings settings) {
   auto next = std::make_shared<const FormatSettings>(std::move(settings));
+  auto previous = FormatMachine();  // never null, even when nobody has read the settings yet
   std::lock_guard lock(MachineMutex());
-  auto previous = MachineSlot();
   MachineSlot() = std::move(next);
   return previous;
 }
