@@ -11,10 +11,12 @@ namespace vantelo {
 
 using CleDES = std::array<std::uint8_t, 8>;
 
-// The 8-byte DES key of the text cipher (machine value "CleChiffrement").
+// The 8-byte DES key of the text cipher: the machine's binary value "CleChiffrement" under the
+// parameter key when it holds 8 bytes, else the default. Read once per process.
 CleDES CleChiffrementDES();
 
-// The 15 capital letters of the password scrambler (machine value "CleBrouillage").
+// The 15 capital letters of the password scrambler: the machine's text value "CleBrouillage" under
+// the parameter key when it holds 15 letters A to Z, else the default. Read once per process.
 std::string CleBrouillage();
 
 }  // namespace vantelo

@@ -17,6 +17,7 @@ constexpr Ligne kMessages[] = {
 #define VT_MSG(key, fr, en, es) {#key, {fr, en, es}},
 #include "core/MessagesCore.def"
 #include "core/MessagesProjet.def"
+#include "core/MessagesRegistre.def"
 #undef VT_MSG
 };
 static_assert(std::size(kMessages) == MessageKeyCount);

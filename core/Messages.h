@@ -15,6 +15,7 @@ enum TMessageKey : std::uint16_t {
 #define VT_MSG(key, fr, en, es) key,
 #include "core/MessagesCore.def"
 #include "core/MessagesProjet.def"
+#include "core/MessagesRegistre.def"
 #undef VT_MSG
   MessageKeyCount
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The two process-wide identity enumerations (stored by identifier, ordinals from 0).
+// The process-wide identity enumerations and the spreadsheet kind that product names depend on
+// (stored by identifier, ordinals from 0).
 
 namespace vantelo {
 
@@ -23,5 +24,8 @@ enum TProduitType {
 
 // Whose edition the library is: 0 none identified, 1 the maker's own; 2 to 33 are reserved.
 enum TEditeurType { eAucun = 0, eVantelo = 1 };
+
+// Kind of spreadsheet a product drives.
+enum TTableurType { tExcel, tOpenOffice, tWeb };
 
 }  // namespace vantelo

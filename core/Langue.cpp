@@ -1,0 +1,53 @@
+#include "core/Langue.h"
+
+#include <charconv>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Editeur.h"
+#include "core/Messages.h"
+#include "core/ProjetRegistre.h"
+
+namespace vantelo {
+namespace {
+
+constexpr const char* kValeurLangue = "Langue";
+
+// A whole number in decimal, as a user would type it in the settings; nothing else.
+std::optional<int> TexteEnEntier(std::string_view texte) {
+  while (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t')) texte.remove_prefix(1);
+  if (!texte.empty() && texte.front() == '+') texte.remove_prefix(1);
+  int valeur = 0;
+  auto [fin, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  if (texte.empty() || ec != std::errc() || fin != texte.data() + texte.size()) return std::nullopt;
+  return valeur;
+}
+
+int LireIndexLangue() {
+  try {
+    std::unique_ptr<Registry> registre = ClassOuvrirRegistreParametre(true, false, HKEY_CURRENT_USER);
+    if (!registre && GetProduitType() == pConsole) registre = ClassOuvrirRegistreParametre(false, false, HKEY_CURRENT_USER);
+    if (!registre) return kLangueFrancais;
+    switch (registre->GetDataType(kValeurLangue)) {
+      case RegistryDataType::Integer: return registre->ReadInteger(kValeurLangue);
+      case RegistryDataType::None: return kLangueFrancais;
+      default: return TexteEnEntier(registre->ReadString(kValeurLangue)).value_or(kLangueFrancais);
+    }
+  } catch (const std::exception&) {
+    // A settings store that cannot be read must never stop an application object from starting.
+    return kLangueFrancais;
+  }
+}
+
+}  // namespace
+
+void InitialiserLangue() {
+  const int index = LireIndexLangue();
+  SetIndexLangue(index);
+  CreerModuleLangue();
+  ActiverLangue(index);
+}
+
+}  // namespace vantelo

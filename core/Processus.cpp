@@ -1,0 +1,300 @@
+#include "core/Processus.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "core/Fichiers.h"
+
+extern char** environ;
+
+namespace vantelo {
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+// Owns the spawn attributes and file actions for the length of one start.
+struct SpawnSetup {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributs;
+  SpawnSetup() {
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributs);
+  }
+  ~SpawnSetup() {
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributs);
+  }
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+};
+
+void Lire(int fd, ProcessResult& resultat, std::size_t maximum, bool& fin) {
+  char tampon[65536];
+  const ssize_t n = ::read(fd, tampon, sizeof tampon);
+  if (n > 0) {
+    const std::size_t place = maximum - std::min(maximum, resultat.output.size());
+    resultat.output.append(tampon, std::min(place, static_cast<std::size_t>(n)));
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    fin = true;
+  }
+}
+
+int Statut(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+bool EgalSansCasse(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    auto bas = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return bas(x) == bas(y);
+  });
+}
+
+std::string LireFichierProc(const std::string& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const ProcessOptions& options) {
+  ProcessResult resultat;
+  if (options.arguments.empty()) {
+    resultat.error = std::strerror(EINVAL);
+    return resultat;
+  }
+  int tube[2] = {-1, -1};
+  if (options.captureOutput && ::pipe2(tube, O_CLOEXEC) != 0) {
+    resultat.error = std::strerror(errno);
+    return resultat;
+  }
+  pid_t pid = 0;
+  int rc;
+  {
+    SpawnSetup setup;
+    if (options.captureOutput) {
+      posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+      posix_spawn_file_actions_adddup2(&setup.actions, tube[1], STDOUT_FILENO);
+      posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    // Its own process group, so a time-out also ends what the child started.
+    if (options.timeoutMs >= 0) {
+      flags |= POSIX_SPAWN_SETPGROUP;
+      posix_spawnattr_setpgroup(&setup.attributs, 0);
+    }
+    posix_spawnattr_setflags(&setup.attributs, flags);
+    sigset_t signaux;
+    sigemptyset(&signaux);
+    posix_spawnattr_setsigmask(&setup.attributs, &signaux);
+    sigfillset(&signaux);
+    posix_spawnattr_setsigdefault(&setup.attributs, &signaux);
+
+    std::vector<char*> argv;
+    for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const bool chercher = options.searchPath && options.arguments[0].find('/') == std::string::npos;
+    rc = chercher ? posix_spawnp(&pid, argv[0], &setup.actions, &setup.attributs, argv.data(), environ)
+                  : posix_spawn(&pid, argv[0], &setup.actions, &setup.attributs, argv.data(), environ);
+  }
+  if (tube[1] >= 0) ::close(tube[1]);
+  if (rc != 0) {
+    if (tube[0] >= 0) ::close(tube[0]);
+    resultat.error = std::strerror(rc);
+    return resultat;
+  }
+  resultat.started = true;
+
+  const auto limite = Horloge::now() + std::chrono::milliseconds(std::max(options.timeoutMs, 0));
+  auto restant = [&] {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(limite - Horloge::now()).count());
+  };
+  bool finSortie = !options.captureOutput;
+  bool termine = false;
+  int status = 0;
+  while (!termine) {
+    if (!finSortie) {
+      const int attente = options.timeoutMs < 0 ? 100 : std::clamp(restant(), 0, 100);
+      pollfd p{tube[0], POLLIN, 0};
+      if (::poll(&p, 1, attente) > 0) Lire(tube[0], resultat, options.maxOutput, finSortie);
+    } else if (options.timeoutMs < 0) {
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      termine = true;
+      break;
+    } else {
+      // The output is closed but the child goes on: look at it now and then until the time-out.
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(restant(), 0, 10)));
+    }
+    const pid_t fini = ::waitpid(pid, &status, WNOHANG);
+    if (fini == pid || (fini < 0 && errno == ECHILD)) {
+      termine = true;
+    } else if (options.timeoutMs >= 0 && restant() <= 0) {
+      ::kill(-pid, SIGKILL);
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      resultat.timedOut = true;
+      break;
+    }
+  }
+  if (!resultat.timedOut) resultat.exitCode = Statut(status);
+  if (tube[0] >= 0) {
+    // What the child wrote just before it ended; a grandchild may keep the pipe open, so only
+    // what is already there is taken.
+    ::fcntl(tube[0], F_SETFL, ::fcntl(tube[0], F_GETFL) | O_NONBLOCK);
+    while (!finSortie) Lire(tube[0], resultat, options.maxOutput, finSortie);
+    ::close(tube[0]);
+  }
+  return resultat;
+}
+
+std::vector<std::string> SplitCommandLine(std::string_view ligne) {
+  std::vector<std::string> arguments;
+  auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  std::size_t i = 0;
+  const std::size_t n = ligne.size();
+  while (i < n) {
+    while (i < n && blanc(ligne[i])) ++i;
+    if (i >= n) break;
+    std::string argument;
+    bool guillemets = false;
+    while (i < n && (guillemets || !blanc(ligne[i]))) {
+      const char c = ligne[i];
+      if (c == '\\') {
+        std::size_t k = 0;
+        while (i < n && ligne[i] == '\\') {
+          ++k;
+          ++i;
+        }
+        if (i < n && ligne[i] == '"') {
+          argument.append(k / 2, '\\');
+          if (k % 2 == 1) {
+            argument.push_back('"');
+            ++i;
+          }
+        } else {
+          argument.append(k, '\\');
+        }
+      } else if (c == '"') {
+        if (guillemets && i + 1 < n && ligne[i + 1] == '"') {
+          argument.push_back('"');
+          i += 2;
+        } else {
+          guillemets = !guillemets;
+          ++i;
+        }
+      } else {
+        argument.push_back(c);
+        ++i;
+      }
+    }
+    arguments.push_back(std::move(argument));
+  }
+  return arguments;
+}
+
+void ExecuterCommandeConsole(const std::vector<std::string>& aArguments, std::string& aSortie, int aDelaiMs) {
+  aSortie.clear();
+  ProcessOptions options;
+  options.arguments = aArguments;
+  options.captureOutput = true;
+  options.timeoutMs = aDelaiMs;
+  ProcessResult resultat = RunProcess(options);
+  if (resultat.started) aSortie += resultat.output;
+}
+
+void ExecuterCommandeConsole(const std::string& aCommande, std::string& aSortie) {
+  ExecuterCommandeConsole(SplitCommandLine(aCommande), aSortie, 15000);
+}
+
+bool ExecuterEtAttendre(const std::string& aFichier, const std::string& aParametres) {
+  if (aFichier.empty()) return false;
+  ProcessOptions options;
+  struct stat st {};
+  const bool chemin = aFichier.find('/') != std::string::npos;
+  const bool executable = ::stat(aFichier.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(aFichier.c_str(), X_OK) == 0;
+  if (executable || !chemin) {
+    // A program: run it with its own arguments. A bare name is looked up on PATH only, never in
+    // the current folder, where anyone could have left a program of that name.
+    options.arguments.push_back(aFichier);
+    for (std::string& argument : SplitCommandLine(aParametres)) options.arguments.push_back(std::move(argument));
+  } else {
+    // A document: the desktop's opener picks the program.
+    if (::stat(aFichier.c_str(), &st) != 0) return false;
+    options.arguments = {"xdg-open", aFichier};
+  }
+  return RunProcess(options).started;
+}
+
+std::vector<ProcessEntry> ListProcesses() {
+  std::vector<ProcessEntry> liste;
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return liste;
+  while (dirent* entree = ::readdir(proc)) {
+    char* fin = nullptr;
+    const long pid = std::strtol(entree->d_name, &fin, 10);
+    if (pid <= 0 || *fin != '\0') continue;
+    const std::string dossier = std::string("/proc/") + entree->d_name;
+    const std::string stat = LireFichierProc(dossier + "/stat");
+    const std::size_t parenthese = stat.rfind(')');
+    if (parenthese == std::string::npos) continue;  // gone meanwhile
+    if (parenthese + 2 < stat.size() && stat[parenthese + 2] == 'Z') continue;
+    ProcessEntry processus;
+    processus.pid = static_cast<pid_t>(pid);
+    char cible[4096];
+    const ssize_t n = ::readlink((dossier + "/exe").c_str(), cible, sizeof cible - 1);
+    if (n > 0) {
+      std::string exe(cible, static_cast<std::size_t>(n));
+      constexpr std::string_view kSupprime = " (deleted)";
+      if (exe.ends_with(kSupprime)) exe.resize(exe.size() - kSupprime.size());
+      processus.nom = ExtraireNomFichier(exe);
+    } else {
+      const std::string ligne = LireFichierProc(dossier + "/cmdline");
+      const std::string premier = ligne.substr(0, ligne.find('\0'));
+      if (!premier.empty()) {
+        processus.nom = ExtraireNomFichier(premier);
+      } else {
+        const std::size_t ouvre = stat.find('(');
+        if (ouvre != std::string::npos) processus.nom = stat.substr(ouvre + 1, parenthese - ouvre - 1);
+      }
+    }
+    liste.push_back(std::move(processus));
+  }
+  ::closedir(proc);
+  return liste;
+}
+
+int CompterProcessus(std::string_view aNom, int aDelai) {
+  if (aDelai > 0) std::this_thread::sleep_for(std::chrono::milliseconds(aDelai));
+  int nombre = 0;
+  for (const ProcessEntry& processus : ListProcesses()) {
+    if (EgalSansCasse(NomFichierSansExtension(processus.nom), aNom)) ++nombre;
+  }
+  return nombre;
+}
+
+bool ChercherProcessus(std::string_view aNom, bool aIsTuer) {
+  for (const ProcessEntry& processus : ListProcesses()) {
+    if (!EgalSansCasse(NomFichierSansExtension(processus.nom), aNom)) continue;
+    if (aIsTuer) {
+      ::kill(processus.pid, SIGKILL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace vantelo

@@ -1,0 +1,27 @@
+#pragma once
+// The project class's access to the product's parameter settings. The project class delegates
+// its class operations of the same names to these.
+
+#include <memory>
+
+#include "core/Registry.h"
+
+namespace vantelo {
+
+// Whether this process runs as a background task or as the run window (the messenger then keeps
+// its settings in the machine hive). False until the host says otherwise.
+void SetRunsInBackground(bool runsInBackground);
+bool RunsInBackground();
+
+// The default hive for the process-wide product type: HKEY_USERS for the console; the machine hive
+// for the unattended products (intake, messenger runners, and the messenger when it runs in the
+// background); the current user's otherwise.
+RootKey ClassGetRootKeyParDefaut();
+
+// An accessor opened on the product's parameter key under the default hive (`aIsRootKeyParDefaut`)
+// or under `aRootKey`, or null when the key cannot be opened. For writing (`aIsEcriture`) the key is
+// created when missing; for reading it is opened read-only and never created, so that an account
+// without write access to the hive still reads it. Never raises.
+std::unique_ptr<Registry> ClassOuvrirRegistreParametre(bool aIsRootKeyParDefaut, bool aIsEcriture, RootKey aRootKey);
+
+}  // namespace vantelo

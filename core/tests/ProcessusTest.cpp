@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/Processus.h"
+#include "core/tests/support/TestSupport.h"
+
+namespace vantelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Processes of the group that are not zombies.
+int MembresVivants(pid_t groupe) {
+  int nombre = 0;
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    std::ifstream in(e.path() / "stat");
+    std::string stat;
+    if (!std::getline(in, stat)) continue;
+    const std::size_t fin = stat.rfind(')');
+    if (fin == std::string::npos) continue;
+    std::istringstream champs(stat.substr(fin + 2));
+    char etat = 0;
+    long parent = 0, pgrp = 0;
+    champs >> etat >> parent >> pgrp;
+    if (pgrp == groupe && etat != 'Z') ++nombre;
+  }
+  return nombre;
+}
+
+TEST(ProcessusTest, CommandLinesSplitLikeWindowsPrograms) {
+  const std::pair<std::string, std::vector<std::string>> cas[] = {
+      {"a b\tc", {"a", "b", "c"}},
+      {"  TortoiseProc \"/command:update /path:\"\"C:\\a b\"\"\" ", {"TortoiseProc", "/command:update /path:\"C:\\a b\""}},
+      {R"(x "" y)", {"x", "", "y"}},
+      {R"(a\\b "c\"d" e\\\"f g\\"h i")", {R"(a\\b)", "c\"d", "e\\\"f", "g\\h i"}},
+      {"", {}},
+  };
+  for (const auto& [ligne, attendu] : cas) EXPECT_EQ(SplitCommandLine(ligne), attendu) << ligne;
+}
+
+TEST(ProcessusTest, ConsoleCommandReturnsItsOutput) {
+  std::string sortie = "ancien";
+  ExecuterCommandeConsole("/bin/sh -c \"echo un; echo deux; echo erreur >&2\"", sortie);
+  EXPECT_EQ(sortie, "un\ndeux\n");
+  ExecuterCommandeConsole("echo 'quoted; $(not a shell)'", sortie);
+  EXPECT_EQ(sortie, "'quoted; $(not a shell)'\n");
+  ExecuterCommandeConsole("/nonexistent/program", sortie);
+  EXPECT_EQ(sortie, "");
+}
+
+TEST(ProcessusTest, RunReportsStatusAndStartFailures) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    bool started;
+    int exitCode;
+  };
+  const Cas cas[] = {
+      {{"/bin/true"}, true, 0},
+      {{"/bin/false"}, true, 1},
+      {{"false"}, true, 1},
+      {{"/bin/sh", "-c", "exit 7"}, true, 7},
+      {{"/nonexistent/program"}, false, -1},
+      {{"no-such-program-on-path"}, false, -1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.arguments[0]);
+    ProcessOptions options;
+    options.arguments = c.arguments;
+    options.captureOutput = true;
+    const ProcessResult r = RunProcess(options);
+    EXPECT_EQ(r.started, c.started);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.error.empty(), c.started);
+  }
+}
+
+TEST(ProcessusTest, TimeOutKillsTheChildAndKeepsWhatItPrinted) {
+  ProcessOptions options;
+  options.arguments = {"/bin/sh", "-c", "echo $$; sleep 5; echo apres"};
+  options.captureOutput = true;
+  options.timeoutMs = 300;
+  const ProcessResult r = RunProcess(options);
+  EXPECT_TRUE(r.started);
+  EXPECT_TRUE(r.timedOut);
+  ASSERT_TRUE(r.output.ends_with("\n"));
+  const pid_t groupe = std::stoi(r.output);
+  // The whole group went, the shell's "sleep" with it (its remains may wait a moment to be reaped).
+  bool vivant = true;
+  for (int essai = 0; essai < 200 && vivant; ++essai) {
+    vivant = MembresVivants(groupe) > 0;
+    if (vivant) ::usleep(10000);
+  }
+  EXPECT_FALSE(vivant);
+}
+
+TEST(ProcessusTest, OutputIsCappedWithoutBlockingTheChild) {
+  ProcessOptions options;
+  options.arguments = {"/bin/sh", "-c", "head -c 300000 /dev/zero; echo fin >&2"};
+  options.captureOutput = true;
+  options.maxOutput = 1000;
+  options.timeoutMs = 20000;
+  const ProcessResult r = RunProcess(options);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.output.size(), 1000u);
+}
+
+TEST(ProcessusTest, ExecuteAndWait) {
+  testing::TempDir dir;
+  const fs::path marque = dir / "marque";
+  EXPECT_TRUE(ExecuterEtAttendre("/bin/sh", "-c \"echo fait > '" + marque.string() + "'\""));
+  EXPECT_TRUE(fs::exists(marque));  // the call waited for the end
+  EXPECT_TRUE(ExecuterEtAttendre("true", ""));
+  EXPECT_FALSE(ExecuterEtAttendre((dir / "absent.xlsx").string(), ""));
+  EXPECT_FALSE(ExecuterEtAttendre("no-such-program-on-path", ""));
+  EXPECT_FALSE(ExecuterEtAttendre("", ""));
+}
+
+// A copy of sleep under a name no other process has, so the tests count and stop only their own.
+class ProcessusNommeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FNom = "vtsleep" + std::to_string(::getpid()) + "x" + std::to_string(std::random_device{}());
+    FProgramme = FDir / (FNom + ".bin");
+    fs::copy_file("/bin/sleep", FProgramme);
+    fs::permissions(FProgramme, fs::perms::owner_all);
+  }
+  void TearDown() override {
+    for (pid_t pid : FEnfants) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+  pid_t Lancer() {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl(FProgramme.c_str(), FProgramme.c_str(), "30", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    FEnfants.push_back(pid);
+    // Wait until the child runs the copied program rather than the forked test.
+    for (int i = 0; i < 500; ++i) {
+      std::error_code ec;
+      if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec) == FProgramme) break;
+      ::usleep(2000);
+    }
+    return pid;
+  }
+  testing::TempDir FDir;
+  std::string FNom;
+  fs::path FProgramme;
+  std::vector<pid_t> FEnfants;
+};
+
+TEST_F(ProcessusNommeTest, CountFindAndStopByName) {
+  std::string majuscules = FNom;
+  for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(CompterProcessus(FNom), 0);
+  EXPECT_FALSE(ChercherProcessus(FNom, false));
+  const pid_t premier = Lancer();
+  Lancer();
+  EXPECT_EQ(CompterProcessus(majuscules), 2);
+  EXPECT_EQ(CompterProcessus(FNom + ".bin"), 0);  // the name is compared without its extension
+  bool liste = false;
+  for (const ProcessEntry& p : ListProcesses()) liste = liste || (p.pid == premier && p.nom == FNom + ".bin");
+  EXPECT_TRUE(liste);
+
+  EXPECT_TRUE(ChercherProcessus(majuscules, false));
+  EXPECT_EQ(CompterProcessus(FNom), 2);
+  EXPECT_TRUE(ChercherProcessus(FNom, true));
+  // The stopped child is a zombie until reaped; zombies are not counted.
+  EXPECT_EQ(CompterProcessus(FNom), 1);
+}
+
+}  // namespace
+}  // namespace vantelo
