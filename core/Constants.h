@@ -69,14 +69,9 @@ constexpr std::array<std::string_view, N> SplitIdentifiers(std::string_view list
 }  // namespace detail
 
 // Declares a plain enumeration with ordinals from 0 and records its identifiers.
-#define VT_STORED_ENUM(Type, ...)                                                            \
-  enum Type { __VA_ARGS__ };                                                                 \
-  template <>                                                                                \
-  struct EnumTraits<Type> {                                                                  \
-    static constexpr std::string_view kNomType = #Type;                                      \
-    static constexpr auto kIdentifiants =                                                    \
-        detail::SplitIdentifiers<detail::CountIdentifiers(#__VA_ARGS__)>(#__VA_ARGS__);     \
-  }
+#define VT_STORED_ENUM(Type, ...) \
+  enum Type { __VA_ARGS__ };      \
+  VT_ENUM_IDENTIFIERS(Type, __VA_ARGS__)
 
 // The number of named values of a stored enumeration.
 template <StoredEnum T>
@@ -110,36 +105,30 @@ T EnumParIdentifiant(std::string_view texte) {
   detail::ThrowUnknownIdentifier(texte, EnumTraits<T>::kNomType);
 }
 
-// The enumerations declared in their own headers.
-template <>
-struct EnumTraits<TProduitType> {
-  static constexpr std::string_view kNomType = "TProduitType";
-  static constexpr auto kIdentifiants = detail::SplitIdentifiers<14>(
-      "pAucun, pData, pIntake, pIntakeWin, pBuilder, pViewer, pMessenger, pMessengerRun, "
-      "pMessengerRunWin, pServer, pConsole, pPage, mPassword, pSDK");
-};
-static_assert(EnumTraits<TProduitType>::kIdentifiants[pSDK] == "pSDK");
+// Records the identifiers of an enumeration declared elsewhere (same order as its declaration).
+#define VT_ENUM_IDENTIFIERS(Type, ...)                                                       \
+  template <>                                                                                \
+  struct EnumTraits<Type> {                                                                  \
+    static constexpr std::string_view kNomType = #Type;                                      \
+    static constexpr auto kIdentifiants =                                                    \
+        detail::SplitIdentifiers<detail::CountIdentifiers(#__VA_ARGS__)>(#__VA_ARGS__);     \
+  }
 
-template <>
-struct EnumTraits<TEditeurType> {
-  static constexpr std::string_view kNomType = "TEditeurType";
-  static constexpr auto kIdentifiants = detail::SplitIdentifiers<2>("eAucun, eVantelo");
-};
-static_assert(EnumTraits<TEditeurType>::kIdentifiants[eVantelo] == "eVantelo");
-
-// How a document travels to and from the project server.
-template <>
-struct EnumTraits<TEnvoiType> {
-  static constexpr std::string_view kNomType = "TEnvoiType";
-  static constexpr auto kIdentifiants =
-      detail::SplitIdentifiers<4>("eNormal, eCrypted, eCompressed, eCryptedCompressed");
-};
-static_assert(EnumTraits<TEnvoiType>::kIdentifiants[eCryptedCompressed] == "eCryptedCompressed");
+// The enumerations declared in their own headers. Each static_assert ties the last identifier
+// to its ordinal, so a value added there without one here fails to compile.
+VT_ENUM_IDENTIFIERS(TProduitType, pAucun, pData, pIntake, pIntakeWin, pBuilder, pViewer, pMessenger, pMessengerRun,
+                    pMessengerRunWin, pServer, pConsole, pPage, mPassword, pSDK);
+static_assert(NombreIdentifiants<TProduitType>() == pSDK + 1);
+VT_ENUM_IDENTIFIERS(TEditeurType, eAucun, eVantelo);
+static_assert(NombreIdentifiants<TEditeurType>() == eVantelo + 1);
+VT_ENUM_IDENTIFIERS(TTableurType, tExcel, tOpenOffice, tWeb);
+static_assert(NombreIdentifiants<TTableurType>() == tWeb + 1);
+VT_ENUM_IDENTIFIERS(TEnvoiType, eNormal, eCrypted, eCompressed, eCryptedCompressed);
+static_assert(NombreIdentifiants<TEnvoiType>() == eCryptedCompressed + 1);
 
 // ---------------------------------------------------------------------------------------------
 // Document transfer and products
 
-VT_STORED_ENUM(TTableurType, tExcel, tOpenOffice, tWeb);
 VT_STORED_ENUM(TLoginType, cReseau, cTCPIP, cReseauTCPIP);
 VT_STORED_ENUM(TAccesCenterType, aAucun, aFTP, aReseau);
 VT_STORED_ENUM(TImportUtilisateurType, impAucun, impActiveDirectory, impCSV);
