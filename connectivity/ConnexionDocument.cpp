@@ -41,6 +41,13 @@ bool LireBooleen(const std::string& aTexte, bool aDefaut) {
   return nombre != 0;
 }
 
+// The text of a codec failure: its message and, when it has one, its detail. Codec failures never
+// quote the data they failed on, so no password form can reach a message this way.
+std::string TexteEchec(const Exception& e) {
+  const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
+  return detail && !detail->Detail().empty() ? e.Message() + " : " + detail->Detail() : e.Message();
+}
+
 std::string Texte(pugi::xml_node aParent, const char* aNom) { return aParent.child(aNom).text().as_string(); }
 
 void Ajouter(pugi::xml_node aParent, const char* aNom, const std::string& aTexte) {
@@ -237,7 +244,7 @@ bool TzrConnexion::Charger(TChargementInfo aChargementInfo, bool aIsServeurCrypt
     try {
       texte = DecodeFromTransfer(std::move(aChargementInfo.Stream), aChargementInfo.EnvoiType, isUtf8);
     } catch (const Exception& e) {
-      throw echec(e.Message());
+      throw echec(TexteEchec(e));
     }
     if (!isUtf8) texte = AnsiToUtf8(texte);
     resultat = document.load_buffer(texte.data(), texte.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -285,7 +292,7 @@ bool TzrConnexion::Charger(TChargementInfo aChargementInfo, bool aIsServeurCrypt
       etat.MotDePasseCrypteUnicode = ClassCrypter(motDePasse, true);
     }
   } catch (const Exception& e) {
-    throw echec(e.Message());
+    throw echec(TexteEchec(e));
   }
 
   if (!motDePasse.empty()) {

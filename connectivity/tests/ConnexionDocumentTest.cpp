@@ -184,7 +184,7 @@ TEST(ConnexionDocument, OlderDocumentsReadBackRight) {
        [](const TzrConnexion& c) {
          EXPECT_TRUE(c.IsUniDAC);  // stored false, forced for Sage
          EXPECT_EQ(c.Parametre().Values("UseUnicode"), "False");
-         EXPECT_TRUE(c.IsSalesdock == false);
+         EXPECT_FALSE(c.IsSalesdock);
        }},
       {"datawarehouse.inf", "Datawarehouse",
        [](const TzrConnexion& c) {
