@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/Component.h"
+#include "core/Dialogues.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
@@ -75,12 +76,7 @@ std::string Compacter(std::string_view text) {
 }
 
 void MontrerSequenceInterdite(std::string_view sequence) {
-  MessageRequest request;
-  request.type = mtInformation;
-  request.caption = DialogTexte("Information") + " - " + TexteVersion();
-  request.message = Msg(strrs_SequenceInterdite, sequence);
-  request.boutons = Boutons({mbOK});
-  GetUserInteraction()->MontrerDialogue(request);
+  MontrerMessage(Msg(strrs_SequenceInterdite, sequence), mtInformation, Boutons({mbOK}), 0);
 }
 
 }  // namespace
