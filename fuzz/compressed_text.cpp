@@ -1,9 +1,10 @@
-// Compressed texts and transfer decoding must refuse any bytes cleanly, and compressing any text
-// must read back as the same (valid UTF-8) text.
+// Compressed texts and transfer decoding must refuse any bytes cleanly; Base64 of any bytes and
+// the compressed form of any (valid UTF-8) text must read back the same.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "core/Base64.h"
 #include "core/Codec.h"
 #include "core/Exception.h"
 #include "core/TextEncoding.h"
@@ -34,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)vantelo::DecodeFromTransfer(texte, mode, isUtf8);
   } catch (const vantelo::ExceptionDetail&) {
   }
+
+  // Any bytes, at any line length, read back from their Base64 text.
+  const std::size_t lineLength = data[0] % 80;
+  if (vantelo::DecodeBase64(vantelo::EncodeBase64(texte, lineLength)) != texte) std::abort();
 
   const std::string valide = vantelo::SanitizeUtf8(texte);
   if (vantelo::DecompresserTexte(vantelo::CompresserTexte(valide)) != valide) std::abort();
