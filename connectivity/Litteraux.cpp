@@ -101,7 +101,8 @@ bool IsMotifNumerique(std::string_view valeur) {
   std::string reste(valeur);
   if (!decimalRegional.empty()) reste = Remplacer(reste, decimalRegional, "");
   for (char c : reste) {
-    const bool permis = (c >= '0' && c <= '9') || c == '%' || c == '_' || c == '+' || c == '-' || c == '.' || c == ',';
+    const bool permis =
+        (c >= '0' && c <= '9') || c == '%' || c == '_' || c == '+' || c == '-' || c == '.' || c == ',';
     if (!permis) return false;
   }
   return true;
@@ -132,7 +133,9 @@ FormatSettings SettingsFixesDate() {
   return fixe;
 }
 
-std::string Deux(int valeur) { return valeur < 10 ? "0" + std::to_string(valeur) : std::to_string(valeur); }
+std::string Deux(int valeur) {
+  return valeur < 10 ? "0" + std::to_string(valeur) : std::to_string(valeur);
+}
 
 // The date part in the dialect's order; none when the order is unknown.
 std::optional<std::string> PartieDate(const DateTimeParts& p, const TSyntaxeSQL& syntaxe) {
@@ -213,7 +216,8 @@ std::set<std::string> VariablesCycliques(const StringList& variables) {
 
 bool IsBackslashEscapeEngine(std::string_view aCoucheDBExpress, std::string_view aPilote) {
   if (TzrConnexionTypes::ClassIsMySQL(aCoucheDBExpress, aPilote)) return true;
-  return TzrConnexionTypes::ClassIsODBC(aCoucheDBExpress) && LowerAscii(aPilote).find("mariadb") != std::string::npos;
+  return TzrConnexionTypes::ClassIsODBC(aCoucheDBExpress) &&
+         LowerAscii(aPilote).find("mariadb") != std::string::npos;
 }
 
 std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscape, std::string_view aValeur) {
@@ -224,10 +228,11 @@ std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscap
   return aSyntaxe.DelimTexteG + texte + aSyntaxe.DelimTexteD;
 }
 
-std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote,
-                           std::string_view aValeur, TChampType aTypeChamp, TFiltreOperateurType aOperateur,
-                           TAgregationType aAgregation, bool aIsVerifierPourcentage,
-                           bool /*aIsAppliquerFormatSettings*/, bool aIsFormatFixe, bool aIsValeurFiltre) {
+std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress,
+                           std::string_view aPilote, std::string_view aValeur, TChampType aTypeChamp,
+                           TFiltreOperateurType aOperateur, TAgregationType aAgregation,
+                           bool aIsVerifierPourcentage, bool /*aIsAppliquerFormatSettings*/,
+                           bool aIsFormatFixe, bool aIsValeurFiltre) {
   if (!aIsValeurFiltre && SameTextAscii(aValeur, kTous)) throw ExceptionDetail(Msg(strrs_AllNonSupportee));
 
   const bool isComptage = aAgregation == aNombreDe || aAgregation == aNombreDeSansDoublon;
@@ -283,7 +288,8 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
       return aSyntaxe.DelimDateG + *date + aSyntaxe.DelimDateD;
     }
     case ftzrTime: {
-      std::string result = aSyntaxe.DelimDateG + PartieHeure(DecodeDateTime(*dateHeure)) + aSyntaxe.DelimDateD;
+      std::string result =
+          aSyntaxe.DelimDateG + PartieHeure(DecodeDateTime(*dateHeure)) + aSyntaxe.DelimDateD;
       if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = Remplacer(result, ":", ".");
       return result;
     }
