@@ -87,8 +87,7 @@ std::optional<std::string> NombreSQL(std::string_view valeur) {
   const std::string_view texte = Trim(valeur);
   const auto regional = FormatMachine();
   const FormatSettings& fixe = FormatFixe();
-  FormatSettings sql;
-  sql.DecimalSeparator = ".";
+  static const FormatSettings sql;  // the default settings read "." as the decimal point
   for (const FormatSettings* settings : {regional.get(), &fixe, static_cast<const FormatSettings*>(&sql)}) {
     if (TryStrToFloat(texte, *settings)) return Remplacer(texte, settings->DecimalSeparator, ".");
   }
@@ -134,7 +133,9 @@ FormatSettings SettingsFixesDate() {
 }
 
 std::string Deux(int valeur) {
-  return valeur < 10 ? "0" + std::to_string(valeur) : std::to_string(valeur);
+  std::string texte = std::to_string(valeur);
+  if (valeur < 10) texte.insert(texte.begin(), '0');
+  return texte;
 }
 
 // The date part in the dialect's order; none when the order is unknown.

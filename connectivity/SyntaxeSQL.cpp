@@ -104,23 +104,29 @@ bool DelimEgal(std::string_view delim, char c) {
 void SyntaxeSQLParDefaut(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUnidac,
                          TSyntaxeSQL& result) {
   const DialecteParDefaut& d = ChoisirDialecte(aCoucheDBExpress, aPilote, aIsUnidac);
-  result.DelimTexteG = result.DelimTexteD = d.texte;
-  result.DelimDateG = d.dateG;
-  result.DelimDateD = d.dateD;
-  result.SeparateurDate = d.separateurDate;
-  result.FormatDate = d.formatDate;
-  result.DelimNumG.clear();
-  result.DelimNumD.clear();
-  result.DelimBoolG = result.DelimBoolD = d.booleen;
-  result.DelimTableG = result.DelimTableD = d.table;
-  result.DelimChampG = result.DelimChampD = d.champ;
-  result.JointureG = d.jointureG;
-  result.JointureD = d.jointureD;
-  result.JointureTotale = d.jointureTotale;
-  result.ParametreDropTable.clear();
-  result.ParametreCreateTable.clear();
-  result.ParametreFinRequete.clear();
-  if (&d == &kAS400) result.SeparateurBiblioAS400 = "/";
+  TSyntaxeSQL s{
+      .DelimTexteG = d.texte,
+      .DelimTexteD = d.texte,
+      .DelimDateG = d.dateG,
+      .DelimDateD = d.dateD,
+      .SeparateurDate = d.separateurDate,
+      .FormatDate = d.formatDate,
+      .DelimNumG = {},
+      .DelimNumD = {},
+      .DelimBoolG = d.booleen,
+      .DelimBoolD = d.booleen,
+      .DelimTableG = d.table,
+      .DelimTableD = d.table,
+      .DelimChampG = d.champ,
+      .DelimChampD = d.champ,
+      .JointureG = d.jointureG,
+      .JointureD = d.jointureD,
+      .JointureTotale = d.jointureTotale,
+      .ParametreDropTable = {},
+      .ParametreCreateTable = {},
+      .ParametreFinRequete = {},
+      .SeparateurBiblioAS400 = &d == &kAS400 ? std::string("/") : std::move(result.SeparateurBiblioAS400)};
+  result = std::move(s);
 }
 
 std::string DelimiterIdentifiant(std::string_view aNom, std::string_view aDelimG, std::string_view aDelimD) {
