@@ -1,0 +1,244 @@
+#pragma once
+// The calculated (BI) field a model offers to reports: bound to one source column or defined by
+// a formula, qualified as a dimension or an indicator, with aggregation, sort, fixed member order,
+// display mask, translations, warehouse index and key flags and an SQL name. Groups (folders)
+// order a model's fields into a tree. Also serves as the column of a table whose source is
+// another model; such fields derive from the source model's fields (father and children).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/StringList.h"
+#include "model/Champ.h"
+#include "model/Masque.h"
+
+namespace vantelo {
+
+class TzrChampBI;
+class TzrChampBIList;
+
+// Fired before a model field is deleted.
+using TBeforeSupprimerDest = std::function<void(TzrChampBI* Sender)>;
+
+// What binding a formula text needs of the formula language. Until the formula language binds
+// through its own interface, fields use a reader that only resolves field references; the
+// language replaces it with SetAnalyseurFormule.
+struct TAnalyseFormule {
+  // The field the whole text references when the text is one field reference, else nullptr.
+  TzrChamp* zrChampReference = nullptr;
+  // The text is one call of Trim.
+  bool IsTrim = false;
+  // The text is a concatenation whose even elements are texts or references to source-bound
+  // fields and whose odd elements are texts beginning with a blank (a key usable by updates).
+  bool IsConcatenationCle = false;
+  // The source columns the formula reads, each once, in order of appearance.
+  std::vector<TzrChamp*> ChampSourceList;
+};
+// Throws (ExceptionDetail or std::exception) on a syntax error or an unknown reference.
+using TAnalyseurFormule = std::function<TAnalyseFormule(const TzrChampBI& aChamp, const std::string& aTexte)>;
+// Installs the formula reader for the process; an empty function restores the reference reader.
+void SetAnalyseurFormule(TAnalyseurFormule aAnalyseur);
+// Analyses a text with the installed reader.
+TAnalyseFormule AnalyserFormule(const TzrChampBI& aChamp, const std::string& aTexte);
+
+class TzrChampBI : public TzrChamp {
+ public:
+  // 1. Defaults only.
+  explicit TzrChampBI(TzrComponent* aOwner);
+  // 2. A field on a source column (or on a field of a model used as a table).
+  TzrChampBI(TzrComponent* aOwner, TzrList* aList, TzrChamp* aChampSource, TzrChampBI* aGroupeParent);
+  // 3. A formula field; the text is stored as is, without binding.
+  TzrChampBI(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, TChampType aTypeChamp,
+             const std::string& aTexteFormule, std::uint8_t aTaille, TCalculType aCalculType);
+  // 4. A group.
+  TzrChampBI(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, TzrChampBI* aGroupeParent);
+  // 5. A field derived from another BI field (the copy of a model field in a table using the model).
+  TzrChampBI(TzrComponent* aOwner, TzrList* aList, TzrChampBI* aChampBI);
+  // Clears the children's father links, leaves the father's child list and the source's
+  // destination list, and detaches the fields grouped under a group.
+  ~TzrChampBI() override;
+
+  std::string NomClasse() const override { return "TzrChampBI"; }
+
+  // ---- Names ----
+  void SetNom(const std::string& aNom) override;
+  std::string GetNomSQL() const override { return FNomSQL; }
+  void SetNomSQL(const std::string& aNomSQL);
+  bool IsNomSQLPersonnalise() const { return FIsNomSQLPersonnalise; }
+  void SetIsNomSQLPersonnalise(bool aValeur);
+  void SetzrTraductionListCommaText(std::string_view aTexte) override;
+
+  // ---- Source, group, family ----
+  TzrChamp* zrChampSource() const { return FzrChampSource; }
+  void SetzrChampSource(TzrChamp* aChamp);
+  TzrChampBI* GroupeParent() const { return FGroupeParent; }
+  void SetGroupeParent(TzrChampBI* aGroupe);
+  TzrChampBI* zrChampBIPere = nullptr;
+  TzrChampBIList* zrChampBIFilsList() const { return FzrChampBIFilsList.get(); }
+  bool GetIsGroupe() const override { return FIsGroupe; }
+  void SetIsGroupe(bool aValeur) { FIsGroupe = aValeur; }
+  // For a group: a field of the same list has it as parent.
+  bool GroupeHasElement() const;
+  bool IsChampSource() const override;
+  // The owner when it is a model, the table's owner when the owner is a table, else nullptr.
+  virtual TzrModele* GetModele() const;
+
+  // ---- Qualification, aggregation, sort, order ----
+  TQualificationType Qualification() const { return FQualification; }
+  void SetQualification(TQualificationType aValeur);
+  TAgregationType Agregation() const { return FAgregation; }
+  virtual void SetAgregation(TAgregationType aValeur);
+  TAgregationFormuleType AgregationFormule() const { return FAgregationFormule; }
+  void SetAgregationFormule(TAgregationFormuleType aValeur);
+  TChampType GetTypeChampRetour() const { return ClassGetTypeChampRetour(TypeChamp(), FAgregation); }
+  TChampType TypeChampRetour() const { return GetTypeChampRetour(); }
+  TTriType Tri() const { return FTri; }
+  void SetTri(TTriType aValeur);
+  int NoOrdreTri() const { return FNoOrdreTri; }
+  void SetNoOrdreTri(int aValeur);
+  TTriType Fixer() const { return FFixer; }
+  void SetFixer(TTriType aValeur);
+  const StringList& ValeurFixer() const { return FValeurFixer; }
+  std::string ValeurFixerCommaText() const { return FValeurFixer.CommaText(); }
+  void SetValeurFixerCommaText(std::string_view aTexte);
+  bool IsAfficherElementSansValeur() const { return FIsAfficherElementSansValeur; }
+  void SetIsAfficherElementSansValeur(bool aValeur);
+  bool IsCalculTotalBD = false;
+
+  // ---- Visibility, warehouse column ----
+  bool GetIsVisible() const override { return FIsVisible; }
+  void SetIsVisible(bool aValeur);
+  virtual bool GetIsChecked() const { return true; }
+  bool IsChecked() const { return GetIsChecked(); }
+  // The father's flag for a table column that has a father, else the own flag.
+  bool GetIsIndex() const;
+  bool IsIndex() const { return GetIsIndex(); }
+  void SetIsIndex(bool aValeur);
+  const std::string& NomIndex() const { return FNomIndex; }
+  void SetNomIndex(const std::string& aValeur);
+  bool GetIsClePrimaire() const { return FIsClePrimaire; }
+  bool IsClePrimaire() const { return GetIsClePrimaire(); }
+  void SetIsClePrimaire(bool aValeur);
+  const std::string& TypePersonnalised() const { return FTypePersonnalised; }
+  void SetTypePersonnalised(const std::string& aValeur);
+  bool IsTypePersonnalised() const { return FIsTypePersonnalised; }
+  void SetIsTypePersonnalised(bool aValeur);
+  bool IsQuePourTable = false;
+  bool IsNew() const { return FIsNew; }
+
+  // ---- Description and mask ----
+  const std::string& Description() const { return FDescription; }
+  void SetDescription(const std::string& aValeur);
+  TzrMasque* zrMasque() const { return FzrMasque.get(); }
+  // Takes ownership of a new mask (never the field's own); children and destinations get copies.
+  virtual void SetzrMasque(std::unique_ptr<TzrMasque> aMasque);
+  // The process-wide mask for the aggregation, else for the type (created there when missing).
+  TzrMasque* MasqueNatifParDefaut() const;
+  static TzrMasque* ClassMasqueNatifParDefaut(TChampType aTypeChamp, TAgregationType aAgregation);
+
+  // ---- Formula ----
+  // The column reference when bound to a source column, else the stored text.
+  virtual std::string GetTexteFormule() const;
+  std::string TexteFormule() const { return GetTexteFormule(); }
+  virtual void SetTexteFormule(const std::string& aTexte);
+  virtual std::string GetTexteFormuleInterprete() const { return GetTexteFormule(); }
+  TCalculType CalculType() const { return FCalculType; }
+  void SetCalculType(TCalculType aValeur);
+  virtual bool IsFormulePossible() const { return !FIsGroupe && FCalculType == cInterne; }
+  bool GetIsTrimed() const;
+  bool IsTrimed() const { return GetIsTrimed(); }
+  void SetIsTrimed(bool aValeur);
+  bool IsFormulePourCleInsertUpdate() const;
+  // Appends the source columns the field reads (once each).
+  virtual void RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsExclureAgreged, bool aIsPourTable) const;
+
+  // ---- Rights ----
+  // The project's user may change the model, or the field is new.
+  bool IsAutoriserModification(const IProjetServices* aProjet) const;
+
+  TBeforeSupprimerDest OnBeforeSupprimerDest;
+
+  // ---- Inherited operations ----
+  void SetTypeChamp(TChampType aTypeChamp) override;
+  void SetTaille(int aTaille) override;
+  bool IsFormuleSQLCalculed() const override;
+  int ImageIndex() const override;
+  pugi::xml_node Sauver(pugi::xml_node aXMLNode) override;
+  void Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur = {}) override;
+  TzrComponent* Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const override;
+  void Liberer() override;
+  using TzrChamp::Supprimer;
+  void Supprimer(bool aIsOuvrirFichierUtilisateur) override;
+
+  // ---- Class functions ----
+  // An SQL name for aNom not used in aList: "C" + legal form ("_" suffix, then 0-9, A-Z), or the
+  // personalised legal form. Throws ExceptionDetail (strrs_ChpExistChanger) when every candidate
+  // is taken.
+  static std::string ClassSyntaxerNomSQL(const std::string& aNom, const TzrList* aList, bool aIsPersonnalise,
+                                         const TzrConnexion* aConnDW);
+  static bool ClassIsNomSQLValide(std::string_view aNomSQL);
+  static std::string ClassNouveauNomIndex(const std::string& aNomDefaut, const StringList& aIndexList, bool aIsAS400);
+  static TChampType ClassGetTypeChampRetour(TChampType aTypeChamp, TAgregationType aAgregation);
+
+ protected:
+  // The warehouse connection above the field, or nullptr.
+  TzrConnexion* ConnexionDW() const;
+  void StockerNomSQL(const std::string& aNomSQL) { FNomSQL = aNomSQL; }
+
+ private:
+  void InitialiserDefauts();
+  void MarquerModifie(bool aIsAvecRAZChargement) const;
+  // The other fields of the field's list (for group and formula rewriting).
+  TzrChampBIList* ListeBI() const;
+
+  TzrChamp* FzrChampSource = nullptr;
+  TzrChampBI* FGroupeParent = nullptr;
+  std::unique_ptr<TzrChampBIList> FzrChampBIFilsList;
+  bool FIsNomSQLPersonnalise = false;
+  std::unique_ptr<TzrMasque> FzrMasque;
+  std::string FNomSQL;
+  bool FIsGroupe = false;
+  bool FIsIndex = false;
+  bool FIsClePrimaire = false;
+  std::string FDescription;
+  std::string FTexteFormule;
+  TQualificationType FQualification = qDimension;
+  TTriType FTri = tAucun;
+  TAgregationType FAgregation = aAucune;
+  bool FIsVisible = true;
+  int FNoOrdreTri = 0;
+  StringList FValeurFixer;
+  bool FIsAfficherElementSansValeur = false;
+  TTriType FFixer = tAucun;
+  TAgregationFormuleType FAgregationFormule = afChamp;
+  TCalculType FCalculType = cAucun;
+  bool FIsNew = true;
+  std::string FNomIndex;
+  std::string FTypePersonnalised;
+  bool FIsTypePersonnalised = false;
+};
+
+class TzrChampBIList : public TzrChampList {
+ public:
+  std::string NomClasse() const override { return "TzrChampBIList"; }
+  TzrChampBI* GetItem(std::size_t aIndex) const;
+  TzrChampBI* GetByNom(std::string_view aNom, bool aIsExclureGroupe, bool aIsCaseSensitive) const;
+  TzrChampBI* GetByNomSQL(std::string_view aNomSQL, bool aIsExclureGroupe, bool aIsUniquementGroupe) const;
+  bool IsNomSQLDejaPris(std::string_view aNomSQL, const TzrChampBI* aChampExclus) const;
+  int CountChpNonGroupe(bool aIsUniquementVisible) const;
+  int CountAgregation() const;
+  int CountChampTri() const;
+  bool HasChampCalculBD() const;
+  void InitPlaceDansRequete(int aNbre);
+  // The checked, sorted non-group fields by NoOrdreTri, renumbered 1, 2, 3, ...
+  void GetChampTriList(std::vector<TzrChampBI*>& aListe) const;
+  // The visible non-group text fields of size 0 or less; empty when none.
+  std::vector<TzrChampBI*> ChampTexteTailleNulleList() const;
+  // Rewrites (or, in a consolidation model, deletes) the fields whose formula names the deleted field.
+  void RepercuterFormule(TzrChampBI* aChpSupprimed);
+};
+
+}  // namespace vantelo
