@@ -18,8 +18,10 @@
 
 namespace vantelo {
 
+class IProjetServices;
 class TzrChampBI;
 class TzrChampBIList;
+class TzrChampList;
 class TzrConnexion;
 class TzrConnexionList;
 class TzrJointureList;
@@ -35,6 +37,31 @@ using TDateTime = double;
 
 // One minute as a fraction of a day.
 inline constexpr double kUneMinute = 1.0 / (24 * 60);
+
+// What a model needs of its project beyond the connection's project services: the clean-up of
+// distributed folders, allowed models and users when a model goes or stops being distributable.
+// The project class implements it; a model without it skips those steps.
+class IProjetModeles {
+ public:
+  virtual ~IProjetModeles() = default;
+  // A Data project deleting a model: whether it is, and whether the users must be saved after.
+  virtual void SetIsSuppressionModeleEC(bool aValeur) = 0;
+  virtual bool GetIsSauverUtilisateurList() const = 0;
+  virtual void SetIsSauverUtilisateurList(bool aValeur) = 0;
+  virtual bool IsProjetData() const = 0;
+  virtual bool IsEnChargement() const = 0;
+  // Reloads the distributed folders and the users from their files.
+  virtual void ChargerDossierDiffuseEtUtilisateur() = 0;
+  virtual void SauverUtilisateurList() = 0;
+  // Whether a distributed folder lists the model; removes it from every one (true when any held it).
+  virtual bool IsModeleDiffuse(const TzrModele* aModele) const = 0;
+  virtual bool RetirerModeleDesDossiersDiffuses(const TzrModele* aModele) = 0;
+  // Saves the distributed folders (true on success) and the models part of the users.
+  virtual bool SauverDossierDiffuse() = 0;
+  virtual void SauverUtilisateurModeles() = 0;
+  // Deletes every allowed-model entry of every user and group that refers to the model.
+  virtual void SupprimerModeleAutorise(const TzrModele* aModele) = 0;
+};
 
 class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
  public:
@@ -57,6 +84,8 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   std::string NomTableSQL(bool aIsPrefixeBibliotheque) override;
   void RegenererNomTableSQL(bool aIsTesterUnicite) override;
   void Sauver() override;
+
+  TzrComponent* Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const override;
 
   // ---- Formula owner ----
   TzrModele* GetModele() const override { return const_cast<TzrModele*>(this); }
@@ -134,7 +163,7 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   void SetzrChampDeleteInsert(TzrChampBI* aChamp);
   TFiltreOperateurType OperateurDeleteInsert() const { return FOperateurDeleteInsert; }
   void SetOperateurDeleteInsert(TFiltreOperateurType aValeur);
-  const StringList& ValeurDeleteInsert() const { return FValeurDeleteInsert; }
+  const SortedTextList& ValeurDeleteInsert() const { return FValeurDeleteInsert; }
   std::string ValeurDeleteInsertCommaText() const { return FValeurDeleteInsert.CommaText(); }
   void SetValeurDeleteInsertCommaText(std::string_view aTexte);
   const std::string& ValeurDeleteInsert2() const { return FValeurDeleteInsert2; }
@@ -172,6 +201,10 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
 
   // The owning connection, or nullptr.
   TzrConnexion* Connexion() const;
+  // The project's services, or nullptr.
+  IProjetServices* Projet() const;
+  // The project's warehouse connection, or nullptr.
+  TzrConnexion* ConnexionDW() const;
 
   // The connection's folder + name + ".mdl".
   virtual std::string CheminModele() const;
@@ -179,6 +212,16 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   virtual bool IsFormuleSQLAutorised() const { return true; }
   virtual bool IsAgregationAutorised() const { return true; }
   virtual bool IsUtiliseIndexPourRetrouverChamp() const { return false; }
+  // Consolidation models keep their fields when a table goes.
+  virtual bool IsModeleConso() const { return false; }
+
+  // ---- What the model classes of other kinds provide ----
+  // File models fill a new table's columns from the file; true when they did.
+  virtual bool RemplirChampListFichier(TzrTable& /*aTable*/, TzrChampList& /*aChampList*/) { return false; }
+  // Warehouse models read "TzrTableDW" elements as their own table class; nullptr elsewhere.
+  virtual TzrTable* CreerTableDW(TzrTableList* /*aList*/) const { return nullptr; }
+  // Brings the calculated fields up to date after the columns of aTable changed.
+  virtual void MajzrChampList(bool aIsETL, TzrTable* aTable, bool aIsSupprimerChampSiSDK);
 
   // ---- Warehouse destination ----
   // Ignored while automatic naming is on or when unchanged.
@@ -226,9 +269,15 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
  protected:
   // Builds the owned lists and sets the defaults; a new model belongs to the project's user.
   void Initialiser(bool aIsLight);
+  // Whether the warehouse table exists, and dropping it (asking first); both answer false until
+  // the connection can reach its database.
+  virtual bool IsTableEntrepotExistante(const std::string& aNomTable) const;
+  virtual bool SupprimerTableEntrepot(const std::string& aNomTable, bool aIsDemanderConfirmation);
 
  private:
-  friend class TzrModeleList;
+  // Frees the owned objects, in the order their references require.
+  void LibererContenu();
+  IProjetModeles* ProjetModeles() const;
 
   std::string FDescription;
   double FTimeOut = kUneMinute;
@@ -255,7 +304,7 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   bool FIsConserverIndex = false;
   TzrChampBI* FzrChampDeleteInsert = nullptr;
   TFiltreOperateurType FOperateurDeleteInsert = opEgal;
-  StringList FValeurDeleteInsert;
+  SortedTextList FValeurDeleteInsert;
   std::string FValeurDeleteInsert2;
   bool FIsTexteAutomatiqueDeleteInsert = true;
   std::string FTexteDeleteInsert;

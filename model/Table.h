@@ -71,6 +71,9 @@ class TzrTable : public TzrComponent {
   // The element name the table writes.
   virtual const char* NomClasse() const { return "TzrTable"; }
 
+  // The model a warehouse table takes its data from; nullptr for a table of a source.
+  virtual TzrModele* GetzrModeleSource() const { return nullptr; }
+
   int ImageIndex() const { return 49; }
   // Some column feeds a warehouse or consolidation field.
   bool IsDsETLConso() const;
