@@ -87,8 +87,7 @@ std::optional<std::string> NombreSQL(std::string_view valeur) {
   const std::string_view texte = Trim(valeur);
   const auto regional = FormatMachine();
   const FormatSettings& fixe = FormatFixe();
-  FormatSettings sql;
-  sql.DecimalSeparator = ".";
+  static const FormatSettings sql;  // the default settings read "." as the decimal point
   for (const FormatSettings* settings : {regional.get(), &fixe, static_cast<const FormatSettings*>(&sql)}) {
     if (TryStrToFloat(texte, *settings)) return Remplacer(texte, settings->DecimalSeparator, ".");
   }
@@ -101,7 +100,8 @@ bool IsMotifNumerique(std::string_view valeur) {
   std::string reste(valeur);
   if (!decimalRegional.empty()) reste = Remplacer(reste, decimalRegional, "");
   for (char c : reste) {
-    const bool permis = (c >= '0' && c <= '9') || c == '%' || c == '_' || c == '+' || c == '-' || c == '.' || c == ',';
+    const bool permis =
+        (c >= '0' && c <= '9') || c == '%' || c == '_' || c == '+' || c == '-' || c == '.' || c == ',';
     if (!permis) return false;
   }
   return true;
@@ -132,7 +132,11 @@ FormatSettings SettingsFixesDate() {
   return fixe;
 }
 
-std::string Deux(int valeur) { return valeur < 10 ? "0" + std::to_string(valeur) : std::to_string(valeur); }
+std::string Deux(int valeur) {
+  std::string texte = std::to_string(valeur);
+  if (valeur < 10) texte.insert(texte.begin(), '0');
+  return texte;
+}
 
 // The date part in the dialect's order; none when the order is unknown.
 std::optional<std::string> PartieDate(const DateTimeParts& p, const TSyntaxeSQL& syntaxe) {
@@ -213,7 +217,8 @@ std::set<std::string> VariablesCycliques(const StringList& variables) {
 
 bool IsBackslashEscapeEngine(std::string_view aCoucheDBExpress, std::string_view aPilote) {
   if (TzrConnexionTypes::ClassIsMySQL(aCoucheDBExpress, aPilote)) return true;
-  return TzrConnexionTypes::ClassIsODBC(aCoucheDBExpress) && LowerAscii(aPilote).find("mariadb") != std::string::npos;
+  return TzrConnexionTypes::ClassIsODBC(aCoucheDBExpress) &&
+         LowerAscii(aPilote).find("mariadb") != std::string::npos;
 }
 
 std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscape, std::string_view aValeur) {
@@ -224,10 +229,11 @@ std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscap
   return aSyntaxe.DelimTexteG + texte + aSyntaxe.DelimTexteD;
 }
 
-std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote,
-                           std::string_view aValeur, TChampType aTypeChamp, TFiltreOperateurType aOperateur,
-                           TAgregationType aAgregation, bool aIsVerifierPourcentage,
-                           bool /*aIsAppliquerFormatSettings*/, bool aIsFormatFixe, bool aIsValeurFiltre) {
+std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress,
+                           std::string_view aPilote, std::string_view aValeur, TChampType aTypeChamp,
+                           TFiltreOperateurType aOperateur, TAgregationType aAgregation,
+                           bool aIsVerifierPourcentage, bool /*aIsAppliquerFormatSettings*/,
+                           bool aIsFormatFixe, bool aIsValeurFiltre) {
   if (!aIsValeurFiltre && SameTextAscii(aValeur, kTous)) throw ExceptionDetail(Msg(strrs_AllNonSupportee));
 
   const bool isComptage = aAgregation == aNombreDe || aAgregation == aNombreDeSansDoublon;
@@ -283,7 +289,8 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
       return aSyntaxe.DelimDateG + *date + aSyntaxe.DelimDateD;
     }
     case ftzrTime: {
-      std::string result = aSyntaxe.DelimDateG + PartieHeure(DecodeDateTime(*dateHeure)) + aSyntaxe.DelimDateD;
+      std::string result =
+          aSyntaxe.DelimDateG + PartieHeure(DecodeDateTime(*dateHeure)) + aSyntaxe.DelimDateD;
       if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = Remplacer(result, ":", ".");
       return result;
     }

@@ -25,29 +25,40 @@ struct DialecteParDefaut {
   const char* jointureTotale;
 };
 
-constexpr DialecteParDefaut kOracle{kSQ, "TO_DATE('", "','DD/MM/YYYY HH24:MI:SS')", "/", "DMY", "", "", "",
-                                    "(+)", "(+)", ""};
-constexpr DialecteParDefaut kSQLServer{kSQ, "CONVERT(DATETIME,'", "',102)", "-", "YMD", "", kDQ, kDQ,
-                                       "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
-constexpr DialecteParDefaut kDBase{kDQ, "{d '", "'}", "-", "YMD", "", "", "",
-                                   "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
-constexpr DialecteParDefaut kSage{kSQ, "{d '", "'}", "-", "YMD", "", "", "",
-                                  "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
-constexpr DialecteParDefaut kAccessBQ{kSQ, "#", "#", "/", "MDY", "", kBQ, kBQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"};
-constexpr DialecteParDefaut kAccessDQ{kSQ, "#", "#", "/", "MDY", "", kDQ, kDQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"};
+constexpr DialecteParDefaut kOracle{
+    kSQ, "TO_DATE('", "','DD/MM/YYYY HH24:MI:SS')", "/", "DMY", "", "", "", "(+)", "(+)", ""};
+constexpr DialecteParDefaut kSQLServer{kSQ,
+                                       "CONVERT(DATETIME,'",
+                                       "',102)",
+                                       "-",
+                                       "YMD",
+                                       "",
+                                       kDQ,
+                                       kDQ,
+                                       "LEFT OUTER JOIN",
+                                       "RIGHT OUTER JOIN",
+                                       "FULL OUTER JOIN"};
+constexpr DialecteParDefaut kDBase{
+    kDQ, "{d '", "'}", "-", "YMD", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+constexpr DialecteParDefaut kSage{
+    kSQ, "{d '", "'}", "-", "YMD", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+constexpr DialecteParDefaut kAccessBQ{kSQ, "#", "#",         "/",          "MDY",      "",
+                                      kBQ, kBQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"};
+constexpr DialecteParDefaut kAccessDQ{kSQ, "#", "#",         "/",          "MDY",      "",
+                                      kDQ, kDQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"};
 constexpr DialecteParDefaut kInformix{kDQ, kDQ, kDQ, "/", "MDY", "", "", "", "OUTER", "OUTER", "OUTER"};
-constexpr DialecteParDefaut kFirebird{kDQ, kDQ, kDQ, "/", "MDY", "", "", "",
-                                      "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
-constexpr DialecteParDefaut kAS400{kSQ, kSQ, kSQ, "/", "MDY", "", "", "",
-                                   "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
-constexpr DialecteParDefaut kMySQL{kDQ, kDQ, kDQ, "/", "YMD", "", "", "",
-                                   "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
-constexpr DialecteParDefaut kProgress{kSQ, kSQ, kSQ, "-", "YMD", "", "", kDQ,
-                                      "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
-constexpr DialecteParDefaut kPostgreSQL{kSQ, kSQ, kSQ, "/", "DMY", kSQ, "", "",
-                                        "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
-constexpr DialecteParDefaut kAutre{kSQ, kSQ, kSQ, "/", "MDY", "", "", "",
-                                   "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+constexpr DialecteParDefaut kFirebird{
+    kDQ, kDQ, kDQ, "/", "MDY", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+constexpr DialecteParDefaut kAS400{
+    kSQ, kSQ, kSQ, "/", "MDY", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+constexpr DialecteParDefaut kMySQL{
+    kDQ, kDQ, kDQ, "/", "YMD", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+constexpr DialecteParDefaut kProgress{
+    kSQ, kSQ, kSQ, "-", "YMD", "", "", kDQ, "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+constexpr DialecteParDefaut kPostgreSQL{
+    kSQ, kSQ, kSQ, "/", "DMY", kSQ, "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+constexpr DialecteParDefaut kAutre{
+    kSQ, kSQ, kSQ, "/", "MDY", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
 
 const DialecteParDefaut& ChoisirDialecte(std::string_view couche, std::string_view pilote, bool isUnidac) {
   using T = TzrConnexionTypes;
@@ -58,8 +69,8 @@ const DialecteParDefaut& ChoisirDialecte(std::string_view couche, std::string_vi
   if (T::ClassIsAccess(couche, pilote))
     return T::ClassIsAccessODBCUnidac(couche, pilote, isUnidac) ? kAccessDQ : kAccessBQ;
   if (T::ClassIsInformix(couche, pilote)) return kInformix;
-  if (T::ClassIsFirebirdNatif(couche) || T::ClassIsFirebirdODBC(couche, pilote) || T::ClassIsInterbaseNatif(couche) ||
-      T::ClassIsInterbaseODBC(couche, pilote))
+  if (T::ClassIsFirebirdNatif(couche) || T::ClassIsFirebirdODBC(couche, pilote) ||
+      T::ClassIsInterbaseNatif(couche) || T::ClassIsInterbaseODBC(couche, pilote))
     return kFirebird;
   if (T::ClassIsAS400(couche, pilote)) return kAS400;
   if (T::ClassIsMySQL(couche, pilote)) return kMySQL;
@@ -84,30 +95,38 @@ std::string Doubler(std::string_view texte, std::string_view motif) {
 }
 
 // A delimiter matches a character of the name only when it is that one character.
-bool DelimEgal(std::string_view delim, char c) { return delim.size() == 1 && delim[0] == c; }
+bool DelimEgal(std::string_view delim, char c) {
+  return delim.size() == 1 && delim[0] == c;
+}
 
 }  // namespace
 
 void SyntaxeSQLParDefaut(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUnidac,
                          TSyntaxeSQL& result) {
   const DialecteParDefaut& d = ChoisirDialecte(aCoucheDBExpress, aPilote, aIsUnidac);
-  result.DelimTexteG = result.DelimTexteD = d.texte;
-  result.DelimDateG = d.dateG;
-  result.DelimDateD = d.dateD;
-  result.SeparateurDate = d.separateurDate;
-  result.FormatDate = d.formatDate;
-  result.DelimNumG.clear();
-  result.DelimNumD.clear();
-  result.DelimBoolG = result.DelimBoolD = d.booleen;
-  result.DelimTableG = result.DelimTableD = d.table;
-  result.DelimChampG = result.DelimChampD = d.champ;
-  result.JointureG = d.jointureG;
-  result.JointureD = d.jointureD;
-  result.JointureTotale = d.jointureTotale;
-  result.ParametreDropTable.clear();
-  result.ParametreCreateTable.clear();
-  result.ParametreFinRequete.clear();
-  if (&d == &kAS400) result.SeparateurBiblioAS400 = "/";
+  TSyntaxeSQL s{
+      .DelimTexteG = d.texte,
+      .DelimTexteD = d.texte,
+      .DelimDateG = d.dateG,
+      .DelimDateD = d.dateD,
+      .SeparateurDate = d.separateurDate,
+      .FormatDate = d.formatDate,
+      .DelimNumG = {},
+      .DelimNumD = {},
+      .DelimBoolG = d.booleen,
+      .DelimBoolD = d.booleen,
+      .DelimTableG = d.table,
+      .DelimTableD = d.table,
+      .DelimChampG = d.champ,
+      .DelimChampD = d.champ,
+      .JointureG = d.jointureG,
+      .JointureD = d.jointureD,
+      .JointureTotale = d.jointureTotale,
+      .ParametreDropTable = {},
+      .ParametreCreateTable = {},
+      .ParametreFinRequete = {},
+      .SeparateurBiblioAS400 = &d == &kAS400 ? std::string("/") : std::move(result.SeparateurBiblioAS400)};
+  result = std::move(s);
 }
 
 std::string DelimiterIdentifiant(std::string_view aNom, std::string_view aDelimG, std::string_view aDelimD) {

@@ -64,21 +64,4 @@ std::string GetInsertIntoFrom(std::string_view aCoucheDBExpress, std::string_vie
 // a copy of `aModele` that keeps the target's own DROP TABLE and CREATE TABLE suffixes.
 TSyntaxeSQL SyntaxeSQLRepercutee(const TSyntaxeSQL& aModele, const TSyntaxeSQL& aCible);
 
-// Propagates aConn's dialect to every other connection of the same kind in `aConnexions` (a range
-// of pointers to connections), then saves each one changed. The connection type must offer
-// CoucheDBExpress(), Pilote(), SyntaxeSQL() (read), SetSyntaxeSQL(TSyntaxeSQL), Sauver() and the
-// class operation ClassIsMemeType(couche, pilote, autreCouche, autrePilote) (TzrConnexionTypes).
-// A failing save propagates; connections handled before it keep their new dialect.
-template <typename Connexion, typename Range>
-void RepercuterModifSyntaxeSQL(const Connexion& aConn, Range&& aConnexions) {
-  for (auto* conn : aConnexions) {
-    if (conn == nullptr || conn == &aConn) continue;
-    if (!Connexion::ClassIsMemeType(aConn.CoucheDBExpress(), aConn.Pilote(), conn->CoucheDBExpress(),
-                                    conn->Pilote()))
-      continue;
-    conn->SetSyntaxeSQL(SyntaxeSQLRepercutee(aConn.SyntaxeSQL(), conn->SyntaxeSQL()));
-    conn->Sauver();
-  }
-}
-
 }  // namespace vantelo

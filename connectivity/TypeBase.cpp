@@ -5,9 +5,13 @@
 namespace vantelo {
 namespace {
 
-bool LayerIs(std::string_view couche, std::string_view nom) { return SameTextAscii(couche, nom); }
+bool LayerIs(std::string_view couche, std::string_view nom) {
+  return SameTextAscii(couche, nom);
+}
 
-bool StartsWithExactly(std::string_view texte, std::string_view debut) { return texte.starts_with(debut); }
+bool StartsWithExactly(std::string_view texte, std::string_view debut) {
+  return texte.starts_with(debut);
+}
 
 // `mot` is given in lower case.
 bool ContainsLower(std::string_view texte, std::string_view mot) {
@@ -19,7 +23,8 @@ bool OdbcDriverHas(std::string_view couche, std::string_view pilote, std::string
 }
 
 bool IsFirebirdFamily(std::string_view couche, std::string_view pilote) {
-  return TzrConnexionTypes::ClassIsFirebirdNatif(couche) || TzrConnexionTypes::ClassIsFirebirdODBC(couche, pilote);
+  return TzrConnexionTypes::ClassIsFirebirdNatif(couche) ||
+         TzrConnexionTypes::ClassIsFirebirdODBC(couche, pilote);
 }
 
 bool IsInterbaseFamily(std::string_view couche, std::string_view pilote) {
@@ -35,7 +40,9 @@ bool T::ClassIsODBC(std::string_view aCoucheDBExpress) {
   return aCoucheDBExpress.size() >= 4 && SameTextAscii(aCoucheDBExpress.substr(0, 4), "ODBC");
 }
 
-bool T::ClassIsFirebirdNatif(std::string_view aCoucheDBExpress) { return LayerIs(aCoucheDBExpress, kCoucheFirebird); }
+bool T::ClassIsFirebirdNatif(std::string_view aCoucheDBExpress) {
+  return LayerIs(aCoucheDBExpress, kCoucheFirebird);
+}
 
 bool T::ClassIsInterbaseNatif(std::string_view aCoucheDBExpress) {
   return LayerIs(aCoucheDBExpress, kCoucheInterbase);
@@ -54,7 +61,8 @@ bool T::ClassIsSQLServer(std::string_view aCoucheDBExpress, std::string_view aPi
 }
 
 bool T::ClassIsInformix(std::string_view aCoucheDBExpress, std::string_view aPilote) {
-  return StartsWithExactly(aCoucheDBExpress, "Informix") || OdbcDriverHas(aCoucheDBExpress, aPilote, "informix");
+  return StartsWithExactly(aCoucheDBExpress, "Informix") ||
+         OdbcDriverHas(aCoucheDBExpress, aPilote, "informix");
 }
 
 bool T::ClassIsLuxena(std::string_view aCoucheDBExpress, std::string_view /*aPilote*/) {
@@ -65,7 +73,9 @@ bool T::ClassIsOracle(std::string_view aCoucheDBExpress, std::string_view aPilot
   return StartsWithExactly(aCoucheDBExpress, "Oracle") || OdbcDriverHas(aCoucheDBExpress, aPilote, "oracle");
 }
 
-bool T::ClassIsOracleODAC(std::string_view aCoucheDBExpress) { return LayerIs(aCoucheDBExpress, kCoucheOracleODAC); }
+bool T::ClassIsOracleODAC(std::string_view aCoucheDBExpress) {
+  return LayerIs(aCoucheDBExpress, kCoucheOracleODAC);
+}
 
 bool T::ClassIsAS400(std::string_view aCoucheDBExpress, std::string_view aPilote) {
   return aCoucheDBExpress == kCoucheAS400 || OdbcDriverHas(aCoucheDBExpress, aPilote, "client access") ||
@@ -76,10 +86,13 @@ bool T::ClassIsMySQL(std::string_view aCoucheDBExpress, std::string_view aPilote
   return aCoucheDBExpress == kCoucheMySQL || OdbcDriverHas(aCoucheDBExpress, aPilote, "mysql");
 }
 
-bool T::ClassIsOleDB(std::string_view aCoucheDBExpress) { return LayerIs(aCoucheDBExpress, kCoucheOleDBADO); }
+bool T::ClassIsOleDB(std::string_view aCoucheDBExpress) {
+  return LayerIs(aCoucheDBExpress, kCoucheOleDBADO);
+}
 
 bool T::ClassIsPostgreSQL(std::string_view aCoucheDBExpress, std::string_view aPilote) {
-  return LayerIs(aCoucheDBExpress, kCouchePostgreSQL) || OdbcDriverHas(aCoucheDBExpress, aPilote, "postgresql");
+  return LayerIs(aCoucheDBExpress, kCouchePostgreSQL) ||
+         OdbcDriverHas(aCoucheDBExpress, aPilote, "postgresql");
 }
 
 bool T::ClassIsSybase(std::string_view aCoucheDBExpress, std::string_view aPilote) {
@@ -116,14 +129,17 @@ bool T::ClassIsUniverse(std::string_view aCoucheDBExpress, std::string_view aPil
 }
 
 bool T::ClassIsHyperFileODBC(std::string_view aCoucheDBExpress, std::string_view aPilote) {
-  return OdbcDriverHas(aCoucheDBExpress, aPilote, "hyper file") || OdbcDriverHas(aCoucheDBExpress, aPilote, "hyperfile");
+  return OdbcDriverHas(aCoucheDBExpress, aPilote, "hyper file") ||
+         OdbcDriverHas(aCoucheDBExpress, aPilote, "hyperfile");
 }
 
 bool T::ClassIsOmnisODBC(std::string_view aCoucheDBExpress, std::string_view aPilote) {
   return OdbcDriverHas(aCoucheDBExpress, aPilote, "omnis");
 }
 
-bool T::ClassIs4D(std::string_view aPilote) { return aPilote.size() >= 3 && SameTextAscii(aPilote.substr(0, 3), "4D "); }
+bool T::ClassIs4D(std::string_view aPilote) {
+  return aPilote.size() >= 3 && SameTextAscii(aPilote.substr(0, 3), "4D ");
+}
 
 bool T::ClassIsSalesdockParDefaut(std::string_view aPilote) {
   return ContainsLower(aPilote, "codebaseodbcstand") || ContainsLower(aPilote, "microsoft dbase driver");
@@ -145,9 +161,13 @@ bool T::ClassIsADO(std::string_view aCoucheDBExpress) {
   return aCoucheDBExpress == kCoucheODBCADO || aCoucheDBExpress == kCoucheOleDBADO;
 }
 
-bool T::ClassIsDatawarehouse(std::string_view aNom) { return aNom == kNomConnexionDatawarehouse; }
+bool T::ClassIsDatawarehouse(std::string_view aNom) {
+  return aNom == kNomConnexionDatawarehouse;
+}
 
-bool T::ClassIsConnexionFichier(std::string_view aCoucheDBExpress) { return aCoucheDBExpress == kCoucheFichier; }
+bool T::ClassIsConnexionFichier(std::string_view aCoucheDBExpress) {
+  return aCoucheDBExpress == kCoucheFichier;
+}
 
 bool T::ClassIsDockapp(bool aIsSalesdock, const std::filesystem::path& aRepertoireExe) {
   if (!aIsSalesdock) return false;
@@ -159,9 +179,11 @@ bool T::ClassIsBooleenBooleen(std::string_view aCoucheDBExpress, std::string_vie
   return !IsFirebirdFamily(aCoucheDBExpress, aPilote) && !ClassIsMySQL(aCoucheDBExpress, aPilote);
 }
 
-bool T::ClassIsDoitFermerConnexion(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUniDAC) {
+bool T::ClassIsDoitFermerConnexion(std::string_view aCoucheDBExpress, std::string_view aPilote,
+                                   bool aIsUniDAC) {
   if (ClassIsConnexionFichier(aCoucheDBExpress)) return false;
-  return IsFirebirdFamily(aCoucheDBExpress, aPilote) || IsInterbaseFamily(aCoucheDBExpress, aPilote) || aIsUniDAC;
+  return IsFirebirdFamily(aCoucheDBExpress, aPilote) || IsInterbaseFamily(aCoucheDBExpress, aPilote) ||
+         aIsUniDAC;
 }
 
 bool T::ClassIsGroupByUtiliseIndex(std::string_view aCoucheDBExpress, std::string_view aPilote) {
@@ -184,7 +206,8 @@ bool T::ClassIsJointureUtiliseInformixOuter(std::string_view aCoucheDBExpress, s
 
 bool T::ClassIsJointureTotaleAutorisee(std::string_view aCoucheDBExpress, std::string_view aPilote,
                                        const TSyntaxeSQL& aSyntaxe) {
-  return !ClassIsMySQL(aCoucheDBExpress, aPilote) && !ClassIsJointureUtilisePlus(aCoucheDBExpress, aPilote, aSyntaxe);
+  return !ClassIsMySQL(aCoucheDBExpress, aPilote) &&
+         !ClassIsJointureUtilisePlus(aCoucheDBExpress, aPilote, aSyntaxe);
 }
 
 bool T::ClassIsUtiliseInsertIntoSelectUnion(std::string_view aCoucheDBExpress, std::string_view aPilote) {
@@ -212,7 +235,8 @@ bool T::ClassIsFirstPermis(std::string_view aCoucheDBExpress, std::string_view a
                            const StringList& aParametre) {
   if (ClassIsADO(aCoucheDBExpress)) return false;
   if (ClassIsSage500Modulaire(aCoucheDBExpress, aPilote)) return false;
-  if (ClassIsHyperFileOleDB(aCoucheDBExpress, aParametre) && ClassIsOleDBCurseurServer(aCoucheDBExpress, aParametre))
+  if (ClassIsHyperFileOleDB(aCoucheDBExpress, aParametre) &&
+      ClassIsOleDBCurseurServer(aCoucheDBExpress, aParametre))
     return false;
   return true;
 }
@@ -220,7 +244,8 @@ bool T::ClassIsFirstPermis(std::string_view aCoucheDBExpress, std::string_view a
 TConnectionType T::ClassTypeConnectionSource(std::string_view aCoucheDBExpress, bool aIsUniDAC, bool aIsIB) {
   if (aIsUniDAC) return cUniDAC;
   if (ClassIsOracleODAC(aCoucheDBExpress)) return cODAC;
-  if (aIsIB && (ClassIsFirebirdNatif(aCoucheDBExpress) || ClassIsInterbaseNatif(aCoucheDBExpress))) return cInterbase;
+  if (aIsIB && (ClassIsFirebirdNatif(aCoucheDBExpress) || ClassIsInterbaseNatif(aCoucheDBExpress)))
+    return cInterbase;
   if (ClassIsADO(aCoucheDBExpress)) return cADO;
   return cSQL;
 }
@@ -232,8 +257,8 @@ TConnectionType T::ClassTypeConnectionDestination(std::string_view aCoucheDBExpr
   return cSQL;
 }
 
-bool T::ClassIsMemeType(std::string_view aCoucheDBExpress, std::string_view aPilote, std::string_view aAutreCouche,
-                        std::string_view aAutrePilote) {
+bool T::ClassIsMemeType(std::string_view aCoucheDBExpress, std::string_view aPilote,
+                        std::string_view aAutreCouche, std::string_view aAutrePilote) {
   if (IsFirebirdFamily(aCoucheDBExpress, aPilote)) return IsFirebirdFamily(aAutreCouche, aAutrePilote);
   if (IsInterbaseFamily(aCoucheDBExpress, aPilote)) return IsInterbaseFamily(aAutreCouche, aAutrePilote);
 

@@ -42,9 +42,9 @@ inline constexpr std::string_view kCoucheFichier = "Fichier";
 
 // Every current access layer, in the order above (what an editor offers).
 inline constexpr std::string_view kCouchesDBExpress[] = {
-    kCoucheOracle,   kCoucheOracleODAC,      kCoucheMSSQL, kCoucheAccess, kCouchePostgreSQL,
-    kCoucheFirebird, kCoucheInterbase,       kCoucheInformix, kCoucheInformixLuxena, kCoucheMySQL,
-    kCoucheAS400,    kCoucheODBC,            kCoucheODBCADO, kCoucheOleDBADO, kCoucheFichier};
+    kCoucheOracle,   kCoucheOracleODAC, kCoucheMSSQL,    kCoucheAccess,         kCouchePostgreSQL,
+    kCoucheFirebird, kCoucheInterbase,  kCoucheInformix, kCoucheInformixLuxena, kCoucheMySQL,
+    kCoucheAS400,    kCoucheODBC,       kCoucheODBCADO,  kCoucheOleDBADO,       kCoucheFichier};
 
 // The name of the project's warehouse connection.
 inline constexpr std::string_view kNomConnexionDatawarehouse = "Datawarehouse";
@@ -105,14 +105,13 @@ class TzrConnexionTypes {
   static bool ClassIsOrderByUtiliseIndex(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsJointureUtilisePlus(std::string_view aCoucheDBExpress, std::string_view aPilote,
                                          const TSyntaxeSQL& aSyntaxe);
-  static bool ClassIsJointureUtiliseInformixOuter(std::string_view aCoucheDBExpress,
-                                                  std::string_view aPilote, const TSyntaxeSQL& aSyntaxe);
+  static bool ClassIsJointureUtiliseInformixOuter(std::string_view aCoucheDBExpress, std::string_view aPilote,
+                                                  const TSyntaxeSQL& aSyntaxe);
   static bool ClassIsJointureTotaleAutorisee(std::string_view aCoucheDBExpress, std::string_view aPilote,
                                              const TSyntaxeSQL& aSyntaxe);
   static bool ClassIsUtiliseInsertIntoSelectUnion(std::string_view aCoucheDBExpress,
                                                   std::string_view aPilote);
-  static bool ClassIsSupporteInsertionMultiLigne(std::string_view aCoucheDBExpress,
-                                                 std::string_view aPilote);
+  static bool ClassIsSupporteInsertionMultiLigne(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsUtiliseMetaDataTable(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsUtiliseShowTable(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsSupprimerIndexAvantTable(std::string_view aCoucheDBExpress, std::string_view aPilote);
@@ -154,5 +153,21 @@ class TzrConnexionTypes {
     DLLParDefautD7(aParametre, aCoucheDBExpress, aIsUnidac, aIsDW);
   }
 };
+
+// Propagates aConn's dialect to every other connection of the same kind in `aConnexions` (a range
+// of pointers to connections), then saves each one changed. The connection type must offer
+// CoucheDBExpress(), Pilote(), SyntaxeSQL() (read), SetSyntaxeSQL(TSyntaxeSQL) and Sauver().
+// A failing save propagates; connections handled before it keep their new dialect.
+template <typename Connexion, typename Range>
+void RepercuterModifSyntaxeSQL(const Connexion& aConn, Range&& aConnexions) {
+  for (auto* conn : aConnexions) {
+    if (conn == nullptr || conn == &aConn) continue;
+    if (!TzrConnexionTypes::ClassIsMemeType(aConn.CoucheDBExpress(), aConn.Pilote(), conn->CoucheDBExpress(),
+                                            conn->Pilote()))
+      continue;
+    conn->SetSyntaxeSQL(SyntaxeSQLRepercutee(aConn.SyntaxeSQL(), conn->SyntaxeSQL()));
+    conn->Sauver();
+  }
+}
 
 }  // namespace vantelo

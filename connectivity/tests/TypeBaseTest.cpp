@@ -54,7 +54,9 @@ struct KindCase {
   std::set<std::string> vrais;  // every predicate not named here must be false
 };
 
-void PrintTo(const KindCase& c, std::ostream* os) { *os << "(" << c.couche << ", " << c.pilote << ")"; }
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << "(" << c.couche << ", " << c.pilote << ")";
+}
 
 class KindPredicates : public ::testing::TestWithParam<KindCase> {};
 
@@ -68,30 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
     Layers, KindPredicates,
     ::testing::Values(
         // Native layers; "layer is" ignores case unless the rule says exactly.
-        KindCase{"Oracle", "", {"Oracle"}},
-        KindCase{"Oracle (ODAC)", "", {"Oracle", "OracleODAC"}},
+        KindCase{"Oracle", "", {"Oracle"}}, KindCase{"Oracle (ODAC)", "", {"Oracle", "OracleODAC"}},
         KindCase{"oracle (odac)", "", {"OracleODAC"}},  // "begins with Oracle" keeps the case
-        KindCase{"MSSQL", "", {"SQLServer"}},
-        KindCase{"mssql", "", {"SQLServer"}},
-        KindCase{"Access", "", {"Access"}},
-        KindCase{"PostgreSQL", "", {"PostgreSQL"}},
-        KindCase{"POSTGRESQL", "", {"PostgreSQL"}},
-        KindCase{"Firebird", "", {"FirebirdNatif"}},
-        KindCase{"FIREBIRD", "", {"FirebirdNatif"}},
-        KindCase{"Interbase", "", {"InterbaseNatif"}},
-        KindCase{"Informix", "", {"Informix"}},
-        KindCase{"Informix(Luxena)", "", {"Informix", "Luxena"}},
-        KindCase{"INFORMIX(LUXENA)", "", {"Luxena"}},
-        KindCase{"MySQL", "", {"MySQL"}},
-        KindCase{"mysql", "", {}},  // exactly "MySQL"
-        KindCase{"AS400", "", {"AS400"}},
-        KindCase{"as400", "", {}},  // exactly "AS400"
+        KindCase{"MSSQL", "", {"SQLServer"}}, KindCase{"mssql", "", {"SQLServer"}},
+        KindCase{"Access", "", {"Access"}}, KindCase{"PostgreSQL", "", {"PostgreSQL"}},
+        KindCase{"POSTGRESQL", "", {"PostgreSQL"}}, KindCase{"Firebird", "", {"FirebirdNatif"}},
+        KindCase{"FIREBIRD", "", {"FirebirdNatif"}}, KindCase{"Interbase", "", {"InterbaseNatif"}},
+        KindCase{"Informix", "", {"Informix"}}, KindCase{"Informix(Luxena)", "", {"Informix", "Luxena"}},
+        KindCase{"INFORMIX(LUXENA)", "", {"Luxena"}}, KindCase{"MySQL", "", {"MySQL"}},
+        KindCase{"mysql", "", {}},                                    // exactly "MySQL"
+        KindCase{"AS400", "", {"AS400"}}, KindCase{"as400", "", {}},  // exactly "AS400"
         KindCase{"OleDB(ADO)", "", {"OleDB", "ADO"}},
         KindCase{"oledb(ado)", "", {"OleDB"}},  // ADO needs the exact layer
-        KindCase{"Fichier", "", {"ConnexionFichier"}},
-        KindCase{"fichier", "", {}},
-        KindCase{"ODBC", "", {"ODBC"}},
-        KindCase{"odbc", "", {"ODBC"}},
+        KindCase{"Fichier", "", {"ConnexionFichier"}}, KindCase{"fichier", "", {}},
+        KindCase{"ODBC", "", {"ODBC"}}, KindCase{"odbc", "", {"ODBC"}},
         KindCase{"ODBC(ADO)", "", {"ODBC", "ADO"}},
         // A driver name plays no part outside ODBC layers.
         KindCase{"MSSQL", "MySQL ODBC 8.0 Driver", {"SQLServer"}},
@@ -124,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"ODBC", "HyperFile SQL", {"ODBC", "HyperFileODBC"}},
         KindCase{"ODBC", "Hyper File 5.5", {"ODBC", "HyperFileODBC"}},
         KindCase{"ODBC", "OMNIS ODBC Driver", {"ODBC", "OmnisODBC"}},
-        KindCase{"ODBC", "4D v12 ODBC Driver", {"ODBC", "4D"}},
-        KindCase{"ODBC", "4d odbc", {"ODBC", "4D"}},
+        KindCase{"ODBC", "4D v12 ODBC Driver", {"ODBC", "4D"}}, KindCase{"ODBC", "4d odbc", {"ODBC", "4D"}},
         KindCase{"ODBC", "4DODBC", {"ODBC"}},  // the blank after "4D" is required
         KindCase{"ODBC", "CodeBaseODBCStand", {"ODBC", "SalesdockParDefaut"}},
         KindCase{"ODBC", "Unknown Driver", {"ODBC"}},
@@ -159,8 +150,8 @@ TEST(ConnectionPredicates, ParametersNamesAndFolders) {
 // One row per (layer, driver): the expected value of every capability flag.
 struct CapabilityCase {
   std::string couche, pilote, jointureG;
-  bool booleenBooleen, groupByIndex, orderByIndex, jointurePlus, informixOuter, jointureTotale, insertSelectUnion,
-      multiLigne, metaDataTable, showTable, indexAvantTable;
+  bool booleenBooleen, groupByIndex, orderByIndex, jointurePlus, informixOuter, jointureTotale,
+      insertSelectUnion, multiLigne, metaDataTable, showTable, indexAvantTable;
 };
 
 class Capabilities : public ::testing::TestWithParam<CapabilityCase> {};
@@ -186,24 +177,30 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, Capabilities,
     ::testing::Values(
         //             layer, driver, JointureG: bool grp ord plus outer total union multi meta show idx
-        CapabilityCase{"Oracle", "", "(+)", true, false, false, true, false, false, true, true, false, false, true},
-        CapabilityCase{"Oracle (ODAC)", "", "LEFT OUTER JOIN", true, false, false, false, false, true, true, true,
-                       false, false, true},
-        CapabilityCase{"ODBC", "Oracle ODBC", "(+)", true, false, false, true, false, false, true, true, false, false,
+        CapabilityCase{"Oracle", "", "(+)", true, false, false, true, false, false, true, true, false, false,
                        true},
-        CapabilityCase{"MySQL", "", "LEFT OUTER JOIN", false, false, true, false, false, false, false, true, true,
-                       true, false},
-        CapabilityCase{"ODBC", "MySQL ODBC 8.0", "", false, false, true, false, false, false, false, true, true, true,
-                       false},
-        CapabilityCase{"Informix", "", "OUTER", true, true, true, false, true, true, false, false, false, false, true},
-        CapabilityCase{"Informix", "", "(+)", true, true, true, false, false, true, false, false, false, false, true},
-        CapabilityCase{"Firebird", "", "", false, false, false, false, false, true, true, false, false, false, true},
-        CapabilityCase{"ODBC", "Firebird driver", "", false, false, false, false, false, true, true, false, false,
+        CapabilityCase{"Oracle (ODAC)", "", "LEFT OUTER JOIN", true, false, false, false, false, true, true,
+                       true, false, false, true},
+        CapabilityCase{"ODBC", "Oracle ODBC", "(+)", true, false, false, true, false, false, true, true,
+                       false, false, true},
+        CapabilityCase{"MySQL", "", "LEFT OUTER JOIN", false, false, true, false, false, false, false, true,
+                       true, true, false},
+        CapabilityCase{"ODBC", "MySQL ODBC 8.0", "", false, false, true, false, false, false, false, true,
+                       true, true, false},
+        CapabilityCase{"Informix", "", "OUTER", true, true, true, false, true, true, false, false, false,
                        false, true},
-        CapabilityCase{"Interbase", "", "", true, false, false, false, false, true, false, false, false, false, true},
-        CapabilityCase{"PostgreSQL", "", "", true, false, false, false, false, true, false, true, true, false, true},
-        CapabilityCase{"MSSQL", "", "OUTER", true, false, false, false, false, true, false, false, false, false,
-                       true}),
+        CapabilityCase{"Informix", "", "(+)", true, true, true, false, false, true, false, false, false,
+                       false, true},
+        CapabilityCase{"Firebird", "", "", false, false, false, false, false, true, true, false, false, false,
+                       true},
+        CapabilityCase{"ODBC", "Firebird driver", "", false, false, false, false, false, true, true, false,
+                       false, false, true},
+        CapabilityCase{"Interbase", "", "", true, false, false, false, false, true, false, false, false,
+                       false, true},
+        CapabilityCase{"PostgreSQL", "", "", true, false, false, false, false, true, false, true, true, false,
+                       true},
+        CapabilityCase{"MSSQL", "", "OUTER", true, false, false, false, false, true, false, false, false,
+                       false, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Capabilities, ClosingAfterUseAndRewinding) {
@@ -218,7 +215,8 @@ TEST(Capabilities, ClosingAfterUseAndRewinding) {
                                              {"MSSQL", "", false, false},
                                              {"MSSQL", "", true, true},
                                              {"Fichier", "", true, false}})
-    EXPECT_EQ(T::ClassIsDoitFermerConnexion(c.couche, c.pilote, c.isUniDAC), c.attendu) << c.couche << c.isUniDAC;
+    EXPECT_EQ(T::ClassIsDoitFermerConnexion(c.couche, c.pilote, c.isUniDAC), c.attendu)
+        << c.couche << c.isUniDAC;
 
   const StringList aucun;
   const StringList hyperServeur{"Provider=PCSOFT.HFSQL", "Cursor=Server"};
@@ -273,8 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameKindCase{"Firebird", "", "ODBC", "Firebird/InterBase driver", true},
         SameKindCase{"Firebird", "", "Interbase", "", false},
         SameKindCase{"Interbase", "", "ODBC", "InterBase 6 driver", true},
-        SameKindCase{"MSSQL", "", "ODBC", "SQL Server", true},
-        SameKindCase{"MSSQL", "", "Oracle", "", false},
+        SameKindCase{"MSSQL", "", "ODBC", "SQL Server", true}, SameKindCase{"MSSQL", "", "Oracle", "", false},
         SameKindCase{"Informix", "", "Informix(Luxena)", "", true},  // Informix tested before Luxena
         SameKindCase{"Informix(Luxena)", "", "Informix", "", true},
         SameKindCase{"Oracle", "", "Oracle (ODAC)", "", true},  // Oracle tested before Oracle (ODAC)
@@ -294,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         SameKindCase{"ODBC", "Unknown Driver", "ODBC", "Unknown Driver", true},
         SameKindCase{"ODBC", "Unknown Driver", "ODBC(ADO)", "Unknown Driver", true},
         SameKindCase{"ODBC", "Unknown Driver", "ODBC", "unknown driver", false},
-        SameKindCase{"odbc", "Unknown Driver", "ODBC", "Unknown Driver", false},  // "ODBC" prefix is exact here
+        SameKindCase{"odbc", "Unknown Driver", "ODBC", "Unknown Driver",
+                     false},  // "ODBC" prefix is exact here
         SameKindCase{"OleDB(ADO)", "", "OleDB(ADO)", "", true},
         SameKindCase{"OleDB(ADO)", "", "oledb(ado)", "", false},
         SameKindCase{"Fichier", "", "Fichier", "", true}),

@@ -1,0 +1,565 @@
+#include "model/Filtre.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "core/Messages.h"
+
+namespace vantelo {
+
+// ---------------------------------------------------------------------------------------------
+// Operators
+
+bool IsOperateurNegatif(TFiltreOperateurType aOperateur) {
+  return aOperateur == opNonComprisEntre || aOperateur == opNeCommencePasPar || aOperateur == opNeContientPas ||
+         aOperateur == opNeFinitPasPar;
+}
+
+TFiltreOperateurType OperateurPositif(TFiltreOperateurType aOperateur) {
+  switch (aOperateur) {
+    case opNonComprisEntre:
+      return opComprisEntre;
+    case opNeCommencePasPar:
+      return opCommencePar;
+    case opNeContientPas:
+      return opContient;
+    case opNeFinitPasPar:
+      return opFinitPar;
+    default:
+      return aOperateur;
+  }
+}
+
+bool IsOperateurComprisEntre(TFiltreOperateurType aOperateur) {
+  return aOperateur == opComprisEntre || aOperateur == opNonComprisEntre;
+}
+
+std::string TexteOperateur(TFiltreOperateurType aOperateur) {
+  switch (aOperateur) {
+    case opEgal:
+      return " = ";
+    case opDifferentDe:
+      return " <> ";
+    case opSuperieur:
+      return " > ";
+    case opSuperieurEgal:
+      return " >= ";
+    case opInferieur:
+      return " < ";
+    case opInferieurEgal:
+      return " <= ";
+    case opComprisEntre:
+      return Msg(strrs_ComprisEntre);
+    case opNonComprisEntre:
+      return Msg(strrs_NonComprisEntre);
+    case opCommencePar:
+      return Msg(strrs_CommencePar);
+    case opNeCommencePasPar:
+      return Msg(strrs_NeCommencePasPar);
+    case opContient:
+      return Msg(strrs_Contient);
+    case opNeContientPas:
+      return Msg(strrs_NeContientPas);
+    case opFinitPar:
+      return Msg(strrs_FinitPar);
+    case opNeFinitPasPar:
+      return Msg(strrs_NeFinitPasPar);
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// SortedTextList
+
+std::size_t SortedTextList::Add(std::string_view aTexte) {
+  auto it = std::lower_bound(FLignes.begin(), FLignes.end(), aTexte);
+  if (it == FLignes.end() || *it != aTexte) it = FLignes.insert(it, std::string(aTexte));
+  return static_cast<std::size_t>(it - FLignes.begin());
+}
+
+int SortedTextList::IndexOf(std::string_view aTexte) const {
+  auto it = std::lower_bound(FLignes.begin(), FLignes.end(), aTexte);
+  if (it == FLignes.end() || *it != aTexte) return -1;
+  return static_cast<int>(it - FLignes.begin());
+}
+
+void SortedTextList::Delete(std::size_t index) {
+  if (index >= FLignes.size()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  FLignes.erase(FLignes.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+StringList SortedTextList::ToStringList() const {
+  StringList liste;
+  for (const std::string& ligne : FLignes) liste.Add(ligne);
+  return liste;
+}
+
+std::string SortedTextList::CommaText() const { return ToStringList().CommaText(); }
+
+void SortedTextList::SetCommaText(std::string_view aTexte) {
+  StringList liste;
+  liste.SetCommaText(aTexte);
+  FLignes.clear();
+  for (const std::string& ligne : liste.Lignes()) Add(ligne);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TzrFiltreGeneral
+
+TzrFiltreGeneral::TzrFiltreGeneral(TzrComponent* aOwner) : TzrComponent(aOwner) {}
+
+TzrFiltreGeneral::~TzrFiltreGeneral() = default;
+
+void TzrFiltreGeneral::SetIsNot(bool Value) {
+  if (Value == FIsNot) return;
+  FIsNot = Value;
+  MarquerModeleModifie(true);
+}
+
+TzrFiltreGeneral* TzrFiltreGeneral::Precedent() const {
+  if (!FzrGroupeParent) return nullptr;
+  const TzrFiltreList* liste = FzrGroupeParent->zrFiltreList();
+  const int index = liste->IndexOf(this);
+  return index > 0 ? liste->GetItem(static_cast<std::size_t>(index - 1)) : nullptr;
+}
+
+TzrFiltreGeneral* TzrFiltreGeneral::Suivant() const {
+  if (!FzrGroupeParent) return nullptr;
+  const TzrFiltreList* liste = FzrGroupeParent->zrFiltreList();
+  const int index = liste->IndexOf(this);
+  if (index < 0 || static_cast<std::size_t>(index) + 1 >= liste->Count()) return nullptr;
+  return liste->GetItem(static_cast<std::size_t>(index) + 1);
+}
+
+TzrFiltreGroupe* TzrFiltreGeneral::GetRacine() const {
+  const TzrFiltreGeneral* noeud = this;
+  while (noeud->FzrGroupeParent) noeud = noeud->FzrGroupeParent;
+  auto* racine = dynamic_cast<const TzrFiltreGroupe*>(noeud);
+  if (!racine) throw EArchitectureFiltreError(Msg(strrs_ErrFiltreGroupeParentNonDefini));
+  return const_cast<TzrFiltreGroupe*>(racine);
+}
+
+void TzrFiltreGeneral::MarquerModeleModifie(bool /*aIsETLAnnuled*/) const {
+  // Bound to the model class when it lands.
+}
+
+IFiltreOwner* TzrFiltreGeneral::GetFiltreOwner() const { return dynamic_cast<IFiltreOwner*>(Owner()); }
+
+void TzrFiltreGeneral::CopierBase(TzrFiltreGeneral& aCopie) const {
+  aCopie.SetNomEtTraduction(GetNomEtTraduction());
+  aCopie.SetIsNot(FIsNot);
+}
+
+TzrFiltreGeneral* TzrFiltreGeneral::Clone(TzrComponent* aOwner) const {
+  TzrFiltreGeneral* copie = NewOfSameClass(aOwner);
+  CopierBase(*copie);
+  return copie;
+}
+
+TzrComponent* TzrFiltreGeneral::Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const {
+  TzrFiltreGeneral* copie = Clone(aNouvelOwner);
+  copie->SetNom(aNom);
+  return copie;
+}
+
+void TzrFiltreGeneral::Liberer() {
+  if (FzrGroupeParent) FzrGroupeParent->zrFiltreList()->Remove(this);
+  MarquerModeleModifie(false);
+  TzrComponent::Liberer();
+}
+
+void TzrFiltreGeneral::Supprimer() {
+  MarquerModeleModifie(true);
+  TzrComponent::Supprimer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TzrFiltre
+
+TzrFiltre::TzrFiltre(TzrComponent* aOwner) : TzrFiltreGeneral(aOwner) {}
+
+void TzrFiltre::SetzrChamp(TzrChamp* Value) {
+  if (Value == FzrChamp) return;
+  FzrChamp = Value;
+  MarquerModeleModifie(true);
+}
+
+void TzrFiltre::SetIsActif(bool Value) {
+  if (Value == FIsActif) return;
+  FIsActif = Value;
+  MarquerModeleModifie(true);
+}
+
+void TzrFiltre::SetAgregation(TAgregationType Value) {
+  if (Value == FAgregation) return;
+  FAgregation = Value;
+  MarquerModeleModifie(true);
+}
+
+void TzrFiltre::SetChoix(TChoixType Value) {
+  if (Value == FChoix) return;
+  FChoix = Value;
+  if (Value != cChamp) {
+    zrChampDest1 = nullptr;
+    zrChampDest2 = nullptr;
+  }
+  MarquerModeleModifie(true);
+}
+
+void TzrFiltre::SetOperateur(TFiltreOperateurType Value) {
+  if (Value == FOperateur) return;
+  FOperateur = Value;
+  MarquerModeleModifie(true);
+}
+
+void TzrFiltre::SetValeur2(const std::string& Value) {
+  if (Value == FValeur2) return;
+  FValeur2 = Value;
+  MarquerModeleModifie(true);
+}
+
+void TzrFiltre::SetIsToujoursAppliqued(bool Value) {
+  if (Value == FIsToujoursAppliqued) return;
+  FIsToujoursAppliqued = Value;
+  MarquerModeleModifie(false);
+}
+
+void TzrFiltre::SetAttribut2(const std::string& Value) {
+  if (Value == FAttribut2) return;
+  FAttribut2 = Value;
+  MarquerModeleModifie(false);
+}
+
+bool TzrFiltre::IsAgregerChamp(const TzrChamp* /*aChamp*/) const { return true; }
+
+TzrConnexion* TzrFiltre::GetConnexion() const { return nullptr; }
+
+TzrModele* TzrFiltre::GetModele() const { return nullptr; }
+
+const IUtilisateur* TzrFiltre::GetUtilisateur() const { return nullptr; }
+
+namespace {
+
+// The attribute text of a user, looked up in its parents while it is empty.
+std::string TexteAttribut(const IUserAttributes* aUtilisateur, std::string_view aNom) {
+  for (const IUserAttributes* courant = aUtilisateur; courant; courant = courant->GetzrUtilisateurParent()) {
+    std::string texte = courant->GetAttributList().Values(aNom);
+    if (!texte.empty()) return texte;
+  }
+  return {};
+}
+
+}  // namespace
+
+void TzrFiltre::RemplacerAttributParValeur() {
+  const IUtilisateur* utilisateur = GetUtilisateur();
+  const auto* attributs = dynamic_cast<const IUserAttributes*>(utilisateur);
+  FValeur1.Clear();
+  const bool isAdmin = utilisateur && utilisateur->IsAdmin() && !(attributs && attributs->GetIsComWeb());
+  for (const std::string& nom : FAttribut1.Lignes()) {
+    if (isAdmin && nom != kAttributLogin) {
+      FValeur1.Add(kValueAll);
+      continue;
+    }
+    const std::string texte = TexteAttribut(attributs, nom);
+    if (texte.empty()) continue;
+    std::size_t debut = 0;
+    for (;;) {
+      const std::size_t fin = texte.find(';', debut);
+      FValeur1.Add(std::string_view(texte).substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+      if (fin == std::string::npos) break;
+      debut = fin + 1;
+    }
+  }
+  if (isAdmin && FAttribut2 != kAttributLogin) {
+    SetValeur2(std::string(kValueAll));
+  } else {
+    SetValeur2(TexteAttribut(attributs, FAttribut2));
+  }
+}
+
+std::string TzrFiltre::GetValeur1AccoladeTraitee() const { return FValeur1.CommaText(); }
+
+bool TzrFiltre::IsBonPourSQL(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/) const {
+  return GetIsActif();
+}
+
+bool TzrFiltre::IsTableDisponible(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/) const {
+  return true;
+}
+
+void TzrFiltre::GetChampSourceUtiliseList(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/,
+                                          TzrChampList* /*aListe*/) const {}
+
+TzrFiltreGeneral* TzrFiltre::NewOfSameClass(TzrComponent* aOwner) const { return new TzrFiltre(aOwner); }
+
+void TzrFiltre::CopierFiltre(TzrFiltre& aCopie) const {
+  aCopie.FIsActif = FIsActif;
+  aCopie.FValeur1.SetCommaText(FValeur1.CommaText());
+  aCopie.FChoix = FChoix;
+  aCopie.zrChampDest1 = zrChampDest1;
+  aCopie.zrChampDest2 = zrChampDest2;
+  aCopie.IsTenirComptePrecedent = IsTenirComptePrecedent;
+  aCopie.SetOperateur(FOperateur);
+  aCopie.SetzrChamp(FzrChamp);
+  aCopie.SetAgregation(FAgregation);
+  aCopie.IsTexteAutomatique = IsTexteAutomatique;
+  aCopie.Texte = Texte;
+  aCopie.SetValeur2(FValeur2);
+  aCopie.FAttribut1.SetCommaText(FAttribut1.CommaText());
+  aCopie.SetAttribut2(FAttribut2);
+  aCopie.TexteRecherche = TexteRecherche;
+  aCopie.SetIsToujoursAppliqued(FIsToujoursAppliqued);
+}
+
+TzrFiltreGeneral* TzrFiltre::Clone(TzrComponent* aOwner) const {
+  auto* copie = static_cast<TzrFiltre*>(TzrFiltreGeneral::Clone(aOwner));
+  CopierFiltre(*copie);
+  return copie;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TzrFiltreGroupe
+
+TzrFiltreGroupe::TzrFiltreGroupe(TzrComponent* aOwner)
+    : TzrFiltreGeneral(aOwner), FzrFiltreList(std::make_unique<TzrFiltreList>()) {}
+
+TzrFiltreGroupe::TzrFiltreGroupe(TzrComponent* aOwner, TzrFiltreGroupe* aFiltreGroupeParent, const std::string& aNom)
+    : TzrFiltreGroupe(aOwner) {
+  SetzrGroupeParent(aFiltreGroupeParent);
+  TzrComponent::SetNom(aNom);
+}
+
+TzrFiltreGroupe::TzrFiltreGroupe(TzrComponent* aOwner, TzrFiltreGroupe* aFiltreParent,
+                                 const TzrFiltreGroupe& aFiltreGroupe)
+    : TzrFiltreGroupe(aOwner) {
+  SetzrGroupeParent(aFiltreParent);
+  TzrComponent::SetNom(aFiltreGroupe.Nom());
+  SetIsNot(aFiltreGroupe.IsNot());
+  SetOperateurLogique(aFiltreGroupe.OperateurLogique());
+}
+
+TzrFiltreGroupe::~TzrFiltreGroupe() {
+  // Children still alive outlive their group only when the owner frees everything: make sure
+  // none of them keeps a reference to the freed group.
+  for (TzrComponent* item : FzrFiltreList->Items()) {
+    if (auto* enfant = dynamic_cast<TzrFiltreGeneral*>(item); enfant && enfant->zrGroupeParent() == this) {
+      enfant->SetzrGroupeParent(nullptr);
+    }
+  }
+}
+
+void TzrFiltreGroupe::SetOperateurLogique(TOperateurLogique Value) {
+  if (Value == FOperateurLogique) return;
+  FOperateurLogique = Value;
+  MarquerModeleModifie(true);
+}
+
+void TzrFiltreGroupe::AjouterEnfant(TzrFiltreGeneral* aFiltre) {
+  FzrFiltreList->Add(aFiltre);
+  aFiltre->SetzrGroupeParent(this);
+}
+
+void TzrFiltreGroupe::InsererEnfant(std::size_t aIndex, TzrFiltreGeneral* aFiltre) {
+  FzrFiltreList->Insert(aIndex, aFiltre);
+  aFiltre->SetzrGroupeParent(this);
+}
+
+void TzrFiltreGroupe::RetirerEnfant(TzrFiltreGeneral* aFiltre) {
+  if (FzrFiltreList->Remove(aFiltre) < 0) return;
+  if (aFiltre->List() == FzrFiltreList.get()) aFiltre->SetList(nullptr);
+  if (aFiltre->zrGroupeParent() == this) aFiltre->SetzrGroupeParent(nullptr);
+}
+
+bool TzrFiltreGroupe::GetIsActif() const {
+  for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
+    if (FzrFiltreList->GetItem(i)->GetIsActif()) return true;
+  }
+  return false;
+}
+
+bool TzrFiltreGroupe::IsBonPourSQL(const TzrTableList* aTableUtiliseModeleSansChargementList) const {
+  return FzrFiltreList->IsBonPourSQL(aTableUtiliseModeleSansChargementList);
+}
+
+void TzrFiltreGroupe::GetzrFiltreBonPourSQLList(const TzrTableList* aTableUtiliseModeleSansChargementList,
+                                                std::vector<TzrFiltreGeneral*>& aListe) const {
+  for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
+    TzrFiltreGeneral* enfant = FzrFiltreList->GetItem(i);
+    if (enfant->IsBonPourSQL(aTableUtiliseModeleSansChargementList)) aListe.push_back(enfant);
+  }
+}
+
+void TzrFiltreGroupe::GetzrFiltreRecursifList(std::vector<TzrFiltreGeneral*>& aListe, bool aIsJusteActif,
+                                              bool aIsAvecGroupe) const {
+  if (aIsAvecGroupe) aListe.push_back(const_cast<TzrFiltreGroupe*>(this));
+  for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
+    TzrFiltreGeneral* enfant = FzrFiltreList->GetItem(i);
+    if (auto* groupe = dynamic_cast<TzrFiltreGroupe*>(enfant)) {
+      groupe->GetzrFiltreRecursifList(aListe, aIsJusteActif, aIsAvecGroupe);
+    } else if (dynamic_cast<TzrFiltre*>(enfant) && (!aIsJusteActif || enfant->GetIsActif())) {
+      aListe.push_back(enfant);
+    }
+  }
+}
+
+void TzrFiltreGroupe::GetChampSourceUtiliseList(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/,
+                                                TzrChampList* /*aListe*/) const {}
+
+void TzrFiltreGroupe::Vider() {
+  while (FzrFiltreList->Count() > 0) FzrFiltreList->GetItem(FzrFiltreList->Count() - 1)->Liberer();
+  FOperateurLogique = opEt;
+}
+
+void TzrFiltreGroupe::LibererFiltreAffiche() {
+  for (std::size_t i = FzrFiltreList->Count(); i-- > 0;) {
+    TzrFiltreGeneral* enfant = FzrFiltreList->GetItem(i);
+    if (auto* groupe = dynamic_cast<TzrFiltreGroupe*>(enfant)) {
+      groupe->LibererFiltreAffiche();
+    } else if (dynamic_cast<TzrFiltreAffiche*>(enfant)) {
+      enfant->Liberer();
+    }
+  }
+}
+
+void TzrFiltreGroupe::SupprimerGroupeVide() {
+  for (std::size_t i = FzrFiltreList->Count(); i-- > 0;) {
+    auto* groupe = dynamic_cast<TzrFiltreGroupe*>(FzrFiltreList->GetItem(i));
+    if (!groupe) continue;
+    groupe->SupprimerGroupeVide();
+    if (groupe->zrFiltreList()->Count() == 0) groupe->Liberer();
+  }
+}
+
+void TzrFiltreGroupe::RemettreFiltreAffiche() {
+  for (std::size_t position = FzrFiltreList->Count(); position-- > 1;) {
+    auto* affiche = new TzrFiltreAffiche(Owner(), this);
+    FzrFiltreList->Insert(position, affiche);
+  }
+  for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
+    if (auto* groupe = dynamic_cast<TzrFiltreGroupe*>(FzrFiltreList->GetItem(i))) groupe->RemettreFiltreAffiche();
+  }
+}
+
+void TzrFiltreGroupe::MAJ(bool aIsSupprimerGroupeVide) {
+  LibererFiltreAffiche();
+  if (aIsSupprimerGroupeVide) SupprimerGroupeVide();
+  RemettreFiltreAffiche();
+}
+
+bool TzrFiltreGroupe::IsGroupeWhere() const {
+  const IFiltreOwner* owner = GetFiltreOwner();
+  return owner && owner->GetzrFiltreWhere() == this;
+}
+
+bool TzrFiltreGroupe::SupprimerFiltreUtilisant(const TzrChamp* aChp) {
+  bool resultat = false;
+  for (std::size_t i = FzrFiltreList->Count(); i-- > 0;) {
+    // Deleting a condition below may have shortened the list.
+    if (i >= FzrFiltreList->Count()) continue;
+    TzrFiltreGeneral* enfant = FzrFiltreList->GetItem(i);
+    if (auto* groupe = dynamic_cast<TzrFiltreGroupe*>(enfant)) {
+      if (groupe->SupprimerFiltreUtilisant(aChp)) resultat = true;
+    } else if (auto* filtre = dynamic_cast<TzrFiltre*>(enfant)) {
+      const bool isChamp = filtre->Choix() == cChamp;
+      if (filtre->zrChamp() == aChp || (isChamp && filtre->zrChampDest1 == aChp) ||
+          (isChamp && IsOperateurComprisEntre(filtre->Operateur()) && filtre->zrChampDest2 == aChp)) {
+        filtre->Supprimer();
+        resultat = true;
+      }
+    }
+  }
+  if (resultat) MAJ(true);
+  return resultat;
+}
+
+bool TzrFiltreGroupe::IsFiltreChpDest() const { return false; }
+
+TzrFiltreGeneral* TzrFiltreGroupe::NewOfSameClass(TzrComponent* aOwner) const { return new TzrFiltreGroupe(aOwner); }
+
+TzrFiltreGeneral* TzrFiltreGroupe::Clone(TzrComponent* aOwner) const {
+  auto* copie = static_cast<TzrFiltreGroupe*>(TzrFiltreGeneral::Clone(aOwner));
+  copie->SetOperateurLogique(FOperateurLogique);
+  copie->SetNom(GetNom());
+  for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
+    copie->AjouterEnfant(FzrFiltreList->GetItem(i)->Clone(aOwner));
+  }
+  return copie;
+}
+
+void TzrFiltreGroupe::Liberer() {
+  FzrFiltreList->Vider(false);
+  TzrFiltreGeneral::Liberer();
+}
+
+void TzrFiltreGroupe::Supprimer() {
+  FzrFiltreList->Vider(true);
+  TzrFiltreGeneral::Supprimer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TzrFiltreAffiche
+
+TzrFiltreAffiche::TzrFiltreAffiche(TzrComponent* aOwner) : TzrFiltreGeneral(aOwner) {}
+
+TzrFiltreAffiche::TzrFiltreAffiche(TzrComponent* aOwner, TzrFiltreGroupe* aFiltreGroupeParent)
+    : TzrFiltreGeneral(aOwner) {
+  SetzrGroupeParent(aFiltreGroupeParent);
+}
+
+TzrFiltreAffiche::TzrFiltreAffiche(TzrComponent* aOwner, TzrFiltreGroupe* aFiltreParent,
+                                   const TzrFiltreAffiche& aFiltreAffiche)
+    : TzrFiltreGeneral(aOwner) {
+  SetzrGroupeParent(aFiltreParent);
+  SetIsNot(aFiltreAffiche.IsNot());
+}
+
+TzrFiltreGeneral* TzrFiltreAffiche::NewOfSameClass(TzrComponent* aOwner) const { return new TzrFiltreAffiche(aOwner); }
+
+// ---------------------------------------------------------------------------------------------
+// TzrFiltreList
+
+TzrFiltreGeneral* TzrFiltreList::GetItem(std::size_t index) const {
+  auto* filtre = dynamic_cast<TzrFiltreGeneral*>(TzrList::GetItem(index));
+  if (!filtre) throw std::bad_cast();
+  return filtre;
+}
+
+void TzrFiltreList::Add(TzrFiltreGeneral* aFiltre) {
+  aFiltre->SetList(this);
+  TzrList::Add(aFiltre);
+}
+
+void TzrFiltreList::Insert(std::size_t index, TzrFiltreGeneral* aFiltre) {
+  TzrList::Insert(index, aFiltre);
+  aFiltre->SetList(this);
+}
+
+bool TzrFiltreList::IsBonPourSQL(const TzrTableList* aTableUtiliseModeleSansChargementList) const {
+  for (std::size_t i = 0; i < Count(); ++i) {
+    if (GetItem(i)->IsBonPourSQL(aTableUtiliseModeleSansChargementList)) return true;
+  }
+  return false;
+}
+
+TzrFiltreGroupe* TzrFiltreList::GetGroupeByNom(std::string_view aNomGroupe) const {
+  if (aNomGroupe.empty()) return nullptr;
+  for (std::size_t i = 0; i < Count(); ++i) {
+    auto* groupe = dynamic_cast<TzrFiltreGroupe*>(GetItem(i));
+    if (groupe && groupe->GetNom() == aNomGroupe) return groupe;
+  }
+  return nullptr;
+}
+
+bool TzrFiltreList::IsFiltreMemeChamp() const {
+  const TzrFiltre* premier = nullptr;
+  for (std::size_t i = 0; i < Count(); ++i) {
+    auto* filtre = dynamic_cast<const TzrFiltre*>(GetItem(i));
+    if (!filtre) continue;
+    if (!premier) premier = filtre;
+    if (filtre->Choix() != cValeur || filtre->zrChamp() != premier->zrChamp()) return false;
+  }
+  return true;
+}
+
+}  // namespace vantelo
