@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "connectivity/ProjetServices.h"
+#include "core/Editeur.h"
 #include "core/Messages.h"
 
 namespace vantelo {
@@ -236,7 +238,12 @@ TzrConnexion* TzrFiltre::GetConnexion() const { return nullptr; }
 
 TzrModele* TzrFiltre::GetModele() const { return nullptr; }
 
-const IUtilisateur* TzrFiltre::GetUtilisateur() const { return nullptr; }
+const IUtilisateur* TzrFiltre::GetUtilisateur() const {
+  TzrComponent* owner = Owner();
+  if (!owner) return nullptr;
+  if (auto* projet = dynamic_cast<IProjetServices*>(owner->Owner())) return projet->zrUtilisateur();
+  return nullptr;
+}
 
 namespace {
 
@@ -280,9 +287,27 @@ void TzrFiltre::RemplacerAttributParValeur() {
 
 std::string TzrFiltre::GetValeur1AccoladeTraitee() const { return FValeur1.CommaText(); }
 
-bool TzrFiltre::IsBonPourSQL(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/) const {
-  return GetIsActif();
+bool TzrFiltre::IsBonPourSQL(const TzrTableList* aTableUtiliseModeleSansChargementList) const {
+  bool resultat = false;
+  if (IsProduitData()) {
+    resultat = GetIsActif() && IsComparableEnSQL();
+  } else if (IsProduitReport()) {
+    resultat = GetIsActif();
+  }
+  if (resultat && !IsFiltreRechercher) {
+    // While the values of one prompt are listed, only the conditions placed before it in the
+    // same AND group restrict the list.
+    const IFiltreOwner* owner = GetFiltreOwner();
+    if (owner && owner->GetIsTenirComptePrecedent() && owner->GetzrFiltreParentEC()) {
+      const TzrFiltreGroupe* parentEC = owner->GetzrFiltreParentEC();
+      resultat = zrGroupeParent() == parentEC && parentEC->OperateurLogique() == opEt &&
+                 parentEC->zrFiltreList()->IndexOf(this) < owner->GetIndexDsParent();
+    }
+  }
+  return resultat && IsTableDisponible(aTableUtiliseModeleSansChargementList);
 }
+
+bool TzrFiltre::IsComparableEnSQL() const { return true; }
 
 bool TzrFiltre::IsTableDisponible(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/) const {
   return true;

@@ -299,6 +299,10 @@ class TzrFiltre : public TzrFiltreGeneral {
   void CopierFiltre(TzrFiltre& aCopie) const;
 
  private:
+  // In the Data products: whether the database can compute the field and what it is compared
+  // with, and the owner is not a file model (file models are filtered in memory).
+  bool IsComparableEnSQL() const;
+
   bool FIsActif = true;
   TFiltreOperateurType FOperateur = opEgal;
   SortedTextList FValeur1;
