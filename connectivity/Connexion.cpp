@@ -58,7 +58,7 @@ std::size_t PositionHote(const std::string& aDatabase) {
 
 TzrConnexion::TzrConnexion(TzrComponent* aOwner)
     : TzrVisibilite(aOwner),
-      FzrModeleList(std::make_unique<TzrModeleList>()),
+      FzrModeleList(CreerModeleList()),
       FzrDossierList(std::make_unique<TzrDossierList>()),
       FChampDicoList(std::make_unique<TzrChampDicoList>()) {}
 
@@ -67,7 +67,7 @@ TzrConnexion::TzrConnexion(TzrComponent* aOwner, TzrConnexionList* aList, const 
     : TzrVisibilite(aOwner, aList),
       FCoucheDBExpress(aCoucheDBExpress),
       FPilote(aPilote),
-      FzrModeleList(std::make_unique<TzrModeleList>()),
+      FzrModeleList(CreerModeleList()),
       FzrDossierList(std::make_unique<TzrDossierList>()),
       FChampDicoList(std::make_unique<TzrChampDicoList>()) {
   TzrComponent::SetNom(aNom);
@@ -238,13 +238,13 @@ std::string TzrConnexion::GetInsertIntoFrom() const { return vantelo::GetInsertI
 
 bool TzrConnexion::IsExisteModified() const {
   for (std::size_t i = 0; i < FzrModeleList->Count(); ++i)
-    if (FzrModeleList->GetItem(i)->IsModified) return true;
+    if (FzrModeleList->GetModele(i)->IsModified()) return true;
   return false;
 }
 
 bool TzrConnexion::HasModeleProprietaireModified() const {
   for (std::size_t i = 0; i < FzrModeleList->Count(); ++i)
-    if (FzrModeleList->GetItem(i)->GetIsProprietaireModified()) return true;
+    if (FzrModeleList->GetModele(i)->GetIsProprietaireModified()) return true;
   return false;
 }
 
@@ -252,8 +252,8 @@ void TzrConnexion::SauverModeleList() {
   const IProjetServices* projet = Projet();
   const IUtilisateur* utilisateur = projet ? projet->zrUtilisateur() : nullptr;
   for (std::size_t i = 0; i < FzrModeleList->Count(); ++i) {
-    TzrModele* modele = FzrModeleList->GetItem(i);
-    if (modele->IsModified && modele->IsPermis(utilisateur)) modele->Sauver();
+    TzrModeleBase* modele = FzrModeleList->GetModele(i);
+    if (modele->IsModified() && modele->IsPermisPour(utilisateur)) modele->Sauver();
   }
 }
 
@@ -330,8 +330,8 @@ void TzrConnexion::SetNom(const std::string& aNom) {
 
   // Loading models named after their connection get a new warehouse table name.
   for (std::size_t i = 0; i < FzrModeleList->Count(); ++i) {
-    TzrModele* modele = FzrModeleList->GetItem(i);
-    if (modele->IsChargement && modele->IsNommageAuto) modele->RegenererNomTableSQL(true);
+    TzrModeleBase* modele = FzrModeleList->GetModele(i);
+    if (modele->IsChargement() && modele->IsNommageAuto()) modele->RegenererNomTableSQL(true);
   }
 }
 
@@ -368,24 +368,93 @@ TzrConnexion* TzrConnexionList::GetByNom(std::string_view aNom, const TzrConnexi
   return dynamic_cast<TzrConnexion*>(TzrList::GetByNom(aNom, aConnexionExclue, false));
 }
 
-TzrModele* TzrConnexionList::GetModeleByNomArbre(std::string_view aNomArbre) const {
+TzrModeleBase* TzrConnexionList::GetModeleByNomArbre(std::string_view aNomArbre) const {
   for (std::size_t i = 0; i < Count(); ++i) {
-    const TzrModeleList& modeles = GetItem(i)->zrModeleList();
+    const TzrModeleBaseList& modeles = GetItem(i)->zrModeleList();
     for (std::size_t j = 0; j < modeles.Count(); ++j)
-      if (SameTextAscii(modeles.GetItem(j)->NomArbre(), aNomArbre)) return modeles.GetItem(j);
+      if (SameTextAscii(modeles.GetModele(j)->NomArbre(), aNomArbre)) return modeles.GetModele(j);
   }
   return nullptr;
 }
 
-TzrModele* TzrConnexionList::GetModeleByNomTableSQL(std::string_view aNomTableSQL, const TzrModele* aModeleExclu) const {
+TzrModeleBase* TzrConnexionList::GetModeleByNomTableSQL(std::string_view aNomTableSQL,
+                                                        const TzrModeleBase* aModeleExclu) const {
   for (std::size_t i = 0; i < Count(); ++i) {
-    const TzrModeleList& modeles = GetItem(i)->zrModeleList();
+    const TzrModeleBaseList& modeles = GetItem(i)->zrModeleList();
     for (std::size_t j = 0; j < modeles.Count(); ++j) {
-      TzrModele* modele = modeles.GetItem(j);
+      TzrModeleBase* modele = modeles.GetModele(j);
       if (modele != aModeleExclu && modele->NomTableSQL(false) == aNomTableSQL) return modele;
     }
   }
   return nullptr;
+}
+
+TzrModeleBase* TzrConnexionList::GetModeleByNomTableSQLPourIndex(std::string_view aNomTableSQL,
+                                                                 const TzrModeleBase* aModeleExclu) const {
+  constexpr std::size_t kLongueurPrefixeIndex = 27;
+  const std::string_view cherche = aNomTableSQL.substr(0, kLongueurPrefixeIndex);
+  for (std::size_t i = 0; i < Count(); ++i) {
+    const TzrModeleBaseList& modeles = GetItem(i)->zrModeleList();
+    for (std::size_t j = 0; j < modeles.Count(); ++j) {
+      TzrModeleBase* modele = modeles.GetModele(j);
+      if (modele == aModeleExclu) continue;
+      const std::string nom = modele->NomTableSQL(false);
+      if (std::string_view(nom).substr(0, kLongueurPrefixeIndex) == cherche) return modele;
+    }
+  }
+  return nullptr;
+}
+
+std::string TzrConnexionList::GenererNomTableSQL(const TzrModeleBase& aModele, bool aIsTesterUnicite) const {
+  const TzrComponent& composant = aModele.Composant();
+  const std::string nomModele = NomSQLValide(composant.GetNom(), 18);
+
+  std::size_t limite = 31;
+  const IProjetServices* projet = TrouverProjet(&composant);
+  if (const TzrConnexion* dw = projet ? projet->zrConnDW() : nullptr) {
+    if (aIsTesterUnicite && dw->IsAS400())
+      limite = 10;
+    else if (dw->IsOracle())
+      limite = 30;
+  }
+
+  std::string prefixe;
+  if (aModele.IsModeleDW()) {
+    prefixe = "W" + NomSQLValide(aModele.NomDossierDW(), 10);
+  } else {
+    const auto* conn = dynamic_cast<const TzrConnexion*>(composant.Owner());
+    prefixe = "S" + (conn ? conn->NomSQL() : std::string());
+  }
+
+  std::string base;
+  for (int i = 0;; ++i) {
+    base = prefixe + "_" + nomModele;
+    const std::string numero = i > 0 ? std::to_string(i) : std::string();
+    if (base.size() + numero.size() > limite) base.resize(limite - numero.size());
+    if (i > 0) {
+      // The number goes before the last five characters of a name cut to the limit, and at the
+      // end of a shorter one.
+      const std::size_t k = limite - 4 - numero.size();
+      if (base.size() >= k - 1)
+        base = base.substr(0, k - 1) + numero + base.substr(k - 1);
+      else
+        base += numero;
+    }
+    if (!aIsTesterUnicite || !GetModeleByNomTableSQLPourIndex(base, &aModele)) return base;
+  }
+}
+
+std::string TzrConnexionList::NouveauNomTableSQLPersonnalise(const std::string& aNomParDefaut) const {
+  if (!GetModeleByNomTableSQL(aNomParDefaut)) return aNomParDefaut;
+  // Only characters that keep the name a plain identifier; lower-case letters are left out
+  // because most databases fold unquoted names, so "T_a" and "T_A" would be the same table.
+  static constexpr std::string_view kSuffixes = "_0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const std::string racine = Utf8Left(aNomParDefaut, 29);
+  for (char suffixe : kSuffixes) {
+    const std::string candidat = racine + suffixe;
+    if (!GetModeleByNomTableSQL(candidat)) return candidat;
+  }
+  throw ExceptionDetail(Msg(strrs_ModExistChanger), aNomParDefaut);
 }
 
 int TzrConnexionList::CountModele() const {

@@ -124,8 +124,9 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
 
   // ---- Owned lists ----
 
-  TzrModeleList& zrModeleList() { return *FzrModeleList; }
-  const TzrModeleList& zrModeleList() const { return *FzrModeleList; }
+  // Made by the model subsystem's list factory (CreerModeleList).
+  TzrModeleBaseList& zrModeleList() { return *FzrModeleList; }
+  const TzrModeleBaseList& zrModeleList() const { return *FzrModeleList; }
   TzrDossierList& zrDossierList() { return *FzrDossierList; }
   TzrChampDicoList& ChampDicoList() { return *FChampDicoList; }
   // Cached table names, sorted without regard to case, without duplicates.
@@ -275,7 +276,7 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   std::optional<TConnectionType> FFamilleSource;
   std::optional<TConnectionType> FFamilleDestination;
   std::uint64_t FNombreReinitialisations = 0;
-  std::unique_ptr<TzrModeleList> FzrModeleList;
+  std::unique_ptr<TzrModeleBaseList> FzrModeleList;
   TSyntaxeSQL FSyntaxeSQL;
   StringList FNomTableList;
   std::unique_ptr<TzrDossierList> FzrDossierList;
@@ -305,9 +306,23 @@ class TzrConnexionList : public TzrList {
   TzrConnexion* GetByNom(std::string_view aNom, const TzrConnexion* aConnexionExclue = nullptr) const;
 
   // The first model, across connections, whose tree name equals aNomArbre without regard to case.
-  TzrModele* GetModeleByNomArbre(std::string_view aNomArbre) const;
+  TzrModeleBase* GetModeleByNomArbre(std::string_view aNomArbre) const;
   // The first model other than aModeleExclu whose warehouse table name equals aNomTableSQL exactly.
-  TzrModele* GetModeleByNomTableSQL(std::string_view aNomTableSQL, const TzrModele* aModeleExclu = nullptr) const;
+  TzrModeleBase* GetModeleByNomTableSQL(std::string_view aNomTableSQL,
+                                        const TzrModeleBase* aModeleExclu = nullptr) const;
+  // The first model other than aModeleExclu whose warehouse table name agrees with aNomTableSQL on
+  // their first 27 characters: index names extend table names, so those prefixes must differ.
+  TzrModeleBase* GetModeleByNomTableSQLPourIndex(std::string_view aNomTableSQL,
+                                                 const TzrModeleBase* aModeleExclu = nullptr) const;
+
+  // The generated warehouse table name of aModele: "S" + connection + "_" + model (warehouse
+  // models "W" + folder + "_" + model), cut to the warehouse's limit and, with
+  // aIsTesterUnicite, numbered until no other model shares its first 27 characters.
+  std::string GenererNomTableSQL(const TzrModeleBase& aModele, bool aIsTesterUnicite) const;
+  // A custom table name no model uses yet: aNomParDefaut, else its first 29 characters followed
+  // by one of "_", "0".."9", "A".."Z", "a".."z". Throws ExceptionDetail when every candidate
+  // is taken.
+  std::string NouveauNomTableSQLPersonnalise(const std::string& aNomParDefaut) const;
   int CountModele() const;
 
   bool IsExisteModified() const;

@@ -1,5 +1,6 @@
 #include "connectivity/ModeleServices.h"
 
+#include <atomic>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -12,18 +13,19 @@
 
 namespace vantelo {
 
-TzrModele::TzrModele(TzrComponent* aOwner, TzrList* aList, std::string aNom)
-    : TzrPermission(aOwner, aList, std::move(aNom)) {}
+namespace {
+std::atomic<TFabriqueModeleList> gFabriqueModeleList{nullptr};
+}  // namespace
 
-std::string TzrModele::NomArbre(const std::string& aNouveauNom) const {
-  const std::string conn = Owner() ? Owner()->GetNom() : std::string();
-  return conn + "/" + (aNouveauNom.empty() ? GetNom() : aNouveauNom);
+TzrModeleBase* TzrModeleBaseList::GetModele(std::size_t index) const {
+  return &dynamic_cast<TzrModeleBase&>(*TzrList::GetItem(index));
 }
 
-std::string TzrModele::NomTableSQL(bool) const { return FNomTableSQL; }
+void InstallerFabriqueModeleList(TFabriqueModeleList aFabrique) { gFabriqueModeleList = aFabrique; }
 
-TzrModele* TzrModeleList::GetItem(std::size_t index) const {
-  return &dynamic_cast<TzrModele&>(*TzrList::GetItem(index));
+std::unique_ptr<TzrModeleBaseList> CreerModeleList() {
+  if (TFabriqueModeleList fabrique = gFabriqueModeleList.load()) return fabrique();
+  return std::make_unique<TzrModeleBaseList>();
 }
 
 TzrChampDico* TzrChampDicoList::GetItem(std::size_t index) const {

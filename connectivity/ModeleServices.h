@@ -1,8 +1,13 @@
 #pragma once
-// The least of the data model that connections use: the model as its connection sees it, the
-// list of a connection's models and the field dictionary kept beside the connection document.
-// The model subsystem replaces these with its full classes.
+// What a connection needs of its models, and the field dictionary kept beside the connection
+// document.
+//
+// The model classes live above the connection subsystem, so a connection only sees its models
+// through the small interface TzrModeleBase, which the model class implements. The connection's
+// model list is made by a factory that the model subsystem installs, so that the list a
+// connection owns is the model subsystem's own list class.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,45 +16,53 @@
 
 namespace vantelo {
 
-// A data model; its owner component is its connection.
-class TzrModele : public TzrPermission {
+// A data model as its connection sees it. Every model is also a TzrComponent (its owner is its
+// connection); Composant gives that side of it.
+class TzrModeleBase {
  public:
-  TzrModele(TzrComponent* aOwner, TzrList* aList, std::string aNom);
+  virtual ~TzrModeleBase() = default;
 
-  bool IsModified = false;
+  virtual TzrComponent& Composant() = 0;
+  virtual const TzrComponent& Composant() const = 0;
+
+  virtual bool IsModified() const = 0;
   // A loading model, whose result the loading run copies into a warehouse table.
-  bool IsChargement = false;
+  virtual bool IsChargement() const = 0;
   // Its warehouse table name is generated.
-  bool IsNommageAuto = false;
-  // Offered to users in model choosers.
-  bool IsDisponible = false;
-
+  virtual bool IsNommageAuto() const = 0;
+  // Loaded without tables, joins, links and sub-queries.
+  virtual bool IsLight() const = 0;
   // Whether the pending owner differs from the owner.
-  virtual bool GetIsProprietaireModified() const { return ProprietaireModifie() != Proprietaire(); }
+  virtual bool GetIsProprietaireModified() const = 0;
+  // Whether aUtilisateur holds rights on the model.
+  virtual bool IsPermisPour(const IUtilisateur* aUtilisateur) const = 0;
 
   // The owning connection's name + "/" + the model's name (or aNouveauNom when not empty).
-  virtual std::string NomArbre(const std::string& aNouveauNom = {}) const;
-
-  // The warehouse table name. The library prefix of AS/400 warehouses comes with the full model.
-  virtual std::string NomTableSQL(bool aIsPrefixeBibliotheque) const;
-  void SetNomTableSQL(std::string aNom) { FNomTableSQL = std::move(aNom); }
-
+  virtual std::string NomArbre(const std::string& aNouveauNom = {}) const = 0;
+  // The warehouse table name; generated first when empty and automatic naming is on.
+  virtual std::string NomTableSQL(bool aIsPrefixeBibliotheque) = 0;
   // Stores a newly generated warehouse table name; with the flag, marks the model modified.
   virtual void RegenererNomTableSQL(bool aIsTesterUnicite) = 0;
-
   // Writes the model document.
   virtual void Sauver() = 0;
 
- private:
-  std::string FNomTableSQL;
+  // Warehouse models only: they are named after their warehouse folder.
+  virtual bool IsModeleDW() const { return false; }
+  virtual std::string NomDossierDW() const { return {}; }
 };
 
-// The models of a connection.
-class TzrModeleList : public TzrList {
+// The list of a connection's models, as the connection sees it.
+class TzrModeleBaseList : public TzrList {
  public:
   // Throws std::bad_cast when the item is not a model.
-  TzrModele* GetItem(std::size_t index) const;
+  TzrModeleBase* GetModele(std::size_t index) const;
 };
+
+// Makes the model list a new connection owns. The model subsystem installs its own once per
+// process; until it does, connections get a plain TzrModeleBaseList.
+using TFabriqueModeleList = std::unique_ptr<TzrModeleBaseList> (*)();
+void InstallerFabriqueModeleList(TFabriqueModeleList aFabrique);
+std::unique_ptr<TzrModeleBaseList> CreerModeleList();
 
 // One entry of a connection's field dictionary: the stored description of a calculated field,
 // tied to a source column by table and column name. Until the calculated-field class exists the

@@ -18,15 +18,36 @@ using testing::ScopedScriptedUI;
 using testing::TestProjet;
 using testing::TestUtilisateur;
 
-class TestModele : public TzrModele {
+// The least a model must be for its connection: a permission-carrying component with the
+// connection's view of a model.
+class TestModele : public TzrPermission, public TzrModeleBase {
  public:
-  using TzrModele::TzrModele;
+  TestModele(TzrComponent* aOwner, TzrList* aList, std::string aNom) : TzrPermission(aOwner, aList, std::move(aNom)) {}
+  TzrComponent& Composant() override { return *this; }
+  const TzrComponent& Composant() const override { return *this; }
+  bool IsModified() const override { return Modifie; }
+  bool IsChargement() const override { return Chargement; }
+  bool IsNommageAuto() const override { return NommageAuto; }
+  bool IsLight() const override { return false; }
+  bool GetIsProprietaireModified() const override { return ProprietaireModifie() != Proprietaire(); }
+  bool IsPermisPour(const IUtilisateur* aUtilisateur) const override { return IsPermis(aUtilisateur); }
+  std::string NomArbre(const std::string& aNouveauNom = {}) const override {
+    return Owner()->GetNom() + "/" + (aNouveauNom.empty() ? GetNom() : aNouveauNom);
+  }
+  std::string NomTableSQL(bool) override { return FNomTableSQL; }
+  void SetNomTableSQL(std::string aNom) { FNomTableSQL = std::move(aNom); }
   void RegenererNomTableSQL(bool aIsTesterUnicite) override {
     SetNomTableSQL("S" + dynamic_cast<TzrConnexion*>(Owner())->NomSQL() + "_" + GetNom());
-    if (aIsTesterUnicite) IsModified = true;
+    if (aIsTesterUnicite) Modifie = true;
   }
   void Sauver() override { ++NombreSauvegardes; }
   int NombreSauvegardes = 0;
+  bool Modifie = false;
+  bool Chargement = false;
+  bool NommageAuto = false;
+
+ private:
+  std::string FNomTableSQL;
 };
 
 TestModele* AjouterModele(TzrConnexion* aConn, const std::string& aNom) {
@@ -107,7 +128,7 @@ TEST(ConnexionList, SavesOnlyModifiedModelsTheUserMayUse) {
     modele->SetProprietaire(proprietaire);
     modele->SetProprietaireModifie(proprietaire);
   }
-  sien->IsModified = autre->IsModified = true;
+  sien->Modifie = autre->Modifie = true;
   EXPECT_TRUE(projet.Connexions.IsExisteModified());
   projet.Connexions.SauverModeleList();
   EXPECT_EQ(sien->NombreSauvegardes, 1);
@@ -257,7 +278,7 @@ class ConnexionRename : public ::testing::Test {
 
 TEST_F(ConnexionRename, MovesTheFolderAndTheNamedFiles) {
   TestModele* chargement = AjouterModele(conn, "Clients");
-  chargement->IsChargement = chargement->IsNommageAuto = true;
+  chargement->Chargement = chargement->NommageAuto = true;
   conn->SetNom("Commerce");
   EXPECT_EQ(conn->GetNom(), "Commerce");
   EXPECT_FALSE(fs::exists(projet.DossierModele("Ventes")));

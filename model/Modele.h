@@ -1,0 +1,305 @@
+#pragma once
+// The data model (TzrModele): a named query over one connection, with its source tables,
+// calculated fields, joins, virtual links, sub-queries and filter trees, and the settings of its
+// load into a warehouse table or a CSV file; and the list of a connection's models.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "connectivity/ModeleServices.h"
+#include "core/Component.h"
+#include "core/Constants.h"
+#include "core/StringList.h"
+#include "model/OwnerFiltre.h"
+
+namespace vantelo {
+
+class TzrChampBI;
+class TzrChampBIList;
+class TzrConnexion;
+class TzrConnexionList;
+class TzrJointureList;
+class TzrLienVirtuelList;
+class TzrModeleList;
+class TzrRequete;
+class TzrRequeteList;
+class TzrTable;
+class TzrTableList;
+
+// Date-times are days since 1899-12-30 with the time as the fraction.
+using TDateTime = double;
+
+// One minute as a fraction of a day.
+inline constexpr double kUneMinute = 1.0 / (24 * 60);
+
+class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
+ public:
+  // A model of the connection aOwner (whose owner is the project), in aList (the caller adds
+  // it). A light model has only its calculated fields.
+  TzrModele(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, bool aIsLight = false);
+  explicit TzrModele(TzrComponent* aOwner);
+  ~TzrModele() override;
+
+  // ---- What the connection sees ----
+  TzrComponent& Composant() override { return *this; }
+  const TzrComponent& Composant() const override { return *this; }
+  bool IsModified() const override { return FIsModified; }
+  bool IsChargement() const override { return FIsChargement; }
+  bool IsNommageAuto() const override { return FIsNommageAuto; }
+  bool IsLight() const override { return FIsLight; }
+  bool GetIsProprietaireModified() const override { return ProprietaireModifie() != Proprietaire(); }
+  bool IsPermisPour(const IUtilisateur* aUtilisateur) const override { return IsPermis(aUtilisateur); }
+  std::string NomArbre(const std::string& aNouveauNom = {}) const override;
+  std::string NomTableSQL(bool aIsPrefixeBibliotheque) override;
+  void RegenererNomTableSQL(bool aIsTesterUnicite) override;
+  void Sauver() override;
+
+  // ---- Formula owner ----
+  TzrModele* GetModele() const override { return const_cast<TzrModele*>(this); }
+  void GetChampBIList(TzrChampBIList& aListe) const override;
+
+  // ---- Component ----
+  // Renames the model, its file and (with automatic naming) its warehouse table.
+  void SetNom(const std::string& aNom) override;
+  void SetzrTraductionListCommaText(std::string_view aTexte) override;
+  void SetProprietaire(const std::string& Value) override;
+  void SetProprietaireModifie(const std::string& Value) override;
+  void Liberer() override;
+  // Deletes the model for good: its objects, its distributed and allowed-model entries, its file.
+  void Supprimer() override;
+
+  // ---- Modified flag ----
+  // Only for a user permitted on the model: sets IsModified; with aIsETLAnnuled also clears the
+  // two last-load dates so that the next load is complete.
+  void SetIsModified(bool aIsETLAnnuled);
+  // After a save: the model is no longer modified.
+  void ClearIsModified() { FIsModified = false; }
+  bool IsCharged() const { return FIsCharged; }
+
+  // ---- Properties ----
+  const std::string& Description() const { return FDescription; }
+  void SetDescription(const std::string& aValeur);
+  double TimeOut() const { return FTimeOut; }
+  void SetTimeOut(double aValeur);
+  bool IsGererTimeOut() const { return FIsGererTimeOut; }
+  void SetIsGererTimeOut(bool aValeur);
+  TFrequenceMAJType FrequenceMAJ() const { return FFrequenceMAJ; }
+  void SetFrequenceMAJ(TFrequenceMAJType aValeur);
+  TDateTime DateMAJ() const { return FDateMAJ; }
+  // Stored only when the day changes.
+  void SetDateMAJ(TDateTime aValeur);
+  TDateTime DateDernierETL() const { return FDateDernierETL; }
+  TDateTime DateDernierETLOK() const { return FDateDernierETLOK; }
+  void SetDateDernierETL(TDateTime aValeur);
+  void SetDateDernierETLOK(TDateTime aValeur);
+  const std::string& TexteSQL() const { return FTexteSQL; }
+  void SetTexteSQL(const std::string& aValeur);
+  bool IsTexteSQLAuto() const { return FIsTexteSQLAuto; }
+  void SetIsTexteSQLAuto(bool aValeur);
+  bool IsDistinct() const { return FIsDistinct; }
+  void SetIsDistinct(bool aValeur);
+  void SetIsChargement(bool aValeur);
+  TModeInsertionType ModeInsertion() const { return FModeInsertion; }
+  void SetModeInsertion(TModeInsertionType aValeur);
+  int Zoom() const { return FZoom; }
+  void SetZoom(int aValeur);
+  TModeleDestinationType DestinationType() const { return FDestinationType; }
+  void SetDestinationType(TModeleDestinationType aValeur);
+  const std::string& CheminDestination() const { return FCheminDestination; }
+  void SetCheminDestination(const std::string& aValeur);
+  bool IsInclureSourceETL() const { return FIsInclureSourceETL; }
+  void SetIsInclureSourceETL(bool aValeur);
+  bool IsCSVAvecLibelle() const { return FIsCSVAvecLibelle; }
+  void SetIsCSVAvecLibelle(bool aValeur);
+  bool IsCompterLigne() const { return FIsCompterLigne; }
+  void SetIsCompterLigne(bool aValeur);
+  bool IsFermerConnexion() const { return FIsFermerConnexion; }
+  void SetIsFermerConnexion(bool aValeur);
+  // The stored count when the warehouse supports multi-row inserts, else 1.
+  int GetNombreMultiligne() const;
+  int NombreMultiligneStocke() const { return FNombreMultiligne; }
+  void SetNombreMultiligne(int aValeur);
+  void SetIsNommageAuto(bool aValeur);
+  bool IsConserverIndex() const { return FIsConserverIndex; }
+  void SetIsConserverIndex(bool aValeur);
+  bool IsDisponible() const { return FIsDisponible; }
+  void SetIsDisponible(bool aValeur);
+
+  // Delete-before-insert and insert-or-update settings.
+  TzrChampBI* zrChampDeleteInsert() const { return FzrChampDeleteInsert; }
+  void SetzrChampDeleteInsert(TzrChampBI* aChamp);
+  TFiltreOperateurType OperateurDeleteInsert() const { return FOperateurDeleteInsert; }
+  void SetOperateurDeleteInsert(TFiltreOperateurType aValeur);
+  const StringList& ValeurDeleteInsert() const { return FValeurDeleteInsert; }
+  std::string ValeurDeleteInsertCommaText() const { return FValeurDeleteInsert.CommaText(); }
+  void SetValeurDeleteInsertCommaText(std::string_view aTexte);
+  const std::string& ValeurDeleteInsert2() const { return FValeurDeleteInsert2; }
+  void SetValeurDeleteInsert2(const std::string& aValeur);
+  bool IsTexteAutomatiqueDeleteInsert() const { return FIsTexteAutomatiqueDeleteInsert; }
+  void SetIsTexteAutomatiqueDeleteInsert(bool aValeur);
+  const std::string& TexteDeleteInsert() const { return FTexteDeleteInsert; }
+  void SetTexteDeleteInsert(const std::string& aValeur);
+  TzrChampBI* ChampInsertUpdate() const { return FChampInsertUpdate; }
+  void SetChampInsertUpdate(TzrChampBI* aChamp);
+
+  // Diagram scroll and plain flags.
+  int PositionScrollHorizontal = 0;
+  int PositionScrollVertical = 0;
+  bool IsUtiliseAutreProprietaire = false;
+  bool IsForcerETL = false;
+
+  // Called with the model before it is deleted.
+  std::function<void(TzrModele* Sender)> OnBeforeSupprimer;
+
+  // ---- Owned objects ----
+  TzrChampBIList& zrChampBIList() const { return *FzrChampBIList; }
+  // nullptr in a light model.
+  TzrTableList* zrTableList() const { return FzrTableList.get(); }
+  TzrJointureList* zrJointureList() const { return FzrJointureList.get(); }
+  TzrLienVirtuelList* zrLienVirtuelList() const { return FzrLienVirtuelList.get(); }
+  TzrRequeteList* zrRequeteList() const { return FzrRequeteList.get(); }
+
+  // ---- Derived ----
+  virtual TModeleNature GetNature() const { return mnSimple; }
+  TModeleNature Nature() const { return GetNature(); }
+  // Not loaded into a destination and more than one sub-query.
+  bool GetIsMultiRequete() const;
+  bool IsMultiRequete() const { return GetIsMultiRequete(); }
+
+  // The owning connection, or nullptr.
+  TzrConnexion* Connexion() const;
+
+  // The connection's folder + name + ".mdl".
+  virtual std::string CheminModele() const;
+  virtual int Rang() const { return 0; }
+  virtual bool IsFormuleSQLAutorised() const { return true; }
+  virtual bool IsAgregationAutorised() const { return true; }
+  virtual bool IsUtiliseIndexPourRetrouverChamp() const { return false; }
+
+  // ---- Warehouse destination ----
+  // Ignored while automatic naming is on or when unchanged.
+  void SetNomTableSQL(const std::string& aNom);
+  // The name delimited by the warehouse connection (prefixed by its library and "/" on AS/400).
+  std::string GetNomTableSQLAvecDelim();
+  std::string NomTableSQLAvecDelim() { return GetNomTableSQLAvecDelim(); }
+  // The first 27 characters of the table name and "_I".
+  std::string GetNomTableSQLPourIndex();
+  // "A_" + the table name, SQL-safe, at most 30 characters: the model's alias as a table.
+  std::string GetAliasSQL();
+
+  // ---- Sub-queries and diagram ----
+  void RetirerRequete(TzrRequete* aRequete);
+  void ZoomPlus();
+  void ZoomMoins();
+
+  // ---- Loading ----
+  // Loads the model's own document.
+  void Recharger();
+  // Loads the kept document on first use.
+  void VerifierChargement();
+  // Reads the document at aFichier: the tables, joins, links and sub-queries (load errors
+  // through aGererErreur when given). Throws ExceptionDetail when it cannot be read.
+  virtual void Charger(const std::string& aFichier, const TGererErreurChargement& aGererErreur = {});
+  // Reads the model's elements under the document's root.
+  virtual void ChargerElements(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur);
+  // Writes the model's elements under the document's root.
+  virtual void SauverElements(pugi::xml_node aRacine) const;
+  // The document's root element name.
+  virtual const char* NomClasse() const { return "TzrModele"; }
+
+  // ---- Owner rules ----
+  // An administrator; else the owner must be "Tous" or the user; and every dependent warehouse
+  // model must pass too.
+  bool IsProprioOuAdminAvecUtilisant(const IUtilisateur* aUtilisateur) const;
+  bool IsDisponibiliteModifiable(const IUtilisateur* aUtilisateur) const;
+
+  // ---- Queries ----
+  // The warehouse models that hold a table fed by this model, each once.
+  void GetChildModeleList(std::vector<TzrModele*>& aModeleList) const;
+  bool HasModeleEnfant() const;
+  bool IsDiffusable() const { return !(FIsChargement && FDestinationType == iCSV); }
+
+ protected:
+  // Builds the owned lists and sets the defaults; a new model belongs to the project's user.
+  void Initialiser(bool aIsLight);
+
+ private:
+  friend class TzrModeleList;
+
+  std::string FDescription;
+  double FTimeOut = kUneMinute;
+  bool FIsGererTimeOut = true;
+  TFrequenceMAJType FFrequenceMAJ = fAucune;
+  TDateTime FDateMAJ = 0;
+  TDateTime FDateDernierETL = 0;
+  TDateTime FDateDernierETLOK = 0;
+  std::string FTexteSQL;
+  bool FIsTexteSQLAuto = true;
+  bool FIsDistinct = false;
+  bool FIsChargement = true;
+  TModeInsertionType FModeInsertion = iSuppInsertion;
+  int FZoom = 8;
+  TModeleDestinationType FDestinationType = iDW;
+  std::string FCheminDestination;
+  bool FIsInclureSourceETL = false;
+  bool FIsCSVAvecLibelle = false;
+  bool FIsCompterLigne = false;
+  bool FIsFermerConnexion = false;
+  int FNombreMultiligne = 1;
+  bool FIsNommageAuto = true;
+  std::string FNomTableSQL;
+  bool FIsConserverIndex = false;
+  TzrChampBI* FzrChampDeleteInsert = nullptr;
+  TFiltreOperateurType FOperateurDeleteInsert = opEgal;
+  StringList FValeurDeleteInsert;
+  std::string FValeurDeleteInsert2;
+  bool FIsTexteAutomatiqueDeleteInsert = true;
+  std::string FTexteDeleteInsert;
+  TzrChampBI* FChampInsertUpdate = nullptr;
+  bool FIsDisponible = false;
+  bool FIsLight = false;
+  bool FIsModified = false;
+  bool FIsCharged = false;
+  std::string FFichierCharge;
+
+  std::unique_ptr<TzrChampBIList> FzrChampBIList;
+  std::unique_ptr<TzrTableList> FzrTableList;
+  std::unique_ptr<TzrJointureList> FzrJointureList;
+  std::unique_ptr<TzrLienVirtuelList> FzrLienVirtuelList;
+  std::unique_ptr<TzrRequeteList> FzrRequeteList;
+};
+
+// The models of a connection (or any selection of models).
+class TzrModeleList : public TzrModeleBaseList {
+ public:
+  // Throws std::bad_cast when the item is not a model.
+  TzrModele* GetItem(std::size_t index) const;
+  // The first model named aNom without regard to case, other than aModeleExclu.
+  TzrModele* GetByNom(std::string_view aNom, const TzrModele* aModeleExclu = nullptr) const;
+  // Index of the first model other than aModeleExclu whose tree name equals aNomArbre exactly.
+  int IndexOfNomArbre(const std::string& aNomArbre, const TzrModele* aModeleExclu = nullptr) const;
+  // "ModèleSimple" (or the Excel, text and consolidation names by class) in the active language.
+  std::string NomParDefaut(const std::type_info* aClass) const override;
+
+  TModeleNature GetNature() const;
+  bool IsMemeIsChargement() const;
+  bool IsMemeDescription() const;
+  bool IsMemeFrequenceMAJ() const;
+  bool IsMemeDateMAJ() const;
+  bool IsMemeTimeOut() const;
+  bool IsMemeCheminDestination() const;
+  bool IsDestinationTousCSV() const;
+  bool IsDestinationTousDW() const;
+  bool IsInclureSourceETLTousNon() const;
+  bool IsInclureSourceETLTousOui() const;
+  bool IsExiteModified() const;
+};
+
+// The model list of a connection.
+TzrModeleList& ModeleListDe(TzrConnexion& aConnexion);
+
+}  // namespace vantelo
