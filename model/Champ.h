@@ -172,6 +172,8 @@ class TzrChamp : public TzrComponent {
   void StockerNom(const std::string& aNom) { TzrComponent::SetNom(aNom); }
   void StockerTypeChamp(TChampType aTypeChamp) { FTypeChamp = aTypeChamp; }
   void StockerTaille(int aTaille) { FTaille = aTaille; }
+  // Copies the column part into a new clone: translations, size, destinations, description, type.
+  void CopierPartieColonne(TzrChamp& aClone) const;
   // Drops the destination list (a deletion drops it once it is empty).
   void LibererDestList();
   // Reports a load fault through aGererErreur, or shows it.

@@ -127,6 +127,8 @@ class TzrChampBI : public TzrChamp {
   bool IsTypePersonnalised() const { return FIsTypePersonnalised; }
   void SetIsTypePersonnalised(bool aValeur);
   bool IsQuePourTable = false;
+  // Forgets aSource as source column without touching its (dying) destination list.
+  void DetacherSource(const TzrChamp* aSource);
   bool IsNew() const { return FIsNew; }
 
   // ---- Description and mask ----
