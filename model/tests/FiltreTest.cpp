@@ -6,6 +6,7 @@
 
 #include "connectivity/tests/TestProjet.h"
 #include "core/Messages.h"
+#include "model/OwnerFiltre.h"
 
 namespace vantelo {
 namespace {
@@ -14,16 +15,10 @@ using testing::ScopedProduit;
 using testing::TestProjet;
 
 // An object holding a WHERE and a HAVING tree, as reports and users do.
-class Detenteur : public TzrComponent, public IFiltreOwner {
+class Detenteur : public TzrOwnerFiltre {
  public:
-  explicit Detenteur(TzrComponent* aOwner = nullptr) : TzrComponent(aOwner) {
-    Where = new TzrFiltreGroupe(this, nullptr, std::string(kNomRacineFiltre));
-    Having = new TzrFiltreGroupe(this, nullptr, std::string(kNomRacineFiltre));
-  }
-  TzrFiltreGroupe* GetzrFiltreWhere() const override { return Where; }
-  bool GetIsTenirComptePrecedent() const override { return IsTenirComptePrecedent; }
-  TzrFiltreGroupe* GetzrFiltreParentEC() const override { return ParentEC; }
-  int GetIndexDsParent() const override { return IndexDsParent; }
+  explicit Detenteur(TzrComponent* aOwner = nullptr)
+      : TzrOwnerFiltre(aOwner), Where(zrFiltreWhere()), Having(zrFiltreHaving()) {}
 
   TzrFiltre* Condition(TzrFiltreGroupe* aGroupe, const std::string& aNom = {}) {
     auto* filtre = new TzrFiltre(this);
@@ -39,9 +34,6 @@ class Detenteur : public TzrComponent, public IFiltreOwner {
 
   TzrFiltreGroupe* Where;
   TzrFiltreGroupe* Having;
-  bool IsTenirComptePrecedent = false;
-  TzrFiltreGroupe* ParentEC = nullptr;
-  int IndexDsParent = -1;
 };
 
 // The kinds of the children of a group, in order: 'F' condition, 'G' group, '|' display-only.
@@ -260,11 +252,13 @@ TEST(FiltreArbreTest, FreeingNodesLeavesNoDanglingChild) {
   EXPECT_EQ(Forme(*owner.Where), "G(F)F");
   g->Liberer();
   EXPECT_EQ(Forme(*owner.Where), "F");
-  owner.Where->SetOperateurLogique(opOu);
-  owner.Where->Supprimer();
-  owner.Where = nullptr;
-  // Only the HAVING root is left.
-  EXPECT_EQ(owner.ComponentCount(), 1u);
+  TzrFiltreGroupe* h = owner.Groupe(owner.Having, "GroupeN0");
+  owner.Condition(h);
+  owner.Condition(h);
+  h->Supprimer();
+  EXPECT_EQ(Forme(*owner.Having), "");
+  // Both roots and the one condition left.
+  EXPECT_EQ(owner.ComponentCount(), 3u);
 }
 
 TEST(FiltreArbreTest, RecursiveListsAndActivity) {
@@ -386,7 +380,7 @@ TEST(FiltreSQLTest, ReportProductsFollowTheCascadingPrompt) {
 
   // Values of the prompt of b are being listed: only what stands before b in its AND group counts.
   owner.IsTenirComptePrecedent = true;
-  owner.ParentEC = owner.Where;
+  owner.zrFiltreParentEC = owner.Where;
   owner.IndexDsParent = owner.Where->zrFiltreList()->IndexOf(b);
   EXPECT_TRUE(a->IsBonPourSQL(nullptr));
   EXPECT_FALSE(b->IsBonPourSQL(nullptr));
