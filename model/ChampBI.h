@@ -192,6 +192,10 @@ class TzrChampBI : public TzrChamp {
 
  private:
   void InitialiserDefauts();
+  // Leaves the source column's destination list without marking the model.
+  void SetzrChampSourceSansMarque();
+  // Data edition: removes the field from the users' filters and allowed models.
+  void SupprimerChezUtilisateurs(bool aIsOuvrirFichierUtilisateur);
   void MarquerModifie(bool aIsAvecRAZChargement) const;
   // The other fields of the field's list (for group and formula rewriting).
   TzrChampBIList* ListeBI() const;
