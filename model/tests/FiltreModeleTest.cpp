@@ -27,7 +27,7 @@ class ModeleFichier : public TzrModele {
 };
 
 // A project, one connection, one model with tables A and B, a column on each and three
-// calculated fields: one bound to A.C, one computed by the database from B.D, one computed by the
+// calculated fields: one bound to B.D, one computed by the database from B.D, one computed by the
 // engine.
 class ModeleFixture : public ::testing::Test {
  protected:
@@ -39,7 +39,7 @@ class ModeleFixture : public ::testing::Test {
     tableB = AjouterTable(modele, "B");
     colA = AjouterColonne(tableA, "C");
     colB = AjouterColonne(tableB, "D");
-    biSource = new TzrChampBI(modele, &modele->zrChampBIList(), colA, nullptr);
+    biSource = new TzrChampBI(modele, &modele->zrChampBIList(), colB, nullptr);
     modele->zrChampBIList().Add(biSource);
     biBDD = new TzrChampBI(modele, &modele->zrChampBIList(), "Double", ftzrNumerique, "[B].[D] * 2", 0, cBDD);
     modele->zrChampBIList().Add(biBDD);
@@ -233,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EligibiliteCas{"betweenDatabaseAndSource", 0, cChamp, 2, 0, opComprisEntre, true},
                       EligibiliteCas{"betweenDatabaseAndEngine", 0, cChamp, 2, 3, opNonComprisEntre, false},
                       EligibiliteCas{"betweenDatabaseAndNothing", 0, cChamp, 2, -1, opComprisEntre, false},
+                      EligibiliteCas{"boundToColumn", 1, cValeur, -1, -1, opEgal, false},
                       EligibiliteCas{"database", 2, cValeur, -1, -1, opEgal, true},
                       EligibiliteCas{"databaseVsEngine", 2, cChamp, 3, -1, opEgal, true},
                       EligibiliteCas{"engine", 3, cValeur, -1, -1, opEgal, false}),
@@ -251,13 +252,13 @@ TEST_F(ModeleFixture, FileModelsAreFilteredInMemory) {
 // Tables and source columns
 
 TEST_F(ModeleFixture, TablesAvailableAndSourceColumnsNeeded) {
-  ScopedProduit produit(pData);
-  TzrFiltre* surA = Condition(modele, biSource);
+  ScopedProduit produit(pBuilder);
+  TzrFiltre* surA = Condition(modele, colA);
   TzrFiltre* surB = Condition(modele, colA);
   surB->SetChoix(cChamp);
   surB->SetOperateur(opComprisEntre);
   surB->zrChampDest1 = colA;
-  surB->zrChampDest2 = biBDD;  // reads B.D
+  surB->zrChampDest2 = biSource;  // stands for B.D
   modele->zrFiltreWhere()->MAJ(true);
 
   TzrTableList seulementA;
