@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "connectivity/Connexion.h"
+#include "connectivity/ProjetServices.h"
+#include "core/FormatSettings.h"
+#include "core/TextHelpers.h"
+#include "model/Champ.h"
+#include "model/ChampBI.h"
+#include "model/Modele.h"
+#include "model/OwnerFiltre.h"
+#include "model/Table.h"
+#include "core/Editeur.h"
 #include "core/Messages.h"
 
 namespace vantelo {
@@ -139,11 +149,11 @@ TzrFiltreGroupe* TzrFiltreGeneral::GetRacine() const {
   return const_cast<TzrFiltreGroupe*>(racine);
 }
 
-void TzrFiltreGeneral::MarquerModeleModifie(bool /*aIsETLAnnuled*/) const {
-  // Bound to the model class when it lands.
+void TzrFiltreGeneral::MarquerModeleModifie(bool aIsETLAnnuled) const {
+  if (auto* modele = dynamic_cast<TzrModele*>(Owner())) modele->SetIsModified(aIsETLAnnuled);
 }
 
-IFiltreOwner* TzrFiltreGeneral::GetFiltreOwner() const { return dynamic_cast<IFiltreOwner*>(Owner()); }
+TzrOwnerFiltre* TzrFiltreGeneral::GetOwnerFiltre() const { return dynamic_cast<TzrOwnerFiltre*>(Owner()); }
 
 void TzrFiltreGeneral::CopierBase(TzrFiltreGeneral& aCopie) const {
   aCopie.SetNomEtTraduction(GetNomEtTraduction());
@@ -232,11 +242,32 @@ void TzrFiltre::SetAttribut2(const std::string& Value) {
 
 bool TzrFiltre::IsAgregerChamp(const TzrChamp* /*aChamp*/) const { return true; }
 
-TzrConnexion* TzrFiltre::GetConnexion() const { return nullptr; }
+TzrConnexion* TzrFiltre::GetConnexion() const {
+  if (auto* modele = dynamic_cast<TzrModele*>(Owner())) return dynamic_cast<TzrConnexion*>(modele->Owner());
+  return nullptr;
+}
 
-TzrModele* TzrFiltre::GetModele() const { return nullptr; }
+TzrModele* TzrFiltre::GetModele() const {
+  if (auto* modele = dynamic_cast<TzrModele*>(Owner())) return modele;
+  if (!FzrChamp) return nullptr;
+  TzrComponent* ownerChamp = FzrChamp->Owner();
+  if (auto* modele = dynamic_cast<TzrModele*>(ownerChamp)) return modele;
+  if (auto* table = dynamic_cast<TzrTable*>(ownerChamp)) return dynamic_cast<TzrModele*>(table->Owner());
+  return nullptr;
+}
 
-const IUtilisateur* TzrFiltre::GetUtilisateur() const { return nullptr; }
+const IUtilisateur* TzrFiltre::GetUtilisateur() const {
+  TzrComponent* owner = Owner();
+  if (!owner) return nullptr;
+  if (auto* projet = dynamic_cast<IProjetServices*>(owner->Owner())) return projet->zrUtilisateur();
+  if (auto* modele = dynamic_cast<TzrModele*>(owner)) {
+    // The project owning the model's connection.
+    TzrComponent* connexion = modele->Owner();
+    IProjetServices* projet = connexion ? TrouverProjet(connexion->Owner()) : nullptr;
+    return projet ? projet->zrUtilisateur() : nullptr;
+  }
+  return nullptr;
+}
 
 namespace {
 
@@ -278,18 +309,159 @@ void TzrFiltre::RemplacerAttributParValeur() {
   }
 }
 
-std::string TzrFiltre::GetValeur1AccoladeTraitee() const { return FValeur1.CommaText(); }
+namespace {
 
-bool TzrFiltre::IsBonPourSQL(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/) const {
-  return GetIsActif();
+// Replaces every occurrence of aMotif, found without regard to ASCII case.
+std::string RemplacerSansCasse(std::string aTexte, std::string_view aMotif, std::string_view aPar) {
+  const std::string motif = LowerAscii(aMotif);
+  std::size_t position = 0;
+  for (;;) {
+    position = LowerAscii(aTexte).find(motif, position);
+    if (position == std::string::npos) return aTexte;
+    aTexte.replace(position, aMotif.size(), aPar);
+    position += aPar.size();
+  }
 }
 
-bool TzrFiltre::IsTableDisponible(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/) const {
+}  // namespace
+
+std::string TzrFiltre::GetValeur1AccoladeTraitee() const {
+  std::string texte = FValeur1.CommaText();
+  const std::string minuscules = LowerAscii(texte);
+  const auto contient = [&](std::string_view aMotif) { return minuscules.find(LowerAscii(aMotif)) != std::string::npos; };
+  const TzrModele* modele = GetModele();
+  const std::shared_ptr<const FormatSettings> format = FormatMachine();
+  // Without a model there is no load date to put in: those placeholders stay as typed.
+  if (modele && contient(kPlaceholderETLDate)) {
+    texte = RemplacerSansCasse(texte, kPlaceholderETLDate, DateTimeToStr(modele->DateDernierETL(), *format));
+  }
+  if (contient(kPlaceholderDate)) texte = RemplacerSansCasse(texte, kPlaceholderDate, DateToStr(Now(), *format));
+  if (modele && contient(kPlaceholderETLDateOK)) {
+    texte = RemplacerSansCasse(texte, kPlaceholderETLDateOK, DateTimeToStr(modele->DateDernierETLOK(), *format));
+  }
+  return texte;
+}
+
+bool TzrFiltre::IsBonPourSQL(const TzrTableList* aTableUtiliseModeleSansChargementList) const {
+  bool resultat = false;
+  if (IsProduitData()) {
+    resultat = GetIsActif() && IsComparableEnSQL();
+  } else if (IsProduitReport()) {
+    resultat = GetIsActif();
+  }
+  if (resultat && !IsFiltreRechercher) {
+    // While the values of one prompt are listed, only the conditions placed before it in the
+    // same AND group restrict the list.
+    const TzrOwnerFiltre* owner = GetOwnerFiltre();
+    if (owner && owner->IsTenirComptePrecedent && owner->zrFiltreParentEC) {
+      const TzrFiltreGroupe* parentEC = owner->zrFiltreParentEC;
+      resultat = zrGroupeParent() == parentEC && parentEC->OperateurLogique() == opEt &&
+                 parentEC->zrFiltreList()->IndexOf(this) < owner->IndexDsParent;
+    }
+  }
+  return resultat && IsTableDisponible(aTableUtiliseModeleSansChargementList);
+}
+
+namespace {
+
+bool IsCalculeParBase(const TzrChamp* aChamp) {
+  auto* champBI = dynamic_cast<const TzrChampBI*>(aChamp);
+  return champBI && champBI->CalculType() == cBDD;
+}
+
+}  // namespace
+
+bool TzrFiltre::IsComparableEnSQL() const {
+  if (!FzrChamp) return false;
+  bool resultat = false;
+  if (FzrChamp->IsChampSource()) {
+    if (FChoix != cChamp) {
+      // Every choice but a compared field ends up as values in the SQL text.
+      resultat = true;
+    } else if (zrChampDest1) {
+      resultat = zrChampDest1->IsChampSource() ||
+                 (IsCalculeParBase(zrChampDest1) &&
+                  (!IsOperateurComprisEntre(FOperateur) ||
+                   (zrChampDest2 && (zrChampDest2->IsChampSource() || IsCalculeParBase(zrChampDest2)))));
+    }
+  } else {
+    resultat = dynamic_cast<TzrModele*>(FzrChamp->Owner()) && IsCalculeParBase(FzrChamp);
+  }
+  if (resultat) {
+    auto* modele = dynamic_cast<const TzrModele*>(Owner());
+    if (modele && modele->GetNature() == mnFichier) resultat = false;
+  }
+  return resultat;
+}
+
+std::vector<TzrChamp*> TzrFiltre::ChampsCompares() const {
+  std::vector<TzrChamp*> champs;
+  if (FzrChamp) champs.push_back(FzrChamp);
+  if (FChoix == cChamp) {
+    if (zrChampDest1) champs.push_back(zrChampDest1);
+    if (IsOperateurComprisEntre(FOperateur) && zrChampDest2) champs.push_back(zrChampDest2);
+  }
+  return champs;
+}
+
+bool TzrFiltre::IsTableDisponible(const TzrTableList* aTableUtiliseModeleSansChargementList) const {
+  if (!aTableUtiliseModeleSansChargementList) return true;
+  TzrChampList colonnes;
+  for (TzrChamp* champ : ChampsCompares()) {
+    if (champ->IsChampSource()) {
+      if (!colonnes.Contient(champ)) colonnes.Add(champ);
+    } else if (auto* champBI = dynamic_cast<TzrChampBI*>(champ)) {
+      champBI->RemplirChampSourceUtilise(colonnes, true, true);
+    }
+  }
+  for (std::size_t i = 0; i < colonnes.Count(); ++i) {
+    if (aTableUtiliseModeleSansChargementList->IndexOf(colonnes.GetItem(i)->Owner()) < 0) return false;
+  }
   return true;
 }
 
+namespace {
+
+TRetrouverChampDansFormule& RetrouverChampDansFormule() {
+  static TRetrouverChampDansFormule fonction;
+  return fonction;
+}
+
+// Adds the source columns through which aChamp reaches the query.
+void AjouterChampSource(TzrChamp* aChamp, TzrChampList& aListe) {
+  if (aChamp->IsChampSource()) {
+    if (!aListe.Contient(aChamp)) aListe.Add(aChamp);
+    return;
+  }
+  auto* champBI = dynamic_cast<TzrChampBI*>(aChamp);
+  if (champBI && champBI->zrChampSource()) {
+    if (!aListe.Contient(champBI->zrChampSource())) aListe.Add(champBI->zrChampSource());
+  } else if (champBI && champBI->CalculType() == cBDD) {
+    champBI->RemplirChampSourceUtilise(aListe, true, true);
+  } else {
+    // Computed by the engine row by row: a query straight on the sources cannot filter on it.
+    throw ExceptionDetail(Msg(strrs_ChampTransformeInterditModSsChargement, aChamp->GetNom()));
+  }
+}
+
+}  // namespace
+
+void SetRetrouverChampDansFormule(TRetrouverChampDansFormule aFonction) {
+  RetrouverChampDansFormule() = std::move(aFonction);
+}
+
 void TzrFiltre::GetChampSourceUtiliseList(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/,
-                                          TzrChampList* /*aListe*/) const {}
+                                          TzrChampList* aListe) const {
+  for (TzrChamp* champ : ChampsCompares()) AjouterChampSource(champ, *aListe);
+  if (IsTexteAutomatique) return;
+  const TzrModele* modele = dynamic_cast<const TzrModele*>(Owner());
+  if (!modele && FzrChamp) modele = dynamic_cast<const TzrModele*>(FzrChamp->Owner());
+  const TRetrouverChampDansFormule& retrouver = RetrouverChampDansFormule();
+  if (!modele || !retrouver) return;
+  TzrChampList references;
+  retrouver(*modele, references, Texte);
+  for (std::size_t i = 0; i < references.Count(); ++i) AjouterChampSource(references.GetItem(i), *aListe);
+}
 
 TzrFiltreGeneral* TzrFiltre::NewOfSameClass(TzrComponent* aOwner) const { return new TzrFiltre(aOwner); }
 
@@ -403,8 +575,19 @@ void TzrFiltreGroupe::GetzrFiltreRecursifList(std::vector<TzrFiltreGeneral*>& aL
   }
 }
 
-void TzrFiltreGroupe::GetChampSourceUtiliseList(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/,
-                                                TzrChampList* /*aListe*/) const {}
+void TzrFiltreGroupe::GetChampSourceUtiliseList(const TzrTableList* aTableUtiliseModeleSansChargementList,
+                                                TzrChampList* aListe) const {
+  const bool isReport = IsProduitReport();
+  for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
+    TzrFiltreGeneral* enfant = FzrFiltreList->GetItem(i);
+    const auto* filtre = dynamic_cast<const TzrFiltre*>(enfant);
+    const bool isGroupe = dynamic_cast<const TzrFiltreGroupe*>(enfant) != nullptr;
+    const bool isPris = isGroupe || (filtre && (!isReport || filtre->GetIsToujoursAppliqued()));
+    if (isPris && enfant->IsBonPourSQL(aTableUtiliseModeleSansChargementList)) {
+      enfant->GetChampSourceUtiliseList(aTableUtiliseModeleSansChargementList, aListe);
+    }
+  }
+}
 
 void TzrFiltreGroupe::Vider() {
   while (FzrFiltreList->Count() > 0) FzrFiltreList->GetItem(FzrFiltreList->Count() - 1)->Liberer();
@@ -448,8 +631,8 @@ void TzrFiltreGroupe::MAJ(bool aIsSupprimerGroupeVide) {
 }
 
 bool TzrFiltreGroupe::IsGroupeWhere() const {
-  const IFiltreOwner* owner = GetFiltreOwner();
-  return owner && owner->GetzrFiltreWhere() == this;
+  const TzrOwnerFiltre* owner = GetOwnerFiltre();
+  return owner && owner->zrFiltreWhere() == this;
 }
 
 bool TzrFiltreGroupe::SupprimerFiltreUtilisant(const TzrChamp* aChp) {
@@ -473,7 +656,23 @@ bool TzrFiltreGroupe::SupprimerFiltreUtilisant(const TzrChamp* aChp) {
   return resultat;
 }
 
-bool TzrFiltreGroupe::IsFiltreChpDest() const { return false; }
+bool TzrFiltreGroupe::IsFiltreChpDest() const {
+  const auto isCalcule = [](const TzrChamp* aChamp) { return aChamp && !aChamp->IsChampSource(); };
+  for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
+    TzrFiltreGeneral* enfant = FzrFiltreList->GetItem(i);
+    if (auto* groupe = dynamic_cast<TzrFiltreGroupe*>(enfant)) {
+      if (groupe->IsFiltreChpDest()) return true;
+    } else if (auto* filtre = dynamic_cast<TzrFiltre*>(enfant); filtre && filtre->GetIsActif()) {
+      if (isCalcule(filtre->zrChamp())) return true;
+      if (filtre->Choix() == cChamp &&
+          (isCalcule(filtre->zrChampDest1) ||
+           (IsOperateurComprisEntre(filtre->Operateur()) && isCalcule(filtre->zrChampDest2)))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 TzrFiltreGeneral* TzrFiltreGroupe::NewOfSameClass(TzrComponent* aOwner) const { return new TzrFiltreGroupe(aOwner); }
 

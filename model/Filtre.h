@@ -11,6 +11,7 @@
 // freeing or deleting a group frees or deletes them. A condition does not own its fields.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ class TzrConnexion;
 class TzrFiltreGroupe;
 class TzrFiltreList;
 class TzrModele;
+class TzrOwnerFiltre;
 class TzrTableList;
 
 // The name of the root group of every tree.
@@ -93,20 +95,6 @@ class SortedTextList {
 // ---------------------------------------------------------------------------------------------
 // What the trees need of their surroundings
 
-// What a tree needs of the object that holds it (models, reports and users). The owner of filters
-// implements it; nodes reach it through their component owner.
-class IFiltreOwner {
- public:
-  virtual ~IFiltreOwner() = default;
-  // The root of the owner's WHERE tree (nullptr while it has none).
-  virtual TzrFiltreGroupe* GetzrFiltreWhere() const = 0;
-  // While the values of one condition are proposed: only the conditions before it in its AND
-  // group restrict the list. Those three tell which group and which position.
-  virtual bool GetIsTenirComptePrecedent() const = 0;
-  virtual TzrFiltreGroupe* GetzrFiltreParentEC() const = 0;
-  virtual int GetIndexDsParent() const = 0;
-};
-
 // What the substitution of user attributes needs of a user beyond ownership tests
 // (IUtilisateur). The project's user class implements both.
 class IUserAttributes {
@@ -119,6 +107,14 @@ class IUserAttributes {
   // The parent user or group, or nullptr.
   virtual const IUserAttributes* GetzrUtilisateurParent() const = 0;
 };
+
+// Finds the fields a hand-written condition text references, as the model's formula look-up
+// does, appending them to aListe; throws ExceptionDetail for a missing table, column or field.
+// Installed by the code that interprets formula texts; while none is installed a hand-written
+// text adds no field of its own.
+using TRetrouverChampDansFormule =
+    std::function<void(const TzrModele& aModele, TzrChampList& aListe, const std::string& aFormule)>;
+void SetRetrouverChampDansFormule(TRetrouverChampDansFormule aFonction);
 
 // ---------------------------------------------------------------------------------------------
 // Nodes
@@ -153,7 +149,7 @@ class TzrFiltreGeneral : public TzrComponent {
   void MarquerModeleModifie(bool aIsETLAnnuled) const;
 
   // The owner as the holder of the tree, or nullptr when it is not one.
-  IFiltreOwner* GetFiltreOwner() const;
+  TzrOwnerFiltre* GetOwnerFiltre() const;
 
   // A copy owned by aOwner, of the receiver's own class, with its name and translations and
   // IsNot, without parent. Groups copy their whole subtree.
@@ -299,6 +295,12 @@ class TzrFiltre : public TzrFiltreGeneral {
   void CopierFiltre(TzrFiltre& aCopie) const;
 
  private:
+  // In the Data products: whether the database can compute the field and what it is compared
+  // with, and the owner is not a file model (file models are filtered in memory).
+  bool IsComparableEnSQL() const;
+  // The condition's field and the fields it is compared with (choice cChamp).
+  std::vector<TzrChamp*> ChampsCompares() const;
+
   bool FIsActif = true;
   TFiltreOperateurType FOperateur = opEgal;
   SortedTextList FValeur1;
