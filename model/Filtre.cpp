@@ -10,7 +10,6 @@
 #include "model/Champ.h"
 #include "model/ChampBI.h"
 #include "model/Modele.h"
-#include "model/OwnerFiltre.h"
 #include "model/Table.h"
 #include "core/Editeur.h"
 #include "core/Messages.h"
@@ -153,7 +152,7 @@ void TzrFiltreGeneral::MarquerModeleModifie(bool aIsETLAnnuled) const {
   if (auto* modele = dynamic_cast<TzrModele*>(Owner())) modele->SetIsModified(aIsETLAnnuled);
 }
 
-TzrOwnerFiltre* TzrFiltreGeneral::GetOwnerFiltre() const { return dynamic_cast<TzrOwnerFiltre*>(Owner()); }
+IFiltreOwner* TzrFiltreGeneral::GetFiltreOwner() const { return dynamic_cast<IFiltreOwner*>(Owner()); }
 
 void TzrFiltreGeneral::CopierBase(TzrFiltreGeneral& aCopie) const {
   aCopie.SetNomEtTraduction(GetNomEtTraduction());
@@ -263,7 +262,7 @@ const IUtilisateur* TzrFiltre::GetUtilisateur() const {
   if (auto* modele = dynamic_cast<TzrModele*>(owner)) {
     // The project owning the model's connection.
     TzrComponent* connexion = modele->Owner();
-    IProjetServices* projet = connexion ? TrouverProjet(connexion->Owner()) : nullptr;
+    IProjetServices* projet = connexion ? TrouverProjet(connexion) : nullptr;
     return projet ? projet->zrUtilisateur() : nullptr;
   }
   return nullptr;
@@ -352,11 +351,11 @@ bool TzrFiltre::IsBonPourSQL(const TzrTableList* aTableUtiliseModeleSansChargeme
   if (resultat && !IsFiltreRechercher) {
     // While the values of one prompt are listed, only the conditions placed before it in the
     // same AND group restrict the list.
-    const TzrOwnerFiltre* owner = GetOwnerFiltre();
-    if (owner && owner->IsTenirComptePrecedent && owner->zrFiltreParentEC) {
-      const TzrFiltreGroupe* parentEC = owner->zrFiltreParentEC;
+    const IFiltreOwner* owner = GetFiltreOwner();
+    if (owner && owner->GetIsTenirComptePrecedent() && owner->GetzrFiltreParentEC()) {
+      const TzrFiltreGroupe* parentEC = owner->GetzrFiltreParentEC();
       resultat = zrGroupeParent() == parentEC && parentEC->OperateurLogique() == opEt &&
-                 parentEC->zrFiltreList()->IndexOf(this) < owner->IndexDsParent;
+                 parentEC->zrFiltreList()->IndexOf(this) < owner->GetIndexDsParent();
     }
   }
   return resultat && IsTableDisponible(aTableUtiliseModeleSansChargementList);
@@ -631,8 +630,8 @@ void TzrFiltreGroupe::MAJ(bool aIsSupprimerGroupeVide) {
 }
 
 bool TzrFiltreGroupe::IsGroupeWhere() const {
-  const TzrOwnerFiltre* owner = GetOwnerFiltre();
-  return owner && owner->zrFiltreWhere() == this;
+  const IFiltreOwner* owner = GetFiltreOwner();
+  return owner && owner->GetzrFiltreWhere() == this;
 }
 
 bool TzrFiltreGroupe::SupprimerFiltreUtilisant(const TzrChamp* aChp) {

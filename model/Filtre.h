@@ -31,7 +31,6 @@ class TzrConnexion;
 class TzrFiltreGroupe;
 class TzrFiltreList;
 class TzrModele;
-class TzrOwnerFiltre;
 class TzrTableList;
 
 // The name of the root group of every tree.
@@ -95,6 +94,20 @@ class SortedTextList {
 // ---------------------------------------------------------------------------------------------
 // What the trees need of their surroundings
 
+// What a tree needs of the object that holds it (models, reports and users). The owner of filters
+// implements it; nodes reach it through their component owner.
+class IFiltreOwner {
+ public:
+  virtual ~IFiltreOwner() = default;
+  // The root of the owner's WHERE tree (nullptr while it has none).
+  virtual TzrFiltreGroupe* GetzrFiltreWhere() const = 0;
+  // While the values of one condition are proposed: only the conditions before it in its AND
+  // group restrict the list. Those three tell which group and which position.
+  virtual bool GetIsTenirComptePrecedent() const = 0;
+  virtual TzrFiltreGroupe* GetzrFiltreParentEC() const = 0;
+  virtual int GetIndexDsParent() const = 0;
+};
+
 // What the substitution of user attributes needs of a user beyond ownership tests
 // (IUtilisateur). The project's user class implements both.
 class IUserAttributes {
@@ -149,7 +162,7 @@ class TzrFiltreGeneral : public TzrComponent {
   void MarquerModeleModifie(bool aIsETLAnnuled) const;
 
   // The owner as the holder of the tree, or nullptr when it is not one.
-  TzrOwnerFiltre* GetOwnerFiltre() const;
+  IFiltreOwner* GetFiltreOwner() const;
 
   // A copy owned by aOwner, of the receiver's own class, with its name and translations and
   // IsNot, without parent. Groups copy their whole subtree.

@@ -164,6 +164,7 @@ TEST_F(ModeleFixture, SurroundingsOfAModelCondition) {
 
 TEST_F(ModeleFixture, PlaceholdersTakeTheModelsLoadDates) {
   TzrFiltre* filtre = Condition(modele, colA);
+  Marquer();
   filtre->Valeur1().Add("{etldate}");
   filtre->Valeur1().Add("x{ETLDateOK}");
   filtre->Valeur1().Add("{DATE}");
