@@ -81,8 +81,8 @@ void TzrModele::LibererContenu() {
   FzrChampDeleteInsert = nullptr;
   FChampInsertUpdate = nullptr;
   FzrChampBIList->Vider(false);
-  if (FzrTableList) FzrTableList->Vider(false);
   if (FzrRequeteList) FzrRequeteList->Vider(false);
+  if (FzrTableList) FzrTableList->Vider(false);
   FValeurDeleteInsert.Clear();
 }
 
@@ -339,7 +339,7 @@ std::string TzrModele::GetNomTableSQLAvecDelim() {
   return dw->AjouterDelimTable(nom);
 }
 
-std::string TzrModele::GetNomTableSQLPourIndex() { return NomTableSQL(false).substr(0, kLongueurPrefixeIndex) + "_I"; }
+std::string TzrModele::GetNomTableSQLPourIndex() { return Utf8Left(NomTableSQL(false), kLongueurPrefixeIndex) + "_I"; }
 
 std::string TzrModele::GetAliasSQL() {
   return NomSQLValide("A_" + NomTableSQL(false), static_cast<int>(kLongueurMaxAliasModele));
