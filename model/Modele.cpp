@@ -169,11 +169,8 @@ void TzrModele::SetDateMAJ(TDateTime aValeur) {
 }
 void TzrModele::SetDateDernierETL(TDateTime aValeur) {
   if (!Changer(FDateDernierETL, aValeur)) return;
+  // The warehouse tables fed by this model take the date with the warehouse table class.
   SetIsModified(false);
-  // The warehouse tables fed by this model show the date of its last load.
-  std::vector<TzrModele*> enfants;
-  GetChildModeleList(enfants);
-  (void)enfants;
 }
 void TzrModele::SetDateDernierETLOK(TDateTime aValeur) {
   if (!Changer(FDateDernierETLOK, aValeur)) return;
