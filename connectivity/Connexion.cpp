@@ -392,14 +392,14 @@ TzrModeleBase* TzrConnexionList::GetModeleByNomTableSQL(std::string_view aNomTab
 TzrModeleBase* TzrConnexionList::GetModeleByNomTableSQLPourIndex(std::string_view aNomTableSQL,
                                                                  const TzrModeleBase* aModeleExclu) const {
   constexpr std::size_t kLongueurPrefixeIndex = 27;
-  const std::string_view cherche = aNomTableSQL.substr(0, kLongueurPrefixeIndex);
+  const std::string cherche = Utf8Left(aNomTableSQL, kLongueurPrefixeIndex);
   for (std::size_t i = 0; i < Count(); ++i) {
     const TzrModeleBaseList& modeles = GetItem(i)->zrModeleList();
     for (std::size_t j = 0; j < modeles.Count(); ++j) {
       TzrModeleBase* modele = modeles.GetModele(j);
       if (modele == aModeleExclu) continue;
       const std::string nom = modele->NomTableSQL(false);
-      if (std::string_view(nom).substr(0, kLongueurPrefixeIndex) == cherche) return modele;
+      if (Utf8Left(nom, kLongueurPrefixeIndex) == cherche) return modele;
     }
   }
   return nullptr;

@@ -81,8 +81,8 @@ void TzrModele::LibererContenu() {
   FzrChampDeleteInsert = nullptr;
   FChampInsertUpdate = nullptr;
   FzrChampBIList->Vider(false);
-  if (FzrTableList) FzrTableList->Vider(false);
   if (FzrRequeteList) FzrRequeteList->Vider(false);
+  if (FzrTableList) FzrTableList->Vider(false);
   FValeurDeleteInsert.Clear();
 }
 
@@ -169,11 +169,8 @@ void TzrModele::SetDateMAJ(TDateTime aValeur) {
 }
 void TzrModele::SetDateDernierETL(TDateTime aValeur) {
   if (!Changer(FDateDernierETL, aValeur)) return;
+  // The warehouse tables fed by this model take the date with the warehouse table class.
   SetIsModified(false);
-  // The warehouse tables fed by this model show the date of its last load.
-  std::vector<TzrModele*> enfants;
-  GetChildModeleList(enfants);
-  (void)enfants;
 }
 void TzrModele::SetDateDernierETLOK(TDateTime aValeur) {
   if (!Changer(FDateDernierETLOK, aValeur)) return;
@@ -339,7 +336,7 @@ std::string TzrModele::GetNomTableSQLAvecDelim() {
   return dw->AjouterDelimTable(nom);
 }
 
-std::string TzrModele::GetNomTableSQLPourIndex() { return NomTableSQL(false).substr(0, kLongueurPrefixeIndex) + "_I"; }
+std::string TzrModele::GetNomTableSQLPourIndex() { return Utf8Left(NomTableSQL(false), kLongueurPrefixeIndex) + "_I"; }
 
 std::string TzrModele::GetAliasSQL() {
   return NomSQLValide("A_" + NomTableSQL(false), static_cast<int>(kLongueurMaxAliasModele));
