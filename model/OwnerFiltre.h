@@ -17,7 +17,7 @@ class TzrTableList;
 
 // An object owning a WHERE and a HAVING filter tree, each rooted at a group named "Racine" and
 // owned by this object (the filters find their model or user through it).
-class TzrOwnerFiltre : public TzrPermission {
+class TzrOwnerFiltre : public TzrPermission, public IFiltreOwner {
  public:
   explicit TzrOwnerFiltre(TzrComponent* aOwner);
   TzrOwnerFiltre(TzrComponent* aOwner, TzrList* aList);
@@ -29,6 +29,11 @@ class TzrOwnerFiltre : public TzrPermission {
   // Replaces the WHERE root reference (used while a temporary root stands in for it); the
   // previous root is neither freed nor detached.
   void SetzrFiltreWhere(TzrFiltreGroupe* aGroupe) { FzrFiltreWhere = aGroupe; }
+
+  TzrFiltreGroupe* GetzrFiltreWhere() const override { return FzrFiltreWhere; }
+  bool GetIsTenirComptePrecedent() const override { return IsTenirComptePrecedent; }
+  TzrFiltreGroupe* GetzrFiltreParentEC() const override { return zrFiltreParentEC; }
+  int GetIndexDsParent() const override { return IndexDsParent; }
 
   // While the values of one filter are proposed: only the filters before it apply.
   bool IsTenirComptePrecedent = false;
