@@ -377,9 +377,9 @@ double TextToDouble(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   double value = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec == std::errc()) return value;
+  if (ec == std::errc() && ptr == text.data() + text.size()) return value;
   if (auto serial = ParseIsoDateTime(text)) return *serial;
-  return 0;
+  return ec == std::errc() ? value : 0;
 }
 
 double TextToDateTime(std::string_view text) {
