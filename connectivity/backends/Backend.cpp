@@ -190,6 +190,8 @@ std::optional<double> ParseIsoDateTime(std::string_view text) {
 
 // ---- Result sets and sessions ----
 
+ResultSet::~ResultSet() = default;
+
 Value ResultSet::GetValue(std::size_t index) {
   if (IsNull(index)) return {};
   switch (Column(index).type) {
@@ -245,7 +247,8 @@ std::unique_ptr<ResultSet> Session::Query(std::string_view sql, std::initializer
 
 std::unique_ptr<ResultSet> Session::OwnStatement(std::unique_ptr<Statement> statement,
                                                  std::unique_ptr<ResultSet> rows) {
-  return std::make_unique<detail::OwningResultSet>(std::move(statement), std::move(rows));
+  rows->FOwnedStatement = std::move(statement);
+  return rows;
 }
 
 std::unique_ptr<Session> OpenSession(const ConnectionSpec& spec) {

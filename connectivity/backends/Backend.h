@@ -118,11 +118,13 @@ struct PrimaryKeyInfo {
   std::vector<std::string> columns;
 };
 
+class Statement;
+
 // Forward-only rows of one statement. Texts and blobs returned as views stay valid until the
 // next call to Next(). Throws ExceptionDetail on a failed fetch or a cancelled statement.
 class ResultSet {
  public:
-  virtual ~ResultSet() = default;
+  virtual ~ResultSet();
   virtual std::size_t ColumnCount() const = 0;
   virtual const ColumnInfo& Column(std::size_t index) const = 0;
   // Moves to the next row; false after the last one.
@@ -141,6 +143,12 @@ class ResultSet {
   std::size_t ColumnIndex(std::string_view name) const;
   // Reads every remaining row into memory (only when the caller asks for it).
   std::vector<Row> FetchAll();
+
+ private:
+  friend class Session;
+  // The statement the rows came from, when the result set owns it (Session::Query). Members go
+  // after the derived object's own clean-up, so the rows close before their statement.
+  std::unique_ptr<Statement> FOwnedStatement;
 };
 
 // A prepared statement, run as often as needed with positional parameters ("?" in the text).

@@ -68,27 +68,6 @@ double TextToDateTime(std::string_view text);
 // A text form of a double that reads back to the same value.
 std::string FormatDouble(double value);
 
-// A statement and the result set made from it, destroyed result set first.
-class OwningResultSet final : public ResultSet {
- public:
-  OwningResultSet(std::unique_ptr<Statement> statement, std::unique_ptr<ResultSet> rows)
-      : FStatement(std::move(statement)), FRows(std::move(rows)) {}
-  ~OwningResultSet() override { FRows.reset(); }
-  std::size_t ColumnCount() const override { return FRows->ColumnCount(); }
-  const ColumnInfo& Column(std::size_t i) const override { return FRows->Column(i); }
-  bool Next() override { return FRows->Next(); }
-  bool IsNull(std::size_t i) override { return FRows->IsNull(i); }
-  std::int64_t GetInteger(std::size_t i) override { return FRows->GetInteger(i); }
-  double GetDouble(std::size_t i) override { return FRows->GetDouble(i); }
-  std::string_view GetText(std::size_t i) override { return FRows->GetText(i); }
-  double GetDateTime(std::size_t i) override { return FRows->GetDateTime(i); }
-  std::string_view GetBlob(std::size_t i) override { return FRows->GetBlob(i); }
-
- private:
-  std::unique_ptr<Statement> FStatement;
-  std::unique_ptr<ResultSet> FRows;
-};
-
 // A table or column name for generated SQL: a plain identifier stays bare (so that the engine's
 // own case rules apply), anything else is quoted with `open`/`close`, the closing quote doubled.
 std::string SqlName(std::string_view name, char open = '"', char close = '"');

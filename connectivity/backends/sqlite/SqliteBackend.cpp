@@ -63,30 +63,19 @@ class SqliteRows final : public ResultSet {
     Fail(FApi, FDb, rc);
   }
   bool IsNull(std::size_t i) override { return FApi.sqlite3_column_type(FStmt, static_cast<int>(i)) == SQLITE_NULL; }
-  std::int64_t GetInteger(std::size_t i) override {
-    const int col = static_cast<int>(i);
-    if (FApi.sqlite3_column_type(FStmt, col) == SQLITE_TEXT) return TextToInteger(GetText(i));
-    return FApi.sqlite3_column_int64(FStmt, col);
-  }
-  double GetDouble(std::size_t i) override {
-    const int col = static_cast<int>(i);
-    if (FApi.sqlite3_column_type(FStmt, col) == SQLITE_TEXT) return TextToDouble(GetText(i));
-    return FApi.sqlite3_column_double(FStmt, col);
-  }
+  // SQLite converts a stored text itself, as its own expressions would.
+  std::int64_t GetInteger(std::size_t i) override { return FApi.sqlite3_column_int64(FStmt, static_cast<int>(i)); }
+  double GetDouble(std::size_t i) override { return FApi.sqlite3_column_double(FStmt, static_cast<int>(i)); }
   std::string_view GetText(std::size_t i) override {
     const int col = static_cast<int>(i);
     const auto* text = FApi.sqlite3_column_text(FStmt, col);
     if (!text) return {};
     return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(FApi.sqlite3_column_bytes(FStmt, col))};
   }
+  // Date-times are stored as ISO texts; a number is taken as a day serial.
   double GetDateTime(std::size_t i) override {
-    const int col = static_cast<int>(i);
-    switch (FApi.sqlite3_column_type(FStmt, col)) {
-      case SQLITE_INTEGER:
-      case SQLITE_FLOAT: return FApi.sqlite3_column_double(FStmt, col);
-      case SQLITE_NULL: return 0;
-      default: return TextToDateTime(GetText(i));
-    }
+    if (auto serial = ParseIsoDateTime(GetText(i))) return *serial;
+    return FApi.sqlite3_column_double(FStmt, static_cast<int>(i));
   }
   std::string_view GetBlob(std::size_t i) override {
     const int col = static_cast<int>(i);
