@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vantelo {
 namespace {
@@ -18,45 +19,54 @@ constexpr auto kDecode = MakeDecodeTable();
 
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
+std::uint32_t Byte(std::string_view bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
+
+int Sextet(std::string_view text, std::size_t i) { return kDecode[static_cast<unsigned char>(text[i])]; }
+
 }  // namespace
 
 std::string EncodeBase64(std::string_view bytes, std::size_t lineLength) {
-  std::string out;
+  // Documents run to megabytes: the text is written in place into its final size, never
+  // appended character by character.
   const std::size_t encodedSize = (bytes.size() + 2) / 3 * 4;
-  out.reserve(encodedSize + (lineLength ? encodedSize / lineLength * 2 : 0));
-  std::size_t column = 0;
-  auto put = [&](char c) {
-    out += c;
-    if (lineLength != 0 && ++column == lineLength) {
-      out += "\r\n";
-      column = 0;
-    }
-  };
+  const std::size_t lines = lineLength != 0 ? encodedSize / lineLength : 0;
+  std::string out(encodedSize + 2 * lines, '\0');
+  char* dst = out.data();
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    const std::uint32_t group = (static_cast<unsigned char>(bytes[i]) << 16) |
-                                (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                                static_cast<unsigned char>(bytes[i + 2]);
-    put(kAlphabet[(group >> 18) & 63]);
-    put(kAlphabet[(group >> 12) & 63]);
-    put(kAlphabet[(group >> 6) & 63]);
-    put(kAlphabet[group & 63]);
+    const std::uint32_t group = (Byte(bytes, i) << 16) | (Byte(bytes, i + 1) << 8) | Byte(bytes, i + 2);
+    dst[0] = kAlphabet[(group >> 18) & 63];
+    dst[1] = kAlphabet[(group >> 12) & 63];
+    dst[2] = kAlphabet[(group >> 6) & 63];
+    dst[3] = kAlphabet[group & 63];
+    dst += 4;
   }
   const std::size_t rest = bytes.size() - i;
   if (rest > 0) {
-    std::uint32_t group = static_cast<unsigned char>(bytes[i]) << 16;
-    if (rest == 2) group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    put(kAlphabet[(group >> 18) & 63]);
-    put(kAlphabet[(group >> 12) & 63]);
-    put(rest == 2 ? kAlphabet[(group >> 6) & 63] : '=');
-    put('=');
+    std::uint32_t group = Byte(bytes, i) << 16;
+    if (rest == 2) group |= Byte(bytes, i + 1) << 8;
+    dst[0] = kAlphabet[(group >> 18) & 63];
+    dst[1] = kAlphabet[(group >> 12) & 63];
+    dst[2] = rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
+    dst[3] = '=';
+  }
+  // Spread the lines out from the last one back (the short last line first), so that no line
+  // overwrites one that has yet to move.
+  if (lines != 0 && encodedSize % lineLength != 0) {
+    std::memmove(out.data() + lines * (lineLength + 2), out.data() + lines * lineLength, encodedSize % lineLength);
+  }
+  for (std::size_t line = lines; line-- > 0;) {
+    char* target = out.data() + line * (lineLength + 2);
+    std::memmove(target, out.data() + line * lineLength, lineLength);
+    target[lineLength] = '\r';
+    target[lineLength + 1] = '\n';
   }
   return out;
 }
 
 std::optional<std::string> DecodeBase64(std::string_view text, std::size_t* errorPosition) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
+  std::string out(text.size() / 4 * 3 + 3, '\0');
+  char* dst = out.data();
   std::uint32_t group = 0;
   int count = 0;
   bool filling = false;
@@ -64,32 +74,53 @@ std::optional<std::string> DecodeBase64(std::string_view text, std::size_t* erro
     if (errorPosition) *errorPosition = pos;
     return std::nullopt;
   };
-  for (std::size_t pos = 0; pos < text.size(); ++pos) {
-    const char c = text[pos];
-    if (IsSkipped(c)) continue;
-    if (c == '=') {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    // Whole groups of four alphabet characters, the bulk of any text, go at once.
+    if (count == 0 && pos + 4 <= text.size()) {
+      const int a = Sextet(text, pos), b = Sextet(text, pos + 1), c = Sextet(text, pos + 2), d = Sextet(text, pos + 3);
+      if ((a | b | c | d) >= 0 && !filling) {
+        const auto whole = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+        dst[0] = static_cast<char>(whole >> 16);
+        dst[1] = static_cast<char>(whole >> 8);
+        dst[2] = static_cast<char>(whole);
+        dst += 3;
+        pos += 4;
+        continue;
+      }
+    }
+    const char ch = text[pos];
+    if (IsSkipped(ch)) {
+      ++pos;
+      continue;
+    }
+    if (ch == '=') {
       // Filling may only complete a group that already holds two or three characters.
       if (count < 2 && !filling) return fail(pos);
       filling = true;
+      ++pos;
       continue;
     }
-    const std::int8_t value = kDecode[static_cast<unsigned char>(c)];
+    const int value = Sextet(text, pos);
     if (value < 0 || filling) return fail(pos);
     group = (group << 6) | static_cast<std::uint32_t>(value);
     if (++count == 4) {
-      out += static_cast<char>(group >> 16);
-      out += static_cast<char>(group >> 8);
-      out += static_cast<char>(group);
+      dst[0] = static_cast<char>(group >> 16);
+      dst[1] = static_cast<char>(group >> 8);
+      dst[2] = static_cast<char>(group);
+      dst += 3;
       group = 0;
       count = 0;
     }
+    ++pos;
   }
   if (count == 1) return fail(text.size());
-  if (count == 2) out += static_cast<char>(group >> 4);
+  if (count == 2) *dst++ = static_cast<char>(group >> 4);
   if (count == 3) {
-    out += static_cast<char>(group >> 10);
-    out += static_cast<char>(group >> 2);
+    *dst++ = static_cast<char>(group >> 10);
+    *dst++ = static_cast<char>(group >> 2);
   }
+  out.resize(static_cast<std::size_t>(dst - out.data()));
   return out;
 }
 

@@ -27,14 +27,21 @@ struct StreamGuard {
   ~StreamGuard() { End(stream); }
 };
 
+// zlib writes straight into the result, which grows by doubling when an estimate falls short:
+// a bounce buffer would copy every byte once more.
+void Grow(std::string& out, std::size_t used, std::size_t limit) {
+  if (used < out.size()) return;
+  out.resize(std::min(limit, std::max<std::size_t>(out.size() * 2, 65536)));
+}
+
 std::string Deflate(std::string_view bytes) {
   z_stream stream{};
   if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw InternalError("zlib deflate initialisation failed");
   }
   StreamGuard<deflateEnd> guard{&stream};
-  std::string out;
-  char buffer[65536];
+  std::string out(deflateBound(&stream, static_cast<uLong>(std::min(bytes.size(), kSlice))), '\0');
+  std::size_t produced = 0;
   std::size_t consumed = 0;
   int rc = Z_OK;
   do {
@@ -43,14 +50,17 @@ std::string Deflate(std::string_view bytes) {
     stream.avail_in = static_cast<uInt>(slice);
     const int flush = consumed + slice == bytes.size() ? Z_FINISH : Z_NO_FLUSH;
     do {
-      stream.next_out = reinterpret_cast<Bytef*>(buffer);
-      stream.avail_out = sizeof buffer;
+      Grow(out, produced, std::numeric_limits<std::size_t>::max());
+      const std::size_t room = std::min(kSlice, out.size() - produced);
+      stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
+      stream.avail_out = static_cast<uInt>(room);
       rc = deflate(&stream, flush);
       if (rc == Z_STREAM_ERROR) throw InternalError("zlib deflate failed");
-      out.append(buffer, sizeof buffer - stream.avail_out);
+      produced += room - stream.avail_out;
     } while (stream.avail_out == 0);
     consumed += slice;
   } while (rc != Z_STREAM_END);
+  out.resize(produced);
   return out;
 }
 
@@ -58,8 +68,10 @@ std::string Inflate(std::string_view data, std::size_t maxSize) {
   z_stream stream{};
   if (inflateInit2(&stream, kWindowBits) != Z_OK) throw InternalError("zlib inflate initialisation failed");
   StreamGuard<inflateEnd> guard{&stream};
-  std::string out;
-  char buffer[65536];
+  // Documents compress about fourfold; one byte over the limit is room enough to see it passed.
+  const std::size_t limit = maxSize == std::numeric_limits<std::size_t>::max() ? maxSize : maxSize + 1;
+  std::string out(std::min(limit, std::max<std::size_t>(data.size() * 4, 65536)), '\0');
+  std::size_t produced = 0;
   std::size_t consumed = 0;
   for (;;) {
     if (stream.avail_in == 0 && consumed < data.size()) {
@@ -68,22 +80,27 @@ std::string Inflate(std::string_view data, std::size_t maxSize) {
       stream.avail_in = static_cast<uInt>(slice);
       consumed += slice;
     }
-    stream.next_out = reinterpret_cast<Bytef*>(buffer);
-    stream.avail_out = sizeof buffer;
+    Grow(out, produced, limit);
+    const std::size_t room = std::min(kSlice, out.size() - produced);
+    stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
+    stream.avail_out = static_cast<uInt>(room);
     const int rc = inflate(&stream, Z_NO_FLUSH);
-    const std::size_t produced = sizeof buffer - stream.avail_out;
-    if (out.size() + produced > maxSize) {
+    const std::size_t written = room - stream.avail_out;
+    produced += written;
+    if (produced > maxSize) {
       throw ExceptionDetail(kDonneesInvalides,
                             "the data inflates to more than " + std::to_string(maxSize) + " bytes");
     }
-    out.append(buffer, produced);
-    if (rc == Z_STREAM_END) return out;
+    if (rc == Z_STREAM_END) {
+      out.resize(produced);
+      return out;
+    }
     if (rc == Z_NEED_DICT) throw ExceptionDetail(kDonneesInvalides, "zlib: preset dictionary required");
     if (rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR) {
       throw ExceptionDetail(kDonneesInvalides, std::string("zlib: ") + (stream.msg ? stream.msg : zError(rc)));
     }
     // No progress possible: every input byte was used and the stream has not ended.
-    if (rc == Z_BUF_ERROR || (produced == 0 && stream.avail_in == 0 && consumed == data.size())) {
+    if (rc == Z_BUF_ERROR || (written == 0 && stream.avail_in == 0 && consumed == data.size())) {
       throw ExceptionDetail(kDonneesInvalides, "zlib: unexpected end of data");
     }
   }
@@ -119,8 +136,8 @@ std::string DecompresserTexte(const std::string& aTexte) { return SanitizeUtf8(I
 bool IsTexteCompresse(std::string_view aTexte) { return !aTexte.empty() && aTexte.front() == 'c'; }
 
 std::string CrypterFlux(std::string aFlux, bool aIsUnicode, bool aIsUTF8) {
-  const std::string text = aIsUTF8 ? SanitizeUtf8(aFlux) : AnsiToUtf8(aFlux);
-  return ClassCrypter(text, aIsUnicode);
+  // Invalid UTF-8 needs no cleaning first: the cipher's own conversion replaces it just the same.
+  return ClassCrypter(aIsUTF8 ? aFlux : AnsiToUtf8(aFlux), aIsUnicode);
 }
 
 std::string DecrypterFlux(std::string aFlux, bool aIsUnicode, bool aIsUTF8) {

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Constants.h"
 #include "core/StringList.h"
 
 namespace vantelo {
@@ -192,7 +193,7 @@ class TzrLangueList : public TzrList {
 };
 
 // The pseudo language identifier of the untranslated name, and its legacy form.
-inline constexpr std::string_view kIdAucune = "Aucune";
-inline constexpr std::string_view kIdNoneLegacy = "None";
+inline constexpr std::string_view kIdAucune = kNoLanguageId;
+inline constexpr std::string_view kIdNoneLegacy = kLegacyNoLanguageId;
 
 }  // namespace vantelo

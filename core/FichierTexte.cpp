@@ -8,62 +8,13 @@
 #include <cstring>
 
 #include "core/Messages.h"
+#include "core/TextEncoding.h"
 
 namespace vantelo {
 namespace {
 
 constexpr std::size_t kTailleTampon = 1024;
 constexpr char kBomUtf8[] = "\xEF\xBB\xBF";
-
-// Code points of the bytes 0x80 to 0x9F; the five bytes Windows leaves undefined map to the
-// control character of the same value, as Windows itself converts them.
-constexpr char32_t kPlage80[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void AjouterUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-// The next code point of a UTF-8 text; an invalid byte gives U+FFFD and is skipped alone.
-char32_t LireUtf8(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  const int suite = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
-  if (suite < 0 || i + suite >= s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = suite == 1 ? (b0 & 0x1F) : suite == 2 ? (b0 & 0x0F) : (b0 & 0x07);
-  for (int k = 1; k <= suite; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += suite + 1;
-  return cp;
-}
 
 void EcrireTout(int fd, std::string_view data, const std::string& chemin) {
   while (!data.empty()) {
@@ -80,37 +31,6 @@ void EcrireTout(int fd, std::string_view data, const std::string& chemin) {
 
 FileOpenError::FileOpenError(const std::string& message, std::string chemin, int erreur)
     : ExceptionDetail(message, std::strerror(erreur)), FChemin(std::move(chemin)), FErreur(erreur) {}
-
-std::string Windows1252ToUtf8(std::string_view ansi) {
-  std::string out;
-  out.reserve(ansi.size() + ansi.size() / 8);
-  for (char c : ansi) {
-    const auto b = static_cast<unsigned char>(c);
-    AjouterUtf8(out, b >= 0x80 && b < 0xA0 ? kPlage80[b - 0x80] : char32_t{b});
-  }
-  return out;
-}
-
-std::string Utf8ToWindows1252(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t cp = LireUtf8(utf8, i);
-    if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) {
-      out.push_back(static_cast<char>(cp));
-      continue;
-    }
-    char octet = '?';
-    for (int k = 0; k < 32; ++k) {
-      if (kPlage80[k] == cp) {
-        octet = static_cast<char>(0x80 + k);
-        break;
-      }
-    }
-    out.push_back(octet);
-  }
-  return out;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Reader
@@ -172,7 +92,7 @@ bool TLecteurTexte::Remplir() {
   brut.append(tampon, static_cast<std::size_t>(n));
   switch (FEncodage) {
     case Encodage::Ansi:
-      FTexte += Windows1252ToUtf8(brut);
+      FTexte += AnsiToUtf8(brut);
       break;
     case Encodage::Utf8: {
       // Keep a sequence cut by the buffer's end for the next round.
@@ -193,34 +113,20 @@ bool TLecteurTexte::Remplir() {
     case Encodage::Utf16LE:
     case Encodage::Utf16BE: {
       const bool le = FEncodage == Encodage::Utf16LE;
+      std::u16string unites;
+      unites.reserve(brut.size() / 2);
       std::size_t i = 0;
-      auto unite = [&](std::size_t k) {
-        const auto a = static_cast<unsigned char>(brut[k]);
-        const auto b = static_cast<unsigned char>(brut[k + 1]);
-        return static_cast<char16_t>(le ? (a | (b << 8)) : ((a << 8) | b));
-      };
-      while (i + 1 < brut.size()) {
-        const char16_t u = unite(i);
-        if (u >= 0xD800 && u < 0xDC00) {
-          if (i + 3 >= brut.size()) {
-            if (!FFinFichier) break;  // the low half is in the next buffer
-            AjouterUtf8(FTexte, 0xFFFD);
-            i += 2;
-            continue;
-          }
-          const char16_t bas = unite(i + 2);
-          if (bas >= 0xDC00 && bas < 0xE000) {
-            AjouterUtf8(FTexte, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (bas - 0xDC00));
-            i += 4;
-            continue;
-          }
-          AjouterUtf8(FTexte, 0xFFFD);
-          i += 2;
-          continue;
-        }
-        AjouterUtf8(FTexte, (u >= 0xDC00 && u < 0xE000) ? 0xFFFD : char32_t{u});
-        i += 2;
+      for (; i + 1 < brut.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(brut[i]);
+        const auto b = static_cast<unsigned char>(brut[i + 1]);
+        unites.push_back(static_cast<char16_t>(le ? (a | (b << 8)) : ((a << 8) | b)));
       }
+      // A high surrogate at the buffer's end waits for its low half in the next round.
+      if (!FFinFichier && !unites.empty() && unites.back() >= 0xD800 && unites.back() < 0xDC00) {
+        unites.pop_back();
+        i -= 2;
+      }
+      FTexte += Utf16ToUtf8(unites);
       if (!FFinFichier) FReste = brut.substr(i);
       break;
     }
@@ -304,7 +210,7 @@ void TEcrivainTexte::Ecrire(std::string_view texte) {
   if (FUtf8) {
     FTampon.append(texte);
   } else {
-    FTampon += Utf8ToWindows1252(texte);
+    FTampon += Utf8ToAnsi(texte);
   }
   if (FTampon.size() >= kTailleTampon) Vider();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Text files as the library reads and writes them: ANSI (Windows-1252) or UTF-8 with a byte-order
-// mark, lines ended by CR LF. Texts handed in and out are always UTF-8.
+// mark, lines ended by CR LF. Texts handed in and out are always UTF-8; the ANSI form is that of
+// core/TextEncoding.h, the one converter of the library.
 
 #include <cstddef>
 #include <memory>
@@ -82,9 +83,5 @@ std::unique_ptr<TLecteurTexte> OuvrirLecteurTexte(const std::string& aFichier);
 bool IsFinLecteur(TLecteurTexte& aReader);
 // Opens a text writer (see TEcrivainTexte).
 std::unique_ptr<TEcrivainTexte> OuvrirEcrivainTexte(const std::string& aFichier, bool aIsAjouter, bool aIsUTF8);
-
-// Windows-1252 bytes to UTF-8 and back (a character the code page lacks becomes "?").
-std::string Windows1252ToUtf8(std::string_view ansi);
-std::string Utf8ToWindows1252(std::string_view utf8);
 
 }  // namespace vantelo

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -16,7 +17,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/Constants.h"
+#include "core/Dialogues.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/UserInteraction.h"
@@ -43,16 +44,6 @@ std::string_view Rogner(std::string_view s) {
 std::string SansSeparateurFinal(std::string_view chemin) {
   while (chemin.size() > 1 && IsSeparateur(chemin.back())) chemin.remove_suffix(1);
   return std::string(chemin);
-}
-
-std::string RepertoireMaison() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  struct passwd pwd {};
-  struct passwd* resultat = nullptr;
-  char tampon[4096];
-  if (getpwuid_r(getuid(), &pwd, tampon, sizeof tampon, &resultat) == 0 && resultat && resultat->pw_dir)
-    return resultat->pw_dir;
-  return "/";
 }
 
 std::string CheminObjetCourant() {
@@ -108,6 +99,16 @@ void AjouterSeparateurFinal(std::string& aChemin) {
   if (aChemin.empty() || !IsSeparateur(aChemin.back())) aChemin.push_back(PathDelim);
 }
 
+std::string RepertoireMaison() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  struct passwd pwd {};
+  struct passwd* resultat = nullptr;
+  char tampon[4096];
+  if (getpwuid_r(getuid(), &pwd, tampon, sizeof tampon, &resultat) == 0 && resultat && resultat->pw_dir)
+    return resultat->pw_dir;
+  return "/";
+}
+
 std::string RepertoireAppData() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') return SansSeparateurFinal(xdg);
   return SansSeparateurFinal(RepertoireMaison() + "/.config");
@@ -158,14 +159,25 @@ bool CopierRepertoire(const std::string& aSource, const std::string& aDestinatio
 }
 
 bool SupprimerFichier(const std::string& aFichier, bool aIsCorbeille) {
-  if (aFichier.empty()) return false;
+  if (IsRepertoireRacine(aFichier)) return false;
   if (aIsCorbeille) return MettreALaCorbeille(aFichier);
   struct stat st {};
   if (::lstat(aFichier.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   return ::unlink(aFichier.c_str()) == 0;
 }
 
+bool IsRepertoireRacine(std::string_view aRepertoire) {
+  const std::string_view chemin = Rogner(aRepertoire);
+  // Separators alone name the root: "/" here, "\" (the current drive's root) in stored paths.
+  if (std::all_of(chemin.begin(), chemin.end(), IsSeparateur)) return true;
+  std::error_code ec;
+  const fs::path reel = fs::weakly_canonical(fs::absolute(std::string(chemin), ec), ec);
+  return !ec && reel == reel.root_path();
+}
+
 bool ViderRepertoire(const std::string& aRepertoire, bool aIsCorbeille, bool aIsSupprimerRepertoire) {
+  // An empty folder name made complete with AjouterSeparateurFinal is the root: never wipe it.
+  if (IsRepertoireRacine(aRepertoire)) return false;
   std::string repertoire = aRepertoire;
   AjouterSeparateurFinal(repertoire);
   struct stat st {};
@@ -309,12 +321,7 @@ bool MettreALaCorbeille(const std::string& aChemin) {
 
 bool IsNomFichierValide(std::string_view aNom) {
   if (aNom.find_first_of(kCaracteresInterdits) == std::string_view::npos) return true;
-  MessageRequest demande;
-  demande.type = mtInformation;
-  demande.caption = DialogTexte("Information") + " - " + TexteVersion();
-  demande.message = Msg(strrs_CaractereInterdit);
-  demande.boutons = Boutons({mbOK});
-  GetUserInteraction()->MontrerDialogue(demande);
+  MontrerMessage(Msg(strrs_CaractereInterdit), mtInformation, Boutons({mbOK}));
   return false;
 }
 
@@ -322,13 +329,12 @@ bool SauverXML(const pugi::xml_document& aDocument, const std::string& aFichier)
   errno = 0;
   if (aDocument.save_file(aFichier.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) return true;
   const int erreur = errno;
-  MessageRequest demande;
-  demande.type = mtInformation;
-  demande.caption = DialogTexte("Information") + " - " + TexteVersion();
-  demande.message = Msg(strrs_FichierLectureSeule, aFichier);
-  if (erreur != 0) demande.detail = std::strerror(erreur);
-  demande.boutons = Boutons({mbOK});
-  GetUserInteraction()->MontrerDialogue(demande);
+  const std::string message = Msg(strrs_FichierLectureSeule, aFichier);
+  if (erreur != 0) {
+    MontrerMessageDetail(message, mtInformation, Boutons({mbOK}), std::strerror(erreur));
+  } else {
+    MontrerMessage(message, mtInformation, Boutons({mbOK}));
+  }
   return false;
 }
 
@@ -359,7 +365,8 @@ std::string CheminExcel() {
     if (dossier.empty()) continue;
     AjouterSeparateurFinal(dossier);
     const std::string candidat = dossier + "soffice";
-    if (::access(candidat.c_str(), X_OK) == 0) return candidat;
+    struct stat st {};
+    if (::stat(candidat.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidat.c_str(), X_OK) == 0) return candidat;
   }
   return "soffice";
 }

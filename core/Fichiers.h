@@ -36,6 +36,9 @@ std::string NomFichierSansExtension(std::string_view aChemin);
 // Appends "/" unless the path already ends with a separator (an empty path becomes "/").
 void AjouterSeparateurFinal(std::string& aChemin);
 
+// The user's home folder: $HOME, else the account's home, else "/"; no trailing separator.
+std::string RepertoireMaison();
+
 // The first "%APPDATA%" of the path replaced by RepertoireAppData(); unchanged without the token.
 std::string RemplacerAppData(std::string_view aChemin);
 // The user's application-data folder: $XDG_CONFIG_HOME when it is an absolute path, otherwise
@@ -57,12 +60,18 @@ bool RepertoireExiste(const std::string& aRepertoire);
 bool CopierRepertoire(const std::string& aSource, const std::string& aDestination);
 
 // Deletes a file, or with aIsCorbeille moves it (or a folder) to the user's trash. False when it is
-// missing or cannot be deleted; never throws.
+// missing, is the root (see IsRepertoireRacine) or cannot be deleted; never throws.
 bool SupprimerFichier(const std::string& aFichier, bool aIsCorbeille);
+
+// Whether the path names the file-system root: empty or blank, separators alone ("/", "\"), or a
+// path that resolves to "/" ("/..", a link to "/").
+bool IsRepertoireRacine(std::string_view aRepertoire);
 
 // Deletes every entry of the folder tree (write permission restored first; links are removed,
 // never followed), into the trash with aIsCorbeille; then removes the folder itself when
 // aIsSupprimerRepertoire, the result being whether that succeeded (true otherwise).
+// Refuses the root (see IsRepertoireRacine) with false and touches nothing: an empty folder name
+// completed by AjouterSeparateurFinal becomes "/".
 bool ViderRepertoire(const std::string& aRepertoire, bool aIsCorbeille, bool aIsSupprimerRepertoire);
 
 // Moves a file or folder to the freedesktop trash ($XDG_DATA_HOME/Trash, or the trash at the top
@@ -104,7 +113,9 @@ struct TEXEVersionData {
 // it was.
 void LireVersionFichier(const std::string& aFichier, TEXEVersionData& aVersion);
 
-// The spreadsheet program: the full path of "soffice" found on PATH, or "soffice" alone.
+// The host's spreadsheet program. Linux has no registered "excel.exe": the spreadsheet program is
+// LibreOffice's "soffice", given as the full path of the first executable file of that name on
+// PATH, or as "soffice" alone when there is none (as "excel.exe" alone when nothing is registered).
 std::string CheminExcel();
 
 }  // namespace vantelo

@@ -20,7 +20,7 @@ class IUtilisateur {
 };
 
 // The stored owner marker meaning everyone.
-inline constexpr std::string_view kProprietaireTous = "Tous";
+inline constexpr std::string_view kProprietaireTous = kOwnerEveryone;
 
 class TzrPermission : public TzrComponent {
  public:

@@ -6,11 +6,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -42,15 +44,22 @@ struct SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
-void Lire(int fd, ProcessResult& resultat, std::size_t maximum, bool& fin) {
+// Reads what the pipe holds now. fin is set at the end of the output (or on a read error); a
+// non-blocking pipe with nothing in it returns false so callers that only drain can stop.
+bool Lire(int fd, ProcessResult& resultat, std::size_t maximum, bool& fin) {
   char tampon[65536];
   const ssize_t n = ::read(fd, tampon, sizeof tampon);
   if (n > 0) {
     const std::size_t place = maximum - std::min(maximum, resultat.output.size());
-    resultat.output.append(tampon, std::min(place, static_cast<std::size_t>(n)));
-  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    fin = true;
+    const auto lus = static_cast<std::size_t>(n);
+    resultat.output.append(tampon, std::min(place, lus));
+    if (lus > place) resultat.truncated = true;
+    return true;
   }
+  if (n < 0 && errno == EINTR) return true;
+  if (n < 0 && errno == EAGAIN) return false;
+  fin = true;
+  return false;
 }
 
 int Statut(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
@@ -65,6 +74,28 @@ bool EgalSansCasse(std::string_view a, std::string_view b) {
 std::string LireFichierProc(const std::string& chemin) {
   std::ifstream in(chemin, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The real user id from /proc/<pid>/status; -1 when it cannot be read.
+uid_t UidProcessus(const std::string& dossier) {
+  const std::string status = LireFichierProc(dossier + "/status");
+  const std::size_t pos = status.find("\nUid:");
+  if (pos == std::string::npos) return static_cast<uid_t>(-1);
+  char* fin = nullptr;
+  const unsigned long uid = std::strtoul(status.c_str() + pos + 5, &fin, 10);
+  return fin == status.c_str() + pos + 5 ? static_cast<uid_t>(-1) : static_cast<uid_t>(uid);
+}
+
+// Kills the process through a descriptor taken before looking at it again, so that a process id
+// freed and reused by another program since the listing is never hit.
+bool Arreter(const ProcessEntry& processus, std::string_view nom) {
+  const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, processus.pid, 0));
+  if (pidfd < 0) return false;
+  const std::optional<ProcessEntry> encore = LireProcessus(processus.pid);
+  const bool arrete = encore && encore->uid == ::getuid() && EgalSansCasse(NomFichierSansExtension(encore->nom), nom) &&
+                      ::syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0) == 0;
+  ::close(pidfd);
+  return arrete;
 }
 
 }  // namespace
@@ -154,7 +185,8 @@ ProcessResult RunProcess(const ProcessOptions& options) {
     // What the child wrote just before it ended; a grandchild may keep the pipe open, so only
     // what is already there is taken.
     ::fcntl(tube[0], F_SETFL, ::fcntl(tube[0], F_GETFL) | O_NONBLOCK);
-    while (!finSortie) Lire(tube[0], resultat, options.maxOutput, finSortie);
+    while (!finSortie && Lire(tube[0], resultat, options.maxOutput, finSortie)) {
+    }
     ::close(tube[0]);
   }
   return resultat;
@@ -205,18 +237,20 @@ std::vector<std::string> SplitCommandLine(std::string_view ligne) {
   return arguments;
 }
 
-void ExecuterCommandeConsole(const std::vector<std::string>& aArguments, std::string& aSortie, int aDelaiMs) {
+ConsoleRun ExecuterCommandeConsole(const std::vector<std::string>& aArguments, std::string& aSortie, int aDelaiMs) {
   aSortie.clear();
   ProcessOptions options;
   options.arguments = aArguments;
   options.captureOutput = true;
   options.timeoutMs = aDelaiMs;
+  options.maxOutput = kSortieConsoleMax;
   ProcessResult resultat = RunProcess(options);
   if (resultat.started) aSortie += resultat.output;
+  return {resultat.started, resultat.timedOut, resultat.truncated, resultat.exitCode};
 }
 
-void ExecuterCommandeConsole(const std::string& aCommande, std::string& aSortie) {
-  ExecuterCommandeConsole(SplitCommandLine(aCommande), aSortie, 15000);
+ConsoleRun ExecuterCommandeConsole(const std::string& aCommande, std::string& aSortie) {
+  return ExecuterCommandeConsole(SplitCommandLine(aCommande), aSortie, kDelaiConsoleMs);
 }
 
 bool ExecuterEtAttendre(const std::string& aFichier, const std::string& aParametres) {
@@ -238,6 +272,35 @@ bool ExecuterEtAttendre(const std::string& aFichier, const std::string& aParamet
   return RunProcess(options).started;
 }
 
+std::optional<ProcessEntry> LireProcessus(pid_t aPid) {
+  const std::string dossier = "/proc/" + std::to_string(aPid);
+  const std::string stat = LireFichierProc(dossier + "/stat");
+  const std::size_t parenthese = stat.rfind(')');
+  if (parenthese == std::string::npos) return std::nullopt;  // gone meanwhile
+  if (parenthese + 2 < stat.size() && stat[parenthese + 2] == 'Z') return std::nullopt;
+  ProcessEntry processus;
+  processus.pid = aPid;
+  processus.uid = UidProcessus(dossier);
+  char cible[4096];
+  const ssize_t n = ::readlink((dossier + "/exe").c_str(), cible, sizeof cible - 1);
+  if (n > 0) {
+    std::string exe(cible, static_cast<std::size_t>(n));
+    constexpr std::string_view kSupprime = " (deleted)";
+    if (exe.ends_with(kSupprime)) exe.resize(exe.size() - kSupprime.size());
+    processus.nom = ExtraireNomFichier(exe);
+  } else {
+    const std::string ligne = LireFichierProc(dossier + "/cmdline");
+    const std::string premier = ligne.substr(0, ligne.find('\0'));
+    if (!premier.empty()) {
+      processus.nom = ExtraireNomFichier(premier);
+    } else {
+      const std::size_t ouvre = stat.find('(');
+      if (ouvre != std::string::npos) processus.nom = stat.substr(ouvre + 1, parenthese - ouvre - 1);
+    }
+  }
+  return processus;
+}
+
 std::vector<ProcessEntry> ListProcesses() {
   std::vector<ProcessEntry> liste;
   DIR* proc = ::opendir("/proc");
@@ -246,31 +309,7 @@ std::vector<ProcessEntry> ListProcesses() {
     char* fin = nullptr;
     const long pid = std::strtol(entree->d_name, &fin, 10);
     if (pid <= 0 || *fin != '\0') continue;
-    const std::string dossier = std::string("/proc/") + entree->d_name;
-    const std::string stat = LireFichierProc(dossier + "/stat");
-    const std::size_t parenthese = stat.rfind(')');
-    if (parenthese == std::string::npos) continue;  // gone meanwhile
-    if (parenthese + 2 < stat.size() && stat[parenthese + 2] == 'Z') continue;
-    ProcessEntry processus;
-    processus.pid = static_cast<pid_t>(pid);
-    char cible[4096];
-    const ssize_t n = ::readlink((dossier + "/exe").c_str(), cible, sizeof cible - 1);
-    if (n > 0) {
-      std::string exe(cible, static_cast<std::size_t>(n));
-      constexpr std::string_view kSupprime = " (deleted)";
-      if (exe.ends_with(kSupprime)) exe.resize(exe.size() - kSupprime.size());
-      processus.nom = ExtraireNomFichier(exe);
-    } else {
-      const std::string ligne = LireFichierProc(dossier + "/cmdline");
-      const std::string premier = ligne.substr(0, ligne.find('\0'));
-      if (!premier.empty()) {
-        processus.nom = ExtraireNomFichier(premier);
-      } else {
-        const std::size_t ouvre = stat.find('(');
-        if (ouvre != std::string::npos) processus.nom = stat.substr(ouvre + 1, parenthese - ouvre - 1);
-      }
-    }
-    liste.push_back(std::move(processus));
+    if (auto processus = LireProcessus(static_cast<pid_t>(pid))) liste.push_back(std::move(*processus));
   }
   ::closedir(proc);
   return liste;
@@ -286,15 +325,20 @@ int CompterProcessus(std::string_view aNom, int aDelai) {
 }
 
 bool ChercherProcessus(std::string_view aNom, bool aIsTuer) {
+  bool trouve = false;
   for (const ProcessEntry& processus : ListProcesses()) {
     if (!EgalSansCasse(NomFichierSansExtension(processus.nom), aNom)) continue;
-    if (aIsTuer) {
-      ::kill(processus.pid, SIGKILL);
+    trouve = true;
+    if (!aIsTuer) return true;
+    // Only our own user's processes: even with the rights to, stopping another session's program
+    // is never this call's business.
+    if (processus.uid != ::getuid()) continue;
+    if (Arreter(processus, aNom)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      return true;
     }
-    return true;
   }
-  return false;
+  return trouve;
 }
 
 }  // namespace vantelo

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +17,14 @@ struct ProcessOptions {
   std::vector<std::string> arguments;  // arguments[0] is the program
   bool searchPath = true;              // a program name without "/" is looked up on PATH
   bool captureOutput = false;          // standard output into ProcessResult::output (input and errors go to /dev/null)
-  std::size_t maxOutput = 1024 * 1024; // bytes kept; the rest is read and dropped so the child never blocks
+  std::size_t maxOutput = 1024 * 1024; // bytes kept; the rest is read and dropped (see truncated) so the child never blocks
   int timeoutMs = -1;                  // the child (and its process group) is killed after this; -1 waits for ever
 };
 
 struct ProcessResult {
   bool started = false;   // false: the program could not be started (see error)
   bool timedOut = false;  // killed at the time-out
+  bool truncated = false; // the child printed more than maxOutput: output holds only the start
   int exitCode = -1;      // the exit status, or -1 when ended by a signal
   std::string output;
   std::string error;      // the system's reason when not started
@@ -35,12 +37,28 @@ ProcessResult RunProcess(const ProcessOptions& options);
 // quotes group, "" inside quotes is a quote, backslashes escape a quote only.
 std::vector<std::string> SplitCommandLine(std::string_view ligne);
 
+// How a console command went; the output itself is in the caller's text.
+struct ConsoleRun {
+  bool started = false;    // false: the command could not be started (nothing was appended)
+  bool timedOut = false;   // the command was still running at the time-out and was killed
+  bool truncated = false;  // it printed more than the 1 MiB kept: the text holds only the start
+  int exitCode = -1;       // its exit status, or -1 when it did not end by itself
+  // Whether the text holds the whole output of a command that ended by itself.
+  bool IsComplete() const { return started && !timedOut && !truncated; }
+};
+
+inline constexpr int kDelaiConsoleMs = 15000;
+inline constexpr std::size_t kSortieConsoleMax = 1024 * 1024;
+
 // Runs a command line (split as above) with its output captured, for at most about 15 seconds
-// (then the command is killed) and at most 1 MiB of output; aSortie is cleared first and receives
-// what was printed. Nothing is appended when the command cannot start.
-void ExecuterCommandeConsole(const std::string& aCommande, std::string& aSortie);
+// (then the command and what it started in its process group are killed, never left running) and
+// at most 1 MiB of output; aSortie is cleared first and receives what was printed. Nothing is
+// appended when the command cannot start. The result says whether the text is whole: a listing
+// cut by the time-out or the size limit must not be taken for the full one.
+ConsoleRun ExecuterCommandeConsole(const std::string& aCommande, std::string& aSortie);
 // The same for an argument vector, with the time-out in milliseconds.
-void ExecuterCommandeConsole(const std::vector<std::string>& aArguments, std::string& aSortie, int aDelaiMs = 15000);
+ConsoleRun ExecuterCommandeConsole(const std::vector<std::string>& aArguments, std::string& aSortie,
+                                   int aDelaiMs = kDelaiConsoleMs);
 
 // Opens aFichier with aParametres (split as a command line) and waits for the started process to
 // end: an executable file or a program on PATH is run itself, any other file is handed to
@@ -50,8 +68,12 @@ bool ExecuterEtAttendre(const std::string& aFichier, const std::string& aParamet
 // A running process: its id and executable file name.
 struct ProcessEntry {
   pid_t pid = 0;
+  uid_t uid = static_cast<uid_t>(-1);  // the real user id; -1 when unreadable
   std::string nom;
 };
+
+// One running process, from /proc; none when it has gone or is a zombie.
+std::optional<ProcessEntry> LireProcessus(pid_t aPid);
 
 // The running processes, from /proc (zombies left out). The name is that of the executable file,
 // or of the first argument when the executable cannot be read.
@@ -61,8 +83,10 @@ std::vector<ProcessEntry> ListProcesses();
 // letters compared without regard to case), after waiting aDelai milliseconds when it is not 0.
 int CompterProcessus(std::string_view aNom, int aDelai = 0);
 
-// Whether such a process runs; with aIsTuer the first one found is killed and the call waits
-// 500 ms before returning.
+// Whether such a process runs, whatever its user. With aIsTuer the first one found that belongs to
+// the current (real) user is killed and the call waits 500 ms before returning; other users'
+// processes are never touched, even by a privileged caller, and the process is looked at again
+// through a process descriptor just before the kill so a reused id is never hit.
 bool ChercherProcessus(std::string_view aNom, bool aIsTuer);
 
 }  // namespace vantelo

@@ -23,7 +23,7 @@ enum TProduitType {
 };
 
 // Whose edition the library is: 0 none identified, 1 the maker's own; 2 to 33 are reserved.
-enum TEditeurType { eAucun = 0, eVantelo = 1 };
+enum TEditeurType : int { eAucun = 0, eVantelo = 1 };
 
 // Kind of spreadsheet a product drives.
 enum TTableurType { tExcel, tOpenOffice, tWeb };

@@ -106,7 +106,13 @@ bool IsWow64() {
     return false;
   } else {
     struct utsname u {};
-    return uname(&u) == 0 && (std::string_view(u.machine) == "x86_64" || std::string_view(u.machine) == "aarch64");
+    if (uname(&u) != 0) return false;
+    const std::string_view machine = u.machine;
+    for (std::string_view famille : {"x86_64", "aarch64", "arm64", "ppc64", "s390x", "riscv64", "mips64", "sparc64",
+                                     "loongarch64"}) {
+      if (machine.starts_with(famille)) return true;
+    }
+    return false;
   }
 }
 

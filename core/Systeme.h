@@ -11,9 +11,12 @@ namespace vantelo {
 std::string NomOrdinateur();
 // The name of the user running the process ("" when it cannot be read); read once.
 std::string NomUtilisateurWindows();
-// Whether this is a 32-bit process on a 64-bit kernel.
+// Whether this is a 32-bit process on a 64-bit kernel (the machine uname reports is a 64-bit one):
+// the same question as on Windows, where its callers then also look at the other half of a split
+// installation. A 64-bit build always answers false.
 bool IsWow64();
-// Whether the system is at least the generation the library was designed against (always here).
+// Callers ask it to choose between the old and the current desktop look (themed trees). There is
+// no Windows version on Linux; the desktop always has the current look, so the answer is true.
 bool IsWindowsVistaOuPlus();
 // Clears aListe and fills it with the machine's IPv4 addresses (loopback left out).
 void AdressesIPLocales(std::vector<std::string>& aListe);

@@ -57,17 +57,18 @@ std::string EncryptDesCbc(std::string_view bytes, const CleDES& key,
   const std::size_t whole = bytes.size() / kBloc * kBloc;
   const std::size_t rest = bytes.size() - whole;
 
-  // Clear text of every block after the leading one: the whole blocks, then the final block.
-  std::string clear(whole + kBloc, '\0');
-  bytes.copy(clear.data(), bytes.size());
-  clear.back() = static_cast<char>(rest);
+  // The whole blocks are enciphered from the input where it lies; only the final block, with
+  // its padding and count, is built apart.
+  std::uint8_t last[kBloc] = {};
+  std::copy_n(AsBytes(bytes.data() + whole), rest, last);
+  last[kBloc - 1] = static_cast<std::uint8_t>(rest);
 
-  std::string out(kBloc + clear.size(), '\0');
+  std::string out(kBloc + whole + kBloc, '\0');
   des_encrypt(&context, kBloc, AsBytes(out.data()), firstBlock.data());
   std::uint8_t iv[kBloc];
   std::copy_n(AsBytes(out.data()), kBloc, iv);
-  cbc_encrypt(&context, EncryptBlocks, kBloc, iv, clear.size(),
-              AsBytes(out.data() + kBloc), AsBytes(clear.data()));
+  cbc_encrypt(&context, EncryptBlocks, kBloc, iv, whole, AsBytes(out.data() + kBloc), AsBytes(bytes.data()));
+  cbc_encrypt(&context, EncryptBlocks, kBloc, iv, kBloc, AsBytes(out.data() + kBloc + whole), last);
   return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include "core/Exception.h"
 
@@ -53,22 +54,95 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 of `cp` at `dst` and returns the position after it.
+char* PutUtf8(char* dst, char32_t cp) {
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    *dst++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *dst++ = static_cast<char>(0xC0 | (cp >> 6));
+    *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *dst++ = static_cast<char>(0xE0 | (cp >> 12));
+    *dst++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *dst++ = static_cast<char>(0xF0 | (cp >> 18));
+    *dst++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
+  return dst;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  char buffer[4];
+  out.append(buffer, static_cast<std::size_t>(PutUtf8(buffer, cp) - buffer));
+}
+
+// The number of plain ASCII bytes from `pos` on, eight at a time: documents are mostly ASCII.
+std::size_t AsciiRun(std::string_view text, std::size_t pos) {
+  const std::size_t start = pos;
+  while (pos + 8 <= text.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos, 8);
+    if ((word & 0x8080808080808080ULL) != 0) break;
+    pos += 8;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos - start;
+}
+
+// True when the one-byte step NextCodePoint took from `pos` to `next` was over an invalid byte,
+// not over ASCII or a well-formed U+FFFD.
+bool WasInvalid(std::string_view text, std::size_t pos, std::size_t next) {
+  return next == pos + 1 && static_cast<unsigned char>(text[pos]) >= 0x80;
+}
+
+// Writes the UTF-16 code units of `cp` through `put`.
+template <typename Put>
+void PutUtf16(char32_t cp, Put put) {
+  if (cp >= 0x10000) {
+    put(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+    put(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+  } else {
+    put(static_cast<char16_t>(cp));
+  }
+}
+
+// Calls `put` with each code unit of a UTF-8 text (U+FFFD for each invalid byte); a UTF-8 text
+// never has fewer bytes than UTF-16 code units.
+template <typename Put>
+void ForEachUtf16Unit(std::string_view text, Put put) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t ascii = AsciiRun(text, pos);
+    for (std::size_t end = pos + ascii; pos < end; ++pos) put(static_cast<char16_t>(text[pos]));
+    if (pos < text.size()) PutUtf16(NextCodePoint(text, pos), put);
+  }
+}
+
+// The UTF-8 of UTF-16 code units read by `unitAt` (0 .. count - 1); an unpaired surrogate gives
+// U+FFFD. Each code unit takes at most three bytes, a pair four.
+template <typename UnitAt>
+std::string Utf16UnitsToUtf8(std::size_t count, UnitAt unitAt) {
+  std::string out(count * 3, '\0');
+  char* dst = out.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    const char16_t unit = unitAt(i);
+    if (unit < 0x80) {
+      *dst++ = static_cast<char>(unit);
+    } else if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && unitAt(i + 1) >= 0xDC00 &&
+               unitAt(i + 1) <= 0xDFFF) {
+      dst = PutUtf8(dst, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (unitAt(i + 1) - 0xDC00));
+      ++i;
+    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+      dst = PutUtf8(dst, kReplacement);
+    } else {
+      dst = PutUtf8(dst, unit);
+    }
+  }
+  out.resize(static_cast<std::size_t>(dst - out.data()));
+  return out;
 }
 
 // One iconv conversion descriptor for the life of a call (descriptors are not thread-safe).
@@ -119,66 +193,55 @@ bool IsUndefinedIn1252(char32_t cp) { return cp == 0x81 || cp == 0x8D || cp == 0
 }  // namespace
 
 std::string SanitizeUtf8(std::string_view text) {
+  // Valid stretches are copied whole; only invalid bytes are rewritten.
   std::string out;
   out.reserve(text.size());
+  std::size_t validFrom = 0;
   std::size_t pos = 0;
-  while (pos < text.size()) AppendUtf8(out, NextCodePoint(text, pos));
+  while (pos < text.size()) {
+    pos += AsciiRun(text, pos);
+    if (pos == text.size()) break;
+    std::size_t next = pos;
+    NextCodePoint(text, next);
+    if (WasInvalid(text, pos, next)) {
+      out.append(text.substr(validFrom, pos - validFrom));
+      AppendUtf8(out, kReplacement);
+      validFrom = next;
+    }
+    pos = next;
+  }
+  out.append(text.substr(validFrom));
   return out;
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const char32_t cp = NextCodePoint(text, pos);
-    if (cp >= 0x10000) {
-      out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(cp);
-    }
-  }
+  std::u16string out(text.size(), u'\0');
+  char16_t* dst = out.data();
+  ForEachUtf16Unit(text, [&dst](char16_t unit) { *dst++ = unit; });
+  out.resize(static_cast<std::size_t>(dst - out.data()));
   return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view units) {
-  std::string out;
-  out.reserve(units.size() * 3);
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const char16_t unit = units[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-      ++i;
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      AppendUtf8(out, kReplacement);
-    } else {
-      AppendUtf8(out, unit);
-    }
-  }
-  return out;
+  return Utf16UnitsToUtf8(units.size(), [units](std::size_t i) { return units[i]; });
 }
 
 std::string Utf8ToUtf16Le(std::string_view text) {
-  const std::u16string units = Utf8ToUtf16(text);
-  std::string out;
-  out.reserve(units.size() * 2);
-  for (const char16_t unit : units) {
-    out += static_cast<char>(unit & 0xFF);
-    out += static_cast<char>(unit >> 8);
-  }
+  std::string out(2 * text.size(), '\0');
+  char* dst = out.data();
+  ForEachUtf16Unit(text, [&dst](char16_t unit) {
+    *dst++ = static_cast<char>(unit & 0xFF);
+    *dst++ = static_cast<char>(unit >> 8);
+  });
+  out.resize(static_cast<std::size_t>(dst - out.data()));
   return out;
 }
 
 std::string Utf16LeToUtf8(std::string_view bytes) {
-  std::u16string units;
-  units.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                   (static_cast<unsigned char>(bytes[i + 1]) << 8));
-  }
-  return Utf16ToUtf8(units);
+  return Utf16UnitsToUtf8(bytes.size() / 2, [bytes](std::size_t i) {
+    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                 (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  });
 }
 
 std::string Utf8ToAnsi(std::string_view text) {

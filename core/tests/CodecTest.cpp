@@ -63,6 +63,33 @@ TEST(Base64Test, BreaksLinesAfterEveryFullLine) {
   }
 }
 
+TEST(Base64Test, LinesAreTheUnbrokenTextCutEveryLineLength) {
+  std::string bytes;
+  for (int i = 0; i < 400; ++i) bytes += static_cast<char>(i * 37 % 251);
+  for (const std::size_t lineLength : {1u, 4u, 5u, 7u, 76u}) {
+    for (const std::size_t size : {0u, 1u, 2u, 3u, 56u, 57u, 58u, 170u, 400u}) {
+      const std::string_view part = std::string_view(bytes).substr(0, size);
+      const std::string flat = EncodeBase64(part);
+      std::string expected;
+      for (std::size_t i = 0; i < flat.size(); i += lineLength) {
+        expected += flat.substr(i, lineLength);
+        if (i + lineLength <= flat.size()) expected += "\r\n";
+      }
+      EXPECT_EQ(EncodeBase64(part, lineLength), expected) << lineLength << " " << size;
+    }
+  }
+}
+
+TEST(Base64Test, BlanksBetweenAnyTwoCharactersAreSkipped) {
+  const std::string bytes = "Rapport trimestriel";
+  const std::string text = EncodeBase64(bytes);
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    std::string spaced = text;
+    spaced.insert(at, " \r\n");
+    EXPECT_EQ(DecodeBase64(spaced), bytes) << spaced;
+  }
+}
+
 TEST(CodecTest, CompressedTextIsZlibInBase64) {
   // Level, window and header as any standard zlib writer with default settings.
   EXPECT_EQ(CompresserTexte("hello"), "eJzLSM3JyQcABiwCFQ==");
@@ -125,7 +152,8 @@ TEST(CodecTest, InflatedSizeIsBounded) {
   const std::string bomb = DeflateToText(std::string(1 << 20, '\0'));
   EXPECT_LT(bomb.size(), 2000u);
   EXPECT_THROW(InflateFromText(bomb, 1 << 19), ExceptionDetail);
-  EXPECT_EQ(InflateFromText(bomb, 1 << 20).size(), std::size_t{1} << 20);
+  EXPECT_THROW(InflateFromText(bomb, (1 << 20) - 1), ExceptionDetail);  // one byte short
+  EXPECT_EQ(InflateFromText(bomb, 1 << 20), std::string(1 << 20, '\0'));  // exactly the limit
 }
 
 TEST(CodecTest, CompressedMarkIsLowerCaseC) {

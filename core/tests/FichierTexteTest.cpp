@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/FichierTexte.h"
+#include "core/TextEncoding.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace vantelo {
@@ -65,8 +66,18 @@ TEST(FichierTexteTest, ReaderJoinsCharactersAndLineEndsCutByTheBuffer) {
   testing::TempDir dir;
   Ecrire(dir / "utf8.txt", "\xEF\xBB\xBF" + texte);
   EXPECT_EQ(Lignes(dir / "utf8.txt"), attendu);
-  Ecrire(dir / "ansi.txt", Utf8ToWindows1252(texte));
+  Ecrire(dir / "ansi.txt", Utf8ToAnsi(texte));
   EXPECT_EQ(Lignes(dir / "ansi.txt"), attendu);
+  // Surrogate pairs straddle the boundaries too.
+  std::string utf16 = "\xFF\xFE";
+  std::vector<std::string> emojis;
+  for (int i = 0; i < 300; ++i) {
+    const std::string ligne = std::string(static_cast<std::size_t>(i % 3), 'y') + "\xF0\x9F\x98\x80";
+    emojis.push_back(ligne);
+    utf16 += Utf8ToUtf16Le(ligne + "\r\n");
+  }
+  Ecrire(dir / "utf16.txt", utf16);
+  EXPECT_EQ(Lignes(dir / "utf16.txt"), emojis);
   auto lecteur = OuvrirLecteurTexte((dir / "ansi.txt").string());
   EXPECT_EQ(lecteur->LireTout(), texte);
   EXPECT_TRUE(IsFinLecteur(*lecteur));
@@ -127,12 +138,23 @@ TEST(FichierTexteTest, OpenFailuresRaiseWithThePath) {
   EXPECT_THROW(OuvrirLecteurTexte(dir.Path().string()), FileOpenError);
 }
 
-TEST(FichierTexteTest, Windows1252RoundTrip) {
+TEST(FichierTexteTest, AnsiFilesCarryEveryByte) {
+  // The five bytes code page 1252 leaves undefined included: an ANSI file read and written back
+  // through the library keeps its bytes.
   std::string tous;
-  for (int b = 1; b < 256; ++b) tous.push_back(static_cast<char>(b));
-  EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(tous)), tous);
-  EXPECT_EQ(Windows1252ToUtf8("\x80\x9F\xFF"), "€Ÿÿ");
-  EXPECT_EQ(Utf8ToWindows1252("a\xC3"), "a?");  // a cut sequence
+  for (int b = 1; b < 256; ++b) {
+    if (b != '\r' && b != '\n') tous.push_back(static_cast<char>(b));
+  }
+  testing::TempDir dir;
+  Ecrire(dir / "a.txt", tous);
+  std::string texte = OuvrirLecteurTexte((dir / "a.txt").string())->LireTout();
+  for (const char* indefini : {"\xC2\x81", "\xC2\x8D", "\xC2\x8F", "\xC2\x90", "\xC2\x9D"})
+    EXPECT_NE(texte.find(indefini), std::string::npos) << indefini;
+  EXPECT_NE(texte.find("\xC2\x81‚ƒ„"), std::string::npos);
+  OuvrirEcrivainTexte((dir / "b.txt").string(), false, false)->Ecrire(texte);
+  EXPECT_EQ(Contenu(dir / "b.txt"), tous);
+  OuvrirEcrivainTexte((dir / "c.txt").string(), false, false)->Ecrire("a\xC3 \xC0\xAF \xE2\x82\xAC");
+  EXPECT_EQ(Contenu(dir / "c.txt"), "a? ?? \x80");  // cut and overlong sequences never pass as characters
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -193,6 +196,63 @@ TEST_F(CorbeilleTest, EmptyFolderTree) {
   EXPECT_TRUE(ViderRepertoire((FDir / "absent/").string(), false, false));
 }
 
+TEST(FichiersTest, RootIsRecognisedWhateverItsSpelling) {
+  testing::TempDir dir;
+  fs::create_directory_symlink("/", dir / "racine");
+  const std::pair<std::string, bool> cas[] = {
+      {"", true},
+      {"  ", true},
+      {"/", true},
+      {"\\", true},
+      {"//", true},
+      {"\\/", true},
+      {"/..", true},
+      {"/./", true},
+      {(dir / "..").string() + "/../../../../../../../..", true},
+      {(dir / "racine").string() + "/", true},
+      {dir.Path().string(), false},
+      {dir.Path().string() + "/", false},
+      {"relatif", false},
+      {"/tmp", false},
+  };
+  for (const auto& [chemin, racine] : cas) EXPECT_EQ(IsRepertoireRacine(chemin), racine) << "[" << chemin << "]";
+}
+
+TEST(FichiersTest, EmptyingOrDeletingTheRootIsRefused) {
+  // Run in a child shut in a folder of its own (chroot), so that a fault here wipes only that folder.
+  testing::TempDir dir;
+  const fs::path prison = dir / "prison";
+  fs::create_directories(prison / "sous");
+  Ecrire(prison / "garde.txt", "g");
+  Ecrire(prison / "sous" / "f.txt", "f");
+  fs::create_directory_symlink("/", prison / "lien");
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() != 0 && ::unshare(CLONE_NEWUSER) != 0) ::_exit(77);
+    if (::chroot(prison.c_str()) != 0 || ::chdir("/") != 0) ::_exit(77);
+    int fautes = 0;
+    for (const char* chemin : {"", " ", "/", "\\", "//", "/..", "/./", "/lien/"}) {
+      for (bool supprimer : {false, true}) {
+        if (ViderRepertoire(chemin, false, supprimer)) fautes |= 1;
+      }
+      std::string complete = chemin;
+      AjouterSeparateurFinal(complete);
+      if (ViderRepertoire(complete, true, true)) fautes |= 1;
+    }
+    if (SupprimerFichier("/", true) || SupprimerFichier("", true) || SupprimerFichier("\\", false)) fautes |= 2;
+    struct stat st {};
+    if (::stat("/garde.txt", &st) != 0 || ::stat("/sous/f.txt", &st) != 0) fautes |= 4;
+    ::_exit(fautes);
+  }
+  int statut = 0;
+  ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  if (WEXITSTATUS(statut) == 77) GTEST_SKIP() << "no chroot here";
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << "1: emptied, 2: deleted, 4: files gone";
+  EXPECT_EQ(Contenu(prison / "garde.txt"), "g");
+}
+
 TEST(FichiersTest, FileNamesWithForbiddenCharactersAreRefused) {
   testing::ScopedScriptedUI ui;
   EXPECT_TRUE(IsNomFichierValide("Ventes 2024 (é).xlsx"));
@@ -232,6 +292,20 @@ TEST(FichiersTest, ExtractNodeConsumesTheElement) {
   EXPECT_EQ(ExtraireNoeud(m, "Nom"), "");
   EXPECT_STREQ(m.first_child().name(), "Autre");
   EXPECT_FALSE(m.first_child().next_sibling());
+}
+
+TEST(FichiersTest, SpreadsheetProgramIsTheOneOnPath) {
+  testing::TempDir dir;
+  fs::create_directories(dir / "vide" / "soffice");  // a folder of that name is no program
+  fs::create_directory(dir / "bin");
+  Ecrire(dir / "bin" / "soffice", "#!/bin/sh\n");
+  fs::permissions(dir / "bin" / "soffice", fs::perms::owner_all);
+  {
+    ScopedEnv path("PATH", (dir / "vide").string() + ":" + (dir / "bin").string());
+    EXPECT_EQ(CheminExcel(), (dir / "bin" / "soffice").string());
+  }
+  ScopedEnv path("PATH", (dir / "vide").string());
+  EXPECT_EQ(CheminExcel(), "soffice");
 }
 
 TEST(FichiersTest, BinariesHaveNoVersionResource) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "core/CodecKeys.h"
 #include "core/Exception.h"
@@ -25,11 +26,90 @@ TEST(PasswordScramblerTest, KnownScrambledForms) {
       // The 16th character uses the key's first letter again.
       {std::string(16, 'a'), 0, "300262263264265266267268269270271272273274275276262"},
       {"é", 99, "399497"},  // 65+233+99+100
+      // Beyond code 710 the whole password goes to five-digit groups behind the mark.
+      {"€uro", 0, "300U1608529002830028100279"},  // 65+8364+100, 66+117+100, ...
+      {"a€", 0, "300U160026208530"},
+      // A character outside the BMP is two code units, each its own group.
+      {"\xF0\x9F\x98\x80", 5, "305U165552757003"},  // U+D83D, U+DE00
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ScramblePassword(c.password, kKey, c.salt), c.scrambled) << c.password;
     EXPECT_EQ(UnscramblePassword(c.scrambled, kKey), c.password) << c.scrambled;
   }
+}
+
+TEST(PasswordScramblerTest, NarrowFormHoldsCodesUpTo710WhateverTheKeyAndSalt) {
+  // The largest shift: every key letter Z and the largest salt.
+  const std::string key(15, 'Z');
+  struct Case {
+    std::string password;
+    std::string scrambled;
+  };
+  const Case cases[] = {
+      {"\xCB\x86", "399999"},         // U+02C6 = 710: 90+710+99+100
+      {"\xCB\x87", "399U1601000"},    // U+02C7 = 711 would need a fourth digit
+      {"\xEF\xBF\xBF", "399U1665824"},  // U+FFFF, the largest code unit
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScramblePassword(c.password, key, 99), c.scrambled) << c.scrambled;
+    EXPECT_EQ(UnscramblePassword(c.scrambled, key), c.password) << c.scrambled;
+  }
+}
+
+// An older reader: the three-digit algorithm with the platform's lenient number conversion.
+std::string ReadAsOlderVersion(const std::string& text, std::string_view key) {
+  if (text.empty()) return {};
+  int base = 0;
+  try {
+    base = std::stoi(text.substr(0, 3));
+  } catch (const std::invalid_argument&) {
+    return text;
+  }
+  std::u16string password;
+  for (std::size_t c = 1; c < text.size() / 3; ++c) {
+    const int n = std::stoi(text.substr(3 * c, 3));
+    password += static_cast<char16_t>((n - key[(c - 1) % 15] - base + 200) & 0xFFFF);
+  }
+  return Utf16ToUtf8(password);
+}
+
+TEST(PasswordScramblerTest, EveryPasswordRoundTripsAndOlderReadersNeverMisreadOne) {
+  const std::string key = CleBrouillage();
+  struct Case {
+    std::string password;
+    bool olderReadersReadIt;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"Pässwörd ÿ", true},
+      {"\xCB\x86", true},  // U+02C6, the last code of the narrow form
+      {"€uro", false},
+      {"Prix 5€", false},
+      {"\xF0\x9F\x94\x91 clé", false},
+      {"密码", false},
+  };
+  for (const auto& c : cases) {
+    for (int i = 0; i < 10; ++i) {  // several salts
+      const std::string scrambled = CrypterMotDePasse(c.password);
+      EXPECT_EQ(DecrypterMotDePasse(scrambled), c.password) << scrambled;
+      if (c.olderReadersReadIt) {
+        EXPECT_EQ(ReadAsOlderVersion(scrambled, key), c.password) << scrambled;
+      } else {
+        EXPECT_THROW(ReadAsOlderVersion(scrambled, key), std::invalid_argument) << scrambled;
+      }
+    }
+  }
+}
+
+TEST(PasswordScramblerTest, MalformedWideFormsFail) {
+  const char* const texts[] = {
+      "300U160852",         // not a whole group
+      "300U160852900",      // a partial group after a whole one
+      "300U16085a9",        // not digits
+      "300U1699999",        // beyond the largest code unit
+      "399U1600100",        // below zero
+  };
+  for (const char* text : texts) EXPECT_THROW(UnscramblePassword(text, kKey), ExceptionDetail) << text;
 }
 
 TEST(PasswordScramblerTest, Latin1PasswordsRoundTripWithTheInstallationKey) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -99,16 +100,66 @@ TEST(ProcessusTest, TimeOutKillsTheChildAndKeepsWhatItPrinted) {
   EXPECT_FALSE(vivant);
 }
 
-TEST(ProcessusTest, OutputIsCappedWithoutBlockingTheChild) {
-  ProcessOptions options;
-  options.arguments = {"/bin/sh", "-c", "head -c 300000 /dev/zero; echo fin >&2"};
-  options.captureOutput = true;
-  options.maxOutput = 1000;
-  options.timeoutMs = 20000;
-  const ProcessResult r = RunProcess(options);
-  EXPECT_FALSE(r.timedOut);
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.output.size(), 1000u);
+TEST(ProcessusTest, OutputIsCappedWithoutBlockingTheChildAndTheCutIsReported) {
+  struct Cas {
+    int octets;
+    bool truncated;
+  };
+  for (const Cas& c : {Cas{300000, true}, Cas{1000, false}, Cas{999, false}}) {
+    SCOPED_TRACE(c.octets);
+    ProcessOptions options;
+    options.arguments = {"/bin/sh", "-c", "head -c " + std::to_string(c.octets) + " /dev/zero; echo fin >&2"};
+    options.captureOutput = true;
+    options.maxOutput = 1000;
+    options.timeoutMs = 20000;
+    const ProcessResult r = RunProcess(options);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output.size(), std::min<std::size_t>(1000, c.octets));
+    EXPECT_EQ(r.truncated, c.truncated);
+  }
+}
+
+TEST(ProcessusTest, ConsoleRunSaysWhetherTheOutputIsWhole) {
+  std::string sortie;
+  ConsoleRun run = ExecuterCommandeConsole("/bin/sh -c \"echo un\"", sortie);
+  EXPECT_TRUE(run.IsComplete());
+  EXPECT_EQ(run.exitCode, 0);
+
+  // More than the 1 MiB kept: the start is there and the cut is said.
+  run = ExecuterCommandeConsole("/bin/sh -c \"head -c 1100000 /dev/zero\"", sortie);
+  EXPECT_TRUE(run.started && run.truncated && !run.timedOut);
+  EXPECT_FALSE(run.IsComplete());
+  EXPECT_EQ(sortie.size(), kSortieConsoleMax);
+
+  // A command still running at its time-out is killed, with everything it started.
+  run = ExecuterCommandeConsole({"/bin/sh", "-c", "echo $$; sleep 30 & sleep 30"}, sortie, 300);
+  EXPECT_TRUE(run.started && run.timedOut);
+  EXPECT_FALSE(run.IsComplete());
+  ASSERT_FALSE(sortie.empty());
+  const pid_t groupe = std::stoi(sortie);
+  bool vivant = true;
+  for (int essai = 0; essai < 200 && vivant; ++essai) {
+    vivant = MembresVivants(groupe) > 0;
+    if (vivant) ::usleep(10000);
+  }
+  EXPECT_FALSE(vivant);
+
+  run = ExecuterCommandeConsole("/nonexistent/program", sortie);
+  EXPECT_FALSE(run.started);
+  EXPECT_FALSE(run.IsComplete());
+}
+
+TEST(ProcessusTest, ABackgroundProgramHoldingTheOutputDoesNotHoldTheCaller) {
+  // The command ends at once but leaves a program that keeps the output pipe open: the call
+  // returns with what was printed while that program still runs, instead of waiting for it.
+  std::string sortie;
+  const ConsoleRun run = ExecuterCommandeConsole({"/bin/sh", "-c", "sleep 30 & echo $!"}, sortie, 60000);
+  EXPECT_TRUE(run.IsComplete());
+  ASSERT_FALSE(sortie.empty());
+  const pid_t arriere = std::stoi(sortie);
+  EXPECT_EQ(::kill(arriere, 0), 0);
+  ::kill(arriere, SIGKILL);
 }
 
 TEST(ProcessusTest, ExecuteAndWait) {
@@ -137,9 +188,11 @@ class ProcessusNommeTest : public ::testing::Test {
       ::waitpid(pid, nullptr, 0);
     }
   }
-  pid_t Lancer() {
+  // Starts the copy, as another user when `uid` is given (which takes root).
+  pid_t Lancer(std::optional<uid_t> uid = std::nullopt) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+      if (uid && (::setgid(*uid) != 0 || ::setuid(*uid) != 0)) ::_exit(126);
       ::execl(FProgramme.c_str(), FProgramme.c_str(), "30", static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -157,6 +210,26 @@ class ProcessusNommeTest : public ::testing::Test {
   fs::path FProgramme;
   std::vector<pid_t> FEnfants;
 };
+
+TEST_F(ProcessusNommeTest, StoppingLeavesOtherUsersProcessesAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "starting a process as another user takes root";
+  fs::permissions(FDir.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(FProgramme, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  constexpr uid_t kAutre = 65534;
+  const pid_t autre = Lancer(kAutre);  // started first, so usually listed first
+  const pid_t notre = Lancer();
+  ASSERT_EQ(CompterProcessus(FNom), 2);
+  const auto entree = LireProcessus(autre);
+  ASSERT_TRUE(entree.has_value());
+  EXPECT_EQ(entree->uid, kAutre);
+
+  EXPECT_TRUE(ChercherProcessus(FNom, true));
+  EXPECT_TRUE(LireProcessus(autre).has_value());
+  EXPECT_FALSE(LireProcessus(notre).has_value());  // a zombie until reaped
+  // Only the other user's copy runs now: it is reported, and still left alone.
+  EXPECT_TRUE(ChercherProcessus(FNom, true));
+  EXPECT_TRUE(LireProcessus(autre).has_value());
+}
 
 TEST_F(ProcessusNommeTest, CountFindAndStopByName) {
   std::string majuscules = FNom;

@@ -84,7 +84,10 @@ TEST(SystemeTest, ArgumentsComeFromTheProcessCommandLine) {
 TEST(SystemeTest, MachineAndSession) {
   EXPECT_FALSE(NomOrdinateur().empty());
   EXPECT_FALSE(NomUtilisateurWindows().empty());
-  EXPECT_FALSE(IsWow64());
+  if constexpr (sizeof(void*) == 8) {
+    EXPECT_FALSE(IsWow64());
+  }
+  EXPECT_TRUE(IsWindowsVistaOuPlus());
   std::vector<std::string> adresses = {"ancienne"};
   AdressesIPLocales(adresses);
   for (const std::string& a : adresses) {

@@ -48,8 +48,17 @@ TEST(TextEncodingTest, InvalidUtf8BecomesReplacementCharacter) {
       {"\xC3", "\xEF\xBF\xBD"},                  // truncated at the end
       {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong "/"
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // encoded surrogate
+      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},      // a real U+FFFD stays one
+      // Damage after and between long ASCII stretches, which are skipped a word at a time.
+      {"0123456789abcdef\xFF" "0123456789", "0123456789abcdef\xEF\xBF\xBD" "0123456789"},
+      {"01234567\xC3\xA9" "01234567\xE2\x82", "01234567\xC3\xA9" "01234567\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SanitizeUtf8(c.input), c.expected) << c.input;
+  for (const auto& c : cases) {
+    EXPECT_EQ(SanitizeUtf8(c.input), c.expected) << c.input;
+    // The UTF-16 forms see the same characters.
+    EXPECT_EQ(Utf16LeToUtf8(Utf8ToUtf16Le(c.input)), c.expected) << c.input;
+    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(c.input)), c.expected) << c.input;
+  }
 }
 
 }  // namespace

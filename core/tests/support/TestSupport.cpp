@@ -62,8 +62,8 @@ TempDir& SettingsDir() {
   return dir;
 }
 
-// Every test process gets private settings hives and the translation module in French, so that
-// no test reads or writes the real user's settings.
+// Every test process gets private settings hives, a private journal folder and the translation
+// module in French, so that no test reads or writes the real user's settings or journal.
 class VanteloTestEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -74,6 +74,8 @@ class VanteloTestEnvironment : public ::testing::Environment {
     setenv("VANTELO_SETTINGS_USER", (root / "user").c_str(), 1);
     setenv("VANTELO_SETTINGS_MACHINE", (root / "machine").c_str(), 1);
     setenv("VANTELO_SETTINGS_USERS", (root / "users").c_str(), 1);
+    // Journal lines written without a folder stay in the test's own folder too.
+    setenv("VANTELO_JOURNAL_DIR", (root / "journal").c_str(), 1);
     CreerModuleLangue();
   }
 };

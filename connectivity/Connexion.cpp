@@ -1,0 +1,438 @@
+#include "connectivity/Connexion.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <typeinfo>
+#include <vector>
+
+#include "core/Dialogues.h"
+#include "core/Editeur.h"
+#include "core/Exception.h"
+#include "core/Fichiers.h"
+#include "core/Messages.h"
+#include "core/PasswordScrambler.h"
+#include "core/TextCipher.h"
+#include "core/TextHelpers.h"
+
+namespace vantelo {
+
+namespace fs = std::filesystem;
+
+IProjetServices* TrouverProjet(const TzrComponent* aComponent) {
+  for (const TzrComponent* owner = aComponent ? aComponent->Owner() : nullptr; owner; owner = owner->Owner()) {
+    if (auto* projet = dynamic_cast<IProjetServices*>(const_cast<TzrComponent*>(owner))) return projet;
+  }
+  return nullptr;
+}
+
+namespace {
+
+void MontrerMessageOK(const std::string& aMessage) { MontrerMessage(aMessage, mtInformation, Boutons({mbOK})); }
+
+// Moves a file or folder; false (never throws) when it cannot be moved.
+bool Deplacer(const fs::path& aSource, const fs::path& aDestination) {
+  std::error_code ec;
+  fs::rename(aSource, aDestination, ec);
+  return !ec;
+}
+
+bool Existe(const fs::path& aChemin) {
+  std::error_code ec;
+  return fs::exists(aChemin, ec);
+}
+
+// Whether the database path is shown as a separate host: a ":" neither first nor last, not
+// followed by "\" (a drive letter such as C:\ stays part of the path).
+std::size_t PositionHote(const std::string& aDatabase) {
+  const std::size_t p = aDatabase.find(':');
+  if (p == std::string::npos || p == 0 || p + 1 >= aDatabase.size()) return std::string::npos;
+  if (aDatabase[p + 1] == '\\') return std::string::npos;
+  return p;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and lifecycle
+
+TzrConnexion::TzrConnexion(TzrComponent* aOwner)
+    : TzrVisibilite(aOwner),
+      FzrModeleList(std::make_unique<TzrModeleList>()),
+      FzrDossierList(std::make_unique<TzrDossierList>()),
+      FChampDicoList(std::make_unique<TzrChampDicoList>()) {}
+
+TzrConnexion::TzrConnexion(TzrComponent* aOwner, TzrConnexionList* aList, const std::string& aNom,
+                           const std::string& aCoucheDBExpress, const std::string& aPilote)
+    : TzrVisibilite(aOwner, aList),
+      FCoucheDBExpress(aCoucheDBExpress),
+      FPilote(aPilote),
+      FzrModeleList(std::make_unique<TzrModeleList>()),
+      FzrDossierList(std::make_unique<TzrDossierList>()),
+      FChampDicoList(std::make_unique<TzrChampDicoList>()) {
+  TzrComponent::SetNom(aNom);
+}
+
+TzrConnexion::~TzrConnexion() {
+  // The items unlink themselves from these lists when freed, so they go before the lists do.
+  FzrModeleList->Vider(false);
+  FzrDossierList->Vider(false);
+  FChampDicoList->Vider(false);
+}
+
+void TzrConnexion::SetCoucheDBExpress(const std::string& aValeur) {
+  if (FCoucheDBExpress != aValeur) FCoucheDBExpress = aValeur;
+}
+
+void TzrConnexion::SetPilote(const std::string& aValeur) {
+  if (FPilote != aValeur) FPilote = aValeur;
+}
+
+std::string TzrConnexion::NomSQL() const { return NomSQLValide(GetNom(), 10); }
+
+bool TzrConnexion::IsConnexionDWDuProjet() const {
+  const IProjetServices* projet = Projet();
+  return projet && projet->zrConnDW() == this;
+}
+
+int TzrConnexion::ImageIndex() const {
+  if (IsConnexionFichier()) return 2;
+  if (IsConnexionDWDuProjet()) return 1;
+  return 0;
+}
+
+std::string TzrConnexion::CheminRepertoire() const {
+  const IProjetServices* projet = Projet();
+  const std::string kernfold = projet ? projet->CheminKernfold() : std::string();
+  return kernfold + "Modele/" + GetNom() + "/";
+}
+
+std::string TzrConnexion::CheminDictionnaire() const { return CheminRepertoire() + GetNom() + ".dic"; }
+
+std::string TzrConnexion::GetFichierConnexion() const { return CheminRepertoire() + GetNom() + ".inf"; }
+
+bool TzrConnexion::IsDockapp() const { return ClassIsDockapp(IsSalesdock, fs::path(RepertoireExe())); }
+
+// ---------------------------------------------------------------------------------------------
+// Parameters and passwords
+
+std::string TzrConnexion::GetParametreCommaText() const {
+  if (!IsFirebirdNatif() && !IsInterbaseNatif()) return FParametre.CommaText();
+  const int index = FParametre.IndexOfName("Database");
+  if (index < 0) return FParametre.CommaText();
+  const std::string database = FParametre.ValueFromIndex(static_cast<std::size_t>(index));
+  const std::size_t p = PositionHote(database);
+  if (p == std::string::npos) return FParametre.CommaText();
+  StringList copie = FParametre;
+  copie[static_cast<std::size_t>(index)] = copie.Names(static_cast<std::size_t>(index)) + "=" + database.substr(p + 1);
+  copie.Insert(0, "HostName=" + database.substr(0, p));
+  return copie.CommaText();
+}
+
+void TzrConnexion::SetParametreCommaText(std::string_view aTexte) {
+  if (FParametre.CommaText() == aTexte) return;
+  const std::string ancienMotDePasse = FParametre.Values("Password");
+  FParametre.SetCommaText(aTexte);
+  if (IsFirebirdNatif() || IsInterbaseNatif()) {
+    const std::string hote = FParametre.Values("HostName");
+    if (!hote.empty()) {
+      const int index = FParametre.IndexOfName("Database");
+      const std::string chemin = hote + ":" + FParametre.Values("Database");
+      if (index >= 0)
+        FParametre[static_cast<std::size_t>(index)] = FParametre.Names(static_cast<std::size_t>(index)) + "=" + chemin;
+      else
+        FParametre.Add("Database=" + chemin);
+      FParametre.Delete(static_cast<std::size_t>(FParametre.IndexOfName("HostName")));
+    }
+  }
+  const std::string motDePasse = FParametre.Values("Password");
+  if (motDePasse != ancienMotDePasse) {
+    FMotDePasseCrypteAnsi = vantelo::CrypterMotDePasse(motDePasse);
+    FMotDePasseCrypteUnicode = ClassCrypter(motDePasse, true);
+  }
+  ReInitialiserConnection(false, true);
+}
+
+void TzrConnexion::CrypterMotDePasse(const std::string& aMotDePasse) {
+  const int index = FParametre.IndexOfName("Password");
+  // An empty password keeps its line: SetValue would remove it.
+  if (index >= 0)
+    FParametre[static_cast<std::size_t>(index)] = FParametre.Names(static_cast<std::size_t>(index)) + "=" + aMotDePasse;
+  else
+    FParametre.Add("Password=" + aMotDePasse);
+  FMotDePasseCrypteAnsi = vantelo::CrypterMotDePasse(aMotDePasse);
+  FMotDePasseCrypteUnicode = ClassCrypter(aMotDePasse, true);
+}
+
+void TzrConnexion::SetPassword(const std::string& aTexte) {
+  if (FParametre.Values("Password") == aTexte) return;
+  CrypterMotDePasse(aTexte);
+}
+
+int TzrConnexion::TransIsolation() const {
+  const std::string valeur = FParametre.Values("CA400 TransIsolation");
+  if (SameTextAscii(valeur, "RepeatableRead")) return 1;
+  if (SameTextAscii(valeur, "DirtyRead")) return 2;
+  return 0;
+}
+
+void TzrConnexion::InitialiserParametreParDefaut() {
+  ClassParametreParDefaut(FParametre, FCoucheDBExpress, IsUniDAC, IsConnexionDWDuProjet());
+  FValeursAppData.clear();
+  const std::string motDePasse = FParametre.Values("Password");
+  FMotDePasseCrypteAnsi = vantelo::CrypterMotDePasse(motDePasse);
+  FMotDePasseCrypteUnicode = ClassCrypter(motDePasse, true);
+}
+
+std::string TzrConnexion::GetMotDePasseEnClair(bool aIsUnicode) const {
+  if (!aIsUnicode) return DecrypterMotDePasse(FMotDePasseCrypteAnsi);
+  if (FMotDePasseCrypteUnicode.empty()) return {};
+  return ClassDecrypter(FMotDePasseCrypteUnicode, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Driver objects
+
+void TzrConnexion::ReInitialiserConnection(bool aIsForcerCreerConnectionDestination, bool aIsLibererAncienObjet) {
+  // The driver layer is not part of this library yet: the connection records the family of each
+  // driver object it would build, so that callers and tests see the same decisions.
+  (void)aIsLibererAncienObjet;
+  ++FNombreReinitialisations;
+  FFamilleSource = TypeConnectionSource();
+  if (!aIsForcerCreerConnectionDestination && !IsConnexionDWDuProjet()) {
+    FFamilleDestination.reset();
+    return;
+  }
+  if (IsProduitData())
+    FFamilleDestination = TypeConnectionDestination();
+  else
+    FFamilleDestination.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table names
+
+void TzrConnexion::AjouterNomTable(const std::string& aNom) {
+  const auto& lignes = FNomTableList.Lignes();
+  const auto avant = [](const std::string& a, const std::string& b) { return LowerAscii(a) < LowerAscii(b); };
+  const auto it = std::lower_bound(lignes.begin(), lignes.end(), aNom, avant);
+  if (it != lignes.end() && SameTextAscii(*it, aNom)) return;
+  FNomTableList.Insert(static_cast<std::size_t>(it - lignes.begin()), aNom);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dialect operations
+
+std::string TzrConnexion::AjouterDelimTable(const std::string& aNomTable) const {
+  return vantelo::AjouterDelimTable(FSyntaxeSQL, IsAS400(), aNomTable);
+}
+
+std::string TzrConnexion::GetNomElement(const std::string& aTexte) const {
+  return vantelo::GetNomElement(CasseType, aTexte);
+}
+
+std::string TzrConnexion::GetInsertIntoFrom() const { return vantelo::GetInsertIntoFrom(FCoucheDBExpress, FPilote); }
+
+// ---------------------------------------------------------------------------------------------
+// Models
+
+bool TzrConnexion::IsExisteModified() const {
+  for (std::size_t i = 0; i < FzrModeleList->Count(); ++i)
+    if (FzrModeleList->GetItem(i)->IsModified) return true;
+  return false;
+}
+
+bool TzrConnexion::HasModeleProprietaireModified() const {
+  for (std::size_t i = 0; i < FzrModeleList->Count(); ++i)
+    if (FzrModeleList->GetItem(i)->GetIsProprietaireModified()) return true;
+  return false;
+}
+
+void TzrConnexion::SauverModeleList() {
+  const IProjetServices* projet = Projet();
+  const IUtilisateur* utilisateur = projet ? projet->zrUtilisateur() : nullptr;
+  for (std::size_t i = 0; i < FzrModeleList->Count(); ++i) {
+    TzrModele* modele = FzrModeleList->GetItem(i);
+    if (modele->IsModified && modele->IsPermis(utilisateur)) modele->Sauver();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rename and delete
+
+void TzrConnexion::SetNom(const std::string& aNom) {
+  const std::string ancienNom = GetNom();
+  if (aNom == ancienNom) return;
+  if (!IsNomFichierValide(aNom)) return;
+  if (List() && List()->GetByNom(aNom, this, true)) {
+    MontrerMessageOK(Msg(strrs_ConnexionExisteChanger));
+    return;
+  }
+
+  IProjetServices* projet = Projet();
+  const std::string echec = Msg(strrs_ProblemeRenommageConnexion, ancienNom);
+  if (projet) {
+    const fs::path modeles = fs::path(projet->CheminKernfold()) / "Modele";
+    const fs::path ancien = modeles / ancienNom;
+    const fs::path nouveau = modeles / aNom;
+    const fs::path ancienInf = ancienNom + ".inf", nouveauInf = aNom + ".inf";
+    const fs::path ancienDic = ancienNom + ".dic", nouveauDic = aNom + ".dic";
+
+    if (Existe(ancien)) {
+      // Everything that could stop the rename is checked before anything moves, and a move that
+      // fails midway is undone, so the connection is never left half-renamed.
+      std::error_code ec;
+      const bool memeDossier = Existe(nouveau) && fs::equivalent(ancien, nouveau, ec);
+      const bool conflit = (Existe(nouveau) && !memeDossier) ||
+                           (Existe(ancien / ancienInf) && Existe(ancien / nouveauInf)) ||
+                           (Existe(ancien / ancienDic) && Existe(ancien / nouveauDic));
+      if (conflit) {
+        MontrerMessageOK(echec);
+        return;
+      }
+      if (projet->GetIsSVN()) {
+        if (!CopierRepertoire(ancien.string(), nouveau.string())) {
+          std::error_code ec;
+          fs::remove_all(nouveau, ec);
+          MontrerMessageOK(echec);
+          return;
+        }
+        ViderRepertoire((nouveau / ".svn").string() + "/", false, true);
+        const bool infOk = !Existe(nouveau / ancienInf) || Deplacer(nouveau / ancienInf, nouveau / nouveauInf);
+        const bool dicOk = infOk && (!Existe(nouveau / ancienDic) || Deplacer(nouveau / ancienDic, nouveau / nouveauDic));
+        if (!infOk || !dicOk) {
+          std::error_code ec;
+          fs::remove_all(nouveau, ec);
+          MontrerMessageOK(echec);
+          return;
+        }
+        projet->SVNDelete(ancien.string() + "/");
+        projet->SVNAdd(nouveau.string() + "/");
+      } else {
+        if (!Deplacer(ancien, nouveau)) {
+          MontrerMessageOK(echec);
+          return;
+        }
+        const bool infMove = Existe(nouveau / ancienInf);
+        const bool infOk = !infMove || Deplacer(nouveau / ancienInf, nouveau / nouveauInf);
+        const bool dicOk = infOk && (!Existe(nouveau / ancienDic) || Deplacer(nouveau / ancienDic, nouveau / nouveauDic));
+        if (!infOk || !dicOk) {
+          if (infOk && infMove) Deplacer(nouveau / nouveauInf, nouveau / ancienInf);
+          Deplacer(nouveau, ancien);
+          MontrerMessageOK(echec);
+          return;
+        }
+      }
+    }
+  }
+
+  TzrComponent::SetNom(aNom);
+
+  // Loading models named after their connection get a new warehouse table name.
+  for (std::size_t i = 0; i < FzrModeleList->Count(); ++i) {
+    TzrModele* modele = FzrModeleList->GetItem(i);
+    if (modele->IsChargement && modele->IsNommageAuto) modele->RegenererNomTableSQL(true);
+  }
+}
+
+void TzrConnexion::Supprimer() {
+  if (List()) List()->Remove(this);
+  const std::string nom = GetNom();
+  if (IProjetServices* projet = Projet(); projet && !nom.empty()) {
+    const std::string dossier = projet->CheminKernfold() + "Modele/" + nom + "/";
+    if (projet->GetIsSVN()) projet->SVNDelete(dossier);
+    ViderRepertoire(dossier, projet->IsSupprimerDansCorbeille(), true);
+  }
+  FzrModeleList->Vider(true);
+  FChampDicoList->Vider(true);
+  TzrVisibilite::Supprimer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TzrConnexionList
+
+TzrConnexion* TzrConnexionList::GetItem(std::size_t index) const {
+  return &dynamic_cast<TzrConnexion&>(*TzrList::GetItem(index));
+}
+
+std::string TzrConnexionList::NomParDefaut(const std::type_info*) const { return Msg(strrs_Conn); }
+
+int TzrConnexionList::IndexOfNom(std::string_view aNom, bool) const {
+  const std::string cherche = NomSQLValide(aNom, 10);
+  for (std::size_t i = 0; i < Count(); ++i)
+    if (NomSQLValide(TzrList::GetItem(i)->GetNom(), 10) == cherche) return static_cast<int>(i);
+  return -1;
+}
+
+TzrConnexion* TzrConnexionList::GetByNom(std::string_view aNom, const TzrConnexion* aConnexionExclue) const {
+  return dynamic_cast<TzrConnexion*>(TzrList::GetByNom(aNom, aConnexionExclue, false));
+}
+
+TzrModele* TzrConnexionList::GetModeleByNomArbre(std::string_view aNomArbre) const {
+  for (std::size_t i = 0; i < Count(); ++i) {
+    const TzrModeleList& modeles = GetItem(i)->zrModeleList();
+    for (std::size_t j = 0; j < modeles.Count(); ++j)
+      if (SameTextAscii(modeles.GetItem(j)->NomArbre(), aNomArbre)) return modeles.GetItem(j);
+  }
+  return nullptr;
+}
+
+TzrModele* TzrConnexionList::GetModeleByNomTableSQL(std::string_view aNomTableSQL, const TzrModele* aModeleExclu) const {
+  for (std::size_t i = 0; i < Count(); ++i) {
+    const TzrModeleList& modeles = GetItem(i)->zrModeleList();
+    for (std::size_t j = 0; j < modeles.Count(); ++j) {
+      TzrModele* modele = modeles.GetItem(j);
+      if (modele != aModeleExclu && modele->NomTableSQL(false) == aNomTableSQL) return modele;
+    }
+  }
+  return nullptr;
+}
+
+int TzrConnexionList::CountModele() const {
+  int total = 0;
+  for (std::size_t i = 0; i < Count(); ++i) total += static_cast<int>(GetItem(i)->zrModeleList().Count());
+  return total;
+}
+
+bool TzrConnexionList::IsExisteModified() const {
+  for (std::size_t i = 0; i < Count(); ++i)
+    if (GetItem(i)->IsExisteModified()) return true;
+  return false;
+}
+
+bool TzrConnexionList::HasModeleProprietaireModified() const {
+  for (std::size_t i = 0; i < Count(); ++i)
+    if (GetItem(i)->HasModeleProprietaireModified()) return true;
+  return false;
+}
+
+void TzrConnexionList::SauverModeleList() {
+  for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->SauverModeleList();
+}
+
+int TzrConnexionList::ComparerConnexion(const TzrConnexion* Item1, const TzrConnexion* Item2) {
+  if (Item1 == Item2) return 0;
+  const IProjetServices* projet = Item1->Projet();
+  const TzrConnexion* dw = projet ? projet->zrConnDW() : nullptr;
+  if (dw == Item1) return -1;
+  if (dw == Item2) return 1;
+  const int ordre = Item1->GetNom().compare(Item2->GetNom());
+  return ordre < 0 ? -1 : (ordre > 0 ? 1 : 0);
+}
+
+void TzrConnexionList::Trier() {
+  std::vector<TzrComponent*> items = Items();
+  std::stable_sort(items.begin(), items.end(), [](TzrComponent* a, TzrComponent* b) {
+    return ComparerConnexion(&dynamic_cast<TzrConnexion&>(*a), &dynamic_cast<TzrConnexion&>(*b)) < 0;
+  });
+  Clear();
+  for (TzrComponent* item : items) Add(item);
+}
+
+void TzrConnexionList::RepercuterModifSyntaxeSQL(const TzrConnexion* aConn) {
+  std::vector<TzrConnexion*> connexions;
+  for (std::size_t i = 0; i < Count(); ++i) connexions.push_back(GetItem(i));
+  vantelo::RepercuterModifSyntaxeSQL(*aConn, connexions);
+}
+
+}  // namespace vantelo

@@ -1,0 +1,701 @@
+#include "core/FormatSettings.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "core/Exception.h"
+#include "core/Messages.h"
+
+namespace vantelo {
+namespace {
+
+constexpr long long kMsPerDay = 86400000LL;
+// Serial numbers of 0001-01-01 and 9999-12-31.
+constexpr double kMinSerial = -693593.0;
+constexpr double kMaxSerial = 2958465.0;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view prefix) {
+  if (prefix.empty() || pos > text.size() || text.size() - pos < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (UpperAscii(text[pos + i]) != UpperAscii(prefix[i])) return false;
+  return true;
+}
+
+// Days from 1970-01-01 of a proleptic Gregorian date.
+long long DaysFromCivil(long long y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+void CivilFromDays(long long z, int& year, int& month, int& day) {
+  z += 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long y = static_cast<long long>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = static_cast<int>(y + (month <= 2));
+}
+
+const long long kEpochOffset = DaysFromCivil(1899, 12, 30);
+
+int CurrentYear() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm.tm_year + 1900;
+}
+
+std::string Pad(int value, int width) { return fmt::format("{:0{}d}", value, width); }
+
+// ---------------------------------------------------------------------------------------------
+// Locale reading
+
+std::string Langinfo(nl_item item, locale_t loc) {
+  const char* s = nl_langinfo_l(item, loc);
+  return s ? std::string(s) : std::string();
+}
+
+// Turns a strftime format into our pattern letters; `separator` (when found) is the first
+// punctuation between fields, which the pattern writes as `placeholder`.
+std::string PatternFromStrftime(const std::string& posix, std::string& separator, char placeholder) {
+  std::string out;
+  auto literal = [&](char c) {
+    if ((c == '.' || c == '/' || c == '-' || c == ':') && (separator.empty() || separator[0] == c)) {
+      separator = std::string(1, c);
+      out += placeholder;
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == ':') {
+      out += '"';
+      out += c;
+      out += '"';
+    } else {
+      out += c;
+    }
+  };
+  for (std::size_t i = 0; i < posix.size(); ++i) {
+    if (posix[i] != '%' || i + 1 >= posix.size()) {
+      literal(posix[i]);
+      continue;
+    }
+    char spec = posix[++i];
+    while ((spec == 'E' || spec == 'O' || spec == '-' || spec == '_' || spec == '0') && i + 1 < posix.size())
+      spec = posix[++i];
+    switch (spec) {
+      case 'd': out += "dd"; break;
+      case 'e': out += "d"; break;
+      case 'm': out += "mm"; break;
+      case 'Y': out += "yyyy"; break;
+      case 'y': out += "yy"; break;
+      case 'b': case 'h': out += "mmm"; break;
+      case 'B': out += "mmmm"; break;
+      case 'a': out += "ddd"; break;
+      case 'A': out += "dddd"; break;
+      case 'H': case 'I': out += "hh"; break;
+      case 'k': case 'l': out += "h"; break;
+      case 'M': out += "nn"; break;
+      case 'S': out += "ss"; break;
+      case 'p': case 'P': out += "ampm"; break;
+      case 'T': out += "hh"; literal(':'); out += "nn"; literal(':'); out += "ss"; break;
+      case 'R': out += "hh"; literal(':'); out += "nn"; break;
+      case 'D': out += "mm"; literal('/'); out += "dd"; literal('/'); out += "yy"; break;
+      case 'F': out += "yyyy"; literal('-'); out += "mm"; literal('-'); out += "dd"; break;
+      case 'n': case 't': out += ' '; break;
+      case '%': out += '%'; break;
+      default: break;  // time zones, week numbers: nothing the settings can express
+    }
+  }
+  return out;
+}
+
+std::shared_ptr<const FormatSettings>& MachineSlot() {
+  static std::shared_ptr<const FormatSettings> slot;
+  return slot;
+}
+std::mutex& MachineMutex() {
+  static std::mutex m;
+  return m;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading dates and times
+
+struct Scanner {
+  std::string_view text;
+  std::size_t pos = 0;
+
+  void SkipBlanks() {
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  }
+  bool AtEnd() const { return pos >= text.size(); }
+  // Reads up to 9 digits; `digits` receives how many.
+  bool Number(int& value, int& digits) {
+    digits = 0;
+    value = 0;
+    while (pos < text.size() && IsDigit(text[pos]) && digits < 9) {
+      value = value * 10 + (text[pos] - '0');
+      ++pos;
+      ++digits;
+    }
+    return digits > 0 && !(pos < text.size() && IsDigit(text[pos]));
+  }
+  bool Literal(std::string_view s) {
+    if (s.empty() || text.substr(pos, s.size()) != s) return false;
+    pos += s.size();
+    return true;
+  }
+  // "AM"/"PM" or the settings' texts; 1 for AM, 2 for PM, 0 when none.
+  int AmPm(const FormatSettings& settings) {
+    const std::string_view am[] = {settings.TimeAMString, "AM"};
+    const std::string_view pm[] = {settings.TimePMString, "PM"};
+    for (std::string_view s : am)
+      if (StartsWithNoCase(text, pos, s)) { pos += s.size(); return 1; }
+    for (std::string_view s : pm)
+      if (StartsWithNoCase(text, pos, s)) { pos += s.size(); return 2; }
+    return 0;
+  }
+};
+
+enum class DateOrder { DMY, MDY, YMD };
+
+DateOrder OrderOf(std::string_view format) {
+  for (char c : format) {
+    switch (UpperAscii(c)) {
+      case 'D': return DateOrder::DMY;
+      case 'M': return DateOrder::MDY;
+      case 'Y': return DateOrder::YMD;
+      default: break;
+    }
+  }
+  return DateOrder::MDY;
+}
+
+std::optional<double> ScanDate(Scanner& s, const FormatSettings& settings) {
+  s.SkipBlanks();
+  int n[3] = {0, 0, 0};
+  int digits[3] = {0, 0, 0};
+  int count = 0;
+  if (!s.Number(n[0], digits[0])) return std::nullopt;
+  if (!s.Literal(settings.DateSeparator)) return std::nullopt;
+  if (!s.Number(n[1], digits[1])) return std::nullopt;
+  count = 2;
+  if (s.Literal(settings.DateSeparator)) {
+    if (!s.Number(n[2], digits[2])) return std::nullopt;
+    count = 3;
+  }
+  int year = 0, month = 0, day = 0, yearDigits = 4;
+  const DateOrder order = OrderOf(settings.ShortDateFormat);
+  if (count == 2) {
+    year = CurrentYear();
+    if (order == DateOrder::DMY) { day = n[0]; month = n[1]; }
+    else { month = n[0]; day = n[1]; }
+  } else {
+    switch (order) {
+      case DateOrder::DMY: day = n[0]; month = n[1]; year = n[2]; yearDigits = digits[2]; break;
+      case DateOrder::MDY: month = n[0]; day = n[1]; year = n[2]; yearDigits = digits[2]; break;
+      case DateOrder::YMD: year = n[0]; month = n[1]; day = n[2]; yearDigits = digits[0]; break;
+    }
+    if (yearDigits <= 2) year = ExpandTwoDigitYear(year, settings.TwoDigitYearCenturyWindow, CurrentYear());
+  }
+  return TryEncodeDate(year, month, day);
+}
+
+std::optional<double> ScanTime(Scanner& s, const FormatSettings& settings) {
+  s.SkipBlanks();
+  int ampm = s.AmPm(settings);
+  s.SkipBlanks();
+  int hour = 0, minute = 0, second = 0, ms = 0, digits = 0;
+  if (!s.Number(hour, digits)) return std::nullopt;
+  bool hasMinutes = false;
+  if (s.Literal(settings.TimeSeparator)) {
+    if (!s.Number(minute, digits)) return std::nullopt;
+    hasMinutes = true;
+    if (s.Literal(settings.TimeSeparator)) {
+      if (!s.Number(second, digits)) return std::nullopt;
+      if (s.Literal(settings.DecimalSeparator)) {
+        if (!s.Number(ms, digits) || digits > 3) return std::nullopt;
+      }
+    }
+  }
+  s.SkipBlanks();
+  if (ampm == 0) ampm = s.AmPm(settings);
+  if (!hasMinutes && ampm == 0) return std::nullopt;
+  if (ampm != 0) {
+    if (hour < 1 || hour > 12) return std::nullopt;
+    hour = hour % 12 + (ampm == 2 ? 12 : 0);
+  }
+  return TryEncodeTime(hour, minute, second, ms);
+}
+
+[[noreturn]] void ThrowConversion(TMessageKey key, std::string_view text) {
+  throw ExceptionDetail(Msg(key, text));
+}
+
+}  // namespace
+
+// -----------------------------------------------------------------------------------------------
+// Settings
+
+const FormatSettings& FormatFixe() {
+  static const FormatSettings fixe = [] {
+    FormatSettings f;
+    f.DecimalSeparator = ",";
+    f.ThousandSeparator = "\u00A0";
+    f.ListSeparator = ";";
+    f.CurrencyString = "€";
+    f.CurrencyFormat = 3;
+    f.NegCurrFormat = 8;
+    f.CurrencyDecimals = 2;
+    f.DateSeparator = "/";
+    f.TimeSeparator = ":";
+    f.ShortDateFormat = "dd/MM/yyyy";
+    f.LongDateFormat = "dddd d MMMM yyyy";
+    f.ShortTimeFormat = "hh:mm";
+    f.LongTimeFormat = "hh:mm:ss";
+    f.TimeAMString = "";
+    f.TimePMString = "";
+    f.ShortMonthNames = {"janv.", "févr.", "mars", "avr.", "mai", "juin",
+                         "juil.", "août", "sept.", "oct.", "nov.", "déc."};
+    f.LongMonthNames = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                        "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+    f.ShortDayNames = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
+    f.LongDayNames = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
+    f.TwoDigitYearCenturyWindow = 50;
+    return f;
+  }();
+  return fixe;
+}
+
+FormatSettings SettingsFromLocale(const std::string& localeName) {
+  locale_t loc = newlocale(LC_ALL_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
+  if (loc == static_cast<locale_t>(nullptr)) loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  FormatSettings f;
+  f.DecimalSeparator = Langinfo(RADIXCHAR, loc);
+  if (f.DecimalSeparator.empty()) f.DecimalSeparator = ".";
+  f.ThousandSeparator = Langinfo(THOUSEP, loc);
+  f.ListSeparator = f.DecimalSeparator == "," ? ";" : ",";
+  const std::string currency = Langinfo(CRNCYSTR, loc);
+  // The first character says where the symbol goes: '-' before, '+' after, '.' in place of the radix.
+  if (!currency.empty()) {
+    f.CurrencyString = currency.substr(1);
+    f.CurrencyFormat = currency[0] == '+' ? 3 : 0;
+  }
+  std::string dateSeparator, timeSeparator;
+  f.ShortDateFormat = PatternFromStrftime(Langinfo(D_FMT, loc), dateSeparator, '/');
+  f.DateSeparator = dateSeparator.empty() ? "/" : dateSeparator;
+  f.LongTimeFormat = PatternFromStrftime(Langinfo(T_FMT, loc), timeSeparator, ':');
+  f.TimeSeparator = timeSeparator.empty() ? ":" : timeSeparator;
+  f.ShortTimeFormat = f.LongTimeFormat;
+  if (auto at = f.ShortTimeFormat.find(":ss"); at != std::string::npos) f.ShortTimeFormat.erase(at, 3);
+  switch (OrderOf(f.ShortDateFormat)) {
+    case DateOrder::DMY: f.LongDateFormat = "dddd d mmmm yyyy"; break;
+    case DateOrder::MDY: f.LongDateFormat = "dddd, mmmm d, yyyy"; break;
+    case DateOrder::YMD: f.LongDateFormat = "yyyy mmmm d, dddd"; break;
+  }
+  f.TimeAMString = Langinfo(AM_STR, loc);
+  f.TimePMString = Langinfo(PM_STR, loc);
+  for (int i = 0; i < 12; ++i) {
+    f.ShortMonthNames[i] = Langinfo(static_cast<nl_item>(ABMON_1 + i), loc);
+    f.LongMonthNames[i] = Langinfo(static_cast<nl_item>(MON_1 + i), loc);
+  }
+  for (int i = 0; i < 7; ++i) {
+    f.ShortDayNames[i] = Langinfo(static_cast<nl_item>(ABDAY_1 + i), loc);
+    f.LongDayNames[i] = Langinfo(static_cast<nl_item>(DAY_1 + i), loc);
+  }
+  freelocale(loc);
+  return f;
+}
+
+std::shared_ptr<const FormatSettings> FormatMachine() {
+  std::lock_guard lock(MachineMutex());
+  auto& slot = MachineSlot();
+  if (!slot) slot = std::make_shared<const FormatSettings>(SettingsFromLocale(""));
+  return slot;
+}
+
+std::shared_ptr<const FormatSettings> SetFormatMachine(FormatSettings settings) {
+  auto next = std::make_shared<const FormatSettings>(std::move(settings));
+  auto previous = FormatMachine();  // never null, even when nobody has read the settings yet
+  std::lock_guard lock(MachineMutex());
+  MachineSlot() = std::move(next);
+  return previous;
+}
+
+// -----------------------------------------------------------------------------------------------
+// Numbers
+
+std::string FloatToStr(double value, const FormatSettings& settings) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  if (value == 0) return "0";
+  const std::string raw = fmt::format("{:.15g}", value);
+  std::string out;
+  out.reserve(raw.size() + 2);
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c == '.') {
+      out += settings.DecimalSeparator;
+    } else if (c == 'e') {
+      out += 'E';
+      std::size_t j = i + 1;
+      if (raw[j] == '-') out += '-';
+      if (raw[j] == '-' || raw[j] == '+') ++j;
+      while (j + 1 < raw.size() && raw[j] == '0') ++j;
+      out += raw.substr(j);
+      break;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings& settings) {
+  std::size_t pos = 0;
+  std::size_t end = text.size();
+  while (pos < end && IsBlank(text[pos])) ++pos;
+  while (end > pos && IsBlank(text[end - 1])) --end;
+  std::string ascii;
+  if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+    if (text[pos] == '-') ascii += '-';
+    ++pos;
+  }
+  std::size_t digits = 0;
+  while (pos < end && IsDigit(text[pos])) { ascii += text[pos++]; ++digits; }
+  const std::string_view decimal = settings.DecimalSeparator;
+  if (!decimal.empty() && text.substr(pos, decimal.size()) == decimal && pos + decimal.size() <= end) {
+    pos += decimal.size();
+    ascii += '.';
+    while (pos < end && IsDigit(text[pos])) { ascii += text[pos++]; ++digits; }
+  }
+  if (digits == 0) return std::nullopt;
+  if (pos < end && (text[pos] == 'e' || text[pos] == 'E')) {
+    ascii += 'e';
+    ++pos;
+    if (pos < end && (text[pos] == '+' || text[pos] == '-')) ascii += text[pos++];
+    std::size_t expDigits = 0;
+    while (pos < end && IsDigit(text[pos])) { ascii += text[pos++]; ++expDigits; }
+    if (expDigits == 0) return std::nullopt;
+  }
+  if (pos != end) return std::nullopt;
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (ec != std::errc() || ptr != ascii.data() + ascii.size()) return std::nullopt;
+  return value;
+}
+
+double StrToFloat(std::string_view text, const FormatSettings& settings) {
+  if (auto v = TryStrToFloat(text, settings)) return *v;
+  ThrowConversion(strrs_ReelIncorrect, text);
+}
+
+// -----------------------------------------------------------------------------------------------
+// Serial numbers
+
+bool IsValidDate(int year, int month, int day) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const int last = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  return day <= last;
+}
+
+bool IsValidTime(int hour, int minute, int second, int millisecond) {
+  return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 &&
+         millisecond >= 0 && millisecond < 1000;
+}
+
+std::optional<double> TryEncodeDate(int year, int month, int day) {
+  if (!IsValidDate(year, month, day)) return std::nullopt;
+  return static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+                             kEpochOffset);
+}
+
+std::optional<double> TryEncodeTime(int hour, int minute, int second, int millisecond) {
+  if (!IsValidTime(hour, minute, second, millisecond)) return std::nullopt;
+  const long long ms = ((hour * 60LL + minute) * 60 + second) * 1000 + millisecond;
+  return static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+}
+
+std::optional<double> TryEncodeDateTime(const DateTimeParts& p) {
+  const auto date = TryEncodeDate(p.year, p.month, p.day);
+  const auto time = TryEncodeTime(p.hour, p.minute, p.second, p.millisecond);
+  if (!date || !time) return std::nullopt;
+  // Before the epoch the time of day still runs forwards, away from the whole day.
+  return *date < 0 ? *date - *time : *date + *time;
+}
+
+double EncodeDate(int year, int month, int day) {
+  if (auto v = TryEncodeDate(year, month, day)) return *v;
+  ThrowConversion(strrs_DateIncorrecte, fmt::format("{}-{}-{}", year, month, day));
+}
+
+double EncodeTime(int hour, int minute, int second, int millisecond) {
+  if (auto v = TryEncodeTime(hour, minute, second, millisecond)) return *v;
+  ThrowConversion(strrs_HeureIncorrecte, fmt::format("{}:{}:{}.{}", hour, minute, second, millisecond));
+}
+
+double EncodeDateTime(const DateTimeParts& parts) {
+  if (auto v = TryEncodeDateTime(parts)) return *v;
+  ThrowConversion(strrs_DateHeureIncorrecte,
+                  fmt::format("{}-{}-{} {}:{}:{}.{}", parts.year, parts.month, parts.day, parts.hour,
+                              parts.minute, parts.second, parts.millisecond));
+}
+
+DateTimeParts DecodeDateTime(double value) {
+  if (!std::isfinite(value) || value < kMinSerial - 1 || value > kMaxSerial + 1)
+    ThrowConversion(strrs_DateHeureIncorrecte, FloatToStr(value, FormatFixe()));
+  double whole = std::trunc(value);
+  long long ms = std::llround(std::fabs(value - whole) * static_cast<double>(kMsPerDay));
+  if (ms >= kMsPerDay) {
+    // Rounding reached midnight: the value belongs to the next day (the previous one before the epoch).
+    ms -= kMsPerDay;
+    whole += value < 0 ? -1 : 1;
+  }
+  if (whole < kMinSerial || whole > kMaxSerial)
+    ThrowConversion(strrs_DateHeureIncorrecte, FloatToStr(value, FormatFixe()));
+  DateTimeParts p;
+  CivilFromDays(static_cast<long long>(whole) + kEpochOffset, p.year, p.month, p.day);
+  p.millisecond = static_cast<int>(ms % 1000);
+  p.second = static_cast<int>(ms / 1000 % 60);
+  p.minute = static_cast<int>(ms / 60000 % 60);
+  p.hour = static_cast<int>(ms / 3600000);
+  return p;
+}
+
+int DayOfWeek(double value) {
+  const DateTimeParts p = DecodeDateTime(value);
+  const long long days = DaysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day));
+  // 1970-01-01 was a Thursday (5 when Sunday is 1).
+  return static_cast<int>(((days + 4) % 7 + 7) % 7) + 1;
+}
+
+double Now() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch()).count() % 1000;
+  return EncodeDateTime({tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                         std::min(tm.tm_sec, 59), static_cast<int>(ms)});
+}
+
+int ExpandTwoDigitYear(int year, int window, int currentYear) {
+  if (year < 0 || year > 99) return year;
+  const int base = currentYear - window;
+  year += base / 100 * 100;
+  if (window > 0 && year < base) year += 100;
+  return year;
+}
+
+// -----------------------------------------------------------------------------------------------
+// Formatting
+
+std::string FormatDateTime(std::string_view format, double value, const FormatSettings& settings) {
+  const DateTimeParts p = DecodeDateTime(value);
+  const int dayOfWeek = DayOfWeek(value);
+
+  // A 12-hour clock when the pattern holds an AM/PM specifier anywhere.
+  bool twelveHour = false;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (StartsWithNoCase(format, i, "am/pm") || StartsWithNoCase(format, i, "a/p") ||
+        StartsWithNoCase(format, i, "ampm")) {
+      twelveHour = true;
+      break;
+    }
+  }
+  int hour = p.hour;
+  if (twelveHour) {
+    hour %= 12;
+    if (hour == 0) hour = 12;
+  }
+
+  std::string out;
+  char lastSpecifier = 0;
+  std::size_t i = 0;
+  while (i < format.size()) {
+    const char c = format[i];
+    const char token = UpperAscii(c);
+    auto run = [&] {
+      std::size_t n = 1;
+      while (i + n < format.size() && UpperAscii(format[i + n]) == token) ++n;
+      i += n;
+      return n;
+    };
+    switch (token) {
+      case '"':
+      case '\'': {
+        const std::size_t close = format.find(c, i + 1);
+        const std::size_t stop = close == std::string_view::npos ? format.size() : close;
+        out.append(format.substr(i + 1, stop - i - 1));
+        i = stop == format.size() ? stop : stop + 1;
+        continue;
+      }
+      case '/': out += settings.DateSeparator; ++i; continue;
+      case ':': out += settings.TimeSeparator; ++i; continue;
+      case 'Y': {
+        const std::size_t n = run();
+        out += n <= 2 ? Pad(p.year % 100, 2) : Pad(p.year, 4);
+        break;
+      }
+      case 'M': {
+        const std::size_t n = run();
+        if (n <= 2 && lastSpecifier == 'H') out += n == 1 ? std::to_string(p.minute) : Pad(p.minute, 2);
+        else if (n == 1) out += std::to_string(p.month);
+        else if (n == 2) out += Pad(p.month, 2);
+        else if (n == 3) out += settings.ShortMonthNames[p.month - 1];
+        else out += settings.LongMonthNames[p.month - 1];
+        break;
+      }
+      case 'D': {
+        const std::size_t n = run();
+        if (n == 1) out += std::to_string(p.day);
+        else if (n == 2) out += Pad(p.day, 2);
+        else if (n == 3) out += settings.ShortDayNames[dayOfWeek - 1];
+        else if (n == 4) out += settings.LongDayNames[dayOfWeek - 1];
+        else if (n == 5) out += FormatDateTime(settings.ShortDateFormat, value, settings);
+        else out += FormatDateTime(settings.LongDateFormat, value, settings);
+        break;
+      }
+      case 'H': {
+        const std::size_t n = run();
+        out += n == 1 ? std::to_string(hour) : Pad(hour, 2);
+        break;
+      }
+      case 'N': {
+        const std::size_t n = run();
+        out += n == 1 ? std::to_string(p.minute) : Pad(p.minute, 2);
+        break;
+      }
+      case 'S': {
+        const std::size_t n = run();
+        out += n == 1 ? std::to_string(p.second) : Pad(p.second, 2);
+        break;
+      }
+      case 'Z': {
+        const std::size_t n = run();
+        out += n <= 2 ? std::to_string(p.millisecond) : Pad(p.millisecond, 3);
+        break;
+      }
+      case 'T': {
+        const std::size_t n = run();
+        out += FormatDateTime(n == 1 ? settings.ShortTimeFormat : settings.LongTimeFormat, value, settings);
+        break;
+      }
+      case 'C': {
+        ++i;
+        out += FormatDateTime(settings.ShortDateFormat, value, settings);
+        if (p.hour != 0 || p.minute != 0 || p.second != 0 || p.millisecond != 0) {
+          out += ' ';
+          out += FormatDateTime(settings.LongTimeFormat, value, settings);
+        }
+        break;
+      }
+      case 'A': {
+        const bool pm = p.hour >= 12;
+        if (StartsWithNoCase(format, i, "am/pm")) {
+          const bool lower = format[i] == 'a';
+          out += pm ? (lower ? "pm" : "PM") : (lower ? "am" : "AM");
+          i += 5;
+        } else if (StartsWithNoCase(format, i, "a/p")) {
+          const bool lower = format[i] == 'a';
+          out += pm ? (lower ? "p" : "P") : (lower ? "a" : "A");
+          i += 3;
+        } else if (StartsWithNoCase(format, i, "ampm")) {
+          out += pm ? settings.TimePMString : settings.TimeAMString;
+          i += 4;
+        } else {
+          out += c;
+          ++i;
+          continue;
+        }
+        break;
+      }
+      default:
+        out += c;
+        ++i;
+        continue;
+    }
+    lastSpecifier = token;
+  }
+  return out;
+}
+
+std::string DateToStr(double value, const FormatSettings& settings) {
+  return FormatDateTime(settings.ShortDateFormat, value, settings);
+}
+
+std::string TimeToStr(double value, const FormatSettings& settings) {
+  return FormatDateTime(settings.LongTimeFormat, value, settings);
+}
+
+std::string DateTimeToStr(double value, const FormatSettings& settings) {
+  return FormatDateTime("c", value, settings);
+}
+
+// -----------------------------------------------------------------------------------------------
+// Reading
+
+std::optional<double> TryStrToDate(std::string_view text, const FormatSettings& settings) {
+  Scanner s{text};
+  auto date = ScanDate(s, settings);
+  s.SkipBlanks();
+  if (!date || !s.AtEnd()) return std::nullopt;
+  return date;
+}
+
+std::optional<double> TryStrToTime(std::string_view text, const FormatSettings& settings) {
+  Scanner s{text};
+  auto time = ScanTime(s, settings);
+  s.SkipBlanks();
+  if (!time || !s.AtEnd()) return std::nullopt;
+  return time;
+}
+
+std::optional<double> TryStrToDateTime(std::string_view text, const FormatSettings& settings) {
+  Scanner s{text};
+  if (auto date = ScanDate(s, settings)) {
+    s.SkipBlanks();
+    if (s.AtEnd()) return date;
+    auto time = ScanTime(s, settings);
+    s.SkipBlanks();
+    if (!time || !s.AtEnd()) return std::nullopt;
+    return *date < 0 ? *date - *time : *date + *time;
+  }
+  return TryStrToTime(text, settings);
+}
+
+double StrToDate(std::string_view text, const FormatSettings& settings) {
+  if (auto v = TryStrToDate(text, settings)) return *v;
+  ThrowConversion(strrs_DateIncorrecte, text);
+}
+
+double StrToTime(std::string_view text, const FormatSettings& settings) {
+  if (auto v = TryStrToTime(text, settings)) return *v;
+  ThrowConversion(strrs_HeureIncorrecte, text);
+}
+
+double StrToDateTime(std::string_view text, const FormatSettings& settings) {
+  if (auto v = TryStrToDateTime(text, settings)) return *v;
+  ThrowConversion(strrs_DateHeureIncorrecte, text);
+}
+
+}  // namespace vantelo

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <locale>
+#include <string>
+
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+
+namespace vantelo {
+namespace {
+
+const double kJour2025 = 45658;  // 1 January 2025, a Wednesday
+
+TEST(FormatFixe, HoldsTheFixedFrenchSettings) {
+  const FormatSettings& f = FormatFixe();
+  EXPECT_EQ(f.DecimalSeparator, ",");
+  EXPECT_EQ(f.ThousandSeparator, "\u00A0");
+  EXPECT_EQ(f.ListSeparator, ";");
+  EXPECT_EQ(f.CurrencyString, "€");
+  EXPECT_EQ(f.ShortDateFormat, "dd/MM/yyyy");
+  EXPECT_EQ(f.LongMonthNames[11], "décembre");
+  EXPECT_EQ(f.ShortDayNames[0], "dim.");
+  EXPECT_EQ(&FormatFixe(), &f);
+}
+
+struct FloatCase {
+  double value;
+  const char* text;
+};
+
+TEST(FloatToStr, WritesWithTheGivenSettings) {
+  const FloatCase cases[] = {
+      {1.5, "1,5"},       {-0.25, "-0,25"},        {45658.5, "45658,5"},
+      {0.1 + 0.2, "0,3"}, {100, "100"},            {0, "0"},
+      {1e20, "1E20"},     {1.5e-7, "1,5E-7"},      {123456789012345678.0, "1,23456789012346E17"},
+      {0.0001, "0,0001"}, {-2.5e-10, "-2,5E-10"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value, FormatFixe()), c.text) << c.value;
+  FormatSettings point;
+  EXPECT_EQ(FloatToStr(1.5, point), "1.5");
+}
+
+TEST(FloatToStr, IgnoresTheProcessLocale) {
+  // A locale whose decimal separator is "." must not leak into stored texts, nor into reading.
+  const std::string ancien = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  const std::locale ancienGlobal = std::locale::global(std::locale("C.UTF-8"));
+  for (double v : {1.5, -1234.0625, 45658.5, 3.14159265358979, 2.5e-9}) {
+    const std::string texte = FloatToStr(v, FormatFixe());
+    if (std::trunc(v) != v) {
+      EXPECT_NE(texte.find(','), std::string::npos) << texte;
+    }
+    EXPECT_EQ(texte.find('.'), std::string::npos) << texte;
+    const auto relu = TryStrToFloat(texte, FormatFixe());
+    ASSERT_TRUE(relu.has_value()) << texte;
+    EXPECT_DOUBLE_EQ(*relu, v);
+  }
+  std::locale::global(ancienGlobal);
+  std::setlocale(LC_ALL, ancien.c_str());
+}
+
+TEST(StrToFloat, ReadsOnlyTheSettingsForm) {
+  struct Case {
+    const char* text;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {"1,5", 1.5},   {" -2,25 ", -2.25}, {"+3", 3.0},   {",5", 0.5},          {"5,", 5.0},
+      {"1,5E3", 1500}, {"2e-2", 0.02},    {"1.5", {}},   {"1\u00A0000,5", {}}, {"1 000", {}},
+      {"", {}},        {",", {}},         {"1E", {}},    {"abc", {}},          {"1,5x", {}},
+  };
+  for (const auto& c : cases) {
+    const auto v = TryStrToFloat(c.text, FormatFixe());
+    ASSERT_EQ(v.has_value(), c.expected.has_value()) << c.text;
+    if (v) {
+      EXPECT_DOUBLE_EQ(*v, *c.expected) << c.text;
+    }
+  }
+  try {
+    StrToFloat("1.5", FormatFixe());
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), "'1.5' n'est pas une valeur en virgule flottante correcte");
+  }
+}
+
+TEST(DateTimeSerial, EncodesAndDecodesAroundTheEpoch) {
+  struct Case {
+    DateTimeParts parts;
+    double serial;
+  };
+  const Case cases[] = {
+      {{1899, 12, 30, 0, 0, 0, 0}, 0},
+      {{1900, 1, 1, 0, 0, 0, 0}, 2},
+      {{2025, 1, 1, 12, 0, 0, 0}, 45658.5},
+      {{2024, 2, 29, 6, 0, 0, 0}, 45351.25},
+      {{1899, 12, 29, 6, 0, 0, 0}, -1.25},  // before the epoch the time still runs forwards
+      {{1, 1, 1, 0, 0, 0, 0}, -693593},
+      {{9999, 12, 31, 0, 0, 0, 0}, 2958465},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(EncodeDateTime(c.parts), c.serial) << c.serial;
+    EXPECT_EQ(DecodeDateTime(c.serial), c.parts) << c.serial;
+  }
+  EXPECT_EQ(DecodeDateTime(45658.0 + 1234.0 / 86400000.0).millisecond, 234);
+}
+
+TEST(DateTimeSerial, RoundingUpToMidnightMovesToTheNextDay) {
+  EXPECT_EQ(DecodeDateTime(kJour2025 + 0.9999999999), (DateTimeParts{2025, 1, 2, 0, 0, 0, 0}));
+}
+
+TEST(DateTimeSerial, RejectsWhatTheCalendarLacks) {
+  EXPECT_FALSE(TryEncodeDate(2025, 2, 29));
+  EXPECT_FALSE(TryEncodeDate(1900, 2, 29));
+  EXPECT_TRUE(TryEncodeDate(2000, 2, 29));
+  EXPECT_FALSE(TryEncodeDate(0, 1, 1));
+  EXPECT_FALSE(TryEncodeDate(2025, 13, 1));
+  EXPECT_FALSE(TryEncodeTime(24, 0, 0, 0));
+  EXPECT_FALSE(TryEncodeTime(1, 60, 0, 0));
+  EXPECT_THROW(EncodeDate(2025, 4, 31), ExceptionDetail);
+  EXPECT_THROW(DecodeDateTime(NAN), ExceptionDetail);
+  EXPECT_THROW(DecodeDateTime(3e6), ExceptionDetail);
+}
+
+TEST(DateTimeSerial, DayOfWeekStartsOnSunday) {
+  EXPECT_EQ(DayOfWeek(kJour2025), 4);
+  EXPECT_EQ(DayOfWeek(kJour2025 + 4), 1);
+  EXPECT_EQ(DayOfWeek(0), 7);  // 30 December 1899 was a Saturday
+}
+
+TEST(ExpandTwoDigitYear, KeepsWithinTheWindow) {
+  struct Case {
+    int year, window, current, expected;
+  };
+  const Case cases[] = {
+      {25, 50, 2025, 2025}, {74, 50, 2025, 2074}, {75, 50, 2025, 1975}, {0, 50, 2025, 2000},
+      {30, 0, 2025, 2030},  {99, 0, 2025, 2099},  {2025, 50, 2025, 2025},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExpandTwoDigitYear(c.year, c.window, c.current), c.expected) << c.year;
+}
+
+TEST(FormatDateTime, PatternLetters) {
+  struct Case {
+    const char* format;
+    double value;
+    const char* expected;
+  };
+  const double midi = kJour2025 + 0.5;
+  const double soir = kJour2025 + (21 * 3600 + 5 * 60 + 9) / 86400.0 + 7 / 86400000.0;  // 21:05:09.007
+  const Case cases[] = {
+      {"dd/MM/yyyy", midi, "01/01/2025"},
+      {"d/m/yy", kJour2025 + 40, "10/2/25"},
+      {"dddd d MMMM yyyy", midi, "mercredi 1 janvier 2025"},
+      {"ddd d mmm", kJour2025 + 40, "lun. 10 févr."},
+      {"hh:mm:ss", soir, "21:05:09"},
+      {"h:n:s", soir, "21:5:9"},
+      {"hh:nn:ss.zzz", soir, "21:05:09.007"},
+      {"z", soir, "7"},
+      {"h:nn am/pm", soir, "9:05 pm"},
+      {"h:nn AM/PM", kJour2025 + 0.25, "6:00 AM"},
+      {"h A/P", kJour2025, "12 A"},
+      {"mm", soir, "01"},                       // not after an hour: the month
+      {"hh\"h\"mm", soir, "21h05"},             // quoted literal between hour and minutes
+      {"yyyy 'dd' d", midi, "2025 dd 1"},
+      {"ddddd", soir, "01/01/2025"},
+      {"dddddd", soir, "mercredi 1 janvier 2025"},
+      {"c", kJour2025, "01/01/2025"},
+      {"c", midi, "01/01/2025 12:00:00"},
+      {"t", soir, "21:05"},
+      {"tt", soir, "21:05:09"},
+      {"dd/MM/yyyy", -1.25, "29/12/1899"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatDateTime(c.format, c.value, FormatFixe()), c.expected) << c.format;
+
+  FormatSettings autre;
+  autre.DateSeparator = "-";
+  autre.TimeSeparator = ".";
+  EXPECT_EQ(FormatDateTime("yyyy/mm/dd hh:nn", midi, autre), "2025-01-01 12.00");
+}
+
+TEST(StrToDateTime, ReadsWithTheShortFormats) {
+  struct Case {
+    const char* text;
+    std::optional<double> date, dateTime;
+  };
+  const Case cases[] = {
+      {"01/01/2025", kJour2025, kJour2025},
+      {" 1/1/2025 ", kJour2025, kJour2025},
+      {"01/01/25", kJour2025, kJour2025},
+      {"01/01/2025 12:00", {}, kJour2025 + 0.5},
+      {"01/01/2025 06:00:00", {}, kJour2025 + 0.25},
+      {"12:00", {}, 0.5},
+      {"31/02/2025", {}, {}},
+      {"01/13/2025", {}, {}},
+      {"2025-01-01", {}, {}},
+      {"01/01/2025 25:00", {}, {}},
+      {"01/01/2025/", {}, {}},
+      {"", {}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TryStrToDate(c.text, FormatFixe()), c.date) << c.text;
+    EXPECT_EQ(TryStrToDateTime(c.text, FormatFixe()), c.dateTime) << c.text;
+  }
+  // Without a year: the current one.
+  const auto sansAnnee = TryStrToDate("15/06", FormatFixe());
+  ASSERT_TRUE(sansAnnee);
+  EXPECT_EQ(DecodeDateTime(*sansAnnee).year, DecodeDateTime(Now()).year);
+
+  FormatSettings us;  // month first
+  EXPECT_EQ(TryStrToDate("01/02/2025", us), kJour2025 + 1);
+  EXPECT_THROW(StrToDate("13/13/2025", us), ExceptionDetail);
+}
+
+TEST(StrToTime, HoursMinutesSecondsAndAmPm) {
+  struct Case {
+    const char* text;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {"12:30", (12 * 60 + 30) / 1440.0},
+      {"06:00:30", (6 * 3600 + 30) / 86400.0},
+      {"6:00 PM", 0.75},
+      {"12:00 am", 0.0},
+      {"12:00 PM", 0.5},
+      {"13:00 PM", {}},
+      {"24:00", {}},
+      {"12", {}},
+      {"12:", {}},
+      {"ab", {}},
+  };
+  for (const auto& c : cases) {
+    const auto v = TryStrToTime(c.text, FormatFixe());
+    ASSERT_EQ(v.has_value(), c.expected.has_value()) << c.text;
+    if (v) {
+      EXPECT_NEAR(*v, *c.expected, 1e-12) << c.text;
+    }
+  }
+  try {
+    StrToTime("24:00", FormatFixe());
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), "'24:00' n'est pas une heure correcte");
+  }
+}
+
+TEST(FormatSettings, WrittenDatesReadBack) {
+  for (double v : {kJour2025, kJour2025 + 0.5, 2.75, 2958465.0}) {
+    EXPECT_EQ(StrToDateTime(DateTimeToStr(v, FormatFixe()), FormatFixe()), v);
+  }
+}
+
+TEST(SettingsFromLocale, TheCLocaleAndAnUnknownOne) {
+  const FormatSettings c = SettingsFromLocale("C");
+  EXPECT_EQ(c.DecimalSeparator, ".");
+  EXPECT_EQ(c.ShortDateFormat, "mm/dd/yy");
+  EXPECT_EQ(c.DateSeparator, "/");
+  EXPECT_EQ(c.LongTimeFormat, "hh:nn:ss");
+  EXPECT_EQ(c.ShortTimeFormat, "hh:nn");
+  EXPECT_EQ(c.LongMonthNames[0], "January");
+  EXPECT_EQ(c.ShortDayNames[0], "Sun");
+  EXPECT_EQ(SettingsFromLocale("xx_NOWHERE.none"), c);
+  EXPECT_EQ(FormatDateTime(c.ShortDateFormat, kJour2025 + 1, c), "01/02/25");
+}
+
+TEST(FormatMachine, CanBeReplacedForTheProcess) {
+  const auto precedent = SetFormatMachine(FormatFixe());
+  EXPECT_EQ(FormatMachine()->DecimalSeparator, ",");
+  SetFormatMachine(*precedent);
+  EXPECT_EQ(*FormatMachine(), *precedent);
+}
+
+}  // namespace
+}  // namespace vantelo
