@@ -143,15 +143,42 @@ std::string SansEspaces(std::string_view aTexte) {
   return texte;
 }
 
-// Drops parentheses that enclose the whole text.
+// Drops parentheses that enclose the whole text. The closing parenthesis of a leading "(" is the
+// first ")" at depth 1 after it (the rules of PosCaractereHorsChaine); all of them are found in
+// one pass so that thousands of nested pairs cost linear time.
 std::string_view SansParenthesesEnglobantes(std::string_view aTexte) {
-  while (!aTexte.empty() && aTexte.front() == '(') {
-    const int fermante = PosCaractereHorsChaine(aTexte, ')', 1, 1, 1);
-    if (fermante < 0) throw ExceptionDetail(Msg(strrs_ParentheseFerIntrouvable));
-    if (static_cast<std::size_t>(fermante) != aTexte.size()) break;
-    aTexte = aTexte.substr(1, aTexte.size() - 2);
+  if (aTexte.empty() || aTexte.front() != '(') return aTexte;
+  std::size_t ouvrantes = 0;  // the leading run of "("
+  while (ouvrantes < aTexte.size() && aTexte[ouvrantes] == '(') ++ouvrantes;
+  std::vector<std::size_t> fermante(ouvrantes, std::string_view::npos);
+  std::vector<std::size_t> pile;
+  bool guillemets = false, apostrophes = false, crochets = false;
+  for (std::size_t i = 0; i < aTexte.size(); ++i) {
+    const char c = aTexte[i];
+    if (!guillemets && !apostrophes && c == '[') {
+      crochets = true;
+    } else if (crochets && c == ']') {
+      crochets = false;
+    } else if (!crochets) {
+      if (c == '"' && !apostrophes) guillemets = !guillemets;
+      else if (c == '\'' && !guillemets) apostrophes = !apostrophes;
+      if (!guillemets && !apostrophes) {
+        if (c == '(') {
+          pile.push_back(i);
+        } else if (c == ')' && !pile.empty()) {
+          if (pile.back() < ouvrantes) fermante[pile.back()] = i;
+          pile.pop_back();
+        }
+      }
+    }
   }
-  return aTexte;
+  std::size_t retires = 0;
+  while (retires < ouvrantes && 2 * retires < aTexte.size()) {
+    if (fermante[retires] == std::string_view::npos) throw ExceptionDetail(Msg(strrs_ParentheseFerIntrouvable));
+    if (fermante[retires] != aTexte.size() - 1 - retires) break;
+    ++retires;
+  }
+  return aTexte.substr(retires, aTexte.size() - 2 * retires);
 }
 
 // ---------------------------------------------------------------------------------------------
