@@ -196,8 +196,6 @@ std::string_view SansParenthesesEnglobantes(std::string_view aTexte) {
 
 [[noreturn]] void Erreur(const std::string& aMessage) { throw ExceptionDetail(aMessage); }
 
-std::string Texte(std::string_view aTexte) { return std::string(aTexte); }
-
 // Refuses a parse nested deeper than kProfondeurFormuleMax.
 thread_local int tProfondeur = 0;
 
@@ -313,7 +311,14 @@ FormulaModel* ModeleObligatoire(FormulaField* aOwner, std::string_view aNom) {
   return modele;
 }
 
-std::string EntreGuillemets(std::string_view aTexte) { return "\"" + Texte(aTexte) + "\""; }
+std::string EntreGuillemets(std::string_view aTexte) {
+  std::string texte;
+  texte.reserve(aTexte.size() + 2);
+  texte += '"';
+  texte += aTexte;
+  texte += '"';
+  return texte;
+}
 
 }  // namespace
 
@@ -461,8 +466,10 @@ FormulePtr FormuleParser::Concatene(FormulaField* aOwner, std::string_view aText
 }
 
 FormulePtr FormuleParser::Addition(FormulaField* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord) {
-  std::string texte(aTexte);
-  if (texte.front() == '+' || texte.front() == '-') texte.insert(0, "0");
+  std::string texte;
+  texte.reserve(aTexte.size() + 1);
+  if (aTexte.front() == '+' || aTexte.front() == '-') texte += '0';
+  texte += aTexte;
   const auto positions = PositionsHorsChaineSansApostrophe(texte, "+-", 0);
   const auto pieces = Decouper(texte, positions);
   auto noeud = std::make_unique<TzrFormuleAddition>(aOwner);
