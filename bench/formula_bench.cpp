@@ -40,33 +40,33 @@ const Donnees& LesDonnees() {
 class Colonne : public FormulaField {
  public:
   Colonne(std::string nom, const std::vector<double>* nombres, const std::vector<std::string>* textes,
-          TzrOwnerFormule* owner)
+          FormuleOwner* owner)
       : FNom(std::move(nom)), FNombres(nombres), FTextes(textes), FOwner(owner) {}
   std::string GetNom() const override { return FNom; }
   TChampType TypeChampRetour() const override { return FNombres ? ftzrNumerique : ftzrTexte; }
   bool IsChampSource() const override { return false; }
-  TzrOwnerFormule* GetOwnerFormule() override { return FOwner; }
-  bool GetIsNull(const TzrNoLigne&) override { return false; }
-  bool GetValeurBooleen(const TzrNoLigne&) override { return false; }
-  double GetValeurDateTime(const TzrNoLigne& l) override { return (*FNombres)[static_cast<std::size_t>(l.NoLigne())]; }
-  double GetValeurNumerique(const TzrNoLigne& l) override {
+  FormuleOwner* GetOwnerFormule() override { return FOwner; }
+  bool GetIsNull(const FormuleNoLigne&) override { return false; }
+  bool GetValeurBooleen(const FormuleNoLigne&) override { return false; }
+  double GetValeurDateTime(const FormuleNoLigne& l) override { return (*FNombres)[static_cast<std::size_t>(l.NoLigne())]; }
+  double GetValeurNumerique(const FormuleNoLigne& l) override {
     return (*FNombres)[static_cast<std::size_t>(l.NoLigne())];
   }
-  std::string GetValeurTexte(const TzrNoLigne& l) override { return (*FTextes)[static_cast<std::size_t>(l.NoLigne())]; }
-  bool GetIsPrecedentNull(const TzrNoLigne&) override { return true; }
-  bool GetValeurPrecedenteBooleen(const TzrNoLigne&) override { return false; }
-  double GetValeurPrecedenteDateTime(const TzrNoLigne&) override { return 0; }
-  double GetValeurPrecedenteNumerique(const TzrNoLigne&) override { return 0; }
-  std::string GetValeurPrecedenteTexte(const TzrNoLigne&) override { return {}; }
+  std::string GetValeurTexte(const FormuleNoLigne& l) override { return (*FTextes)[static_cast<std::size_t>(l.NoLigne())]; }
+  bool GetIsPrecedentNull(const FormuleNoLigne&) override { return true; }
+  bool GetValeurPrecedenteBooleen(const FormuleNoLigne&) override { return false; }
+  double GetValeurPrecedenteDateTime(const FormuleNoLigne&) override { return 0; }
+  double GetValeurPrecedenteNumerique(const FormuleNoLigne&) override { return 0; }
+  std::string GetValeurPrecedenteTexte(const FormuleNoLigne&) override { return {}; }
 
  private:
   std::string FNom;
   const std::vector<double>* FNombres;
   const std::vector<std::string>* FTextes;
-  TzrOwnerFormule* FOwner;
+  FormuleOwner* FOwner;
 };
 
-class Modele : public TzrOwnerFormule {
+class Modele : public FormuleOwner {
  public:
   Modele() {
     const Donnees& d = LesDonnees();
@@ -118,7 +118,7 @@ void FormuleNumerique(benchmark::State& state, const char* texte) {
   Modele modele;
   auto formule = TzrFormule::ClassConstruireFormule(modele.Proprietaire(), texte, true);
   for (auto _ : state) {
-    TzrNoLigne ligne;
+    FormuleNoLigne ligne;
     double somme = 0;
     for (int i = 0; i < kLignes; ++i) {
       ligne.ModifierNoLigne(i);
@@ -133,7 +133,7 @@ void FormuleTexte(benchmark::State& state, const char* texte) {
   Modele modele;
   auto formule = TzrFormule::ClassConstruireFormule(modele.Proprietaire(), texte, true);
   for (auto _ : state) {
-    TzrNoLigne ligne;
+    FormuleNoLigne ligne;
     std::size_t longueur = 0;
     for (int i = 0; i < kLignes; ++i) {
       ligne.ModifierNoLigne(i);

@@ -17,31 +17,31 @@ using namespace vantelo;
 // A field of one row whose values are fixed by its type.
 class Champ : public FormulaField {
  public:
-  Champ(std::string nom, TChampType type, bool source, TzrOwnerFormule* owner)
+  Champ(std::string nom, TChampType type, bool source, FormuleOwner* owner)
       : FNom(std::move(nom)), FType(type), FSource(source), FOwner(owner) {}
   std::string GetNom() const override { return FNom; }
   TChampType TypeChampRetour() const override { return FType; }
   bool IsChampSource() const override { return FSource; }
-  TzrOwnerFormule* GetOwnerFormule() override { return FOwner; }
-  bool GetIsNull(const TzrNoLigne&) override { return FNom == "Vide"; }
-  bool GetValeurBooleen(const TzrNoLigne&) override { return true; }
-  double GetValeurDateTime(const TzrNoLigne&) override { return 40973.5; }
-  double GetValeurNumerique(const TzrNoLigne&) override { return 12.5; }
-  std::string GetValeurTexte(const TzrNoLigne&) override { return "ABC-12"; }
-  bool GetIsPrecedentNull(const TzrNoLigne&) override { return false; }
-  bool GetValeurPrecedenteBooleen(const TzrNoLigne&) override { return false; }
-  double GetValeurPrecedenteDateTime(const TzrNoLigne&) override { return 40000; }
-  double GetValeurPrecedenteNumerique(const TzrNoLigne&) override { return 1; }
-  std::string GetValeurPrecedenteTexte(const TzrNoLigne&) override { return "x"; }
+  FormuleOwner* GetOwnerFormule() override { return FOwner; }
+  bool GetIsNull(const FormuleNoLigne&) override { return FNom == "Vide"; }
+  bool GetValeurBooleen(const FormuleNoLigne&) override { return true; }
+  double GetValeurDateTime(const FormuleNoLigne&) override { return 40973.5; }
+  double GetValeurNumerique(const FormuleNoLigne&) override { return 12.5; }
+  std::string GetValeurTexte(const FormuleNoLigne&) override { return "ABC-12"; }
+  bool GetIsPrecedentNull(const FormuleNoLigne&) override { return false; }
+  bool GetValeurPrecedenteBooleen(const FormuleNoLigne&) override { return false; }
+  double GetValeurPrecedenteDateTime(const FormuleNoLigne&) override { return 40000; }
+  double GetValeurPrecedenteNumerique(const FormuleNoLigne&) override { return 1; }
+  std::string GetValeurPrecedenteTexte(const FormuleNoLigne&) override { return "x"; }
 
  private:
   std::string FNom;
   TChampType FType;
   bool FSource;
-  TzrOwnerFormule* FOwner;
+  FormuleOwner* FOwner;
 };
 
-class Modele : public TzrOwnerFormule, public FormulaModel {
+class Modele : public FormuleOwner, public FormulaModel {
  public:
   Modele() {
     const std::pair<const char*, TChampType> champs[] = {{"N", ftzrNumerique}, {"T", ftzrTexte},
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const Exception&) {
     return 0;
   }
-  TzrNoLigne ligne;
+  FormuleNoLigne ligne;
   try {
     if (!formule->IsNull(ligne)) {
       switch (formule->TypeRetour()) {

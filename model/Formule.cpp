@@ -52,16 +52,16 @@ std::string NomTypeChamp(TChampType aType) {
 
 std::string_view TzrFormule::Nom() const { return IdentifiantEnum(FType).substr(2); }
 
-bool TzrFormule::IsNull(const TzrNoLigne&) { MethodeInterdite(); }
-bool TzrFormule::ResultatBooleen(const TzrNoLigne&) { MethodeInterdite(); }
-double TzrFormule::ResultatDateTime(const TzrNoLigne&) { MethodeInterdite(); }
-double TzrFormule::ResultatNumerique(const TzrNoLigne&) { MethodeInterdite(); }
-std::string TzrFormule::ResultatTexte(const TzrNoLigne&) { MethodeInterdite(); }
+bool TzrFormule::IsNull(const FormuleNoLigne&) { MethodeInterdite(); }
+bool TzrFormule::ResultatBooleen(const FormuleNoLigne&) { MethodeInterdite(); }
+double TzrFormule::ResultatDateTime(const FormuleNoLigne&) { MethodeInterdite(); }
+double TzrFormule::ResultatNumerique(const FormuleNoLigne&) { MethodeInterdite(); }
+std::string TzrFormule::ResultatTexte(const FormuleNoLigne&) { MethodeInterdite(); }
 bool TzrFormule::IsUtilisePreviousRecord() { MethodeInterdite(); }
 void TzrFormule::RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) { MethodeInterdite(); }
 void TzrFormule::RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) { MethodeInterdite(); }
 
-double TzrRandom::ResultatNumerique(const TzrNoLigne&) {
+double TzrRandom::ResultatNumerique(const FormuleNoLigne&) {
   thread_local std::mt19937_64 generateur{std::random_device{}()};
   return std::uniform_real_distribution<double>(0.0, 1.0)(generateur);
 }
@@ -97,7 +97,7 @@ void FormuleComposee::RemplirToutChampUtilise(std::vector<FormulaField*>& aChamp
   for (auto& element : FElements) element->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
 }
 
-bool TzrFormuleTest::ResultatBooleen(const TzrNoLigne& aNoLigne) {
+bool TzrFormuleTest::ResultatBooleen(const FormuleNoLigne& aNoLigne) {
   TzrFormule& gauche = *FElements[0];
   TzrFormule& droite = *FElements[1];
   const bool nullGauche = gauche.IsNull(aNoLigne);
@@ -145,12 +145,12 @@ bool TzrFormuleTest::ResultatBooleen(const TzrNoLigne& aNoLigne) {
   throw ExceptionDetail(Msg(strrs_CasNonPrevu));
 }
 
-bool TzrFormuleConcatene::IsNull(const TzrNoLigne& aNoLigne) {
+bool TzrFormuleConcatene::IsNull(const FormuleNoLigne& aNoLigne) {
   return std::all_of(FElements.begin(), FElements.end(),
                      [&](const FormulePtr& element) { return element->IsNull(aNoLigne); });
 }
 
-std::string TzrFormuleConcatene::ResultatTexte(const TzrNoLigne& aNoLigne) {
+std::string TzrFormuleConcatene::ResultatTexte(const FormuleNoLigne& aNoLigne) {
   std::string resultat;
   try {
     for (auto& element : FElements)
@@ -163,12 +163,12 @@ std::string TzrFormuleConcatene::ResultatTexte(const TzrNoLigne& aNoLigne) {
   return resultat;
 }
 
-bool TzrFormuleAddition::IsNull(const TzrNoLigne& aNoLigne) {
+bool TzrFormuleAddition::IsNull(const FormuleNoLigne& aNoLigne) {
   return std::any_of(FElements.begin(), FElements.end(),
                      [&](const FormulePtr& element) { return element->IsNull(aNoLigne); });
 }
 
-double TzrFormuleAddition::Somme(const TzrNoLigne& aNoLigne) {
+double TzrFormuleAddition::Somme(const FormuleNoLigne& aNoLigne) {
   double somme = 0.0;
   for (std::size_t i = 0; i < FElements.size(); ++i) {
     const double valeur =
@@ -178,12 +178,12 @@ double TzrFormuleAddition::Somme(const TzrNoLigne& aNoLigne) {
   return somme;
 }
 
-bool TzrFormuleMultiplication::IsNull(const TzrNoLigne& aNoLigne) {
+bool TzrFormuleMultiplication::IsNull(const FormuleNoLigne& aNoLigne) {
   return std::any_of(FElements.begin(), FElements.end(),
                      [&](const FormulePtr& element) { return element->IsNull(aNoLigne); });
 }
 
-double TzrFormuleMultiplication::ResultatNumerique(const TzrNoLigne& aNoLigne) {
+double TzrFormuleMultiplication::ResultatNumerique(const FormuleNoLigne& aNoLigne) {
   double produit = 1.0;
   for (std::size_t i = 0; i < FElements.size(); ++i) {
     // Date pieces are read as their date-time numbers: every date node answers that.
@@ -199,7 +199,7 @@ double TzrFormuleMultiplication::ResultatNumerique(const TzrNoLigne& aNoLigne) {
   return produit;
 }
 
-bool TzrFormuleCaseWhen::IsNull(const TzrNoLigne& aNoLigne) {
+bool TzrFormuleCaseWhen::IsNull(const FormuleNoLigne& aNoLigne) {
   const std::size_t dernier = FElements.size() - 1;
   for (std::size_t i = 0; i < dernier; i += 2) {
     if (FElements[i]->IsNull(aNoLigne)) return true;
@@ -208,14 +208,14 @@ bool TzrFormuleCaseWhen::IsNull(const TzrNoLigne& aNoLigne) {
   return FElements[dernier]->IsNull(aNoLigne);
 }
 
-TzrFormule& TzrFormuleCaseWhen::Choisir(const TzrNoLigne& aNoLigne) {
+TzrFormule& TzrFormuleCaseWhen::Choisir(const FormuleNoLigne& aNoLigne) {
   const std::size_t dernier = FElements.size() - 1;
   for (std::size_t i = 0; i < dernier; i += 2)
     if (FElements[i]->ResultatBooleen(aNoLigne)) return *FElements[i + 1];
   return *FElements[dernier];
 }
 
-std::string TzrFormuleCorres::ResultatTexte(const TzrNoLigne& aNoLigne) {
+std::string TzrFormuleCorres::ResultatTexte(const FormuleNoLigne& aNoLigne) {
   TzrFormule& element = *FElements[0];
   std::string cle;
   if (!element.IsNull(aNoLigne)) {

@@ -64,11 +64,11 @@ class TzrFormule {
 
   virtual TChampType GetTypeRetour() const = 0;
   // Each of these raises the internal error in the base.
-  virtual bool IsNull(const TzrNoLigne& aNoLigne);
-  virtual bool ResultatBooleen(const TzrNoLigne& aNoLigne);
-  virtual double ResultatDateTime(const TzrNoLigne& aNoLigne);
-  virtual double ResultatNumerique(const TzrNoLigne& aNoLigne);
-  virtual std::string ResultatTexte(const TzrNoLigne& aNoLigne);
+  virtual bool IsNull(const FormuleNoLigne& aNoLigne);
+  virtual bool ResultatBooleen(const FormuleNoLigne& aNoLigne);
+  virtual double ResultatDateTime(const FormuleNoLigne& aNoLigne);
+  virtual double ResultatNumerique(const FormuleNoLigne& aNoLigne);
+  virtual std::string ResultatTexte(const FormuleNoLigne& aNoLigne);
   virtual bool IsUtilisePreviousRecord();
   virtual void RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable);
   virtual void RemplirToutChampUtilise(std::vector<FormulaField*>& aChampList, bool IsDescendDansChampBDD);
@@ -91,8 +91,8 @@ class TzrBooleen final : public TzrFormule {
   static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte);
   bool Element() const { return FElement; }
   TChampType GetTypeRetour() const override { return ftzrBooleen; }
-  bool IsNull(const TzrNoLigne&) override { return false; }
-  bool ResultatBooleen(const TzrNoLigne&) override { return FElement; }
+  bool IsNull(const FormuleNoLigne&) override { return false; }
+  bool ResultatBooleen(const FormuleNoLigne&) override { return FElement; }
   bool IsUtilisePreviousRecord() override { return false; }
   void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
   void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
@@ -108,8 +108,8 @@ class TzrNumerique final : public TzrFormule {
   static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte);
   double Element() const { return FElement; }
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const TzrNoLigne&) override { return false; }
-  double ResultatNumerique(const TzrNoLigne&) override { return FElement; }
+  bool IsNull(const FormuleNoLigne&) override { return false; }
+  double ResultatNumerique(const FormuleNoLigne&) override { return FElement; }
   bool IsUtilisePreviousRecord() override { return false; }
   void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
   void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
@@ -125,8 +125,8 @@ class TzrTexte final : public TzrFormule {
   static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte);
   const std::string& Element() const { return FElement; }
   TChampType GetTypeRetour() const override { return ftzrTexte; }
-  bool IsNull(const TzrNoLigne&) override { return FElement.empty(); }
-  std::string ResultatTexte(const TzrNoLigne&) override { return FElement; }
+  bool IsNull(const FormuleNoLigne&) override { return FElement.empty(); }
+  std::string ResultatTexte(const FormuleNoLigne&) override { return FElement; }
   bool IsUtilisePreviousRecord() override { return false; }
   void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
   void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
@@ -140,8 +140,8 @@ class TzrDateConstante : public TzrFormule {
  public:
   double Element() const { return FElement; }
   TChampType GetTypeRetour() const override { return FTypeRetour; }
-  bool IsNull(const TzrNoLigne&) override { return false; }
-  double ResultatDateTime(const TzrNoLigne&) override { return FElement; }
+  bool IsNull(const FormuleNoLigne&) override { return false; }
+  double ResultatDateTime(const FormuleNoLigne&) override { return FElement; }
   bool IsUtilisePreviousRecord() override { return false; }
   void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
   void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
@@ -175,8 +175,8 @@ class TzrNull final : public TzrFormule {
  public:
   explicit TzrNull(FormulaField* aOwner) : TzrFormule(aOwner, zrNumerique) {}
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const TzrNoLigne&) override { return true; }
-  double ResultatNumerique(const TzrNoLigne&) override { return 0.0; }
+  bool IsNull(const FormuleNoLigne&) override { return true; }
+  double ResultatNumerique(const FormuleNoLigne&) override { return 0.0; }
   bool IsUtilisePreviousRecord() override { return false; }
   void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
   void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
@@ -186,8 +186,8 @@ class TzrRandom final : public TzrFormule {
  public:
   explicit TzrRandom(FormulaField* aOwner) : TzrFormule(aOwner, zrRandom) {}
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const TzrNoLigne&) override { return false; }
-  double ResultatNumerique(const TzrNoLigne&) override;
+  bool IsNull(const FormuleNoLigne&) override { return false; }
+  double ResultatNumerique(const FormuleNoLigne&) override;
   bool IsUtilisePreviousRecord() override { return false; }
   void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
   void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
@@ -198,8 +198,8 @@ class TzrFormuleInc final : public TzrFormule {
  public:
   explicit TzrFormuleInc(FormulaField* aOwner) : TzrFormule(aOwner, zrInc) {}
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const TzrNoLigne&) override { return false; }
-  double ResultatNumerique(const TzrNoLigne& aNoLigne) override { return aNoLigne.NoLigne(); }
+  bool IsNull(const FormuleNoLigne&) override { return false; }
+  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override { return aNoLigne.NoLigne(); }
   bool IsUtilisePreviousRecord() override { return false; }
   void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
   void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
@@ -218,21 +218,21 @@ class TzrFormuleChamp final : public TzrFormule {
 
   FormulaField& zrChamp() const { return *FzrChamp; }
   TChampType GetTypeRetour() const override { return FzrChamp->TypeChampRetour(); }
-  bool IsNull(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetIsNull(aNoLigne); }
-  bool ResultatBooleen(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetValeurBooleen(aNoLigne); }
-  double ResultatDateTime(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetValeurDateTime(aNoLigne); }
-  double ResultatNumerique(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetValeurNumerique(aNoLigne); }
-  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetValeurTexte(aNoLigne); }
+  bool IsNull(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetIsNull(aNoLigne); }
+  bool ResultatBooleen(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetValeurBooleen(aNoLigne); }
+  double ResultatDateTime(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetValeurDateTime(aNoLigne); }
+  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetValeurNumerique(aNoLigne); }
+  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetValeurTexte(aNoLigne); }
 
-  bool IsPrecedentNull(const TzrNoLigne& aNoLigne) { return FzrChamp->GetIsPrecedentNull(aNoLigne); }
-  bool ResultatPrecedentBooleen(const TzrNoLigne& aNoLigne) { return FzrChamp->GetValeurPrecedenteBooleen(aNoLigne); }
-  double ResultatPrecedentDateTime(const TzrNoLigne& aNoLigne) {
+  bool IsPrecedentNull(const FormuleNoLigne& aNoLigne) { return FzrChamp->GetIsPrecedentNull(aNoLigne); }
+  bool ResultatPrecedentBooleen(const FormuleNoLigne& aNoLigne) { return FzrChamp->GetValeurPrecedenteBooleen(aNoLigne); }
+  double ResultatPrecedentDateTime(const FormuleNoLigne& aNoLigne) {
     return FzrChamp->GetValeurPrecedenteDateTime(aNoLigne);
   }
-  double ResultatPrecedentNumerique(const TzrNoLigne& aNoLigne) {
+  double ResultatPrecedentNumerique(const FormuleNoLigne& aNoLigne) {
     return FzrChamp->GetValeurPrecedenteNumerique(aNoLigne);
   }
-  std::string ResultatPrecedentTexte(const TzrNoLigne& aNoLigne) {
+  std::string ResultatPrecedentTexte(const FormuleNoLigne& aNoLigne) {
     return FzrChamp->GetValeurPrecedenteTexte(aNoLigne);
   }
 
@@ -275,8 +275,8 @@ class TzrFormuleTest final : public FormuleComposee {
   TzrFormule& Element1() const { return ElementList(0); }
   TzrFormule& Element2() const { return ElementList(1); }
   TChampType GetTypeRetour() const override { return ftzrBooleen; }
-  bool IsNull(const TzrNoLigne&) override { return false; }
-  bool ResultatBooleen(const TzrNoLigne& aNoLigne) override;
+  bool IsNull(const FormuleNoLigne&) override { return false; }
+  bool ResultatBooleen(const FormuleNoLigne& aNoLigne) override;
 
  private:
   TOperateurType FOperateur;
@@ -289,8 +289,8 @@ class TzrFormuleConcatene final : public FormuleComposee {
   static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   TChampType GetTypeRetour() const override { return ftzrTexte; }
-  bool IsNull(const TzrNoLigne& aNoLigne) override;
-  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override;
+  bool IsNull(const FormuleNoLigne& aNoLigne) override;
+  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override;
 };
 
 // "+" and "-" over numbers and dates.
@@ -301,13 +301,13 @@ class TzrFormuleAddition final : public FormuleComposee {
                                            bool aIsAutoriserPreviousRecord);
   int GetSigne(std::size_t aIndex) const { return FTableauSigne.at(aIndex); }
   TChampType GetTypeRetour() const override { return FTypeRetour; }
-  bool IsNull(const TzrNoLigne& aNoLigne) override;
-  double ResultatDateTime(const TzrNoLigne& aNoLigne) override { return Somme(aNoLigne); }
-  double ResultatNumerique(const TzrNoLigne& aNoLigne) override { return Somme(aNoLigne); }
+  bool IsNull(const FormuleNoLigne& aNoLigne) override;
+  double ResultatDateTime(const FormuleNoLigne& aNoLigne) override { return Somme(aNoLigne); }
+  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override { return Somme(aNoLigne); }
 
  private:
   friend class FormuleParser;
-  double Somme(const TzrNoLigne& aNoLigne);
+  double Somme(const FormuleNoLigne& aNoLigne);
   std::vector<int> FTableauSigne;
   std::vector<bool> FIsDate;  // the piece is read as a date-time number
   TChampType FTypeRetour = ftzrNumerique;
@@ -321,9 +321,9 @@ class TzrFormuleMultiplication final : public FormuleComposee {
                                            bool aIsAutoriserPreviousRecord);
   int GetSigne(std::size_t aIndex) const { return FTableauSens.at(aIndex); }
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const TzrNoLigne& aNoLigne) override;
+  bool IsNull(const FormuleNoLigne& aNoLigne) override;
   // Throws strrs_DivisionZero for a zero divisor.
-  double ResultatNumerique(const TzrNoLigne& aNoLigne) override;
+  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override;
 
  private:
   friend class FormuleParser;
@@ -337,16 +337,16 @@ class TzrFormuleCaseWhen final : public FormuleComposee {
   static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   TChampType GetTypeRetour() const override { return FElements[1]->TypeRetour(); }
-  bool IsNull(const TzrNoLigne& aNoLigne) override;
-  bool ResultatBooleen(const TzrNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatBooleen(aNoLigne); }
-  double ResultatDateTime(const TzrNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatDateTime(aNoLigne); }
-  double ResultatNumerique(const TzrNoLigne& aNoLigne) override {
+  bool IsNull(const FormuleNoLigne& aNoLigne) override;
+  bool ResultatBooleen(const FormuleNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatBooleen(aNoLigne); }
+  double ResultatDateTime(const FormuleNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatDateTime(aNoLigne); }
+  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override {
     return Choisir(aNoLigne).ResultatNumerique(aNoLigne);
   }
-  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatTexte(aNoLigne); }
+  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatTexte(aNoLigne); }
 
  private:
-  TzrFormule& Choisir(const TzrNoLigne& aNoLigne);
+  TzrFormule& Choisir(const FormuleNoLigne& aNoLigne);
 };
 
 // Translation through a correspondence table of the project, copied when the node is built.
@@ -356,8 +356,8 @@ class TzrFormuleCorres final : public FormuleComposee {
   static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   TChampType GetTypeRetour() const override { return ftzrTexte; }
-  bool IsNull(const TzrNoLigne& aNoLigne) override { return ResultatTexte(aNoLigne).empty(); }
-  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override;
+  bool IsNull(const FormuleNoLigne& aNoLigne) override { return ResultatTexte(aNoLigne).empty(); }
+  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override;
   void RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) override;
 
  private:
@@ -373,11 +373,11 @@ class FormuleFonction : public FormuleComposee {
   TChampType GetTypeRetour() const override { return FTypeRetour; }
   // The type the function expects for argument aIndex (its declared type).
   TChampType ElementListType(std::size_t aIndex) const;
-  bool IsNull(const TzrNoLigne& aNoLigne) override;
-  bool ResultatBooleen(const TzrNoLigne& aNoLigne) override;
-  double ResultatDateTime(const TzrNoLigne& aNoLigne) override;
-  double ResultatNumerique(const TzrNoLigne& aNoLigne) override;
-  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override;
+  bool IsNull(const FormuleNoLigne& aNoLigne) override;
+  bool ResultatBooleen(const FormuleNoLigne& aNoLigne) override;
+  double ResultatDateTime(const FormuleNoLigne& aNoLigne) override;
+  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override;
+  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override;
   bool IsUtilisePreviousRecord() override;
   void RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) override;
 
@@ -386,9 +386,9 @@ class FormuleFonction : public FormuleComposee {
 
  private:
   friend class FormuleParser;
-  bool AnyNull(const TzrNoLigne& aNoLigne);
-  std::string TexteOuVide(std::size_t aIndex, const TzrNoLigne& aNoLigne);
-  double DateTimeDe(std::size_t aIndex, const TzrNoLigne& aNoLigne);
+  bool AnyNull(const FormuleNoLigne& aNoLigne);
+  std::string TexteOuVide(std::size_t aIndex, const FormuleNoLigne& aNoLigne);
+  double DateTimeDe(std::size_t aIndex, const FormuleNoLigne& aNoLigne);
   TChampType FTypeRetour = ftzrNumerique;
 };
 

@@ -54,13 +54,13 @@ std::shared_ptr<const FormulaConversion> FormatSettingsFormuleCourants() {
   return publies;
 }
 
-TzrNoLigne::TzrNoLigne() : FReglages(FormatSettingsFormuleCourants()) {}
+FormuleNoLigne::FormuleNoLigne() : FReglages(FormatSettingsFormuleCourants()) {}
 
-TzrNoLigne::TzrNoLigne(std::shared_ptr<const FormulaConversion> aReglages) : FReglages(std::move(aReglages)) {
+FormuleNoLigne::FormuleNoLigne(std::shared_ptr<const FormulaConversion> aReglages) : FReglages(std::move(aReglages)) {
   if (!FReglages) FReglages = FormatSettingsFormuleCourants();
 }
 
-void TzrNoLigne::ReprendreReglages() { FReglages = FormatSettingsFormuleCourants(); }
+void FormuleNoLigne::ReprendreReglages() { FReglages = FormatSettingsFormuleCourants(); }
 
 std::optional<bool> TryStrToBool(std::string_view aTexte, const FormatSettings& aSettings) {
   if (SameTextAscii(aTexte, kTextTrue)) return true;

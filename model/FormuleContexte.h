@@ -5,11 +5,11 @@
 // The model implements it as follows:
 // - every field a formula can name (a calculated field `TzrChampBI`, a source column `TzrChamp`)
 //   implements FormulaField, with the row accessors of the same names;
-// - the formula owner (a model or a report) implements TzrOwnerFormule; a calculated field hands
+// - the formula owner (a model or a report) implements FormuleOwner; a calculated field hands
 //   it out through FormulaField::GetOwnerFormule;
 // - the model implements FormulaModel (names, last-load dates, its tables' columns by alias).
 //
-// The row counter TzrNoLigne of a run also carries the conversion settings that run reads, taken
+// The row counter FormuleNoLigne of a run also carries the conversion settings that run reads, taken
 // once when the counter is created, so that settings published for another run (possibly on
 // another thread) never change a run halfway.
 
@@ -52,11 +52,11 @@ std::shared_ptr<const FormulaConversion> FormatSettingsFormuleCourants();
 // Row counter
 
 // The row position of a run over in-memory data, created at row 0.
-class TzrNoLigne {
+class FormuleNoLigne {
  public:
   // Takes the conversion settings published at this moment.
-  TzrNoLigne();
-  explicit TzrNoLigne(std::shared_ptr<const FormulaConversion> aReglages);
+  FormuleNoLigne();
+  explicit FormuleNoLigne(std::shared_ptr<const FormulaConversion> aReglages);
 
   int NoLigne() const { return FNoLigne; }
   void Incrementer() { ++FNoLigne; }
@@ -83,9 +83,9 @@ struct CorrespondenceTable {
 };
 
 // The owner of formulas: a model or a report.
-class TzrOwnerFormule {
+class FormuleOwner {
  public:
-  virtual ~TzrOwnerFormule() = default;
+  virtual ~FormuleOwner() = default;
   // Whether the owner is a model (decides the wording of some parse messages).
   virtual bool IsModele() const = 0;
   // The owner's model, none for an owner without model.
@@ -130,19 +130,19 @@ class FormulaField {
   virtual bool IsChampSource() const = 0;
   virtual bool GetIsGroupe() const { return false; }
   // The formula owner of a calculated field; none for a column.
-  virtual TzrOwnerFormule* GetOwnerFormule() { return nullptr; }
+  virtual FormuleOwner* GetOwnerFormule() { return nullptr; }
 
-  virtual bool GetIsNull(const TzrNoLigne& aNoLigne) = 0;
-  virtual bool GetValeurBooleen(const TzrNoLigne& aNoLigne) = 0;
-  virtual double GetValeurDateTime(const TzrNoLigne& aNoLigne) = 0;
-  virtual double GetValeurNumerique(const TzrNoLigne& aNoLigne) = 0;
-  virtual std::string GetValeurTexte(const TzrNoLigne& aNoLigne) = 0;
+  virtual bool GetIsNull(const FormuleNoLigne& aNoLigne) = 0;
+  virtual bool GetValeurBooleen(const FormuleNoLigne& aNoLigne) = 0;
+  virtual double GetValeurDateTime(const FormuleNoLigne& aNoLigne) = 0;
+  virtual double GetValeurNumerique(const FormuleNoLigne& aNoLigne) = 0;
+  virtual std::string GetValeurTexte(const FormuleNoLigne& aNoLigne) = 0;
 
-  virtual bool GetIsPrecedentNull(const TzrNoLigne& aNoLigne) = 0;
-  virtual bool GetValeurPrecedenteBooleen(const TzrNoLigne& aNoLigne) = 0;
-  virtual double GetValeurPrecedenteDateTime(const TzrNoLigne& aNoLigne) = 0;
-  virtual double GetValeurPrecedenteNumerique(const TzrNoLigne& aNoLigne) = 0;
-  virtual std::string GetValeurPrecedenteTexte(const TzrNoLigne& aNoLigne) = 0;
+  virtual bool GetIsPrecedentNull(const FormuleNoLigne& aNoLigne) = 0;
+  virtual bool GetValeurPrecedenteBooleen(const FormuleNoLigne& aNoLigne) = 0;
+  virtual double GetValeurPrecedenteDateTime(const FormuleNoLigne& aNoLigne) = 0;
+  virtual double GetValeurPrecedenteNumerique(const FormuleNoLigne& aNoLigne) = 0;
+  virtual std::string GetValeurPrecedenteTexte(const FormuleNoLigne& aNoLigne) = 0;
 
   // Whether the value needs the previous row.
   virtual bool GetIsUtilisePreviousRecord() { return false; }

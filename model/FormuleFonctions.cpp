@@ -389,21 +389,21 @@ TChampType FormuleFonction::ElementListType(std::size_t aIndex) const {
   return TypeAttendu(attendu, propre);
 }
 
-bool FormuleFonction::AnyNull(const TzrNoLigne& aNoLigne) {
+bool FormuleFonction::AnyNull(const FormuleNoLigne& aNoLigne) {
   for (auto& element : FElements)
     if (element->IsNull(aNoLigne)) return true;
   return false;
 }
 
-std::string FormuleFonction::TexteOuVide(std::size_t aIndex, const TzrNoLigne& aNoLigne) {
+std::string FormuleFonction::TexteOuVide(std::size_t aIndex, const FormuleNoLigne& aNoLigne) {
   return FElements[aIndex]->IsNull(aNoLigne) ? std::string() : FElements[aIndex]->ResultatTexte(aNoLigne);
 }
 
-double FormuleFonction::DateTimeDe(std::size_t aIndex, const TzrNoLigne& aNoLigne) {
+double FormuleFonction::DateTimeDe(std::size_t aIndex, const FormuleNoLigne& aNoLigne) {
   return FElements[aIndex]->ResultatDateTime(aNoLigne);
 }
 
-bool FormuleFonction::IsNull(const TzrNoLigne& aNoLigne) {
+bool FormuleFonction::IsNull(const FormuleNoLigne& aNoLigne) {
   switch (TypeFormule()) {
     case zrIfNullZero:
     case zrIsNull:
@@ -436,7 +436,7 @@ bool FormuleFonction::IsNull(const TzrNoLigne& aNoLigne) {
   }
 }
 
-bool FormuleFonction::ResultatBooleen(const TzrNoLigne& aNoLigne) {
+bool FormuleFonction::ResultatBooleen(const FormuleNoLigne& aNoLigne) {
   switch (TypeFormule()) {
     case zrIsNull: {
       TzrFormule& element = *FElements[0];
@@ -476,7 +476,7 @@ bool FormuleFonction::ResultatBooleen(const TzrNoLigne& aNoLigne) {
   }
 }
 
-double FormuleFonction::ResultatDateTime(const TzrNoLigne& aNoLigne) {
+double FormuleFonction::ResultatDateTime(const FormuleNoLigne& aNoLigne) {
   const FormatSettings& reglages = aNoLigne.Reglages().Conversion();
   const std::string_view nom = Nom();
   switch (TypeFormule()) {
@@ -546,7 +546,7 @@ double FormuleFonction::ResultatDateTime(const TzrNoLigne& aNoLigne) {
   }
 }
 
-double FormuleFonction::ResultatNumerique(const TzrNoLigne& aNoLigne) {
+double FormuleFonction::ResultatNumerique(const FormuleNoLigne& aNoLigne) {
   const std::string_view nom = Nom();
   const auto numerique = [&](std::size_t aIndex) { return FElements[aIndex]->ResultatNumerique(aNoLigne); };
   switch (TypeFormule()) {
@@ -660,7 +660,7 @@ double FormuleFonction::ResultatNumerique(const TzrNoLigne& aNoLigne) {
   }
 }
 
-std::string FormuleFonction::ResultatTexte(const TzrNoLigne& aNoLigne) {
+std::string FormuleFonction::ResultatTexte(const FormuleNoLigne& aNoLigne) {
   const FormatSettings& reglages = aNoLigne.Reglages().Conversion();
   const std::string_view nom = Nom();
   const auto texte = [&](std::size_t aIndex) { return FElements[aIndex]->ResultatTexte(aNoLigne); };

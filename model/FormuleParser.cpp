@@ -185,7 +185,7 @@ std::string_view SansParenthesesEnglobantes(std::string_view aTexte) {
 // Messages
 
 [[noreturn]] void ErreurParametreVide(FormulaField* aOwner) {
-  TzrOwnerFormule* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
+  FormuleOwner* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
   FormulaModel* modele = ownerFormule && ownerFormule->IsModele() ? ownerFormule->GetModele() : nullptr;
   if (modele) {
     throw ExceptionDetail(Msg(strrs_Champ) + " : " + aOwner->GetNom() + "\r\n" + Msg(strrs_Modele) + " : " +
@@ -305,7 +305,7 @@ std::string RemplacerSansCasse(std::string aTexte, std::string_view aCherche, st
 }
 
 FormulaModel* ModeleObligatoire(FormulaField* aOwner, std::string_view aNom) {
-  TzrOwnerFormule* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
+  FormuleOwner* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
   FormulaModel* modele = ownerFormule ? ownerFormule->GetModele() : nullptr;
   if (!modele) Erreur(Msg(strrs_FormuleImpossibleSansModele, aNom));
   return modele;
@@ -645,7 +645,7 @@ FormulePtr FormuleParser::Fonction(FormulaField* aOwner, TzrTypeFormule aType, S
     const auto nomTable = Construire(aOwner, appel.arguments[1], aIsAutoriserPreviousRecord);
     const auto* litteral = dynamic_cast<const TzrTexte*>(nomTable.get());
     if (!litteral) Erreur(Msg(strrs_FormuleNonTableCorresConstante));
-    TzrOwnerFormule* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
+    FormuleOwner* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
     auto table = ownerFormule ? ownerFormule->GetTableCorres(litteral->Element()) : std::nullopt;
     if (!table) Erreur(Msg(strrs_TableCorrespondanceIntrouvable, litteral->Element()));
 
@@ -816,7 +816,7 @@ FormulePtr TzrFormuleChamp::ClassConstruireFormule(FormulaField* aOwner, std::st
   if (fermant + 1 < aTexte.size()) Erreur(Msg(strrs_TexteInutileChamp, aTexte.substr(fermant + 1), champ));
   const std::string_view nom = champ.substr(1, champ.size() - 2);
 
-  TzrOwnerFormule* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
+  FormuleOwner* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
   FormulaModel* modele = ownerFormule ? ownerFormule->GetModele() : nullptr;
   FormulaField* trouve = nullptr;
   std::vector<FormulaField*> champs;

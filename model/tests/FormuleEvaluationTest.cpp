@@ -57,7 +57,7 @@ TEST_F(FormuleEvaluationTest, AFaultyConcatenationPieceEmptiesTheText) {
 }
 
 TEST_F(FormuleEvaluationTest, UnsupportedResultOperationsAreInternalErrors) {
-  TzrNoLigne ligne;
+  FormuleNoLigne ligne;
   auto numerique = Parse("1");
   EXPECT_THROW(numerique->ResultatTexte(ligne), InternalError);
   auto fonction = Parse("Abs(1)");
@@ -104,7 +104,7 @@ TEST_F(FormuleEvaluationTest, ConcurrentRunsKeepTheirOwnSettings) {
   for (int t = 0; t < 4; ++t) {
     lecteurs.emplace_back([&] {
       for (int i = 0; i < 200; ++i) {
-        TzrNoLigne ligne;
+        FormuleNoLigne ligne;
         const bool isVirgule = ligne.Reglages().IsFormatSettingsFormule;
         const auto arbre = TzrFormule::ClassConstruireFormule(nullptr, "FloatToStr(StrToFloat(\"1,5\"))", true);
         const std::string attendu = isVirgule ? "1,5" : "15";
@@ -154,14 +154,14 @@ TEST(OptionRegionaleTest, LoadSaveAndPreparation) {
 
   // Custom options apply only when the system ones are switched off.
   PreparerReglagesFormule(&options);
-  EXPECT_TRUE(TzrNoLigne().Reglages().IsFormatSettingsFormule);
-  EXPECT_EQ(TzrNoLigne().Reglages().Conversion().DecimalSeparator, ",");
+  EXPECT_TRUE(FormuleNoLigne().Reglages().IsFormatSettingsFormule);
+  EXPECT_EQ(FormuleNoLigne().Reglages().Conversion().DecimalSeparator, ",");
   options.IsOptionSystem = true;
   PreparerReglagesFormule(&options);
-  EXPECT_FALSE(TzrNoLigne().Reglages().IsFormatSettingsFormule);
-  EXPECT_EQ(TzrNoLigne().Reglages().Conversion().DecimalSeparator, ".");
+  EXPECT_FALSE(FormuleNoLigne().Reglages().IsFormatSettingsFormule);
+  EXPECT_EQ(FormuleNoLigne().Reglages().Conversion().DecimalSeparator, ".");
   PreparerReglagesFormule(nullptr);
-  EXPECT_FALSE(TzrNoLigne().Reglages().IsFormatSettingsFormule);
+  EXPECT_FALSE(FormuleNoLigne().Reglages().IsFormatSettingsFormule);
 
   EXPECT_EQ(TzrOptionRegionale::TraduireFormatDate("gg yyyy/MM/dd", "ja_JP.UTF-8"), " yyyy/MM/dd");
   EXPECT_EQ(TzrOptionRegionale::TraduireFormatDate("gg dd/MM", "fr_FR.UTF-8"), "gg dd/MM");

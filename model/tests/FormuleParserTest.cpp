@@ -245,7 +245,7 @@ TEST_F(FormuleParserTest, ClassIsFonction) {
 TEST_F(FormuleParserTest, DateAndNowAreFixedAtParseTime) {
   auto date = Parse("Date");
   auto maintenant = Parse("Now");
-  TzrNoLigne ligne;
+  FormuleNoLigne ligne;
   EXPECT_EQ(date->TypeRetour(), ftzrDate);
   EXPECT_EQ(maintenant->TypeRetour(), ftzrDateTime);
   const double avant = vantelo::Now();

@@ -14,7 +14,7 @@ Cellule Texte(std::string aValeur) {
 }
 Cellule Booleen(bool aValeur) { return {false, 0, {}, aValeur}; }
 
-TzrOwnerFormule* ColonneMemoire::GetOwnerFormule() { return FIsSource ? nullptr : &FTable; }
+FormuleOwner* ColonneMemoire::GetOwnerFormule() { return FIsSource ? nullptr : &FTable; }
 
 void ColonneMemoire::RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool, bool) {
   for (FormulaField* champ : sourcesUtilisees)
@@ -60,7 +60,7 @@ ReglagesConnus::~ReglagesConnus() {
   SetFormatSettingsFormule(false, *FPrecedent);
 }
 
-std::string ResultatEnTexte(TzrFormule& aFormule, const TzrNoLigne& aNoLigne) {
+std::string ResultatEnTexte(TzrFormule& aFormule, const FormuleNoLigne& aNoLigne) {
   if (aFormule.IsNull(aNoLigne)) return "<null>";
   const FormatSettings defaut;
   switch (aFormule.TypeRetour()) {
@@ -74,7 +74,7 @@ std::string ResultatEnTexte(TzrFormule& aFormule, const TzrNoLigne& aNoLigne) {
   return {};
 }
 
-std::string Evaluer(FormulaField* aOwner, const std::string& aFormule, const TzrNoLigne& aNoLigne) {
+std::string Evaluer(FormulaField* aOwner, const std::string& aFormule, const FormuleNoLigne& aNoLigne) {
   try {
     auto formule = TzrFormule::ClassConstruireFormule(aOwner, aFormule, true);
     return ResultatEnTexte(*formule, aNoLigne);

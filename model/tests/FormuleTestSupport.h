@@ -41,24 +41,24 @@ class ColonneMemoire : public FormulaField {
   TChampType TypeChampRetour() const override { return FType; }
   bool IsChampSource() const override { return FIsSource; }
   bool GetIsGroupe() const override { return FIsGroupe; }
-  TzrOwnerFormule* GetOwnerFormule() override;
+  FormuleOwner* GetOwnerFormule() override;
 
-  bool GetIsNull(const TzrNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).isNull; }
-  bool GetValeurBooleen(const TzrNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).booleen; }
-  double GetValeurDateTime(const TzrNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).nombre; }
-  double GetValeurNumerique(const TzrNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).nombre; }
-  std::string GetValeurTexte(const TzrNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).texte; }
-  bool GetIsPrecedentNull(const TzrNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne() - 1).isNull; }
-  bool GetValeurPrecedenteBooleen(const TzrNoLigne& aNoLigne) override {
+  bool GetIsNull(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).isNull; }
+  bool GetValeurBooleen(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).booleen; }
+  double GetValeurDateTime(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).nombre; }
+  double GetValeurNumerique(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).nombre; }
+  std::string GetValeurTexte(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).texte; }
+  bool GetIsPrecedentNull(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne() - 1).isNull; }
+  bool GetValeurPrecedenteBooleen(const FormuleNoLigne& aNoLigne) override {
     return Ligne(aNoLigne.NoLigne() - 1).booleen;
   }
-  double GetValeurPrecedenteDateTime(const TzrNoLigne& aNoLigne) override {
+  double GetValeurPrecedenteDateTime(const FormuleNoLigne& aNoLigne) override {
     return Ligne(aNoLigne.NoLigne() - 1).nombre;
   }
-  double GetValeurPrecedenteNumerique(const TzrNoLigne& aNoLigne) override {
+  double GetValeurPrecedenteNumerique(const FormuleNoLigne& aNoLigne) override {
     return Ligne(aNoLigne.NoLigne() - 1).nombre;
   }
-  std::string GetValeurPrecedenteTexte(const TzrNoLigne& aNoLigne) override {
+  std::string GetValeurPrecedenteTexte(const FormuleNoLigne& aNoLigne) override {
     return Ligne(aNoLigne.NoLigne() - 1).texte;
   }
   bool GetIsUtilisePreviousRecord() override { return utilisePrevious; }
@@ -78,7 +78,7 @@ class ColonneMemoire : public FormulaField {
   bool FIsGroupe;
 };
 
-class TableMemoire : public TzrOwnerFormule, public FormulaModel {
+class TableMemoire : public FormuleOwner, public FormulaModel {
  public:
   // avecModele false: a report without model.
   explicit TableMemoire(bool aAvecModele = true) : FAvecModele(aAvecModele) {}
@@ -128,8 +128,8 @@ class ReglagesConnus {
 // A result written as text: "<null>", a number with the default settings, a text as it is,
 // "True"/"False", dates as "yyyy-mm-dd", "hh:nn:ss" or both; "!" + the message on an error
 // (parse or evaluation).
-std::string Evaluer(FormulaField* aOwner, const std::string& aFormule, const TzrNoLigne& aNoLigne);
-std::string ResultatEnTexte(TzrFormule& aFormule, const TzrNoLigne& aNoLigne);
+std::string Evaluer(FormulaField* aOwner, const std::string& aFormule, const FormuleNoLigne& aNoLigne);
+std::string ResultatEnTexte(TzrFormule& aFormule, const FormuleNoLigne& aNoLigne);
 // The parse message, empty when the formula parses.
 std::string ErreurParse(FormulaField* aOwner, const std::string& aFormule, bool aIsAutoriserPreviousRecord = true);
 
