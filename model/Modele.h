@@ -18,7 +18,10 @@
 
 namespace vantelo {
 
+class HtmlTreeView;
 class IProjetServices;
+class TreeNode;
+class TreeView;
 class TzrChampBI;
 class TzrChampBIList;
 class TzrChampList;
@@ -155,7 +158,7 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   void SetIsNommageAuto(bool aValeur);
   bool IsConserverIndex() const { return FIsConserverIndex; }
   void SetIsConserverIndex(bool aValeur);
-  bool IsDisponible() const { return FIsDisponible; }
+  bool IsDisponible() const override { return FIsDisponible; }
   void SetIsDisponible(bool aValeur);
 
   // Delete-before-insert and insert-or-update settings.
@@ -233,6 +236,26 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   std::string GetNomTableSQLPourIndex();
   // "A_" + the table name, SQL-safe, at most 30 characters: the model's alias as a table.
   std::string GetAliasSQL();
+
+  // ---- Tree views ----
+  // 5 loaded / 13 otherwise in the model, folder, result, user and connection trees; 50 / 54 in
+  // "tvSource"; elsewhere 5 after an information message naming the tree.
+  int ImageIndex(const std::string& aNomTV) const override;
+  // 6 loaded / 14 otherwise in the model, folder, user and connection trees; 50 in "tvSource";
+  // elsewhere 6 after a message naming the tree.
+  int SelectedIndex(const std::string& aNomTV) const override;
+  // The calculated fields under their groups, as HTML nodes (image tag and name). With
+  // aEnleverChpTransformedPKAutreQueConcatAndAjoutPremierNiveau: only the fields that may serve
+  // in the insert-or-update key, under one expanded "Champs" node.
+  void RemplirtvChampDest(HtmlTreeView& atv, bool aIsAfficherInvisible, bool aIsAVider,
+                          bool aEnleverChpTransformedPKAutreQueConcatAndAjoutPremierNiveau);
+  // The calculated fields under atn (top level without it), groups as folders; with
+  // aIsExclureTransformation, without the fields that need the transformation step.
+  void RemplirtvChampDest(TreeView& atv, TreeNode* atn, bool aIsAfficherInvisible, bool aIsAVider,
+                          bool aIsExclureTransformation);
+  // Clears the tree and fills it with the source tables and their visible columns.
+  void RemplirTreeViewChampSource(TreeView& atv);
+  void RemplirTreeViewChampSource(HtmlTreeView& atv);
 
   // ---- Sub-queries and diagram ----
   void RetirerRequete(TzrRequete* aRequete);
