@@ -9,6 +9,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # libraries
   libfmt-dev libpugixml-dev zlib1g-dev nettle-dev libpcre2-dev
+  # workbook readers of file models
+  libzip-dev libfreexl-dev
+  # benchmark comparison
+  sqlite3
 )
 
 missing=()
