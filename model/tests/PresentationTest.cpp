@@ -177,11 +177,11 @@ TEST_F(Presentation, HintOfABiField) {
   ca->SetIsIndex(true);
   ca->SetIsClePrimaire(true);
   ca->SetIsVisible(false);
-  ca->SetzrMasque(TzrMasque::ClassCreerMasque("#,##0.00", ""));
+  ca->SetzrMasque(TzrMasque::ClassCreerMasque("#,##0.00", "# ##0,00"));
   EXPECT_EQ(ca->HintProp(),
             "Nom : CA\rType du champ : Numérique\rQualification : Indicateur\rDescription : Chiffre d'affaires\r"
             "Tri : Décroissant\rAgregation : Somme\rIndex : Oui\rClé primaire : Oui\rVisible : Non\r"
-            "Nom SQL : CCA_\rMasque d'affichage : #,##0.00");
+            "Nom SQL : CCA_\rMasque d'affichage : # ##0,00");
 
   // A fixed member order is no sort; the label of the key line is never translated.
   ca->SetTri(tFixeAjoutFin);
