@@ -12,6 +12,7 @@
 #include "model/ChampBI.h"
 #include "model/Masque.h"
 #include "model/Modele.h"
+#include "model/ModeleFichier.h"
 #include "model/Table.h"
 
 namespace vantelo {
@@ -425,7 +426,14 @@ TEST_F(Presentation, ModelNodeInATree) {
   EXPECT_EQ(arbre.Selected(), noeud);
   // Under a node that shows another model: beside it.
   EXPECT_EQ(autre->CreerNoeud(arbre, noeud, false)->Parent(), conn);
-  EXPECT_EQ(Plan(arbre), "Ventes\n  Suivi\n  Autre\n");
+  // Each model class gives its own pictures.
+  auto* texte = new TzrModeleTexte(connexion, &connexion->zrModeleList(), "Fichier");
+  connexion->zrModeleList().Add(texte);
+  TreeNode* noeudTexte = texte->CreerNoeud(arbre, conn, false);
+  EXPECT_EQ(noeudTexte->ImageIndex, texte->ImageIndex("tvModele"));
+  EXPECT_EQ(noeudTexte->SelectedIndex, texte->SelectedIndex("tvModele"));
+  EXPECT_NE(noeudTexte->ImageIndex, modele->ImageIndex("tvModele"));
+  EXPECT_EQ(Plan(arbre), "Ventes\n  Suivi\n  Autre\n  Fichier\n");
 }
 
 }  // namespace
