@@ -261,9 +261,9 @@ void TreeView::Oublier(const TreeNode* aNoeud) {
 
 // ---- Texts -------------------------------------------------------------------------------------
 
-std::string BaliseImage(int aImageIndex) { return "<IMG src=\"idx:" + std::to_string(aImageIndex) + "\">"; }
+std::string ImageTag(int aImageIndex) { return "<IMG src=\"idx:" + std::to_string(aImageIndex) + "\">"; }
 
-std::string TexteSansBalises(std::string_view aTexteHtml) {
+std::string StripMarkup(std::string_view aTexteHtml) {
   static constexpr std::pair<std::string_view, std::string_view> kEntites[] = {
       {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&nbsp;", " "}};
   std::string resultat;
@@ -362,12 +362,12 @@ int CompareAlpha(std::string_view a, std::string_view b) {
 
 void AppliquerStyleArbre(TreeView& aArbre) {
   TreeStyle style;
-  style.SelectionDegradeDebut = kCouleurSelectionArbre;
-  style.SelectionDegradeFin = std::nullopt;
-  style.SelectionBordure = kCouleurSelectionArbre;
-  style.SelectionTexte = kCouleurTexteArbre;
-  style.Texte = kCouleurTexteArbre;
-  style.Bord = TreeStyle::Bordure::Single;
+  style.SelectionGradientStart = kCouleurSelectionArbre;
+  style.SelectionGradientEnd = std::nullopt;
+  style.SelectionBorder = kCouleurSelectionArbre;
+  style.SelectedText = kCouleurTexteArbre;
+  style.Text = kCouleurTexteArbre;
+  style.Border = TreeStyle::BorderStyle::Single;
   aArbre.SetStyle(style);
 }
 

@@ -5,7 +5,7 @@
 // here draws.
 //
 // Two kinds of tree exist: the plain tree view, whose images come from the node's indexes, and the
-// HTML tree view, whose node texts may carry an image tag (BaliseImage) and simple markup that the
+// HTML tree view, whose node texts may carry an image tag (ImageTag) and simple markup that the
 // renderer interprets.
 //
 // Ownership: the tree owns its nodes; deleting a node deletes its children. Node pointers stay
@@ -105,16 +105,18 @@ class TreeNode {
   std::vector<std::unique_ptr<TreeNode>> FChildren;
 };
 
-// The look the product gives its tree views; the renderer applies it.
+// The look the product gives its tree views; the renderer applies it. An unset colour leaves the
+// renderer's own.
 struct TreeStyle {
-  enum class Bordure { None, Single };
-  // The selection is painted as a gradient; no end colour paints it plain.
-  std::optional<TColor> SelectionDegradeDebut;
-  std::optional<TColor> SelectionDegradeFin;
-  std::optional<TColor> SelectionBordure;
-  std::optional<TColor> SelectionTexte;
-  std::optional<TColor> Texte;
-  Bordure Bord = Bordure::Single;
+  enum class BorderStyle { None, Single };
+  // The selection is painted as a gradient from the start colour to the end one; without an end
+  // colour it fades into the background.
+  std::optional<TColor> SelectionGradientStart;
+  std::optional<TColor> SelectionGradientEnd;
+  std::optional<TColor> SelectionBorder;
+  std::optional<TColor> SelectedText;
+  std::optional<TColor> Text;
+  BorderStyle Border = BorderStyle::Single;
 
   bool operator==(const TreeStyle&) const = default;
 };
@@ -222,11 +224,11 @@ class TreeUpdate {
 
 // The image tag of an HTML node text: "<IMG src=" + '"' + "idx:" + index + '"' + ">". The
 // renderer takes the image from the tree's image list.
-std::string BaliseImage(int aImageIndex);
+std::string ImageTag(int aImageIndex);
 
 // The text of an HTML node without its markup: tags removed and the entities &lt; &gt; &amp;
 // &quot; &nbsp; replaced.
-std::string TexteSansBalises(std::string_view aTexteHtml);
+std::string StripMarkup(std::string_view aTexteHtml);
 
 // Alphabetical order of display texts: letters compared without regard to case or to the accents
 // of Latin letters, then, for texts equal that way, by their bytes. Negative, zero or positive.

@@ -175,7 +175,7 @@ void TzrChampBIList::RemplirTreeView(HtmlTreeView& atv, const TzrLangue* aLangue
     if (champ->IsGroupe() || champ->IsVisible()) champs.push_back(champ);
   }
   PlaceFieldsUnderGroups(nullptr, champs, [&](TreeNode* aParent, TzrChamp& aChamp) {
-    return atv.AddChild(aParent, BaliseImage(aChamp.ImageIndex()) + aChamp.GetLibelle(aLangue), &aChamp);
+    return atv.AddChild(aParent, ImageTag(aChamp.ImageIndex()) + aChamp.GetLibelle(aLangue), &aChamp);
   });
 }
 

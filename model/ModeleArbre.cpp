@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 5> kArbresSelectionModele = {"tvDossier",
 constexpr std::string_view kArbreSource = "tvSource";
 
 // An HTML node text: the image tag, a blank, then the text.
-std::string TexteHtml(int aImageIndex, const std::string& aTexte) { return BaliseImage(aImageIndex) + " " + aTexte; }
+std::string TexteHtml(int aImageIndex, const std::string& aTexte) { return ImageTag(aImageIndex) + " " + aTexte; }
 
 // Fills the tree's source tables, as plain or HTML nodes.
 void RemplirSources(const TzrModele& aModele, TreeView& atv, bool aIsHtml) {

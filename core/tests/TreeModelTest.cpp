@@ -215,8 +215,8 @@ TEST(TreeModel, AlphabeticalComparison) {
 }
 
 TEST(TreeModel, HtmlTexts) {
-  EXPECT_EQ(BaliseImage(13), "<IMG src=\"idx:13\">");
-  EXPECT_EQ(BaliseImage(-1), "<IMG src=\"idx:-1\">");
+  EXPECT_EQ(ImageTag(13), "<IMG src=\"idx:13\">");
+  EXPECT_EQ(ImageTag(-1), "<IMG src=\"idx:-1\">");
   struct Cas {
     const char* html;
     const char* texte;
@@ -227,7 +227,7 @@ TEST(TreeModel, HtmlTexts) {
       {"a < b", "a < b"},  // an unclosed "<" is text
       {"&unknown;", "&unknown;"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(TexteSansBalises(c.html), c.texte) << c.html;
+  for (const Cas& c : cas) EXPECT_EQ(StripMarkup(c.html), c.texte) << c.html;
 }
 
 TEST(TreeModel, ProductLookOfTrees) {
@@ -236,12 +236,12 @@ TEST(TreeModel, ProductLookOfTrees) {
   arbre.OnChange = [&] { ++changements; };
   AppliquerStyleArbre(arbre);
   const TreeStyle& style = arbre.Style();
-  EXPECT_EQ(style.SelectionDegradeDebut, kCouleurSelectionArbre);
-  EXPECT_EQ(style.SelectionDegradeFin, std::nullopt);
-  EXPECT_EQ(style.SelectionBordure, kCouleurSelectionArbre);
-  EXPECT_EQ(style.SelectionTexte, kCouleurTexteArbre);
-  EXPECT_EQ(style.Texte, kCouleurTexteArbre);
-  EXPECT_EQ(style.Bord, TreeStyle::Bordure::Single);
+  EXPECT_EQ(style.SelectionGradientStart, kCouleurSelectionArbre);
+  EXPECT_EQ(style.SelectionGradientEnd, std::nullopt);
+  EXPECT_EQ(style.SelectionBorder, kCouleurSelectionArbre);
+  EXPECT_EQ(style.SelectedText, kCouleurTexteArbre);
+  EXPECT_EQ(style.Text, kCouleurTexteArbre);
+  EXPECT_EQ(style.Border, TreeStyle::BorderStyle::Single);
   EXPECT_EQ(changements, 1);
   AppliquerStyleArbre(arbre);
   EXPECT_EQ(changements, 1);
