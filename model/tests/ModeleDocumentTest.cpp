@@ -19,6 +19,7 @@
 #include "model/ChampBI.h"
 #include "model/Jointure.h"
 #include "model/Modele.h"
+#include "model/ModeleFichier.h"
 #include "model/ModeleProjet.h"
 #include "model/Table.h"
 
@@ -396,6 +397,23 @@ TEST_F(ModeleDocument, FilterTreeElementsSurviveLoadAndSave) {
   const std::string ecrit = Lire(m->CheminModele());
   EXPECT_NE(ecrit.find("<OperateurLogique>opOu</OperateurLogique>"), std::string::npos);
   EXPECT_NE(ecrit.find("<TzrFiltreHaving>"), std::string::npos);
+}
+
+TEST_F(ModeleDocument, SubclassElementsGoThroughTheirOwnNodeReaders) {
+  auto* texte = new TzrModeleTexte(connexion, &connexion->zrModeleList(), "Fichier");
+  connexion->zrModeleList().Add(texte);
+  texte->SetCheminFichier("ventes.csv");
+  texte->SetSeparateur("\t");
+  texte->SetDescription("plat");
+  ASSERT_TRUE(texte->SauverDocument());
+  EXPECT_EQ(Lire(texte->CheminModele()).find("<TzrModeleTexte Version="), 22u);
+
+  auto* relu = new TzrModeleTexte(connexion, &connexion->zrModeleList(), "Relu");
+  connexion->zrModeleList().Add(relu);
+  relu->Charger(LoadingInfoForFile(texte->CheminModele()), false);
+  EXPECT_EQ(relu->Separateur(), "\t");
+  EXPECT_EQ(relu->CheminFichier(), "ventes.csv");
+  EXPECT_EQ(relu->Description(), "plat");
 }
 
 // ---------------------------------------------------------------------------------------------
