@@ -37,7 +37,8 @@ constexpr std::string_view kCleToujoursAppliqued = "IsToujoursAppliqued";
 std::string Enfant(pugi::xml_node aNoeud, const char* aNom) { return aNoeud.child(aNom).text().get(); }
 
 void Ecrire(pugi::xml_node aNoeud, const char* aNom, std::string_view aTexte) {
-  aNoeud.append_child(aNom).text().set(std::string(aTexte).c_str());
+  pugi::xml_node enfant = aNoeud.append_child(aNom);
+  if (!aTexte.empty()) enfant.text().set(std::string(aTexte).c_str());
 }
 
 std::string_view BoolXML(bool aValeur) { return aValeur ? kTextTrue : kTextFalse; }

@@ -51,6 +51,7 @@ class FiltreFixture : public ::testing::Test {
     biNom = new TzrChampBI(modele, &modele->zrChampBIList(), nom, nullptr);
     modele->zrChampBIList().Add(biNom);
     biDouble = new TzrChampBI(modele, &modele->zrChampBIList(), "Double", ftzrNumerique, "[(C).(N)] * 2", 0, cBDD);
+    biDouble->SetNomSQL("DOUBLE");
     modele->zrChampBIList().Add(biDouble);
   }
   void TearDown() override { SetFormatMachine(*FPrecedent); }
