@@ -38,7 +38,8 @@ class FiltreFixture : public ::testing::Test {
     projet.Utilisateur = &admin;
     connexion = projet.Ajouter("Base", "PostgreSQL");
     Dialecte("PostgreSQL", "");
-    modele = new TzrModele(connexion, nullptr, "Ventes");
+    modele = new TzrModele(connexion, &connexion->zrModeleList(), "Ventes");
+    connexion->zrModeleList().Add(modele);
     table = new TzrTable(modele, modele->zrTableList(), "CLIENTS");
     table->SetAlias("C");
     modele->zrTableList()->Add(table);
