@@ -361,9 +361,6 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   bool FIsCharged = false;
   bool FIsOverrideCharger = LoadModelsImmediately();
   TChargementInfo FChargementInfo;
-  // Filter-tree elements kept as read until the filter trees read and write themselves.
-  std::string FElementFiltreWhere;
-  std::string FElementFiltreHaving;
 
   std::unique_ptr<TzrChampBIList> FzrChampBIList;
   std::unique_ptr<TzrTableList> FzrTableList;

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <sstream>
 #include <system_error>
 
 #include <pugixml.hpp>
@@ -107,18 +106,6 @@ std::string DecoderTexteSQL(const std::string& aTexte) {
 }
 
 bool IsTypeDate(TChampType aType) { return aType == ftzrDateTime || aType == ftzrDate; }
-
-std::string TexteElement(pugi::xml_node aElement) {
-  std::ostringstream texte;
-  aElement.print(texte, "", pugi::format_raw);
-  return texte.str();
-}
-
-void AjouterElementTexte(pugi::xml_node aParent, const std::string& aTexte) {
-  if (aTexte.empty()) return;
-  pugi::xml_document fragment;
-  if (fragment.load_buffer(aTexte.data(), aTexte.size())) aParent.append_copy(fragment.document_element());
-}
 
 // The major, minor and release parts of a version text; none when they are not numbers.
 std::optional<int> ComparerVersionsDocument(const std::string& aProgramme, const std::string& aDocument) {
@@ -224,8 +211,8 @@ void TzrModele::SauverNoeud(pugi::xml_node aRacine) {
     FzrLienVirtuelList->Sauver(aRacine);
   }
   FzrChampBIList->Sauver(aRacine);
-  AjouterElementTexte(aRacine, FElementFiltreWhere);
-  AjouterElementTexte(aRacine, FElementFiltreHaving);
+  zrFiltreWhere()->Sauver(aRacine);
+  zrFiltreHaving()->Sauver(aRacine);
   if (!FIsLight) FzrRequeteList->Sauver(aRacine);
 
   pugi::xml_node traduction = aRacine.append_child("Traduction");
@@ -424,8 +411,6 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
   if (!FIsLight) {
     zrFiltreWhere()->Vider();
     zrFiltreHaving()->Vider();
-    FElementFiltreWhere.clear();
-    FElementFiltreHaving.clear();
     FzrRequeteList->Vider(false);
     FzrTableList->Vider(false);
   }
@@ -456,10 +441,16 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
         FzrLienVirtuelList->Charger(this, element, aGererErreurChargement);
       } else if (isChampBI) {
         FzrChampBIList->Charger(this, element, aGererErreurChargement);
-      } else if (nomElement == "TzrFiltreList") {
-        FElementFiltreWhere = TexteElement(element);
-      } else if (nomElement == "TzrFiltreHaving") {
-        FElementFiltreHaving = TexteElement(element);
+      } else if (nomElement == "TzrFiltreList" || nomElement == "TzrFiltreHaving") {
+        // Read whole before the current tree goes: a tree that does not read leaves it in place.
+        TzrFiltreGroupe* arbre = TzrFiltreList::ClassCharger(this, element, aGererErreurChargement);
+        const bool isWhere = nomElement == "TzrFiltreList";
+        TzrFiltreGroupe* ancien = isWhere ? zrFiltreWhere() : zrFiltreHaving();
+        if (isWhere)
+          SetzrFiltreWhere(arbre);
+        else
+          SetzrFiltreHaving(arbre);
+        if (ancien) ancien->Liberer();
       } else if (nomElement == "TzrRequeteList") {
         FzrRequeteList->Charger(this, element);
       }

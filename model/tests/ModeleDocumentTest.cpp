@@ -17,6 +17,7 @@
 #include "core/Messages.h"
 #include "model/Champ.h"
 #include "model/ChampBI.h"
+#include "model/Filtre.h"
 #include "model/Jointure.h"
 #include "model/Modele.h"
 #include "model/ModeleFichier.h"
@@ -139,8 +140,23 @@ class ModeleDocument : public ::testing::Test {
     auto* jointure = new TzrJointure(modele, id, client, nullptr, nullptr, tjGauche, oEgal, 0);
     jointure->SetList(modele->zrJointureList());
     modele->zrJointureList()->Add(jointure);
-    ChampSur(id);
+    TzrChampBI* champId = ChampSur(id);
     TzrChampBI* champJour = ChampSur(jour);
+    auto* ou = new TzrFiltreGroupe(modele, modele->zrFiltreWhere(), "Groupe1");
+    ou->SetOperateurLogique(opOu);
+    modele->zrFiltreWhere()->AjouterEnfant(ou);
+    for (const char* valeur : {"7", "9"}) {
+      auto* filtre = new TzrFiltre(modele);
+      filtre->SetzrChamp(champId);
+      filtre->Valeur1().Add(valeur);
+      ou->AjouterEnfant(filtre);
+    }
+    auto* somme = new TzrFiltre(modele);
+    somme->SetzrChamp(champId);
+    somme->SetAgregation(aSomme);
+    somme->SetOperateur(opSuperieur);
+    somme->Valeur1().Add("100");
+    modele->zrFiltreHaving()->AjouterEnfant(somme);
 
     modele->SetDescription("Suivi des commandes « export »");
     modele->SetTimeOut(2.5 / 1440);
@@ -237,6 +253,17 @@ TEST_F(ModeleDocument, GoldenDocumentLoadsEverySettingBack) {
   TzrChampBI* jour = relu->zrChampBIList().GetItem(1);
   ASSERT_NE(jour->zrChampSource(), nullptr);
   EXPECT_TRUE(jour->zrChampSource()->zrChampDestList()->Contient(jour));
+
+  std::vector<TzrFiltreGeneral*> where;
+  relu->zrFiltreWhere()->GetzrFiltreRecursifList(where, false, true);
+  ASSERT_EQ(where.size(), 4u);  // the root, the OR group and its two conditions
+  EXPECT_EQ(static_cast<TzrFiltreGroupe*>(where[1])->OperateurLogique(), opOu);
+  EXPECT_EQ(static_cast<TzrFiltre*>(where[3])->zrChamp(), relu->zrChampBIList().GetItem(0));
+  EXPECT_EQ(static_cast<TzrFiltre*>(where[3])->Valeur1().CommaText(), "9");
+  std::vector<TzrFiltreGeneral*> having;
+  relu->zrFiltreHaving()->GetzrFiltreRecursifList(having, false, false);
+  ASSERT_EQ(having.size(), 1u);
+  EXPECT_EQ(static_cast<TzrFiltre*>(having[0])->Agregation(), aSomme);
 
   EXPECT_EQ(relu->zrChampDeleteInsert(), jour);
   EXPECT_EQ(relu->OperateurDeleteInsert(), opComprisEntre);
@@ -388,15 +415,17 @@ TEST_F(ModeleDocument, LightModelsLoadOnlyTheirCalculatedFields) {
   EXPECT_EQ(leger->zrChampBIList().Count(), 2u);
 }
 
-TEST_F(ModeleDocument, FilterTreeElementsSurviveLoadAndSave) {
-  const std::string filtres =
-      "<TzrFiltreList><Nom>Racine</Nom><OperateurLogique>opOu</OperateurLogique></TzrFiltreList>"
-      "<TzrFiltreHaving><Nom>Racine</Nom></TzrFiltreHaving>";
-  TzrModele* m = Charger(Document("" + filtres));
-  ASSERT_TRUE(m->SauverDocument());
-  const std::string ecrit = Lire(m->CheminModele());
-  EXPECT_NE(ecrit.find("<OperateurLogique>opOu</OperateurLogique>"), std::string::npos);
-  EXPECT_NE(ecrit.find("<TzrFiltreHaving>"), std::string::npos);
+TEST_F(ModeleDocument, FilterTreeThatDoesNotReadIsReportedAndTheRestLoads) {
+  std::vector<std::string> messages;
+  TzrModele* m = Charger(Document("<TzrFiltreList><TzrFiltre><zrChamp>CINCONNU</zrChamp></TzrFiltre></TzrFiltreList>"
+                                  "<Description>lue</Description>"),
+                         [&](TzrComponent*, const std::string& aMessage) { messages.push_back(aMessage); });
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Relu : TzrFiltreList : ", 0), 0u) << messages[0];
+  EXPECT_EQ(m->Description(), "lue");
+  ASSERT_NE(m->zrFiltreWhere(), nullptr);
+  EXPECT_EQ(m->zrFiltreWhere()->zrFiltreList()->Count(), 0u);
+  EXPECT_TRUE(m->IsModified());
 }
 
 TEST_F(ModeleDocument, SubclassElementsGoThroughTheirOwnNodeReaders) {
