@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <pugixml.hpp>
@@ -107,7 +108,8 @@ std::string DecoderTexteSQL(const std::string& aTexte) {
 
 bool IsTypeDate(TChampType aType) { return aType == ftzrDateTime || aType == ftzrDate; }
 
-// The major, minor and release parts of a version text; none when they are not numbers.
+// -1, 0 or 1 as the program is older than, as new as or newer than the document, by the major,
+// minor and release numbers; none when a version text does not hold numbers.
 std::optional<int> ComparerVersionsDocument(const std::string& aProgramme, const std::string& aDocument) {
   try {
     return ComparerVersion(aProgramme, aDocument, true);
