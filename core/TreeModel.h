@@ -50,6 +50,8 @@ class TreeNode {
   int SelectedIndex = -1;
   // The object the node shows; not owned.
   TzrComponent* Data = nullptr;
+  // What the node shows when that is not a component (Data then stays null); not owned.
+  const void* Objet = nullptr;
   // Free for the filling code.
   std::intptr_t Tag = 0;
 

@@ -4,6 +4,7 @@
 
 #include "core/Messages.h"
 #include "core/StringList.h"
+#include "core/TreeModel.h"
 
 namespace vantelo {
 
@@ -124,17 +125,22 @@ std::string TzrAssistantTransfo::GenererFormule(TCalculType aCalculType, TTableu
   return formule;
 }
 
-void TzrAssistantTransfo::CreerNoeud(std::vector<TreeNode>& atv) const {
-  atv.clear();
+void TzrAssistantTransfo::CreerNoeud(TreeView& atv) const {
+  TreeUpdate miseAJour(atv);
+  atv.Clear();
+  const auto ajouter = [&atv](TreeNode* aParent, std::string aTexte, const void* aObjet) {
+    TreeNode* noeud = atv.AddChild(aParent, std::move(aTexte));
+    noeud->Objet = aObjet;
+    return noeud;
+  };
   for (std::size_t i = 0; i < FzrSiAlorsList.Count(); ++i) {
     const TzrSiAlors* paire = FzrSiAlorsList.GetItem(i);
-    TreeNode si{Msg(strrs_Si) + " " + paire->Si, paire, true, {}};
-    si.Enfants.push_back(TreeNode{Msg(strrs_Alors) + " " + paire->Alors, paire, true, {}});
-    atv.push_back(std::move(si));
+    TreeNode* si = ajouter(nullptr, Msg(strrs_Si) + " " + paire->Si, paire);
+    ajouter(si, Msg(strrs_Alors) + " " + paire->Alors, paire);
   }
-  TreeNode sinon{Msg(strrs_Sinon), this, true, {}};
-  sinon.Enfants.push_back(TreeNode{Sinon, this, true, {}});
-  atv.push_back(std::move(sinon));
+  TreeNode* sinon = ajouter(nullptr, Msg(strrs_Sinon), this);
+  ajouter(sinon, Sinon, this);
+  atv.FullExpand();
 }
 
 }  // namespace vantelo

@@ -15,14 +15,7 @@
 
 namespace vantelo {
 
-// A node of a UI-neutral tree: its text, the object it stands for, its children and whether it
-// shows them. The windowed host renders it.
-struct TreeNode {
-  std::string Texte;
-  const void* Objet = nullptr;
-  bool IsDeplie = false;
-  std::vector<TreeNode> Enfants;
-};
+class TreeView;
 
 // The text of an unset condition, value or else value.
 inline constexpr std::string_view kTexteNonDefini = "<?>";
@@ -84,7 +77,7 @@ class TzrAssistantTransfo {
   // Fills atv with the wizard: per pair a node "Si <condition>" holding the pair with one child
   // "Alors <value>"; then a node "Sinon" holding the wizard with the else value as child; all
   // expanded. The three words are those of the active language.
-  void CreerNoeud(std::vector<TreeNode>& atv) const;
+  void CreerNoeud(TreeView& atv) const;
 
  private:
   TzrSiAlorsList FzrSiAlorsList;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Messages.h"
+#include "core/TreeModel.h"
 #include "model/AssistantTransfo.h"
 
 namespace vantelo {
@@ -101,19 +102,21 @@ TEST(AssistantTransfo, CloneCopiesEveryPair) {
 
 TEST(AssistantTransfo, TreeShowsEachPairThenTheElseValue) {
   const TzrAssistantTransfo assistant = Assistant({{"A", "X"}, {"B", "Y"}}, "Z");
-  std::vector<TreeNode> arbre(3);  // emptied first
+  TreeView arbre;
+  arbre.AddChild(nullptr, "ancien");  // emptied first
   assistant.CreerNoeud(arbre);
-  ASSERT_EQ(arbre.size(), 3u);
-  EXPECT_EQ(arbre[0].Texte, Msg(strrs_Si) + " A");
-  EXPECT_EQ(arbre[0].Objet, assistant.zrSiAlorsList().GetItem(0));
-  ASSERT_EQ(arbre[0].Enfants.size(), 1u);
-  EXPECT_EQ(arbre[0].Enfants[0].Texte, Msg(strrs_Alors) + " X");
-  EXPECT_EQ(arbre[1].Texte, Msg(strrs_Si) + " B");
-  EXPECT_EQ(arbre[2].Texte, Msg(strrs_Sinon));
-  EXPECT_EQ(arbre[2].Objet, &assistant);
-  ASSERT_EQ(arbre[2].Enfants.size(), 1u);
-  EXPECT_EQ(arbre[2].Enfants[0].Texte, "Z");
-  for (const TreeNode& noeud : arbre) EXPECT_TRUE(noeud.IsDeplie);
+  ASSERT_EQ(arbre.Count(), 3u);
+  EXPECT_EQ(arbre.TopItem(0)->Text(), Msg(strrs_Si) + " A");
+  EXPECT_EQ(arbre.TopItem(0)->Objet, assistant.zrSiAlorsList().GetItem(0));
+  ASSERT_EQ(arbre.TopItem(0)->Count(), 1u);
+  EXPECT_EQ(arbre.TopItem(0)->Item(0)->Text(), Msg(strrs_Alors) + " X");
+  EXPECT_EQ(arbre.TopItem(0)->Item(0)->Objet, assistant.zrSiAlorsList().GetItem(0));
+  EXPECT_EQ(arbre.TopItem(1)->Text(), Msg(strrs_Si) + " B");
+  EXPECT_EQ(arbre.TopItem(2)->Text(), Msg(strrs_Sinon));
+  EXPECT_EQ(arbre.TopItem(2)->Objet, &assistant);
+  ASSERT_EQ(arbre.TopItem(2)->Count(), 1u);
+  EXPECT_EQ(arbre.TopItem(2)->Item(0)->Text(), "Z");
+  for (const TreeNode* noeud : arbre.Nodes()) EXPECT_TRUE(noeud->Expanded());
 }
 
 }  // namespace
