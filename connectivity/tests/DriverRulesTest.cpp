@@ -78,7 +78,7 @@ TEST(BaseIntegree, DemonstrationHoldsTheSalesDataSet) {
   for (const Cas& cas : {Cas{"REGIONS", 5}, Cas{"CUSTOMERS", 20}, Cas{"PRODUCTS", 12}, Cas{"ORDERS", 240}}) {
     auto query = demo.zrConnectionSource()->CreerQuery();
     query->SetSQL(std::string("SELECT COUNT(*) FROM ") + cas.table);
-    ASSERT_TRUE(TzrQuery::ClassPatienceOpenQuery(query->DataSet(), true, false, 0));
+    ASSERT_TRUE(TzrQuery::ClassPatienceOpenQuery(query->DataSet(), false, false, 0));
     EXPECT_EQ(query->DataSet().Value(0).AsInteger(), cas.lignes) << cas.table;
   }
   std::vector<TChampStructure> champs;
