@@ -111,6 +111,8 @@ class TzrChamp : public TzrComponent {
 
   // ---- Distinct values (filled by the SQL-generation subsystem) ----
   StringList* ValeurList() const { return FValeurList.get(); }
+  // The value list, created when missing, emptied.
+  StringList& CreerValeurList();
   std::string RequetePourValeurList;
   TRafraichirValeurList OnRafraichirValeurList;
   bool IsAvertissement1000Valeur = true;
