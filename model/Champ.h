@@ -157,6 +157,10 @@ class TzrChamp : public TzrComponent {
   static bool ClassTexteVersBooleen(const std::string& aTexte);
   static double ClassTexteVersNumerique(const std::string& aTexte);
   static double ClassTexteVersDateTime(const std::string& aTexte, TChampType aTypeChamp);
+  // aFormule wrapped in the SQL aggregate ("SUM(" ... ")", "COUNT(DISTINCT " ... ")", ...);
+  // unchanged for aAucune; aDefaut adds "( " ... " )" only when aIsAjouterParenthese.
+  static std::string ClassAjouterAgregation(const std::string& aFormule, TAgregationType aAgregation,
+                                            bool aIsAjouterParenthese);
 
   // ---- Life ----
   TzrComponent* Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const override;

@@ -341,15 +341,15 @@ TEST_F(ModeleFichierTest, PathsRenamingAndDocumentRoundTrip) {
 
   pugi::xml_document document;
   pugi::xml_node racine = document.append_child("TzrModeleTexte");
-  modele->SauverElements(racine);
+  modele->SauverNoeud(racine);
   EXPECT_STREQ(racine.child("Separateur").text().get(), "#9");
   EXPECT_STREQ(racine.child("IsMajAuto").text().get(), "False");
   auto* relu = Creer<TzrModeleTexte>("Relu", "x");
-  relu->ChargerElements(racine, {});
+  relu->ChargerNoeud(racine, {});
   EXPECT_EQ(relu->Separateur(), "\t");
   EXPECT_EQ(relu->GetCheminCompletFichier(), modele->GetCheminCompletFichier());
   racine.child("Separateur").text().set("");
-  relu->ChargerElements(racine, {});
+  relu->ChargerNoeud(racine, {});
   EXPECT_EQ(relu->Separateur(), " ");
 }
 
