@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "model/ChampBI.h"
 #include "model/Formule.h"
+#include "model/OwnerFiltre.h"
 
 namespace {
 
@@ -36,57 +38,44 @@ const Donnees& LesDonnees() {
   return donnees;
 }
 
-// A column of the in-memory rows, read by row number.
-class Colonne : public FormulaField {
+// A calculated field over the in-memory rows, read by row number.
+class Colonne : public TzrChampBI {
  public:
-  Colonne(std::string nom, const std::vector<double>* nombres, const std::vector<std::string>* textes,
-          FormuleOwner* owner)
-      : FNom(std::move(nom)), FNombres(nombres), FTextes(textes), FOwner(owner) {}
-  std::string GetNom() const override { return FNom; }
-  TChampType TypeChampRetour() const override { return FNombres ? ftzrNumerique : ftzrTexte; }
-  bool IsChampSource() const override { return false; }
-  FormuleOwner* GetOwnerFormule() override { return FOwner; }
-  bool GetIsNull(const FormuleNoLigne&) override { return false; }
-  bool GetValeurBooleen(const FormuleNoLigne&) override { return false; }
-  double GetValeurDateTime(const FormuleNoLigne& l) override { return (*FNombres)[static_cast<std::size_t>(l.NoLigne())]; }
-  double GetValeurNumerique(const FormuleNoLigne& l) override {
-    return (*FNombres)[static_cast<std::size_t>(l.NoLigne())];
-  }
-  std::string GetValeurTexte(const FormuleNoLigne& l) override { return (*FTextes)[static_cast<std::size_t>(l.NoLigne())]; }
-  bool GetIsPrecedentNull(const FormuleNoLigne&) override { return true; }
-  bool GetValeurPrecedenteBooleen(const FormuleNoLigne&) override { return false; }
-  double GetValeurPrecedenteDateTime(const FormuleNoLigne&) override { return 0; }
-  double GetValeurPrecedenteNumerique(const FormuleNoLigne&) override { return 0; }
-  std::string GetValeurPrecedenteTexte(const FormuleNoLigne&) override { return {}; }
+  Colonne(TzrComponent* owner, TzrList* list, const std::string& nom, const std::vector<double>* nombres,
+          const std::vector<std::string>* textes)
+      : TzrChampBI(owner, list, nom, nombres ? ftzrNumerique : ftzrTexte, {}, 0, cInterne),
+        FNombres(nombres),
+        FTextes(textes) {}
+  bool GetIsNull(const TzrNoLigne*) override { return false; }
+  double GetValeurNumerique(const TzrNoLigne* l) override { return (*FNombres)[static_cast<std::size_t>(l->NoLigne())]; }
+  std::string GetValeurTexte(const TzrNoLigne* l) override { return (*FTextes)[static_cast<std::size_t>(l->NoLigne())]; }
 
  private:
-  std::string FNom;
   const std::vector<double>* FNombres;
   const std::vector<std::string>* FTextes;
-  FormuleOwner* FOwner;
 };
 
-class Modele : public FormuleOwner {
+// A report owning the fields (no model, no project).
+class Modele : public TzrOwnerFormule {
  public:
-  Modele() {
+  Modele() : TzrOwnerFormule(nullptr) {
     const Donnees& d = LesDonnees();
-    FChamps.emplace_back("Prix", &d.prix, nullptr, this);
-    FChamps.emplace_back("Qte", &d.qte, nullptr, this);
-    FChamps.emplace_back("Remise", &d.remise, nullptr, this);
-    FChamps.emplace_back("Nom", nullptr, &d.nom, this);
-    FChamps.emplace_back("Code", nullptr, &d.code, this);
+    FChamps.Add(new Colonne(this, &FChamps, "Prix", &d.prix, nullptr));
+    FChamps.Add(new Colonne(this, &FChamps, "Qte", &d.qte, nullptr));
+    FChamps.Add(new Colonne(this, &FChamps, "Remise", &d.remise, nullptr));
+    FChamps.Add(new Colonne(this, &FChamps, "Nom", nullptr, &d.nom));
+    FChamps.Add(new Colonne(this, &FChamps, "Code", nullptr, &d.code));
+    FProprietaire = new Colonne(this, nullptr, "Calcul", nullptr, nullptr);
   }
-  FormulaField* Proprietaire() { return &FProprietaire; }
-  bool IsModele() const override { return false; }
-  FormulaModel* GetModele() override { return nullptr; }
-  void GetChampBIList(std::vector<FormulaField*>& aList) override {
-    for (auto& champ : FChamps) aList.push_back(&champ);
+  TzrChamp* Proprietaire() { return FProprietaire; }
+  TzrModele* GetModele() const override { return nullptr; }
+  void GetChampBIList(TzrChampBIList& aList) const override {
+    for (std::size_t i = 0; i < FChamps.Count(); ++i) aList.Add(FChamps.GetItem(i));
   }
-  std::optional<CorrespondenceTable> GetTableCorres(std::string_view) override { return std::nullopt; }
 
  private:
-  std::vector<Colonne> FChamps;
-  Colonne FProprietaire{"Calcul", nullptr, nullptr, this};
+  TzrChampBIList FChamps;
+  Colonne* FProprietaire = nullptr;
 };
 
 sqlite3* BaseSQLite() {
@@ -118,7 +107,7 @@ void FormuleNumerique(benchmark::State& state, const char* texte) {
   Modele modele;
   auto formule = TzrFormule::ClassConstruireFormule(modele.Proprietaire(), texte, true);
   for (auto _ : state) {
-    FormuleNoLigne ligne;
+    TzrNoLigne ligne;
     double somme = 0;
     for (int i = 0; i < kLignes; ++i) {
       ligne.ModifierNoLigne(i);
@@ -133,7 +122,7 @@ void FormuleTexte(benchmark::State& state, const char* texte) {
   Modele modele;
   auto formule = TzrFormule::ClassConstruireFormule(modele.Proprietaire(), texte, true);
   for (auto _ : state) {
-    FormuleNoLigne ligne;
+    TzrNoLigne ligne;
     std::size_t longueur = 0;
     for (int i = 0; i < kLignes; ++i) {
       ligne.ModifierNoLigne(i);

@@ -8,84 +8,74 @@
 
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "connectivity/Connexion.h"
+#include "model/ChampBI.h"
 #include "model/Formule.h"
+#include "model/Modele.h"
+#include "model/Table.h"
 
 namespace {
 
 using namespace vantelo;
 
 // A field of one row whose values are fixed by its type.
-class Champ : public FormulaField {
+class Champ : public TzrChampBI {
  public:
-  Champ(std::string nom, TChampType type, bool source, FormuleOwner* owner)
-      : FNom(std::move(nom)), FType(type), FSource(source), FOwner(owner) {}
-  std::string GetNom() const override { return FNom; }
-  TChampType TypeChampRetour() const override { return FType; }
-  bool IsChampSource() const override { return FSource; }
-  FormuleOwner* GetOwnerFormule() override { return FOwner; }
-  bool GetIsNull(const FormuleNoLigne&) override { return FNom == "Vide"; }
-  bool GetValeurBooleen(const FormuleNoLigne&) override { return true; }
-  double GetValeurDateTime(const FormuleNoLigne&) override { return 40973.5; }
-  double GetValeurNumerique(const FormuleNoLigne&) override { return 12.5; }
-  std::string GetValeurTexte(const FormuleNoLigne&) override { return "ABC-12"; }
-  bool GetIsPrecedentNull(const FormuleNoLigne&) override { return false; }
-  bool GetValeurPrecedenteBooleen(const FormuleNoLigne&) override { return false; }
-  double GetValeurPrecedenteDateTime(const FormuleNoLigne&) override { return 40000; }
-  double GetValeurPrecedenteNumerique(const FormuleNoLigne&) override { return 1; }
-  std::string GetValeurPrecedenteTexte(const FormuleNoLigne&) override { return "x"; }
-
- private:
-  std::string FNom;
-  TChampType FType;
-  bool FSource;
-  FormuleOwner* FOwner;
+  Champ(TzrComponent* owner, TzrList* list, const std::string& nom, TChampType type)
+      : TzrChampBI(owner, list, nom, type, {}, 0, cInterne) {}
+  bool GetIsNull(const TzrNoLigne*) override { return GetNom() == "Vide"; }
+  bool GetValeurBooleen(const TzrNoLigne*) override { return true; }
+  double GetValeurDateTime(const TzrNoLigne*) override { return 40973.5; }
+  double GetValeurNumerique(const TzrNoLigne*) override { return 12.5; }
+  std::string GetValeurTexte(const TzrNoLigne*) override { return "ABC-12"; }
+  bool GetIsPrecedentNull(const TzrNoLigne*) override { return false; }
+  bool GetValeurPrecedenteBooleen(const TzrNoLigne*) override { return false; }
+  double GetValeurPrecedenteDateTime(const TzrNoLigne*) override { return 40000; }
+  double GetValeurPrecedenteNumerique(const TzrNoLigne*) override { return 1; }
+  std::string GetValeurPrecedenteTexte(const TzrNoLigne*) override { return "x"; }
 };
 
-class Modele : public FormuleOwner, public FormulaModel {
+// A model "M" of a connection "C" with one table aliased "A"; every field exists as a calculated
+// field and as a column.
+class Modele : public TzrModele {
  public:
-  Modele() {
+  explicit Modele(TzrConnexion* aConnexion) : TzrModele(aConnexion, nullptr, "M") {
+    SetDateDernierETL(40000.25);
+    auto* table = new TzrTable(this, zrTableList(), "TA");
+    table->SetAlias("A");
+    zrTableList()->Add(table);
     const std::pair<const char*, TChampType> champs[] = {{"N", ftzrNumerique}, {"T", ftzrTexte},
                                                           {"B", ftzrBooleen},  {"D", ftzrDate},
                                                           {"DT", ftzrDateTime}, {"H", ftzrTime},
                                                           {"Vide", ftzrTexte}};
     for (const auto& [nom, type] : champs) {
-      FChamps.emplace_back(nom, type, false, this);
-      FColonnes.emplace_back(nom, type, true, nullptr);
+      zrChampBIList().Add(new Champ(this, &zrChampBIList(), nom, type));
+      table->zrChampList().Add(new Champ(table, &table->zrChampList(), nom, type));
     }
+    FProprietaire = new Champ(this, nullptr, "Calcul", ftzrNumerique);
   }
-  FormulaField& Proprietaire() { return FProprietaire; }
-  bool IsModele() const override { return true; }
-  FormulaModel* GetModele() override { return this; }
-  void GetChampBIList(std::vector<FormulaField*>& aList) override {
-    for (auto& champ : FChamps) aList.push_back(&champ);
-  }
-  std::optional<CorrespondenceTable> GetTableCorres(std::string_view aNom) override {
+  TzrChamp& Proprietaire() { return *FProprietaire; }
+  std::optional<CorrespondenceTable> GetTableCorres(std::string_view aNom) const override {
     if (aNom != "C") return std::nullopt;
     return CorrespondenceTable{StringList{"a=1", "b=2"}, "?"};
   }
-  std::string GetNom() const override { return "M"; }
-  std::string NomArbre() const override { return "C/M"; }
-  double DateDernierETL() const override { return 40000.25; }
-  double DateDernierETLOK() const override { return 0; }
-  std::string NomConnexion() const override { return "C"; }
-  bool GetChampsTable(std::string_view aAlias, std::vector<FormulaField*>& aChamps) override {
-    if (aAlias != "A") return false;
-    for (auto& colonne : FColonnes) aChamps.push_back(&colonne);
-    return true;
-  }
 
  private:
-  std::vector<Champ> FChamps;
-  std::vector<Champ> FColonnes;
-  Champ FProprietaire{"Calcul", ftzrNumerique, false, this};
+  Champ* FProprietaire = nullptr;
 };
+
+Modele& LeModele() {
+  static TzrConnexion* connexion = new TzrConnexion(nullptr, nullptr, "C", "ODBC", {});
+  static Modele* modele = new Modele(connexion);
+  return *modele;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool langue = (CreerModuleLangue(), true);
   (void)langue;
-  static Modele modele;
+  static Modele& modele = LeModele();
   const std::string_view texte(reinterpret_cast<const char*>(data), size);
   FormulePtr formule;
   try {
@@ -93,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const Exception&) {
     return 0;
   }
-  FormuleNoLigne ligne;
+  TzrNoLigne ligne;
   try {
     if (!formule->IsNull(ligne)) {
       switch (formule->TypeRetour()) {
@@ -103,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: (void)formule->ResultatDateTime(ligne); break;
       }
     }
-    std::vector<FormulaField*> champs;
+    TzrChampList champs;
     formule->RemplirChampSourceUtilise(champs, true);
     (void)formule->IsUtilisePreviousRecord();
   } catch (const Exception&) {

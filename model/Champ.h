@@ -15,29 +15,18 @@
 #include "core/Constants.h"
 #include "core/DataSet.h"
 #include "core/StringList.h"
+#include "model/FormuleContexte.h"
 
 namespace vantelo {
 
 class TreeNode;
 class TzrChampList;
 class TzrChampBI;
+class TzrOwnerFormule;
 class TzrModele;
 class TzrTable;
 class TzrConnexion;
 class IProjetServices;
-
-// The row counter handed to every row-value operation; row 1 is the first row of a run.
-class TzrNoLigne {
- public:
-  TzrNoLigne() = default;
-  int NoLigne() const { return FNoLigne; }
-  void Incrementer() { ++FNoLigne; }
-  void Decrementer() { --FNoLigne; }
-  void ModifierNoLigne(int aNouveauNoLigne) { FNoLigne = aNouveauNoLigne; }
-
- private:
-  int FNoLigne = 0;
-};
 
 // Progress of a distinct-value fill, in percent.
 using TRafraichirValeurList = std::function<void(TzrComponent* Sender, int aPosition)>;
@@ -57,6 +46,9 @@ class TzrChamp : public TzrComponent {
   int Taille() const { return GetTaille(); }
   virtual void SetTaille(int aTaille);
   TChampType TypeChamp() const { return FTypeChamp; }
+  // The type of the field's values as formulas read them (a calculated field's counting
+  // aggregation makes it numeric).
+  virtual TChampType GetTypeChampRetour() const { return FTypeChamp; }
   virtual void SetTypeChamp(TChampType aTypeChamp);
   // The dataset field type of the column.
   TFieldType GetDataType() const;
@@ -90,6 +82,9 @@ class TzrChamp : public TzrComponent {
   virtual int ImageIndex() const { return static_cast<int>(FTypeChamp) + 1; }
   virtual bool GetIsUtilisePreviousRecord() const { return false; }
   bool IsUtilisePreviousRecord() const { return GetIsUtilisePreviousRecord(); }
+  // The owner of the formulas that may name this field's siblings: the model or report owning a
+  // calculated field; none for a source column.
+  virtual TzrOwnerFormule* GetOwnerFormule() const { return nullptr; }
   // The project above the field (through its table, model and connection).
   virtual IProjetServices* GetProjet() const;
   // The table owning this column, or nullptr.
@@ -185,6 +180,9 @@ class TzrChamp : public TzrComponent {
   void StockerNom(const std::string& aNom) { TzrComponent::SetNom(aNom); }
   void StockerTypeChamp(TChampType aTypeChamp) { FTypeChamp = aTypeChamp; }
   void StockerTaille(int aTaille) { FTaille = aTaille; }
+  // The row texts, written without moving the history.
+  void StockerValeurTexte(std::string aValeur) { FValueTexte = std::move(aValeur); }
+  void StockerValeurPrecedenteTexte(std::string aValeur) { FValuePrecedenteTexte = std::move(aValeur); }
   // Copies the column part into a new clone: translations, size, destinations, description, type.
   void CopierPartieColonne(TzrChamp& aClone) const;
   // Drops the destination list (a deletion drops it once it is empty).

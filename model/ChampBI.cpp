@@ -13,6 +13,8 @@
 #include "core/TextHelpers.h"
 #include "model/ChampLiens.h"
 #include "model/ChampProjet.h"
+#include "model/OptionRegionale.h"
+#include "model/OwnerFiltre.h"
 #include "model/TexteChamp.h"
 
 namespace vantelo {
@@ -79,8 +81,107 @@ TzrChamp* ResoudreReference(const TzrChampBI& aChamp, std::string_view aToken) {
   return trouve;
 }
 
-void AjouterUneFois(std::vector<TzrChamp*>& aListe, TzrChamp* aChamp) {
-  if (std::find(aListe.begin(), aListe.end(), aChamp) == aListe.end()) aListe.push_back(aChamp);
+void AjouterUneFois(TzrChampList& aListe, TzrChamp* aChamp) {
+  if (!aListe.Contient(aChamp)) aListe.Add(aChamp);
+}
+
+// The field a tree is when it is one field reference, else nullptr.
+TzrChamp* ReferenceUnique(const TzrFormule* aFormule) {
+  const auto* reference = dynamic_cast<const TzrFormuleChamp*>(aFormule);
+  return reference ? &reference->zrChamp() : nullptr;
+}
+
+// A text constant, or a reference to a source column or to a field bound to one: a piece a
+// warehouse key can be rebuilt from.
+bool IsPieceCle(const TzrFormule& aPiece) {
+  if (aPiece.TypeFormule() == zrTexte) return true;
+  TzrChamp* champ = ReferenceUnique(&aPiece);
+  if (!champ) return false;
+  if (champ->IsChampSource()) return true;
+  auto* champBI = dynamic_cast<TzrChampBI*>(champ);
+  return champBI && champBI->zrChampSource();
+}
+
+bool IsSeparateurCle(const TzrFormule& aPiece) {
+  const auto* texte = dynamic_cast<const TzrTexte*>(&aPiece);
+  return texte && !texte->Element().empty() && texte->Element().front() == ' ';
+}
+
+std::string RemplacerTout(std::string aTexte, std::string_view aAncien, std::string_view aNouveau) {
+  for (std::size_t at = aTexte.find(aAncien); at != std::string::npos; at = aTexte.find(aAncien, at + aNouveau.size()))
+    aTexte.replace(at, aAncien.size(), aNouveau);
+  return aTexte;
+}
+
+// A database formula with each field reference replaced by the field's SQL expression and the
+// bracket escapes turned into "[" and "]".
+std::string InterpreterReferencesSQL(const TzrChampBI& aChamp, TzrModele* aModele, const std::string& aFormule,
+                                     bool aIsFiltreDeleteInsertSuppression, int aFormuleRC_DecalageIndicEnAmont,
+                                     const TCompterCachedEntre& aCompterCachedEntre, int aIndex) {
+  std::string resultat;
+  std::size_t copie = 0;
+  std::string alias, colonne;
+  ParcourirReferences(aFormule, [&](std::string_view aToken) {
+    const auto debut = static_cast<std::size_t>(aToken.data() - aFormule.data());
+    TzrChamp* champ = nullptr;
+    if (DecouperReferenceColonne(aToken, alias, colonne)) {
+      if (!liens::TableParAlias(aModele, alias)) throw ExceptionDetail(Msg(strrs_TableIntrouvable, alias));
+      champ = liens::ChampParTableEtNom(aModele, alias, colonne);
+      if (!champ) throw ExceptionDetail(Msg(strrs_ChampInexistantDansTable, colonne, alias));
+    } else {
+      const std::string nom(aToken.substr(1, aToken.size() - 2));
+      TzrChampBI* champBI = liens::ChampBIList(aModele)->GetByNom(nom, true, true);
+      if (!champBI) throw ExceptionDetail(Msg(strrs_ChpIntrouvableDansModele, nom, liens::NomArbre(aModele)));
+      // The database cannot compute what only the formula language computes.
+      if (!champBI->zrChampSource() && champBI->CalculType() == cInterne)
+        throw ExceptionDetail(Msg(strrs_ChpTransformeInterditDansCalculBD, champBI->GetNom(), aChamp.GetNom()));
+      champ = champBI;
+    }
+    resultat.append(aFormule, copie, debut - copie);
+    resultat += champ->FormuleSQL(false, aIsFiltreDeleteInsertSuppression, aFormuleRC_DecalageIndicEnAmont,
+                                  aCompterCachedEntre, aIndex);
+    copie = debut + aToken.size();
+  });
+  resultat.append(aFormule, copie, std::string::npos);
+  return RemplacerTout(RemplacerTout(std::move(resultat), "{Bracket1}", "["), "{Bracket2}", "]");
+}
+
+// Builder, Viewer and Page evaluate calculated fields row by row even when they are aggregated.
+bool IsProduitEvaluantLignes() {
+  const TProduitType produit = GetProduitType();
+  return produit == pBuilder || produit == pViewer || produit == pPage;
+}
+
+bool IsTexteNul(const std::string& aTexte) { return aTexte.empty() || aTexte == kValueEmpty; }
+
+// Text to boolean as the row getters read it: the usual texts, then the French words, which the
+// run's conversions accept from then on.
+bool TexteVersBooleen(const std::string& aTexte, const TzrNoLigne* aNoLigne) {
+  if (auto valeur = TryStrToBool(aTexte, *FormatMachine(), aNoLigne ? &aNoLigne->TextesBooleens() : nullptr))
+    return *valeur;
+  for (const auto& [mot, valeur] : {std::pair<std::string_view, bool>{"Faux", false}, {"Vrai", true}}) {
+    if (!SameTextAscii(aTexte, mot)) continue;
+    if (aNoLigne) aNoLigne->AjouterTexteBooleen(aTexte, valeur);
+    return valeur;
+  }
+  throw ExceptionDetail(Msg(strrs_ValeurPasBool, aTexte));
+}
+
+double TexteVersDateTime(const std::string& aTexte, TChampType aTypeChamp) {
+  if (aTypeChamp != ftzrDateTime && aTypeChamp != ftzrDate && aTypeChamp != ftzrTime)
+    return StrToFloat(aTexte, *FormatMachine());
+  return TzrChamp::ClassTexteVersDateTime(aTexte, aTypeChamp);
+}
+
+// A date-time number written as the type asks: date and time, date or time.
+std::string DateTimeEnTexte(double aValeur, TChampType aTypeChamp) {
+  const auto format = FormatMachine();
+  switch (aTypeChamp) {
+    case ftzrDateTime: return DateTimeToStr(aValeur, *format);
+    case ftzrDate: return DateToStr(aValeur, *format);
+    case ftzrTime: return TimeToStr(aValeur, *format);
+    default: return {};
+  }
 }
 
 // Fields whose sources are being collected on this thread: formulas naming each other in a
@@ -102,37 +203,6 @@ class EnCours {
   bool FIsNouveau;
 };
 
-// The reader used until the formula language installs its own: it resolves field references,
-// recognises a text made of one reference and a text that is one Trim call.
-TAnalyseFormule AnalyseurReferences(const TzrChampBI& aChamp, const std::string& aTexte) {
-  TAnalyseFormule analyse;
-  std::vector<std::string_view> tokens;
-  ParcourirReferences(aTexte, [&](std::string_view token) { tokens.push_back(token); });
-  for (std::string_view token : tokens) {
-    TzrChamp* champ = ResoudreReference(aChamp, token);
-    auto* champBI = dynamic_cast<TzrChampBI*>(champ);
-    if (champBI && !champBI->IsChampSource()) {
-      TzrChampList sources;
-      champBI->RemplirChampSourceUtilise(sources, false, true);
-      for (TzrComponent* source : sources.Items()) AjouterUneFois(analyse.ChampSourceList, static_cast<TzrChamp*>(source));
-    } else {
-      AjouterUneFois(analyse.ChampSourceList, champ);
-    }
-  }
-  std::string_view texte = aTexte;
-  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
-  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
-  if (tokens.size() == 1 && tokens.front() == texte) analyse.zrChampReference = ResoudreReference(aChamp, texte);
-  analyse.IsTrim = texte.size() > 6 && SameTextAscii(texte.substr(0, 5), "Trim(") && texte.back() == ')';
-  return analyse;
-}
-
-std::mutex gAnalyseurMutex;
-TAnalyseurFormule& AnalyseurInstalle() {
-  static TAnalyseurFormule analyseur;
-  return analyseur;
-}
-
 std::string TexteBooleen(bool aValeur) { return aValeur ? "True" : "False"; }
 
 // "True"/"False" and "-1"/"0" (any case, also "1"); none for anything else.
@@ -152,20 +222,6 @@ bool IsFixe(TTriType aFixer) { return aFixer == tFixeSansAjout || aFixer == tFix
 constexpr std::string_view kMasqueNilInterne = "Interne : clonage d'un masque nil";
 
 }  // namespace
-
-void SetAnalyseurFormule(TAnalyseurFormule aAnalyseur) {
-  std::lock_guard<std::mutex> verrou(gAnalyseurMutex);
-  AnalyseurInstalle() = std::move(aAnalyseur);
-}
-
-TAnalyseFormule AnalyserFormule(const TzrChampBI& aChamp, const std::string& aTexte) {
-  TAnalyseurFormule analyseur;
-  {
-    std::lock_guard<std::mutex> verrou(gAnalyseurMutex);
-    analyseur = AnalyseurInstalle();
-  }
-  return analyseur ? analyseur(aChamp, aTexte) : AnalyseurReferences(aChamp, aTexte);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction
@@ -612,6 +668,13 @@ bool TzrChampBI::IsAutoriserModification(const IProjetServices* aProjet) const {
 // ---------------------------------------------------------------------------------------------
 // Formula
 
+FormulePtr TzrChampBI::ConstruireFormuleTemporaire() const {
+  const std::string texte = GetTexteFormule();
+  if (texte.empty()) return nullptr;
+  // The parser records the field as the owner of the nodes; it never changes it.
+  return TzrFormule::ClassConstruireFormule(const_cast<TzrChampBI*>(this), texte, true);
+}
+
 void TzrChampBI::SetTexteFormule(const std::string& aTexte) {
   const std::string texte = SansRetourFinal(aTexte);
   if (texte != FTexteFormule) MarquerModifie(true);
@@ -621,9 +684,10 @@ void TzrChampBI::SetTexteFormule(const std::string& aTexte) {
     return;
   }
   try {
-    const TAnalyseFormule analyse = AnalyserFormule(*this, texte);
-    if (analyse.zrChampReference && analyse.zrChampReference != this && analyse.zrChampReference->IsChampSource()) {
-      SetzrChampSource(analyse.zrChampReference);
+    const FormulePtr arbre = TzrFormule::ClassConstruireFormule(this, texte, true);
+    TzrChamp* reference = ReferenceUnique(arbre.get());
+    if (reference && reference != this && reference->IsChampSource()) {
+      SetzrChampSource(reference);
       FCalculType = cAucun;
     } else {
       SetzrChampSource(nullptr);
@@ -637,7 +701,8 @@ void TzrChampBI::SetTexteFormule(const std::string& aTexte) {
 bool TzrChampBI::GetIsTrimed() const {
   if (FCalculType != cInterne) return false;
   try {
-    return AnalyserFormule(*this, GetTexteFormule()).IsTrim;
+    const FormulePtr arbre = ConstruireFormuleTemporaire();
+    return arbre && arbre->TypeFormule() == zrTrim && dynamic_cast<const TzrFormule1Elem*>(arbre.get());
   } catch (const std::exception& e) {
     MontrerMessage(e.what(), mtError, Boutons({mbOK}));
     return false;
@@ -647,25 +712,40 @@ bool TzrChampBI::GetIsTrimed() const {
 void TzrChampBI::SetIsTrimed(bool aValeur) {
   if (TypeChamp() != ftzrTexte || FCalculType == cBDD) return;
   if (aValeur == GetIsTrimed()) return;
+  const bool isConstruite = FFormule != nullptr;
+  FFormule.reset();
   if (aValeur) {
-    SetTexteFormule("Trim(" + GetTexteFormule() + ")");
+    SetTexteFormule("Trim(" + FTexteFormule + ")");
     SetCalculType(cInterne);
-    return;
+  } else {
+    std::string texte = FTexteFormule;
+    if (std::size_t pos = ChercherSansCasse(texte, "Trim"); pos != std::string::npos) texte.erase(pos, 4);
+    if (std::size_t pos = texte.find('('); pos != std::string::npos) texte.erase(pos, 1);
+    if (std::size_t pos = texte.rfind(')'); pos != std::string::npos) texte.erase(pos, 1);
+    const std::size_t debut = texte.find_first_not_of(' ');
+    const std::size_t fin = texte.find_last_not_of(' ');
+    SetTexteFormule(debut == std::string::npos ? std::string() : texte.substr(debut, fin - debut + 1));
   }
-  std::string texte = FTexteFormule;
-  if (std::size_t pos = ChercherSansCasse(texte, "Trim"); pos != std::string::npos) texte.erase(pos, 4);
-  if (std::size_t pos = texte.find('('); pos != std::string::npos) texte.erase(pos, 1);
-  if (std::size_t pos = texte.rfind(')'); pos != std::string::npos) texte.erase(pos, 1);
-  const std::size_t debut = texte.find_first_not_of(' ');
-  const std::size_t fin = texte.find_last_not_of(' ');
-  SetTexteFormule(debut == std::string::npos ? std::string() : texte.substr(debut, fin - debut + 1));
+  if (!isConstruite) return;
+  try {
+    FFormule = ConstruireFormuleTemporaire();
+  } catch (const std::exception& e) {
+    MontrerMessage(e.what(), mtError, Boutons({mbOK}));
+  }
 }
 
 bool TzrChampBI::IsFormulePourCleInsertUpdate() const {
   if (!GetIsClePrimaire()) return false;
   if (FCalculType != cInterne) return true;
   try {
-    return AnalyserFormule(*this, GetTexteFormule()).IsConcatenationCle;
+    const FormulePtr arbre = ConstruireFormuleTemporaire();
+    const auto* concatene = dynamic_cast<const TzrFormuleConcatene*>(arbre.get());
+    if (!concatene) return false;
+    for (std::size_t i = 0; i < concatene->Compteur(); ++i) {
+      const TzrFormule& piece = concatene->ElementList(i);
+      if (i % 2 == 0 ? !IsPieceCle(piece) : !IsSeparateurCle(piece)) return false;
+    }
+    return true;
   } catch (const std::exception&) {
     return false;
   }
@@ -677,7 +757,7 @@ void TzrChampBI::RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsExc
   const EnCours garde(this);
   if (!garde.IsNouveau()) return;
   if (FzrChampSource) {
-    if (!aChampList.Contient(FzrChampSource)) aChampList.Add(FzrChampSource);
+    AjouterUneFois(aChampList, FzrChampSource);
     return;
   }
   if (FCalculType == cBDD) {
@@ -687,19 +767,221 @@ void TzrChampBI::RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsExc
     for (std::string_view token : tokens) {
       TzrChamp* champ = ResoudreReference(*this, token);
       if (DecouperReferenceColonne(token, alias, colonne)) {
-        if (aIsPourTable && !aChampList.Contient(champ)) aChampList.Add(champ);
+        if (aIsPourTable) AjouterUneFois(aChampList, champ);
       } else if (auto* champBI = dynamic_cast<TzrChampBI*>(champ)) {
         champBI->RemplirChampSourceUtilise(aChampList, aIsExclureAgreged, aIsPourTable);
       }
     }
     return;
   }
-  try {
-    for (TzrChamp* champ : AnalyserFormule(*this, GetTexteFormule()).ChampSourceList)
-      if (!aChampList.Contient(champ)) aChampList.Add(champ);
-  } catch (const std::exception&) {
-    // A formula that does not read adds nothing.
+  if (FFormule) {
+    FFormule->RemplirChampSourceUtilise(aChampList, aIsPourTable);
+    return;
   }
+  try {
+    if (const FormulePtr arbre = ConstruireFormuleTemporaire()) arbre->RemplirChampSourceUtilise(aChampList, aIsPourTable);
+  } catch (const std::exception&) {
+    // A formula that does not parse reads nothing.
+  }
+}
+
+void TzrChampBI::RemplirToutChampUtilise(TzrChampList& aChampList, bool IsDescendDansChampBDD) const {
+  if (FIsGroupe) return;
+  const EnCours garde(this);
+  if (!garde.IsNouveau()) return;
+  if (FzrChampSource) {
+    AjouterUneFois(aChampList, FzrChampSource);
+    return;
+  }
+  if (!liens::CommeModele(Owner())) return;
+  if (FCalculType == cBDD && IsDescendDansChampBDD) {
+    std::vector<std::string_view> tokens;
+    ParcourirReferences(FTexteFormule, [&](std::string_view token) { tokens.push_back(token); });
+    std::string alias, colonne;
+    for (std::string_view token : tokens) {
+      TzrChamp* champ = ResoudreReference(*this, token);
+      AjouterUneFois(aChampList, champ);
+      if (DecouperReferenceColonne(token, alias, colonne)) continue;
+      if (auto* champBI = dynamic_cast<TzrChampBI*>(champ)) champBI->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
+    }
+    return;
+  }
+  if (FFormule) {
+    FFormule->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
+    return;
+  }
+  try {
+    if (const FormulePtr arbre = ConstruireFormuleTemporaire())
+      arbre->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
+  } catch (const std::exception&) {
+    // A formula that does not parse names nothing.
+  }
+}
+
+void TzrChampBI::CreerFormule() {
+  FNoLigne = -1;
+  if (FFormule) return;
+  const std::string texte = GetTexteFormuleInterprete();
+  if (texte.empty()) return;
+  try {
+    FFormule = TzrFormule::ClassConstruireFormule(this, texte, true);
+  } catch (const ExceptionDetail& e) {
+    throw ExceptionDetail(Msg(strrs_FormuleIncorrecte, GetNom()),
+                          e.Detail().empty() ? e.Message() : e.Message() + "\t" + e.Detail());
+  } catch (const std::exception& e) {
+    throw ExceptionDetail(Msg(strrs_FormuleIncorrecte, GetNom()), e.what());
+  }
+}
+
+TzrOwnerFormule* TzrChampBI::GetOwnerFormule() const {
+  if (IsChampSource()) return nullptr;
+  return dynamic_cast<TzrOwnerFormule*>(Owner());
+}
+
+// ---------------------------------------------------------------------------------------------
+// SQL
+
+std::string TzrChampBI::FormuleSQL(bool aIsAvecAgregation, bool aIsFiltreDeleteInsertSuppression,
+                                   int aFormuleRC_DecalageIndicEnAmont, const TCompterCachedEntre& aCompterCachedEntre,
+                                   int aIndex) {
+  std::string sql;
+  TzrModele* modele = liens::CommeModele(Owner());
+  // Report products read a loaded model's fields from its warehouse table.
+  const bool isEntrepot = modele && IsProduitReport() && liens::IsChargement(modele);
+  if (!modele || aIsFiltreDeleteInsertSuppression || isEntrepot) {
+    // A table column, or the warehouse column of a model field.
+    sql = TzrChamp::FormuleSQL(aIsAvecAgregation, aIsFiltreDeleteInsertSuppression, aFormuleRC_DecalageIndicEnAmont,
+                               aCompterCachedEntre, aIndex);
+  } else if (FCalculType == cBDD) {
+    // Database formulas naming each other in a cycle have no expression.
+    const EnCours garde(this);
+    if (!garde.IsNouveau()) throw ExceptionDetail(Msg(strrs_FormuleIncorrecte, GetNom()));
+    sql = InterpreterReferencesSQL(*this, modele, FTexteFormule, aIsFiltreDeleteInsertSuppression,
+                                   aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);
+  } else if (FzrChampSource) {
+    sql = FzrChampSource->FormuleSQL(aIsAvecAgregation, aIsFiltreDeleteInsertSuppression,
+                                     aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);
+  } else {
+    sql = FTexteFormule;
+  }
+  if (aIsAvecAgregation && FAgregationFormule != afAucune) sql = ClassAjouterAgregation(sql, FAgregation, false);
+  return sql;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Row values
+
+std::string TzrChampBI::ResultatFormate(TChampType aType, const TzrNoLigne* aNoLigne) {
+  const TzrNoLigne& ligne = *aNoLigne;
+  if (FFormule->IsNull(ligne)) return {};
+  // A getter of another type than the tree's reads the tree in its own type (a text getter on a
+  // numeric formula gets the number's text).
+  const TChampType typeArbre = FFormule->TypeRetour();
+  if (aType == ftzrTexte && typeArbre != ftzrTexte) aType = typeArbre;
+  switch (aType) {
+    case ftzrTexte: return FFormule->ResultatTexte(ligne);
+    case ftzrNumerique: return FloatToStr(FFormule->ResultatNumerique(ligne), *FormatMachine());
+    case ftzrBooleen: return FFormule->ResultatBooleen(ligne) ? "-1" : "0";
+    case ftzrDateTime:
+    case ftzrDate:
+    case ftzrTime: return DateTimeEnTexte(FFormule->ResultatDateTime(ligne), TypeChamp());
+  }
+  return {};
+}
+
+void TzrChampBI::Rafraichir(const TzrNoLigne* aNoLigne, TChampType aType) {
+  if (!aNoLigne || FNoLigne == aNoLigne->NoLigne() || FCalculType == cBDD) return;
+  // Rows read from SQL already hold the database's aggregated value.
+  if (FAgregation != aAucune && !IsProduitEvaluantLignes()) return;
+  // The new value is computed before the history moves, so that a failing row leaves the field
+  // as it was (and a formula reading this field's previous value still sees the last row).
+  std::optional<std::string> valeur;
+  if (GetProduitType() == pPage) {
+    if (FFormule) valeur = ResultatFormate(aType, aNoLigne);
+  } else if (FzrChampSource) {
+    valeur = FzrChampSource->ValeurTexteDirecte();
+  } else if (FFormule) {
+    valeur = ResultatFormate(aType, aNoLigne);
+  } else if (liens::CommeModele(Owner()) && IsProduitData()) {
+    valeur = std::string();
+  }
+  if (!IsChampSource()) StockerValeurPrecedenteTexte(aNoLigne->NoLigne() > 1 ? ValeurTexteDirecte() : std::string());
+  if (valeur) StockerValeurTexte(std::move(*valeur));
+  FNoLigne = aNoLigne->NoLigne();
+}
+
+std::string TzrChampBI::GetValeurTexte(const TzrNoLigne* aNoLigne) {
+  Rafraichir(aNoLigne, ftzrTexte);
+  return ValeurTexteDirecte();
+}
+
+double TzrChampBI::GetValeurNumerique(const TzrNoLigne* aNoLigne) {
+  Rafraichir(aNoLigne, ftzrNumerique);
+  return ClassTexteVersNumerique(ValeurTexteDirecte());
+}
+
+double TzrChampBI::GetValeurDateTime(const TzrNoLigne* aNoLigne) {
+  Rafraichir(aNoLigne, TypeChamp() == ftzrDate || TypeChamp() == ftzrTime ? TypeChamp() : ftzrDateTime);
+  return TexteVersDateTime(ValeurTexteDirecte(), TypeChamp());
+}
+
+bool TzrChampBI::GetValeurBooleen(const TzrNoLigne* aNoLigne) {
+  Rafraichir(aNoLigne, ftzrBooleen);
+  return TexteVersBooleen(ValeurTexteDirecte(), aNoLigne);
+}
+
+bool TzrChampBI::GetIsNull(const TzrNoLigne* aNoLigne) {
+  const bool isTexteNul = IsTexteNul(ValeurTexteDirecte());
+  const bool isEvaluant = IsProduitEvaluantLignes();
+  if (FAgregation != aAucune && FCalculType != cInterne && !isEvaluant) return isTexteNul;
+  const TzrNoLigne ligneVide;
+  const TzrNoLigne& ligne = aNoLigne ? *aNoLigne : ligneVide;
+  if (GetProduitType() == pPage) return FFormule ? FFormule->IsNull(ligne) : isTexteNul;
+  if (FzrChampSource) return FzrChampSource->GetIsNull(aNoLigne);
+  if (FFormule) return FFormule->IsNull(ligne);
+  return isTexteNul;
+}
+
+const std::string& TzrChampBI::TextePrecedent(const TzrNoLigne* aNoLigne) const {
+  if (IsChampSource() || (aNoLigne && FNoLigne == aNoLigne->NoLigne())) return ValeurPrecedenteTexteDirecte();
+  // Not computed for this row yet: the current text still holds the previous row's value.
+  return ValeurTexteDirecte();
+}
+
+std::string TzrChampBI::GetValeurPrecedenteTexte(const TzrNoLigne* aNoLigne) { return TextePrecedent(aNoLigne); }
+
+double TzrChampBI::GetValeurPrecedenteNumerique(const TzrNoLigne* aNoLigne) {
+  return StrToFloat(TextePrecedent(aNoLigne), *FormatMachine());
+}
+
+double TzrChampBI::GetValeurPrecedenteDateTime(const TzrNoLigne* aNoLigne) {
+  return TexteVersDateTime(TextePrecedent(aNoLigne), TypeChamp());
+}
+
+bool TzrChampBI::GetValeurPrecedenteBooleen(const TzrNoLigne* aNoLigne) {
+  return TexteVersBooleen(TextePrecedent(aNoLigne), aNoLigne);
+}
+
+bool TzrChampBI::GetIsPrecedentNull(const TzrNoLigne* aNoLigne) {
+  if (IsChampSource() || (aNoLigne && FNoLigne == aNoLigne->NoLigne())) return ValeurPrecedenteTexteDirecte().empty();
+  return IsTexteNul(ValeurTexteDirecte());
+}
+
+bool TzrChampBI::GetIsUtilisePreviousRecord() const {
+  if (IsChampSource() || FIsGroupe || FCalculType != cInterne || FzrChampSource) return false;
+  if (FFormule) return FFormule->IsUtilisePreviousRecord();
+  try {
+    const FormulePtr arbre = ConstruireFormuleTemporaire();
+    return arbre && arbre->IsUtilisePreviousRecord();
+  } catch (const std::exception& e) {
+    MontrerMessage(e.what(), mtError, Boutons({mbOK}));
+    return false;
+  }
+}
+
+void TzrChampBI::AnnulerValeur(const TzrNoLigne* aNoLigne) {
+  if (IsChampSource() || !aNoLigne || FNoLigne == aNoLigne->NoLigne()) TzrChamp::AnnulerValeur(aNoLigne);
+  --FNoLigne;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1160,6 +1442,31 @@ void TzrChampBIList::RepercuterFormule(TzrChampBI* aChpSupprimed) {
     if (isConso) champ->Supprimer(true);
     else champ->SetTexteFormule(RemplacerSansCasse(texte, token, "(" + aChpSupprimed->GetTexteFormule() + ")"));
   }
+}
+
+void TzrChampBIList::AffecterNoLigne(int aNoLigne) {
+  for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->SetNoLigneCache(aNoLigne);
+}
+
+void TzrChampBIList::CreerFormule() {
+  AffecterNoLigne(-1);
+  for (std::size_t i = 0; i < Count(); ++i) {
+    TzrChampBI* champ = GetItem(i);
+    if (champ->IsFormulePossible()) champ->CreerFormule();
+  }
+  // The fields of a file model read their file's texts with the model's regional options.
+  const TzrOptionRegionale* options = nullptr;
+  if (Count() > 0) {
+    const TzrComponent* owner = GetItem(0)->Owner();
+    TzrModele* modele = liens::CommeModele(owner);
+    if (!modele && owner) modele = liens::CommeModele(owner->Owner());
+    if (modele) options = liens::OptionRegionale(modele);
+  }
+  PreparerReglagesFormule(options);
+}
+
+void TzrChampBIList::DetruireFormule() {
+  for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->DetruireFormule();
 }
 
 }  // namespace vantelo

@@ -13,6 +13,7 @@
 
 #include "core/StringList.h"
 #include "model/Champ.h"
+#include "model/Formule.h"
 #include "model/Masque.h"
 
 namespace vantelo {
@@ -24,27 +25,6 @@ class TzrChampBIList;
 
 // Fired before a model field is deleted.
 using TBeforeSupprimerDest = std::function<void(TzrChampBI* Sender)>;
-
-// What binding a formula text needs of the formula language. Until the formula language binds
-// through its own interface, fields use a reader that only resolves field references; the
-// language replaces it with SetAnalyseurFormule.
-struct TAnalyseFormule {
-  // The field the whole text references when the text is one field reference, else nullptr.
-  TzrChamp* zrChampReference = nullptr;
-  // The text is one call of Trim.
-  bool IsTrim = false;
-  // The text is a concatenation whose even elements are texts or references to source-bound
-  // fields and whose odd elements are texts beginning with a blank (a key usable by updates).
-  bool IsConcatenationCle = false;
-  // The source columns the formula reads, each once, in order of appearance.
-  std::vector<TzrChamp*> ChampSourceList;
-};
-// Throws (ExceptionDetail or std::exception) on a syntax error or an unknown reference.
-using TAnalyseurFormule = std::function<TAnalyseFormule(const TzrChampBI& aChamp, const std::string& aTexte)>;
-// Installs the formula reader for the process; an empty function restores the reference reader.
-void SetAnalyseurFormule(TAnalyseurFormule aAnalyseur);
-// Analyses a text with the installed reader.
-TAnalyseFormule AnalyserFormule(const TzrChampBI& aChamp, const std::string& aTexte);
 
 class TzrChampBI : public TzrChamp {
  public:
@@ -95,7 +75,7 @@ class TzrChampBI : public TzrChamp {
   virtual void SetAgregation(TAgregationType aValeur);
   TAgregationFormuleType AgregationFormule() const { return FAgregationFormule; }
   void SetAgregationFormule(TAgregationFormuleType aValeur);
-  TChampType GetTypeChampRetour() const { return ClassGetTypeChampRetour(TypeChamp(), FAgregation); }
+  TChampType GetTypeChampRetour() const override { return ClassGetTypeChampRetour(TypeChamp(), FAgregation); }
   TChampType TypeChampRetour() const { return GetTypeChampRetour(); }
   TTriType Tri() const { return FTri; }
   void SetTri(TTriType aValeur);
@@ -156,8 +136,23 @@ class TzrChampBI : public TzrChamp {
   bool IsTrimed() const { return GetIsTrimed(); }
   void SetIsTrimed(bool aValeur);
   bool IsFormulePourCleInsertUpdate() const;
-  // Appends the source columns the field reads (once each).
+  // Appends the source columns the field reads (once each): its source column, or the columns its
+  // formula names. A group adds nothing, nor an aggregated field with aIsExclureAgreged. Throws
+  // ExceptionDetail (strrs_ChpIntrouvableDansModele) for a database formula naming an unknown field.
   virtual void RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsExclureAgreged, bool aIsPourTable) const;
+  // Appends every field the formula names (once each), descending into calculated fields; a
+  // database formula is scanned only with IsDescendDansChampBDD.
+  virtual void RemplirToutChampUtilise(TzrChampList& aChampList, bool IsDescendDansChampBDD) const;
+  // Builds the formula tree of a run (row stamp reset first). Throws ExceptionDetail
+  // (strrs_FormuleIncorrecte, the parse message as detail) when the formula does not parse.
+  void CreerFormule();
+  // Frees the run's tree.
+  void DetruireFormule() { FFormule.reset(); }
+  // The tree built for the run, or nullptr.
+  TzrFormule* Formule() const { return FFormule.get(); }
+  // The row whose value the current text holds (-1: not computed).
+  int NoLigneCache() const { return FNoLigne; }
+  void SetNoLigneCache(int aNoLigne) { FNoLigne = aNoLigne; }
 
   // ---- Paths and presentation ----
   // The slash path of the groups above the field (empty at the root); with false, a group also
@@ -179,6 +174,31 @@ class TzrChampBI : public TzrChamp {
   bool IsAutoriserModification(const IProjetServices* aProjet) const;
 
   TBeforeSupprimerDest OnBeforeSupprimerDest;
+
+  // ---- Formulas and SQL ----
+  // The model or report owning a calculated field; none for a table column.
+  TzrOwnerFormule* GetOwnerFormule() const override;
+  // The field's SQL expression, wrapped in its aggregate with aIsAvecAgregation (unless
+  // AgregationFormule is afAucune).
+  std::string FormuleSQL(bool aIsAvecAgregation, bool aIsFiltreDeleteInsertSuppression,
+                         int aFormuleRC_DecalageIndicEnAmont, const TCompterCachedEntre& aCompterCachedEntre,
+                         int aIndex) override;
+
+  // ---- Row values ----
+  // Each getter recomputes the field at most once per row of aNoLigne (its source column's text,
+  // or its tree's result), then converts the text.
+  bool GetValeurBooleen(const TzrNoLigne* aNoLigne) override;
+  double GetValeurDateTime(const TzrNoLigne* aNoLigne) override;
+  double GetValeurNumerique(const TzrNoLigne* aNoLigne) override;
+  std::string GetValeurTexte(const TzrNoLigne* aNoLigne) override;
+  bool GetIsNull(const TzrNoLigne* aNoLigne) override;
+  bool GetValeurPrecedenteBooleen(const TzrNoLigne* aNoLigne) override;
+  double GetValeurPrecedenteDateTime(const TzrNoLigne* aNoLigne) override;
+  double GetValeurPrecedenteNumerique(const TzrNoLigne* aNoLigne) override;
+  std::string GetValeurPrecedenteTexte(const TzrNoLigne* aNoLigne) override;
+  bool GetIsPrecedentNull(const TzrNoLigne* aNoLigne) override;
+  bool GetIsUtilisePreviousRecord() const override;
+  void AnnulerValeur(const TzrNoLigne* aNoLigne) override;
 
   // ---- Inherited operations ----
   void SetTypeChamp(TChampType aTypeChamp) override;
@@ -246,6 +266,17 @@ class TzrChampBI : public TzrChamp {
   std::string FNomIndex;
   std::string FTypePersonnalised;
   bool FIsTypePersonnalised = false;
+  FormulePtr FFormule;
+  int FNoLigne = -1;
+
+  // The tree's result for the row as the getter of aType formats it.
+  std::string ResultatFormate(TChampType aType, const TzrNoLigne* aNoLigne);
+  // Brings the current text up to the row of aNoLigne; aType is the getter's type.
+  void Rafraichir(const TzrNoLigne* aNoLigne, TChampType aType);
+  // The text of the previous row as the previous-row getters read it.
+  const std::string& TextePrecedent(const TzrNoLigne* aNoLigne) const;
+  // A temporary tree of the formula text (nullptr for an empty text); throws on a parse error.
+  FormulePtr ConstruireFormuleTemporaire() const;
 };
 
 class TzrChampBIList : public TzrChampList {
@@ -275,6 +306,16 @@ class TzrChampBIList : public TzrChampList {
   void RemplirTreeView(TreeView& atv, bool aIsAfficheNonVisible, const TzrLangue* aLangue) const;
   // The same for an HTML tree, visible fields and groups only, the image as a tag in the text.
   void RemplirTreeView(HtmlTreeView& atv, const TzrLangue* aLangue) const;
+
+  // ---- Row runs ----
+  // Starts a run: every row stamp reset, the tree of every formula-language field built, the
+  // formula conversion settings published for the first field's model (its regional options for
+  // a file model, the locale's defaults otherwise). A parse error propagates.
+  void CreerFormule();
+  // Ends a run: every field's tree freed.
+  void DetruireFormule();
+  // Gives every field that row stamp (-1 makes every field recompute at its next read).
+  void AffecterNoLigne(int aNoLigne);
 };
 
 }  // namespace vantelo

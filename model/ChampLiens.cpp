@@ -90,6 +90,10 @@ TzrChamp* ChampParTableEtNom(TzrModele* aModele, const std::string& aAlias, cons
   return champs.GetByNomDescriptionBDD(aNom);
 }
 
+const TzrOptionRegionale* OptionRegionale(const TzrModele* aModele) {
+  return aModele ? aModele->GetOptionRegionale() : nullptr;
+}
+
 bool IsProprioOuAdmin(const TzrModele* aModele) {
   if (!aModele) return false;
   IProjetServices* projet = TrouverProjet(aModele);

@@ -15,6 +15,7 @@ class TzrChampBI;
 class TzrChampList;
 class TzrChampBIList;
 class TzrConnexion;
+class TzrOptionRegionale;
 
 namespace liens {
 
@@ -42,6 +43,8 @@ void SupprimerJointuresSur(TzrModele* aModele, const TzrChamp* aChamp);
 TzrTable* TableParAlias(TzrModele* aModele, const std::string& aAlias);
 // The model's column of the table with alias aAlias named aNom, or nullptr.
 TzrChamp* ChampParTableEtNom(TzrModele* aModele, const std::string& aAlias, const std::string& aNom);
+// The regional options a file model reads its file with; nullptr for other models.
+const TzrOptionRegionale* OptionRegionale(const TzrModele* aModele);
 // Whether the project's current user owns or administers the model (with its users).
 bool IsProprioOuAdmin(const TzrModele* aModele);
 

@@ -11,6 +11,7 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
+#include "model/ChampBI.h"
 
 namespace vantelo {
 
@@ -18,8 +19,8 @@ namespace {
 
 [[noreturn]] void MethodeInterdite() { throw InternalError("la méthode ne doit pas être appelée"); }
 
-void AjouterSiAbsent(std::vector<FormulaField*>& aChampList, FormulaField* aChamp) {
-  if (std::find(aChampList.begin(), aChampList.end(), aChamp) == aChampList.end()) aChampList.push_back(aChamp);
+void AjouterSiAbsent(TzrChampList& aChampList, TzrChamp* aChamp) {
+  if (!aChampList.Contient(aChamp)) aChampList.Add(aChamp);
 }
 
 }  // namespace
@@ -52,16 +53,16 @@ std::string NomTypeChamp(TChampType aType) {
 
 std::string_view TzrFormule::Nom() const { return IdentifiantEnum(FType).substr(2); }
 
-bool TzrFormule::IsNull(const FormuleNoLigne&) { MethodeInterdite(); }
-bool TzrFormule::ResultatBooleen(const FormuleNoLigne&) { MethodeInterdite(); }
-double TzrFormule::ResultatDateTime(const FormuleNoLigne&) { MethodeInterdite(); }
-double TzrFormule::ResultatNumerique(const FormuleNoLigne&) { MethodeInterdite(); }
-std::string TzrFormule::ResultatTexte(const FormuleNoLigne&) { MethodeInterdite(); }
+bool TzrFormule::IsNull(const TzrNoLigne&) { MethodeInterdite(); }
+bool TzrFormule::ResultatBooleen(const TzrNoLigne&) { MethodeInterdite(); }
+double TzrFormule::ResultatDateTime(const TzrNoLigne&) { MethodeInterdite(); }
+double TzrFormule::ResultatNumerique(const TzrNoLigne&) { MethodeInterdite(); }
+std::string TzrFormule::ResultatTexte(const TzrNoLigne&) { MethodeInterdite(); }
 bool TzrFormule::IsUtilisePreviousRecord() { MethodeInterdite(); }
-void TzrFormule::RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) { MethodeInterdite(); }
-void TzrFormule::RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) { MethodeInterdite(); }
+void TzrFormule::RemplirChampSourceUtilise(TzrChampList&, bool) { MethodeInterdite(); }
+void TzrFormule::RemplirToutChampUtilise(TzrChampList&, bool) { MethodeInterdite(); }
 
-double TzrRandom::ResultatNumerique(const FormuleNoLigne&) {
+double TzrRandom::ResultatNumerique(const TzrNoLigne&) {
   thread_local std::mt19937_64 generateur{std::random_device{}()};
   return std::uniform_real_distribution<double>(0.0, 1.0)(generateur);
 }
@@ -69,16 +70,16 @@ double TzrRandom::ResultatNumerique(const FormuleNoLigne&) {
 // ---------------------------------------------------------------------------------------------
 // Field reference
 
-void TzrFormuleChamp::RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) {
+void TzrFormuleChamp::RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable) {
   if (FzrChamp->IsChampSource()) AjouterSiAbsent(aChampList, FzrChamp);
-  else FzrChamp->RemplirChampSourceUtilise(aChampList, true, aIsPourTable);
+  else if (auto* champBI = dynamic_cast<TzrChampBI*>(FzrChamp))
+    champBI->RemplirChampSourceUtilise(aChampList, true, aIsPourTable);
 }
 
-void TzrFormuleChamp::RemplirToutChampUtilise(std::vector<FormulaField*>& aChampList, bool IsDescendDansChampBDD) {
-  const bool nouveau = std::find(aChampList.begin(), aChampList.end(), FzrChamp) == aChampList.end();
-  if (nouveau) aChampList.push_back(FzrChamp);
-  if (!FzrChamp->IsChampSource() && !IsProduitReport())
-    FzrChamp->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
+void TzrFormuleChamp::RemplirToutChampUtilise(TzrChampList& aChampList, bool IsDescendDansChampBDD) {
+  AjouterSiAbsent(aChampList, FzrChamp);
+  if (FzrChamp->IsChampSource() || IsProduitReport()) return;
+  if (auto* champBI = dynamic_cast<TzrChampBI*>(FzrChamp)) champBI->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -89,15 +90,15 @@ bool FormuleComposee::IsUtilisePreviousRecord() {
                      [](const FormulePtr& element) { return element->IsUtilisePreviousRecord(); });
 }
 
-void FormuleComposee::RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) {
+void FormuleComposee::RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable) {
   for (auto& element : FElements) element->RemplirChampSourceUtilise(aChampList, aIsPourTable);
 }
 
-void FormuleComposee::RemplirToutChampUtilise(std::vector<FormulaField*>& aChampList, bool IsDescendDansChampBDD) {
+void FormuleComposee::RemplirToutChampUtilise(TzrChampList& aChampList, bool IsDescendDansChampBDD) {
   for (auto& element : FElements) element->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
 }
 
-bool TzrFormuleTest::ResultatBooleen(const FormuleNoLigne& aNoLigne) {
+bool TzrFormuleTest::ResultatBooleen(const TzrNoLigne& aNoLigne) {
   TzrFormule& gauche = *FElements[0];
   TzrFormule& droite = *FElements[1];
   const bool nullGauche = gauche.IsNull(aNoLigne);
@@ -145,12 +146,12 @@ bool TzrFormuleTest::ResultatBooleen(const FormuleNoLigne& aNoLigne) {
   throw ExceptionDetail(Msg(strrs_CasNonPrevu));
 }
 
-bool TzrFormuleConcatene::IsNull(const FormuleNoLigne& aNoLigne) {
+bool TzrFormuleConcatene::IsNull(const TzrNoLigne& aNoLigne) {
   return std::all_of(FElements.begin(), FElements.end(),
                      [&](const FormulePtr& element) { return element->IsNull(aNoLigne); });
 }
 
-std::string TzrFormuleConcatene::ResultatTexte(const FormuleNoLigne& aNoLigne) {
+std::string TzrFormuleConcatene::ResultatTexte(const TzrNoLigne& aNoLigne) {
   std::string resultat;
   try {
     for (auto& element : FElements)
@@ -163,12 +164,12 @@ std::string TzrFormuleConcatene::ResultatTexte(const FormuleNoLigne& aNoLigne) {
   return resultat;
 }
 
-bool TzrFormuleAddition::IsNull(const FormuleNoLigne& aNoLigne) {
+bool TzrFormuleAddition::IsNull(const TzrNoLigne& aNoLigne) {
   return std::any_of(FElements.begin(), FElements.end(),
                      [&](const FormulePtr& element) { return element->IsNull(aNoLigne); });
 }
 
-double TzrFormuleAddition::Somme(const FormuleNoLigne& aNoLigne) {
+double TzrFormuleAddition::Somme(const TzrNoLigne& aNoLigne) {
   double somme = 0.0;
   for (std::size_t i = 0; i < FElements.size(); ++i) {
     const double valeur =
@@ -178,12 +179,12 @@ double TzrFormuleAddition::Somme(const FormuleNoLigne& aNoLigne) {
   return somme;
 }
 
-bool TzrFormuleMultiplication::IsNull(const FormuleNoLigne& aNoLigne) {
+bool TzrFormuleMultiplication::IsNull(const TzrNoLigne& aNoLigne) {
   return std::any_of(FElements.begin(), FElements.end(),
                      [&](const FormulePtr& element) { return element->IsNull(aNoLigne); });
 }
 
-double TzrFormuleMultiplication::ResultatNumerique(const FormuleNoLigne& aNoLigne) {
+double TzrFormuleMultiplication::ResultatNumerique(const TzrNoLigne& aNoLigne) {
   double produit = 1.0;
   for (std::size_t i = 0; i < FElements.size(); ++i) {
     // Date pieces are read as their date-time numbers: every date node answers that.
@@ -199,7 +200,7 @@ double TzrFormuleMultiplication::ResultatNumerique(const FormuleNoLigne& aNoLign
   return produit;
 }
 
-bool TzrFormuleCaseWhen::IsNull(const FormuleNoLigne& aNoLigne) {
+bool TzrFormuleCaseWhen::IsNull(const TzrNoLigne& aNoLigne) {
   const std::size_t dernier = FElements.size() - 1;
   for (std::size_t i = 0; i < dernier; i += 2) {
     if (FElements[i]->IsNull(aNoLigne)) return true;
@@ -208,14 +209,14 @@ bool TzrFormuleCaseWhen::IsNull(const FormuleNoLigne& aNoLigne) {
   return FElements[dernier]->IsNull(aNoLigne);
 }
 
-TzrFormule& TzrFormuleCaseWhen::Choisir(const FormuleNoLigne& aNoLigne) {
+TzrFormule& TzrFormuleCaseWhen::Choisir(const TzrNoLigne& aNoLigne) {
   const std::size_t dernier = FElements.size() - 1;
   for (std::size_t i = 0; i < dernier; i += 2)
     if (FElements[i]->ResultatBooleen(aNoLigne)) return *FElements[i + 1];
   return *FElements[dernier];
 }
 
-std::string TzrFormuleCorres::ResultatTexte(const FormuleNoLigne& aNoLigne) {
+std::string TzrFormuleCorres::ResultatTexte(const TzrNoLigne& aNoLigne) {
   TzrFormule& element = *FElements[0];
   std::string cle;
   if (!element.IsNull(aNoLigne)) {
@@ -232,7 +233,7 @@ std::string TzrFormuleCorres::ResultatTexte(const FormuleNoLigne& aNoLigne) {
   return FValeurParDefaut;
 }
 
-void TzrFormuleCorres::RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) {
+void TzrFormuleCorres::RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable) {
   FElements[0]->RemplirChampSourceUtilise(aChampList, aIsPourTable);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "model/Champ.h"
 #include "model/FormuleContexte.h"
 
 namespace vantelo {
@@ -52,7 +53,7 @@ class TzrFormule {
   // Parses aTexte into a new tree whose nodes belong to aOwner (the calculated field; may be none
   // for a formula without field). Throws ExceptionDetail with the parse message; nothing built
   // is left behind.
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   // Whether the trimmed text is one of the function names (without regard to case).
   static bool ClassIsFonction(std::string_view aTexte);
@@ -60,24 +61,24 @@ class TzrFormule {
   TzrTypeFormule TypeFormule() const { return FType; }
   std::string_view Nom() const;
   TChampType TypeRetour() const { return GetTypeRetour(); }
-  FormulaField* Owner() const { return FOwner; }
+  TzrChamp* Owner() const { return FOwner; }
 
   virtual TChampType GetTypeRetour() const = 0;
   // Each of these raises the internal error in the base.
-  virtual bool IsNull(const FormuleNoLigne& aNoLigne);
-  virtual bool ResultatBooleen(const FormuleNoLigne& aNoLigne);
-  virtual double ResultatDateTime(const FormuleNoLigne& aNoLigne);
-  virtual double ResultatNumerique(const FormuleNoLigne& aNoLigne);
-  virtual std::string ResultatTexte(const FormuleNoLigne& aNoLigne);
+  virtual bool IsNull(const TzrNoLigne& aNoLigne);
+  virtual bool ResultatBooleen(const TzrNoLigne& aNoLigne);
+  virtual double ResultatDateTime(const TzrNoLigne& aNoLigne);
+  virtual double ResultatNumerique(const TzrNoLigne& aNoLigne);
+  virtual std::string ResultatTexte(const TzrNoLigne& aNoLigne);
   virtual bool IsUtilisePreviousRecord();
-  virtual void RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable);
-  virtual void RemplirToutChampUtilise(std::vector<FormulaField*>& aChampList, bool IsDescendDansChampBDD);
+  virtual void RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable);
+  virtual void RemplirToutChampUtilise(TzrChampList& aChampList, bool IsDescendDansChampBDD);
 
  protected:
-  TzrFormule(FormulaField* aOwner, TzrTypeFormule aType) : FOwner(aOwner), FType(aType) {}
+  TzrFormule(TzrChamp* aOwner, TzrTypeFormule aType) : FOwner(aOwner), FType(aType) {}
 
  private:
-  FormulaField* FOwner;
+  TzrChamp* FOwner;
   TzrTypeFormule FType;
 };
 
@@ -86,16 +87,16 @@ class TzrFormule {
 
 class TzrBooleen final : public TzrFormule {
  public:
-  TzrBooleen(FormulaField* aOwner, bool aElement) : TzrFormule(aOwner, zrBooleen), FElement(aElement) {}
+  TzrBooleen(TzrChamp* aOwner, bool aElement) : TzrFormule(aOwner, zrBooleen), FElement(aElement) {}
   // Reads the text with the text-to-boolean conversion; strrs_ValeurPasBool when it is none.
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte);
   bool Element() const { return FElement; }
   TChampType GetTypeRetour() const override { return ftzrBooleen; }
-  bool IsNull(const FormuleNoLigne&) override { return false; }
-  bool ResultatBooleen(const FormuleNoLigne&) override { return FElement; }
+  bool IsNull(const TzrNoLigne&) override { return false; }
+  bool ResultatBooleen(const TzrNoLigne&) override { return FElement; }
   bool IsUtilisePreviousRecord() override { return false; }
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
-  void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
+  void RemplirChampSourceUtilise(TzrChampList&, bool) override {}
+  void RemplirToutChampUtilise(TzrChampList&, bool) override {}
 
  private:
   bool FElement;
@@ -103,16 +104,16 @@ class TzrBooleen final : public TzrFormule {
 
 class TzrNumerique final : public TzrFormule {
  public:
-  TzrNumerique(FormulaField* aOwner, double aElement) : TzrFormule(aOwner, zrNumerique), FElement(aElement) {}
+  TzrNumerique(TzrChamp* aOwner, double aElement) : TzrFormule(aOwner, zrNumerique), FElement(aElement) {}
   // "." and "," both read as the decimal separator; strrs_ValeurPasNum when it is no number.
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte);
   double Element() const { return FElement; }
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const FormuleNoLigne&) override { return false; }
-  double ResultatNumerique(const FormuleNoLigne&) override { return FElement; }
+  bool IsNull(const TzrNoLigne&) override { return false; }
+  double ResultatNumerique(const TzrNoLigne&) override { return FElement; }
   bool IsUtilisePreviousRecord() override { return false; }
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
-  void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
+  void RemplirChampSourceUtilise(TzrChampList&, bool) override {}
+  void RemplirToutChampUtilise(TzrChampList&, bool) override {}
 
  private:
   double FElement;
@@ -120,16 +121,16 @@ class TzrNumerique final : public TzrFormule {
 
 class TzrTexte final : public TzrFormule {
  public:
-  TzrTexte(FormulaField* aOwner, std::string aElement) : TzrFormule(aOwner, zrTexte), FElement(std::move(aElement)) {}
+  TzrTexte(TzrChamp* aOwner, std::string aElement) : TzrFormule(aOwner, zrTexte), FElement(std::move(aElement)) {}
   // A double-quoted literal, inner quotes doubled.
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte);
   const std::string& Element() const { return FElement; }
   TChampType GetTypeRetour() const override { return ftzrTexte; }
-  bool IsNull(const FormuleNoLigne&) override { return FElement.empty(); }
-  std::string ResultatTexte(const FormuleNoLigne&) override { return FElement; }
+  bool IsNull(const TzrNoLigne&) override { return FElement.empty(); }
+  std::string ResultatTexte(const TzrNoLigne&) override { return FElement; }
   bool IsUtilisePreviousRecord() override { return false; }
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
-  void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
+  void RemplirChampSourceUtilise(TzrChampList&, bool) override {}
+  void RemplirToutChampUtilise(TzrChampList&, bool) override {}
 
  private:
   std::string FElement;
@@ -140,14 +141,14 @@ class TzrDateConstante : public TzrFormule {
  public:
   double Element() const { return FElement; }
   TChampType GetTypeRetour() const override { return FTypeRetour; }
-  bool IsNull(const FormuleNoLigne&) override { return false; }
-  double ResultatDateTime(const FormuleNoLigne&) override { return FElement; }
+  bool IsNull(const TzrNoLigne&) override { return false; }
+  double ResultatDateTime(const TzrNoLigne&) override { return FElement; }
   bool IsUtilisePreviousRecord() override { return false; }
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
-  void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
+  void RemplirChampSourceUtilise(TzrChampList&, bool) override {}
+  void RemplirToutChampUtilise(TzrChampList&, bool) override {}
 
  protected:
-  TzrDateConstante(FormulaField* aOwner, TzrTypeFormule aType, TChampType aTypeRetour, double aElement)
+  TzrDateConstante(TzrChamp* aOwner, TzrTypeFormule aType, TChampType aTypeRetour, double aElement)
       : TzrFormule(aOwner, aType), FElement(aElement), FTypeRetour(aTypeRetour) {}
 
  private:
@@ -157,52 +158,52 @@ class TzrDateConstante : public TzrFormule {
 
 class TzrDate final : public TzrDateConstante {
  public:
-  TzrDate(FormulaField* aOwner, double aElement) : TzrDateConstante(aOwner, zrDate, ftzrDate, aElement) {}
+  TzrDate(TzrChamp* aOwner, double aElement) : TzrDateConstante(aOwner, zrDate, ftzrDate, aElement) {}
   // Read with the process-wide settings; strrs_ValeurPasDate when it is no date.
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte);
 };
 
 class TzrDateTime final : public TzrDateConstante {
  public:
-  TzrDateTime(FormulaField* aOwner, double aElement)
+  TzrDateTime(TzrChamp* aOwner, double aElement)
       : TzrDateConstante(aOwner, zrDateTime, ftzrDateTime, aElement) {}
   // Read with the process-wide settings; strrs_ValeurPasDateTime when it is no date and time.
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte);
 };
 
 // Null: numeric 0, always null.
 class TzrNull final : public TzrFormule {
  public:
-  explicit TzrNull(FormulaField* aOwner) : TzrFormule(aOwner, zrNumerique) {}
+  explicit TzrNull(TzrChamp* aOwner) : TzrFormule(aOwner, zrNumerique) {}
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const FormuleNoLigne&) override { return true; }
-  double ResultatNumerique(const FormuleNoLigne&) override { return 0.0; }
+  bool IsNull(const TzrNoLigne&) override { return true; }
+  double ResultatNumerique(const TzrNoLigne&) override { return 0.0; }
   bool IsUtilisePreviousRecord() override { return false; }
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
-  void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
+  void RemplirChampSourceUtilise(TzrChampList&, bool) override {}
+  void RemplirToutChampUtilise(TzrChampList&, bool) override {}
 };
 
 class TzrRandom final : public TzrFormule {
  public:
-  explicit TzrRandom(FormulaField* aOwner) : TzrFormule(aOwner, zrRandom) {}
+  explicit TzrRandom(TzrChamp* aOwner) : TzrFormule(aOwner, zrRandom) {}
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const FormuleNoLigne&) override { return false; }
-  double ResultatNumerique(const FormuleNoLigne&) override;
+  bool IsNull(const TzrNoLigne&) override { return false; }
+  double ResultatNumerique(const TzrNoLigne&) override;
   bool IsUtilisePreviousRecord() override { return false; }
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
-  void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
+  void RemplirChampSourceUtilise(TzrChampList&, bool) override {}
+  void RemplirToutChampUtilise(TzrChampList&, bool) override {}
 };
 
 // The current row number.
 class TzrFormuleInc final : public TzrFormule {
  public:
-  explicit TzrFormuleInc(FormulaField* aOwner) : TzrFormule(aOwner, zrInc) {}
+  explicit TzrFormuleInc(TzrChamp* aOwner) : TzrFormule(aOwner, zrInc) {}
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const FormuleNoLigne&) override { return false; }
-  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override { return aNoLigne.NoLigne(); }
+  bool IsNull(const TzrNoLigne&) override { return false; }
+  double ResultatNumerique(const TzrNoLigne& aNoLigne) override { return aNoLigne.NoLigne(); }
   bool IsUtilisePreviousRecord() override { return false; }
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>&, bool) override {}
-  void RemplirToutChampUtilise(std::vector<FormulaField*>&, bool) override {}
+  void RemplirChampSourceUtilise(TzrChampList&, bool) override {}
+  void RemplirToutChampUtilise(TzrChampList&, bool) override {}
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -210,38 +211,38 @@ class TzrFormuleInc final : public TzrFormule {
 
 class TzrFormuleChamp final : public TzrFormule {
  public:
-  TzrFormuleChamp(FormulaField* aOwner, FormulaField& aChamp) : TzrFormule(aOwner, zrFormuleChamp), FzrChamp(&aChamp) {}
+  TzrFormuleChamp(TzrChamp* aOwner, TzrChamp& aChamp) : TzrFormule(aOwner, zrFormuleChamp), FzrChamp(&aChamp) {}
   // [Name] for a calculated field of the formula owner, [(alias).(column)] for a source column.
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte);
   // The 1-based position of the "." of the first ").(", -1 when absent.
   static int ClassPositionPointEntreParenthese(std::string_view aTexte);
 
-  FormulaField& zrChamp() const { return *FzrChamp; }
-  TChampType GetTypeRetour() const override { return FzrChamp->TypeChampRetour(); }
-  bool IsNull(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetIsNull(aNoLigne); }
-  bool ResultatBooleen(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetValeurBooleen(aNoLigne); }
-  double ResultatDateTime(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetValeurDateTime(aNoLigne); }
-  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetValeurNumerique(aNoLigne); }
-  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override { return FzrChamp->GetValeurTexte(aNoLigne); }
+  TzrChamp& zrChamp() const { return *FzrChamp; }
+  TChampType GetTypeRetour() const override { return FzrChamp->GetTypeChampRetour(); }
+  bool IsNull(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetIsNull(&aNoLigne); }
+  bool ResultatBooleen(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetValeurBooleen(&aNoLigne); }
+  double ResultatDateTime(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetValeurDateTime(&aNoLigne); }
+  double ResultatNumerique(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetValeurNumerique(&aNoLigne); }
+  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override { return FzrChamp->GetValeurTexte(&aNoLigne); }
 
-  bool IsPrecedentNull(const FormuleNoLigne& aNoLigne) { return FzrChamp->GetIsPrecedentNull(aNoLigne); }
-  bool ResultatPrecedentBooleen(const FormuleNoLigne& aNoLigne) { return FzrChamp->GetValeurPrecedenteBooleen(aNoLigne); }
-  double ResultatPrecedentDateTime(const FormuleNoLigne& aNoLigne) {
-    return FzrChamp->GetValeurPrecedenteDateTime(aNoLigne);
+  bool IsPrecedentNull(const TzrNoLigne& aNoLigne) { return FzrChamp->GetIsPrecedentNull(&aNoLigne); }
+  bool ResultatPrecedentBooleen(const TzrNoLigne& aNoLigne) { return FzrChamp->GetValeurPrecedenteBooleen(&aNoLigne); }
+  double ResultatPrecedentDateTime(const TzrNoLigne& aNoLigne) {
+    return FzrChamp->GetValeurPrecedenteDateTime(&aNoLigne);
   }
-  double ResultatPrecedentNumerique(const FormuleNoLigne& aNoLigne) {
-    return FzrChamp->GetValeurPrecedenteNumerique(aNoLigne);
+  double ResultatPrecedentNumerique(const TzrNoLigne& aNoLigne) {
+    return FzrChamp->GetValeurPrecedenteNumerique(&aNoLigne);
   }
-  std::string ResultatPrecedentTexte(const FormuleNoLigne& aNoLigne) {
-    return FzrChamp->GetValeurPrecedenteTexte(aNoLigne);
+  std::string ResultatPrecedentTexte(const TzrNoLigne& aNoLigne) {
+    return FzrChamp->GetValeurPrecedenteTexte(&aNoLigne);
   }
 
   bool IsUtilisePreviousRecord() override { return FzrChamp->GetIsUtilisePreviousRecord(); }
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) override;
-  void RemplirToutChampUtilise(std::vector<FormulaField*>& aChampList, bool IsDescendDansChampBDD) override;
+  void RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable) override;
+  void RemplirToutChampUtilise(TzrChampList& aChampList, bool IsDescendDansChampBDD) override;
 
  private:
-  FormulaField* FzrChamp;
+  TzrChamp* FzrChamp;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -255,8 +256,8 @@ class FormuleComposee : public TzrFormule {
   TzrFormule& ElementList(std::size_t aIndex) const { return *FElements.at(aIndex); }
 
   bool IsUtilisePreviousRecord() override;
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) override;
-  void RemplirToutChampUtilise(std::vector<FormulaField*>& aChampList, bool IsDescendDansChampBDD) override;
+  void RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable) override;
+  void RemplirToutChampUtilise(TzrChampList& aChampList, bool IsDescendDansChampBDD) override;
 
  protected:
   using TzrFormule::TzrFormule;
@@ -267,16 +268,16 @@ class FormuleComposee : public TzrFormule {
 // A comparison: never null.
 class TzrFormuleTest final : public FormuleComposee {
  public:
-  TzrFormuleTest(FormulaField* aOwner, TOperateurType aOperateur)
+  TzrFormuleTest(TzrChamp* aOwner, TOperateurType aOperateur)
       : FormuleComposee(aOwner, zrTest), FOperateur(aOperateur) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   TOperateurType Operateur() const { return FOperateur; }
   TzrFormule& Element1() const { return ElementList(0); }
   TzrFormule& Element2() const { return ElementList(1); }
   TChampType GetTypeRetour() const override { return ftzrBooleen; }
-  bool IsNull(const FormuleNoLigne&) override { return false; }
-  bool ResultatBooleen(const FormuleNoLigne& aNoLigne) override;
+  bool IsNull(const TzrNoLigne&) override { return false; }
+  bool ResultatBooleen(const TzrNoLigne& aNoLigne) override;
 
  private:
   TOperateurType FOperateur;
@@ -285,29 +286,29 @@ class TzrFormuleTest final : public FormuleComposee {
 // The "&" operator.
 class TzrFormuleConcatene final : public FormuleComposee {
  public:
-  explicit TzrFormuleConcatene(FormulaField* aOwner) : FormuleComposee(aOwner, zrConcat) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+  explicit TzrFormuleConcatene(TzrChamp* aOwner) : FormuleComposee(aOwner, zrConcat) {}
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   TChampType GetTypeRetour() const override { return ftzrTexte; }
-  bool IsNull(const FormuleNoLigne& aNoLigne) override;
-  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override;
+  bool IsNull(const TzrNoLigne& aNoLigne) override;
+  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override;
 };
 
 // "+" and "-" over numbers and dates.
 class TzrFormuleAddition final : public FormuleComposee {
  public:
-  explicit TzrFormuleAddition(FormulaField* aOwner) : FormuleComposee(aOwner, zrAddition) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+  explicit TzrFormuleAddition(TzrChamp* aOwner) : FormuleComposee(aOwner, zrAddition) {}
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   int GetSigne(std::size_t aIndex) const { return FTableauSigne.at(aIndex); }
   TChampType GetTypeRetour() const override { return FTypeRetour; }
-  bool IsNull(const FormuleNoLigne& aNoLigne) override;
-  double ResultatDateTime(const FormuleNoLigne& aNoLigne) override { return Somme(aNoLigne); }
-  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override { return Somme(aNoLigne); }
+  bool IsNull(const TzrNoLigne& aNoLigne) override;
+  double ResultatDateTime(const TzrNoLigne& aNoLigne) override { return Somme(aNoLigne); }
+  double ResultatNumerique(const TzrNoLigne& aNoLigne) override { return Somme(aNoLigne); }
 
  private:
   friend class FormuleParser;
-  double Somme(const FormuleNoLigne& aNoLigne);
+  double Somme(const TzrNoLigne& aNoLigne);
   std::vector<int> FTableauSigne;
   std::vector<bool> FIsDate;  // the piece is read as a date-time number
   TChampType FTypeRetour = ftzrNumerique;
@@ -316,14 +317,14 @@ class TzrFormuleAddition final : public FormuleComposee {
 // "*" and "/".
 class TzrFormuleMultiplication final : public FormuleComposee {
  public:
-  explicit TzrFormuleMultiplication(FormulaField* aOwner) : FormuleComposee(aOwner, zrMultiplication) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+  explicit TzrFormuleMultiplication(TzrChamp* aOwner) : FormuleComposee(aOwner, zrMultiplication) {}
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   int GetSigne(std::size_t aIndex) const { return FTableauSens.at(aIndex); }
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
-  bool IsNull(const FormuleNoLigne& aNoLigne) override;
+  bool IsNull(const TzrNoLigne& aNoLigne) override;
   // Throws strrs_DivisionZero for a zero divisor.
-  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override;
+  double ResultatNumerique(const TzrNoLigne& aNoLigne) override;
 
  private:
   friend class FormuleParser;
@@ -333,32 +334,32 @@ class TzrFormuleMultiplication final : public FormuleComposee {
 
 class TzrFormuleCaseWhen final : public FormuleComposee {
  public:
-  explicit TzrFormuleCaseWhen(FormulaField* aOwner) : FormuleComposee(aOwner, zrCaseWhen) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+  explicit TzrFormuleCaseWhen(TzrChamp* aOwner) : FormuleComposee(aOwner, zrCaseWhen) {}
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   TChampType GetTypeRetour() const override { return FElements[1]->TypeRetour(); }
-  bool IsNull(const FormuleNoLigne& aNoLigne) override;
-  bool ResultatBooleen(const FormuleNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatBooleen(aNoLigne); }
-  double ResultatDateTime(const FormuleNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatDateTime(aNoLigne); }
-  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override {
+  bool IsNull(const TzrNoLigne& aNoLigne) override;
+  bool ResultatBooleen(const TzrNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatBooleen(aNoLigne); }
+  double ResultatDateTime(const TzrNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatDateTime(aNoLigne); }
+  double ResultatNumerique(const TzrNoLigne& aNoLigne) override {
     return Choisir(aNoLigne).ResultatNumerique(aNoLigne);
   }
-  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatTexte(aNoLigne); }
+  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatTexte(aNoLigne); }
 
  private:
-  TzrFormule& Choisir(const FormuleNoLigne& aNoLigne);
+  TzrFormule& Choisir(const TzrNoLigne& aNoLigne);
 };
 
 // Translation through a correspondence table of the project, copied when the node is built.
 class TzrFormuleCorres final : public FormuleComposee {
  public:
-  explicit TzrFormuleCorres(FormulaField* aOwner) : FormuleComposee(aOwner, zrCorres) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+  explicit TzrFormuleCorres(TzrChamp* aOwner) : FormuleComposee(aOwner, zrCorres) {}
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                            bool aIsAutoriserPreviousRecord);
   TChampType GetTypeRetour() const override { return ftzrTexte; }
-  bool IsNull(const FormuleNoLigne& aNoLigne) override { return ResultatTexte(aNoLigne).empty(); }
-  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override;
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) override;
+  bool IsNull(const TzrNoLigne& aNoLigne) override { return ResultatTexte(aNoLigne).empty(); }
+  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override;
+  void RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable) override;
 
  private:
   friend class FormuleParser;
@@ -373,29 +374,29 @@ class FormuleFonction : public FormuleComposee {
   TChampType GetTypeRetour() const override { return FTypeRetour; }
   // The type the function expects for argument aIndex (its declared type).
   TChampType ElementListType(std::size_t aIndex) const;
-  bool IsNull(const FormuleNoLigne& aNoLigne) override;
-  bool ResultatBooleen(const FormuleNoLigne& aNoLigne) override;
-  double ResultatDateTime(const FormuleNoLigne& aNoLigne) override;
-  double ResultatNumerique(const FormuleNoLigne& aNoLigne) override;
-  std::string ResultatTexte(const FormuleNoLigne& aNoLigne) override;
+  bool IsNull(const TzrNoLigne& aNoLigne) override;
+  bool ResultatBooleen(const TzrNoLigne& aNoLigne) override;
+  double ResultatDateTime(const TzrNoLigne& aNoLigne) override;
+  double ResultatNumerique(const TzrNoLigne& aNoLigne) override;
+  std::string ResultatTexte(const TzrNoLigne& aNoLigne) override;
   bool IsUtilisePreviousRecord() override;
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) override;
+  void RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable) override;
 
  protected:
-  FormuleFonction(FormulaField* aOwner, TzrTypeFormule aType) : FormuleComposee(aOwner, aType) {}
+  FormuleFonction(TzrChamp* aOwner, TzrTypeFormule aType) : FormuleComposee(aOwner, aType) {}
 
  private:
   friend class FormuleParser;
-  bool AnyNull(const FormuleNoLigne& aNoLigne);
-  std::string TexteOuVide(std::size_t aIndex, const FormuleNoLigne& aNoLigne);
-  double DateTimeDe(std::size_t aIndex, const FormuleNoLigne& aNoLigne);
+  bool AnyNull(const TzrNoLigne& aNoLigne);
+  std::string TexteOuVide(std::size_t aIndex, const TzrNoLigne& aNoLigne);
+  double DateTimeDe(std::size_t aIndex, const TzrNoLigne& aNoLigne);
   TChampType FTypeRetour = ftzrNumerique;
 };
 
 class TzrFormule1Elem final : public FormuleFonction {
  public:
-  TzrFormule1Elem(FormulaField* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, TzrTypeFormule aType,
+  TzrFormule1Elem(TzrChamp* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
                                            bool aIsAutoriserPreviousRecord, std::string_view aTexte);
   TzrFormule& Element1() const { return ElementList(0); }
   TChampType Element1Type() const { return ElementListType(0); }
@@ -403,8 +404,8 @@ class TzrFormule1Elem final : public FormuleFonction {
 
 class TzrFormule2Elem final : public FormuleFonction {
  public:
-  TzrFormule2Elem(FormulaField* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, TzrTypeFormule aType,
+  TzrFormule2Elem(TzrChamp* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
                                            bool aIsAutoriserPreviousRecord, std::string_view aTexte);
   TzrFormule& Element1() const { return ElementList(0); }
   TzrFormule& Element2() const { return ElementList(1); }
@@ -412,8 +413,8 @@ class TzrFormule2Elem final : public FormuleFonction {
 
 class TzrFormule3Elem final : public FormuleFonction {
  public:
-  TzrFormule3Elem(FormulaField* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, TzrTypeFormule aType,
+  TzrFormule3Elem(TzrChamp* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
                                            bool aIsAutoriserPreviousRecord, std::string_view aTexte);
   TzrFormule& Element1() const { return ElementList(0); }
   TzrFormule& Element2() const { return ElementList(1); }
@@ -422,8 +423,8 @@ class TzrFormule3Elem final : public FormuleFonction {
 
 class TzrFormuleXElem final : public FormuleFonction {
  public:
-  TzrFormuleXElem(FormulaField* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
-  static FormulePtr ClassConstruireFormule(FormulaField* aOwner, TzrTypeFormule aType,
+  TzrFormuleXElem(TzrChamp* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
                                            bool aIsAutoriserPreviousRecord, std::string_view aTexte);
 };
 

@@ -1,5 +1,7 @@
 #include "model/FormuleContexte.h"
 
+#include "core/Constants.h"
+
 #include <mutex>
 #include <utility>
 
@@ -15,16 +17,6 @@ std::mutex& ReglagesMutex() {
 std::shared_ptr<const FormulaConversion>& ReglagesPublies() {
   static std::shared_ptr<const FormulaConversion> reglages;
   return reglages;
-}
-
-struct MotsBooleens {
-  std::mutex mutex;
-  std::vector<std::pair<std::string, bool>> mots;
-};
-
-MotsBooleens& MotsEnregistres() {
-  static MotsBooleens mots;
-  return mots;
 }
 
 }  // namespace
@@ -54,31 +46,31 @@ std::shared_ptr<const FormulaConversion> FormatSettingsFormuleCourants() {
   return publies;
 }
 
-FormuleNoLigne::FormuleNoLigne() : FReglages(FormatSettingsFormuleCourants()) {}
-
-FormuleNoLigne::FormuleNoLigne(std::shared_ptr<const FormulaConversion> aReglages) : FReglages(std::move(aReglages)) {
-  if (!FReglages) FReglages = FormatSettingsFormuleCourants();
+void TexteBooleenList::Ajouter(std::string_view aTexte, bool aValeur) {
+  if (!Chercher(aTexte)) FMots.emplace_back(std::string(aTexte), aValeur);
 }
 
-void FormuleNoLigne::ReprendreReglages() { FReglages = FormatSettingsFormuleCourants(); }
-
-std::optional<bool> TryStrToBool(std::string_view aTexte, const FormatSettings& aSettings) {
-  if (SameTextAscii(aTexte, kTextTrue)) return true;
-  if (SameTextAscii(aTexte, kTextFalse)) return false;
-  if (auto nombre = TryStrToFloat(aTexte, aSettings)) return *nombre != 0.0;
-  auto& registre = MotsEnregistres();
-  std::lock_guard lock(registre.mutex);
-  for (const auto& [mot, valeur] : registre.mots)
+std::optional<bool> TexteBooleenList::Chercher(std::string_view aTexte) const {
+  for (const auto& [mot, valeur] : FMots)
     if (SameTextAscii(mot, aTexte)) return valeur;
   return std::nullopt;
 }
 
-void AjouterTexteBooleen(std::string_view aTexte, bool aValeur) {
-  auto& registre = MotsEnregistres();
-  std::lock_guard lock(registre.mutex);
-  for (const auto& entree : registre.mots)
-    if (SameTextAscii(entree.first, aTexte)) return;
-  registre.mots.emplace_back(std::string(aTexte), aValeur);
+TzrNoLigne::TzrNoLigne() : FReglages(FormatSettingsFormuleCourants()) {}
+
+TzrNoLigne::TzrNoLigne(std::shared_ptr<const FormulaConversion> aReglages) : FReglages(std::move(aReglages)) {
+  if (!FReglages) FReglages = FormatSettingsFormuleCourants();
+}
+
+void TzrNoLigne::ReprendreReglages() { FReglages = FormatSettingsFormuleCourants(); }
+
+std::optional<bool> TryStrToBool(std::string_view aTexte, const FormatSettings& aSettings,
+                                 const TexteBooleenList* aMots) {
+  if (SameTextAscii(aTexte, kTextTrue)) return true;
+  if (SameTextAscii(aTexte, kTextFalse)) return false;
+  if (auto nombre = TryStrToFloat(aTexte, aSettings)) return *nombre != 0.0;
+  if (aMots) return aMots->Chercher(aTexte);
+  return std::nullopt;
 }
 
 }  // namespace vantelo

@@ -389,21 +389,21 @@ TChampType FormuleFonction::ElementListType(std::size_t aIndex) const {
   return TypeAttendu(attendu, propre);
 }
 
-bool FormuleFonction::AnyNull(const FormuleNoLigne& aNoLigne) {
+bool FormuleFonction::AnyNull(const TzrNoLigne& aNoLigne) {
   for (auto& element : FElements)
     if (element->IsNull(aNoLigne)) return true;
   return false;
 }
 
-std::string FormuleFonction::TexteOuVide(std::size_t aIndex, const FormuleNoLigne& aNoLigne) {
+std::string FormuleFonction::TexteOuVide(std::size_t aIndex, const TzrNoLigne& aNoLigne) {
   return FElements[aIndex]->IsNull(aNoLigne) ? std::string() : FElements[aIndex]->ResultatTexte(aNoLigne);
 }
 
-double FormuleFonction::DateTimeDe(std::size_t aIndex, const FormuleNoLigne& aNoLigne) {
+double FormuleFonction::DateTimeDe(std::size_t aIndex, const TzrNoLigne& aNoLigne) {
   return FElements[aIndex]->ResultatDateTime(aNoLigne);
 }
 
-bool FormuleFonction::IsNull(const FormuleNoLigne& aNoLigne) {
+bool FormuleFonction::IsNull(const TzrNoLigne& aNoLigne) {
   switch (TypeFormule()) {
     case zrIfNullZero:
     case zrIsNull:
@@ -436,7 +436,7 @@ bool FormuleFonction::IsNull(const FormuleNoLigne& aNoLigne) {
   }
 }
 
-bool FormuleFonction::ResultatBooleen(const FormuleNoLigne& aNoLigne) {
+bool FormuleFonction::ResultatBooleen(const TzrNoLigne& aNoLigne) {
   switch (TypeFormule()) {
     case zrIsNull: {
       TzrFormule& element = *FElements[0];
@@ -456,7 +456,7 @@ bool FormuleFonction::ResultatBooleen(const FormuleNoLigne& aNoLigne) {
     case zrNot: return !FElements[0]->ResultatBooleen(aNoLigne);
     case zrStrToBool: {
       const std::string texte = FElements[0]->ResultatTexte(aNoLigne);
-      const auto valeur = TryStrToBool(texte, aNoLigne.Reglages().Conversion());
+      const auto valeur = TryStrToBool(texte, aNoLigne.Reglages().Conversion(), &aNoLigne.TextesBooleens());
       if (!valeur) throw ExceptionDetail(Msg(strrs_ValeurPasBool, texte));
       return *valeur;
     }
@@ -476,7 +476,7 @@ bool FormuleFonction::ResultatBooleen(const FormuleNoLigne& aNoLigne) {
   }
 }
 
-double FormuleFonction::ResultatDateTime(const FormuleNoLigne& aNoLigne) {
+double FormuleFonction::ResultatDateTime(const TzrNoLigne& aNoLigne) {
   const FormatSettings& reglages = aNoLigne.Reglages().Conversion();
   const std::string_view nom = Nom();
   switch (TypeFormule()) {
@@ -546,7 +546,7 @@ double FormuleFonction::ResultatDateTime(const FormuleNoLigne& aNoLigne) {
   }
 }
 
-double FormuleFonction::ResultatNumerique(const FormuleNoLigne& aNoLigne) {
+double FormuleFonction::ResultatNumerique(const TzrNoLigne& aNoLigne) {
   const std::string_view nom = Nom();
   const auto numerique = [&](std::size_t aIndex) { return FElements[aIndex]->ResultatNumerique(aNoLigne); };
   switch (TypeFormule()) {
@@ -660,7 +660,7 @@ double FormuleFonction::ResultatNumerique(const FormuleNoLigne& aNoLigne) {
   }
 }
 
-std::string FormuleFonction::ResultatTexte(const FormuleNoLigne& aNoLigne) {
+std::string FormuleFonction::ResultatTexte(const TzrNoLigne& aNoLigne) {
   const FormatSettings& reglages = aNoLigne.Reglages().Conversion();
   const std::string_view nom = Nom();
   const auto texte = [&](std::size_t aIndex) { return FElements[aIndex]->ResultatTexte(aNoLigne); };
@@ -775,7 +775,7 @@ bool FormuleFonction::IsUtilisePreviousRecord() {
   return TypeFormule() == zrPreviousRecord || FormuleComposee::IsUtilisePreviousRecord();
 }
 
-void FormuleFonction::RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool aIsPourTable) {
+void FormuleFonction::RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable) {
   if (TypeFormule() == zrPreviousRecord &&
       &static_cast<TzrFormuleChamp&>(*FElements[0]).zrChamp() == Owner())
     return;  // the field's own previous value needs no column

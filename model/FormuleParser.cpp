@@ -12,6 +12,11 @@
 #include "core/TextHelpers.h"
 #include "model/Formule.h"
 #include "model/FormuleInterne.h"
+#include "model/Modele.h"
+#include "model/OwnerFiltre.h"
+#include "model/Table.h"
+#include "model/ChampBI.h"
+#include "connectivity/Connexion.h"
 
 namespace vantelo {
 
@@ -184,9 +189,11 @@ std::string_view SansParenthesesEnglobantes(std::string_view aTexte) {
 // ---------------------------------------------------------------------------------------------
 // Messages
 
-[[noreturn]] void ErreurParametreVide(FormulaField* aOwner) {
-  FormuleOwner* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
-  FormulaModel* modele = ownerFormule && ownerFormule->IsModele() ? ownerFormule->GetModele() : nullptr;
+// The model when the formula owner is a model (not a report), else none.
+TzrModele* OwnerCommeModele(TzrOwnerFormule* aOwnerFormule) { return dynamic_cast<TzrModele*>(aOwnerFormule); }
+
+[[noreturn]] void ErreurParametreVide(TzrChamp* aOwner) {
+  TzrModele* modele = OwnerCommeModele(aOwner ? aOwner->GetOwnerFormule() : nullptr);
   if (modele) {
     throw ExceptionDetail(Msg(strrs_Champ) + " : " + aOwner->GetNom() + "\r\n" + Msg(strrs_Modele) + " : " +
                           modele->NomArbre() + "\r\n" + Msg(strrs_ParamVide));
@@ -304,11 +311,30 @@ std::string RemplacerSansCasse(std::string aTexte, std::string_view aCherche, st
   return resultat;
 }
 
-FormulaModel* ModeleObligatoire(FormulaField* aOwner, std::string_view aNom) {
-  FormuleOwner* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
-  FormulaModel* modele = ownerFormule ? ownerFormule->GetModele() : nullptr;
+TzrModele* ModeleObligatoire(TzrChamp* aOwner, std::string_view aNom) {
+  TzrOwnerFormule* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
+  TzrModele* modele = ownerFormule ? ownerFormule->GetModele() : nullptr;
   if (!modele) Erreur(Msg(strrs_FormuleImpossibleSansModele, aNom));
   return modele;
+}
+
+std::string NomConnexion(const TzrModele& aModele) {
+  const TzrConnexion* connexion = aModele.Connexion();
+  return connexion ? connexion->GetNom() : std::string();
+}
+
+// The columns of the model's table whose alias is aAlias; false when the model has no such table.
+bool ChampsTable(const TzrModele& aModele, std::string_view aAlias, std::vector<TzrChamp*>& aChamps) {
+  const TzrTableList* tables = aModele.zrTableList();
+  if (!tables) return false;
+  for (std::size_t i = 0; i < tables->Count(); ++i) {
+    TzrTable* table = tables->GetItem(i);
+    if (table->Alias() != aAlias) continue;
+    const TzrChampList& colonnes = table->zrChampList();
+    for (std::size_t j = 0; j < colonnes.Count(); ++j) aChamps.push_back(colonnes.GetItem(j));
+    return true;
+  }
+  return false;
 }
 
 std::string EntreGuillemets(std::string_view aTexte) {
@@ -327,13 +353,13 @@ std::string EntreGuillemets(std::string_view aTexte) {
 
 class FormuleParser {
  public:
-  static FormulePtr Construire(FormulaField* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
-  static FormulePtr Nom(FormulaField* aOwner, std::string aTexte, bool aIsAutoriserPreviousRecord);
-  static FormulePtr Test(FormulaField* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
-  static FormulePtr Concatene(FormulaField* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
-  static FormulePtr Addition(FormulaField* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
-  static FormulePtr Multiplication(FormulaField* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
-  static FormulePtr Fonction(FormulaField* aOwner, TzrTypeFormule aType, Special aSpecial,
+  static FormulePtr Construire(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
+  static FormulePtr Nom(TzrChamp* aOwner, std::string aTexte, bool aIsAutoriserPreviousRecord);
+  static FormulePtr Test(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
+  static FormulePtr Concatene(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
+  static FormulePtr Addition(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
+  static FormulePtr Multiplication(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
+  static FormulePtr Fonction(TzrChamp* aOwner, TzrTypeFormule aType, Special aSpecial,
                              bool aIsAutoriserPreviousRecord, std::string_view aTexte);
 
  private:
@@ -346,7 +372,7 @@ class FormuleParser {
                         bool aIsAutoriserPreviousRecord);
 };
 
-FormulePtr FormuleParser::Construire(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr FormuleParser::Construire(TzrChamp* aOwner, std::string_view aTexte,
                                      bool aIsAutoriserPreviousRecord) {
   GardeProfondeur garde;
   if (aTexte.empty()) ErreurParametreVide(aOwner);
@@ -372,7 +398,7 @@ FormulePtr FormuleParser::Construire(FormulaField* aOwner, std::string_view aTex
   return Nom(aOwner, std::string(vue), aIsAutoriserPreviousRecord);
 }
 
-FormulePtr FormuleParser::Nom(FormulaField* aOwner, std::string aTexte, bool aIsAutoriserPreviousRecord) {
+FormulePtr FormuleParser::Nom(TzrChamp* aOwner, std::string aTexte, bool aIsAutoriserPreviousRecord) {
   aTexte = RemplacerSansCasse(std::move(aTexte), "{Bracket1}", "Bracket1");
   aTexte = RemplacerSansCasse(std::move(aTexte), "{Bracket2}", "Bracket2");
   if (aTexte.empty() || !IsLettre(aTexte.front())) Erreur(Msg(strrs_CasNonPrevu) + " : " + aTexte);
@@ -404,7 +430,7 @@ FormulePtr FormuleParser::Nom(FormulaField* aOwner, std::string aTexte, bool aIs
       return TzrTexte::ClassConstruireFormule(aOwner, EntreGuillemets(ModeleObligatoire(aOwner, nom)->NomArbre()));
     case Special::ConnexionName:
       return TzrTexte::ClassConstruireFormule(aOwner,
-                                              EntreGuillemets(ModeleObligatoire(aOwner, nom)->NomConnexion()));
+                                              EntreGuillemets(NomConnexion(*ModeleObligatoire(aOwner, nom))));
     case Special::Quote: return std::make_unique<TzrTexte>(aOwner, "\"");
     case Special::Bracket1: return std::make_unique<TzrTexte>(aOwner, "[");
     case Special::Bracket2: return std::make_unique<TzrTexte>(aOwner, "]");
@@ -416,7 +442,7 @@ FormulePtr FormuleParser::Nom(FormulaField* aOwner, std::string aTexte, bool aIs
   Erreur(Msg(strrs_CasNonPrevu) + " : " + aTexte);
 }
 
-FormulePtr FormuleParser::Test(FormulaField* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord) {
+FormulePtr FormuleParser::Test(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord) {
   const int inferieur = PosCaractereHorsChaine(aTexte, '<', 1, 0, 1);
   const int superieur = PosCaractereHorsChaine(aTexte, '>', 1, 0, 1);
   const int egal = PosCaractereHorsChaine(aTexte, '=', 1, 0, 1);
@@ -449,7 +475,7 @@ FormulePtr FormuleParser::Test(FormulaField* aOwner, std::string_view aTexte, bo
   return noeud;
 }
 
-FormulePtr FormuleParser::Concatene(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr FormuleParser::Concatene(TzrChamp* aOwner, std::string_view aTexte,
                                     bool aIsAutoriserPreviousRecord) {
   auto noeud = std::make_unique<TzrFormuleConcatene>(aOwner);
   const auto pieces = Decouper(aTexte, PositionsHorsChaine(aTexte, "&", 0));
@@ -465,7 +491,7 @@ FormulePtr FormuleParser::Concatene(FormulaField* aOwner, std::string_view aText
   return noeud;
 }
 
-FormulePtr FormuleParser::Addition(FormulaField* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord) {
+FormulePtr FormuleParser::Addition(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord) {
   std::string texte;
   texte.reserve(aTexte.size() + 1);
   if (aTexte.front() == '+' || aTexte.front() == '-') texte += '0';
@@ -494,7 +520,7 @@ FormulePtr FormuleParser::Addition(FormulaField* aOwner, std::string_view aTexte
   return noeud;
 }
 
-FormulePtr FormuleParser::Multiplication(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr FormuleParser::Multiplication(TzrChamp* aOwner, std::string_view aTexte,
                                          bool aIsAutoriserPreviousRecord) {
   const auto positions = PositionsHorsChaineSansApostrophe(aTexte, "*/", 0);
   const auto pieces = Decouper(aTexte, positions);
@@ -547,7 +573,7 @@ FormuleParser::Appel FormuleParser::DecouperAppel(std::string_view aTexte, std::
 void FormuleParser::Arguments(FormuleFonction& aNoeud, const FonctionInfo& aInfo, const Appel& aAppel,
                               bool aIsAutoriserPreviousRecord) {
   const std::string nom(aNoeud.Nom());
-  FormulaField* owner = aNoeud.Owner();
+  TzrChamp* owner = aNoeud.Owner();
   for (std::size_t i = 0; i < aAppel.arguments.size(); ++i) {
     const std::string_view texte = aAppel.arguments[i];
     aNoeud.FElements.push_back(Construire(owner, texte, aIsAutoriserPreviousRecord));
@@ -611,7 +637,7 @@ void FormuleParser::Arguments(FormuleFonction& aNoeud, const FonctionInfo& aInfo
   }
 }
 
-FormulePtr FormuleParser::Fonction(FormulaField* aOwner, TzrTypeFormule aType, Special aSpecial,
+FormulePtr FormuleParser::Fonction(TzrChamp* aOwner, TzrTypeFormule aType, Special aSpecial,
                                    bool aIsAutoriserPreviousRecord, std::string_view aTexte) {
   if (aSpecial == Special::CaseWhen) {
     const auto appel = DecouperAppel(aTexte, "CaseWhen", Famille::X, false, true, false);
@@ -645,7 +671,7 @@ FormulePtr FormuleParser::Fonction(FormulaField* aOwner, TzrTypeFormule aType, S
     const auto nomTable = Construire(aOwner, appel.arguments[1], aIsAutoriserPreviousRecord);
     const auto* litteral = dynamic_cast<const TzrTexte*>(nomTable.get());
     if (!litteral) Erreur(Msg(strrs_FormuleNonTableCorresConstante));
-    FormuleOwner* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
+    TzrOwnerFormule* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
     auto table = ownerFormule ? ownerFormule->GetTableCorres(litteral->Element()) : std::nullopt;
     if (!table) Erreur(Msg(strrs_TableCorrespondanceIntrouvable, litteral->Element()));
 
@@ -681,7 +707,7 @@ FormulePtr FormuleParser::Fonction(FormulaField* aOwner, TzrTypeFormule aType, S
 // ---------------------------------------------------------------------------------------------
 // Entry points
 
-FormulePtr TzrFormule::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr TzrFormule::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                               bool aIsAutoriserPreviousRecord) {
   return FormuleParser::Construire(aOwner, aTexte, aIsAutoriserPreviousRecord);
 }
@@ -696,52 +722,52 @@ bool TzrFormule::ClassIsFonction(std::string_view aTexte) {
   return TrouverNom(aTexte.substr(debut, fin - debut), special, type, sansParametre);
 }
 
-FormulePtr TzrFormuleTest::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr TzrFormuleTest::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                                   bool aIsAutoriserPreviousRecord) {
   return FormuleParser::Test(aOwner, aTexte, aIsAutoriserPreviousRecord);
 }
 
-FormulePtr TzrFormuleConcatene::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr TzrFormuleConcatene::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                                        bool aIsAutoriserPreviousRecord) {
   return FormuleParser::Concatene(aOwner, aTexte, aIsAutoriserPreviousRecord);
 }
 
-FormulePtr TzrFormuleAddition::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr TzrFormuleAddition::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                                       bool aIsAutoriserPreviousRecord) {
   return FormuleParser::Addition(aOwner, aTexte, aIsAutoriserPreviousRecord);
 }
 
-FormulePtr TzrFormuleMultiplication::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr TzrFormuleMultiplication::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                                             bool aIsAutoriserPreviousRecord) {
   return FormuleParser::Multiplication(aOwner, aTexte, aIsAutoriserPreviousRecord);
 }
 
-FormulePtr TzrFormuleCaseWhen::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr TzrFormuleCaseWhen::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                                       bool aIsAutoriserPreviousRecord) {
   return FormuleParser::Fonction(aOwner, zrCaseWhen, Special::CaseWhen, aIsAutoriserPreviousRecord, aTexte);
 }
 
-FormulePtr TzrFormuleCorres::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte,
+FormulePtr TzrFormuleCorres::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
                                                     bool aIsAutoriserPreviousRecord) {
   return FormuleParser::Fonction(aOwner, zrCorres, Special::Corres, aIsAutoriserPreviousRecord, aTexte);
 }
 
-FormulePtr TzrFormule1Elem::ClassConstruireFormule(FormulaField* aOwner, TzrTypeFormule aType,
+FormulePtr TzrFormule1Elem::ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
                                                    bool aIsAutoriserPreviousRecord, std::string_view aTexte) {
   return FormuleParser::Fonction(aOwner, aType, Special::Aucun, aIsAutoriserPreviousRecord, aTexte);
 }
 
-FormulePtr TzrFormule2Elem::ClassConstruireFormule(FormulaField* aOwner, TzrTypeFormule aType,
+FormulePtr TzrFormule2Elem::ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
                                                    bool aIsAutoriserPreviousRecord, std::string_view aTexte) {
   return FormuleParser::Fonction(aOwner, aType, Special::Aucun, aIsAutoriserPreviousRecord, aTexte);
 }
 
-FormulePtr TzrFormule3Elem::ClassConstruireFormule(FormulaField* aOwner, TzrTypeFormule aType,
+FormulePtr TzrFormule3Elem::ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
                                                    bool aIsAutoriserPreviousRecord, std::string_view aTexte) {
   return FormuleParser::Fonction(aOwner, aType, Special::Aucun, aIsAutoriserPreviousRecord, aTexte);
 }
 
-FormulePtr TzrFormuleXElem::ClassConstruireFormule(FormulaField* aOwner, TzrTypeFormule aType,
+FormulePtr TzrFormuleXElem::ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
                                                    bool aIsAutoriserPreviousRecord, std::string_view aTexte) {
   return FormuleParser::Fonction(aOwner, aType, Special::Aucun, aIsAutoriserPreviousRecord, aTexte);
 }
@@ -749,13 +775,13 @@ FormulePtr TzrFormuleXElem::ClassConstruireFormule(FormulaField* aOwner, TzrType
 // ---------------------------------------------------------------------------------------------
 // Literals and field references
 
-FormulePtr TzrBooleen::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte) {
+FormulePtr TzrBooleen::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte) {
   const auto valeur = TryStrToBool(aTexte, *FormatMachine());
   if (!valeur) Erreur(Msg(strrs_ValeurPasBool, aTexte));
   return std::make_unique<TzrBooleen>(aOwner, *valeur);
 }
 
-FormulePtr TzrNumerique::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte) {
+FormulePtr TzrNumerique::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte) {
   aTexte = SansParenthesesEnglobantes(aTexte);
   const auto machine = FormatMachine();
   std::string texte;
@@ -768,7 +794,7 @@ FormulePtr TzrNumerique::ClassConstruireFormule(FormulaField* aOwner, std::strin
   return std::make_unique<TzrNumerique>(aOwner, *valeur);
 }
 
-FormulePtr TzrTexte::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte) {
+FormulePtr TzrTexte::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte) {
   std::string sansDoubles;
   for (std::size_t i = 0; i < aTexte.size(); ++i) {
     if (aTexte[i] == '"' && i + 1 < aTexte.size() && aTexte[i + 1] == '"') {
@@ -790,13 +816,13 @@ FormulePtr TzrTexte::ClassConstruireFormule(FormulaField* aOwner, std::string_vi
   return std::make_unique<TzrTexte>(aOwner, std::move(valeur));
 }
 
-FormulePtr TzrDate::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte) {
+FormulePtr TzrDate::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte) {
   const auto valeur = TryStrToDate(aTexte, *FormatMachine());
   if (!valeur) Erreur(Msg(strrs_ValeurPasDate, aTexte));
   return std::make_unique<TzrDate>(aOwner, *valeur);
 }
 
-FormulePtr TzrDateTime::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte) {
+FormulePtr TzrDateTime::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte) {
   const auto valeur = TryStrToDateTime(aTexte, *FormatMachine());
   if (!valeur) Erreur(Msg(strrs_ValeurPasDateTime, aTexte));
   return std::make_unique<TzrDateTime>(aOwner, *valeur);
@@ -807,7 +833,7 @@ int TzrFormuleChamp::ClassPositionPointEntreParenthese(std::string_view aTexte) 
   return at == std::string_view::npos ? -1 : static_cast<int>(at + 2);
 }
 
-FormulePtr TzrFormuleChamp::ClassConstruireFormule(FormulaField* aOwner, std::string_view aTexte) {
+FormulePtr TzrFormuleChamp::ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte) {
   const std::size_t ouvrant = aTexte.find('[');
   if (ouvrant == std::string_view::npos) Erreur(Msg(strrs_CrochetOuvIntrouvable));
   const std::size_t fermant = aTexte.find(']', ouvrant);
@@ -816,10 +842,10 @@ FormulePtr TzrFormuleChamp::ClassConstruireFormule(FormulaField* aOwner, std::st
   if (fermant + 1 < aTexte.size()) Erreur(Msg(strrs_TexteInutileChamp, aTexte.substr(fermant + 1), champ));
   const std::string_view nom = champ.substr(1, champ.size() - 2);
 
-  FormuleOwner* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
-  FormulaModel* modele = ownerFormule ? ownerFormule->GetModele() : nullptr;
-  FormulaField* trouve = nullptr;
-  std::vector<FormulaField*> champs;
+  TzrOwnerFormule* ownerFormule = aOwner ? aOwner->GetOwnerFormule() : nullptr;
+  TzrModele* modele = ownerFormule ? ownerFormule->GetModele() : nullptr;
+  TzrChamp* trouve = nullptr;
+  std::vector<TzrChamp*> champs;
   const int point = ClassPositionPointEntreParenthese(nom);
   if (point > 0) {
     const auto positionPoint = static_cast<std::size_t>(point - 1);
@@ -827,35 +853,37 @@ FormulePtr TzrFormuleChamp::ClassConstruireFormule(FormulaField* aOwner, std::st
     const std::string_view colonne =
         positionPoint + 2 <= nom.size() - 1 ? nom.substr(positionPoint + 2, nom.size() - positionPoint - 3)
                                             : std::string_view{};
-    if (modele && modele->GetChampsTable(alias, champs)) {
-      for (FormulaField* candidat : champs)
+    if (modele && ChampsTable(*modele, alias, champs)) {
+      for (TzrChamp* candidat : champs)
         if (!candidat->GetIsGroupe() && candidat->NomAvecDescriptionBDD() == colonne) {
           trouve = candidat;
           break;
         }
       if (!trouve)
-        for (FormulaField* candidat : champs)
+        for (TzrChamp* candidat : champs)
           if (!candidat->GetIsGroupe() && SameTextAscii(candidat->GetNom(), colonne)) {
             trouve = candidat;
             break;
           }
     }
   } else if (ownerFormule) {
-    ownerFormule->GetChampBIList(champs);
-    for (FormulaField* candidat : champs)
+    TzrChampBIList champsBI;
+    ownerFormule->GetChampBIList(champsBI);
+    for (std::size_t i = 0; i < champsBI.Count(); ++i) champs.push_back(champsBI.GetItem(i));
+    for (TzrChamp* candidat : champs)
       if (!candidat->GetIsGroupe() && candidat->GetNom() == nom) {
         trouve = candidat;
         break;
       }
     if (!trouve)
-      for (FormulaField* candidat : champs)
+      for (TzrChamp* candidat : champs)
         if (!candidat->GetIsGroupe() && SameTextAscii(candidat->GetNom(), nom)) {
           trouve = candidat;
           break;
         }
   }
   if (!trouve) {
-    if (ownerFormule && ownerFormule->IsModele())
+    if (OwnerCommeModele(ownerFormule))
       Erreur(Msg(strrs_ChpIntrouvableDansModele, nom, modele ? modele->NomArbre() : std::string()));
     Erreur(Msg(strrs_ChpIntrouvableDansReport, nom));
   }

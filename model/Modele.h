@@ -32,6 +32,7 @@ class TzrConnexionList;
 class TzrJointureList;
 class TzrLienVirtuelList;
 class TzrModeleList;
+class TzrOptionRegionale;
 class TzrRequete;
 class TzrRequeteList;
 class TzrTable;
@@ -236,6 +237,8 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   virtual bool IsUtiliseIndexPourRetrouverChamp() const { return false; }
   // Consolidation models keep their fields when a table goes.
   virtual bool IsModeleConso() const { return false; }
+  // The regional options of a file model, which its calculated fields convert with; none here.
+  virtual const TzrOptionRegionale* GetOptionRegionale() const { return nullptr; }
 
   // ---- What the model classes of other kinds provide ----
   // File models fill a new table's columns from the file; true when they did.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "connectivity/ProjetServices.h"
 #include "model/Champ.h"
 #include "model/ChampBI.h"
 #include "model/Filtre.h"
@@ -144,6 +145,16 @@ void TzrOwnerFiltre::ClassRemplirListeJointureIntelligente(const TzrModele* aMod
       isRetire = true;
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TzrOwnerFormule
+
+std::optional<CorrespondenceTable> TzrOwnerFormule::GetTableCorres(std::string_view aNom) const {
+  const TzrModele* modele = GetModele();
+  auto* projet = modele ? dynamic_cast<IProjetTablesCorres*>(modele->Projet()) : nullptr;
+  if (!projet) return std::nullopt;
+  return projet->GetTableCorres(aNom);
 }
 
 }  // namespace vantelo

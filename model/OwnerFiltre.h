@@ -2,11 +2,14 @@
 // The owners of filter trees (models, reports, users) and the owners of formulas (models and
 // reports), with the smart-join computation that lets a query use only the tables it needs.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Component.h"
 #include "core/Permission.h"
 #include "model/Filtre.h"
+#include "model/FormuleContexte.h"
 
 namespace vantelo {
 
@@ -84,6 +87,9 @@ class TzrOwnerFormule : public TzrOwnerFiltre {
   virtual TzrModele* GetModele() const = 0;
   // Appends to aListe the calculated fields that formulas may name.
   virtual void GetChampBIList(TzrChampBIList& aListe) const = 0;
+  // The project's correspondence table of that name (loaded first when needed), none when the
+  // project has no such table or lends none.
+  virtual std::optional<CorrespondenceTable> GetTableCorres(std::string_view aNom) const;
 };
 
 }  // namespace vantelo

@@ -256,10 +256,10 @@ TEST_F(SQLFiltre, HandWrittenTextIsInterpretedAndNegatedAsAWhole) {
   filtre->IsTexteAutomatique = false;
   filtre->Texte = "[(C).(NOM)] = '[x]' OR [NOM] IS NULL";
   filtre->IsAvecEmpty = true;  // no part in a hand-written text
-  const std::string calcule = biNom->GetNomSQL();
-  EXPECT_EQ(SQLUneLigne(*filtre), "C.NOM = '[x]' OR " + calcule + " IS NULL ");
+  // [NOM] is bound to the column: its SQL is the column's.
+  EXPECT_EQ(SQLUneLigne(*filtre), "C.NOM = '[x]' OR C.NOM IS NULL ");
   filtre->SetIsNot(true);
-  EXPECT_EQ(SQLUneLigne(*filtre), "NOT (C.NOM = '[x]' OR " + calcule + " IS NULL) ");
+  EXPECT_EQ(SQLUneLigne(*filtre), "NOT (C.NOM = '[x]' OR C.NOM IS NULL) ");
 
   filtre->Texte = "[(C).(INCONNU)] = 1";
   try {

@@ -57,7 +57,7 @@ TEST_F(FormuleEvaluationTest, AFaultyConcatenationPieceEmptiesTheText) {
 }
 
 TEST_F(FormuleEvaluationTest, UnsupportedResultOperationsAreInternalErrors) {
-  FormuleNoLigne ligne;
+  TzrNoLigne ligne;
   auto numerique = Parse("1");
   EXPECT_THROW(numerique->ResultatTexte(ligne), InternalError);
   auto fonction = Parse("Abs(1)");
@@ -69,12 +69,12 @@ TEST_F(FormuleEvaluationTest, FieldsUsedAndPreviousRow) {
   auto& derive = table.AjouterChampBI("Derive", ftzrNumerique);
   derive.sourcesUtilisees = {montant};
   auto formule = Parse("[Prix]+[(T).(Montant)]+[Derive]+IfNullZero([N])");
-  std::vector<FormulaField*> sources;
+  TzrChampList sources;
   formule->RemplirChampSourceUtilise(sources, true);
-  EXPECT_EQ(sources, std::vector<FormulaField*>({montant}));
-  std::vector<FormulaField*> tous;
+  EXPECT_EQ(sources.Items(), std::vector<TzrComponent*>({montant}));
+  TzrChampList tous;
   formule->RemplirToutChampUtilise(tous, false);
-  EXPECT_EQ(tous.size(), 4u);  // Prix, Montant, Derive, N (Montant found twice, added once)
+  EXPECT_EQ(tous.Count(), 4u);  // Prix, Montant, Derive, N (Montant found twice, added once)
   EXPECT_FALSE(formule->IsUtilisePreviousRecord());
 
   EXPECT_TRUE(Parse("1+PreviousRecord([Prix])")->IsUtilisePreviousRecord());
@@ -83,12 +83,12 @@ TEST_F(FormuleEvaluationTest, FieldsUsedAndPreviousRow) {
 
   // The previous value of the formula's own field needs no source column.
   auto propre = TzrFormule::ClassConstruireFormule(&derive, "PreviousRecord([Derive])+[Prix]", true);
-  std::vector<FormulaField*> aucune;
+  TzrChampList aucune;
   propre->RemplirChampSourceUtilise(aucune, true);
-  EXPECT_TRUE(aucune.empty());
+  EXPECT_EQ(aucune.Count(), 0u);
   auto autre = TzrFormule::ClassConstruireFormule(&table.Proprietaire(), "PreviousRecord([Derive])", true);
   autre->RemplirChampSourceUtilise(aucune, true);
-  EXPECT_EQ(aucune, std::vector<FormulaField*>({montant}));
+  EXPECT_EQ(aucune.Items(), std::vector<TzrComponent*>({montant}));
 }
 
 TEST_F(FormuleEvaluationTest, ConcurrentRunsKeepTheirOwnSettings) {
@@ -104,7 +104,7 @@ TEST_F(FormuleEvaluationTest, ConcurrentRunsKeepTheirOwnSettings) {
   for (int t = 0; t < 4; ++t) {
     lecteurs.emplace_back([&] {
       for (int i = 0; i < 200; ++i) {
-        FormuleNoLigne ligne;
+        TzrNoLigne ligne;
         const bool isVirgule = ligne.Reglages().IsFormatSettingsFormule;
         const auto arbre = TzrFormule::ClassConstruireFormule(nullptr, "FloatToStr(StrToFloat(\"1,5\"))", true);
         const std::string attendu = isVirgule ? "1,5" : "15";
@@ -154,14 +154,14 @@ TEST(OptionRegionaleTest, LoadSaveAndPreparation) {
 
   // Custom options apply only when the system ones are switched off.
   PreparerReglagesFormule(&options);
-  EXPECT_TRUE(FormuleNoLigne().Reglages().IsFormatSettingsFormule);
-  EXPECT_EQ(FormuleNoLigne().Reglages().Conversion().DecimalSeparator, ",");
+  EXPECT_TRUE(TzrNoLigne().Reglages().IsFormatSettingsFormule);
+  EXPECT_EQ(TzrNoLigne().Reglages().Conversion().DecimalSeparator, ",");
   options.IsOptionSystem = true;
   PreparerReglagesFormule(&options);
-  EXPECT_FALSE(FormuleNoLigne().Reglages().IsFormatSettingsFormule);
-  EXPECT_EQ(FormuleNoLigne().Reglages().Conversion().DecimalSeparator, ".");
+  EXPECT_FALSE(TzrNoLigne().Reglages().IsFormatSettingsFormule);
+  EXPECT_EQ(TzrNoLigne().Reglages().Conversion().DecimalSeparator, ".");
   PreparerReglagesFormule(nullptr);
-  EXPECT_FALSE(FormuleNoLigne().Reglages().IsFormatSettingsFormule);
+  EXPECT_FALSE(TzrNoLigne().Reglages().IsFormatSettingsFormule);
 
   EXPECT_EQ(TzrOptionRegionale::TraduireFormatDate("gg yyyy/MM/dd", "ja_JP.UTF-8"), " yyyy/MM/dd");
   EXPECT_EQ(TzrOptionRegionale::TraduireFormatDate("gg dd/MM", "fr_FR.UTF-8"), "gg dd/MM");

@@ -12,7 +12,7 @@ class FormuleFixture : public ::testing::Test {
   FormuleFixture();
 
   std::string Eval(const std::string& aFormule, int aLigne = 0) {
-    FormuleNoLigne ligne;
+    TzrNoLigne ligne;
     ligne.ModifierNoLigne(aLigne);
     return Evaluer(&table.Proprietaire(), aFormule, ligne);
   }

@@ -282,13 +282,13 @@ TEST_F(FormuleFonctionsTest, PreviousRecordReadsThePreviousRow) {
 }
 
 TEST_F(FormuleFonctionsTest, ConversionsUseTheRunSettings) {
-  FormuleNoLigne avant;  // created before the change: keeps what it took
+  TzrNoLigne avant;  // created before the change: keeps what it took
   FormatSettings francais;
   francais.DecimalSeparator = ",";
   francais.ThousandSeparator = " ";
   francais.ShortDateFormat = "dd/mm/yyyy";
   SetFormatSettingsFormule(true, francais);
-  FormuleNoLigne ligne;  // takes the settings published now
+  TzrNoLigne ligne;  // takes the settings published now
   EXPECT_EQ(Evaluer(&table.Proprietaire(), "StrToFloat(\"1 234,5\")", ligne), "1234.5");
   EXPECT_EQ(Evaluer(&table.Proprietaire(), "StrToFloat(\"1\xC2\xA0" "234,5\")", ligne), "1234.5");
   EXPECT_EQ(Evaluer(&table.Proprietaire(), "StrToFloat(\"2.5\")", ligne), "2.5");

@@ -125,7 +125,7 @@ TEST_F(FormuleParserTest, PreviousRecordOnlyWhereAllowed) {
 TEST_F(FormuleParserTest, OwnerWithoutModel) {
   TableMemoire rapport(false);
   rapport.AjouterChampBI("Prix", ftzrNumerique);
-  FormulaField* owner = &rapport.Proprietaire();
+  TzrChamp* owner = &rapport.Proprietaire();
   EXPECT_EQ(ErreurParse(owner, ""), "Paramètre vide");
   EXPECT_EQ(ErreurParse(owner, "[X]"), "Champ X introuvable dans le report");
   EXPECT_EQ(ErreurParse(owner, "[Prix]"), "");
@@ -136,7 +136,7 @@ TEST_F(FormuleParserTest, OwnerWithoutModel) {
 }
 
 TEST_F(FormuleParserTest, ModelNameHoldingAQuoteIsRefused) {
-  table.nom = "Ven\"tes";
+  table.SetNom("Ven\"tes");
   EXPECT_EQ(Erreur("ModelName"), "Le texte \"Ven\"tes\" ne doit pas posséder de guillemets non doublés");
 }
 
@@ -245,7 +245,7 @@ TEST_F(FormuleParserTest, ClassIsFonction) {
 TEST_F(FormuleParserTest, DateAndNowAreFixedAtParseTime) {
   auto date = Parse("Date");
   auto maintenant = Parse("Now");
-  FormuleNoLigne ligne;
+  TzrNoLigne ligne;
   EXPECT_EQ(date->TypeRetour(), ftzrDate);
   EXPECT_EQ(maintenant->TypeRetour(), ftzrDateTime);
   const double avant = vantelo::Now();

@@ -14,41 +14,103 @@ Cellule Texte(std::string aValeur) {
 }
 Cellule Booleen(bool aValeur) { return {false, 0, {}, aValeur}; }
 
-FormuleOwner* ColonneMemoire::GetOwnerFormule() { return FIsSource ? nullptr : &FTable; }
-
-void ColonneMemoire::RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool, bool) {
-  for (FormulaField* champ : sourcesUtilisees)
-    if (std::find(aChampList.begin(), aChampList.end(), champ) == aChampList.end()) aChampList.push_back(champ);
+ColonneMemoire::ColonneMemoire(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, TChampType aType,
+                               bool aIsSource, bool aIsGroupe)
+    : TzrChampBI(aOwner, aList, aNom, aType, {}, 0, cInterne), FIsSource(aIsSource) {
+  SetIsGroupe(aIsGroupe);
 }
 
-void ColonneMemoire::RemplirToutChampUtilise(std::vector<FormulaField*>& aChampList, bool) {
+void ColonneMemoire::RemplirChampSourceUtilise(TzrChampList& aChampList, bool, bool) const {
+  for (TzrChamp* champ : sourcesUtilisees)
+    if (!aChampList.Contient(champ)) aChampList.Add(champ);
+}
+
+void ColonneMemoire::RemplirToutChampUtilise(TzrChampList& aChampList, bool) const {
   RemplirChampSourceUtilise(aChampList, true, true);
 }
 
+namespace {
+
+// The model: its correspondence tables are the test's.
+class ModeleMemoire : public TzrModele {
+ public:
+  ModeleMemoire(TzrConnexion* aConnexion, const std::map<std::string, CorrespondenceTable>& aTables)
+      : TzrModele(aConnexion, &aConnexion->zrModeleList(), "Ventes"), FTables(aTables) {}
+  std::optional<CorrespondenceTable> GetTableCorres(std::string_view aNom) const override {
+    auto it = FTables.find(std::string(aNom));
+    if (it == FTables.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  const std::map<std::string, CorrespondenceTable>& FTables;
+};
+
+// A report without model.
+class RapportMemoire : public TzrOwnerFormule {
+ public:
+  explicit RapportMemoire(const std::map<std::string, CorrespondenceTable>& aTables)
+      : TzrOwnerFormule(nullptr), FTables(aTables) {}
+  TzrModele* GetModele() const override { return nullptr; }
+  void GetChampBIList(TzrChampBIList& aListe) const override {
+    for (std::size_t i = 0; i < Champs.Count(); ++i) aListe.Add(Champs.GetItem(i));
+  }
+  std::optional<CorrespondenceTable> GetTableCorres(std::string_view aNom) const override {
+    auto it = FTables.find(std::string(aNom));
+    if (it == FTables.end()) return std::nullopt;
+    return it->second;
+  }
+  TzrChampBIList Champs;
+
+ private:
+  const std::map<std::string, CorrespondenceTable>& FTables;
+};
+
+}  // namespace
+
+TableMemoire::TableMemoire(bool aAvecModele) {
+  if (aAvecModele) {
+    TzrConnexion* connexion = FProjet.Ajouter("Compta");
+    FModele = new ModeleMemoire(connexion, tablesCorres);
+    connexion->zrModeleList().Add(FModele);
+    FTable = new TzrTable(FModele, FModele->zrTableList(), "VENTES");
+    FTable->SetAlias("T");
+    FModele->zrTableList()->Add(FTable);
+    FOwner = FModele;
+    FChampsBI = &FModele->zrChampBIList();
+  } else {
+    auto rapport = std::make_unique<RapportMemoire>(tablesCorres);
+    FChampsBI = &rapport->Champs;
+    FRapport = std::move(rapport);
+    FOwner = FRapport.get();
+  }
+  // Owned by the owner but outside its list: formulas cannot name it.
+  FProprietaire = new ColonneMemoire(FOwner, nullptr, "Calcul", ftzrNumerique, false);
+}
+
+TableMemoire::~TableMemoire() = default;
+
 ColonneMemoire& TableMemoire::AjouterChampBI(const std::string& aNom, TChampType aType, bool aIsGroupe) {
-  FChampsBI.push_back(std::make_unique<ColonneMemoire>(*this, aNom, aType, false, aIsGroupe));
-  return *FChampsBI.back();
+  auto* champ = new ColonneMemoire(FOwner, FChampsBI, aNom, aType, false, aIsGroupe);
+  FChampsBI->Add(champ);
+  return *champ;
 }
 
 ColonneMemoire& TableMemoire::AjouterColonne(const std::string& aNom, TChampType aType) {
-  FColonnes.push_back(std::make_unique<ColonneMemoire>(*this, aNom, aType, true));
-  return *FColonnes.back();
+  if (!FTable) return *new ColonneMemoire(FOwner, nullptr, aNom, aType, true);
+  auto* colonne = new ColonneMemoire(FTable, &FTable->zrChampList(), aNom, aType, true);
+  FTable->zrChampList().Add(colonne);
+  return *colonne;
 }
 
-void TableMemoire::GetChampBIList(std::vector<FormulaField*>& aList) {
-  for (auto& champ : FChampsBI) aList.push_back(champ.get());
+void TableMemoire::SetNom(const std::string& aNom) {
+  if (FModele) FModele->TzrComponent::SetNom(aNom);
 }
 
-std::optional<CorrespondenceTable> TableMemoire::GetTableCorres(std::string_view aNom) {
-  auto it = tablesCorres.find(std::string(aNom));
-  if (it == tablesCorres.end()) return std::nullopt;
-  return it->second;
-}
-
-bool TableMemoire::GetChampsTable(std::string_view aAlias, std::vector<FormulaField*>& aChamps) {
-  if (aAlias != "T") return false;
-  for (auto& colonne : FColonnes) aChamps.push_back(colonne.get());
-  return true;
+void TableMemoire::SetDatesETL(double aDateETL, double aDateETLOK) {
+  if (!FModele) return;
+  FModele->SetDateDernierETL(aDateETL);
+  FModele->SetDateDernierETLOK(aDateETLOK);
 }
 
 ReglagesConnus::ReglagesConnus() : FPrecedent(SetFormatMachine(FormatSettings{})) {
@@ -60,7 +122,7 @@ ReglagesConnus::~ReglagesConnus() {
   SetFormatSettingsFormule(false, *FPrecedent);
 }
 
-std::string ResultatEnTexte(TzrFormule& aFormule, const FormuleNoLigne& aNoLigne) {
+std::string ResultatEnTexte(TzrFormule& aFormule, const TzrNoLigne& aNoLigne) {
   if (aFormule.IsNull(aNoLigne)) return "<null>";
   const FormatSettings defaut;
   switch (aFormule.TypeRetour()) {
@@ -74,7 +136,7 @@ std::string ResultatEnTexte(TzrFormule& aFormule, const FormuleNoLigne& aNoLigne
   return {};
 }
 
-std::string Evaluer(FormulaField* aOwner, const std::string& aFormule, const FormuleNoLigne& aNoLigne) {
+std::string Evaluer(TzrChamp* aOwner, const std::string& aFormule, const TzrNoLigne& aNoLigne) {
   try {
     auto formule = TzrFormule::ClassConstruireFormule(aOwner, aFormule, true);
     return ResultatEnTexte(*formule, aNoLigne);
@@ -83,7 +145,7 @@ std::string Evaluer(FormulaField* aOwner, const std::string& aFormule, const For
   }
 }
 
-std::string ErreurParse(FormulaField* aOwner, const std::string& aFormule, bool aIsAutoriserPreviousRecord) {
+std::string ErreurParse(TzrChamp* aOwner, const std::string& aFormule, bool aIsAutoriserPreviousRecord) {
   try {
     (void)TzrFormule::ClassConstruireFormule(aOwner, aFormule, aIsAutoriserPreviousRecord);
     return {};
@@ -119,8 +181,7 @@ FormuleFixture::FormuleFixture() {
   table.AjouterColonne("Libelle", ftzrTexte).lignes = {Texte("un"), Texte("deux")};
   table.tablesCorres["Pays"] = {StringList{"ABC-12=France", "XY=Espagne"}, "?"};
   table.tablesCorres["Num"] = {StringList{"12=douze", "1.5=un et demi"}, ""};
-  table.dateETL = EncodeDateTime({2020, 1, 2, 3, 4, 5, 0});
-  table.dateETLOK = EncodeDate(2019, 12, 31);
+  table.SetDatesETL(EncodeDateTime({2020, 1, 2, 3, 4, 5, 0}), EncodeDate(2019, 12, 31));
 }
 
 }  // namespace vantelo::testing

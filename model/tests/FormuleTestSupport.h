@@ -1,6 +1,6 @@
 #pragma once
-// An in-memory model for the formula tests: a table of named, typed columns and rows, owning
-// calculated fields (named by [Name]) and one source table aliased "T" (named by [(T).(Name)]).
+// The owner of the formula tests: a model whose calculated fields (named by [Name]) and source
+// columns of the table aliased "T" (named by [(T).(Name)]) answer typed rows held in memory.
 
 #include <map>
 #include <memory>
@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "connectivity/tests/TestProjet.h"
 #include "core/FormatSettings.h"
+#include "model/ChampBI.h"
 #include "model/Formule.h"
 #include "model/FormuleContexte.h"
+#include "model/Modele.h"
+#include "model/Table.h"
 
 namespace vantelo::testing {
 
@@ -28,90 +32,70 @@ Cellule Booleen(bool aValeur);
 
 class TableMemoire;
 
-class ColonneMemoire : public FormulaField {
+// A calculated field (or, owned by a table, a source column) whose row values come from lignes,
+// indexed by the row number.
+class ColonneMemoire : public TzrChampBI {
  public:
-  ColonneMemoire(TableMemoire& aTable, std::string aNom, TChampType aType, bool aIsSource, bool aIsGroupe = false)
-      : FTable(aTable), FNom(std::move(aNom)), FType(aType), FIsSource(aIsSource), FIsGroupe(aIsGroupe) {}
+  ColonneMemoire(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, TChampType aType, bool aIsSource,
+                 bool aIsGroupe = false);
 
   std::vector<Cellule> lignes;
   bool utilisePrevious = false;
-  std::vector<FormulaField*> sourcesUtilisees;  // what a calculated column reports it reads
+  std::vector<TzrChamp*> sourcesUtilisees;  // what a calculated column reports it reads
 
-  std::string GetNom() const override { return FNom; }
-  TChampType TypeChampRetour() const override { return FType; }
   bool IsChampSource() const override { return FIsSource; }
-  bool GetIsGroupe() const override { return FIsGroupe; }
-  FormuleOwner* GetOwnerFormule() override;
-
-  bool GetIsNull(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).isNull; }
-  bool GetValeurBooleen(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).booleen; }
-  double GetValeurDateTime(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).nombre; }
-  double GetValeurNumerique(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).nombre; }
-  std::string GetValeurTexte(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne()).texte; }
-  bool GetIsPrecedentNull(const FormuleNoLigne& aNoLigne) override { return Ligne(aNoLigne.NoLigne() - 1).isNull; }
-  bool GetValeurPrecedenteBooleen(const FormuleNoLigne& aNoLigne) override {
-    return Ligne(aNoLigne.NoLigne() - 1).booleen;
-  }
-  double GetValeurPrecedenteDateTime(const FormuleNoLigne& aNoLigne) override {
-    return Ligne(aNoLigne.NoLigne() - 1).nombre;
-  }
-  double GetValeurPrecedenteNumerique(const FormuleNoLigne& aNoLigne) override {
-    return Ligne(aNoLigne.NoLigne() - 1).nombre;
-  }
-  std::string GetValeurPrecedenteTexte(const FormuleNoLigne& aNoLigne) override {
-    return Ligne(aNoLigne.NoLigne() - 1).texte;
-  }
-  bool GetIsUtilisePreviousRecord() override { return utilisePrevious; }
-  void RemplirChampSourceUtilise(std::vector<FormulaField*>& aChampList, bool, bool) override;
-  void RemplirToutChampUtilise(std::vector<FormulaField*>& aChampList, bool) override;
+  bool GetIsNull(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 0).isNull; }
+  bool GetValeurBooleen(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 0).booleen; }
+  double GetValeurDateTime(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 0).nombre; }
+  double GetValeurNumerique(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 0).nombre; }
+  std::string GetValeurTexte(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 0).texte; }
+  bool GetIsPrecedentNull(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 1).isNull; }
+  bool GetValeurPrecedenteBooleen(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 1).booleen; }
+  double GetValeurPrecedenteDateTime(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 1).nombre; }
+  double GetValeurPrecedenteNumerique(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 1).nombre; }
+  std::string GetValeurPrecedenteTexte(const TzrNoLigne* aNoLigne) override { return Ligne(aNoLigne, 1).texte; }
+  bool GetIsUtilisePreviousRecord() const override { return utilisePrevious; }
+  void RemplirChampSourceUtilise(TzrChampList& aChampList, bool, bool) const override;
+  void RemplirToutChampUtilise(TzrChampList& aChampList, bool) const override;
 
  private:
-  const Cellule& Ligne(int aNoLigne) const {
+  const Cellule& Ligne(const TzrNoLigne* aNoLigne, int aRecul) const {
     static const Cellule nul;
-    return aNoLigne >= 0 && static_cast<std::size_t>(aNoLigne) < lignes.size() ? lignes[static_cast<std::size_t>(aNoLigne)]
-                                                                                : nul;
+    const int ligne = (aNoLigne ? aNoLigne->NoLigne() : 0) - aRecul;
+    return ligne >= 0 && static_cast<std::size_t>(ligne) < lignes.size() ? lignes[static_cast<std::size_t>(ligne)] : nul;
   }
-  TableMemoire& FTable;
-  std::string FNom;
-  TChampType FType;
   bool FIsSource;
-  bool FIsGroupe;
 };
 
-class TableMemoire : public FormuleOwner, public FormulaModel {
+// The owner of the formulas under test: a real model "Ventes" of a connection "Compta" with one
+// source table aliased "T", or (aAvecModele false) a report without model.
+class TableMemoire {
  public:
-  // avecModele false: a report without model.
-  explicit TableMemoire(bool aAvecModele = true) : FAvecModele(aAvecModele) {}
+  explicit TableMemoire(bool aAvecModele = true);
+  ~TableMemoire();
+  TableMemoire(const TableMemoire&) = delete;
+  TableMemoire& operator=(const TableMemoire&) = delete;
 
   ColonneMemoire& AjouterChampBI(const std::string& aNom, TChampType aType, bool aIsGroupe = false);
   ColonneMemoire& AjouterColonne(const std::string& aNom, TChampType aType);
   // The calculated field that owns the formulas under test.
   ColonneMemoire& Proprietaire() { return *FProprietaire; }
+  TzrOwnerFormule& Owner() { return *FOwner; }
+  // The model (nullptr for a report).
+  TzrModele* Modele() const { return FModele; }
+  void SetNom(const std::string& aNom);
+  void SetDatesETL(double aDateETL, double aDateETLOK);
 
   std::map<std::string, CorrespondenceTable> tablesCorres;
-  std::string nom = "Ventes";
-  std::string connexion = "Compta";
-  double dateETL = 0;
-  double dateETLOK = 0;
-
-  bool IsModele() const override { return FAvecModele; }
-  FormulaModel* GetModele() override { return FAvecModele ? this : nullptr; }
-  void GetChampBIList(std::vector<FormulaField*>& aList) override;
-  std::optional<CorrespondenceTable> GetTableCorres(std::string_view aNom) override;
-
-  std::string GetNom() const override { return nom; }
-  std::string NomArbre() const override { return connexion + "/" + nom; }
-  double DateDernierETL() const override { return dateETL; }
-  double DateDernierETLOK() const override { return dateETLOK; }
-  std::string NomConnexion() const override { return connexion; }
-  bool GetChampsTable(std::string_view aAlias, std::vector<FormulaField*>& aChamps) override;
 
  private:
-  bool FAvecModele;
-  std::vector<std::unique_ptr<ColonneMemoire>> FChampsBI;
-  std::vector<std::unique_ptr<ColonneMemoire>> FColonnes;
-  std::unique_ptr<ColonneMemoire> FProprietaire =
-      std::make_unique<ColonneMemoire>(*this, "Calcul", ftzrNumerique, false);
+  TestProjet FProjet;
+  std::unique_ptr<TzrOwnerFormule> FRapport;  // owns its fields; the project owns the model
+  TzrOwnerFormule* FOwner = nullptr;
+  TzrModele* FModele = nullptr;
+  TzrTable* FTable = nullptr;
+  TzrChampBIList* FChampsBI = nullptr;
+  ColonneMemoire* FProprietaire = nullptr;
 };
 
 // Installs known machine settings (the defaults of FormatSettings: "." decimal, "," thousands,
@@ -128,9 +112,9 @@ class ReglagesConnus {
 // A result written as text: "<null>", a number with the default settings, a text as it is,
 // "True"/"False", dates as "yyyy-mm-dd", "hh:nn:ss" or both; "!" + the message on an error
 // (parse or evaluation).
-std::string Evaluer(FormulaField* aOwner, const std::string& aFormule, const FormuleNoLigne& aNoLigne);
-std::string ResultatEnTexte(TzrFormule& aFormule, const FormuleNoLigne& aNoLigne);
+std::string Evaluer(TzrChamp* aOwner, const std::string& aFormule, const TzrNoLigne& aNoLigne);
+std::string ResultatEnTexte(TzrFormule& aFormule, const TzrNoLigne& aNoLigne);
 // The parse message, empty when the formula parses.
-std::string ErreurParse(FormulaField* aOwner, const std::string& aFormule, bool aIsAutoriserPreviousRecord = true);
+std::string ErreurParse(TzrChamp* aOwner, const std::string& aFormule, bool aIsAutoriserPreviousRecord = true);
 
 }  // namespace vantelo::testing
