@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "connectivity/Connection.h"
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
@@ -74,6 +75,8 @@ TzrConnexion::TzrConnexion(TzrComponent* aOwner, TzrConnexionList* aList, const 
 }
 
 TzrConnexion::~TzrConnexion() {
+  FzrConnectionSource.reset();
+  FzrConnectionDestination.reset();
   // The items unlink themselves from these lists when freed, so they go before the lists do.
   FzrModeleList->Vider(false);
   FzrDossierList->Vider(false);
@@ -194,19 +197,36 @@ std::string TzrConnexion::GetMotDePasseEnClair(bool aIsUnicode) const {
 // Driver objects
 
 void TzrConnexion::ReInitialiserConnection(bool aIsForcerCreerConnectionDestination, bool aIsLibererAncienObjet) {
-  // The driver layer is not part of this library yet: the connection records the family of each
-  // driver object it would build, so that callers and tests see the same decisions.
-  (void)aIsLibererAncienObjet;
   ++FNombreReinitialisations;
+  if (aIsLibererAncienObjet) FzrConnectionSource.reset();
   FFamilleSource = TypeConnectionSource();
+  // The object is kept even when its binding fails, as the binding's failure is raised.
+  FzrConnectionSource = CreerConnection(*FFamilleSource, *this);
+  FzrConnectionSource->AffecterConnection(FParametre, FCoucheDBExpress);
   if (!aIsForcerCreerConnectionDestination && !IsConnexionDWDuProjet()) {
+    FzrConnectionDestination.reset();
     FFamilleDestination.reset();
     return;
   }
-  if (IsProduitData())
+  if (aIsLibererAncienObjet) FzrConnectionDestination.reset();
+  if (IsProduitData()) {
     FFamilleDestination = TypeConnectionDestination();
-  else
+    FzrConnectionDestination = CreerConnection(*FFamilleDestination, *this);
+    FzrConnectionDestination->AffecterConnection(FParametre, FCoucheDBExpress);
+  } else {
+    FzrConnectionDestination.reset();
     FFamilleDestination.reset();
+  }
+}
+
+void TzrConnexion::FermerConnexion() {
+  if (FzrConnectionSource) FzrConnectionSource->Close();
+  if (FzrConnectionDestination) FzrConnectionDestination->Close();
+}
+
+void TzrConnexion::SQLTableBeforeOpen(TDataSet& aDataSet) {
+  if (FzrConnectionSource) FzrConnectionSource->SQLTableBeforeOpen(aDataSet);
+  if (FzrConnectionDestination) FzrConnectionDestination->SQLTableBeforeOpen(aDataSet);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -473,6 +493,10 @@ bool TzrConnexionList::HasModeleProprietaireModified() const {
   for (std::size_t i = 0; i < Count(); ++i)
     if (GetItem(i)->HasModeleProprietaireModified()) return true;
   return false;
+}
+
+void TzrConnexionList::FermerConnexionList() {
+  for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->FermerConnexion();
 }
 
 void TzrConnexionList::SauverModeleList() {

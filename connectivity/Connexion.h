@@ -8,12 +8,15 @@
 // table names. It is not the driver object (TzrConnection) through which the database is reached.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "connectivity/ConnexionDocument.h"
+#include "connectivity/ModeleDDL.h"
 #include "connectivity/ModeleServices.h"
 #include "connectivity/ParametresDefaut.h"
 #include "connectivity/ProjetServices.h"
@@ -25,6 +28,9 @@
 
 namespace vantelo {
 
+class IChampDDL;
+class IModeleDDL;
+class TDataSet;
 class TzrConnection;
 class TzrConnexionList;
 
@@ -112,13 +118,16 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   // ---- Driver objects ----
 
   // (Re)creates the driver objects: the source one always, the destination one for the project's
-  // warehouse connection (or when forced) in the data products. Until the driver layer exists,
-  // this records the driver family each would have.
+  // warehouse connection (or when forced) in the data products, each bound to the parameters.
   void ReInitialiserConnection(bool aIsForcerCreerConnectionDestination, bool aIsLibererAncienObjet);
-  TzrConnection* zrConnectionSource() const { return FzrConnectionSource; }
-  TzrConnection* zrConnectionDestination() const { return FzrConnectionDestination; }
+  TzrConnection* zrConnectionSource() const { return FzrConnectionSource.get(); }
+  TzrConnection* zrConnectionDestination() const { return FzrConnectionDestination.get(); }
   std::optional<TConnectionType> FamilleConnectionSource() const { return FFamilleSource; }
   std::optional<TConnectionType> FamilleConnectionDestination() const { return FFamilleDestination; }
+  // Closes the source driver object, then the destination one.
+  void FermerConnexion();
+  // The before-open hook of table components, on both driver objects.
+  void SQLTableBeforeOpen(TDataSet& aDataSet);
   // How many times the driver objects were (re)built.
   std::uint64_t NombreReinitialisations() const { return FNombreReinitialisations; }
 
@@ -257,6 +266,41 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   // The project that owns this connection, or nullptr.
   IProjetServices* Projet() const { return TrouverProjet(this); }
 
+  // ---- Structure retrieval and table maintenance (connectivity/Structure.cpp) ----
+
+  // Replaces aChampList by the table's columns: catalogue query (MySQL, PostgreSQL), else the
+  // driver's listing, else an empty-result SELECT; only the last one's failure is raised.
+  void RemplirChampList(const std::string& aNomTable, std::vector<TChampStructure>& aChampList);
+  // The column names as comma text.
+  std::string DonnerChampList(const std::string& aNomTable);
+  const StringList& RafraichirNomTableList();
+  // For the project's warehouse connection only: whether the table exists (case ignored).
+  bool IsTableBDExist(const std::string& aNomTable);
+  // The warehouse column type of a calculated field on this connection's engine.
+  std::string GetTypeChampBI(const IChampDDL& aChampBI, TChampType aChampType, bool aIsInterpreterTaille) const;
+  // Drops a table (its indexes first where the engine needs it). aConfirmer asks whether to go on
+  // when aIsDemanderConfirmation (the project's preference); false when it answers no.
+  bool SupprimerTableBD(const std::string& aNomTableBD, IModeleDDL* aModele, bool aIsDemanderConfirmation,
+                        bool aIsUtiliserSource, const std::function<bool()>& aConfirmer = {});
+  bool SupprimerIndexBD(const std::string& aNomTableBD, IModeleDDL* aModele, bool aIsToutSupprimer);
+  // Deletes the rows a loading model replaces: aConditionSQL is the WHERE text of its
+  // delete-before-insert filter, built for this connection.
+  bool SupprimerEnregistrementBD(const std::string& aNomTableSQLAvecDelim, const std::string& aAliasSQL,
+                                 const std::string& aConditionSQL);
+  // The partner sales application has no description file on this platform: tells the user so.
+  void MAJDescriptionSalesdock();
+  // The partner sales application's table names: unchanged on this platform.
+  std::string RetrouverNomTableSalesdock(const std::string& aAlias) const { return aAlias; }
+  std::string RetrouverNomAliasSalesdock(const std::string& aNom) const { return aNom; }
+
+  // ---- Built-in databases (connectivity/Entrepot.cpp) ----
+
+  // Sets up the project's warehouse connection on the built-in warehouse database file, created
+  // on first use in the data folder.
+  void InitialiserDW();
+  // Sets up a demonstration connection on the built-in demonstration database of that name.
+  void InitialiserDemonstration(const std::string& aNomDemonstration);
+
  private:
   struct EtatDocument;
   friend struct EtatDocument;
@@ -265,14 +309,16 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   // The parameter text to store for a parameter list (tokens the load expanded put back).
   StringList ParametresAStocker(const StringList& aParametre) const;
   bool IsConnexionDWDuProjet() const;
+  // The steps InitialiserDW and InitialiserDemonstration share.
+  void InitialiserBaseIntegree(const std::string& aNom, const std::string& aChemin, bool aIsGarderFinRequete);
 
   std::string FCoucheDBExpress;
   std::string FPilote;
   StringList FParametre;
   std::string FMotDePasseCrypteAnsi;
   std::string FMotDePasseCrypteUnicode;
-  TzrConnection* FzrConnectionSource = nullptr;
-  TzrConnection* FzrConnectionDestination = nullptr;
+  std::unique_ptr<TzrConnection> FzrConnectionSource;
+  std::unique_ptr<TzrConnection> FzrConnectionDestination;
   std::optional<TConnectionType> FFamilleSource;
   std::optional<TConnectionType> FFamilleDestination;
   std::uint64_t FNombreReinitialisations = 0;
@@ -334,6 +380,9 @@ class TzrConnexionList : public TzrList {
   static int ComparerConnexion(const TzrConnexion* Item1, const TzrConnexion* Item2);
   // Sorts the list by ComparerConnexion.
   void Trier();
+
+  // Closes the driver objects of every connection.
+  void FermerConnexionList();
 
   // Gives aConn's dialect to every other connection of the same kind (keeping their DROP TABLE
   // and CREATE TABLE suffixes) and saves them.
