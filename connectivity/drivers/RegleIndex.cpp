@@ -123,8 +123,8 @@ std::string TexteAjouterClePrimaire(std::string_view aTable, std::string_view aM
 std::string TexteSupprimerIndex(TMoteurIndex aMoteur, std::string_view aTable, std::string_view aNomIndex) {
   switch (aMoteur) {
     case TMoteurIndex::MySQL: return "ALTER TABLE " + std::string(aTable) + " DROP INDEX " + std::string(aNomIndex);
-    case TMoteurIndex::OracleOuAS400: return "DROP INDEX " + std::string(aNomIndex);
-    case TMoteurIndex::Autre: break;
+    case TMoteurIndex::NomSeul: return "DROP INDEX " + std::string(aNomIndex);
+    case TMoteurIndex::TableEtNom: break;
   }
   return "DROP INDEX " + std::string(aTable) + "." + std::string(aNomIndex);
 }

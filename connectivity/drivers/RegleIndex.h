@@ -73,15 +73,16 @@ struct TAppariementIndex {
 TAppariementIndex ApparierIndexExistants(const std::vector<TChampIndexe>& aCandidats,
                                          const std::vector<TColonneIndex>& aExistants, bool aIsMinuscules);
 
-// The engine families whose statements differ.
-enum class TMoteurIndex { MySQL, OracleOuAS400, Autre };
+// How an engine's DROP INDEX names the index: MySQL "ALTER TABLE t DROP INDEX i"; engines whose
+// indexes live in the schema (Oracle, AS/400, PostgreSQL, Firebird, SQLite, ...) "DROP INDEX i";
+// engines whose index names are per table (SQL Server, Access, Sybase) "DROP INDEX t.i".
+enum class TMoteurIndex { MySQL, NomSeul, TableEtNom };
 
 // "CREATE INDEX name ON table (column)".
 std::string TexteCreerIndex(std::string_view aNomIndex, std::string_view aTable, std::string_view aColonne);
 // "ALTER TABLE table" + aMots + the keys joined by ", " + ")".
 std::string TexteAjouterClePrimaire(std::string_view aTable, std::string_view aMots,
                                     const std::vector<std::string>& aCles);
-// MySQL "ALTER TABLE t DROP INDEX i"; Oracle and AS/400 "DROP INDEX i"; others "DROP INDEX t.i".
 std::string TexteSupprimerIndex(TMoteurIndex aMoteur, std::string_view aTable, std::string_view aNomIndex);
 // With aIsSansNom (MySQL, AS/400 under dbExpress) "ALTER TABLE t DROP PRIMARY KEY", else
 // "ALTER TABLE t DROP CONSTRAINT name".

@@ -95,8 +95,8 @@ TEST(TexteIndexTest, StatementsPerEngine) {
   EXPECT_EQ(TexteAjouterClePrimaire("T", " ADD  PRIMARY KEY(", {"A", "B"}), "ALTER TABLE T ADD  PRIMARY KEY(A, B)");
   EXPECT_EQ(TexteAjouterClePrimaire("T", " ADD PRIMARY KEY(", {"A"}), "ALTER TABLE T ADD PRIMARY KEY(A)");
   EXPECT_EQ(TexteSupprimerIndex(TMoteurIndex::MySQL, "T", "I"), "ALTER TABLE T DROP INDEX I");
-  EXPECT_EQ(TexteSupprimerIndex(TMoteurIndex::OracleOuAS400, "T", "I"), "DROP INDEX I");
-  EXPECT_EQ(TexteSupprimerIndex(TMoteurIndex::Autre, "T", "I"), "DROP INDEX T.I");
+  EXPECT_EQ(TexteSupprimerIndex(TMoteurIndex::NomSeul, "T", "I"), "DROP INDEX I");
+  EXPECT_EQ(TexteSupprimerIndex(TMoteurIndex::TableEtNom, "T", "I"), "DROP INDEX T.I");
   EXPECT_EQ(TexteSupprimerClePrimaire(true, "T", "PK"), "ALTER TABLE T DROP PRIMARY KEY");
   EXPECT_EQ(TexteSupprimerClePrimaire(false, "T", "PK"), "ALTER TABLE T DROP CONSTRAINT PK");
   EXPECT_TRUE(IsMessageClePrimaire("Cannot drop the PRIMARY KEY index"));
