@@ -56,7 +56,9 @@ std::vector<TColonneIndex> IndexRulesConnection::IndexDuMoteur(const std::string
   for (const backends::IndexInfo& info : index) {
     const bool primaire = info.primary || (!cle.name.empty() && SameTextAscii(info.name, cle.name));
     clePresente = clePresente || primaire;
-    ajouter(info.name, info.columns, primaire);
+    // The key goes by its constraint's name where the engine names it apart from its index
+    // (Firebird): the constraint is what is dropped.
+    ajouter(primaire && !cle.name.empty() ? cle.name : info.name, info.columns, primaire);
   }
   // Engines that back the key with no listed index still have the key.
   if (!clePresente && !cle.columns.empty()) ajouter(cle.name, cle.columns, true);
