@@ -247,6 +247,12 @@ void TzrChamp::DecalerHistorique(std::string aValeur) {
   FValueTexte = std::move(aValeur);
 }
 
+StringList& TzrChamp::CreerValeurList() {
+  if (!FValeurList) FValeurList = std::make_unique<StringList>();
+  FValeurList->Clear();
+  return *FValeurList;
+}
+
 void TzrChamp::SetValeurTexte(const std::string& aValeur) { DecalerHistorique(aValeur); }
 
 void TzrChamp::SetValeurBooleen(bool aValeur) { DecalerHistorique(aValeur ? "-1" : "0"); }

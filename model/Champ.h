@@ -112,6 +112,8 @@ class TzrChamp : public TzrComponent {
 
   // ---- Distinct values (filled by the SQL-generation subsystem) ----
   StringList* ValeurList() const { return FValeurList.get(); }
+  // The value list, created when missing, emptied.
+  StringList& CreerValeurList();
   std::string RequetePourValeurList;
   TRafraichirValeurList OnRafraichirValeurList;
   bool IsAvertissement1000Valeur = true;
@@ -156,6 +158,10 @@ class TzrChamp : public TzrComponent {
   static bool ClassTexteVersBooleen(const std::string& aTexte);
   static double ClassTexteVersNumerique(const std::string& aTexte);
   static double ClassTexteVersDateTime(const std::string& aTexte, TChampType aTypeChamp);
+  // aFormule wrapped in the SQL aggregate ("SUM(" ... ")", "COUNT(DISTINCT " ... ")", ...);
+  // unchanged for aAucune; aDefaut adds "( " ... " )" only when aIsAjouterParenthese.
+  static std::string ClassAjouterAgregation(const std::string& aFormule, TAgregationType aAgregation,
+                                            bool aIsAjouterParenthese);
 
   // ---- Life ----
   TzrComponent* Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const override;

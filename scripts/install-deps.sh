@@ -15,6 +15,10 @@ PACKAGES=(
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql odbc-mariadb
   # ODBC drivers standing in for OLE DB providers (SQL Server, Access read-only)
   tdsodbc odbc-mdbtools
+  # workbook readers of file models
+  libzip-dev libfreexl-dev
+  # benchmark comparison
+  sqlite3
 )
 
 missing=()
