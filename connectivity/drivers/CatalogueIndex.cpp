@@ -52,7 +52,19 @@ TRequeteCatalogue RequeteIndexSQLServer(std::string_view aTable) {
 }
 
 std::string RequeteShowIndexes(std::string_view aTableDelimitee) {
-  return "SHOW INDEXES FROM " + std::string(aTableDelimitee);
+  // SHOW takes no parameter: a name the dialect left bare is quoted unless it is a plain
+  // (possibly database-qualified) identifier.
+  const bool delimite = aTableDelimitee.size() >= 2 && aTableDelimitee.front() == '`' && aTableDelimitee.back() == '`';
+  const bool simple = !aTableDelimitee.empty() && aTableDelimitee.find_first_not_of(
+                                                      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$.") ==
+                                                      std::string_view::npos;
+  if (delimite || simple) return "SHOW INDEXES FROM " + std::string(aTableDelimitee);
+  std::string nom = "`";
+  for (char c : aTableDelimitee) {
+    nom += c;
+    if (c == '`') nom += '`';
+  }
+  return "SHOW INDEXES FROM " + nom + "`";
 }
 
 TRequeteCatalogue RequeteIndexDB2i(std::string_view aTable, std::string_view aSeparateur) {

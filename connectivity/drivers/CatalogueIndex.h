@@ -23,8 +23,9 @@ struct TRequeteCatalogue {
 // table or view named aTable (without schema), the name bound.
 TRequeteCatalogue RequeteIndexSQLServer(std::string_view aTable);
 
-// MySQL: "SHOW INDEXES FROM " + the table name already delimited (key name is the third column,
-// column name the fifth).
+// MySQL: "SHOW INDEXES FROM " + the table name as the dialect delimits it; a name left bare that
+// is not a plain identifier is put between backquotes (key name is the third column, column name
+// the fifth).
 std::string RequeteShowIndexes(std::string_view aTableDelimitee);
 
 // DB2 for i: one row per index column (schema, index name, column name, 'P' for the primary key
