@@ -152,9 +152,22 @@ TthQuery::TthQuery(bool aSuspended, TDataSet& asqlq) : Fsqlq(asqlq) {
 
 TthQuery::~TthQuery() {
   if (FThread.joinable()) {
-    if (Statut() == sEnCours) Annuler();
-    FThread.join();
+    Annuler();
+    ArreterEtAttendre();
   }
+}
+
+void TthQuery::ArreterEtAttendre() {
+  if (!FThread.joinable()) return;
+  std::unique_lock verrou(FMutex);
+  while (!FFini) {
+    verrou.unlock();
+    Fsqlq.Cancel();
+    verrou.lock();
+    FCondition.wait_for(verrou, std::chrono::milliseconds(100), [this] { return FFini; });
+  }
+  verrou.unlock();
+  FThread.join();
 }
 
 void TthQuery::Start() {
@@ -181,6 +194,7 @@ void TthQuery::Executer() {
       FMessageErreur = std::move(message);
       FStatut = fin;
     }
+    FFini = true;
   }
   FCondition.notify_all();
 }
@@ -276,11 +290,14 @@ bool OuvrirQuery(TDataSet& aDataSet, bool aIsOpenDansThread, bool aIsGererTimeOu
     // The statement is stopped through the back-end and the worker waited for, so nothing keeps
     // running on a dataset the caller is about to free.
     thread.Annuler();
-    thread.Attendre();
+    thread.ArreterEtAttendre();
     aDataSet.Close();
     throw Exception(Msg(strrs_DelaiDepasse));
   }
-  thread.Attendre();
+  if (thread.Statut() == sAnnule)
+    thread.ArreterEtAttendre();
+  else
+    thread.Attendre();
   switch (thread.Statut()) {
     case sAnnule: aDataSet.Close(); return false;
     case sErreur: throw ExceptionDetail(Msg(strrs_ImpOuvrirRequete), thread.MessageErreur());

@@ -143,6 +143,9 @@ class TthQuery {
   bool AttendreJusqua(std::chrono::steady_clock::time_point aEcheance);
   // Waits for the worker thread to end.
   void Attendre();
+  // Stops the statement through the back-end until the worker ends (a cancel that reaches the
+  // engine before the statement starts is lost, so it is repeated), then waits for the thread.
+  void ArreterEtAttendre();
 
  private:
   void Executer();
@@ -151,6 +154,7 @@ class TthQuery {
   mutable std::mutex FMutex;
   std::condition_variable FCondition;
   TzrStatutQuery FStatut = sEnCours;
+  bool FFini = false;
   std::string FMessageErreur;
   std::thread FThread;
 };

@@ -11,7 +11,7 @@ std::string IModeleDDL::GetRequeteCreerTable() {
   std::string colonnes;
   for (IChampDDL* champ : ChampBIList()) {
     if (champ->IsGroupe() || !champ->IsVisible()) continue;
-    colonnes += (colonnes.empty() ? "" : ", ") + champ->NomSQL() +
+    colonnes += (colonnes.empty() ? "" : ", ") + champ->NomSQL() + " " +
                 connexion->GetTypeChampBI(*champ, champ->TypeChamp(), true) + (champ->IsClePrimaire() ? " NOT NULL" : "");
   }
   std::string requete = "CREATE TABLE " + NomTableSQL(true) + " (" + colonnes + ")";

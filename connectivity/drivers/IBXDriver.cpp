@@ -83,8 +83,8 @@ bool TzrIBConnection::SupprimerIndexBD(const std::string& aNomTableBD, IModeleDD
           if (champ->IsClePrimaire()) cles.push_back(champ->NomSQL());
         trouvees = static_cast<int>(cles.size());
         if (SameTextAscii(Joindre(cles, ";"), texteChamps)) break;
-        if (cles.empty()) return false;
-        continue;
+        // A key on other columns does not match the model's, whatever their number.
+        return false;
       }
       for (IChampDDL* champ : champs) {
         if (!SameTextAscii(champ->NomSQL(), texteChamps) || !champ->IsIndex()) continue;

@@ -21,7 +21,9 @@ class TzrIBConnection : public TzrNativeConnection {
   void ExecuterInstruction(const std::string& aTexte) override;
   std::string MotsClePrimaire() const override { return " ADD PRIMARY KEY ("; }
   bool IsValeurNonUnique(const std::string& aMessage) const override {
-    return aMessage.find("duplicate") != std::string::npos;
+    // Firebird 3 words a repeated key as a constraint violation rather than a duplicate.
+    return aMessage.find("duplicate") != std::string::npos ||
+           aMessage.find("violation of PRIMARY or UNIQUE KEY") != std::string::npos;
   }
   bool IsApparierIndexPrimaire() const override { return false; }
 };
