@@ -3,7 +3,10 @@
 #include <map>
 
 #include "connectivity/Connexion.h"
+#include "connectivity/drivers/ADODriver.h"
+#include "connectivity/drivers/DBExpressDriver.h"
 #include "connectivity/drivers/IBXDriver.h"
+#include "connectivity/drivers/OracleDriver.h"
 #include "connectivity/drivers/NativeDriver.h"
 #include "connectivity/drivers/UniDACDriver.h"
 #include "core/Dialogues.h"
@@ -408,6 +411,9 @@ std::unique_ptr<TzrConnection> CreerConnection(TConnectionType aType, TzrConnexi
   switch (aType) {
     case cInterbase: return std::make_unique<TzrIBConnection>(&aOwner);
     case cUniDAC: return std::make_unique<TzrUniDACConnection>(&aOwner);
+    case cADO: return std::make_unique<TzrADOConnection>(&aOwner);
+    case cSQL: return std::make_unique<TzrSQLConnection>(&aOwner);
+    case cODAC: return std::make_unique<TzrOraConnection>(&aOwner);
     default: return std::make_unique<TzrNativeConnection>(&aOwner);
   }
 }

@@ -393,9 +393,21 @@ class OdbcSession final : public Session {
       ThrowConnectFailure("ODBC", "cannot allocate a connection");
     }
     FApi.SQLSetConnectAttr(FDbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(10), 0);
+    // Braces keep a ";" or "}" of a user name or password from starting another attribute (plain
+    // values stay bare: some drivers keep the braces of a value that needs none).
+    auto braced = [](const std::string& value) {
+      const bool plain = value.find_first_of(";{}=") == std::string::npos && value.front() != ' ' && value.back() != ' ';
+      if (plain) return value;
+      std::string out = "{";
+      for (char c : value) {
+        out += c;
+        if (c == '}') out += '}';
+      }
+      return out + "}";
+    };
     std::string text = spec.database;
-    if (!spec.user.empty()) text += ";UID=" + spec.user;
-    if (!spec.password.empty()) text += ";PWD=" + spec.password;
+    if (!spec.user.empty()) text += ";UID=" + braced(spec.user);
+    if (!spec.password.empty()) text += ";PWD=" + braced(spec.password);
     SQLCHAR out[1024];
     SQLSMALLINT out_length = 0;
     const SQLRETURN rc = FApi.SQLDriverConnect(FDbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
