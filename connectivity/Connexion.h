@@ -25,6 +25,9 @@
 
 namespace vantelo {
 
+class ComboBoxModel;
+class TreeNode;
+class TreeView;
 class TzrConnection;
 class TzrConnexionList;
 
@@ -244,6 +247,10 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   // Saves every modified model the project's current user may use.
   void SauverModeleList();
 
+  // A top-level node captioned with the name, the connection as its data, ImageIndex as both
+  // images; with aVisible it is made visible and selected.
+  TreeNode* CreerNoeud(TreeView& atv, bool aVisible);
+
   // ---- Document ----
 
   // Writes the connection document. On failure the user is told and false is returned; the
@@ -328,6 +335,18 @@ class TzrConnexionList : public TzrList {
   bool IsExisteModified() const;
   bool HasModeleProprietaireModified() const;
   void SauverModeleList();
+
+  // Fills a model tree: the connections the project's user may see (all with
+  // aIsRecupererVisible), their models the user may use (or that are available, with
+  // aIsRecupererVisible), the warehouse models under their warehouse folders; sorted and
+  // collapsed. Returns the warehouse connection's node, or nullptr when it was not added. Throws
+  // ExceptionDetail (the model's tree name) when a warehouse folder's node reference is not a
+  // node of this tree.
+  TreeNode* RemplirtvModele(const IProjetServices* aProjet, TreeView& atvModele, bool aIsRecupererVisible) const;
+  // Replaces the items by one per model, connection by connection: its tree name and the model.
+  void RemplircbModele(ComboBoxModel& acbModele) const;
+  // Sorts the whole tree alphabetically, then puts the top-level "Datawarehouse" node first.
+  static void ClassTriertvModele(TreeView& atvModele);
 
   // The sort order of connection lists: the project's warehouse connection first, then the
   // names in ordinal, case-sensitive order.

@@ -3,11 +3,30 @@
 #include <atomic>
 #include <typeinfo>
 
+#include "core/TreeModel.h"
+
 namespace vantelo {
 
 namespace {
 std::atomic<TFabriqueModeleList> gFabriqueModeleList{nullptr};
 }  // namespace
+
+int TzrModeleBase::ImageIndex(const std::string& /*aNomTV*/) const { return -1; }
+
+int TzrModeleBase::SelectedIndex(const std::string& /*aNomTV*/) const { return -1; }
+
+TreeNode* TzrModeleBase::CreerNoeud(TreeView& atv, TreeNode* aNodeParent, bool aIsVisible) {
+  const bool isParentModele = aNodeParent && dynamic_cast<TzrModeleBase*>(aNodeParent->Data);
+  TreeNode* noeud = isParentModele ? atv.Add(aNodeParent, Composant().GetNom(), &Composant())
+                                   : atv.AddChild(aNodeParent, Composant().GetNom(), &Composant());
+  noeud->ImageIndex = ImageIndex(atv.Name());
+  noeud->SelectedIndex = SelectedIndex(atv.Name());
+  if (aIsVisible) {
+    noeud->MakeVisible();
+    atv.Select(noeud);
+  }
+  return noeud;
+}
 
 TzrModeleBase* TzrModeleBaseList::GetModele(std::size_t index) const {
   return &dynamic_cast<TzrModeleBase&>(*TzrList::GetItem(index));

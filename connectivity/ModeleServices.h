@@ -16,6 +16,9 @@
 
 namespace vantelo {
 
+class TreeNode;
+class TreeView;
+
 // A data model as its connection sees it. Every model is also a TzrComponent (its owner is its
 // connection); Composant gives that side of it.
 class TzrModeleBase {
@@ -49,6 +52,19 @@ class TzrModeleBase {
   // Warehouse models only: they are named after their warehouse folder.
   virtual bool IsModeleDW() const { return false; }
   virtual std::string NomDossierDW() const { return {}; }
+
+  // Offered in model trees to users without rights on it when those trees show what is available.
+  virtual bool IsDisponible() const { return false; }
+
+  // ---- Tree views ----
+  // The images of the model's node in the tree named aNomTV ("tvModele", "tvSource", ...);
+  // -1 (no image) unless the model class has its own.
+  virtual int ImageIndex(const std::string& aNomTV) const;
+  virtual int SelectedIndex(const std::string& aNomTV) const;
+  // Adds a node captioned with the model's name, the model as its data: the last sibling of
+  // aNodeParent when that node shows a model, else its last child (top level without parent).
+  // With aIsVisible the node is made visible and selected.
+  virtual TreeNode* CreerNoeud(TreeView& atv, TreeNode* aNodeParent, bool aIsVisible);
 };
 
 // The list of a connection's models, as the connection sees it.

@@ -18,6 +18,7 @@
 
 namespace vantelo {
 
+class TreeNode;
 class TzrChampList;
 class TzrChampBI;
 class TzrModele;
@@ -109,6 +110,12 @@ class TzrChamp : public TzrComponent {
   TzrChampList* zrChampDestList() const { return FzrChampDestList.get(); }
   // The field's tree node; not owned.
   void* MyTag = nullptr;
+  // The hint: "Nom : " name, CR, "Type du champ : " type word (with "(" size ")" for text), and
+  // CR "Description AS400 : " description when the column has one; labels in the active language.
+  virtual std::string GetHintProp() const;
+  std::string HintProp() const { return GetHintProp(); }
+  // The type's word in the active language.
+  static std::string ClassConvertirChampTypeToTexte(TChampType aTypeChamp);
 
   // ---- Distinct values (filled by the SQL-generation subsystem) ----
   StringList* ValeurList() const { return FValeurList.get(); }

@@ -601,8 +601,6 @@ bool TzrChampBI::IsFormuleSQLCalculed() const {
   return true;
 }
 
-int TzrChampBI::ImageIndex() const { return TzrChamp::ImageIndex(); }
-
 bool TzrChampBI::IsAutoriserModification(const IProjetServices* aProjet) const {
   if (FIsNew) return true;
   TzrModele* modele = GetModele();

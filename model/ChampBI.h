@@ -17,6 +17,8 @@
 
 namespace vantelo {
 
+class HtmlTreeView;
+class TreeView;
 class TzrChampBI;
 class TzrChampBIList;
 
@@ -157,6 +159,21 @@ class TzrChampBI : public TzrChamp {
   // Appends the source columns the field reads (once each).
   virtual void RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsExclureAgreged, bool aIsPourTable) const;
 
+  // ---- Paths and presentation ----
+  // The slash path of the groups above the field (empty at the root); with false, a group also
+  // ends the path with its own name.
+  std::string Arborescence(bool aIsPremiereRecursion) const;
+  // The groups' path, "/" and the name; the name alone at the root.
+  std::string NomComplet() const;
+  // Whether the field's values need the transformation step: trees that leave that step out skip
+  // it. A formula field does; the consolidation field adds its own rule.
+  virtual bool RequiresTransformation() const;
+  // Display words in the active language; aDefaut has none.
+  static std::string ClassConvertirAgregationToTexte(TAgregationType aAgregation);
+  // The aggregation whose word in the active language is aAgregation exactly, else aAucune.
+  static TAgregationType ClassConvertirTexteToAgregation(std::string_view aAgregation);
+  static std::string ClassConvertirQualificationToTexte(TQualificationType aQualif);
+
   // ---- Rights ----
   // The project's user may change the model, or the field is new.
   bool IsAutoriserModification(const IProjetServices* aProjet) const;
@@ -167,7 +184,11 @@ class TzrChampBI : public TzrChamp {
   void SetTypeChamp(TChampType aTypeChamp) override;
   void SetTaille(int aTaille) override;
   bool IsFormuleSQLCalculed() const override;
+  // Type image (1-6), +6 indicator, +12 index, +24 aggregated, +49 primary key; -1 hidden; 0 group.
   int ImageIndex() const override;
+  // A group: name and SQL name; other fields: the column hint, then qualification, description,
+  // sort, aggregation, index, primary key, visibility, SQL name and display mask.
+  std::string GetHintProp() const override;
   pugi::xml_node Sauver(pugi::xml_node aXMLNode) override;
   void Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur = {}) override;
   TzrComponent* Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const override;
@@ -245,6 +266,15 @@ class TzrChampBIList : public TzrChampList {
   std::vector<TzrChampBI*> ChampTexteTailleNulleList() const;
   // Rewrites (or, in a consolidation model, deletes) the fields whose formula names the deleted field.
   void RepercuterFormule(TzrChampBI* aChpSupprimed);
+  // The first field whose NomComplet equals aNomComplet exactly, or nullptr.
+  TzrChampBI* GetByNomComplet(std::string_view aNomComplet) const;
+
+  // Fills a plain tree with the fields under their groups (hidden fields only with
+  // aIsAfficheNonVisible): label in aLangue, the field as data, ImageIndex as both images, the
+  // node kept in each field's MyTag. The fields are never changed.
+  void RemplirTreeView(TreeView& atv, bool aIsAfficheNonVisible, const TzrLangue* aLangue) const;
+  // The same for an HTML tree, visible fields and groups only, the image as a tag in the text.
+  void RemplirTreeView(HtmlTreeView& atv, const TzrLangue* aLangue) const;
 };
 
 }  // namespace vantelo

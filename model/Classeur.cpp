@@ -287,7 +287,7 @@ class TClasseurXlsx : public TClasseur {
     zip_error_t erreur;
     zip_error_init(&erreur);
     zip_source_t* source = zip_source_buffer_create(FContenu.data(), FContenu.size(), 0, &erreur);
-    if (source) FZip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &erreur);
+    if (source) FZip.reset(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &erreur));
     if (!FZip) {
       const std::string raison = zip_error_strerror(&erreur);
       if (source) zip_source_free(source);
@@ -296,9 +296,6 @@ class TClasseurXlsx : public TClasseur {
     }
     zip_error_fini(&erreur);
     LireClasseur();
-  }
-  ~TClasseurXlsx() override {
-    if (FZip) zip_discard(FZip);
   }
 
   std::size_t NombreFeuilles() const override { return FFeuilles.size(); }
@@ -319,21 +316,21 @@ class TClasseurXlsx : public TClasseur {
   };
 
   std::string LirePartie(const std::string& aPartie, bool aIsObligatoire) {
-    const zip_int64_t index = zip_name_locate(FZip, aPartie.c_str(), ZIP_FL_NOCASE);
+    const zip_int64_t index = zip_name_locate(FZip.get(), aPartie.c_str(), ZIP_FL_NOCASE);
     if (index < 0) {
       if (aIsObligatoire) ErreurLectureFichier(FNom, "partie absente du classeur : " + aPartie);
       return {};
     }
     zip_stat_t etat;
     zip_stat_init(&etat);
-    if (zip_stat_index(FZip, static_cast<zip_uint64_t>(index), 0, &etat) != 0)
+    if (zip_stat_index(FZip.get(), static_cast<zip_uint64_t>(index), 0, &etat) != 0)
       ErreurLectureFichier(FNom, "partie illisible : " + aPartie);
     const std::uint64_t reste = FLimites.TailleMaxTotale - std::min(FLimites.TailleMaxTotale, FTotalLu);
     const std::uint64_t limite = std::min(FLimites.TailleMaxPartie, reste);
     if ((etat.valid & ZIP_STAT_SIZE) && etat.size > limite)
       ErreurLectureFichier(FNom, "partie trop volumineuse une fois décompressée : " + aPartie);
-    zip_file_t* fichier = zip_fopen_index(FZip, static_cast<zip_uint64_t>(index), 0);
-    if (!fichier) ErreurLectureFichier(FNom, "partie illisible : " + aPartie + " (" + zip_strerror(FZip) + ")");
+    zip_file_t* fichier = zip_fopen_index(FZip.get(), static_cast<zip_uint64_t>(index), 0);
+    if (!fichier) ErreurLectureFichier(FNom, "partie illisible : " + aPartie + " (" + zip_strerror(FZip.get()) + ")");
     std::string contenu;
     char tampon[65536];
     // The declared size may lie: the bound holds on what actually inflates.
@@ -461,7 +458,11 @@ class TClasseurXlsx : public TClasseur {
   std::string FContenu;
   TLimitesClasseur FLimites;
   std::uint64_t FTotalLu = 0;
-  zip_t* FZip = nullptr;
+  // Closed also when reading the workbook fails inside the constructor.
+  struct FermerZip {
+    void operator()(zip_t* zip) const { zip_discard(zip); }
+  };
+  std::unique_ptr<zip_t, FermerZip> FZip;
   std::vector<TInfoFeuille> FFeuilles;
   std::vector<std::string> FChaines;
   std::vector<std::string> FCodesStyle;

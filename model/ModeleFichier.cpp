@@ -216,17 +216,21 @@ int TzrModeleFichier::ArbreNonReconnu(const std::string& aPrefixe, const std::st
   return aImage;
 }
 
-void TzrModeleFichier::ChargerElements(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) {
+void TzrModeleFichier::ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) {
   FCheminFichier = LireTexte(aRacine, "CheminFichier");
   FPremLigneImport = StrToInt(LireTexte(aRacine, "PremLigneImport"));
   FLigneLibelle = StrToInt(LireTexte(aRacine, "LigneLibelle"));
   FOptionRegionale.reset();
   if (pugi::xml_node options = aRacine.child("OptionRegionale")) FOptionRegionale.append_copy(options);
-  TzrModele::ChargerElements(aRacine, aGererErreur);
+  TzrModele::ChargerNoeud(aRacine, aGererErreur);
 }
 
-void TzrModeleFichier::SauverElements(pugi::xml_node aRacine) const {
-  TzrModele::SauverElements(aRacine);
+std::string TzrModeleFichier::MessageChampInexistant(const std::string& aNomChamp, const TzrTable& /*aTable*/) const {
+  return Msg(strrs_ChampInexistantDansFichier, aNomChamp, FCheminFichier);
+}
+
+void TzrModeleFichier::SauverNoeud(pugi::xml_node aRacine) {
+  TzrModele::SauverNoeud(aRacine);
   AjouterTexte(aRacine, "CheminFichier", FCheminFichier);
   AjouterTexte(aRacine, "PremLigneImport", std::to_string(FPremLigneImport));
   AjouterTexte(aRacine, "LigneLibelle", std::to_string(FLigneLibelle));
@@ -304,8 +308,8 @@ void TzrModeleExcel::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, cons
   }
 }
 
-void TzrModeleExcel::ChargerElements(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) {
-  TzrModeleFichier::ChargerElements(aRacine, aGererErreur);
+void TzrModeleExcel::ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) {
+  TzrModeleFichier::ChargerNoeud(aRacine, aGererErreur);
   const std::string choix = LireTexte(aRacine, "IsChoixFeuilleNumero");
   FIsChoixFeuilleNumero = !SameTextAscii(choix, "False") && choix != "0";
   if (FIsChoixFeuilleNumero)
@@ -314,8 +318,8 @@ void TzrModeleExcel::ChargerElements(pugi::xml_node aRacine, const TGererErreurC
     FNomFeuille = LireTexte(aRacine, "NomFeuille");
 }
 
-void TzrModeleExcel::SauverElements(pugi::xml_node aRacine) const {
-  TzrModeleFichier::SauverElements(aRacine);
+void TzrModeleExcel::SauverNoeud(pugi::xml_node aRacine) {
+  TzrModeleFichier::SauverNoeud(aRacine);
   AjouterTexte(aRacine, "IsChoixFeuilleNumero", FIsChoixFeuilleNumero ? "True" : "False");
   if (FIsChoixFeuilleNumero)
     AjouterTexte(aRacine, "NumFeuille", std::to_string(FNumFeuille));
@@ -375,15 +379,15 @@ void TzrModeleTexte::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, cons
   }
 }
 
-void TzrModeleTexte::ChargerElements(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) {
-  TzrModeleFichier::ChargerElements(aRacine, aGererErreur);
+void TzrModeleTexte::ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) {
+  TzrModeleFichier::ChargerNoeud(aRacine, aGererErreur);
   std::string separateur = LireTexte(aRacine, "Separateur");
   if (separateur.rfind("#9", 0) == 0) separateur = "\t";
   FSeparateur = separateur.empty() ? " " : Utf8Left(separateur, 1);
 }
 
-void TzrModeleTexte::SauverElements(pugi::xml_node aRacine) const {
-  TzrModeleFichier::SauverElements(aRacine);
+void TzrModeleTexte::SauverNoeud(pugi::xml_node aRacine) {
+  TzrModeleFichier::SauverNoeud(aRacine);
   AjouterTexte(aRacine, "Separateur", FSeparateur == "\t" ? "#9" : FSeparateur);
 }
 

@@ -46,8 +46,10 @@ class TzrModeleFichier : public TzrModele {
   // Renames the model and its table (name and alias).
   void SetNom(const std::string& aNom) override;
   bool RemplirChampListFichier(TzrTable& aTable, TzrChampList& aChampList) override;
-  void ChargerElements(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) override;
-  void SauverElements(pugi::xml_node aRacine) const override;
+  // The file's columns now (see LireChampListSource): a refresh matches the table against them.
+  std::unique_ptr<TzrChampList> ListerChampTableBD(TzrTable& aTable) override { return LireChampListSource(aTable); }
+  void ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) override;
+  void SauverNoeud(pugi::xml_node aRacine) override;
 
   // Creates the model's table from the data file. Throws strrs_FichierIntrouvable when the file
   // is missing.
@@ -75,6 +77,7 @@ class TzrModeleFichier : public TzrModele {
  protected:
   // The column names as they come from the file, without the uniqueness step.
   std::vector<std::string> NomsColonnes();
+  std::string MessageChampInexistant(const std::string& aNomChamp, const TzrTable& aTable) const override;
   // Shows the message of an unknown tree name and gives the fallback picture.
   static int ArbreNonReconnu(const std::string& aPrefixe, const std::string& aNomArbre, int aImage);
   // Reads the column names of a header line, or numbers aNombre columns.
@@ -103,8 +106,8 @@ class TzrModeleExcel : public TzrModeleFichier {
   const char* NomClasse() const override { return "TzrModeleExcel"; }
   std::string DonnerChampList() override;
   void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne) override;
-  void ChargerElements(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) override;
-  void SauverElements(pugi::xml_node aRacine) const override;
+  void ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) override;
+  void SauverNoeud(pugi::xml_node aRacine) override;
   int ImageIndex(const std::string& aNomArbre) const override;
   int SelectedIndex(const std::string& aNomArbre) const override;
 
@@ -125,8 +128,8 @@ class TzrModeleTexte : public TzrModeleFichier {
   const char* NomClasse() const override { return "TzrModeleTexte"; }
   std::string DonnerChampList() override;
   void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne) override;
-  void ChargerElements(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) override;
-  void SauverElements(pugi::xml_node aRacine) const override;
+  void ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) override;
+  void SauverNoeud(pugi::xml_node aRacine) override;
   int ImageIndex(const std::string& aNomArbre) const override;
   int SelectedIndex(const std::string& aNomArbre) const override;
 

@@ -51,9 +51,8 @@ class FiltresUtilisateur : public FiltreFixture {
   }
 
   void MarquerCharge(TzrModele& aModele) {
-    const std::string chemin = (projet.Dossier.Path() / (aModele.GetNom() + ".mdl")).string();
-    std::ofstream(chemin) << "<TzrModele Version=\"1\"/>";
-    aModele.Charger(chemin);
+    // A model whose document does not exist is loaded as it stands.
+    aModele.Charger(LoadingInfoForFile((projet.Dossier.Path() / (aModele.GetNom() + ".mdl")).string()), false);
   }
 
   // The users' document container of one filter on Ventes.NOM = Nord.

@@ -119,6 +119,29 @@ TEST(TexteDelimite, BadFilesGiveErrorsNamingTheFile) {
 // ---------------------------------------------------------------------------------------------
 // Workbooks
 
+// A zip archive holding the given parts.
+std::string Zip(const std::vector<std::pair<std::string, std::string>>& parties) {
+  zip_error_t erreur;
+  zip_error_init(&erreur);
+  zip_source_t* cible = zip_source_buffer_create(nullptr, 0, 0, &erreur);
+  zip_source_keep(cible);
+  zip_t* archive = zip_open_from_source(cible, ZIP_TRUNCATE, &erreur);
+  for (const auto& [nom, contenu] : parties) {
+    zip_source_t* s = zip_source_buffer(archive, contenu.data(), contenu.size(), 0);
+    zip_file_add(archive, nom.c_str(), s, ZIP_FL_OVERWRITE);
+  }
+  zip_close(archive);
+  zip_source_open(cible);
+  zip_source_seek(cible, 0, SEEK_END);
+  const zip_int64_t taille = zip_source_tell(cible);
+  zip_source_seek(cible, 0, SEEK_SET);
+  std::string octets(static_cast<std::size_t>(taille), '\0');
+  zip_source_read(cible, octets.data(), static_cast<zip_uint64_t>(taille));
+  zip_source_close(cible);
+  zip_source_free(cible);
+  return octets;
+}
+
 // A minimal .xlsx made with libzip: sheets given as sheetData XML, shared strings, styles.
 std::string Xlsx(const std::vector<std::pair<std::string, std::string>>& aFeuilles,
                  const std::vector<std::string>& aChaines = {}, const std::string& aNumFmts = {},
@@ -140,25 +163,7 @@ std::string Xlsx(const std::vector<std::pair<std::string, std::string>>& aFeuill
   parties.push_back({"xl/styles.xml", "<styleSheet><numFmts>" + aNumFmts + "</numFmts><cellXfs>" + aCellXfs +
                                           "</cellXfs></styleSheet>"});
 
-  zip_error_t erreur;
-  zip_error_init(&erreur);
-  zip_source_t* cible = zip_source_buffer_create(nullptr, 0, 0, &erreur);
-  zip_source_keep(cible);
-  zip_t* archive = zip_open_from_source(cible, ZIP_TRUNCATE, &erreur);
-  for (const auto& [nom, contenu] : parties) {
-    zip_source_t* s = zip_source_buffer(archive, contenu.data(), contenu.size(), 0);
-    zip_file_add(archive, nom.c_str(), s, ZIP_FL_OVERWRITE);
-  }
-  zip_close(archive);
-  zip_source_open(cible);
-  zip_source_seek(cible, 0, SEEK_END);
-  const zip_int64_t taille = zip_source_tell(cible);
-  zip_source_seek(cible, 0, SEEK_SET);
-  std::string octets(static_cast<std::size_t>(taille), '\0');
-  zip_source_read(cible, octets.data(), static_cast<zip_uint64_t>(taille));
-  zip_source_close(cible);
-  zip_source_free(cible);
-  return octets;
+  return Zip(parties);
 }
 
 TEST(Classeur, ReadsSheetsCellsAndDisplayedTexts) {
@@ -201,6 +206,7 @@ TEST(Classeur, DamagedWorkbooksAndZipBombsGiveErrorsNamingTheFile) {
       Xlsx({{"F", "<row><c r=\"ZZZZ1\"><v>1</v></c></row>"}}),           // bad reference
       Xlsx({{"F", "<row><c t=\"s\"><v>7</v></c></row>"}}),               // missing shared string
       Xlsx({{"F", "<row><c><v>1</v></c>"}}),                              // broken XML
+      Zip({{"xl/workbook.xml", "<workbook><sheets>"}}),                   // broken workbook part
   };
   for (const std::string& octets : cas) {
     try {
@@ -335,15 +341,15 @@ TEST_F(ModeleFichierTest, PathsRenamingAndDocumentRoundTrip) {
 
   pugi::xml_document document;
   pugi::xml_node racine = document.append_child("TzrModeleTexte");
-  modele->SauverElements(racine);
+  modele->SauverNoeud(racine);
   EXPECT_STREQ(racine.child("Separateur").text().get(), "#9");
   EXPECT_STREQ(racine.child("IsMajAuto").text().get(), "False");
   auto* relu = Creer<TzrModeleTexte>("Relu", "x");
-  relu->ChargerElements(racine, {});
+  relu->ChargerNoeud(racine, {});
   EXPECT_EQ(relu->Separateur(), "\t");
   EXPECT_EQ(relu->GetCheminCompletFichier(), modele->GetCheminCompletFichier());
   racine.child("Separateur").text().set("");
-  relu->ChargerElements(racine, {});
+  relu->ChargerNoeud(racine, {});
   EXPECT_EQ(relu->Separateur(), " ");
 }
 
