@@ -72,23 +72,24 @@ TEST_F(Affichage, TreeViewKeepsSelectionAndCountsActiveConditions) {
   Condition(nom, opEgal, {"c"}, ou)->SetIsActif(false);
   racine->MAJ(true);
 
-  FilterTreeView vue;
+  TreeView vue;
   FilterTabSheet onglet{"Filtres (9)", 0};
   racine->MAJtvFiltre(vue, &onglet, true, nullptr);
-  ASSERT_EQ(vue.Roots().size(), 3u);
-  EXPECT_EQ(vue.Roots()[1]->Text, Msg(strrs_Et));
-  EXPECT_FALSE(vue.Roots()[1]->Checked.has_value());
-  EXPECT_EQ(vue.Roots()[2]->Text, "<IMG src=\"idx:0\">  ");
-  EXPECT_EQ(vue.Roots()[2]->Children()[1]->Text, Msg(strrs_Ou));
-  EXPECT_EQ(vue.Roots()[2]->Children()[2]->Checked, false);
+  ASSERT_EQ(vue.Count(), 3u);
+  EXPECT_EQ(vue.TopItem(1)->Text(), Msg(strrs_Et));
+  EXPECT_EQ(vue.TopItem(1)->Check(), CheckState::None);
+  EXPECT_EQ(vue.TopItem(2)->Text(), "<IMG src=\"idx:0\">  ");
+  EXPECT_EQ(vue.TopItem(2)->Item(1)->Text(), Msg(strrs_Ou));
+  EXPECT_EQ(vue.TopItem(2)->Item(2)->Check(), CheckState::Unchecked);
+  EXPECT_TRUE(vue.TopItem(2)->Expanded());
   EXPECT_EQ(onglet.Caption, "Filtres (2)");
   EXPECT_EQ(onglet.Tag, 2);
 
-  vue.Select(vue.FindData(b));
+  vue.Select(vue.FindByData(b));
   racine->MAJtvFiltre(vue, nullptr, true, nullptr);
-  ASSERT_EQ(vue.Selection().size(), 1u);
-  EXPECT_EQ(vue.Selection()[0]->Data, b);
-  EXPECT_EQ(vue.UpdateCount(), 0);
+  ASSERT_NE(vue.Selected(), nullptr);
+  EXPECT_EQ(vue.Selected()->Data, b);
+  EXPECT_FALSE(vue.IsUpdating());
 
   TzrFiltreAffiche orphelin(modele);
   EXPECT_THROW(orphelin.GetTexteAfficher(nullptr, {}, false), ExceptionDetail);
