@@ -28,8 +28,8 @@
 
 namespace vantelo {
 
-class FilterTreeNode;
-class FilterTreeView;
+class TreeNode;
+class TreeView;
 struct FilterTabSheet;
 class TzrChamp;
 class TzrChampList;
@@ -241,7 +241,7 @@ class TzrFiltreGeneral : public TzrComponent {
   virtual std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
                                        bool aIsInclureHTML) const = 0;
   // Adds the node (and a group's children) under aNoeudParent (nullptr: at the top of the view).
-  virtual void InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool aIsLangueActive,
+  virtual void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive,
                             const TzrLangue* aLangue) = 0;
 
   // Moves within the tree; each throws EArchitectureFiltreError when the node has no parent.
@@ -397,7 +397,7 @@ class TzrFiltre : public TzrFiltreGeneral {
   bool ResultatFiltre(const TzrNoLigne* aNoLigne) override;
   std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
                                bool aIsInclureHTML) const override;
-  void InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool aIsLangueActive,
+  void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive,
                     const TzrLangue* aLangue) override;
 
  protected:
@@ -520,14 +520,14 @@ class TzrFiltreGroupe : public TzrFiltreGeneral {
   bool ResultatFiltre(const TzrNoLigne* aNoLigne) override;
   std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
                                bool aIsInclureHTML) const override;
-  void InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool aIsLangueActive,
+  void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive,
                     const TzrLangue* aLangue) override;
 
   // ---- Display and transformations ----
 
   // Refills the view with the tree's children, keeping the selection; shows the number of active
   // conditions on aTabSheet when given.
-  void MAJtvFiltre(FilterTreeView& atv, FilterTabSheet* aTabSheet, bool aIsLangueActive,
+  void MAJtvFiltre(TreeView& atv, FilterTabSheet* aTabSheet, bool aIsLangueActive,
                    const TzrLangue* aLangue);
   // Pushes the negations of the groups down to the conditions (De Morgan).
   void IntervertirIsNot();
@@ -576,7 +576,7 @@ class TzrFiltreAffiche : public TzrFiltreGeneral {
   // "Et" or "Ou" after the parent's operator; EArchitectureFiltreError without a parent.
   std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
                                bool aIsInclureHTML) const override;
-  void InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool aIsLangueActive,
+  void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive,
                     const TzrLangue* aLangue) override;
 
  protected:

@@ -1,6 +1,5 @@
 #include "model/FiltreAffichage.h"
 
-#include <functional>
 #include <stdexcept>
 
 #include "core/Editeur.h"
@@ -55,14 +54,6 @@ std::string TexteOperateurAffiche(TFiltreOperateurType aOperateur, bool aIsInclu
   }
 }
 
-void Parcourir(const std::vector<std::unique_ptr<FilterTreeNode>>& aNoeuds,
-               const std::function<void(FilterTreeNode&)>& aAction) {
-  for (const auto& noeud : aNoeuds) {
-    aAction(*noeud);
-    Parcourir(noeud->Children(), aAction);
-  }
-}
-
 // -1, 0 or 1 as aValeur1 is below, equal to or above aValeur2 for the type.
 int ComparerTypes(const std::string& aValeur1, const std::string& aValeur2, TChampType aTypeChamp) {
   const auto ordre = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
@@ -84,52 +75,6 @@ int ComparerTypes(const std::string& aValeur1, const std::string& aValeur2, TCha
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Tree view
-
-FilterTreeNode* FilterTreeNode::AddChild(std::string aText, TzrFiltreGeneral* aData) {
-  FChildren.push_back(std::make_unique<FilterTreeNode>(this, std::move(aText), aData));
-  return FChildren.back().get();
-}
-
-FilterTreeNode* FilterTreeView::Add(FilterTreeNode* aParent, std::string aText, TzrFiltreGeneral* aData) {
-  if (aParent) return aParent->AddChild(std::move(aText), aData);
-  FRoots.push_back(std::make_unique<FilterTreeNode>(nullptr, std::move(aText), aData));
-  return FRoots.back().get();
-}
-
-void FilterTreeView::FullExpand() {
-  Parcourir(FRoots, [](FilterTreeNode& aNoeud) { aNoeud.Expanded = true; });
-}
-
-std::vector<FilterTreeNode*> FilterTreeView::AllNodes() const {
-  std::vector<FilterTreeNode*> noeuds;
-  Parcourir(FRoots, [&noeuds](FilterTreeNode& aNoeud) { noeuds.push_back(&aNoeud); });
-  return noeuds;
-}
-
-std::vector<FilterTreeNode*> FilterTreeView::Selection() const {
-  std::vector<FilterTreeNode*> selection;
-  for (FilterTreeNode* noeud : AllNodes()) {
-    if (noeud->Selected) selection.push_back(noeud);
-  }
-  return selection;
-}
-
-void FilterTreeView::Select(FilterTreeNode* aNode) {
-  for (FilterTreeNode* noeud : AllNodes()) noeud->Selected = false;
-  if (!aNode) return;
-  aNode->Selected = true;
-  for (FilterTreeNode* parent = aNode->Parent(); parent; parent = parent->Parent()) parent->Expanded = true;
-}
-
-FilterTreeNode* FilterTreeView::FindData(const TzrFiltreGeneral* aData) const {
-  for (FilterTreeNode* noeud : AllNodes()) {
-    if (noeud->Data == aData) return noeud;
-  }
-  return nullptr;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Display texts
@@ -189,42 +134,41 @@ std::string TzrFiltreAffiche::GetTexteAfficher(const TzrLangue* /*aLangue*/,
 // ---------------------------------------------------------------------------------------------
 // Filling the tree view
 
-void TzrFiltre::InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool /*aIsLangueActive*/,
+void TzrFiltre::InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool /*aIsLangueActive*/,
                              const TzrLangue* aLangue) {
-  FilterTreeNode* noeud = ahtv.Add(aNoeudParent, GetTexteAfficher(aLangue, {}, true), this);
-  noeud->Checked = GetIsActif();
+  TreeNode* noeud = ahtv.AddChild(aNoeudParent, GetTexteAfficher(aLangue, {}, true), this);
+  noeud->SetCheck(GetIsActif() ? CheckState::Checked : CheckState::Unchecked);
 }
 
-void TzrFiltreGroupe::InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool aIsLangueActive,
+void TzrFiltreGroupe::InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive,
                                    const TzrLangue* aLangue) {
-  FilterTreeNode* noeud = ahtv.Add(aNoeudParent, "<IMG src=\"idx:0\">" + GetTexteAfficher(aLangue, {}, true), this);
+  TreeNode* noeud = ahtv.AddChild(aNoeudParent, ImageTag(0) + GetTexteAfficher(aLangue, {}, true), this);
   for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
     FzrFiltreList->GetItem(i)->InsererDsHTV(noeud, ahtv, aIsLangueActive, aLangue);
   }
 }
 
-void TzrFiltreAffiche::InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool /*aIsLangueActive*/,
+void TzrFiltreAffiche::InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool /*aIsLangueActive*/,
                                     const TzrLangue* aLangue) {
-  ahtv.Add(aNoeudParent, GetTexteAfficher(aLangue, {}, true), this);
+  ahtv.AddChild(aNoeudParent, GetTexteAfficher(aLangue, {}, true), this);
 }
 
-void TzrFiltreGroupe::MAJtvFiltre(FilterTreeView& atv, FilterTabSheet* aTabSheet, bool aIsLangueActive,
+void TzrFiltreGroupe::MAJtvFiltre(TreeView& atv, FilterTabSheet* aTabSheet, bool aIsLangueActive,
                                   const TzrLangue* aLangue) {
   atv.BeginUpdate();
   try {
-    const std::vector<FilterTreeNode*> selection = atv.Selection();
-    const TzrFiltreGeneral* selectionne = nullptr;
-    if (selection.size() == 1) {
-      selectionne = selection[0]->Data;
-      selection[0]->Selected = false;
-    }
+    const TzrComponent* selectionne = atv.Selected() ? atv.Selected()->Data : nullptr;
+    atv.ClearSelection();
     atv.Clear();
     for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
       FzrFiltreList->GetItem(i)->InsererDsHTV(nullptr, atv, aIsLangueActive, aLangue);
     }
     atv.FullExpand();
     if (selectionne) {
-      if (FilterTreeNode* noeud = atv.FindData(selectionne)) atv.Select(noeud);
+      if (TreeNode* noeud = atv.FindByData(selectionne)) {
+        atv.Select(noeud);
+        noeud->MakeVisible();
+      }
     }
   } catch (...) {
     atv.EndUpdate();

@@ -4,6 +4,7 @@
 // Value texts are read in the user's regional settings; field values come from the field's own
 // accessors for the row. Conversion errors never leave a condition: they decide its result.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -30,8 +31,8 @@ int Ordre(const T& a, const T& b) {
 }
 
 // The row's value of aChamp compared with aTexte read as aChamp's type: -1, 0 or 1.
-int ComparerAvecTexte(TzrChamp& aChamp, const TzrNoLigne* aNoLigne, const std::string& aTexte) {
-  const FormatSettings& format = *FormatMachine();
+int ComparerAvecTexte(TzrChamp& aChamp, const TzrNoLigne* aNoLigne, const std::string& aTexte,
+                      const FormatSettings& format) {
   switch (aChamp.TypeChamp()) {
     case ftzrTexte: {
       // Ordinal order of the code points: UTF-8 bytes sort the same way.
@@ -63,8 +64,7 @@ int ComparerAvecTexte(TzrChamp& aChamp, const TzrNoLigne* aNoLigne, const std::s
 }
 
 // The row's value of aChamp as text in the user's settings.
-std::string TexteValeur(TzrChamp& aChamp, const TzrNoLigne* aNoLigne) {
-  const FormatSettings& format = *FormatMachine();
+std::string TexteValeur(TzrChamp& aChamp, const TzrNoLigne* aNoLigne, const FormatSettings& format) {
   switch (aChamp.TypeChamp()) {
     case ftzrTexte:
       return aChamp.GetValeurTexte(aNoLigne);
@@ -96,36 +96,36 @@ bool FinitPar(const std::string& aTexte, const std::string& aFin) {
 
 // The relation of the operator between the row's field and one or two comparands.
 bool Relation(TFiltreOperateurType aOperateur, TzrChamp& aChamp, const TzrNoLigne* aNoLigne,
-              const std::string& aValeur, const std::string& aValeur2) {
+              const std::string& aValeur, const std::string& aValeur2, const FormatSettings& aFormat) {
   switch (aOperateur) {
     case opEgal:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur) == 0;
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) == 0;
     case opDifferentDe:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur) != 0;
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) != 0;
     case opSuperieur:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur) > 0;
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) > 0;
     case opSuperieurEgal:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur) >= 0;
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) >= 0;
     case opInferieur:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur) < 0;
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) < 0;
     case opInferieurEgal:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur) <= 0;
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) <= 0;
     case opComprisEntre:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur) >= 0 && ComparerAvecTexte(aChamp, aNoLigne, aValeur2) <= 0;
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) >= 0 && ComparerAvecTexte(aChamp, aNoLigne, aValeur2, aFormat) <= 0;
     case opNonComprisEntre:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur) < 0 || ComparerAvecTexte(aChamp, aNoLigne, aValeur2) > 0;
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) < 0 || ComparerAvecTexte(aChamp, aNoLigne, aValeur2, aFormat) > 0;
     case opCommencePar:
-      return CommencePar(TexteValeur(aChamp, aNoLigne), aValeur);
+      return CommencePar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
     case opNeCommencePasPar:
-      return !CommencePar(TexteValeur(aChamp, aNoLigne), aValeur);
+      return !CommencePar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
     case opContient:
-      return Contient(TexteValeur(aChamp, aNoLigne), aValeur);
+      return Contient(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
     case opNeContientPas:
-      return !Contient(TexteValeur(aChamp, aNoLigne), aValeur);
+      return !Contient(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
     case opFinitPar:
-      return FinitPar(TexteValeur(aChamp, aNoLigne), aValeur);
+      return FinitPar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
     case opNeFinitPasPar:
-      return !FinitPar(TexteValeur(aChamp, aNoLigne), aValeur);
+      return !FinitPar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
   }
   return false;
 }
@@ -179,6 +179,8 @@ bool TzrFiltre::EvaluerCondition(const TzrNoLigne* aNoLigne) {
 bool TzrFiltre::ComparerValeurs(const TzrNoLigne* aNoLigne) const {
   if (!FzrChamp) return false;
   TzrChamp& champ = *FzrChamp;
+  // One snapshot of the user's settings for the whole row.
+  const std::shared_ptr<const FormatSettings> format = FormatMachine();
   const bool isTous = FValeur1.IndexOf(kValueAll) >= 0;
   try {
     switch (FOperateur) {
@@ -190,7 +192,7 @@ bool TzrFiltre::ComparerValeurs(const TzrNoLigne* aNoLigne) const {
             continue;
           }
           try {
-            if (ComparerAvecTexte(champ, aNoLigne, valeur) == 0) return true;
+            if (ComparerAvecTexte(champ, aNoLigne, valeur, *format) == 0) return true;
           } catch (const ConversionImpossible&) {
             // A value that is not of the field's type matches nothing.
           }
@@ -200,7 +202,7 @@ bool TzrFiltre::ComparerValeurs(const TzrNoLigne* aNoLigne) const {
         for (const std::string& valeur : FValeur1.Lignes()) {
           if (IsMarqueurVide(valeur) && champ.GetIsNull(aNoLigne)) return IsAvecEmpty;
           try {
-            if (ComparerAvecTexte(champ, aNoLigne, valeur) == 0) return false;
+            if (ComparerAvecTexte(champ, aNoLigne, valeur, *format) == 0) return false;
           } catch (const ConversionImpossible&) {
           }
         }
@@ -213,7 +215,7 @@ bool TzrFiltre::ComparerValeurs(const TzrNoLigne* aNoLigne) const {
       default:
         // The other operators use the first value: without one the condition fails.
         if (FValeur1.Empty()) return false;
-        return Relation(FOperateur, champ, aNoLigne, FValeur1[0], FValeur2);
+        return Relation(FOperateur, champ, aNoLigne, FValeur1[0], FValeur2, *format);
     }
   } catch (const std::exception&) {
     return false;
@@ -221,10 +223,11 @@ bool TzrFiltre::ComparerValeurs(const TzrNoLigne* aNoLigne) const {
 }
 
 bool TzrFiltre::ComparerChamps(const TzrNoLigne* aNoLigne) const {
-  const auto texteCompare = [aNoLigne](TzrChamp* aCompare) -> std::string {
+  const std::shared_ptr<const FormatSettings> format = FormatMachine();
+  const auto texteCompare = [aNoLigne, &format](TzrChamp* aCompare) -> std::string {
     if (!aCompare) return {};
     try {
-      return aCompare->GetIsNull(aNoLigne) ? std::string() : TexteValeur(*aCompare, aNoLigne);
+      return aCompare->GetIsNull(aNoLigne) ? std::string() : TexteValeur(*aCompare, aNoLigne, *format);
     } catch (const std::exception&) {
       return {};
     }
@@ -233,7 +236,7 @@ bool TzrFiltre::ComparerChamps(const TzrNoLigne* aNoLigne) const {
   const std::string t2 = IsOperateurComprisEntre(FOperateur) ? texteCompare(zrChampDest2) : std::string();
   try {
     if (!FzrChamp) throw ConversionImpossible();
-    return Relation(FOperateur, *FzrChamp, aNoLigne, t1, t2);
+    return Relation(FOperateur, *FzrChamp, aNoLigne, t1, t2, *format);
   } catch (const std::exception&) {
     // Typically a null compared field, whose empty text is no number or date.
     return FOperateur == opDifferentDe || FOperateur == opNeCommencePasPar || FOperateur == opNeContientPas ||
