@@ -188,6 +188,21 @@ std::string TzrChamp::FormuleSQL(bool, bool, int, const TCompterCachedEntre&, in
   return GetNomSQL();
 }
 
+std::string TzrChamp::ClassAjouterAgregation(const std::string& aFormule, TAgregationType aAgregation,
+                                             bool aIsAjouterParenthese) {
+  switch (aAgregation) {
+    case aAucune: return aFormule;
+    case aSomme: return "SUM(" + aFormule + ")";
+    case aMoyenne: return "AVG(" + aFormule + ")";
+    case aNombreDe: return "COUNT(" + aFormule + ")";
+    case aNombreDeSansDoublon: return "COUNT(DISTINCT " + aFormule + ")";
+    case aMaximum: return "MAX(" + aFormule + ")";
+    case aMinimum: return "MIN(" + aFormule + ")";
+    case aDefaut: return aIsAjouterParenthese ? "( " + aFormule + " )" : aFormule;
+  }
+  return aFormule;
+}
+
 // ---- Document ----
 
 pugi::xml_node TzrChamp::Sauver(pugi::xml_node aXMLNode) {

@@ -103,6 +103,10 @@ class TzrChamp : public TzrComponent {
                                  int aFormuleRC_DecalageIndicEnAmont, const TCompterCachedEntre& aCompterCachedEntre,
                                  int aIndex);
   int PlaceDansRequete = 0;
+  // aFormule wrapped in the SQL aggregate of aAgregation ("SUM(" ... ")", "COUNT(DISTINCT " ...
+  // ")", ...); unchanged for aAucune, and for aDefaut unless aIsAjouterParenthese asks "( " ... " )".
+  static std::string ClassAjouterAgregation(const std::string& aFormule, TAgregationType aAgregation,
+                                            bool aIsAjouterParenthese);
 
   // ---- Destinations and presentation ----
   // The calculated fields reading this field; nullptr once dropped by a deletion.

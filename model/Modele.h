@@ -14,6 +14,7 @@
 #include "core/Component.h"
 #include "core/Constants.h"
 #include "core/StringList.h"
+#include "model/Instantane.h"
 #include "model/OwnerFiltre.h"
 
 namespace vantelo {
@@ -24,6 +25,7 @@ class TzrChampBIList;
 class TzrChampList;
 class TzrConnexion;
 class TzrConnexionList;
+class TzrFiltre;
 class TzrJointureList;
 class TzrLienVirtuelList;
 class TzrModeleList;
@@ -234,6 +236,38 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   // "A_" + the table name, SQL-safe, at most 30 characters: the model's alias as a table.
   std::string GetAliasSQL();
 
+  // ---- SQL of the model ----
+  // The automatic SELECT (GenererTexteSQL) when IsTexteSQLAuto is set, else the stored text as it is.
+  virtual std::string SQL(bool aIsAvecIndentation, bool aIsExceptionSiVide, const TzrTableList* aTableDisponibleList,
+                          const TzrChampBIList* aChampDansSelect);
+  // The SELECT of the fields of aChampDansSelect over the tables of aTableDisponibleList (nullptr:
+  // every table). No column: ExceptionDetail (strrs_AucunChpSelected) with aIsExceptionSiVide,
+  // else an empty text. Writes the fields' PlaceDansRequete and may renumber the sort ranks.
+  std::string GenererTexteSQL(bool aIsAvecIndentation, bool aIsExceptionSiVide,
+                              const TzrTableList* aTableDisponibleList, const TzrChampBIList* aChampDansSelect);
+  // The SELECT's columns for the fields of aListeBI, each once, in field order.
+  void RemplirChampBesoinSQLList(TzrChampList& aListe, const TzrChampBIList& aListeBI) const;
+  // "SELECT COUNT(*) " with the FROM and WHERE of the selected joins: the join test.
+  std::string GetTexteTesterJointure();
+  // The ordered read-back of the destination table for insert-or-update loading. Throws
+  // ExceptionDetail (strrs_AucunChpSelected) when the model has no visible non-group field.
+  std::string SQLDWSelectInsertUpdate();
+
+  // ---- Warehouse destination ----
+  // The CREATE TABLE statement of the destination table in the warehouse's dialect. Throws
+  // ExceptionDetail (strrs_AucunChpSelected) when the model has no visible non-group field.
+  std::string GetRequeteCreerTable();
+  // Adds the delete-before-insert condition to the WHERE tree, ANDed with the model's own.
+  void CreerFiltreDeleteInsert(bool aIsSuppression);
+  // Removes it and puts the WHERE tree back as it was.
+  virtual void LibererFiltreDeleteInsert();
+  TzrFiltre* zrFiltreDeleteInsert() const { return FzrFiltreDeleteInsert; }
+  TzrInstantane SaisirInstantane(bool aIsInclureCoupleDestSource) const;
+  virtual void RetablirInstantane(const TzrInstantane& aInstantane);
+  bool IsClePrimaireInsertUpdateUtiliseChamp(const TzrChampBI* aChamp) const;
+  bool IsClePrimaireInsertUpdateEstDansTable(const TzrTable* aTable) const;
+  bool IsCritereDeleteInsertUtiliseChamp(const TzrChampBI* aChamp) const;
+
   // ---- Sub-queries and diagram ----
   void RetirerRequete(TzrRequete* aRequete);
   void ZoomPlus();
@@ -309,6 +343,9 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   bool FIsTexteAutomatiqueDeleteInsert = true;
   std::string FTexteDeleteInsert;
   TzrChampBI* FChampInsertUpdate = nullptr;
+  TzrFiltre* FzrFiltreDeleteInsert = nullptr;
+  // The OR root set aside under a temporary AND root while the delete filter is in the tree.
+  TzrFiltreGroupe* FRacineMiseDeCote = nullptr;
   bool FIsDisponible = false;
   bool FIsLight = false;
   bool FIsModified = false;
