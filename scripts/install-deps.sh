@@ -9,6 +9,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # libraries
   libfmt-dev libpugixml-dev zlib1g-dev nettle-dev libpcre2-dev
+  # database engines, client libraries and ODBC drivers
+  libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
+  libpq-dev postgresql-15 libmariadb-dev mariadb-server libsqlite3-dev
+  unixodbc unixodbc-dev libsqliteodbc odbc-postgresql odbc-mariadb
 )
 
 missing=()

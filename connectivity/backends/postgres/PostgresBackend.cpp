@@ -1,0 +1,463 @@
+// PostgreSQL over libpq. Queries stream row by row (single-row mode); parameters go as text with
+// the server inferring their types, blobs as binary; bulk loads go through COPY.
+
+#include <libpq-fe.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "connectivity/backends/BackendSupport.h"
+
+namespace vantelo::backends::detail {
+namespace {
+
+#define VT_PQ_FUNCTIONS(X)                                                                                      \
+  X(PQconnectdbParams) X(PQstatus) X(PQerrorMessage) X(PQfinish) X(PQexec) X(PQexecParams) X(PQsendQueryParams)  \
+  X(PQsetSingleRowMode) X(PQgetResult) X(PQresultStatus) X(PQresultErrorMessage) X(PQresultErrorField)         \
+  X(PQclear) X(PQntuples) X(PQnfields) X(PQfname) X(PQftype) X(PQfmod) X(PQgetvalue) X(PQgetlength)            \
+  X(PQgetisnull) X(PQcmdTuples) X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQtransactionStatus)              \
+  X(PQsetNoticeProcessor) X(PQputCopyData) X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem)
+
+struct PqApi {
+  VT_PQ_FUNCTIONS(VT_DECLARE_SYMBOL)
+  explicit PqApi(const ClientLibrary& library) { VT_PQ_FUNCTIONS(VT_LOAD_SYMBOL) }
+};
+
+// Type identifiers of the built-in types (pg_type.oid).
+ColumnInfo DescribeOid(unsigned oid, int modifier) {
+  ColumnInfo c;
+  switch (oid) {
+    case 16: c.type = ColumnType::Boolean; c.type_name = "boolean"; break;
+    case 20: c.type = ColumnType::Integer; c.type_name = "bigint"; break;
+    case 21: c.type = ColumnType::Integer; c.type_name = "smallint"; break;
+    case 23: c.type = ColumnType::Integer; c.type_name = "integer"; break;
+    case 26: c.type = ColumnType::Integer; c.type_name = "oid"; break;
+    case 700: c.type = ColumnType::Float; c.type_name = "real"; break;
+    case 701: c.type = ColumnType::Float; c.type_name = "double precision"; break;
+    case 1700: c.type = ColumnType::Float; c.type_name = "numeric"; break;
+    case 790: c.type = ColumnType::Float; c.type_name = "money"; break;
+    case 1082: c.type = ColumnType::Date; c.type_name = "date"; break;
+    case 1083: c.type = ColumnType::Time; c.type_name = "time"; break;
+    case 1114: c.type = ColumnType::DateTime; c.type_name = "timestamp"; break;
+    case 1184: c.type = ColumnType::DateTime; c.type_name = "timestamptz"; break;
+    case 17: c.type = ColumnType::Blob; c.type_name = "bytea"; break;
+    case 1043: c.type = ColumnType::Text; c.type_name = "varchar"; break;
+    case 1042: c.type = ColumnType::Text; c.type_name = "bpchar"; break;
+    default: c.type = ColumnType::Text; c.type_name = "text"; break;
+  }
+  if ((oid == 1043 || oid == 1042) && modifier > 4) c.size = modifier - 4;
+  return c;
+}
+
+class PostgresSession;
+
+struct ResultDeleter {
+  const PqApi* api;
+  void operator()(PGresult* r) const { api->PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+[[noreturn]] void FailResult(const PqApi& api, const PGresult* result, PGconn* conn) {
+  std::string message = result ? api.PQresultErrorMessage(result) : api.PQerrorMessage(conn);
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  const char* state = result ? api.PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  if (state && std::strcmp(state, "57014") == 0) ThrowCancelled(message);
+  ThrowStatementFailure(message);
+}
+
+// Parameters as libpq wants them: text values, binary blobs.
+struct PqParams {
+  std::vector<std::string> texts;
+  std::vector<const char*> values;
+  std::vector<int> lengths, formats;
+  std::vector<unsigned> types;
+
+  explicit PqParams(std::span<const Value> params) {
+    texts.resize(params.size());
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      const Value& v = params[i];
+      const bool blob = v.IsBlob();
+      if (!v.IsNull()) texts[i] = blob ? std::get<Blob>(v.Data()).bytes : v.AsText();
+      lengths.push_back(static_cast<int>(texts[i].size()));
+      formats.push_back(blob ? 1 : 0);
+      types.push_back(blob ? 17u : v.IsDateTime() ? 1114u : 0u);
+    }
+    for (std::size_t i = 0; i < params.size(); ++i) values.push_back(params[i].IsNull() ? nullptr : texts[i].c_str());
+  }
+};
+
+class PostgresRows final : public ResultSet {
+ public:
+  PostgresRows(const PqApi& api, PGconn* conn) : FApi(api), FConn(conn), FCurrent(nullptr, {&api}) {
+    // The first result tells the columns (and any error) before rows are asked for.
+    Advance();
+    if (FCurrent) {
+      const int count = FApi.PQnfields(FCurrent.get());
+      for (int i = 0; i < count; ++i) {
+        ColumnInfo c = DescribeOid(FApi.PQftype(FCurrent.get(), i), FApi.PQfmod(FCurrent.get(), i));
+        c.name = FApi.PQfname(FCurrent.get(), i);
+        FColumns.push_back(std::move(c));
+      }
+    }
+    FScratch.resize(FColumns.size());
+    FPending = FCurrent && FApi.PQntuples(FCurrent.get()) > 0;
+  }
+  ~PostgresRows() override {
+    if (!FFinished) {
+      // Abandoned early: stop the server sending the rest rather than reading it all.
+      if (PGcancel* cancel = FApi.PQgetCancel(FConn)) {
+        char error[256];
+        FApi.PQcancel(cancel, error, sizeof error);
+        FApi.PQfreeCancel(cancel);
+      }
+      FCurrent.reset();
+      while (PGresult* r = FApi.PQgetResult(FConn)) FApi.PQclear(r);
+    }
+  }
+
+  std::size_t ColumnCount() const override { return FColumns.size(); }
+  const ColumnInfo& Column(std::size_t index) const override { return FColumns.at(index); }
+
+  bool Next() override {
+    if (FPending) {
+      FPending = false;
+      return true;
+    }
+    if (FFinished) return false;
+    Advance();
+    return FCurrent && FApi.PQntuples(FCurrent.get()) > 0;
+  }
+
+  bool IsNull(std::size_t i) override { return FApi.PQgetisnull(FCurrent.get(), 0, static_cast<int>(i)) != 0; }
+  std::int64_t GetInteger(std::size_t i) override {
+    if (FColumns[i].type == ColumnType::Boolean) return Raw(i) == "t";
+    return TextToInteger(Raw(i));
+  }
+  double GetDouble(std::size_t i) override {
+    switch (FColumns[i].type) {
+      case ColumnType::Boolean: return Raw(i) == "t";
+      case ColumnType::Date:
+      case ColumnType::Time:
+      case ColumnType::DateTime: return GetDateTime(i);
+      default: return TextToDouble(Raw(i));
+    }
+  }
+  std::string_view GetText(std::size_t i) override {
+    if (FColumns[i].type == ColumnType::Blob) return GetBlob(i);
+    return Raw(i);
+  }
+  double GetDateTime(std::size_t i) override { return TextToDateTime(Raw(i)); }
+  std::string_view GetBlob(std::size_t i) override {
+    if (FColumns[i].type != ColumnType::Blob || IsNull(i)) return Raw(i);
+    const auto* text = reinterpret_cast<const unsigned char*>(FApi.PQgetvalue(FCurrent.get(), 0, static_cast<int>(i)));
+    std::size_t length = 0;
+    unsigned char* bytes = FApi.PQunescapeBytea(text, &length);
+    FScratch[i].assign(reinterpret_cast<const char*>(bytes), length);
+    FApi.PQfreemem(bytes);
+    return FScratch[i];
+  }
+
+ private:
+  std::string_view Raw(std::size_t i) {
+    const int col = static_cast<int>(i);
+    return {FApi.PQgetvalue(FCurrent.get(), 0, col), static_cast<std::size_t>(FApi.PQgetlength(FCurrent.get(), 0, col))};
+  }
+
+  void Advance() {
+    FCurrent.reset(FApi.PQgetResult(FConn));
+    if (!FCurrent) {
+      FFinished = true;
+      return;
+    }
+    const auto status = FApi.PQresultStatus(FCurrent.get());
+    if (status == PGRES_SINGLE_TUPLE) return;
+    // The closing result (all rows sent, or an error): read what follows so the connection is free.
+    ResultPtr last(FCurrent.release(), {&FApi});
+    while (PGresult* r = FApi.PQgetResult(FConn)) FApi.PQclear(r);
+    FFinished = true;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) FailResult(FApi, last.get(), FConn);
+    FCurrent = std::move(last);  // keeps the column descriptions of an empty result
+  }
+
+  const PqApi& FApi;
+  PGconn* FConn;
+  ResultPtr FCurrent;
+  std::vector<ColumnInfo> FColumns;
+  std::vector<std::string> FScratch;
+  bool FPending = false;
+  bool FFinished = false;
+};
+
+class PostgresStatement final : public Statement {
+ public:
+  PostgresStatement(const PqApi& api, PGconn* conn, std::string_view sql) : FApi(api), FConn(conn) {
+    FSql = TranslatePlaceholders(sql, "$", FCount);
+  }
+  std::size_t ParameterCount() const override { return FCount; }
+
+  std::int64_t Execute(std::span<const Value> params) override {
+    CheckCount(params);
+    PqParams p(params);
+    ResultPtr result(FApi.PQexecParams(FConn, FSql.c_str(), static_cast<int>(params.size()), p.types.data(),
+                                       p.values.data(), p.lengths.data(), p.formats.data(), 0),
+                     {&FApi});
+    const auto status = result ? FApi.PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) FailResult(FApi, result.get(), FConn);
+    const char* tuples = FApi.PQcmdTuples(result.get());
+    return (status == PGRES_COMMAND_OK && tuples && *tuples) ? TextToInteger(tuples) : -1;
+  }
+
+  std::unique_ptr<ResultSet> Query(std::span<const Value> params) override {
+    CheckCount(params);
+    PqParams p(params);
+    if (!FApi.PQsendQueryParams(FConn, FSql.c_str(), static_cast<int>(params.size()), p.types.data(),
+                                p.values.data(), p.lengths.data(), p.formats.data(), 0))
+      FailResult(FApi, nullptr, FConn);
+    FApi.PQsetSingleRowMode(FConn);
+    return std::make_unique<PostgresRows>(FApi, FConn);
+  }
+
+ private:
+  void CheckCount(std::span<const Value> params) const {
+    if (params.size() != FCount)
+      ThrowStatementFailure("parameter count " + std::to_string(params.size()) + " instead of " +
+                            std::to_string(FCount));
+  }
+
+  const PqApi& FApi;
+  PGconn* FConn;
+  std::string FSql;
+  std::size_t FCount = 0;
+};
+
+// COPY ... FROM STDIN in text format, sent in large chunks.
+class PostgresCopy final : public BulkInserter {
+ public:
+  PostgresCopy(const PqApi& api, PGconn* conn, std::string_view table, std::span<const std::string> columns)
+      : FApi(api), FConn(conn), FColumnCount(columns.size()) {
+    std::string sql = "COPY " + SqlName(table) + " (";
+    for (std::size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + SqlName(columns[i]);
+    sql += ") FROM STDIN";
+    ResultPtr result(FApi.PQexec(FConn, sql.c_str()), {&FApi});
+    if (!result || FApi.PQresultStatus(result.get()) != PGRES_COPY_IN) FailResult(FApi, result.get(), FConn);
+    FActive = true;
+    FBuffer.reserve(kChunk + 4096);
+  }
+  ~PostgresCopy() override {
+    if (FActive) {
+      FApi.PQputCopyEnd(FConn, "bulk load abandoned");
+      while (PGresult* r = FApi.PQgetResult(FConn)) FApi.PQclear(r);
+    }
+  }
+
+  void Add(std::span<const Value> row) override {
+    if (row.size() != FColumnCount) ThrowStatementFailure("row of " + std::to_string(row.size()) + " values");
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i) FBuffer.push_back('\t');
+      const Value& v = row[i];
+      if (v.IsNull()) {
+        FBuffer += "\\N";
+      } else if (v.IsBlob()) {
+        static const char hex[] = "0123456789abcdef";
+        FBuffer += "\\\\x";
+        for (unsigned char c : std::get<Blob>(v.Data()).bytes) {
+          FBuffer.push_back(hex[c >> 4]);
+          FBuffer.push_back(hex[c & 15]);
+        }
+      } else if (v.IsText()) {
+        for (char c : std::get<std::string>(v.Data())) {
+          switch (c) {
+            case '\\': FBuffer += "\\\\"; break;
+            case '\t': FBuffer += "\\t"; break;
+            case '\n': FBuffer += "\\n"; break;
+            case '\r': FBuffer += "\\r"; break;
+            default: FBuffer.push_back(c);
+          }
+        }
+      } else {
+        FBuffer += v.AsText();
+      }
+    }
+    FBuffer.push_back('\n');
+    ++FCount;
+    if (FBuffer.size() >= kChunk) Send();
+  }
+
+  std::int64_t Finish() override {
+    Send();
+    FActive = false;
+    if (FApi.PQputCopyEnd(FConn, nullptr) != 1) FailResult(FApi, nullptr, FConn);
+    ResultPtr result(FApi.PQgetResult(FConn), {&FApi});
+    const bool ok = result && FApi.PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+    ResultPtr failure(ok ? nullptr : result.release(), {&FApi});
+    while (PGresult* r = FApi.PQgetResult(FConn)) FApi.PQclear(r);
+    if (!ok) FailResult(FApi, failure.get(), FConn);
+    return FCount;
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 1 << 18;
+  void Send() {
+    if (FBuffer.empty()) return;
+    if (FApi.PQputCopyData(FConn, FBuffer.data(), static_cast<int>(FBuffer.size())) != 1)
+      FailResult(FApi, nullptr, FConn);
+    FBuffer.clear();
+  }
+
+  const PqApi& FApi;
+  PGconn* FConn;
+  std::size_t FColumnCount;
+  std::string FBuffer;
+  std::int64_t FCount = 0;
+  bool FActive = false;
+};
+
+void IgnoreNotice(void*, const char*) {}
+
+class PostgresSession final : public Session {
+ public:
+  PostgresSession(const PqApi& api, const ConnectionSpec& spec) : FApi(api) {
+    std::vector<const char*> keys, values;
+    const std::string port = spec.port ? std::to_string(spec.port) : std::string();
+    auto add = [&](const char* key, const std::string& value) {
+      if (value.empty()) return;
+      keys.push_back(key);
+      values.push_back(value.c_str());
+    };
+    add("dbname", spec.database);  // may itself be a full "key=value ..." connection string
+    add("host", spec.host);
+    add("port", port);
+    add("user", spec.user);
+    add("password", spec.password);
+    static const std::string kEncoding = "UTF8", kTimeout = "10";
+    add("client_encoding", kEncoding);
+    add("connect_timeout", kTimeout);
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    FConn = FApi.PQconnectdbParams(keys.data(), values.data(), 1);
+    if (!FConn || FApi.PQstatus(FConn) != CONNECTION_OK) {
+      std::string message = FConn ? FApi.PQerrorMessage(FConn) : "out of memory";
+      while (!message.empty() && message.back() == '\n') message.pop_back();
+      if (FConn) FApi.PQfinish(FConn);
+      ThrowConnectFailure(spec.host.empty() ? spec.database : spec.host + "/" + spec.database, message);
+    }
+    FApi.PQsetNoticeProcessor(FConn, IgnoreNotice, nullptr);
+    FCancel = FApi.PQgetCancel(FConn);
+  }
+  ~PostgresSession() override {
+    if (FCancel) FApi.PQfreeCancel(FCancel);
+    FApi.PQfinish(FConn);
+  }
+
+  Engine GetEngine() const override { return Engine::PostgreSQL; }
+  std::unique_ptr<Statement> Prepare(std::string_view sql) override {
+    return std::make_unique<PostgresStatement>(FApi, FConn, sql);
+  }
+  void StartTransaction() override { Session::Execute("BEGIN"); }
+  void Commit() override { Session::Execute("COMMIT"); }
+  void Rollback() override { Session::Execute("ROLLBACK"); }
+  bool InTransaction() const override { return FApi.PQtransactionStatus(FConn) != PQTRANS_IDLE; }
+
+  std::vector<TableInfo> ListTables() override {
+    std::vector<TableInfo> tables;
+    auto rows = Query(
+        "SELECT table_name, table_type FROM information_schema.tables WHERE table_schema = current_schema() "
+        "ORDER BY table_name");
+    while (rows->Next()) tables.push_back({std::string(rows->GetText(0)), rows->GetText(1) == "VIEW"});
+    return tables;
+  }
+
+  std::vector<ColumnInfo> ListColumns(std::string_view table) override {
+    std::vector<ColumnInfo> columns;
+    auto rows = Query(
+        "SELECT column_name, data_type, character_maximum_length, numeric_precision, numeric_scale, is_nullable "
+        "FROM information_schema.columns WHERE table_schema = current_schema() AND table_name = ? "
+        "ORDER BY ordinal_position",
+        {Value(ResolveTable(table))});
+    while (rows->Next()) {
+      ColumnInfo c;
+      c.name = rows->GetText(0);
+      c.type_name = rows->GetText(1);
+      c.type = TypeFromName(c.type_name);
+      c.size = rows->GetInteger(2);
+      c.precision = static_cast<int>(rows->GetInteger(3));
+      c.scale = static_cast<int>(rows->GetInteger(4));
+      c.nullable = rows->GetText(5) == "YES";
+      columns.push_back(std::move(c));
+    }
+    return columns;
+  }
+
+  std::vector<IndexInfo> ListIndexes(std::string_view table) override {
+    std::vector<IndexInfo> indexes;
+    auto rows = Query(
+        "SELECT ic.relname, ix.indisunique, ix.indisprimary, a.attname FROM pg_index ix "
+        "JOIN pg_class t ON t.oid = ix.indrelid JOIN pg_class ic ON ic.oid = ix.indexrelid "
+        "JOIN pg_namespace n ON n.oid = t.relnamespace "
+        "CROSS JOIN LATERAL unnest(ix.indkey) WITH ORDINALITY AS k(attnum, ord) "
+        "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.attnum "
+        "WHERE n.nspname = current_schema() AND t.relname = ? ORDER BY ic.relname, k.ord",
+        {Value(ResolveTable(table))});
+    while (rows->Next()) {
+      const std::string name(rows->GetText(0));
+      if (indexes.empty() || indexes.back().name != name) {
+        IndexInfo index;
+        index.name = name;
+        index.unique = rows->GetInteger(1) != 0;
+        index.primary = rows->GetInteger(2) != 0;
+        indexes.push_back(std::move(index));
+      }
+      indexes.back().columns.emplace_back(rows->GetText(3));
+    }
+    return indexes;
+  }
+
+  PrimaryKeyInfo GetPrimaryKey(std::string_view table) override {
+    PrimaryKeyInfo key;
+    auto rows = Query(
+        "SELECT c.conname, a.attname FROM pg_constraint c JOIN pg_class t ON t.oid = c.conrelid "
+        "JOIN pg_namespace n ON n.oid = t.relnamespace "
+        "CROSS JOIN LATERAL unnest(c.conkey) WITH ORDINALITY AS k(attnum, ord) "
+        "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.attnum "
+        "WHERE c.contype = 'p' AND n.nspname = current_schema() AND t.relname = ? ORDER BY k.ord",
+        {Value(ResolveTable(table))});
+    while (rows->Next()) {
+      key.name = rows->GetText(0);
+      key.columns.emplace_back(rows->GetText(1));
+    }
+    return key;
+  }
+
+  void Cancel() override {
+    char error[256];
+    if (FCancel) FApi.PQcancel(FCancel, error, sizeof error);
+  }
+
+  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table,
+                                                std::span<const std::string> columns) override {
+    return std::make_unique<PostgresCopy>(FApi, FConn, table, columns);
+  }
+
+ private:
+  // Unquoted names are stored in lower case.
+  std::string ResolveTable(std::string_view table) {
+    auto rows = Query(
+        "SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = ?",
+        {Value(table)});
+    if (rows->Next() && rows->GetInteger(0) > 0) return std::string(table);
+    return Lower(table);
+  }
+
+  const PqApi& FApi;
+  PGconn* FConn = nullptr;
+  PGcancel* FCancel = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Session> OpenPostgres(const ConnectionSpec& spec) {
+  const auto& api = LoadApi<PqApi>(spec.client_library, {"libpq.so.5", "libpq.so"});
+  return std::make_unique<PostgresSession>(api, spec);
+}
+
+}  // namespace vantelo::backends::detail

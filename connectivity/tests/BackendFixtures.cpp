@@ -1,0 +1,153 @@
+#include "connectivity/tests/BackendFixtures.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+namespace vantelo::backends::testing {
+namespace {
+
+// Client libraries read their settings folders once: a private lock folder for the embedded
+// Firebird engine and a private ODBC driver list, set before any test runs.
+class PrivateClientFolders : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    FRoot = std::filesystem::temp_directory_path() / ("vantelo-clients-" + std::to_string(getpid()));
+    std::filesystem::create_directories(FRoot / "firebird-lock");
+    std::filesystem::create_directories(FRoot / "odbc");
+    setenv("FIREBIRD_LOCK", (FRoot / "firebird-lock").c_str(), 1);
+    std::ofstream ini(FRoot / "odbc" / "odbcinst.ini");
+    const std::string drivers = "/usr/lib/x86_64-linux-gnu/odbc/";
+    ini << "[SQLite3]\nDriver=" << drivers << "libsqlite3odbc.so\n\n"
+        << "[PostgreSQL Unicode]\nDriver=" << drivers << "psqlodbcw.so\n\n"
+        << "[MariaDB]\nDriver=" << drivers << "libmaodbc.so\n";
+    std::ofstream(FRoot / "odbc" / "odbc.ini");
+    setenv("ODBCSYSINI", (FRoot / "odbc").c_str(), 1);
+    setenv("ODBCINI", (FRoot / "odbc" / "odbc.ini").c_str(), 1);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(FRoot, ignored);
+  }
+
+ private:
+  std::filesystem::path FRoot;
+};
+
+[[maybe_unused]] const auto* kClientFolders = ::testing::AddGlobalTestEnvironment(new PrivateClientFolders);
+
+ConnectionSpec ServerSpec(Engine engine, const char* variable) {
+  auto facts = ServerFacts(variable);
+  ConnectionSpec spec;
+  spec.engine = engine;
+  spec.host = facts["host"];
+  spec.port = std::atoi(facts["port"].c_str());
+  spec.database = facts["dbname"];
+  spec.user = facts["user"];
+  spec.password = facts["password"];
+  return spec;
+}
+
+ConnectionSpec OdbcServerSpec(const char* driver, const char* variable) {
+  auto facts = ServerFacts(variable);
+  ConnectionSpec spec;
+  spec.engine = Engine::ODBC;
+  spec.database = std::string("Driver={") + driver + "};Server=" + facts["host"] + ";Port=" + facts["port"] +
+                  ";Database=" + facts["dbname"];
+  spec.user = facts["user"];
+  spec.password = facts["password"];
+  return spec;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ServerFacts(const char* variable) {
+  std::map<std::string, std::string> facts;
+  const char* text = std::getenv(variable);
+  std::istringstream in(text ? text : "");
+  std::string word;
+  while (in >> word) {
+    const auto equal = word.find('=');
+    if (equal != std::string::npos) facts[word.substr(0, equal)] = word.substr(equal + 1);
+  }
+  return facts;
+}
+
+std::string MissingServerMessage(const char* variable) {
+  if (std::getenv(variable)) return {};
+  return std::string(variable) +
+         " is not set: run scripts/start-services.sh and source the file it writes "
+         "(or set VANTELO_TEST_ALLOW_MISSING_SERVERS=1 to skip)";
+}
+
+bool AllowMissingServers() {
+  const char* allow = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
+  return allow && std::string(allow) == "1";
+}
+
+std::string UniqueTableName(const std::string& stem) {
+  static std::atomic<int> counter{0};
+  return stem + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+}
+
+const std::vector<BackendCase>& AllBackends() {
+  static const std::vector<BackendCase> cases = [] {
+    std::vector<BackendCase> all;
+    const std::string firebird_long =
+        "SELECT COUNT(*) FROM RDB$TYPES a, RDB$TYPES b, RDB$TYPES c, RDB$TYPES d, RDB$TYPES e";
+    const std::string sqlite_long =
+        "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 100000000000) "
+        "SELECT COUNT(*) FROM c";
+    const std::string pg_long = "SELECT pg_sleep(300)";
+    const std::string my_long = "SELECT SUM(seq % 7) FROM seq_1_to_100000000000";
+
+    all.push_back({"Firebird", Engine::Firebird, nullptr, "INTEGER", "VARCHAR(50)", "DOUBLE PRECISION", "TIMESTAMP",
+                   "BLOB SUB_TYPE 0", firebird_long,
+                   [](const std::filesystem::path& folder) {
+                     ConnectionSpec spec;
+                     spec.engine = Engine::Firebird;
+                     spec.database = (folder / "test.fdb").string();
+                     return spec;
+                   },
+                   true});
+    all.push_back({"SQLite", Engine::SQLite, nullptr, "INTEGER", "VARCHAR(50)", "DOUBLE", "TIMESTAMP", "BLOB",
+                   sqlite_long, [](const std::filesystem::path& folder) {
+                     ConnectionSpec spec;
+                     spec.engine = Engine::SQLite;
+                     spec.database = (folder / "test.db").string();
+                     return spec;
+                   }});
+    all.push_back({"PostgreSQL", Engine::PostgreSQL, "VANTELO_TEST_PG", "INTEGER", "VARCHAR(50)", "DOUBLE PRECISION",
+                   "TIMESTAMP", "BYTEA", pg_long,
+                   [](const std::filesystem::path&) { return ServerSpec(Engine::PostgreSQL, "VANTELO_TEST_PG"); }});
+    all.push_back({"MariaDB", Engine::MySQL, "VANTELO_TEST_MYSQL", "INT", "VARCHAR(50)", "DOUBLE", "DATETIME(6)",
+                   "LONGBLOB", my_long,
+                   [](const std::filesystem::path&) { return ServerSpec(Engine::MySQL, "VANTELO_TEST_MYSQL"); }});
+    all.push_back({"OdbcSqlite", Engine::ODBC, nullptr, "INTEGER", "VARCHAR(50)", "DOUBLE", "TIMESTAMP", "BLOB",
+                   sqlite_long, [](const std::filesystem::path& folder) {
+                     ConnectionSpec spec;
+                     spec.engine = Engine::ODBC;
+                     spec.database = "Driver={SQLite3};Database=" + (folder / "odbc.db").string();
+                     return spec;
+                   }});
+    all.push_back({"OdbcPostgreSQL", Engine::ODBC, "VANTELO_TEST_PG", "INTEGER", "VARCHAR(50)", "DOUBLE PRECISION",
+                   "TIMESTAMP", "BYTEA", pg_long,
+                   [](const std::filesystem::path&) { return OdbcServerSpec("PostgreSQL Unicode", "VANTELO_TEST_PG"); }});
+    all.push_back({"OdbcMariaDB", Engine::ODBC, "VANTELO_TEST_MYSQL", "INT", "VARCHAR(50)", "DOUBLE", "DATETIME(6)",
+                   "LONGBLOB", my_long,
+                   [](const std::filesystem::path&) { return OdbcServerSpec("MariaDB", "VANTELO_TEST_MYSQL"); }});
+    return all;
+  }();
+  return cases;
+}
+
+}  // namespace vantelo::backends::testing
+
+// Client libraries and ODBC drivers keep process-lifetime caches (ICU tables, driver globals) that
+// they never free; only those are excused from the leak check.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:psqlodbcw.so\nleak:libicuuc.so\nleak:libmaodbc.so\nleak:libsqlite3odbc\nleak:libfbclient.so\n"
+         "leak:libEngine12.so\nleak:libodbc.so\n";
+}
