@@ -14,6 +14,7 @@
 #include "core/Component.h"
 #include "core/Constants.h"
 #include "core/StringList.h"
+#include "model/Champ.h"
 #include "model/Instantane.h"
 #include "model/OwnerFiltre.h"
 
@@ -267,6 +268,37 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   bool IsClePrimaireInsertUpdateUtiliseChamp(const TzrChampBI* aChamp) const;
   bool IsClePrimaireInsertUpdateEstDansTable(const TzrTable* aTable) const;
   bool IsCritereDeleteInsertUtiliseChamp(const TzrChampBI* aChamp) const;
+
+  // ---- Field references in model texts ----
+  // "[(" alias ").(" column ")]": the column by its name with description, then by name; nullptr
+  // when the table or the column is unknown.
+  TzrChamp* GetChampByNomTableNomChamp(const std::string& aNomTableChamp) const;
+  // The same, the column found by its label in aLangue (or the active language).
+  TzrChamp* GetChampByNomTableLibelleChamp(const std::string& aNomTableChamp, bool aIsLangueActive,
+                                           const TzrLangue* aLangue) const;
+  // Appends every field the text references, in text order. Throws ExceptionDetail for an unknown
+  // table, column or field.
+  void RetrouverChampDansFormule(TzrChampList& aListe, const std::string& aFormule) const;
+  // The text with every reference replaced by the field's SQL expression and the bracket escapes
+  // turned into "[" and "]". Throws ExceptionDetail for an unknown reference and for a field
+  // computed by the formula language, which the database cannot compute.
+  std::string InterpreterChampDansFormule(const TzrComponent* aOwnerFormule, const std::string& aFormule,
+                                          bool aIsFiltreDeleteInsertSuppression, int aFormuleRC_DecalageIndicEnAmont,
+                                          const TCompterCachedEntre& aCompterCachedEntre, int aIndex);
+  // "{date}", "{ETLDate}" and "{ETLDateOK}" (any case) as the formula names Date, ETLDate, ETLDateOK.
+  static std::string ClassRemplacerAccolade(const std::string& aFormule);
+  // Evaluates one formula of the formula language for the model; its value as text, or as an SQL
+  // literal of the model's connection (the warehouse's with aIsDeleteInsertSuppression).
+  static std::string ClassInterpreterFormule(TzrModele* aModele, const std::string& aFormule,
+                                             bool aIsDeleteInsertSuppression, bool aIsFormaterAvecBaseDeDonnees);
+  // Replaces every "@(" formula ")" group (blanks allowed before the parenthesis) by its value.
+  static std::string ClassInterpreterArobase(TzrModele* aModele, const std::string& aFormule,
+                                             bool aIsFiltreDeleteInsertSuppression, bool aIsFormaterAvecBaseDeDonnees);
+  // References to SQL, then embedded formulas evaluated into SQL literals.
+  std::string InterpreterTexte(const TzrComponent* aOwnerFormule, const std::string& aFormule,
+                               bool aIsFiltreDeleteInsertSuppression);
+  // Rewrites "[" old name "]" (any case) into the field's current name in every formula.
+  void RenommerChampDansTransformation(TzrChampBI* aChamp, const std::string& aAncienNom);
 
   // ---- Sub-queries and diagram ----
   void RetirerRequete(TzrRequete* aRequete);

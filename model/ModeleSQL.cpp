@@ -116,6 +116,15 @@ bool IsAgrege(const TzrChamp* aChamp) {
   return champBI && !champBI->IsChampSource() && champBI->Agregation() != aAucune;
 }
 
+// Hand-written condition texts find their fields through the model. Kept beside the model's
+// SELECT, which every program using models links.
+const bool kRetrouverChampInstalle = [] {
+  SetRetrouverChampDansFormule([](const TzrModele& aModele, TzrChampList& aListe, const std::string& aFormule) {
+    aModele.RetrouverChampDansFormule(aListe, aFormule);
+  });
+  return true;
+}();
+
 std::string SansDeuxDerniers(std::string aTexte) {
   aTexte.resize(aTexte.size() >= 2 ? aTexte.size() - 2 : 0);
   return aTexte;
