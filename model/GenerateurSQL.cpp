@@ -436,6 +436,7 @@ std::string TzrGenerateurSQL::GenererHAVING(const TzrTableList* aTableUtiliseMod
 
 std::string TzrGenerateurSQL::ClassGenererFROM(bool aIsAvecIndentation, TzrConnexion* aConnexion,
                                                const TzrChampList* aChpSourceList, TzrJointureList* aJointureList) {
+  const ScopedAliasSQLCache cacheAlias;
   const TzrGenerateurSQL generateur(nullptr, aConnexion, aJointureList);
   return generateur.GenererFROM(aIsAvecIndentation, aChpSourceList);
 }
@@ -446,6 +447,7 @@ std::string TzrGenerateurSQL::ClassGenererWHERE(const TzrTableList* aTableUtilis
                                                 const TzrFiltreGroupe* aReportFiltreWhere,
                                                 const TzrFiltreGroupe* aUtilisateurFiltreWhere,
                                                 const TzrFiltreGroupe* aSubsidiaireFiltreWhere) {
+  const ScopedAliasSQLCache cacheAlias;
   const TzrGenerateurSQL generateur(nullptr, nullptr, aJointureList);
   return generateur.GenererWHERE(aTableUtiliseModeleSansChargementList, aIsAvecIndentation, aModeleFiltreWhere,
                                  aReportFiltreWhere, aUtilisateurFiltreWhere, aSubsidiaireFiltreWhere);
@@ -456,6 +458,7 @@ std::string TzrGenerateurSQL::ClassGenererHAVING(const TzrTableList* aTableUtili
                                                  const TzrFiltreGroupe* aReportFiltreHaving,
                                                  const TzrFiltreGroupe* aUtilisateurFiltreHaving,
                                                  const TzrFiltreGroupe* aSubsidiaireFiltreHaving) {
+  const ScopedAliasSQLCache cacheAlias;
   const TzrGenerateurSQL generateur(nullptr);
   return generateur.GenererHAVING(aTableUtiliseModeleSansChargementList, aIsAvecIndentation, aModeleFiltreHaving,
                                   aReportFiltreHaving, aUtilisateurFiltreHaving, aSubsidiaireFiltreHaving);

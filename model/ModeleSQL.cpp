@@ -164,6 +164,7 @@ void TzrModele::RemplirChampBesoinSQLList(TzrChampList& aListe, const TzrChampBI
 std::string TzrModele::GenererTexteSQL(bool aIsAvecIndentation, bool aIsExceptionSiVide,
                                        const TzrTableList* aTableDisponibleList,
                                        const TzrChampBIList* aChampDansSelect) {
+  const ScopedAliasSQLCache cacheAlias;
   const char* NL = aIsAvecIndentation ? "\r\n" : " ";
   const char* IND = aIsAvecIndentation ? "\t" : " ";
   TzrConnexion* conn = Connexion();
@@ -330,6 +331,7 @@ std::string TzrModele::GenererTexteSQL(bool aIsAvecIndentation, bool aIsExceptio
 }
 
 std::string TzrModele::GetTexteTesterJointure() {
+  const ScopedAliasSQLCache cacheAlias;
   TzrConnexion* conn = Connexion();
   TzrJointureList jointures;
   TzrChampList champs;
