@@ -60,7 +60,7 @@ TzrConnexion::TzrConnexion(TzrComponent* aOwner)
     : TzrVisibilite(aOwner),
       FzrModeleList(CreerModeleList()),
       FzrDossierList(std::make_unique<TzrDossierList>()),
-      FChampDicoList(std::make_unique<TzrChampDicoList>()) {}
+      FChampDicoList(CreerChampDicoList()) {}
 
 TzrConnexion::TzrConnexion(TzrComponent* aOwner, TzrConnexionList* aList, const std::string& aNom,
                            const std::string& aCoucheDBExpress, const std::string& aPilote)
@@ -69,7 +69,7 @@ TzrConnexion::TzrConnexion(TzrComponent* aOwner, TzrConnexionList* aList, const 
       FPilote(aPilote),
       FzrModeleList(CreerModeleList()),
       FzrDossierList(std::make_unique<TzrDossierList>()),
-      FChampDicoList(std::make_unique<TzrChampDicoList>()) {
+      FChampDicoList(CreerChampDicoList()) {
   TzrComponent::SetNom(aNom);
 }
 
@@ -77,7 +77,7 @@ TzrConnexion::~TzrConnexion() {
   // The items unlink themselves from these lists when freed, so they go before the lists do.
   FzrModeleList->Vider(false);
   FzrDossierList->Vider(false);
-  FChampDicoList->Vider(false);
+  FChampDicoList->Liste().Vider(false);
 }
 
 void TzrConnexion::SetCoucheDBExpress(const std::string& aValeur) {
@@ -344,7 +344,7 @@ void TzrConnexion::Supprimer() {
     ViderRepertoire(dossier, projet->IsSupprimerDansCorbeille(), true);
   }
   FzrModeleList->Vider(true);
-  FChampDicoList->Vider(true);
+  FChampDicoList->Liste().Vider(true);
   TzrVisibilite::Supprimer();
 }
 

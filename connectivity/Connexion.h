@@ -128,7 +128,7 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   TzrModeleBaseList& zrModeleList() { return *FzrModeleList; }
   const TzrModeleBaseList& zrModeleList() const { return *FzrModeleList; }
   TzrDossierList& zrDossierList() { return *FzrDossierList; }
-  TzrChampDicoList& ChampDicoList() { return *FChampDicoList; }
+  TzrChampDicoListBase& ChampDicoList() { return *FChampDicoList; }
   // Cached table names, sorted without regard to case, without duplicates.
   const StringList& NomTableList() const { return FNomTableList; }
   void AjouterNomTable(const std::string& aNom);
@@ -280,7 +280,7 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   TSyntaxeSQL FSyntaxeSQL;
   StringList FNomTableList;
   std::unique_ptr<TzrDossierList> FzrDossierList;
-  std::unique_ptr<TzrChampDicoList> FChampDicoList;
+  std::unique_ptr<TzrChampDicoListBase> FChampDicoList;
 
   // Parameter values whose stored text held the "%APPDATA%" token: the name, the stored value
   // and the value it expanded to. Saving writes the stored value back while the value is unchanged.

@@ -1,15 +1,7 @@
 #include "connectivity/ModeleServices.h"
 
 #include <atomic>
-#include <filesystem>
-#include <sstream>
-#include <system_error>
 #include <typeinfo>
-
-#include <pugixml.hpp>
-
-#include "core/Exception.h"
-#include "core/Messages.h"
 
 namespace vantelo {
 
@@ -28,32 +20,28 @@ std::unique_ptr<TzrModeleBaseList> CreerModeleList() {
   return std::make_unique<TzrModeleBaseList>();
 }
 
-TzrChampDico* TzrChampDicoList::GetItem(std::size_t index) const {
-  return &dynamic_cast<TzrChampDico&>(*TzrList::GetItem(index));
-}
+namespace {
 
-void TzrChampDicoList::Charger(TzrComponent* aOwner, const std::string& aFichier) {
-  std::error_code ec;
-  if (!std::filesystem::exists(aFichier, ec)) return;
-  Vider(false);
+std::atomic<TFabriqueChampDicoList> gFabriqueChampDicoList{nullptr};
 
-  pugi::xml_document document;
-  const pugi::xml_parse_result resultat = document.load_file(aFichier.c_str());
-  if (!resultat) throw ExceptionDetail(Msg(strrs_ProblemeLectureFichier, aFichier), resultat.description());
-  const pugi::xml_node racine = document.document_element();
-  for (pugi::xml_node element : racine.children()) {
-    const std::string_view classe = element.name();
-    if (classe != "TzrChampDico" && classe != "TzrChamp" && classe != "TzrChampBI" && classe != "TzrChampConso")
-      continue;
-    auto* entree = new TzrChampDico(aOwner, this, element.attribute("Nom").as_string());
-    entree->Classe = classe;
-    entree->NomTable = element.child("NomTable").text().as_string();
-    entree->NomSource = element.child("NomSource").text().as_string();
-    std::ostringstream texte;
-    element.print(texte, "", pugi::format_raw);
-    entree->Element = texte.str();
-    Add(entree);
-  }
+// The dictionary of a connection without the model subsystem: entries need the field classes.
+class ChampDicoListVide : public TzrChampDicoListBase {
+ public:
+  TzrList& Liste() override { return FListe; }
+  void Charger(TzrComponent*, const std::string&) override {}
+  void Sauver(const std::string&) const override {}
+
+ private:
+  TzrList FListe;
+};
+
+}  // namespace
+
+void InstallerFabriqueChampDicoList(TFabriqueChampDicoList aFabrique) { gFabriqueChampDicoList = aFabrique; }
+
+std::unique_ptr<TzrChampDicoListBase> CreerChampDicoList() {
+  if (TFabriqueChampDicoList fabrique = gFabriqueChampDicoList.load()) return fabrique();
+  return std::make_unique<ChampDicoListVide>();
 }
 
 }  // namespace vantelo

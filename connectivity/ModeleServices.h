@@ -64,31 +64,24 @@ using TFabriqueModeleList = std::unique_ptr<TzrModeleBaseList> (*)();
 void InstallerFabriqueModeleList(TFabriqueModeleList aFabrique);
 std::unique_ptr<TzrModeleBaseList> CreerModeleList();
 
-// One entry of a connection's field dictionary: the stored description of a calculated field,
-// tied to a source column by table and column name. Until the calculated-field class exists the
-// entry keeps the element it was read from, whole.
-class TzrChampDico : public TzrComponent {
+// A connection's field dictionary as the connection sees it: the entries (calculated-field
+// descriptions tied to source columns) are classes of the model subsystem, which installs the
+// list a connection owns. Until it does, connections get an empty dictionary that reads nothing.
+class TzrChampDicoListBase {
  public:
-  using TzrComponent::TzrComponent;
-
-  // The element name the entry was read from ("TzrChampDico", "TzrChampBI", ...).
-  std::string Classe;
-  // The source table the entry applies to, or "<all>".
-  std::string NomTable;
-  // The source column the entry applies to.
-  std::string NomSource;
-  // The entry's element as read, so nothing of it is lost.
-  std::string Element;
-};
-
-class TzrChampDicoList : public TzrList {
- public:
-  TzrChampDico* GetItem(std::size_t index) const;
-
+  virtual ~TzrChampDicoListBase() = default;
+  // The entries, in file order.
+  virtual TzrList& Liste() = 0;
   // Loads the dictionary file: a missing file leaves the list as it is; otherwise the list is
-  // emptied and refilled with one entry, owned by aOwner, per field element of the file. Throws
-  // ExceptionDetail naming the file (the parser's message as detail) when it cannot be read.
-  void Charger(TzrComponent* aOwner, const std::string& aFichier);
+  // refilled with one entry per field element, owned by aOwner. Throws ExceptionDetail naming
+  // the file (the parser's message as detail) when it cannot be read; the list is then unchanged.
+  virtual void Charger(TzrComponent* aOwner, const std::string& aFichier) = 0;
+  // Writes the dictionary file.
+  virtual void Sauver(const std::string& aFichier) const = 0;
 };
+
+using TFabriqueChampDicoList = std::unique_ptr<TzrChampDicoListBase> (*)();
+void InstallerFabriqueChampDicoList(TFabriqueChampDicoList aFabrique);
+std::unique_ptr<TzrChampDicoListBase> CreerChampDicoList();
 
 }  // namespace vantelo

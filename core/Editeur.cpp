@@ -19,6 +19,7 @@ constexpr std::string_view kCleUtilisateurParDefaut = ".DEFAULT\\";
 
 std::atomic<TProduitType> gProduitType{pAucun};
 std::atomic<TEditeurType> gEditeur{eAucun};
+std::atomic<bool> gIsModeSDK{false};
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -41,6 +42,9 @@ std::string SousCle(std::string_view suffixe) { return CleRegistreRacine() + std
 TProduitType GetProduitType() { return gProduitType.load(std::memory_order_acquire); }
 
 void SetProduitType(TProduitType produit) { gProduitType.store(produit, std::memory_order_release); }
+
+bool IsModeSDK() { return gIsModeSDK.load(std::memory_order_acquire); }
+void SetIsModeSDK(bool aValeur) { gIsModeSDK.store(aValeur, std::memory_order_release); }
 
 bool InitialiserEditeur() { return InitialiserEditeur(kIdentiteEditeur); }
 

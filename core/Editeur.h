@@ -18,6 +18,11 @@ TProduitType GetProduitType();
 // Set by the application objects (pSDK first, then their edition's type) and by tests.
 void SetProduitType(TProduitType produit);
 
+// Headless use by the automation library: model and report code asks no confirmation (fixed
+// answers apply) and model documents give no version warning. Off until the library sets it.
+bool IsModeSDK();
+void SetIsModeSDK(bool aValeur);
+
 // Identifies the publisher from the library's identity text ("Meridane", fixed at build time).
 // Returns whether a publisher was identified.
 bool InitialiserEditeur();

@@ -188,21 +188,6 @@ std::string TzrChamp::FormuleSQL(bool, bool, int, const TCompterCachedEntre&, in
   return GetNomSQL();
 }
 
-std::string TzrChamp::ClassAjouterAgregation(const std::string& aFormule, TAgregationType aAgregation,
-                                             bool aIsAjouterParenthese) {
-  switch (aAgregation) {
-    case aAucune: return aFormule;
-    case aSomme: return "SUM(" + aFormule + ")";
-    case aMoyenne: return "AVG(" + aFormule + ")";
-    case aNombreDe: return "COUNT(" + aFormule + ")";
-    case aNombreDeSansDoublon: return "COUNT(DISTINCT " + aFormule + ")";
-    case aMaximum: return "MAX(" + aFormule + ")";
-    case aMinimum: return "MIN(" + aFormule + ")";
-    case aDefaut: return aIsAjouterParenthese ? "( " + aFormule + " )" : aFormule;
-  }
-  return aFormule;
-}
-
 // ---- Document ----
 
 pugi::xml_node TzrChamp::Sauver(pugi::xml_node aXMLNode) {
@@ -260,6 +245,12 @@ void TzrChamp::DecalerHistorique(std::string aValeur) {
   FValuePrecedenteRollback = std::move(FValuePrecedenteTexte);
   FValuePrecedenteTexte = std::move(FValueTexte);
   FValueTexte = std::move(aValeur);
+}
+
+StringList& TzrChamp::CreerValeurList() {
+  if (!FValeurList) FValeurList = std::make_unique<StringList>();
+  FValeurList->Clear();
+  return *FValeurList;
 }
 
 void TzrChamp::SetValeurTexte(const std::string& aValeur) { DecalerHistorique(aValeur); }

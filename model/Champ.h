@@ -103,10 +103,6 @@ class TzrChamp : public TzrComponent {
                                  int aFormuleRC_DecalageIndicEnAmont, const TCompterCachedEntre& aCompterCachedEntre,
                                  int aIndex);
   int PlaceDansRequete = 0;
-  // aFormule wrapped in the SQL aggregate of aAgregation ("SUM(" ... ")", "COUNT(DISTINCT " ...
-  // ")", ...); unchanged for aAucune, and for aDefaut unless aIsAjouterParenthese asks "( " ... " )".
-  static std::string ClassAjouterAgregation(const std::string& aFormule, TAgregationType aAgregation,
-                                            bool aIsAjouterParenthese);
 
   // ---- Destinations and presentation ----
   // The calculated fields reading this field; nullptr once dropped by a deletion.
@@ -116,6 +112,8 @@ class TzrChamp : public TzrComponent {
 
   // ---- Distinct values (filled by the SQL-generation subsystem) ----
   StringList* ValeurList() const { return FValeurList.get(); }
+  // The value list, created when missing, emptied.
+  StringList& CreerValeurList();
   std::string RequetePourValeurList;
   TRafraichirValeurList OnRafraichirValeurList;
   bool IsAvertissement1000Valeur = true;
@@ -160,6 +158,10 @@ class TzrChamp : public TzrComponent {
   static bool ClassTexteVersBooleen(const std::string& aTexte);
   static double ClassTexteVersNumerique(const std::string& aTexte);
   static double ClassTexteVersDateTime(const std::string& aTexte, TChampType aTypeChamp);
+  // aFormule wrapped in the SQL aggregate ("SUM(" ... ")", "COUNT(DISTINCT " ... ")", ...);
+  // unchanged for aAucune; aDefaut adds "( " ... " )" only when aIsAjouterParenthese.
+  static std::string ClassAjouterAgregation(const std::string& aFormule, TAgregationType aAgregation,
+                                            bool aIsAjouterParenthese);
 
   // ---- Life ----
   TzrComponent* Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const override;

@@ -13,9 +13,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "core/Component.h"
 #include "core/Constants.h"
@@ -25,12 +28,17 @@
 
 namespace vantelo {
 
+class FilterTreeNode;
+class FilterTreeView;
+struct FilterTabSheet;
 class TzrChamp;
 class TzrChampList;
 class TzrConnexion;
 class TzrFiltreGroupe;
 class TzrFiltreList;
+class TzrLangue;
 class TzrModele;
+class TzrNoLigne;
 class TzrTableList;
 
 // The name of the root group of every tree.
@@ -56,6 +64,10 @@ TFiltreOperateurType OperateurPositif(TFiltreOperateurType aOperateur);
 bool IsOperateurComprisEntre(TFiltreOperateurType aOperateur);
 // The display word of an operator in the active language (" = ", " <> ", "Compris entre", ...).
 std::string TexteOperateur(TFiltreOperateurType aOperateur);
+
+// "True"/"False" in any case, or a number (zero meaning false), as stored documents and comment
+// texts write booleans; none for any other text.
+std::optional<bool> ParseBoolean(std::string_view aTexte);
 
 // ---------------------------------------------------------------------------------------------
 // Sorted texts
@@ -129,6 +141,18 @@ using TRetrouverChampDansFormule =
     std::function<void(const TzrModele& aModele, TzrChampList& aListe, const std::string& aFormule)>;
 void SetRetrouverChampDansFormule(TRetrouverChampDansFormule aFonction);
 
+// Turns a hand-written condition text into SQL for aModele: field references become the fields'
+// SQL expressions. Throws ExceptionDetail for a reference to a missing field. Installed by the
+// code that interprets formula texts; while none is installed, bracketed references to the
+// model's calculated fields ("[name]") and to its tables' columns ("[(alias).(column)]") are
+// replaced and the rest of the text is kept as written.
+using TInterpreterTexte = std::function<std::string(TzrModele& aModele, TzrComponent* aOwnerFormule,
+                                                    const std::string& aFormule,
+                                                    bool aIsFiltreDeleteInsertSuppression)>;
+void SetInterpreterTexte(TInterpreterTexte aFonction);
+std::string InterpreterTexte(TzrModele& aModele, TzrComponent* aOwnerFormule, const std::string& aFormule,
+                             bool aIsFiltreDeleteInsertSuppression);
+
 // ---------------------------------------------------------------------------------------------
 // Nodes
 
@@ -182,11 +206,67 @@ class TzrFiltreGeneral : public TzrComponent {
   // Marks the model modified with its dates cleared, then frees the node.
   void Supprimer() override;
 
+  // ---- Storage ----
+
+  // The element name and first comment line of the class ("TzrFiltre", "TzrFiltreGroupe", ...).
+  virtual const char* NomClasse() const = 0;
+  // Adds the node's element under aXMLNode (a root group first adds its container) and returns
+  // it; a group then writes its children. Display-only nodes write nothing.
+  virtual pugi::xml_node Sauver(pugi::xml_node aXMLNode) const;
+  // Reads the node's own properties from its element. Throws ExceptionDetail for an unknown
+  // table, field or enumeration identifier.
+  virtual void Charger(pugi::xml_node aXMLNode);
+  // The node as one comma text of Name=Value lines, the class name first.
+  std::string Commentaire() const;
+  // Reads the properties of a comment text; conditions expect their field set by the caller.
+  // Throws ExceptionDetail when "IsNot" is missing or a value cannot be read.
+  virtual void ChargerViaCommentaire(TzrModele* aModeleOwner, std::string_view aCommentaire);
+
+  // ---- SQL ----
+
+  // The node as an SQL condition in the dialect of aConnexion (nullptr: the condition's own
+  // connection); empty when nothing of it goes into SQL.
+  virtual std::string SQL(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
+                          int aCountIndentation, bool aIsFiltreDeleteInsertSuppression, TzrConnexion* aConnexion,
+                          bool aIsNomChampCrochet) = 0;
+
+  // ---- In-memory evaluation ----
+
+  // Whether the row at aNoLigne passes the node.
+  virtual bool ResultatFiltre(const TzrNoLigne* aNoLigne) = 0;
+
+  // ---- Display ----
+
+  // The node's text in a tree view, plain or HTML, in aLangue.
+  virtual std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
+                                       bool aIsInclureHTML) const = 0;
+  // Adds the node (and a group's children) under aNoeudParent (nullptr: at the top of the view).
+  virtual void InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool aIsLangueActive,
+                            const TzrLangue* aLangue) = 0;
+
+  // Moves within the tree; each throws EArchitectureFiltreError when the node has no parent.
+  // One place up / down among the siblings.
+  void FlecheHaut();
+  void FlecheBas();
+  // Out of the parent group, just after it in the grandparent.
+  void FlecheGauche();
+  // Into a new group at the node's place.
+  void FlecheDroite();
+  // To the end of the previous sibling group / the start of the next sibling group.
+  void FlecheHautDroite();
+  void FlecheBasDroite();
+
  protected:
   // A new, default node of the receiver's own class owned by aOwner (the copies start from it).
   virtual TzrFiltreGeneral* NewOfSameClass(TzrComponent* aOwner) const = 0;
   // The part of Clone shared by every class: name, translations and IsNot.
   void CopierBase(TzrFiltreGeneral& aCopie) const;
+  // The Name=Value lines of the comment form after the class name.
+  virtual void AjouterCommentaire(StringList& aListe) const;
+  // The node's own element with the parts every class writes.
+  pugi::xml_node SauverElement(pugi::xml_node aXMLNode) const;
+  // The parent group, or EArchitectureFiltreError.
+  TzrFiltreGroupe& ParentRequis() const;
 
  private:
   TzrFiltreGroupe* FzrGroupeParent = nullptr;
@@ -298,14 +378,41 @@ class TzrFiltre : public TzrFiltreGeneral {
                                  TzrChampList* aListe) const override;
 
   using TzrFiltreGeneral::Clone;
-  // The base copy, then every stored property; IsAvecEmpty, IsFiltreRechercher and
+  // The base copy, then every stored property, "or empty" included; IsFiltreRechercher and
   // IsAttributUtiliseVide start False on the copy.
   TzrFiltreGeneral* Clone(TzrComponent* aOwner) const override;
+
+  const char* NomClasse() const override { return "TzrFiltre"; }
+  pugi::xml_node Sauver(pugi::xml_node aXMLNode) const override;
+  void Charger(pugi::xml_node aXMLNode) override;
+  void ChargerViaCommentaire(TzrModele* aModeleOwner, std::string_view aCommentaire) override;
+
+  // Values reach the SQL text only through the connection's literal formatting. Throws
+  // ExceptionDetail for a value that does not read for the field's type and for errors of a
+  // hand-written text.
+  std::string SQL(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
+                  int aCountIndentation, bool aIsFiltreDeleteInsertSuppression, TzrConnexion* aConnexion,
+                  bool aIsNomChampCrochet) override;
+  // True without evaluation when the query applies the condition; false for a hand-written text.
+  bool ResultatFiltre(const TzrNoLigne* aNoLigne) override;
+  std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
+                               bool aIsInclureHTML) const override;
+  void InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool aIsLangueActive,
+                    const TzrLangue* aLangue) override;
 
  protected:
   TzrFiltreGeneral* NewOfSameClass(TzrComponent* aOwner) const override;
   // Copies this condition's properties onto aCopie (used by Clone of derived classes too).
   void CopierFiltre(TzrFiltre& aCopie) const;
+  void AjouterCommentaire(StringList& aListe) const override;
+  // Evaluates the condition on the row whether or not the query could apply it: false for a
+  // hand-written text, else the comparison, negated when IsNot.
+  bool EvaluerCondition(const TzrNoLigne* aNoLigne);
+  // Reads the condition's own elements, the field being looked up in aModele (the owner when it
+  // is a model) by table alias or calculated-field SQL name.
+  void ChargerCondition(pugi::xml_node aXMLNode, TzrModele* aModele);
+  // Writes the condition's own elements after the base ones.
+  void SauverCondition(pugi::xml_node aElement) const;
 
  private:
   // In the Data products: whether the database can compute the field and what it is compared
@@ -313,6 +420,14 @@ class TzrFiltre : public TzrFiltreGeneral {
   bool IsComparableEnSQL() const;
   // The condition's field and the fields it is compared with (choice cChamp).
   std::vector<TzrChamp*> ChampsCompares() const;
+  // The field's SQL expression, aggregated as the condition asks.
+  std::string ExpressionChamp(TzrChamp* aChamp, TzrConnexion& aConnexion, bool aIsFiltreDeleteInsertSuppression,
+                              bool aIsNomChampCrochet) const;
+  // A value as an SQL literal of the connection, placeholders first replaced.
+  std::string Litteral(const std::string& aValeur, TzrConnexion& aConnexion) const;
+  // The comparison of the row's field with the values or the compared fields.
+  bool ComparerValeurs(const TzrNoLigne* aNoLigne) const;
+  bool ComparerChamps(const TzrNoLigne* aNoLigne) const;
 
   bool FIsActif = true;
   TFiltreOperateurType FOperateur = opEgal;
@@ -387,6 +502,43 @@ class TzrFiltreGroupe : public TzrFiltreGeneral {
   // The base copy, the operator, the name and a copy of every child (display-only nodes too).
   TzrFiltreGeneral* Clone(TzrComponent* aOwner) const override;
 
+  const char* NomClasse() const override { return "TzrFiltreGroupe"; }
+  // A root writes a "TzrFiltreList" (WHERE tree) or "TzrFiltreHaving" container first; every
+  // node of the subtree then goes into it, in pre-order.
+  pugi::xml_node Sauver(pugi::xml_node aXMLNode) const override;
+  void Charger(pugi::xml_node aXMLNode) override;
+  void ChargerViaCommentaire(TzrModele* aModeleOwner, std::string_view aCommentaire) override;
+  // The comment form of every node of the tree in pre-order, one per line, joined by line feeds
+  // with "*" as quote character.
+  std::string RacineCommentaire() const;
+
+  // "(" child AND|OR child ... ")" over the children good for SQL; empty when there is none.
+  std::string SQL(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
+                  int aCountIndentation, bool aIsFiltreDeleteInsertSuppression, TzrConnexion* aConnexion,
+                  bool aIsNomChampCrochet) override;
+  // AND / OR of the active children, stopping at the first deciding one; true when none is active.
+  bool ResultatFiltre(const TzrNoLigne* aNoLigne) override;
+  std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
+                               bool aIsInclureHTML) const override;
+  void InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool aIsLangueActive,
+                    const TzrLangue* aLangue) override;
+
+  // ---- Display and transformations ----
+
+  // Refills the view with the tree's children, keeping the selection; shows the number of active
+  // conditions on aTabSheet when given.
+  void MAJtvFiltre(FilterTreeView& atv, FilterTabSheet* aTabSheet, bool aIsLangueActive,
+                   const TzrLangue* aLangue);
+  // Pushes the negations of the groups down to the conditions (De Morgan).
+  void IntervertirIsNot();
+  // Whether this group or a group below is named aNom exactly.
+  bool IsNomDejaPris(std::string_view aNom) const;
+  // The first free "GroupeN" + number, from 0.
+  std::string NouveauNomGroupe() const;
+  // A new root "Racine" (AND) owned by aOwner holding this group and a copy of aGroupe; this
+  // group is renamed to a free group name.
+  TzrFiltreGroupe* Fusionner(TzrComponent* aOwner, const TzrFiltreGroupe& aGroupe);
+
   // Frees the children (last to first), then the group.
   void Liberer() override;
   // Deletes the children (last to first), then the group.
@@ -396,6 +548,8 @@ class TzrFiltreGroupe : public TzrFiltreGeneral {
   TzrFiltreGeneral* NewOfSameClass(TzrComponent* aOwner) const override;
 
  private:
+  void AjouterCommentaire(StringList& aListe) const override;
+
   TOperateurLogique FOperateurLogique = opEt;
   std::unique_ptr<TzrFiltreList> FzrFiltreList;
 };
@@ -412,6 +566,18 @@ class TzrFiltreAffiche : public TzrFiltreGeneral {
   bool GetIsActif() const override { return false; }
   bool IsBonPourSQL(const TzrTableList*) const override { return false; }
   void GetChampSourceUtiliseList(const TzrTableList*, TzrChampList*) const override {}
+
+  const char* NomClasse() const override { return "TzrFiltreAffiche"; }
+  // Never stored.
+  pugi::xml_node Sauver(pugi::xml_node) const override { return {}; }
+  std::string SQL(const TzrTableList*, bool, int, bool, TzrConnexion*, bool) override { return {}; }
+  // Always throws ExceptionDetail: such nodes are never evaluated.
+  bool ResultatFiltre(const TzrNoLigne* aNoLigne) override;
+  // "Et" or "Ou" after the parent's operator; EArchitectureFiltreError without a parent.
+  std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
+                               bool aIsInclureHTML) const override;
+  void InsererDsHTV(FilterTreeNode* aNoeudParent, FilterTreeView& ahtv, bool aIsLangueActive,
+                    const TzrLangue* aLangue) override;
 
  protected:
   TzrFiltreGeneral* NewOfSameClass(TzrComponent* aOwner) const override;
@@ -435,6 +601,24 @@ class TzrFiltreList : public TzrList {
   TzrFiltreGroupe* GetGroupeByNom(std::string_view aNomGroupe) const;
   // Whether every condition of the list compares fixed values on the field of the first one.
   bool IsFiltreMemeChamp() const;
+
+  // Reads a whole tree from a container element ("TzrFiltreList", "TzrFiltreHaving" or a users'
+  // document container): a new root "Racine" when it is empty. Nodes whose parent group is
+  // unknown and user filters whose field cannot be bound are reported through aGererErreur
+  // (shown as messages without it); the first are left out, the second kept unbound so that
+  // queries on their model refuse to run. Throws ExceptionDetail, freeing everything read, for a
+  // container that is not a tree (first node not a group, unknown element or identifier, unknown
+  // table or field).
+  static TzrFiltreGroupe* ClassCharger(TzrComponent* aOwner, pugi::xml_node aXMLNode,
+                                       const TGererErreurChargement& aGererErreur = {});
+  // Rebuilds a tree from the lines of RacineCommentaire: each condition's field is the calculated
+  // field of aModeleOwner named by its "zrChamp" key. Parents unknown are reported as by
+  // ClassCharger; malformed lines throw ExceptionDetail, freeing everything read.
+  static TzrFiltreGroupe* ClassChargerCommentaire(TzrComponent* aOwner, TzrModele* aModeleOwner,
+                                                  std::string_view aTexte,
+                                                  const TGererErreurChargement& aGererErreur = {});
+  // Writes "TzrFiltreList" with every node of the list under aXMLNode.
+  void Sauver(pugi::xml_node aXMLNode) const;
 };
 
 }  // namespace vantelo

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "connectivity/Connexion.h"
-#include "connectivity/Litteraux.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "model/Champ.h"
@@ -215,81 +214,15 @@ Chaine ConstruireChaines(TzrTable* aDepart, std::vector<JointureTravail>& aJoint
   return resultat;
 }
 
-// The condition of one filter node, as the filter-SQL writer does for the cases a model's own
-// filters use, until that writer is part of the tree.
-std::string TexteNoeudProvisoire(const TzrFiltreGeneral& aNoeud, const TzrTableList* aTableList,
-                                 const Blancs& aBlancs, int aProfondeur);
-
-std::string TexteConditionProvisoire(const TzrFiltre& aFiltre, const Blancs& aBlancs, int aProfondeur) {
-  const TzrConnexion* connexion = aFiltre.GetConnexion();
-  TzrChamp* champ = aFiltre.zrChamp();
-  if (!connexion || !champ) return {};
-  std::string p;
-  for (int i = 0; i < aProfondeur; ++i) p += aBlancs.IND;
-  const std::string x = TzrChamp::ClassAjouterAgregation(champ->FormuleSQL(false, false, 1, {}, 0),
-                                                         aFiltre.Agregation(), champ->IsFormuleSQLCalculed());
-  const auto litteral = [&](const std::string& aValeur) {
-    return FormaterValeur(connexion->SyntaxeSQL(), connexion->CoucheDBExpress(), connexion->Pilote(), aValeur,
-                          champ->TypeChamp(), aFiltre.Operateur(), aFiltre.Agregation(), true, false, false, true);
-  };
-  const SortedTextList& valeurs = aFiltre.Valeur1();
-  if (valeurs.Empty()) return {};
-  std::string corps = x;
-  const TFiltreOperateurType op = aFiltre.Operateur();
-  if ((op == opEgal || op == opDifferentDe) && valeurs.Count() > 1) {
-    corps += op == opEgal ? " IN (" : " NOT IN (";
-    for (std::size_t i = 0; i < valeurs.Count(); ++i) corps += (i ? ", " : "") + litteral(valeurs[i]);
-    corps += ")";
-  } else {
-    static const char* const kOperateurs[] = {" = ",       " <> ",      " > ",     " >= ",    " < ",
-                                              " <= ",      " BETWEEN ", " BETWEEN ", " LIKE ", " LIKE ",
-                                              " LIKE ",    " LIKE ",    " LIKE ",  " LIKE "};
-    corps += kOperateurs[op] + litteral(valeurs[0]);
-    if (op == opComprisEntre || op == opNonComprisEntre) corps += " AND " + litteral(aFiltre.Valeur2());
-  }
-  const bool negatif = IsOperateurNegatif(op) != aFiltre.IsNot();
-  return p + (negatif ? "NOT (" + corps + ")" : corps) + aBlancs.NL;
-}
-
-std::string TexteNoeudProvisoire(const TzrFiltreGeneral& aNoeud, const TzrTableList* aTableList,
-                                 const Blancs& aBlancs, int aProfondeur) {
-  if (const auto* filtre = dynamic_cast<const TzrFiltre*>(&aNoeud))
-    return TexteConditionProvisoire(*filtre, aBlancs, aProfondeur);
-  const auto* groupe = dynamic_cast<const TzrFiltreGroupe*>(&aNoeud);
-  if (!groupe) return {};
-  std::vector<TzrFiltreGeneral*> enfants;
-  groupe->GetzrFiltreBonPourSQLList(aTableList, enfants);
-  if (enfants.empty()) return {};
-  std::string p;
-  for (int i = 0; i < aProfondeur; ++i) p += aBlancs.IND;
-  std::string texte = groupe->IsNot() ? "NOT " : "";
-  const bool plusieurs = enfants.size() > 1;
-  if (plusieurs) texte += p + "(" + aBlancs.NL;
-  for (std::size_t i = 0; i < enfants.size(); ++i) {
-    if (i) texte += p + (groupe->OperateurLogique() == opEt ? "AND" : "OR") + aBlancs.NL;
-    texte += TexteNoeudProvisoire(*enfants[i], aTableList, aBlancs, plusieurs ? aProfondeur + 1 : aProfondeur);
-  }
-  if (plusieurs) texte += p + ")" + aBlancs.NL;
-  return texte;
-}
-
-template <typename Groupe>
-std::string TexteGroupe(const Groupe& aGroupe, const TzrTableList* aTableList, bool aIsAvecIndentation) {
-  if constexpr (requires { aGroupe.SQL(aTableList, aIsAvecIndentation, 1, false, nullptr, false); })
-    return aGroupe.SQL(aTableList, aIsAvecIndentation, 1, false, nullptr, false);
-  else
-    return TexteNoeudProvisoire(aGroupe, aTableList, Blancs(aIsAvecIndentation), 1);
-}
-
-bool IsUtilisable(const TzrFiltreGroupe* aGroupe, const TzrTableList* aTableList) {
+bool IsUtilisable(TzrFiltreGroupe* aGroupe, const TzrTableList* aTableList) {
   return aGroupe && aGroupe->IsBonPourSQL(aTableList);
 }
 
 // The usable groups written one after another, each after the separator when something precedes.
 void EcrireGroupes(std::string& aTexte, bool& aIsDejaEcrit, const TzrTableList* aTableList, bool aIsAvecIndentation,
-                   std::initializer_list<const TzrFiltreGroupe*> aGroupes) {
+                   std::initializer_list<TzrFiltreGroupe*> aGroupes) {
   const char* separateur = aIsAvecIndentation ? "\r\n\tAND\r\n" : " AND ";
-  for (const TzrFiltreGroupe* groupe : aGroupes) {
+  for (TzrFiltreGroupe* groupe : aGroupes) {
     if (!IsUtilisable(groupe, aTableList)) continue;
     if (aIsDejaEcrit) aTexte += separateur;
     aTexte += TexteGroupeFiltre(*groupe, aTableList, aIsAvecIndentation);
@@ -299,9 +232,9 @@ void EcrireGroupes(std::string& aTexte, bool& aIsDejaEcrit, const TzrTableList* 
 
 }  // namespace
 
-std::string TexteGroupeFiltre(const TzrFiltreGroupe& aGroupe, const TzrTableList* aTableList,
+std::string TexteGroupeFiltre(TzrFiltreGroupe& aGroupe, const TzrTableList* aTableList,
                               bool aIsAvecIndentation) {
-  return TexteGroupe(aGroupe, aTableList, aIsAvecIndentation);
+  return aGroupe.SQL(aTableList, aIsAvecIndentation, 1, false, nullptr, false);
 }
 
 TzrGenerateurSQL::TzrGenerateurSQL(TzrComponent* aOwner) : TzrComponent(aOwner) {}
@@ -389,10 +322,10 @@ std::string TzrGenerateurSQL::GenererFROM(bool aIsAvecIndentation, const TzrCham
 }
 
 std::string TzrGenerateurSQL::GenererWHERE(const TzrTableList* aTableUtiliseModeleSansChargementList,
-                                           bool aIsAvecIndentation, const TzrFiltreGroupe* aModeleFiltreWhere,
-                                           const TzrFiltreGroupe* aReportFiltreWhere,
-                                           const TzrFiltreGroupe* aUtilisateurFiltreWhere,
-                                           const TzrFiltreGroupe* aSubsidiaireFiltreWhere) const {
+                                           bool aIsAvecIndentation, TzrFiltreGroupe* aModeleFiltreWhere,
+                                           TzrFiltreGroupe* aReportFiltreWhere,
+                                           TzrFiltreGroupe* aUtilisateurFiltreWhere,
+                                           TzrFiltreGroupe* aSubsidiaireFiltreWhere) const {
   const TzrTableList* tables = aTableUtiliseModeleSansChargementList;
   const bool hasJointure = zrJointureList && zrJointureList->HasJointureDansWhere();
   const bool hasGroupe = IsUtilisable(aModeleFiltreWhere, tables) || IsUtilisable(aReportFiltreWhere, tables) ||
@@ -420,10 +353,10 @@ std::string TzrGenerateurSQL::GenererWHERE(const TzrTableList* aTableUtiliseMode
 }
 
 std::string TzrGenerateurSQL::GenererHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList,
-                                            bool aIsAvecIndentation, const TzrFiltreGroupe* aModeleFiltreHaving,
-                                            const TzrFiltreGroupe* aReportFiltreHaving,
-                                            const TzrFiltreGroupe* aUtilisateurFiltreHaving,
-                                            const TzrFiltreGroupe* aSubsidiaireFiltreHaving) const {
+                                            bool aIsAvecIndentation, TzrFiltreGroupe* aModeleFiltreHaving,
+                                            TzrFiltreGroupe* aReportFiltreHaving,
+                                            TzrFiltreGroupe* aUtilisateurFiltreHaving,
+                                            TzrFiltreGroupe* aSubsidiaireFiltreHaving) const {
   if (!ClassHasClauseHAVING(aTableUtiliseModeleSansChargementList, aModeleFiltreHaving, aReportFiltreHaving,
                             aUtilisateurFiltreHaving, aSubsidiaireFiltreHaving))
     return {};
@@ -443,10 +376,10 @@ std::string TzrGenerateurSQL::ClassGenererFROM(bool aIsAvecIndentation, TzrConne
 
 std::string TzrGenerateurSQL::ClassGenererWHERE(const TzrTableList* aTableUtiliseModeleSansChargementList,
                                                 bool aIsAvecIndentation, TzrJointureList* aJointureList,
-                                                const TzrFiltreGroupe* aModeleFiltreWhere,
-                                                const TzrFiltreGroupe* aReportFiltreWhere,
-                                                const TzrFiltreGroupe* aUtilisateurFiltreWhere,
-                                                const TzrFiltreGroupe* aSubsidiaireFiltreWhere) {
+                                                TzrFiltreGroupe* aModeleFiltreWhere,
+                                                TzrFiltreGroupe* aReportFiltreWhere,
+                                                TzrFiltreGroupe* aUtilisateurFiltreWhere,
+                                                TzrFiltreGroupe* aSubsidiaireFiltreWhere) {
   const ScopedAliasSQLCache cacheAlias;
   const TzrGenerateurSQL generateur(nullptr, nullptr, aJointureList);
   return generateur.GenererWHERE(aTableUtiliseModeleSansChargementList, aIsAvecIndentation, aModeleFiltreWhere,
@@ -454,10 +387,10 @@ std::string TzrGenerateurSQL::ClassGenererWHERE(const TzrTableList* aTableUtilis
 }
 
 std::string TzrGenerateurSQL::ClassGenererHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList,
-                                                 bool aIsAvecIndentation, const TzrFiltreGroupe* aModeleFiltreHaving,
-                                                 const TzrFiltreGroupe* aReportFiltreHaving,
-                                                 const TzrFiltreGroupe* aUtilisateurFiltreHaving,
-                                                 const TzrFiltreGroupe* aSubsidiaireFiltreHaving) {
+                                                 bool aIsAvecIndentation, TzrFiltreGroupe* aModeleFiltreHaving,
+                                                 TzrFiltreGroupe* aReportFiltreHaving,
+                                                 TzrFiltreGroupe* aUtilisateurFiltreHaving,
+                                                 TzrFiltreGroupe* aSubsidiaireFiltreHaving) {
   const ScopedAliasSQLCache cacheAlias;
   const TzrGenerateurSQL generateur(nullptr);
   return generateur.GenererHAVING(aTableUtiliseModeleSansChargementList, aIsAvecIndentation, aModeleFiltreHaving,
@@ -465,11 +398,11 @@ std::string TzrGenerateurSQL::ClassGenererHAVING(const TzrTableList* aTableUtili
 }
 
 bool TzrGenerateurSQL::ClassHasClauseHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList,
-                                            const TzrFiltreGroupe* aModeleFiltreHaving,
-                                            const TzrFiltreGroupe* aReportFiltreHaving,
-                                            const TzrFiltreGroupe* aUtilisateurFiltreHaving,
-                                            const TzrFiltreGroupe* aSubsidiaireFiltreHaving) {
-  for (const TzrFiltreGroupe* groupe :
+                                            TzrFiltreGroupe* aModeleFiltreHaving,
+                                            TzrFiltreGroupe* aReportFiltreHaving,
+                                            TzrFiltreGroupe* aUtilisateurFiltreHaving,
+                                            TzrFiltreGroupe* aSubsidiaireFiltreHaving) {
+  for (TzrFiltreGroupe* groupe :
        {aModeleFiltreHaving, aReportFiltreHaving, aUtilisateurFiltreHaving, aSubsidiaireFiltreHaving})
     if (IsUtilisable(groupe, aTableUtiliseModeleSansChargementList)) return true;
   return false;

@@ -42,39 +42,39 @@ class TzrGenerateurSQL : public TzrComponent {
   // "WHERE " NL, the join conditions that belong there and the usable groups, NL; empty when
   // there is nothing to write.
   std::string GenererWHERE(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
-                           const TzrFiltreGroupe* aModeleFiltreWhere, const TzrFiltreGroupe* aReportFiltreWhere,
-                           const TzrFiltreGroupe* aUtilisateurFiltreWhere,
-                           const TzrFiltreGroupe* aSubsidiaireFiltreWhere) const;
+                           TzrFiltreGroupe* aModeleFiltreWhere, TzrFiltreGroupe* aReportFiltreWhere,
+                           TzrFiltreGroupe* aUtilisateurFiltreWhere,
+                           TzrFiltreGroupe* aSubsidiaireFiltreWhere) const;
   // "HAVING " NL and the usable groups, without a final NL; empty when no group is usable.
   std::string GenererHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
-                            const TzrFiltreGroupe* aModeleFiltreHaving, const TzrFiltreGroupe* aReportFiltreHaving,
-                            const TzrFiltreGroupe* aUtilisateurFiltreHaving,
-                            const TzrFiltreGroupe* aSubsidiaireFiltreHaving) const;
+                            TzrFiltreGroupe* aModeleFiltreHaving, TzrFiltreGroupe* aReportFiltreHaving,
+                            TzrFiltreGroupe* aUtilisateurFiltreHaving,
+                            TzrFiltreGroupe* aSubsidiaireFiltreHaving) const;
 
   static std::string ClassGenererFROM(bool aIsAvecIndentation, TzrConnexion* aConnexion,
                                       const TzrChampList* aChpSourceList, TzrJointureList* aJointureList);
   static std::string ClassGenererWHERE(const TzrTableList* aTableUtiliseModeleSansChargementList,
                                        bool aIsAvecIndentation, TzrJointureList* aJointureList,
-                                       const TzrFiltreGroupe* aModeleFiltreWhere,
-                                       const TzrFiltreGroupe* aReportFiltreWhere,
-                                       const TzrFiltreGroupe* aUtilisateurFiltreWhere,
-                                       const TzrFiltreGroupe* aSubsidiaireFiltreWhere);
+                                       TzrFiltreGroupe* aModeleFiltreWhere,
+                                       TzrFiltreGroupe* aReportFiltreWhere,
+                                       TzrFiltreGroupe* aUtilisateurFiltreWhere,
+                                       TzrFiltreGroupe* aSubsidiaireFiltreWhere);
   static std::string ClassGenererHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList,
-                                        bool aIsAvecIndentation, const TzrFiltreGroupe* aModeleFiltreHaving,
-                                        const TzrFiltreGroupe* aReportFiltreHaving,
-                                        const TzrFiltreGroupe* aUtilisateurFiltreHaving,
-                                        const TzrFiltreGroupe* aSubsidiaireFiltreHaving);
+                                        bool aIsAvecIndentation, TzrFiltreGroupe* aModeleFiltreHaving,
+                                        TzrFiltreGroupe* aReportFiltreHaving,
+                                        TzrFiltreGroupe* aUtilisateurFiltreHaving,
+                                        TzrFiltreGroupe* aSubsidiaireFiltreHaving);
   // Whether one of the four groups is given and usable with the table list.
   static bool ClassHasClauseHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList,
-                                   const TzrFiltreGroupe* aModeleFiltreHaving,
-                                   const TzrFiltreGroupe* aReportFiltreHaving,
-                                   const TzrFiltreGroupe* aUtilisateurFiltreHaving,
-                                   const TzrFiltreGroupe* aSubsidiaireFiltreHaving);
+                                   TzrFiltreGroupe* aModeleFiltreHaving,
+                                   TzrFiltreGroupe* aReportFiltreHaving,
+                                   TzrFiltreGroupe* aUtilisateurFiltreHaving,
+                                   TzrFiltreGroupe* aSubsidiaireFiltreHaving);
 };
 
 // The condition text of a filter group for a WHERE or HAVING clause (table list, indentation,
 // depth 1, no delete-before-insert, the conditions' own connection, no bracketed names).
-std::string TexteGroupeFiltre(const TzrFiltreGroupe& aGroupe, const TzrTableList* aTableList,
+std::string TexteGroupeFiltre(TzrFiltreGroupe& aGroupe, const TzrTableList* aTableList,
                               bool aIsAvecIndentation);
 
 }  // namespace vantelo

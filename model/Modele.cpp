@@ -36,7 +36,6 @@ const bool gFabriqueInstallee = [] {
 constexpr int kZoomMinimum = 4;
 constexpr std::size_t kLongueurPrefixeIndex = 27;
 constexpr std::size_t kLongueurMaxAliasModele = 30;
-constexpr const char* kVersionDocument = "5.5.0.4";
 
 }  // namespace
 
@@ -443,7 +442,7 @@ void TzrModele::Supprimer() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Sub-queries, zoom, loading
+// Sub-queries and zoom
 
 void TzrModele::RetirerRequete(TzrRequete* aRequete) {
   if (FzrRequeteList) FzrRequeteList->Remove(aRequete);
@@ -464,62 +463,6 @@ void TzrModele::ZoomMoins() {
   if (FzrTableList)
     for (std::size_t i = 0; i < FzrTableList->Count(); ++i)
       if (TzrVisuelTable* visuel = FzrTableList->GetItem(i)->zrVisuelTable()) visuel->Redimensionner(ancien, FZoom);
-}
-
-void TzrModele::MajzrChampList(bool /*aIsETL*/, TzrTable* /*aTable*/, bool /*aIsSupprimerChampSiSDK*/) {
-  // The refresh of a table's columns against its source comes with the structure retrieval of
-  // the driver layer.
-}
-
-void TzrModele::Recharger() { Charger(CheminModele()); }
-
-void TzrModele::VerifierChargement() {
-  if (!FIsCharged && !FFichierCharge.empty()) Charger(FFichierCharge);
-}
-
-void TzrModele::Charger(const std::string& aFichier, const TGererErreurChargement& aGererErreur) {
-  pugi::xml_document document;
-  const pugi::xml_parse_result resultat = document.load_file(aFichier.c_str());
-  if (!resultat) throw ExceptionDetail(Msg(strrs_ProblemeLectureFichier, aFichier), resultat.description());
-  FFichierCharge = aFichier;
-  ChargerElements(document.document_element(), aGererErreur);
-  FIsCharged = true;
-}
-
-void TzrModele::ChargerElements(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) {
-  if (FIsLight) return;
-  for (const char* nom : {"TzrTableList", "TzrVisuelTableList"})
-    if (pugi::xml_node element = aRacine.child(nom)) FzrTableList->Charger(this, element);
-  for (const char* nom : {"TzrJointureList", "TzrVisuelJointureList"}) {
-    if (pugi::xml_node element = aRacine.child(nom)) {
-      // A join changed by loading (an old Informix document) must be saved again.
-      if (FzrJointureList->Charger(this, element, aGererErreur)) SetIsModified(false);
-    }
-  }
-  if (pugi::xml_node element = aRacine.child("TzrLienVirtuelList"))
-    FzrLienVirtuelList->Charger(this, element, aGererErreur);
-  if (pugi::xml_node element = aRacine.child("TzrRequeteList")) FzrRequeteList->Charger(this, element);
-}
-
-void TzrModele::SauverElements(pugi::xml_node aRacine) const {
-  if (FIsLight) return;
-  FzrTableList->Sauver(aRacine);
-  FzrJointureList->Sauver(aRacine);
-  FzrLienVirtuelList->Sauver(aRacine);
-  FzrRequeteList->Sauver(aRacine);
-}
-
-void TzrModele::Sauver() {
-  pugi::xml_document document;
-  pugi::xml_node racine = document.append_child(NomClasse());
-  racine.append_attribute("Version").set_value(kVersionDocument);
-  SauverElements(racine);
-  const std::string chemin = CheminModele();
-  std::error_code ec;
-  fs::create_directories(fs::path(chemin).parent_path(), ec);
-  if (!document.save_file(chemin.c_str(), "  ")) throw ExceptionDetail(Msg(strrs_ProblemeLectureFichier, chemin));
-  FIsModified = false;
-  TzrPermission::SetProprietaire(ProprietaireModifie());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,10 +10,12 @@
 
 #include <pugixml.hpp>
 
+#include "connectivity/ConnexionDocument.h"
 #include "connectivity/ModeleServices.h"
 #include "core/Component.h"
 #include "core/Constants.h"
 #include "core/StringList.h"
+#include "core/UserInteraction.h"
 #include "model/Champ.h"
 #include "model/Instantane.h"
 #include "model/OwnerFiltre.h"
@@ -40,6 +42,23 @@ using TDateTime = double;
 
 // One minute as a fraction of a day.
 inline constexpr double kUneMinute = 1.0 / (24 * 60);
+
+// What a refresh of a table's columns deleted, by name: the columns gone from the database, the
+// calculated fields and the filters that used them. Every entry is also written to the journal.
+struct ColumnRefreshReport {
+  std::vector<std::string> DeletedColumns;
+  std::vector<std::string> DeletedFields;
+  std::vector<std::string> DeletedFilters;
+  bool Empty() const { return DeletedColumns.empty() && DeletedFields.empty() && DeletedFilters.empty(); }
+};
+
+// The loading record of a local model document: the path, and the file name without folder and
+// extension as the model's name.
+TChargementInfo LoadingInfoForFile(const std::string& aFichier);
+
+// Whether models load their document as soon as it is given (the default) or on first use.
+void SetLoadModelsImmediately(bool aValeur);
+bool LoadModelsImmediately();
 
 // What a model needs of its project beyond the connection's project services: the clean-up of
 // distributed folders, allowed models and users when a model goes or stops being distributable.
@@ -223,8 +242,19 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   virtual bool RemplirChampListFichier(TzrTable& /*aTable*/, TzrChampList& /*aChampList*/) { return false; }
   // Warehouse models read "TzrTableDW" elements as their own table class; nullptr elsewhere.
   virtual TzrTable* CreerTableDW(TzrTableList* /*aList*/) const { return nullptr; }
-  // Brings the calculated fields up to date after the columns of aTable changed.
-  virtual void MajzrChampList(bool aIsETL, TzrTable* aTable, bool aIsSupprimerChampSiSDK);
+  // Brings aTable's columns in line with the database: new columns join, changed ones take the
+  // database's name, type and size, the order follows the database, and missing columns are
+  // deleted with the fields and filters using them (after confirmation, or by the standing
+  // answer of headless use) or kept. During a loading run (aIsETL) kept missing columns end in
+  // one ExceptionDetail listing them, one per line. Returns what was deleted.
+  virtual ColumnRefreshReport MajzrChampList(bool aIsETL, TzrTable* aTable, bool aIsSupprimerChampSiSDK);
+  // A new list of aTable's columns as the database has them now, owned by the table but not in
+  // its list (the caller frees what it does not keep). Throws when the structure cannot be read.
+  virtual std::unique_ptr<TzrChampList> ListerChampTableBD(TzrTable& aTable);
+  // Whether a column missing from the database may be deleted: a modal result among Yes, No,
+  // No to all and Yes to all. Yes to all during a loading run or when the Data preferences ask
+  // no confirmation; otherwise the user is asked.
+  virtual TModalResult ConfirmerSuppressionChamp(bool aIsETL, const std::string& aNomTable, const std::string& aNomChamp);
 
   // ---- Warehouse destination ----
   // Ignored while automatic naming is on or when unchanged.
@@ -305,20 +335,30 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   void ZoomPlus();
   void ZoomMoins();
 
-  // ---- Loading ----
-  // Loads the model's own document.
+  // ---- Model document ----
+  // Loads the model's own file, without version warning and without error callback.
   void Recharger();
-  // Loads the kept document on first use.
+  // Loads the kept loading record when the document is not loaded yet (loading forced on).
   void VerifierChargement();
-  // Reads the document at aFichier: the tables, joins, links and sub-queries (load errors
-  // through aGererErreur when given). Throws ExceptionDetail when it cannot be read.
-  virtual void Charger(const std::string& aFichier, const TGererErreurChargement& aGererErreur = {});
-  // Reads the model's elements under the document's root.
-  virtual void ChargerElements(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur);
-  // Writes the model's elements under the document's root.
-  virtual void SauverElements(pugi::xml_node aRacine) const;
+  // Reads the model document from a file or a received stream (deciphered, then decompressed,
+  // as its transfer mode says). A missing file leaves the model as it is, marked loaded. A
+  // document that cannot be read throws ExceptionDetail naming it, the model unchanged. Settings
+  // that cannot be read are reported (through aGererErreurChargement when given), take their
+  // default and leave the model modified so that the next save writes a clean document.
+  void Charger(TChargementInfo aChargementInfo, bool aIsAvecAvertissementVersion,
+               const TGererErreurChargement& aGererErreurChargement = {});
+  // Called first on loading with the document's root: subclasses read their own elements.
+  virtual void ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreurChargement);
+  // Writes the model's settings and lists under the document's root.
+  virtual void SauverNoeud(pugi::xml_node aRacine);
+  // Writes the document to CheminModele; true on success. A failed write is reported, leaves the
+  // document already there intact, the model modified and the owner unchanged.
+  bool SauverDocument();
   // The document's root element name.
   virtual const char* NomClasse() const { return "TzrModele"; }
+  // Whether a given document is loaded at once (see LoadModelsImmediately).
+  bool IsOverrideCharger() const { return FIsOverrideCharger; }
+  void SetIsOverrideCharger(bool aValeur) { FIsOverrideCharger = aValeur; }
 
   // ---- Owner rules ----
   // An administrator; else the owner must be "Tous" or the user; and every dependent warehouse
@@ -339,11 +379,17 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   // the connection can reach its database.
   virtual bool IsTableEntrepotExistante(const std::string& aNomTable) const;
   virtual bool SupprimerTableEntrepot(const std::string& aNomTable, bool aIsDemanderConfirmation);
+  // The line of a loading run's error for a column the source no longer has (file models name
+  // their file).
+  virtual std::string MessageChampInexistant(const std::string& aNomChamp, const TzrTable& aTable) const;
 
  private:
   // Frees the owned objects, in the order their references require.
   void LibererContenu();
   IProjetModeles* ProjetModeles() const;
+  // The document's settings, lists and translations (steps of Charger after the parse).
+  void ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissementVersion,
+                       const TGererErreurChargement& aGererErreurChargement);
 
   std::string FDescription;
   double FTimeOut = kUneMinute;
@@ -382,7 +428,8 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   bool FIsLight = false;
   bool FIsModified = false;
   bool FIsCharged = false;
-  std::string FFichierCharge;
+  bool FIsOverrideCharger = LoadModelsImmediately();
+  TChargementInfo FChargementInfo;
 
   std::unique_ptr<TzrChampBIList> FzrChampBIList;
   std::unique_ptr<TzrTableList> FzrTableList;

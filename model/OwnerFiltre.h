@@ -29,6 +29,8 @@ class TzrOwnerFiltre : public TzrPermission, public IFiltreOwner {
   // Replaces the WHERE root reference (used while a temporary root stands in for it); the
   // previous root is neither freed nor detached.
   void SetzrFiltreWhere(TzrFiltreGroupe* aGroupe) { FzrFiltreWhere = aGroupe; }
+  // The same for the HAVING root (a loaded document replaces it).
+  void SetzrFiltreHaving(TzrFiltreGroupe* aGroupe) { FzrFiltreHaving = aGroupe; }
 
   TzrFiltreGroupe* GetzrFiltreWhere() const override { return FzrFiltreWhere; }
   bool GetIsTenirComptePrecedent() const override { return IsTenirComptePrecedent; }

@@ -73,6 +73,16 @@ void InstallerLecteurStructureTable(TLecteurStructureTable aLecteur) {
   gLecteurStructure = std::move(aLecteur);
 }
 
+std::vector<TColonneSource> LireStructureTable(const TzrConnexion& aConnexion, const std::string& aNomTable) {
+  TLecteurStructureTable lecteur;
+  {
+    std::lock_guard verrou(gMutexLecteur);
+    lecteur = gLecteurStructure;
+  }
+  if (!lecteur) throw InternalError("lecture de la structure de la table " + aNomTable + " indisponible");
+  return lecteur(aConnexion, aNomTable);
+}
+
 // ---------------------------------------------------------------------------------------------
 // TzrTable
 
@@ -125,13 +135,8 @@ void TzrTable::RemplirChampListSource(TzrParentVisuel* aParent, const TzrChampBI
 
   TzrConnexion* connexion = modele ? modele->Connexion() : nullptr;
   try {
-    TLecteurStructureTable lecteur;
-    {
-      std::lock_guard verrou(gMutexLecteur);
-      lecteur = gLecteurStructure;
-    }
-    if (!connexion || !lecteur) throw InternalError("lecture de la structure de la table " + GetNom() + " indisponible");
-    for (const TColonneSource& colonne : lecteur(*connexion, GetNom())) {
+    if (!connexion) throw InternalError("lecture de la structure de la table " + GetNom() + " indisponible");
+    for (const TColonneSource& colonne : LireStructureTable(*connexion, GetNom())) {
       auto* champ = new TzrChamp(this, FzrChampList.get(), colonne.Nom, colonne.TypeChamp, colonne.Taille);
       FzrChampList->Add(champ);
     }

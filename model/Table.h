@@ -143,5 +143,8 @@ struct TColonneSource {
 using TLecteurStructureTable =
     std::function<std::vector<TColonneSource>(const TzrConnexion& aConnexion, const std::string& aNomTable)>;
 void InstallerLecteurStructureTable(TLecteurStructureTable aLecteur);
+// The columns of aNomTable read through the installed reader. Throws when none is installed or
+// when the structure cannot be read.
+std::vector<TColonneSource> LireStructureTable(const TzrConnexion& aConnexion, const std::string& aNomTable);
 
 }  // namespace vantelo

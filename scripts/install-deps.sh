@@ -13,6 +13,10 @@ PACKAGES=(
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   libpq-dev postgresql-15 libmariadb-dev mariadb-server libsqlite3-dev
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql odbc-mariadb
+  # workbook readers of file models
+  libzip-dev libfreexl-dev
+  # benchmark comparison
+  sqlite3
   # SQL transpiler compared with the model SQL generation in the benchmarks
   python3-sqlglot
 )

@@ -388,29 +388,17 @@ TEST(ConnexionDocument, UnknownLayerLoadsAsAnOtherKind) {
 
 // ---- Field dictionary ---------------------------------------------------------------------------
 
-TEST(ConnexionDocument, DictionaryIsLoadedAndADamagedOneDoesNotStopTheLoad) {
+TEST(ConnexionDocument, WithoutTheModelSubsystemTheDictionaryStaysEmpty) {
   TestProjet projet;
   ScopedScriptedUI ui;
   TzrConnexion* conn = ConnexionComplete(projet);
   ASSERT_TRUE(conn->Sauver());
 
-  Ecrire(conn->CheminDictionnaire(),
-         "<TzrChampDicoList><TzrChampDico Nom=\"Code client\"><NomTable>&lt;all&gt;</NomTable>"
-         "<NomSource>CODE</NomSource></TzrChampDico><Autre/></TzrChampDicoList>");
-  TzrConnexion relu(&projet);
-  ASSERT_TRUE(relu.Charger(InfoFichier(*conn, "Ventes"), false));
-  ASSERT_EQ(relu.ChampDicoList().Count(), 1u);
-  EXPECT_EQ(relu.ChampDicoList().GetItem(0)->GetNom(), "Code client");
-  EXPECT_EQ(relu.ChampDicoList().GetItem(0)->NomTable, "<all>");
-  EXPECT_EQ(relu.ChampDicoList().GetItem(0)->NomSource, "CODE");
-  EXPECT_TRUE(ui->dialogues.empty());
-
   Ecrire(conn->CheminDictionnaire(), "<TzrChampDicoList><TzrChampDico>");
-  TzrConnexion abime(&projet);
-  EXPECT_TRUE(abime.Charger(InfoFichier(*conn, "Ventes"), false));
-  EXPECT_EQ(abime.Password(), "s3cret");
-  ASSERT_EQ(ui->dialogues.size(), 1u);
-  EXPECT_NE(ui->dialogues[0].message.find("Ventes.dic"), std::string::npos);
+  TzrConnexion relu(&projet);
+  EXPECT_TRUE(relu.Charger(InfoFichier(*conn, "Ventes"), false));
+  EXPECT_EQ(relu.ChampDicoList().Liste().Count(), 0u);
+  EXPECT_TRUE(ui->dialogues.empty());
 }
 
 }  // namespace

@@ -357,7 +357,7 @@ TEST(FiltreArbreTest, CloneOfConditionCopiesStoredPropertiesOnly) {
   EXPECT_EQ(copie->Attribut2(), "REGION");
   EXPECT_EQ(copie->TexteRecherche, "ab");
   EXPECT_FALSE(copie->IsToujoursAppliqued());
-  EXPECT_FALSE(copie->IsAvecEmpty);
+  EXPECT_TRUE(copie->IsAvecEmpty);  // "or empty" is part of what the condition means
   EXPECT_FALSE(copie->IsFiltreRechercher);
   EXPECT_FALSE(copie->IsAttributUtiliseVide);
 }

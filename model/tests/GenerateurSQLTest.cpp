@@ -22,8 +22,8 @@ std::string From(ModeleSQLFixture& f, std::initializer_list<TzrChamp*> aChamps, 
   return TzrGenerateurSQL::ClassGenererFROM(aIsAvecIndentation, f.connexion, &champs, f.modele->zrJointureList());
 }
 
-std::string Where(ModeleSQLFixture& f, bool aIsAvecIndentation = false, const TzrFiltreGroupe* aModele = nullptr,
-                  const TzrFiltreGroupe* aUtilisateur = nullptr) {
+std::string Where(ModeleSQLFixture& f, bool aIsAvecIndentation = false, TzrFiltreGroupe* aModele = nullptr,
+                  TzrFiltreGroupe* aUtilisateur = nullptr) {
   return TzrGenerateurSQL::ClassGenererWHERE(nullptr, aIsAvecIndentation, f.modele->zrJointureList(), aModele, nullptr,
                                              aUtilisateur, nullptr);
 }
@@ -182,7 +182,7 @@ TEST(GenerateurSQL, WhereAndHavingJoinConditionsAndGroups) {
   // Groups follow one another in their order, each usable one once.
   EXPECT_EQ(Where(f, false, nullptr, f.modele->zrFiltreWhere()), "WHERE   A.ID = B.AID AND  A.NOM = 'Dupont'  ");
 
-  const TzrFiltreGroupe* having = f.modele->zrFiltreHaving();
+  TzrFiltreGroupe* having = f.modele->zrFiltreHaving();
   EXPECT_TRUE(TzrGenerateurSQL::ClassHasClauseHAVING(nullptr, nullptr, nullptr, having, nullptr));
   EXPECT_EQ(TzrGenerateurSQL::ClassGenererHAVING(nullptr, false, having, nullptr, nullptr, nullptr),
             "HAVING   SUM(B.QTE) > 5 ");

@@ -428,7 +428,7 @@ TEST_F(ModeleCore, TablesJoinsAndSubQueriesSurviveSaveAndLoad) {
   EXPECT_FALSE(modele->IsModified());
 
   TzrModele* relu = AjouterModele(connexion, "Relu");
-  relu->Charger(modele->CheminModele());
+  relu->Charger(LoadingInfoForFile(modele->CheminModele()), false);
   ASSERT_EQ(relu->zrTableList()->Count(), 2u);
   const TzrTable* c = relu->zrTableList()->GetByAlias("C");
   ASSERT_NE(c, nullptr);

@@ -88,3 +88,8 @@ class VanteloTestEnvironment : public ::testing::Environment {
 std::filesystem::path SettingsRoot() { return SettingsDir().Path(); }
 
 }  // namespace vantelo::testing
+
+// The embedded database engine's threads keep their thread-local blocks where the leak checker's
+// tracer cannot always read them (it then crashes, depending on memory layout); scanning
+// thread-local storage is not needed to find our own leaks.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
