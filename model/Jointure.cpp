@@ -173,16 +173,26 @@ void TzrJointure::SetIsSelected(bool aValeur) {
 }
 
 std::string TzrJointure::GenererTexte() const {
+  return GenererTexteOriente(FzrChamp1, FzrChamp2, FTypeJointure, FOperateur);
+}
+
+std::string TzrJointure::GetTexteRetourne() const {
+  if (FIsTexteEnDur && !FTexte.empty()) return FTexte;
+  return GenererTexteOriente(FzrChamp2, FzrChamp1, TypeMiroir(FTypeJointure), OperateurMiroir(FOperateur));
+}
+
+std::string TzrJointure::GenererTexteOriente(TzrChamp* aChamp1, TzrChamp* aChamp2, TJointureType aType,
+                                             TOperateurType aOperateur) const {
   const TzrModele* modele = Modele();
   const TzrConnexion* connexion = modele ? modele->Connexion() : nullptr;
-  if (!connexion || !FzrChamp1 || !FzrChamp2) return {};
+  if (!connexion || !aChamp1 || !aChamp2) return {};
   // Oracle's old outer-join form marks the side that may be missing with "(+)".
   const bool isPlus = connexion->IsJointureUtilisePlus();
-  std::string texte = FzrChamp1->FormuleSQL(false, false, 1, {}, 0);
-  if (isPlus && (FTypeJointure == tjDroite || FTypeJointure == tjTotale)) texte += " (+) ";
-  texte += TexteOperateur(FOperateur);
-  texte += FzrChamp2->FormuleSQL(false, false, 1, {}, 0);
-  if (isPlus && (FTypeJointure == tjGauche || FTypeJointure == tjTotale)) texte += " (+) ";
+  std::string texte = aChamp1->FormuleSQL(false, false, 1, {}, 0);
+  if (isPlus && (aType == tjDroite || aType == tjTotale)) texte += " (+) ";
+  texte += TexteOperateur(aOperateur);
+  texte += aChamp2->FormuleSQL(false, false, 1, {}, 0);
+  if (isPlus && (aType == tjGauche || aType == tjTotale)) texte += " (+) ";
   return texte;
 }
 

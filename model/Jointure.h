@@ -84,6 +84,8 @@ class TzrJointure : public TzrComponent {
   // The SQL condition in the dialect of the owning model's connection; empty when the owner is
   // not a model of a connection.
   std::string GenererTexte() const;
+  // The condition the join would have after Retourner, the join itself left as it is.
+  std::string GetTexteRetourne() const;
   // The condition belongs in WHERE: an inner join, or outer joins written the Informix or
   // Oracle way.
   bool IsJointureDansWhere() const;
@@ -116,6 +118,8 @@ class TzrJointure : public TzrComponent {
  private:
   // Marks the owning model modified (structural or cosmetic).
   void Marquer(bool aIsStructurel) const;
+  std::string GenererTexteOriente(TzrChamp* aChamp1, TzrChamp* aChamp2, TJointureType aType,
+                                  TOperateurType aOperateur) const;
 
   TzrChamp* FzrChamp1 = nullptr;
   TzrChamp* FzrChamp2 = nullptr;

@@ -16,6 +16,8 @@
 #include "core/Constants.h"
 #include "core/StringList.h"
 #include "core/UserInteraction.h"
+#include "model/Champ.h"
+#include "model/Instantane.h"
 #include "model/OwnerFiltre.h"
 
 namespace vantelo {
@@ -29,6 +31,7 @@ class TzrChampBIList;
 class TzrChampList;
 class TzrConnexion;
 class TzrConnexionList;
+class TzrFiltre;
 class TzrJointureList;
 class TzrLienVirtuelList;
 class TzrModeleList;
@@ -289,6 +292,68 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   // Clears the tree and fills it with the source tables and their visible columns.
   void RemplirTreeViewChampSource(TreeView& atv);
   void RemplirTreeViewChampSource(HtmlTreeView& atv);
+  // ---- SQL of the model ----
+  // The automatic SELECT (GenererTexteSQL) when IsTexteSQLAuto is set, else the stored text as it is.
+  virtual std::string SQL(bool aIsAvecIndentation, bool aIsExceptionSiVide, const TzrTableList* aTableDisponibleList,
+                          const TzrChampBIList* aChampDansSelect);
+  // The SELECT of the fields of aChampDansSelect over the tables of aTableDisponibleList (nullptr:
+  // every table). No column: ExceptionDetail (strrs_AucunChpSelected) with aIsExceptionSiVide,
+  // else an empty text. Writes the fields' PlaceDansRequete and may renumber the sort ranks.
+  std::string GenererTexteSQL(bool aIsAvecIndentation, bool aIsExceptionSiVide,
+                              const TzrTableList* aTableDisponibleList, const TzrChampBIList* aChampDansSelect);
+  // The SELECT's columns for the fields of aListeBI, each once, in field order.
+  void RemplirChampBesoinSQLList(TzrChampList& aListe, const TzrChampBIList& aListeBI) const;
+  // "SELECT COUNT(*) " with the FROM and WHERE of the selected joins: the join test.
+  std::string GetTexteTesterJointure();
+  // The ordered read-back of the destination table for insert-or-update loading. Throws
+  // ExceptionDetail (strrs_AucunChpSelected) when the model has no visible non-group field.
+  std::string SQLDWSelectInsertUpdate();
+
+  // ---- Warehouse destination ----
+  // The CREATE TABLE statement of the destination table in the warehouse's dialect. Throws
+  // ExceptionDetail (strrs_AucunChpSelected) when the model has no visible non-group field.
+  std::string GetRequeteCreerTable();
+  // Adds the delete-before-insert condition to the WHERE tree, ANDed with the model's own.
+  void CreerFiltreDeleteInsert(bool aIsSuppression);
+  // Removes it and puts the WHERE tree back as it was.
+  virtual void LibererFiltreDeleteInsert();
+  TzrFiltre* zrFiltreDeleteInsert() const { return FzrFiltreDeleteInsert; }
+  TzrInstantane SaisirInstantane(bool aIsInclureCoupleDestSource) const;
+  virtual void RetablirInstantane(const TzrInstantane& aInstantane);
+  bool IsClePrimaireInsertUpdateUtiliseChamp(const TzrChampBI* aChamp) const;
+  bool IsClePrimaireInsertUpdateEstDansTable(const TzrTable* aTable) const;
+  bool IsCritereDeleteInsertUtiliseChamp(const TzrChampBI* aChamp) const;
+
+  // ---- Field references in model texts ----
+  // "[(" alias ").(" column ")]": the column by its name with description, then by name; nullptr
+  // when the table or the column is unknown.
+  TzrChamp* GetChampByNomTableNomChamp(const std::string& aNomTableChamp) const;
+  // The same, the column found by its label in aLangue (or the active language).
+  TzrChamp* GetChampByNomTableLibelleChamp(const std::string& aNomTableChamp, bool aIsLangueActive,
+                                           const TzrLangue* aLangue) const;
+  // Appends every field the text references, in text order. Throws ExceptionDetail for an unknown
+  // table, column or field.
+  void RetrouverChampDansFormule(TzrChampList& aListe, const std::string& aFormule) const;
+  // The text with every reference replaced by the field's SQL expression and the bracket escapes
+  // turned into "[" and "]". Throws ExceptionDetail for an unknown reference and for a field
+  // computed by the formula language, which the database cannot compute.
+  std::string InterpreterChampDansFormule(const TzrComponent* aOwnerFormule, const std::string& aFormule,
+                                          bool aIsFiltreDeleteInsertSuppression, int aFormuleRC_DecalageIndicEnAmont,
+                                          const TCompterCachedEntre& aCompterCachedEntre, int aIndex);
+  // "{date}", "{ETLDate}" and "{ETLDateOK}" (any case) as the formula names Date, ETLDate, ETLDateOK.
+  static std::string ClassRemplacerAccolade(const std::string& aFormule);
+  // Evaluates one formula of the formula language for the model; its value as text, or as an SQL
+  // literal of the model's connection (the warehouse's with aIsDeleteInsertSuppression).
+  static std::string ClassInterpreterFormule(TzrModele* aModele, const std::string& aFormule,
+                                             bool aIsDeleteInsertSuppression, bool aIsFormaterAvecBaseDeDonnees);
+  // Replaces every "@(" formula ")" group (blanks allowed before the parenthesis) by its value.
+  static std::string ClassInterpreterArobase(TzrModele* aModele, const std::string& aFormule,
+                                             bool aIsFiltreDeleteInsertSuppression, bool aIsFormaterAvecBaseDeDonnees);
+  // References to SQL, then embedded formulas evaluated into SQL literals.
+  std::string InterpreterTexte(const TzrComponent* aOwnerFormule, const std::string& aFormule,
+                               bool aIsFiltreDeleteInsertSuppression);
+  // Rewrites "[" old name "]" (any case) into the field's current name in every formula.
+  void RenommerChampDansTransformation(TzrChampBI* aChamp, const std::string& aAncienNom);
 
   // ---- Sub-queries and diagram ----
   void RetirerRequete(TzrRequete* aRequete);
@@ -381,6 +446,9 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   bool FIsTexteAutomatiqueDeleteInsert = true;
   std::string FTexteDeleteInsert;
   TzrChampBI* FChampInsertUpdate = nullptr;
+  TzrFiltre* FzrFiltreDeleteInsert = nullptr;
+  // The OR root set aside under a temporary AND root while the delete filter is in the tree.
+  TzrFiltreGroupe* FRacineMiseDeCote = nullptr;
   bool FIsDisponible = false;
   bool FIsLight = false;
   bool FIsModified = false;

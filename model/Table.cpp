@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "connectivity/Connexion.h"
 #include "connectivity/Litteraux.h"
@@ -173,7 +174,32 @@ void TzrTable::SetAlias(const std::string& aValeur) {
   if (FzrVisuelTable) FzrVisuelTable->Titre = aValeur;
 }
 
+namespace {
+thread_local std::unordered_map<const TzrTable*, std::string>* gCacheAliasSQL = nullptr;
+}  // namespace
+
+ScopedAliasSQLCache::ScopedAliasSQLCache() {
+  if (gCacheAliasSQL) return;
+  gCacheAliasSQL = new std::unordered_map<const TzrTable*, std::string>();
+  FIsProprietaire = true;
+}
+
+ScopedAliasSQLCache::~ScopedAliasSQLCache() {
+  if (!FIsProprietaire) return;
+  delete gCacheAliasSQL;
+  gCacheAliasSQL = nullptr;
+}
+
 std::string TzrTable::GetAliasSQL() const {
+  if (gCacheAliasSQL) {
+    if (const auto trouve = gCacheAliasSQL->find(this); trouve != gCacheAliasSQL->end()) return trouve->second;
+  }
+  std::string alias = CalculerAliasSQL();
+  if (gCacheAliasSQL) gCacheAliasSQL->emplace(this, alias);
+  return alias;
+}
+
+std::string TzrTable::CalculerAliasSQL() const {
   const auto* liste = dynamic_cast<const TzrTableList*>(List());
   const int index = liste ? liste->IndexOf(this) : -1;
   const std::string base = AliasSQLDeBase(FAlias, std::max(index, 0));

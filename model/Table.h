@@ -87,6 +87,7 @@ class TzrTable : public TzrComponent {
 
  private:
   void Initialiser();
+  std::string CalculerAliasSQL() const;
   void RemplirChampListSource(TzrParentVisuel* aParent, const TzrChampBIList* aModeleSourceChampBIList);
 
   std::string FAlias;
@@ -115,6 +116,20 @@ class TzrTableList : public TzrList {
 
   // One line per table: index, " : ", alias, CR LF.
   std::string Debug() const;
+};
+
+// While one exists on a thread, each table's SQL alias is worked out once and then reused: the SQL
+// generators hold one for the time they write a statement, during which no table is renamed or
+// moved. Scopes nest; the outermost one owns the cache.
+class ScopedAliasSQLCache {
+ public:
+  ScopedAliasSQLCache();
+  ~ScopedAliasSQLCache();
+  ScopedAliasSQLCache(const ScopedAliasSQLCache&) = delete;
+  ScopedAliasSQLCache& operator=(const ScopedAliasSQLCache&) = delete;
+
+ private:
+  bool FIsProprietaire = false;
 };
 
 // How the columns of a source table are read from its database; the driver layer installs it.

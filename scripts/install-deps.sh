@@ -19,6 +19,8 @@ PACKAGES=(
   libzip-dev libfreexl-dev
   # benchmark comparison
   sqlite3
+  # SQL transpiler compared with the model SQL generation in the benchmarks
+  python3-sqlglot
 )
 
 missing=()
