@@ -80,50 +80,6 @@ std::string RemplacerTout(std::string aTexte, std::string_view aAncien, std::str
   return aTexte;
 }
 
-// What the formula language sees of the model while it evaluates one embedded formula: the
-// model's names and load dates. Field references stay unknown to it until the model's fields
-// take part in formulas.
-class ModeleFormule final : public FormulaModel, public FormuleOwner {
- public:
-  explicit ModeleFormule(const TzrModele& aModele) : FModele(aModele) {}
-  std::string GetNom() const override { return FModele.GetNom(); }
-  std::string NomArbre() const override { return FModele.NomArbre(); }
-  double DateDernierETL() const override { return FModele.DateDernierETL(); }
-  double DateDernierETLOK() const override { return FModele.DateDernierETLOK(); }
-  std::string NomConnexion() const override { return FModele.Connexion() ? FModele.Connexion()->GetNom() : ""; }
-  bool GetChampsTable(std::string_view, std::vector<FormulaField*>&) override { return false; }
-  bool IsModele() const override { return true; }
-  FormulaModel* GetModele() override { return this; }
-  void GetChampBIList(std::vector<FormulaField*>&) override {}
-  std::optional<CorrespondenceTable> GetTableCorres(std::string_view) override { return std::nullopt; }
-
- private:
-  const TzrModele& FModele;
-};
-
-// The temporary field "Test" that owns the evaluated formula.
-class ChampTest final : public FormulaField {
- public:
-  explicit ChampTest(FormuleOwner& aOwner) : FOwner(aOwner) {}
-  std::string GetNom() const override { return "Test"; }
-  TChampType TypeChampRetour() const override { return ftzrTexte; }
-  bool IsChampSource() const override { return false; }
-  FormuleOwner* GetOwnerFormule() override { return &FOwner; }
-  bool GetIsNull(const FormuleNoLigne&) override { return true; }
-  bool GetValeurBooleen(const FormuleNoLigne&) override { return false; }
-  double GetValeurDateTime(const FormuleNoLigne&) override { return 0; }
-  double GetValeurNumerique(const FormuleNoLigne&) override { return 0; }
-  std::string GetValeurTexte(const FormuleNoLigne&) override { return {}; }
-  bool GetIsPrecedentNull(const FormuleNoLigne&) override { return true; }
-  bool GetValeurPrecedenteBooleen(const FormuleNoLigne&) override { return false; }
-  double GetValeurPrecedenteDateTime(const FormuleNoLigne&) override { return 0; }
-  double GetValeurPrecedenteNumerique(const FormuleNoLigne&) override { return 0; }
-  std::string GetValeurPrecedenteTexte(const FormuleNoLigne&) override { return {}; }
-
- private:
-  FormuleOwner& FOwner;
-};
-
 }  // namespace
 
 TzrChamp* TzrModele::GetChampByNomTableNomChamp(const std::string& aNomTableChamp) const {
@@ -199,10 +155,12 @@ std::string TzrModele::ClassRemplacerAccolade(const std::string& aFormule) {
 std::string TzrModele::ClassInterpreterFormule(TzrModele* aModele, const std::string& aFormule,
                                                bool aIsDeleteInsertSuppression, bool aIsFormaterAvecBaseDeDonnees) {
   const std::string texte = ClassRemplacerAccolade(aFormule);
-  ModeleFormule modele(*aModele);
-  ChampTest champ(modele);
-  const FormulePtr formule = TzrFormule::ClassConstruireFormule(&champ, texte, false);
-  const FormuleNoLigne noLigne;
+  // The temporary field "Test" owns the formula: owned by the model, in none of its lists, so the
+  // formula sees the model's fields without the model changing.
+  std::unique_ptr<TzrChampBI, void (*)(TzrChampBI*)> champ(new TzrChampBI(aModele, nullptr, "Test", nullptr),
+                                                           [](TzrChampBI* c) { c->Liberer(); });
+  const FormulePtr formule = TzrFormule::ClassConstruireFormule(champ.get(), texte, false);
+  const TzrNoLigne noLigne;
   const TChampType type = formule->TypeRetour();
   const FormatSettings& format = *FormatMachine();
   std::string valeur;
