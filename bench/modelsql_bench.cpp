@@ -41,7 +41,9 @@ struct GrandModele {
     for (int t = 0; t < kTables; ++t) {
       const std::string nom = "TABLE_" + std::to_string(t);
       auto* table = new TzrTable(modele, modele->zrTableList(), nom);
-      table->SetAlias("T" + std::to_string(t));
+      std::string alias = "T";
+      alias += std::to_string(t);
+      table->SetAlias(alias);
       modele->zrTableList()->Add(table);
       TzrChamp* id = Colonne(table, "ID", ftzrNumerique);
       TzrChamp* parent = Colonne(table, "PARENT_ID", ftzrNumerique);
