@@ -292,7 +292,6 @@ void TzrConnexion::SetNom(const std::string& aNom) {
 
   IProjetServices* projet = Projet();
   TzrConnexion* dw = projet ? projet->zrConnDW() : nullptr;
-  if (dw == this) dw = nullptr;
   // Whether the warehouse holds tables of this connection's models, read before anything moves;
   // a warehouse that cannot be read counts as holding none.
   bool isTablesEntrepot = false;
