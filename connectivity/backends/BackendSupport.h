@@ -31,7 +31,9 @@ class ClientLibrary {
 template <typename Api>
 const Api& LoadApi(const std::string& override_name, const std::vector<std::string>& default_names) {
   static std::mutex mutex;
-  static std::vector<std::pair<std::string, std::unique_ptr<Api>>> loaded;
+  // Never freed, like the libraries: a session held in static storage is destroyed at exit after
+  // any table built here, and still calls through it.
+  static auto& loaded = *new std::vector<std::pair<std::string, std::unique_ptr<Api>>>;
   const std::string key = override_name.empty() ? default_names.front() : override_name;
   std::lock_guard lock(mutex);
   for (auto& [name, api] : loaded)

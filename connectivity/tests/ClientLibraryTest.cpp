@@ -1,8 +1,12 @@
-// A client library that does not load, reached through the drivers: a clear error naming it, on
-// a direct connect and on a threaded query open, and the same connection usable again once the
-// setting points back at the usual library.
+// Client libraries as the drivers load them: one that does not load gives a clear error naming
+// it, on a direct connect and on a threaded query open, and the same connection works again once
+// the setting points back at the usual library; a session kept until the process exits does not
+// outlive the client library's own shutdown.
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include "connectivity/Connection.h"
 #include "connectivity/drivers/NativeDriver.h"
@@ -96,6 +100,26 @@ TEST(BibliothequeClient, TheUsualLibraryServesAgainOnceTheSettingIsGone) {
   query->SetSQL("SELECT 41 + 1");
   ASSERT_TRUE(TzrQuery::ClassOpenQuery(query->DataSet(), true, false, 0));
   EXPECT_EQ(query->DataSet().Value(0).AsInteger(), 42);
+}
+
+TEST(BibliothequeClientDeathTest, FirebirdSessionHeldUntilExitLetsTheProcessEnd) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TempDir dossier;
+  backends::ConnectionSpec spec;
+  spec.engine = backends::Engine::Firebird;
+  spec.database = (dossier.Path() / "fin.fdb").string();
+  spec.user = "SYSDBA";
+  EXPECT_EXIT(
+      {
+        // Made before the client loads, so destroyed after the client's exit handlers.
+        static std::unique_ptr<backends::Session> session;
+        session = backends::CreateFirebirdDatabase(spec);
+        session->Execute("CREATE TABLE T (A INTEGER)");
+        session->StartTransaction();
+        session->Execute("INSERT INTO T VALUES (1)");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

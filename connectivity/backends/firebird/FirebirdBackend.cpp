@@ -5,6 +5,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +92,8 @@ class Transaction {
     Check(FApi, status);
   }
   bool Active() const { return FHandle != 0; }
+  // Drops the handle without a call to the client (the process is ending).
+  void Oublier() { FHandle = 0; }
   isc_tr_handle* Handle() { return &FHandle; }
 
  private:
@@ -143,10 +146,21 @@ class FirebirdRows final : public ResultSet {
   bool FDone = false;
 };
 
+// Set as the process exits, before the client library's own exit handlers that were registered
+// during the first attach: a session destroyed after it (one held in static storage) may find the
+// client already shut down, so it must not call into it.
+std::atomic<bool> gProcessusSeTermine{false};
+
 class FirebirdSession final : public Session {
  public:
   FirebirdSession(const FbApi& api, const ConnectionSpec& spec);
   ~FirebirdSession() override {
+    if (gProcessusSeTermine.load()) {
+      // The engine's shutdown closes the attachment and undoes its open transaction.
+      if (FExplicit) FExplicit->Oublier();
+      FExplicit.reset();
+      return;
+    }
     FExplicit.reset();
     ISC_STATUS_ARRAY status;
     FApi.isc_detach_database(status, &FDb);
@@ -749,6 +763,9 @@ FirebirdSession::FirebirdSession(const FbApi& api, const ConnectionSpec& spec)
   FApi.isc_attach_database(status, static_cast<short>(spec.database.size()), spec.database.c_str(), &FDb,
                            static_cast<short>(dpb.size()), dpb.data());
   if (Failed(status)) ThrowConnectFailure(spec.database, StatusText(FApi, status));
+  // Registered after the client's handlers of the first attach, so it runs before them.
+  static const bool enregistre = std::atexit([] { gProcessusSeTermine.store(true); }) == 0;
+  static_cast<void>(enregistre);
 }
 
 std::unique_ptr<Statement> FirebirdSession::Prepare(std::string_view sql) {
