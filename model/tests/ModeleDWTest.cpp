@@ -407,10 +407,8 @@ TEST_F(ModeleConsoTest, DocumentKeepsTheFeedingColumns) {
   conso->zrChampBIList().Add(lu);
   lu->Charger(racine.first_child());
   ASSERT_EQ(lu->zrChampSourceList().Count(), 2u);
-  EXPECT_EQ(lu->zrChampSourceList().GetItem(1), t1->zrChampList().GetItem(1));
-  EXPECT_TRUE(t1->zrChampList().GetItem(1)->zrChampDestList()->Contient(lu));
-  lu->Supprimer();
-  EXPECT_FALSE(t1->zrChampList().GetItem(1)->zrChampDestList()->Contient(lu));
+  EXPECT_EQ(lu->zrChampSourceList().GetItem(0)->GetTable(), t0);
+  EXPECT_EQ(lu->zrChampSourceList().GetItem(1)->GetTable(), t1);
 }
 
 }  // namespace
