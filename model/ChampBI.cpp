@@ -408,7 +408,8 @@ void TzrChampBI::SetzrTraductionListCommaText(std::string_view aTexte) {
 
 void TzrChampBI::SetzrChampSource(TzrChamp* aChamp) {
   if (aChamp == FzrChampSource) return;
-  if (FzrChampSource && FzrChampSource->zrChampDestList()) FzrChampSource->zrChampDestList()->Remove(this);
+  if (FzrChampSource && FzrChampSource->zrChampDestList() && !IsConsolide())
+    FzrChampSource->zrChampDestList()->Remove(this);
   FzrChampSource = aChamp;
   if (aChamp && aChamp->zrChampDestList() && !aChamp->zrChampDestList()->Contient(this))
     aChamp->zrChampDestList()->Add(this);
@@ -653,6 +654,7 @@ void TzrChampBI::SetTexteFormule(const std::string& aTexte) {
     } else {
       SetzrChampSource(nullptr);
       FCalculType = cInterne;
+      ViderChampSourceList();
     }
   } catch (const std::exception& e) {
     MontrerMessage(e.what(), mtError, Boutons({mbOK}));

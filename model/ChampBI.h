@@ -110,7 +110,7 @@ class TzrChampBI : public TzrChamp {
   void SetIsTypePersonnalised(bool aValeur);
   bool IsQuePourTable = false;
   // Forgets aSource as source column without touching its (dying) destination list.
-  void DetacherSource(const TzrChamp* aSource);
+  virtual void DetacherSource(const TzrChamp* aSource);
   bool IsNew() const { return FIsNew; }
 
   // ---- Description and mask ----
@@ -235,6 +235,11 @@ class TzrChampBI : public TzrChamp {
   // The warehouse connection above the field, or nullptr.
   TzrConnexion* ConnexionDW() const;
   void StockerNomSQL(const std::string& aNomSQL) { FNomSQL = aNomSQL; }
+  void StockerTexteFormule(std::string aTexte) { FTexteFormule = std::move(aTexte); }
+  // A consolidated field keeps its feeding columns' destination entries when its current source
+  // changes, and drops its feeding columns when its formula stops being one column.
+  virtual bool IsConsolide() const { return false; }
+  virtual void ViderChampSourceList() {}
 
  private:
   void InitialiserDefauts();

@@ -24,8 +24,7 @@ void MarquerModifie(TzrModele* aModele, bool aIsAvecRAZChargement) {
 
 bool IsLight(const TzrModele* aModele) { return aModele && aModele->IsLight(); }
 
-// Consolidation models come with their own subsystem; none exists yet.
-bool IsConsolidation(const TzrModele*) { return false; }
+bool IsConsolidation(const TzrModele* aModele) { return aModele && aModele->IsModeleConso(); }
 
 bool IsChargement(const TzrModele* aModele) { return aModele && aModele->IsChargement(); }
 

@@ -317,11 +317,11 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   // ExceptionDetail (strrs_AucunChpSelected) when the model has no visible non-group field.
   std::string GetRequeteCreerTable();
   // Adds the delete-before-insert condition to the WHERE tree, ANDed with the model's own.
-  void CreerFiltreDeleteInsert(bool aIsSuppression);
+  virtual void CreerFiltreDeleteInsert(bool aIsSuppression);
   // Removes it and puts the WHERE tree back as it was.
   virtual void LibererFiltreDeleteInsert();
   TzrFiltre* zrFiltreDeleteInsert() const { return FzrFiltreDeleteInsert; }
-  TzrInstantane SaisirInstantane(bool aIsInclureCoupleDestSource) const;
+  virtual TzrInstantane SaisirInstantane(bool aIsInclureCoupleDestSource) const;
   virtual void RetablirInstantane(const TzrInstantane& aInstantane);
   bool IsClePrimaireInsertUpdateUtiliseChamp(const TzrChampBI* aChamp) const;
   bool IsClePrimaireInsertUpdateEstDansTable(const TzrTable* aTable) const;

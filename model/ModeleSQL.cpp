@@ -438,7 +438,7 @@ void TzrModele::LibererFiltreDeleteInsert() {
 }
 
 TzrInstantane TzrModele::SaisirInstantane(bool aIsInclureCoupleDestSource) const {
-  TzrInstantane instantane{FIsModified, FDateDernierETL, FDateDernierETLOK, {}};
+  TzrInstantane instantane{FIsModified, FDateDernierETL, FDateDernierETLOK, {}, {}};
   if (aIsInclureCoupleDestSource)
     for (std::size_t i = 0; i < FzrChampBIList->Count(); ++i)
       if (TzrChampBI* champ = FzrChampBIList->GetItem(i); champ->zrChampSource())
