@@ -184,6 +184,11 @@ class TzrChampBI : public TzrChamp {
                          int aFormuleRC_DecalageIndicEnAmont, const TCompterCachedEntre& aCompterCachedEntre,
                          int aIndex) override;
 
+  // Distinct values: a column's through its source column; a formula field's by reading its source
+  // columns and evaluating it row by row, reporting progress through OnRafraichirValeurList.
+  bool RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string& filtreSupp, bool aIsFiltrer1000,
+                            std::string& messageErreur) override;
+
   // ---- Row values ----
   // Each getter recomputes the field at most once per row of aNoLigne (its source column's text,
   // or its tree's result), then converts the text.

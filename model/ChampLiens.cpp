@@ -80,6 +80,14 @@ TzrTable* TableParAlias(TzrModele* aModele, const std::string& aAlias) {
   return nullptr;
 }
 
+std::string InterpreterChampDansFormule(TzrModele* aModele, const TzrComponent* aOwnerFormule,
+                                        const std::string& aFormule, bool aIsFiltreDeleteInsertSuppression,
+                                        int aFormuleRC_DecalageIndicEnAmont,
+                                        const std::function<int(int, int)>& aCompterCachedEntre, int aIndex) {
+  return aModele->InterpreterChampDansFormule(aOwnerFormule, aFormule, aIsFiltreDeleteInsertSuppression,
+                                              aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);
+}
+
 TzrChamp* ChampParTableEtNom(TzrModele* aModele, const std::string& aAlias, const std::string& aNom) {
   TzrTable* table = TableParAlias(aModele, aAlias);
   if (!table) return nullptr;
