@@ -8,6 +8,7 @@
 //
 //   vantelo-example            the language stored under "Langue" (French when none)
 //   vantelo-example --set-langue N   stores N (1 French, 2 English, 3 Spanish) for the current user
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -25,6 +26,15 @@
 #include "model/Jointure.h"
 #include "model/Modele.h"
 #include "model/Table.h"
+
+namespace {
+// An amount with two decimals.
+std::string FloatToStrF(double valeur, int decimales) {
+  char texte[64];
+  std::snprintf(texte, sizeof texte, "%.*f", decimales, valeur);
+  return texte;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace vantelo;
@@ -125,8 +135,8 @@ int main(int argc, char** argv) {
     TzrQuery::ClassPatienceOpenQuery(resultat, true, false, 0);
     std::cout << "Category / units / turnover (first rows):\n";
     for (int n = 0; n < 5 && !resultat.Eof(); ++n, resultat.Next())
-      std::cout << "  " << resultat.AsString(0) << " / " << resultat.AsString(1) << " / " << resultat.AsString(2)
-                << '\n';
+      std::cout << "  " << resultat.AsString(0) << " / " << resultat.AsString(1) << " / "
+                << FloatToStrF(std::strtod(resultat.AsString(2).c_str(), nullptr), 2) << '\n';
     requete.reset();
     demo.FermerConnexion();
   } catch (const std::exception& e) {
