@@ -386,6 +386,12 @@ void TzrChamp::Supprimer(bool aIsOuvrirFichierUtilisateur) {
   while (FzrChampDestList && FzrChampDestList->Count() > 0) {
     auto* dest = static_cast<TzrChamp*>(FzrChampDestList->GetItem(FzrChampDestList->Count() - 1));
     const std::size_t avant = FzrChampDestList->Count();
+    // A consolidated field fed by other columns too only loses this one.
+    auto* destBI = dynamic_cast<TzrChampBI*>(dest);
+    if (destBI && destBI->SurvitASuppressionSource(this)) {
+      if (FzrChampDestList && FzrChampDestList->Count() == avant) FzrChampDestList->Delete(avant - 1);
+      continue;
+    }
     dest->Supprimer(aIsOuvrirFichierUtilisateur);
     // A destination that did not leave the list (it never joined through the setter) is dropped.
     if (FzrChampDestList && FzrChampDestList->Count() == avant) FzrChampDestList->Delete(avant - 1);

@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "model/Filtre.h"
+#include "model/TexteChamp.h"
 
 namespace vantelo {
 
@@ -58,12 +59,33 @@ void TzrChampConso::ViderChampSourceList() {
     TzrChamp* source = FzrChampSourceList.GetItem(i);
     if (source != zrChampSource() && source->zrChampDestList()) source->zrChampDestList()->Remove(this);
   }
-  FzrChampSourceList.Vider(false);
+  // The feeding columns belong to their tables: only the references go.
+  FzrChampSourceList.Clear();
 }
 
 void TzrChampConso::DetacherSource(const TzrChamp* aSource) {
   TzrChampBI::DetacherSource(aSource);
   FzrChampSourceList.Remove(const_cast<TzrChamp*>(aSource));
+}
+
+bool TzrChampConso::SurvitASuppressionSource(TzrChamp* aSource) {
+  if (FzrChampSourceList.Count() <= 1) return false;
+  FzrChampSourceList.Remove(aSource);
+  if (TzrChampList* destinations = aSource->zrChampDestList()) destinations->Remove(this);
+  if (zrChampSource() != aSource) return true;
+  if (FzrChampSourceList.Count() == 0) {
+    SetzrChampSource(nullptr);
+    return true;
+  }
+  TzrChamp* nouvelle = FzrChampSourceList.GetItem(0);
+  const auto reference = [](const TzrChamp* aColonne) {
+    const TzrTable* table = aColonne->GetTable();
+    return ReferenceColonne(table ? table->Alias() : std::string(), aColonne->GetNom());
+  };
+  const std::string texte = RemplacerSansCasse(GetTexteFormule(), reference(aSource), reference(nouvelle));
+  SetzrChampSource(nouvelle);
+  SetTexteFormule(texte);
+  return true;
 }
 
 int TzrChampConso::GetTaille() const {
