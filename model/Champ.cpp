@@ -13,6 +13,7 @@
 #include "core/TextHelpers.h"
 #include "model/ChampBI.h"
 #include "model/ChampLiens.h"
+#include "model/ModeleConso.h"
 #include "model/TexteChamp.h"
 
 namespace vantelo {
@@ -487,6 +488,10 @@ std::map<std::string, TCreateurChamp>& ClassesChamp() {
          champ->SetList(l);
          return champ;
        }},
+      // Named here rather than registered by the consolidation code itself: a registration left to
+      // a static initializer is dropped with its object file by a program that links the model
+      // library without otherwise using consolidation, and its documents would lose those fields.
+      {"TzrChampConso", [](TzrComponent* o, TzrList* l) -> TzrChamp* { return new TzrChampConso(o, l); }},
   };
   return classes;
 }

@@ -16,13 +16,6 @@ namespace vantelo {
 
 namespace {
 
-const bool gClasseEnregistree = [] {
-  EnregistrerClasseChamp("TzrChampConso", [](TzrComponent* aOwner, TzrList* aList) -> TzrChamp* {
-    return new TzrChampConso(aOwner, aList);
-  });
-  return true;
-}();
-
 // Texts that do not convert read as false, 0 and day 0 rather than failing: a null field is read
 // by every row of a run.
 bool TexteEnBooleen(const std::string& aTexte) {
@@ -41,7 +34,7 @@ double TexteEnDateTime(const std::string& aTexte) {
 // ---------------------------------------------------------------------------------------------
 // TzrChampConso
 
-TzrChampConso::TzrChampConso(TzrComponent* aOwner) : TzrChampBI(aOwner) { (void)gClasseEnregistree; }
+TzrChampConso::TzrChampConso(TzrComponent* aOwner) : TzrChampBI(aOwner) {}
 
 TzrChampConso::TzrChampConso(TzrComponent* aOwner, TzrList* aList) : TzrChampBI(aOwner) { SetList(aList); }
 
