@@ -1,5 +1,7 @@
-// Fetching through the back-end result set against each client library's own fetch loop on the
-// same table, and bulk inserts through the back-end against the client's best bulk path.
+// Fetching through the back-end result set and through the driver layer's query (TzrQuery)
+// against each client library's own fetch loop on the same table; bulk inserts through the
+// back-end and a warehouse table created and filled through the driver layer, against the
+// client's best bulk path.
 // PostgreSQL runs when VANTELO_TEST_PG is set (scripts/start-services.sh).
 
 #include <benchmark/benchmark.h>
@@ -17,7 +19,11 @@
 #include <sstream>
 #include <string>
 
+#include "connectivity/Connection.h"
+#include "connectivity/Connexion.h"
+#include "connectivity/ModeleDDL.h"
 #include "connectivity/backends/Backend.h"
+#include "core/StringList.h"
 
 namespace vb = vantelo::backends;
 
@@ -230,6 +236,137 @@ void RawFetchFirebird(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFetchRows);
 }
 
+// ---- Through the driver layer ----
+
+// A connection object over the same database as FetchSession's.
+vantelo::TzrConnexion& Connexion(vb::Engine engine) {
+  static std::map<vb::Engine, std::unique_ptr<vantelo::TzrConnexion>> connexions;
+  auto& connexion = connexions[engine];
+  if (!connexion) {
+    const vb::ConnectionSpec spec = Spec(engine);
+    const char* couche = engine == vb::Engine::Firebird ? "Firebird" : engine == vb::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    connexion = std::make_unique<vantelo::TzrConnexion>(nullptr, nullptr, "Bench", couche, "");
+    std::vector<std::string> parametres = {"Database=" + spec.database};
+    if (engine == vb::Engine::Firebird) parametres.push_back("User_name=SYSDBA");
+    if (engine == vb::Engine::PostgreSQL) {
+      parametres.push_back("HostName=" + spec.host);
+      parametres.push_back("Port=" + std::to_string(spec.port));
+      parametres.push_back("User_name=" + spec.user);
+      parametres.push_back("Password=" + spec.password);
+    }
+    vantelo::StringList liste;
+    for (const std::string& p : parametres) liste.Add(p);
+    connexion->SetParametreCommaText(liste.CommaText());
+  }
+  return *connexion;
+}
+
+// The dataset of a TzrQuery opened the way the product opens one (worker thread, no time-out),
+// read with the dataset's typed readers.
+void BM_FetchQuery(benchmark::State& state, vb::Engine engine) {
+  if (Skip(state, engine)) return;
+  FetchSession(engine);
+  vantelo::TzrConnection& pilote = *Connexion(engine).zrConnectionSource();
+  for (auto _ : state) {
+    std::int64_t sum = 0;
+    double real = 0;
+    std::size_t chars = 0;
+    auto query = pilote.CreerQuery();
+    query->SetSQL(kSelect);
+    vantelo::TDataSet& ds = query->DataSet();
+    vantelo::TzrQuery::ClassOpenQuery(ds, true, false, 0);
+    for (; !ds.Eof(); ds.Next()) {
+      vb::ResultSet& rows = ds.Rows();
+      sum += rows.GetInteger(0) + rows.GetInteger(4);
+      chars += rows.GetText(1).size();
+      real += rows.GetDouble(2) + rows.GetDateTime(3);
+    }
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(real);
+    benchmark::DoNotOptimize(chars);
+  }
+  state.SetItemsProcessed(state.iterations() * kFetchRows);
+}
+
+// A warehouse model of five columns, as the driver layer's DDL sees it.
+struct ChampBench : vantelo::IChampDDL {
+  ChampBench(std::string aNom, vantelo::TChampType aType, int aTaille) : nom(std::move(aNom)), type(aType), taille(aTaille) {}
+  std::string nom;
+  vantelo::TChampType type;
+  int taille;
+  std::string Nom() const override { return nom; }
+  std::string NomSQL() const override { return nom; }
+  vantelo::TChampType TypeChamp() const override { return type; }
+  int Taille() const override { return taille; }
+  bool IsGroupe() const override { return false; }
+  bool IsVisible() const override { return true; }
+  bool IsClePrimaire() const override { return false; }
+  bool IsIndex() const override { return false; }
+  std::string NomIndex() const override { return {}; }
+  void SetNomIndex(const std::string&) override {}
+  bool IsTypePersonnalised() const override { return false; }
+  std::string TypePersonnalised() const override { return {}; }
+};
+
+struct ModeleBench : vantelo::IModeleDDL {
+  vantelo::TzrConnexion* connexion = nullptr;
+  std::vector<ChampBench> champs = {{"id", vantelo::ftzrNumerique, 0},
+                                    {"name", vantelo::ftzrTexte, 30},
+                                    {"amount", vantelo::ftzrNumerique, 0},
+                                    {"created", vantelo::ftzrDateTime, 0},
+                                    {"qty", vantelo::ftzrNumerique, 0}};
+  vantelo::TzrConnexion* ConnexionDestination() override { return connexion; }
+  std::string NomArbre() const override { return "Bench/Insert"; }
+  vantelo::TModeInsertionType ModeInsertion() const override { return vantelo::iSuppInsertion; }
+  std::string NomTableSQL(bool) override { return "insert6"; }
+  std::string GetNomTableSQLPourIndex() override { return "insert6_I"; }
+  std::vector<vantelo::IChampDDL*> ChampBIList() override {
+    std::vector<vantelo::IChampDDL*> liste;
+    for (ChampBench& c : champs) liste.push_back(&c);
+    return liste;
+  }
+};
+
+// CREATE TABLE of the warehouse model through the driver layer, then its rows through the
+// driver's session: the back-end's bulk path (aParDataSet false), or a dataset's parameterised
+// INSERT run row by row in one transaction (aParDataSet true).
+void BM_InsertDriver(benchmark::State& state, vb::Engine engine, bool aParDataSet) {
+  if (Skip(state, engine)) return;
+  FetchSession(engine);
+  vantelo::TzrConnexion& connexion = Connexion(engine);
+  vantelo::TzrConnection& pilote = *connexion.zrConnectionSource();
+  ModeleBench modele;
+  modele.connexion = &connexion;
+  const std::vector<std::string> columns = {"id", "name", "amount", "created", "qty"};
+  for (auto _ : state) {
+    state.PauseTiming();
+    try {
+      pilote.Session().Execute("DROP TABLE insert6");
+    } catch (const vantelo::ExceptionDetail&) {
+    }
+    state.ResumeTiming();
+    vantelo::TzrConnection::CreerTableBD(modele);
+    vb::Session& session = pilote.Session();
+    if (aParDataSet) {
+      auto query = pilote.CreerQuery();
+      query->SetSQL("INSERT INTO insert6 (id, name, amount, created, qty) VALUES (?, ?, ?, ?, ?)");
+      vantelo::TDataSet& ds = query->DataSet();
+      session.StartTransaction();
+      for (int i = 0; i < kInsertRows; ++i) {
+        vb::Row row = MakeRow(i);
+        ds.Params.assign(row.begin(), row.end());
+        ds.ExecSQL();
+      }
+      session.Commit();
+    } else {
+      auto bulk = session.StartBulkInsert("insert6", columns);
+      for (int i = 0; i < kInsertRows; ++i) bulk->Add(MakeRow(i));
+      bulk->Finish();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kInsertRows);
+}
+
 // ---- Bulk inserts ----
 
 void BM_BulkLayer(benchmark::State& state, vb::Engine engine) {
@@ -356,13 +493,22 @@ void RawBulkFirebird(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_FetchLayer, Firebird, vb::Engine::Firebird)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawFetchFirebird)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FetchQuery, Firebird, vb::Engine::Firebird)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FetchLayer, SQLite, vb::Engine::SQLite)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawFetchSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FetchQuery, SQLite, vb::Engine::SQLite)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FetchLayer, PostgreSQL, vb::Engine::PostgreSQL)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawFetchPostgres)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FetchQuery, PostgreSQL, vb::Engine::PostgreSQL)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BulkLayer, Firebird, vb::Engine::Firebird)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RawBulkFirebird)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_BulkLayer, SQLite, vb::Engine::SQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RawBulkSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_BulkLayer, PostgreSQL, vb::Engine::PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RawBulkPostgres)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, FirebirdBulk, vb::Engine::Firebird, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, FirebirdDataSet, vb::Engine::Firebird, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, SQLiteBulk, vb::Engine::SQLite, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, SQLiteDataSet, vb::Engine::SQLite, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, PostgreSQLBulk, vb::Engine::PostgreSQL, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, PostgreSQLDataSet, vb::Engine::PostgreSQL, true)->Unit(benchmark::kMillisecond)->Iterations(3);

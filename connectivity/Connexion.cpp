@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "connectivity/Connection.h"
+#include "connectivity/ModeleDDL.h"
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
@@ -290,6 +291,22 @@ void TzrConnexion::SetNom(const std::string& aNom) {
   }
 
   IProjetServices* projet = Projet();
+  TzrConnexion* dw = projet ? projet->zrConnDW() : nullptr;
+  // Whether the warehouse holds tables of this connection's models, read before anything moves;
+  // a warehouse that cannot be read counts as holding none.
+  bool isTablesEntrepot = false;
+  if (dw && !IsConnexionFichier()) {
+    try {
+      const auto& tables = dw->RafraichirNomTableList().Lignes();
+      for (std::size_t i = 0; i < FzrModeleList->Count() && !isTablesEntrepot; ++i) {
+        const std::string nomTable = FzrModeleList->GetModele(i)->NomTableSQL(true);
+        isTablesEntrepot = std::any_of(tables.begin(), tables.end(),
+                                       [&](const std::string& t) { return SameTextAscii(t, nomTable); });
+      }
+    } catch (const std::exception&) {
+      isTablesEntrepot = false;
+    }
+  }
   const std::string echec = Msg(strrs_ProblemeRenommageConnexion, ancienNom);
   if (projet) {
     const fs::path modeles = fs::path(projet->CheminKernfold()) / "Modele";
@@ -348,10 +365,45 @@ void TzrConnexion::SetNom(const std::string& aNom) {
 
   TzrComponent::SetNom(aNom);
 
-  // Loading models named after their connection get a new warehouse table name.
+  // Warehouse tables fed by this connection's models follow its new name.
+  if (dw && dw->IsConnexionUtilisee(*this)) dw->RenommerVisuelTableConn(ancienNom, aNom, nullptr);
+
+  // Loading models named after their connection get a new warehouse table name; their table under
+  // the old name is dropped so that the warehouse does not keep an orphan.
   for (std::size_t i = 0; i < FzrModeleList->Count(); ++i) {
     TzrModeleBase* modele = FzrModeleList->GetModele(i);
-    if (modele->IsChargement() && modele->IsNommageAuto()) modele->RegenererNomTableSQL(true);
+    if (!modele->IsChargement() || !modele->IsNommageAuto()) continue;
+    std::string ancienneTable;
+    if (isTablesEntrepot) {
+      const std::string nomTable = modele->NomTableSQL(true);
+      const auto& tables = dw->NomTableList().Lignes();
+      if (std::any_of(tables.begin(), tables.end(), [&](const std::string& t) { return SameTextAscii(t, nomTable); }))
+        ancienneTable = nomTable;
+    }
+    modele->RegenererNomTableSQL(true);
+    if (!ancienneTable.empty()) {
+      std::unique_ptr<IModeleDDL> ddl = modele->CreerModeleDDL();
+      const std::string nomArbre = modele->NomArbre();
+      dw->SupprimerTableBD(ancienneTable, ddl.get(), true, false, [this, &nomArbre] {
+        auto* preferences = dynamic_cast<IProjetPreferencesSuppression*>(Projet());
+        return !preferences || preferences->IsSupprimerTableModele(nomArbre);
+      });
+    }
+  }
+}
+
+bool TzrConnexion::IsConnexionUtilisee(const TzrConnexion& aConnexion) const {
+  for (std::size_t i = 0; i < FzrModeleList->Count(); ++i)
+    if (FzrModeleList->GetModele(i)->IsTableSourceDeConnexion(aConnexion)) return true;
+  return false;
+}
+
+void TzrConnexion::RenommerVisuelTableConn(const std::string& ancienNom, const std::string& nouveauNom,
+                                           TzrModeleBase* aModele) {
+  for (std::size_t i = 0; i < FzrModeleList->Count(); ++i) {
+    TzrModeleBase* modele = FzrModeleList->GetModele(i);
+    const int renommees = modele->RenommerTablesSourceConnexion(ancienNom, nouveauNom, aModele);
+    for (int n = 0; n < renommees; ++n) modele->Sauver();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "connectivity/ModeleDDL.h"
 #include "core/Component.h"
 #include "core/Permission.h"
 
@@ -18,6 +19,7 @@ namespace vantelo {
 
 class TreeNode;
 class TreeView;
+class TzrConnexion;
 
 // A data model as its connection sees it. Every model is also a TzrComponent (its owner is its
 // connection); Composant gives that side of it.
@@ -55,6 +57,20 @@ class TzrModeleBase {
 
   // Offered in model trees to users without rights on it when those trees show what is available.
   virtual bool IsDisponible() const { return false; }
+
+  // ---- Warehouse tables ----
+  // The model as the warehouse-table DDL sees it (a view that lives as long as the caller keeps
+  // it); nullptr for model classes without a warehouse table.
+  virtual std::unique_ptr<IModeleDDL> CreerModeleDDL() { return nullptr; }
+  // Whether one of the model's tables has a source model owned by aConnexion.
+  virtual bool IsTableSourceDeConnexion(const TzrConnexion& /*aConnexion*/) const { return false; }
+  // Renames, among the model's tables whose source model is aModeleSource (every table when
+  // nullptr), those whose name has the first part aAncienNom: it becomes aNouveauNom + "/" + the
+  // second part. The number of tables renamed.
+  virtual int RenommerTablesSourceConnexion(const std::string& /*aAncienNom*/, const std::string& /*aNouveauNom*/,
+                                            const TzrModeleBase* /*aModeleSource*/) {
+    return 0;
+  }
 
   // ---- Tree views ----
   // The images of the model's node in the tree named aNomTV ("tvModele", "tvSource", ...);

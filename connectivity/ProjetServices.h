@@ -43,6 +43,15 @@ class IProjetServices {
   virtual const IUtilisateur* zrUtilisateur() const = 0;
 };
 
+// The project's preferences on dropping a model's warehouse table; a project without them lets
+// the drop go ahead.
+class IProjetPreferencesSuppression {
+ public:
+  virtual ~IProjetPreferencesSuppression() = default;
+  // Whether the warehouse table of the model aNomArbre may be dropped (may ask the user).
+  virtual bool IsSupprimerTableModele(const std::string& aNomArbre) = 0;
+};
+
 // A model folder; the warehouse connection keeps its warehouse folders in a list of these.
 class TzrDossier : public TzrVisibilite {
  public:

@@ -236,8 +236,8 @@ class TzrChampList : public TzrList {
 };
 
 // Creates a field of a class named by a model-document element ("TzrChamp", "TzrChampBI", ...);
-// nullptr for a class this factory does not know. The consolidation and dictionary field classes
-// register theirs when they land.
+// nullptr for a class this factory does not know. "TzrChamp", "TzrChampBI" and "TzrChampConso" are
+// built in; other field classes register theirs.
 using TCreateurChamp = std::function<TzrChamp*(TzrComponent* aOwner, TzrList* aList)>;
 void EnregistrerClasseChamp(const std::string& aNomClasse, TCreateurChamp aCreateur);
 TzrChamp* CreerChampParClasse(const std::string& aNomClasse, TzrComponent* aOwner, TzrList* aList);

@@ -111,6 +111,9 @@ class TzrChampBI : public TzrChamp {
   bool IsQuePourTable = false;
   // Forgets aSource as source column without touching its (dying) destination list.
   virtual void DetacherSource(const TzrChamp* aSource);
+  // Called when aSource, which this field reads, is being deleted: true when the field lives on
+  // without it (it has left aSource's destinations), false when it must be deleted with it.
+  virtual bool SurvitASuppressionSource(TzrChamp* /*aSource*/) { return false; }
   bool IsNew() const { return FIsNew; }
 
   // ---- Description and mask ----

@@ -184,6 +184,12 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   bool IsDisponible() const override { return FIsDisponible; }
   void SetIsDisponible(bool aValeur);
 
+  // ---- Warehouse tables (model/ModeleDDL.cpp) ----
+  std::unique_ptr<IModeleDDL> CreerModeleDDL() override;
+  bool IsTableSourceDeConnexion(const TzrConnexion& aConnexion) const override;
+  int RenommerTablesSourceConnexion(const std::string& aAncienNom, const std::string& aNouveauNom,
+                                    const TzrModeleBase* aModeleSource) override;
+
   // Delete-before-insert and insert-or-update settings.
   TzrChampBI* zrChampDeleteInsert() const { return FzrChampDeleteInsert; }
   void SetzrChampDeleteInsert(TzrChampBI* aChamp);
@@ -381,8 +387,11 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   // default and leave the model modified so that the next save writes a clean document.
   void Charger(TChargementInfo aChargementInfo, bool aIsAvecAvertissementVersion,
                const TGererErreurChargement& aGererErreurChargement = {});
-  // Called first on loading with the document's root: subclasses read their own elements.
+  // Called first on loading with the document's root: subclasses read their own elements. A
+  // subclass that defaults an unreadable element reports it and calls SignalerElementDefaute, so
+  // that the loaded model stays modified.
   virtual void ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreurChargement);
+  void SignalerElementDefaute(const std::string& aMessage, const TGererErreurChargement& aGererErreurChargement);
   // Writes the model's settings and lists under the document's root.
   virtual void SauverNoeud(pugi::xml_node aRacine);
   // Writes the document to CheminModele; true on success. A failed write is reported, leaves the
@@ -461,6 +470,8 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   bool FIsDisponible = false;
   bool FIsLight = false;
   bool FIsModified = false;
+  // An element of the subclass's own part of the document was unreadable and took its default.
+  bool FIsElementDefaute = false;
   bool FIsCharged = false;
   bool FIsOverrideCharger = LoadModelsImmediately();
   TChargementInfo FChargementInfo;

@@ -10,17 +10,11 @@
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "model/Filtre.h"
+#include "model/TexteChamp.h"
 
 namespace vantelo {
 
 namespace {
-
-const bool gClasseEnregistree = [] {
-  EnregistrerClasseChamp("TzrChampConso", [](TzrComponent* aOwner, TzrList* aList) -> TzrChamp* {
-    return new TzrChampConso(aOwner, aList);
-  });
-  return true;
-}();
 
 // Texts that do not convert read as false, 0 and day 0 rather than failing: a null field is read
 // by every row of a run.
@@ -40,7 +34,7 @@ double TexteEnDateTime(const std::string& aTexte) {
 // ---------------------------------------------------------------------------------------------
 // TzrChampConso
 
-TzrChampConso::TzrChampConso(TzrComponent* aOwner) : TzrChampBI(aOwner) { (void)gClasseEnregistree; }
+TzrChampConso::TzrChampConso(TzrComponent* aOwner) : TzrChampBI(aOwner) {}
 
 TzrChampConso::TzrChampConso(TzrComponent* aOwner, TzrList* aList) : TzrChampBI(aOwner) { SetList(aList); }
 
@@ -58,12 +52,33 @@ void TzrChampConso::ViderChampSourceList() {
     TzrChamp* source = FzrChampSourceList.GetItem(i);
     if (source != zrChampSource() && source->zrChampDestList()) source->zrChampDestList()->Remove(this);
   }
-  FzrChampSourceList.Vider(false);
+  // The feeding columns belong to their tables: only the references go.
+  FzrChampSourceList.Clear();
 }
 
 void TzrChampConso::DetacherSource(const TzrChamp* aSource) {
   TzrChampBI::DetacherSource(aSource);
   FzrChampSourceList.Remove(const_cast<TzrChamp*>(aSource));
+}
+
+bool TzrChampConso::SurvitASuppressionSource(TzrChamp* aSource) {
+  if (FzrChampSourceList.Count() <= 1) return false;
+  FzrChampSourceList.Remove(aSource);
+  if (TzrChampList* destinations = aSource->zrChampDestList()) destinations->Remove(this);
+  if (zrChampSource() != aSource) return true;
+  if (FzrChampSourceList.Count() == 0) {
+    SetzrChampSource(nullptr);
+    return true;
+  }
+  TzrChamp* nouvelle = FzrChampSourceList.GetItem(0);
+  const auto reference = [](const TzrChamp* aColonne) {
+    const TzrTable* table = aColonne->GetTable();
+    return ReferenceColonne(table ? table->Alias() : std::string(), aColonne->GetNom());
+  };
+  const std::string texte = RemplacerSansCasse(GetTexteFormule(), reference(aSource), reference(nouvelle));
+  SetzrChampSource(nouvelle);
+  SetTexteFormule(texte);
+  return true;
 }
 
 int TzrChampConso::GetTaille() const {

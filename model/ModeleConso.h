@@ -57,6 +57,9 @@ class TzrChampConso : public TzrChampBI {
   pugi::xml_node Sauver(pugi::xml_node aXMLNode) override;
   void Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur = {}) override;
   void DetacherSource(const TzrChamp* aSource) override;
+  // Fed by several columns, the field drops the deleted one and, when it was the current source,
+  // reads the first remaining column instead.
+  bool SurvitASuppressionSource(TzrChamp* aSource) override;
 
  protected:
   bool IsConsolide() const override { return true; }

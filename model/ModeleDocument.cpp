@@ -241,6 +241,15 @@ void TzrModele::VerifierChargement() {
 
 void TzrModele::ChargerNoeud(pugi::xml_node /*aRacine*/, const TGererErreurChargement& /*aGererErreurChargement*/) {}
 
+void TzrModele::SignalerElementDefaute(const std::string& aMessage,
+                                       const TGererErreurChargement& aGererErreurChargement) {
+  FIsElementDefaute = true;
+  if (aGererErreurChargement)
+    aGererErreurChargement(this, aMessage);
+  else
+    MontrerMessage(aMessage, mtInformation, Boutons({mbOK}));
+}
+
 void TzrModele::Charger(TChargementInfo aChargementInfo, bool aIsAvecAvertissementVersion,
                         const TGererErreurChargement& aGererErreurChargement) {
   if (!FIsOverrideCharger) {
@@ -285,6 +294,7 @@ void TzrModele::Charger(TChargementInfo aChargementInfo, bool aIsAvecAvertisseme
 
   // The stored name, without the rename of SetNom: the document is the model's file already.
   if (!aChargementInfo.Nom.empty()) TzrComponent::SetNom(aChargementInfo.Nom);
+  FIsElementDefaute = false;
   ChargerNoeud(racine, aGererErreurChargement);
   ChargerDocument(racine, aIsAvecAvertissementVersion, aGererErreurChargement);
 }
@@ -524,7 +534,7 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
 
   FDateDernierETL = dateETL;
   FDateDernierETLOK = dateETLOK;
-  FIsModified = isModifie;
+  FIsModified = isModifie || FIsElementDefaute;
 
   // ---- Translations of the name ----
   StringList& traductions = zrTraductionList();

@@ -216,10 +216,20 @@ int TzrModeleFichier::ArbreNonReconnu(const std::string& aPrefixe, const std::st
   return aImage;
 }
 
+int TzrModeleFichier::LireEntierNoeud(pugi::xml_node aRacine, const char* aElement, int aDefaut,
+                                      const TGererErreurChargement& aGererErreur) {
+  // One unreadable number must not stop the whole model from loading: it is reported and
+  // defaulted, as the model document does for its own settings.
+  const std::string texte = LireTexte(aRacine, aElement);
+  if (const auto valeur = TryStrToInt(texte)) return *valeur;
+  SignalerElementDefaute(GetNom() + " : " + aElement + " : " + Msg(strrs_EntierIncorrect, texte), aGererErreur);
+  return aDefaut;
+}
+
 void TzrModeleFichier::ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) {
   FCheminFichier = LireTexte(aRacine, "CheminFichier");
-  FPremLigneImport = StrToInt(LireTexte(aRacine, "PremLigneImport"));
-  FLigneLibelle = StrToInt(LireTexte(aRacine, "LigneLibelle"));
+  FPremLigneImport = LireEntierNoeud(aRacine, "PremLigneImport", 2, aGererErreur);
+  FLigneLibelle = LireEntierNoeud(aRacine, "LigneLibelle", 1, aGererErreur);
   FOptionRegionale.reset();
   if (pugi::xml_node options = aRacine.child("OptionRegionale")) FOptionRegionale.append_copy(options);
   TzrModele::ChargerNoeud(aRacine, aGererErreur);
@@ -313,7 +323,7 @@ void TzrModeleExcel::ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChar
   const std::string choix = LireTexte(aRacine, "IsChoixFeuilleNumero");
   FIsChoixFeuilleNumero = !SameTextAscii(choix, "False") && choix != "0";
   if (FIsChoixFeuilleNumero)
-    FNumFeuille = StrToInt(LireTexte(aRacine, "NumFeuille"));
+    FNumFeuille = LireEntierNoeud(aRacine, "NumFeuille", 1, aGererErreur);
   else
     FNomFeuille = LireTexte(aRacine, "NomFeuille");
 }

@@ -75,6 +75,9 @@ class TzrModeleFichier : public TzrModele {
   virtual int SelectedIndex(const std::string& aNomArbre) const = 0;
 
  protected:
+  // The whole number of an element of the document; an unreadable one is reported and gives aDefaut.
+  int LireEntierNoeud(pugi::xml_node aRacine, const char* aElement, int aDefaut,
+                      const TGererErreurChargement& aGererErreur);
   // The column names as they come from the file, without the uniqueness step.
   std::vector<std::string> NomsColonnes();
   std::string MessageChampInexistant(const std::string& aNomChamp, const TzrTable& aTable) const override;

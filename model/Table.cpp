@@ -28,7 +28,12 @@ namespace {
 constexpr std::size_t kLongueurMaxAliasSQL = 30;
 
 std::mutex gMutexLecteur;
-TLecteurStructureTable gLecteurStructure;
+// Made on first use: the reader may be installed while the library is being loaded, before this
+// file's globals would have been constructed.
+TLecteurStructureTable& LecteurStructure() {
+  static TLecteurStructureTable lecteur;
+  return lecteur;
+}
 
 // aTexte with every occurrence of aAncien, compared without regard to ASCII case, replaced.
 std::string RemplacerSansCasse(const std::string& aTexte, const std::string& aAncien, const std::string& aNouveau) {
@@ -70,14 +75,14 @@ std::string AliasSQLDeBase(const std::string& aAlias, int aIndex) {
 
 void InstallerLecteurStructureTable(TLecteurStructureTable aLecteur) {
   std::lock_guard verrou(gMutexLecteur);
-  gLecteurStructure = std::move(aLecteur);
+  LecteurStructure() = std::move(aLecteur);
 }
 
 std::vector<TColonneSource> LireStructureTable(const TzrConnexion& aConnexion, const std::string& aNomTable) {
   TLecteurStructureTable lecteur;
   {
     std::lock_guard verrou(gMutexLecteur);
-    lecteur = gLecteurStructure;
+    lecteur = LecteurStructure();
   }
   if (!lecteur) throw InternalError("lecture de la structure de la table " + aNomTable + " indisponible");
   return lecteur(aConnexion, aNomTable);

@@ -1,7 +1,14 @@
 // The deliverable shared library: every subsystem library linked into one.
 #include "core/Constants.h"
+#include "model/ServicesModele.h"
 
 namespace vantelo {
 // Keeps the linker from dropping the core library when nothing else references it yet.
 [[maybe_unused]] const char* VanteloSDKVersion() { return TexteVersion(); }
+
+namespace {
+// The lower layers reach the model subsystem only through what it installs, so the library does
+// so as it loads, before any client call.
+[[maybe_unused]] const bool gServicesInstalles = (InstallerServicesModele(), true);
+}  // namespace
 }  // namespace vantelo

@@ -8,8 +8,10 @@
 
 #include "connectivity/Connexion.h"
 #include "core/Dialogues.h"
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/Registry.h"
 #include "core/Systeme.h"
 
 namespace vantelo {
@@ -67,10 +69,23 @@ TzrNativeConnection::~TzrNativeConnection() = default;
 
 void TzrNativeConnection::SQLTableBeforeOpen(TDataSet&) {}
 
+std::string BibliothequeClient(backends::Engine aEngine) {
+  // The machine's choice first, then the user's: "BibliothequeClientFirebird", ...
+  const std::string valeur = "BibliothequeClient" + std::string(backends::EngineName(aEngine));
+  for (RootKey racine : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+    Registry registre(racine);
+    if (registre.OpenKeyReadOnly(CleRegistreParametre()) && registre.ValueExists(valeur))
+      if (std::string nom = registre.ReadString(valeur); !nom.empty()) return nom;
+  }
+  return {};
+}
+
 void TzrNativeConnection::Open() {
   if (FSession) return;
   if (!FErreurLiaison.empty()) throw ExceptionDetail(FErreurLiaison);
-  auto session = backends::OpenSession(FSpec);
+  backends::ConnectionSpec spec = FSpec;
+  if (spec.client_library.empty()) spec.client_library = BibliothequeClient(spec.engine);
+  auto session = backends::OpenSession(spec);
   if (!FSchema.empty() && session->GetEngine() == backends::Engine::PostgreSQL)
     session->Query("SELECT set_config('search_path', ?, false)", {backends::Value(FSchema)})->FetchAll();
   FSession = std::move(session);

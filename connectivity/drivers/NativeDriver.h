@@ -16,6 +16,11 @@ namespace vantelo {
 // The database's own message of a failure: the detail of an ExceptionDetail, else its text.
 std::string MessageBaseDeDonnees(const std::exception& e);
 
+// The client library file chosen for an engine in the settings ("BibliothequeClient" + the
+// engine's name, machine then user), or empty for the back-end's usual names. A library that does
+// not load fails the connect with strrs_BibliothequeClientIntrouvable naming it.
+std::string BibliothequeClient(backends::Engine aEngine);
+
 class TzrNativeConnection : public TzrConnection {
  public:
   explicit TzrNativeConnection(TzrConnexion* aOwner);

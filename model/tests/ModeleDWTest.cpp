@@ -390,6 +390,53 @@ TEST_F(ModeleConsoTest, SnapshotPutsSourcesAndDatesBack) {
   EXPECT_DOUBLE_EQ(p0->DateDernierETL(), 5);
 }
 
+TEST_F(ModeleConsoTest, ClearingTheSourcesLeavesTheColumnsAlive) {
+  conso->LierChamp(t0);
+  conso->LierChamp(t1);
+  TzrChampConso* montant = Conso(1);
+  TzrChamp* c0 = t0->zrChampList().GetItem(1);
+  TzrChamp* c1 = t1->zrChampList().GetItem(1);
+  // A formula that is more than one column reference drops every feeding column.
+  montant->SetTexteFormule("[(T0).(Montant)]+1");
+  EXPECT_EQ(montant->zrChampSourceList().Count(), 0u);
+  ASSERT_EQ(t0->zrChampList().Count(), 2u);
+  ASSERT_EQ(t1->zrChampList().Count(), 2u);
+  for (TzrChamp* colonne : {c0, c1}) {
+    EXPECT_EQ(colonne->GetNom(), "Montant");
+    EXPECT_FALSE(colonne->zrChampDestList()->Contient(montant));
+  }
+}
+
+TEST_F(ModeleConsoTest, DeletingAFeedingColumn) {
+  struct Cas {
+    bool isDeuxTables;  // the field is fed by T0 and T1, else by T0 alone
+    int noTable;        // the table selected before the deletion
+    bool isSurvit;
+  };
+  const Cas cas[] = {{true, 0, true}, {true, 1, true}, {false, 0, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.isDeuxTables ? "two tables" : "one table");
+    SetUp();
+    conso->LierChamp(t0);
+    if (c.isDeuxTables) conso->LierChamp(t1);
+    conso->SetNoTable(c.noTable);
+    TzrChampConso* montant = Conso(1);
+    TzrTableDW* supprimee = c.isDeuxTables ? t1 : t0;
+    TzrTableDW* restante = c.isDeuxTables ? t0 : t1;
+    supprimee->zrChampList().GetItem(1)->Supprimer();
+    ASSERT_EQ(supprimee->zrChampList().Count(), 1u);
+    ASSERT_EQ(conso->zrChampBIList().Count(), c.isSurvit ? 2u : 1u);
+    EXPECT_EQ(Conso(0)->GetNom(), "Code");
+    if (!c.isSurvit) continue;
+    TzrChamp* reste = restante->zrChampList().GetItem(1);
+    ASSERT_EQ(montant->zrChampSourceList().Count(), 1u);
+    EXPECT_EQ(montant->zrChampSourceList().GetItem(0), reste);
+    EXPECT_EQ(montant->zrChampSource(), reste);
+    EXPECT_EQ(montant->GetTexteFormule(), "[(T0).(Montant)]");
+    EXPECT_TRUE(reste->zrChampDestList()->Contient(montant));
+  }
+}
+
 TEST_F(ModeleConsoTest, DocumentKeepsTheFeedingColumns) {
   conso->LierChamp(t0);
   conso->LierChamp(t1);
@@ -407,8 +454,25 @@ TEST_F(ModeleConsoTest, DocumentKeepsTheFeedingColumns) {
   conso->zrChampBIList().Add(lu);
   lu->Charger(racine.first_child());
   ASSERT_EQ(lu->zrChampSourceList().Count(), 2u);
-  EXPECT_EQ(lu->zrChampSourceList().GetItem(0)->GetTable(), t0);
-  EXPECT_EQ(lu->zrChampSourceList().GetItem(1)->GetTable(), t1);
+  EXPECT_EQ(lu->zrChampSourceList().GetItem(0), t0->zrChampList().GetItem(1));
+  EXPECT_EQ(lu->zrChampSourceList().GetItem(1), t1->zrChampList().GetItem(1));
+  // The feeding columns outlive the load and list both fields of that name.
+  for (TzrTableDW* t : {t0, t1}) {
+    ASSERT_EQ(t->zrChampList().Count(), 2u);
+    TzrChamp* colonne = t->zrChampList().GetItem(1);
+    EXPECT_EQ(colonne->GetNom(), "Montant");
+    ASSERT_NE(colonne->zrChampDestList(), nullptr);
+    EXPECT_TRUE(colonne->zrChampDestList()->Contient(Conso(1)));
+    EXPECT_TRUE(colonne->zrChampDestList()->Contient(lu));
+  }
+  lu->Supprimer();
+  for (TzrTableDW* t : {t0, t1}) {
+    TzrChamp* colonne = t->zrChampList().GetItem(1);
+    EXPECT_EQ(colonne->GetNom(), "Montant");
+    ASSERT_NE(colonne->zrChampDestList(), nullptr);
+    EXPECT_FALSE(colonne->zrChampDestList()->Contient(lu));
+    EXPECT_TRUE(colonne->zrChampDestList()->Contient(Conso(1)));
+  }
 }
 
 }  // namespace

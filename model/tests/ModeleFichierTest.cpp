@@ -353,6 +353,45 @@ TEST_F(ModeleFichierTest, PathsRenamingAndDocumentRoundTrip) {
   EXPECT_EQ(relu->Separateur(), " ");
 }
 
+TEST_F(ModeleFichierTest, AnUnreadableNumberIsReportedAndDefaultedTheRestLoads) {
+  struct Cas {
+    const char* element;
+    int premLigne, ligneLibelle, numFeuille;
+  } cas[] = {
+      {"PremLigneImport", 2, 4, 3},
+      {"LigneLibelle", 5, 1, 3},
+      {"NumFeuille", 5, 4, 1},
+  };
+  auto* modele = Creer<TzrModeleExcel>("Classeur", "c.xlsx");
+  modele->SetPremLigneImport(5);
+  modele->SetLigneLibelle(4);
+  modele->SetNumFeuille(3);
+  modele->SetDescription("Ventes par mois");
+  pugi::xml_document document;
+  modele->SauverNoeud(document.append_child("TzrModeleExcel"));
+  for (const Cas& c : cas) {
+    pugi::xml_document abime;
+    abime.append_copy(document.first_child()).child(c.element).text().set("douze");
+    const std::filesystem::path chemin = projet.Dossier / "abime.mdl";
+    abime.save_file(chemin.c_str());
+    auto* relu = Creer<TzrModeleExcel>("Relu", "autre.xlsx");
+    std::vector<std::string> messages;
+    relu->Charger(LoadingInfoForFile(chemin.string()), false,
+                  [&](TzrComponent*, const std::string& aMessage) { messages.push_back(aMessage); });
+    EXPECT_EQ(messages, (std::vector<std::string>{"abime : " + std::string(c.element) + " : " +
+                                                  Msg(strrs_EntierIncorrect, "douze")}));
+    EXPECT_EQ(relu->PremLigneImport(), c.premLigne) << c.element;
+    EXPECT_EQ(relu->LigneLibelle(), c.ligneLibelle) << c.element;
+    EXPECT_EQ(relu->NumFeuille(), c.numFeuille) << c.element;
+    EXPECT_EQ(relu->GetCheminCompletFichier(), modele->GetCheminCompletFichier()) << c.element;
+    EXPECT_EQ(relu->Description(), "Ventes par mois") << c.element;
+    // Kept modified so that the next save writes a clean document.
+    EXPECT_TRUE(relu->IsModified()) << c.element;
+    relu->Liberer();
+  }
+  EXPECT_TRUE(ui->dialogues.empty());
+}
+
 TEST_F(ModeleFichierTest, PictureNumbersByTreeName) {
   auto* excel = Creer<TzrModeleExcel>("E", "e.xlsx");
   auto* texte = Creer<TzrModeleTexte>("T", "t.csv");

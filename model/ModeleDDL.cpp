@@ -1,0 +1,75 @@
+#include "model/ModeleDDL.h"
+
+#include "model/ChampBI.h"
+#include "model/Modele.h"
+#include "model/Table.h"
+
+namespace vantelo {
+
+std::string TzrChampBIDDL::Nom() const { return FChamp.GetNom(); }
+std::string TzrChampBIDDL::NomSQL() const { return FChamp.GetNomSQL(); }
+TChampType TzrChampBIDDL::TypeChamp() const { return FChamp.TypeChamp(); }
+int TzrChampBIDDL::Taille() const { return FChamp.Taille(); }
+bool TzrChampBIDDL::IsGroupe() const { return FChamp.GetIsGroupe(); }
+bool TzrChampBIDDL::IsVisible() const { return FChamp.GetIsVisible(); }
+bool TzrChampBIDDL::IsClePrimaire() const { return FChamp.IsClePrimaire(); }
+bool TzrChampBIDDL::IsIndex() const { return FChamp.IsIndex(); }
+std::string TzrChampBIDDL::NomIndex() const { return FChamp.NomIndex(); }
+void TzrChampBIDDL::SetNomIndex(const std::string& aNomIndex) { FChamp.SetNomIndex(aNomIndex); }
+bool TzrChampBIDDL::IsTypePersonnalised() const { return FChamp.IsTypePersonnalised(); }
+std::string TzrChampBIDDL::TypePersonnalised() const { return FChamp.TypePersonnalised(); }
+
+TzrConnexion* TzrModeleDDL::ConnexionDestination() { return FModele.ConnexionDW(); }
+std::string TzrModeleDDL::NomArbre() const { return FModele.NomArbre(); }
+TModeInsertionType TzrModeleDDL::ModeInsertion() const { return FModele.ModeInsertion(); }
+std::string TzrModeleDDL::NomTableSQL(bool aIsPrefixeBibliotheque) { return FModele.NomTableSQL(aIsPrefixeBibliotheque); }
+std::string TzrModeleDDL::GetNomTableSQLPourIndex() { return FModele.GetNomTableSQLPourIndex(); }
+std::string TzrModeleDDL::GetRequeteCreerTable() { return FModele.GetRequeteCreerTable(); }
+
+std::vector<IChampDDL*> TzrModeleDDL::ChampBIList() {
+  std::vector<IChampDDL*> champs;
+  TzrChampBIList& liste = FModele.zrChampBIList();
+  champs.reserve(liste.Count());
+  for (std::size_t i = 0; i < liste.Count(); ++i) {
+    TzrChampBI* champ = liste.GetItem(i);
+    auto& vue = FChamps[champ];
+    if (!vue) vue = std::make_unique<TzrChampBIDDL>(*champ);
+    champs.push_back(vue.get());
+  }
+  return champs;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The warehouse side of TzrModele
+
+std::unique_ptr<IModeleDDL> TzrModele::CreerModeleDDL() { return std::make_unique<TzrModeleDDL>(*this); }
+
+bool TzrModele::IsTableSourceDeConnexion(const TzrConnexion& aConnexion) const {
+  if (!FzrTableList) return false;
+  for (std::size_t i = 0; i < FzrTableList->Count(); ++i) {
+    const TzrModele* source = FzrTableList->GetItem(i)->GetzrModeleSource();
+    if (source && source->Connexion() == &aConnexion) return true;
+  }
+  return false;
+}
+
+int TzrModele::RenommerTablesSourceConnexion(const std::string& aAncienNom, const std::string& aNouveauNom,
+                                             const TzrModeleBase* aModeleSource) {
+  if (!FzrTableList) return 0;
+  int renommees = 0;
+  for (std::size_t i = 0; i < FzrTableList->Count(); ++i) {
+    TzrTable* table = FzrTableList->GetItem(i);
+    const TzrModele* source = table->GetzrModeleSource();
+    if (aModeleSource && source != aModeleSource) continue;
+    // A warehouse table is named after its source model's tree name, "connection/model".
+    const std::string nom = table->NomTable();
+    const std::size_t barre = nom.find('/');
+    if (barre == std::string::npos || nom.substr(0, barre) != aAncienNom) continue;
+    const std::size_t fin = nom.find('/', barre + 1);
+    table->SetNom(aNouveauNom + "/" + nom.substr(barre + 1, fin == std::string::npos ? std::string::npos : fin - barre - 1));
+    ++renommees;
+  }
+  return renommees;
+}
+
+}  // namespace vantelo

@@ -1,0 +1,22 @@
+#include "model/ServicesModele.h"
+
+#include "model/ChampDico.h"
+#include "model/LecteurStructure.h"
+#include "model/Modele.h"
+
+namespace vantelo {
+
+void InstallerServicesModele() {
+  InstallerFabriqueModeleList(
+      []() -> std::unique_ptr<TzrModeleBaseList> { return std::make_unique<TzrModeleList>(); });
+  InstallerFabriqueChampDicoList(
+      []() -> std::unique_ptr<TzrChampDicoListBase> { return std::make_unique<TzrChampDicoList>(); });
+  EnregistrerClasseChamp("TzrChampDico", [](TzrComponent* aOwner, TzrList* aList) -> TzrChamp* {
+    auto* champ = new TzrChampDico(aOwner);
+    champ->SetList(aList);
+    return champ;
+  });
+  InstallerLecteurStructureConnexion();
+}
+
+}  // namespace vantelo
