@@ -3,10 +3,12 @@
 // product's name and a translated message in each language; then sets up the built-in
 // demonstration database (created on first use in the data folder, $VANTELO_DATA_DIR or
 // ~/.local/share/vantelo) and lists its tables, their columns and a few rows through the driver
-// layer.
+// layer; last, builds a model over two joined tables of that database with a calculated field and
+// a filter, prints the SELECT the model writes and runs it.
 //
 //   vantelo-example            the language stored under "Langue" (French when none)
 //   vantelo-example --set-langue N   stores N (1 French, 2 English, 3 Spanish) for the current user
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -19,6 +21,20 @@
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/Entrepot.h"
+#include "model/ChampBI.h"
+#include "model/Filtre.h"
+#include "model/Jointure.h"
+#include "model/Modele.h"
+#include "model/Table.h"
+
+namespace {
+// An amount with two decimals.
+std::string FloatToStrF(double valeur, int decimales) {
+  char texte[64];
+  std::snprintf(texte, sizeof texte, "%.*f", decimales, valeur);
+  return texte;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace vantelo;
@@ -67,6 +83,61 @@ int main(int argc, char** argv) {
     for (; !ventes.Eof(); ventes.Next())
       std::cout << "  " << ventes.AsString(0) << " / " << ventes.AsString(1) << ": " << ventes.AsString(2) << '\n';
     query.reset();
+
+    // A model: products joined to their order lines, the quantity and the turnover (computed by
+    // the database) per category, for lines of more than one unit, largest turnover first.
+    auto* modele = new TzrModele(&demo, &demo.zrModeleList(), "Ventes par catégorie");
+    demo.zrModeleList().Add(modele);
+    modele->SetIsChargement(false);
+    const auto table = [modele](const std::string& aNom, const std::string& aAlias) {
+      auto* t = new TzrTable(modele, modele->zrTableList(), aNom);
+      t->SetAlias(aAlias);
+      modele->zrTableList()->Add(t);
+      return t;
+    };
+    const auto colonne = [](TzrTable* aTable, const std::string& aNom, TChampType aType) {
+      auto* c = new TzrChamp(aTable, &aTable->zrChampList(), aNom, aType, aType == ftzrTexte ? 40 : 0);
+      aTable->zrChampList().Add(c);
+      return c;
+    };
+    TzrTable* produits = table("PRODUCTS", "P");
+    TzrTable* lignes = table("ORDER_LINES", "L");
+    TzrChamp* produitId = colonne(produits, "PRODUCT_ID", ftzrNumerique);
+    TzrChamp* categorie = colonne(produits, "CATEGORY", ftzrTexte);
+    TzrChamp* ligneProduit = colonne(lignes, "PRODUCT_ID", ftzrNumerique);
+    TzrChamp* quantite = colonne(lignes, "QUANTITY", ftzrNumerique);
+    colonne(lignes, "UNIT_PRICE", ftzrNumerique);
+    auto* jointure = new TzrJointure(modele, produitId, ligneProduit, nullptr, nullptr, tjSimple, oEgal, 0);
+    jointure->SetList(modele->zrJointureList());
+    modele->zrJointureList()->Add(jointure);
+
+    TzrChampBIList& champs = modele->zrChampBIList();
+    champs.Add(new TzrChampBI(modele, &champs, categorie, nullptr));
+    auto* unites = new TzrChampBI(modele, &champs, quantite, nullptr);
+    champs.Add(unites);
+    unites->SetAgregation(aSomme);
+    auto* chiffre = new TzrChampBI(modele, &champs, "Chiffre d'affaires", ftzrNumerique,
+                                   "[(L).(QUANTITY)] * [(L).(UNIT_PRICE)]", 0, cBDD);
+    champs.Add(chiffre);
+    chiffre->SetAgregation(aSomme);
+    chiffre->SetTri(tDecroissant);
+    auto* filtre = new TzrFiltre(modele);
+    filtre->SetzrChamp(quantite);
+    filtre->SetOperateur(opSuperieur);
+    filtre->Valeur1().Add("1");
+    modele->zrFiltreWhere()->AjouterEnfant(filtre);
+
+    const std::string select = modele->SQL(true, true, nullptr, &champs);
+    std::cout << "\nModel \"" << modele->GetNom() << "\":\n" << select << '\n';
+    auto requete = pilote.CreerQuery();
+    requete->SetSQL(select);
+    TDataSet& resultat = requete->DataSet();
+    TzrQuery::ClassPatienceOpenQuery(resultat, true, false, 0);
+    std::cout << "Category / units / turnover (first rows):\n";
+    for (int n = 0; n < 5 && !resultat.Eof(); ++n, resultat.Next())
+      std::cout << "  " << resultat.AsString(0) << " / " << resultat.AsString(1) << " / "
+                << FloatToStrF(std::strtod(resultat.AsString(2).c_str(), nullptr), 2) << '\n';
+    requete.reset();
     demo.FermerConnexion();
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';

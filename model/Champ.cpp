@@ -13,6 +13,7 @@
 #include "core/TextHelpers.h"
 #include "model/ChampBI.h"
 #include "model/ChampLiens.h"
+#include "model/ModeleConso.h"
 #include "model/TexteChamp.h"
 
 namespace vantelo {
@@ -386,6 +387,12 @@ void TzrChamp::Supprimer(bool aIsOuvrirFichierUtilisateur) {
   while (FzrChampDestList && FzrChampDestList->Count() > 0) {
     auto* dest = static_cast<TzrChamp*>(FzrChampDestList->GetItem(FzrChampDestList->Count() - 1));
     const std::size_t avant = FzrChampDestList->Count();
+    // A consolidated field fed by other columns too only loses this one.
+    auto* destBI = dynamic_cast<TzrChampBI*>(dest);
+    if (destBI && destBI->SurvitASuppressionSource(this)) {
+      if (FzrChampDestList && FzrChampDestList->Count() == avant) FzrChampDestList->Delete(avant - 1);
+      continue;
+    }
     dest->Supprimer(aIsOuvrirFichierUtilisateur);
     // A destination that did not leave the list (it never joined through the setter) is dropped.
     if (FzrChampDestList && FzrChampDestList->Count() == avant) FzrChampDestList->Delete(avant - 1);
@@ -481,6 +488,10 @@ std::map<std::string, TCreateurChamp>& ClassesChamp() {
          champ->SetList(l);
          return champ;
        }},
+      // Named here rather than registered by the consolidation code itself: a registration left to
+      // a static initializer is dropped with its object file by a program that links the model
+      // library without otherwise using consolidation, and its documents would lose those fields.
+      {"TzrChampConso", [](TzrComponent* o, TzrList* l) -> TzrChamp* { return new TzrChampConso(o, l); }},
   };
   return classes;
 }

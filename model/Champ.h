@@ -23,6 +23,8 @@ class TreeNode;
 class TzrChampList;
 class TzrChampBI;
 class TzrOwnerFormule;
+class TzrOwnerFiltre;
+class TzrFiltreGroupe;
 class TzrModele;
 class TzrTable;
 class TzrConnexion;
@@ -112,7 +114,16 @@ class TzrChamp : public TzrComponent {
   // The type's word in the active language.
   static std::string ClassConvertirChampTypeToTexte(TChampType aTypeChamp);
 
-  // ---- Distinct values (filled by the SQL-generation subsystem) ----
+  // ---- Distinct values ----
+  // Fills ValeurList with the column's distinct values (SELECT DISTINCT through the connection's
+  // driver), restricted by the report's, the model's and the user's WHERE groups as they apply
+  // and, when filtreSupp is not empty, by a "contains" condition on it. At most 1000 rows are read
+  // with aIsFiltrer1000. A failing query gives false with its message; nothing is raised.
+  virtual bool RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string& filtreSupp, bool aIsFiltrer1000,
+                                    std::string& messageErreur);
+  // A new search group owned by aModele with one "contains" condition on this field; the caller
+  // frees it.
+  TzrFiltreGroupe* CreerFiltreRecherche(TzrModele* aModele, const std::string& aTexte);
   StringList* ValeurList() const { return FValeurList.get(); }
   // The value list, created when missing, emptied.
   StringList& CreerValeurList();
@@ -225,8 +236,8 @@ class TzrChampList : public TzrList {
 };
 
 // Creates a field of a class named by a model-document element ("TzrChamp", "TzrChampBI", ...);
-// nullptr for a class this factory does not know. The consolidation and dictionary field classes
-// register theirs when they land.
+// nullptr for a class this factory does not know. "TzrChamp", "TzrChampBI" and "TzrChampConso" are
+// built in; other field classes register theirs.
 using TCreateurChamp = std::function<TzrChamp*(TzrComponent* aOwner, TzrList* aList)>;
 void EnregistrerClasseChamp(const std::string& aNomClasse, TCreateurChamp aCreateur);
 TzrChamp* CreerChampParClasse(const std::string& aNomClasse, TzrComponent* aOwner, TzrList* aList);

@@ -107,45 +107,6 @@ bool IsSeparateurCle(const TzrFormule& aPiece) {
   return texte && !texte->Element().empty() && texte->Element().front() == ' ';
 }
 
-std::string RemplacerTout(std::string aTexte, std::string_view aAncien, std::string_view aNouveau) {
-  for (std::size_t at = aTexte.find(aAncien); at != std::string::npos; at = aTexte.find(aAncien, at + aNouveau.size()))
-    aTexte.replace(at, aAncien.size(), aNouveau);
-  return aTexte;
-}
-
-// A database formula with each field reference replaced by the field's SQL expression and the
-// bracket escapes turned into "[" and "]".
-std::string InterpreterReferencesSQL(const TzrChampBI& aChamp, TzrModele* aModele, const std::string& aFormule,
-                                     bool aIsFiltreDeleteInsertSuppression, int aFormuleRC_DecalageIndicEnAmont,
-                                     const TCompterCachedEntre& aCompterCachedEntre, int aIndex) {
-  std::string resultat;
-  std::size_t copie = 0;
-  std::string alias, colonne;
-  ParcourirReferences(aFormule, [&](std::string_view aToken) {
-    const auto debut = static_cast<std::size_t>(aToken.data() - aFormule.data());
-    TzrChamp* champ = nullptr;
-    if (DecouperReferenceColonne(aToken, alias, colonne)) {
-      if (!liens::TableParAlias(aModele, alias)) throw ExceptionDetail(Msg(strrs_TableIntrouvable, alias));
-      champ = liens::ChampParTableEtNom(aModele, alias, colonne);
-      if (!champ) throw ExceptionDetail(Msg(strrs_ChampInexistantDansTable, colonne, alias));
-    } else {
-      const std::string nom(aToken.substr(1, aToken.size() - 2));
-      TzrChampBI* champBI = liens::ChampBIList(aModele)->GetByNom(nom, true, true);
-      if (!champBI) throw ExceptionDetail(Msg(strrs_ChpIntrouvableDansModele, nom, liens::NomArbre(aModele)));
-      // The database cannot compute what only the formula language computes.
-      if (!champBI->zrChampSource() && champBI->CalculType() == cInterne)
-        throw ExceptionDetail(Msg(strrs_ChpTransformeInterditDansCalculBD, champBI->GetNom(), aChamp.GetNom()));
-      champ = champBI;
-    }
-    resultat.append(aFormule, copie, debut - copie);
-    resultat += champ->FormuleSQL(false, aIsFiltreDeleteInsertSuppression, aFormuleRC_DecalageIndicEnAmont,
-                                  aCompterCachedEntre, aIndex);
-    copie = debut + aToken.size();
-  });
-  resultat.append(aFormule, copie, std::string::npos);
-  return RemplacerTout(RemplacerTout(std::move(resultat), "{Bracket1}", "["), "{Bracket2}", "]");
-}
-
 // Builder, Viewer and Page evaluate calculated fields row by row even when they are aggregated.
 bool IsProduitEvaluantLignes() {
   const TProduitType produit = GetProduitType();
@@ -447,7 +408,8 @@ void TzrChampBI::SetzrTraductionListCommaText(std::string_view aTexte) {
 
 void TzrChampBI::SetzrChampSource(TzrChamp* aChamp) {
   if (aChamp == FzrChampSource) return;
-  if (FzrChampSource && FzrChampSource->zrChampDestList()) FzrChampSource->zrChampDestList()->Remove(this);
+  if (FzrChampSource && FzrChampSource->zrChampDestList() && !IsConsolide())
+    FzrChampSource->zrChampDestList()->Remove(this);
   FzrChampSource = aChamp;
   if (aChamp && aChamp->zrChampDestList() && !aChamp->zrChampDestList()->Contient(this))
     aChamp->zrChampDestList()->Add(this);
@@ -692,6 +654,7 @@ void TzrChampBI::SetTexteFormule(const std::string& aTexte) {
     } else {
       SetzrChampSource(nullptr);
       FCalculType = cInterne;
+      ViderChampSourceList();
     }
   } catch (const std::exception& e) {
     MontrerMessage(e.what(), mtError, Boutons({mbOK}));
@@ -856,8 +819,8 @@ std::string TzrChampBI::FormuleSQL(bool aIsAvecAgregation, bool aIsFiltreDeleteI
     // Database formulas naming each other in a cycle have no expression.
     const EnCours garde(this);
     if (!garde.IsNouveau()) throw ExceptionDetail(Msg(strrs_FormuleIncorrecte, GetNom()));
-    sql = InterpreterReferencesSQL(*this, modele, FTexteFormule, aIsFiltreDeleteInsertSuppression,
-                                   aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);
+    sql = liens::InterpreterChampDansFormule(modele, this, FTexteFormule, aIsFiltreDeleteInsertSuppression,
+                                            aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);
   } else if (FzrChampSource) {
     sql = FzrChampSource->FormuleSQL(aIsAvecAgregation, aIsFiltreDeleteInsertSuppression,
                                      aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);

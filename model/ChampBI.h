@@ -110,7 +110,10 @@ class TzrChampBI : public TzrChamp {
   void SetIsTypePersonnalised(bool aValeur);
   bool IsQuePourTable = false;
   // Forgets aSource as source column without touching its (dying) destination list.
-  void DetacherSource(const TzrChamp* aSource);
+  virtual void DetacherSource(const TzrChamp* aSource);
+  // Called when aSource, which this field reads, is being deleted: true when the field lives on
+  // without it (it has left aSource's destinations), false when it must be deleted with it.
+  virtual bool SurvitASuppressionSource(TzrChamp* /*aSource*/) { return false; }
   bool IsNew() const { return FIsNew; }
 
   // ---- Description and mask ----
@@ -184,6 +187,11 @@ class TzrChampBI : public TzrChamp {
                          int aFormuleRC_DecalageIndicEnAmont, const TCompterCachedEntre& aCompterCachedEntre,
                          int aIndex) override;
 
+  // Distinct values: a column's through its source column; a formula field's by reading its source
+  // columns and evaluating it row by row, reporting progress through OnRafraichirValeurList.
+  bool RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string& filtreSupp, bool aIsFiltrer1000,
+                            std::string& messageErreur) override;
+
   // ---- Row values ----
   // Each getter recomputes the field at most once per row of aNoLigne (its source column's text,
   // or its tree's result), then converts the text.
@@ -230,6 +238,11 @@ class TzrChampBI : public TzrChamp {
   // The warehouse connection above the field, or nullptr.
   TzrConnexion* ConnexionDW() const;
   void StockerNomSQL(const std::string& aNomSQL) { FNomSQL = aNomSQL; }
+  void StockerTexteFormule(std::string aTexte) { FTexteFormule = std::move(aTexte); }
+  // A consolidated field keeps its feeding columns' destination entries when its current source
+  // changes, and drops its feeding columns when its formula stops being one column.
+  virtual bool IsConsolide() const { return false; }
+  virtual void ViderChampSourceList() {}
 
  private:
   void InitialiserDefauts();

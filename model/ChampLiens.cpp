@@ -24,8 +24,7 @@ void MarquerModifie(TzrModele* aModele, bool aIsAvecRAZChargement) {
 
 bool IsLight(const TzrModele* aModele) { return aModele && aModele->IsLight(); }
 
-// Consolidation models come with their own subsystem; none exists yet.
-bool IsConsolidation(const TzrModele*) { return false; }
+bool IsConsolidation(const TzrModele* aModele) { return aModele && aModele->IsModeleConso(); }
 
 bool IsChargement(const TzrModele* aModele) { return aModele && aModele->IsChargement(); }
 
@@ -79,6 +78,14 @@ TzrTable* TableParAlias(TzrModele* aModele, const std::string& aAlias) {
     if (tables.GetItem(i)->Alias() == aAlias) return tables.GetItem(i);
   }
   return nullptr;
+}
+
+std::string InterpreterChampDansFormule(TzrModele* aModele, const TzrComponent* aOwnerFormule,
+                                        const std::string& aFormule, bool aIsFiltreDeleteInsertSuppression,
+                                        int aFormuleRC_DecalageIndicEnAmont,
+                                        const std::function<int(int, int)>& aCompterCachedEntre, int aIndex) {
+  return aModele->InterpreterChampDansFormule(aOwnerFormule, aFormule, aIsFiltreDeleteInsertSuppression,
+                                              aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);
 }
 
 TzrChamp* ChampParTableEtNom(TzrModele* aModele, const std::string& aAlias, const std::string& aNom) {

@@ -2,6 +2,7 @@
 // The fields' view of the model objects around them (models, tables, joins, filters). Kept in one
 // place so the field classes do not depend on the layout of the model and table classes.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ void SupprimerJointuresSur(TzrModele* aModele, const TzrChamp* aChamp);
 TzrTable* TableParAlias(TzrModele* aModele, const std::string& aAlias);
 // The model's column of the table with alias aAlias named aNom, or nullptr.
 TzrChamp* ChampParTableEtNom(TzrModele* aModele, const std::string& aAlias, const std::string& aNom);
+// The model's interpretation of a database formula's references into SQL.
+std::string InterpreterChampDansFormule(TzrModele* aModele, const TzrComponent* aOwnerFormule,
+                                        const std::string& aFormule, bool aIsFiltreDeleteInsertSuppression,
+                                        int aFormuleRC_DecalageIndicEnAmont,
+                                        const std::function<int(int, int)>& aCompterCachedEntre, int aIndex);
 // The regional options a file model reads its file with; nullptr for other models.
 const TzrOptionRegionale* OptionRegionale(const TzrModele* aModele);
 // Whether the project's current user owns or administers the model (with its users).

@@ -434,11 +434,6 @@ bool TzrFiltre::IsTableDisponible(const TzrTableList* aTableUtiliseModeleSansCha
 
 namespace {
 
-TRetrouverChampDansFormule& RetrouverChampDansFormule() {
-  static TRetrouverChampDansFormule fonction;
-  return fonction;
-}
-
 // Adds the source columns through which aChamp reaches the query.
 void AjouterChampSource(TzrChamp* aChamp, TzrChampList& aListe) {
   if (aChamp->IsChampSource()) {
@@ -458,90 +453,15 @@ void AjouterChampSource(TzrChamp* aChamp, TzrChampList& aListe) {
 
 }  // namespace
 
-void SetRetrouverChampDansFormule(TRetrouverChampDansFormule aFonction) {
-  RetrouverChampDansFormule() = std::move(aFonction);
-}
-
-namespace {
-
-TInterpreterTexte& InterpreteurTexte() {
-  static TInterpreterTexte fonction;
-  return fonction;
-}
-
-// The field a bracketed reference names: "(alias).(column)" for a table column (the column by
-// its name with description, else by name), any other text for a calculated field by name.
-TzrChamp* ChampReference(TzrModele& aModele, const std::string& aReference) {
-  const std::size_t milieu = aReference.find(").(");
-  if (aReference.size() > 4 && aReference.front() == '(' && aReference.back() == ')' && milieu != std::string::npos &&
-      aModele.zrTableList()) {
-    const std::string alias = aReference.substr(1, milieu - 1);
-    const std::string colonne = aReference.substr(milieu + 3, aReference.size() - milieu - 4);
-    if (TzrTable* table = aModele.zrTableList()->GetByAlias(alias)) {
-      if (TzrChamp* champ = table->zrChampList().GetByNomDescriptionBDD(colonne)) return champ;
-      return table->zrChampList().GetByNom(colonne, true, false);
-    }
-    return nullptr;
-  }
-  return aModele.zrChampBIList().GetByNom(aReference, true, false);
-}
-
-}  // namespace
-
-void SetInterpreterTexte(TInterpreterTexte aFonction) { InterpreteurTexte() = std::move(aFonction); }
-
-std::string InterpreterTexte(TzrModele& aModele, TzrComponent* aOwnerFormule, const std::string& aFormule,
-                             bool aIsFiltreDeleteInsertSuppression) {
-  if (const TInterpreterTexte& fonction = InterpreteurTexte()) {
-    return fonction(aModele, aOwnerFormule, aFormule, aIsFiltreDeleteInsertSuppression);
-  }
-  std::string resultat;
-  std::size_t i = 0;
-  while (i < aFormule.size()) {
-    const char c = aFormule[i];
-    if (c == '\'' || c == '"') {
-      // A quoted text is copied as it is, brackets included; a doubled quote stays inside it.
-      std::size_t fin = i + 1;
-      for (;;) {
-        fin = aFormule.find(c, fin);
-        if (fin == std::string::npos || fin + 1 >= aFormule.size() || aFormule[fin + 1] != c) break;
-        fin += 2;
-      }
-      const std::size_t longueur = fin == std::string::npos ? std::string::npos : fin - i + 1;
-      resultat += aFormule.substr(i, longueur);
-      if (fin == std::string::npos) break;
-      i = fin + 1;
-      continue;
-    }
-    if (c == '[') {
-      const std::size_t fin = aFormule.find(']', i + 1);
-      if (fin == std::string::npos) {
-        throw ExceptionDetail(Msg(strrs_ChpIntrouvableDansModele, aFormule.substr(i), aModele.NomArbre()));
-      }
-      const std::string reference = aFormule.substr(i + 1, fin - i - 1);
-      TzrChamp* champ = ChampReference(aModele, reference);
-      if (!champ) throw ExceptionDetail(Msg(strrs_ChpIntrouvableDansModele, reference, aModele.NomArbre()));
-      const std::string formule = champ->FormuleSQL(false, aIsFiltreDeleteInsertSuppression, 1, {}, 0);
-      resultat += champ->IsFormuleSQLCalculed() ? "( " + formule + " )" : formule;
-      i = fin + 1;
-      continue;
-    }
-    resultat += c;
-    ++i;
-  }
-  return resultat;
-}
-
 void TzrFiltre::GetChampSourceUtiliseList(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/,
                                           TzrChampList* aListe) const {
   for (TzrChamp* champ : ChampsCompares()) AjouterChampSource(champ, *aListe);
   if (IsTexteAutomatique) return;
   const TzrModele* modele = dynamic_cast<const TzrModele*>(Owner());
   if (!modele && FzrChamp) modele = dynamic_cast<const TzrModele*>(FzrChamp->Owner());
-  const TRetrouverChampDansFormule& retrouver = RetrouverChampDansFormule();
-  if (!modele || !retrouver) return;
+  if (!modele) return;
   TzrChampList references;
-  retrouver(*modele, references, Texte);
+  modele->RetrouverChampDansFormule(references, Texte);
   for (std::size_t i = 0; i < references.Count(); ++i) AjouterChampSource(references.GetItem(i), *aListe);
 }
 

@@ -133,26 +133,6 @@ class IUserAttributes {
   virtual const IUserAttributes* GetzrUtilisateurParent() const = 0;
 };
 
-// Finds the fields a hand-written condition text references, as the model's formula look-up
-// does, appending them to aListe; throws ExceptionDetail for a missing table, column or field.
-// Installed by the code that interprets formula texts; while none is installed a hand-written
-// text adds no field of its own.
-using TRetrouverChampDansFormule =
-    std::function<void(const TzrModele& aModele, TzrChampList& aListe, const std::string& aFormule)>;
-void SetRetrouverChampDansFormule(TRetrouverChampDansFormule aFonction);
-
-// Turns a hand-written condition text into SQL for aModele: field references become the fields'
-// SQL expressions. Throws ExceptionDetail for a reference to a missing field. Installed by the
-// code that interprets formula texts; while none is installed, bracketed references to the
-// model's calculated fields ("[name]") and to its tables' columns ("[(alias).(column)]") are
-// replaced and the rest of the text is kept as written.
-using TInterpreterTexte = std::function<std::string(TzrModele& aModele, TzrComponent* aOwnerFormule,
-                                                    const std::string& aFormule,
-                                                    bool aIsFiltreDeleteInsertSuppression)>;
-void SetInterpreterTexte(TInterpreterTexte aFonction);
-std::string InterpreterTexte(TzrModele& aModele, TzrComponent* aOwnerFormule, const std::string& aFormule,
-                             bool aIsFiltreDeleteInsertSuppression);
-
 // ---------------------------------------------------------------------------------------------
 // Nodes
 

@@ -198,7 +198,7 @@ std::string TzrFiltre::SQL(const TzrTableList* /*aTableUtiliseModeleSansChargeme
   if (!IsTexteAutomatique) {
     TzrModele* modele = GetModele();
     const std::string interprete =
-        modele ? InterpreterTexte(*modele, this, Texte, aIsFiltreDeleteInsertSuppression) : Texte;
+        modele ? modele->InterpreterTexte(this, Texte, aIsFiltreDeleteInsertSuppression) : Texte;
     return mise.Retrait + (IsNot() ? "NOT (" : "") + interprete + (IsNot() ? ")" : "") + mise.FinLigne;
   }
 

@@ -21,6 +21,8 @@ struct TzrInstantane {
   double DateDernierETL = 0;
   double DateDernierETLOK = 0;
   std::vector<TzrUpplet> UppletList;
+  // A consolidation model's tables' source models, one snapshot each, in table order.
+  std::vector<TzrInstantane> SourceList;
 };
 
 }  // namespace vantelo

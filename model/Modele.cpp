@@ -1,4 +1,5 @@
 #include "model/Modele.h"
+#include "model/ModeleDW.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,7 +169,18 @@ void TzrModele::SetDateMAJ(TDateTime aValeur) {
 }
 void TzrModele::SetDateDernierETL(TDateTime aValeur) {
   if (!Changer(FDateDernierETL, aValeur)) return;
-  // The warehouse tables fed by this model take the date with the warehouse table class.
+  // The warehouse tables fed by this model record the load too.
+  if (TzrConnexion* dw = ConnexionDW()) {
+    const TzrModeleBaseList& modeles = dw->zrModeleList();
+    for (std::size_t i = 0; i < modeles.Count(); ++i) {
+      auto* modele = dynamic_cast<TzrModele*>(modeles.GetModele(i));
+      if (!modele || !modele->FzrTableList) continue;
+      for (std::size_t j = 0; j < modele->FzrTableList->Count(); ++j) {
+        auto* table = dynamic_cast<TzrTableDW*>(modele->FzrTableList->GetItem(j));
+        if (table && table->zrModeleSource() == this) table->SetDateDernierETL(aValeur);
+      }
+    }
+  }
   SetIsModified(false);
 }
 void TzrModele::SetDateDernierETLOK(TDateTime aValeur) {

@@ -311,6 +311,9 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   void RemplirChampBesoinSQLList(TzrChampList& aListe, const TzrChampBIList& aListeBI) const;
   // "SELECT COUNT(*) " with the FROM and WHERE of the selected joins: the join test.
   std::string GetTexteTesterJointure();
+  // Runs the join test through the connection's source driver and shows the count it returns; a
+  // failure is shown with the statement as detail. The driver is closed afterwards.
+  void TesterJointure();
   // The ordered read-back of the destination table for insert-or-update loading. Throws
   // ExceptionDetail (strrs_AucunChpSelected) when the model has no visible non-group field.
   std::string SQLDWSelectInsertUpdate();
@@ -320,11 +323,11 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   // ExceptionDetail (strrs_AucunChpSelected) when the model has no visible non-group field.
   std::string GetRequeteCreerTable();
   // Adds the delete-before-insert condition to the WHERE tree, ANDed with the model's own.
-  void CreerFiltreDeleteInsert(bool aIsSuppression);
+  virtual void CreerFiltreDeleteInsert(bool aIsSuppression);
   // Removes it and puts the WHERE tree back as it was.
   virtual void LibererFiltreDeleteInsert();
   TzrFiltre* zrFiltreDeleteInsert() const { return FzrFiltreDeleteInsert; }
-  TzrInstantane SaisirInstantane(bool aIsInclureCoupleDestSource) const;
+  virtual TzrInstantane SaisirInstantane(bool aIsInclureCoupleDestSource) const;
   virtual void RetablirInstantane(const TzrInstantane& aInstantane);
   bool IsClePrimaireInsertUpdateUtiliseChamp(const TzrChampBI* aChamp) const;
   bool IsClePrimaireInsertUpdateEstDansTable(const TzrTable* aTable) const;
@@ -358,6 +361,12 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   // References to SQL, then embedded formulas evaluated into SQL literals.
   std::string InterpreterTexte(const TzrComponent* aOwnerFormule, const std::string& aFormule,
                                bool aIsFiltreDeleteInsertSuppression);
+  // For a model with several sub-queries: fields reading a column of a table outside
+  // aTableDisponibleList are re-pointed to the first column a virtual link ties it to on an
+  // available table (source column, or references in a database formula).
+  void ReaffecterChampDansLienVirtuel(const TzrTableList* aTableDisponibleList, TzrChampBIList& aChampList);
+  // Gives each field back the source column of the model's field of the same full name.
+  void ReaffecterChampSourceInitial(TzrChampBIList& aChampList);
   // Rewrites "[" old name "]" (any case) into the field's current name in every formula.
   void RenommerChampDansTransformation(TzrChampBI* aChamp, const std::string& aAncienNom);
 

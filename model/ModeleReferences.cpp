@@ -1,7 +1,9 @@
 // Field references, date placeholders and embedded formulas inside the texts users write in a
 // model (hand-written conditions, database-computed fields).
 
+#include <algorithm>
 #include <optional>
+#include <regex>
 #include <vector>
 
 #include "connectivity/Connexion.h"
@@ -15,6 +17,7 @@
 #include "model/ChampBI.h"
 #include "model/Filtre.h"
 #include "model/Formule.h"
+#include "model/Jointure.h"
 #include "model/FormuleContexte.h"
 #include "model/Modele.h"
 #include "model/Table.h"
@@ -221,6 +224,72 @@ void TzrModele::RenommerChampDansTransformation(TzrChampBI* aChamp, const std::s
     const std::string remplacee = RemplacerSansCasse(formule, ancien, nouveau);
     if (remplacee != formule) champ->SetTexteFormule(remplacee);
   }
+}
+
+}  // namespace vantelo
+
+namespace vantelo {
+
+namespace {
+
+bool IsTableDisponible(const TzrTableList* aTableDisponibleList, const TzrChamp* aColonne) {
+  return !aTableDisponibleList || aTableDisponibleList->Contient(aColonne->GetTable());
+}
+
+// The first column tied to aColonne by the virtual links whose table is available, or nullptr.
+TzrChamp* ColonneLieeDisponible(const TzrLienVirtuelList& aLiens, TzrChamp* aColonne,
+                                const TzrTableList* aTableDisponibleList) {
+  TzrChampList liees;
+  aLiens.GetChampLiedList(liees, aColonne);
+  for (std::size_t i = 0; i < liees.Count(); ++i)
+    if (TzrChamp* liee = liees.GetItem(i); liee != aColonne && IsTableDisponible(aTableDisponibleList, liee))
+      return liee;
+  return nullptr;
+}
+
+}  // namespace
+
+void TzrModele::ReaffecterChampDansLienVirtuel(const TzrTableList* aTableDisponibleList, TzrChampBIList& aChampList) {
+  if (!IsMultiRequete() || !FzrLienVirtuelList) return;
+  // Re-pointing serves one run over one sub-query: the model stays as unmodified as it was.
+  const TzrInstantane instantane = SaisirInstantane(false);
+  static const std::regex kReferenceColonne(R"((\[.+?\)\.\(.+?\]))");
+  for (std::size_t i = 0; i < aChampList.Count(); ++i) {
+    TzrChampBI* champ = aChampList.GetItem(i);
+    if (TzrChamp* source = champ->zrChampSource()) {
+      if (!FzrLienVirtuelList->HasChampLied(source) || IsTableDisponible(aTableDisponibleList, source)) continue;
+      if (TzrChamp* liee = ColonneLieeDisponible(*FzrLienVirtuelList, source, aTableDisponibleList))
+        champ->SetzrChampSource(liee);
+      continue;
+    }
+    std::string formule = champ->TexteFormule();
+    std::vector<std::string> references;
+    for (auto it = std::sregex_iterator(formule.begin(), formule.end(), kReferenceColonne); it != std::sregex_iterator();
+         ++it)
+      if (std::find(references.begin(), references.end(), it->str()) == references.end()) references.push_back(it->str());
+    bool isChange = false;
+    for (const std::string& reference : references) {
+      TzrChamp* colonne = GetChampByNomTableNomChamp(reference);
+      if (!colonne || !FzrLienVirtuelList->HasChampLied(colonne) || IsTableDisponible(aTableDisponibleList, colonne))
+        continue;
+      if (TzrChamp* liee = ColonneLieeDisponible(*FzrLienVirtuelList, colonne, aTableDisponibleList)) {
+        formule = RemplacerTout(formule, reference, liee->GetNomChampComplet());
+        isChange = true;
+      }
+    }
+    if (isChange) champ->SetTexteFormule(formule);
+  }
+  RetablirInstantane(instantane);
+}
+
+void TzrModele::ReaffecterChampSourceInitial(TzrChampBIList& aChampList) {
+  const TzrInstantane instantane = SaisirInstantane(false);
+  for (std::size_t i = 0; i < aChampList.Count(); ++i) {
+    TzrChampBI* champ = aChampList.GetItem(i);
+    const TzrChampBI* initial = FzrChampBIList->GetByNomComplet(champ->NomComplet());
+    if (initial && initial->zrChampSource()) champ->SetzrChampSource(initial->zrChampSource());
+  }
+  RetablirInstantane(instantane);
 }
 
 }  // namespace vantelo

@@ -5,7 +5,9 @@
 #include <map>
 #include <vector>
 
+#include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
+#include "connectivity/ModeleDDL.h"
 #include "core/Dialogues.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -22,65 +24,29 @@ namespace vantelo {
 
 namespace {
 
-// The warehouse column type of a calculated field for the connection's engine, as the connection
-// gives it once it can; until then the same table is applied here.
-std::string TypeColonneProvisoire(const TzrConnexion& aConn, const TzrChampBI& aChamp, TChampType aType,
-                                  bool aIsInterpreterTaille) {
-  if (aChamp.IsGroupe() || !aChamp.IsVisible()) return {};
-  const std::string n = aIsInterpreterTaille ? std::to_string(aChamp.Taille()) : std::string("{length}");
-  if (aChamp.IsTypePersonnalised()) {
-    if (!aIsInterpreterTaille) return " " + aChamp.TypePersonnalised() + " ";
-    std::string type = aChamp.TypePersonnalised();
-    for (std::size_t pos = type.find("{length}"); pos != std::string::npos; pos = type.find("{length}", pos + n.size()))
-      type.replace(pos, 8, n);
-    return " " + type;
-  }
-  struct Ligne {
-    std::string texte, booleen, nombre, dateHeure, date, heure;
-  };
-  const auto choisir = [aType](const Ligne& aLigne) {
-    switch (aType) {
-      case ftzrTexte: return aLigne.texte;
-      case ftzrBooleen: return aLigne.booleen;
-      case ftzrNumerique: return aLigne.nombre;
-      case ftzrDateTime: return aLigne.dateHeure;
-      case ftzrDate: return aLigne.date;
-      case ftzrTime: return aLigne.heure;
-    }
-    return std::string();
-  };
-  const bool isUTF8 = SameTextAscii(aConn.ServerCharSet(), "UTF8");
-  if (aConn.IsFirebirdNatif() || aConn.IsFirebirdODBC() || aConn.IsInterbaseNatif() || aConn.IsInterbaseODBC()) {
-    const std::string utf8 = isUTF8 || aConn.IsFirebirdODBC() ? " CHARACTER SET UTF8 " : "";
-    return choisir({" VARCHAR(" + n + ") " + utf8, " ZRBOOLEAN ", " DOUBLE PRECISION ", " TIMESTAMP ", " TIMESTAMP ",
-                    " TIMESTAMP "});
-  }
-  if (aConn.IsSQLServer()) {
-    const std::string texte =
-        aIsInterpreterTaille && aChamp.Taille() > 4000 ? std::string(" NVARCHAR(MAX) ") : " NVARCHAR(" + n + ") ";
-    return choisir({texte, " BIT ", " DOUBLE PRECISION ", " DATETIME ", " DATETIME ", " DATETIME "});
-  }
-  if (aConn.IsOracle())
-    return choisir({" NVARCHAR2(" + n + ") ", " SMALLINT ", " DOUBLE PRECISION ", " DATE ", " DATE ", " DATE "});
-  const std::string avant = aIsInterpreterTaille ? "" : " ";
-  if (aConn.IsMySQL())
-    return choisir({avant + "NVARCHAR(" + n + ") ", "BOOLEAN ", "DOUBLE PRECISION ", "DATETIME ", "DATE ", "TIME "});
-  if (aConn.IsPostgreSQL())
-    return choisir({avant + "VARCHAR(" + n + ") ", "BOOLEAN ", "DOUBLE PRECISION ", "TIMESTAMP ", "DATE ", "TIME "});
-  if (aConn.IsInformix())
-    return choisir({avant + "CHAR(" + n + ") ", "BOOLEAN ", "FLOAT ", "datetime year to second ", "DATE ",
-                    "datetime hour to second "});
-  if (aConn.IsAS400())
-    return choisir({"VARCHAR(" + n + ") ", "SMALLINT ", "DOUBLE PRECISION ", "TIMESTAMP ", "DATE ", "TIME "});
-  return {};
-}
+// A calculated field as the connection's column-type table reads it.
+class ChampDDL final : public IChampDDL {
+ public:
+  explicit ChampDDL(TzrChampBI& aChamp) : FChamp(aChamp) {}
+  std::string Nom() const override { return FChamp.GetNom(); }
+  std::string NomSQL() const override { return FChamp.GetNomSQL(); }
+  TChampType TypeChamp() const override { return FChamp.TypeChamp(); }
+  int Taille() const override { return FChamp.Taille(); }
+  bool IsGroupe() const override { return FChamp.IsGroupe(); }
+  bool IsVisible() const override { return FChamp.IsVisible(); }
+  bool IsClePrimaire() const override { return FChamp.IsClePrimaire(); }
+  bool IsIndex() const override { return FChamp.IsIndex(); }
+  std::string NomIndex() const override { return FChamp.NomIndex(); }
+  void SetNomIndex(const std::string& aNomIndex) override { FChamp.SetNomIndex(aNomIndex); }
+  bool IsTypePersonnalised() const override { return FChamp.IsTypePersonnalised(); }
+  std::string TypePersonnalised() const override { return FChamp.TypePersonnalised(); }
 
-template <typename Connexion>
-std::string TypeColonne(const Connexion& aConn, const TzrChampBI& aChamp, TChampType aType) {
-  if constexpr (requires { aConn.GetTypeChampBI(&aChamp, aType, true); })
-    return aConn.GetTypeChampBI(&aChamp, aType, true);
-  else
-    return TypeColonneProvisoire(aConn, aChamp, aType, true);
+ private:
+  TzrChampBI& FChamp;
+};
+
+std::string TypeColonne(const TzrConnexion& aConn, TzrChampBI& aChamp, TChampType aType) {
+  return aConn.GetTypeChampBI(ChampDDL(aChamp), aType, true);
 }
 
 // The visible non-group calculated fields: the columns of the destination table.
@@ -115,15 +81,6 @@ bool IsAgrege(const TzrChamp* aChamp) {
   const auto* champBI = dynamic_cast<const TzrChampBI*>(aChamp);
   return champBI && !champBI->IsChampSource() && champBI->Agregation() != aAucune;
 }
-
-// Hand-written condition texts find their fields through the model. Kept beside the model's
-// SELECT, which every program using models links.
-const bool kRetrouverChampInstalle = [] {
-  SetRetrouverChampDansFormule([](const TzrModele& aModele, TzrChampList& aListe, const std::string& aFormule) {
-    aModele.RetrouverChampDansFormule(aListe, aFormule);
-  });
-  return true;
-}();
 
 std::string SansDeuxDerniers(std::string aTexte) {
   aTexte.resize(aTexte.size() >= 2 ? aTexte.size() - 2 : 0);
@@ -351,6 +308,41 @@ std::string TzrModele::GetTexteTesterJointure() {
   return texte;
 }
 
+void TzrModele::TesterJointure() {
+  TzrConnexion* conn = Connexion();
+  TzrConnection* pilote = conn ? conn->zrConnectionSource() : nullptr;
+  if (!pilote) throw InternalError("le modèle " + GetNom() + " n'a pas de pilote de connexion");
+  // The driver is closed afterwards even when it was open before the test.
+  struct Fermeture {
+    TzrConnection& Pilote;
+    ~Fermeture() {
+      try {
+        if (Pilote.IsConnected()) Pilote.Close();
+      } catch (const std::exception&) {
+        // Closing a session that already failed has nothing left to report.
+      }
+    }
+  } fermeture{*pilote};
+  std::string texte;
+  try {
+    texte = GetTexteTesterJointure();
+    if (!pilote->IsConnected()) pilote->Open();
+    std::unique_ptr<TzrQuery> query = pilote->CreerQuery();
+    query->SetSQL(texte);
+    TDataSet& donnees = query->DataSet();
+    donnees.Open();
+    const std::string nombre = donnees.Eof() ? std::string("0") : donnees.AsString(0);
+    donnees.Close();
+    MontrerMessage(Msg(strrs_JointureRemonteElements, nombre), mtInformation, Boutons({mbOK}));
+  } catch (const std::exception& e) {
+    // The database's own words go with the message: they say what is wrong with the joins.
+    const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
+    std::string message = e.what();
+    if (detail && !detail->Detail().empty()) message += "\r\n" + detail->Detail();
+    MontrerMessageDetail(message, mtInformation, Boutons({mbOK}), texte);
+  }
+}
+
 std::string TzrModele::SQLDWSelectInsertUpdate() {
   const std::vector<TzrChampBI*> colonnes = ColonnesDestination(*FzrChampBIList);
   if (colonnes.empty()) throw ExceptionDetail(Msg(strrs_AucunChpSelected));
@@ -446,7 +438,7 @@ void TzrModele::LibererFiltreDeleteInsert() {
 }
 
 TzrInstantane TzrModele::SaisirInstantane(bool aIsInclureCoupleDestSource) const {
-  TzrInstantane instantane{FIsModified, FDateDernierETL, FDateDernierETLOK, {}};
+  TzrInstantane instantane{FIsModified, FDateDernierETL, FDateDernierETLOK, {}, {}};
   if (aIsInclureCoupleDestSource)
     for (std::size_t i = 0; i < FzrChampBIList->Count(); ++i)
       if (TzrChampBI* champ = FzrChampBIList->GetItem(i); champ->zrChampSource())

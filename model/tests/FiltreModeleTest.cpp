@@ -295,16 +295,17 @@ TEST_F(ModeleFixture, EngineComputedFieldCannotBeQueriedWithoutLoading) {
 TEST_F(ModeleFixture, HandWrittenTextAddsTheFieldsItNames) {
   TzrFiltre* filtre = Condition(modele, colA);
   filtre->IsTexteAutomatique = false;
-  filtre->Texte = "[B].[D] > 0";
-  SetRetrouverChampDansFormule([this](const TzrModele& aModele, TzrChampList& aListe, const std::string& aFormule) {
-    EXPECT_EQ(&aModele, modele);
-    if (aFormule.find("[B].[D]") != std::string::npos) aListe.Add(colB);
-  });
+  tableB->SetAlias("B");
+  filtre->Texte = "[(B).(D)] > 0";
   TzrChampList colonnes;
   filtre->GetChampSourceUtiliseList(nullptr, &colonnes);
-  SetRetrouverChampDansFormule({});
   ASSERT_EQ(colonnes.Count(), 2u);
   EXPECT_EQ(colonnes.GetItem(1), colB);
+
+  // A reference to nothing in the model is an error, not a condition that silently reads nothing.
+  filtre->Texte = "[(B).(INCONNU)] > 0";
+  TzrChampList aucune;
+  EXPECT_THROW(filtre->GetChampSourceUtiliseList(nullptr, &aucune), ExceptionDetail);
 }
 
 // ---------------------------------------------------------------------------------------------

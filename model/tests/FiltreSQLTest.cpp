@@ -266,7 +266,7 @@ TEST_F(SQLFiltre, HandWrittenTextIsInterpretedAndNegatedAsAWhole) {
     SQLUneLigne(*filtre);
     ADD_FAILURE();
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(e.Message(), Msg(strrs_ChpIntrouvableDansModele, "(C).(INCONNU)", modele->NomArbre()));
+    EXPECT_EQ(e.Message(), Msg(strrs_ChampInexistantDansTable, "INCONNU", "C"));
   }
 }
 
