@@ -366,7 +366,9 @@ void TzrConnexion::SetNom(const std::string& aNom) {
   TzrComponent::SetNom(aNom);
 
   // Warehouse tables fed by this connection's models follow its new name.
-  if (dw && dw->IsConnexionUtilisee(*this)) dw->RenommerVisuelTableConn(ancienNom, aNom, nullptr);
+  if (dw) {
+    if (TRepercuterRenommageConnexion repercuter = RepercuterRenommageConnexion()) repercuter(*dw, *this, ancienNom, aNom);
+  }
 
   // Loading models named after their connection get a new warehouse table name; their table under
   // the old name is dropped so that the warehouse does not keep an orphan.
@@ -389,21 +391,6 @@ void TzrConnexion::SetNom(const std::string& aNom) {
         return !preferences || preferences->IsSupprimerTableModele(nomArbre);
       });
     }
-  }
-}
-
-bool TzrConnexion::IsConnexionUtilisee(const TzrConnexion& aConnexion) const {
-  for (std::size_t i = 0; i < FzrModeleList->Count(); ++i)
-    if (FzrModeleList->GetModele(i)->IsTableSourceDeConnexion(aConnexion)) return true;
-  return false;
-}
-
-void TzrConnexion::RenommerVisuelTableConn(const std::string& ancienNom, const std::string& nouveauNom,
-                                           TzrModeleBase* aModele) {
-  for (std::size_t i = 0; i < FzrModeleList->Count(); ++i) {
-    TzrModeleBase* modele = FzrModeleList->GetModele(i);
-    const int renommees = modele->RenommerTablesSourceConnexion(ancienNom, nouveauNom, aModele);
-    for (int n = 0; n < renommees; ++n) modele->Sauver();
   }
 }
 

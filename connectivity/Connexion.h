@@ -300,15 +300,6 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   std::string RetrouverNomTableSalesdock(const std::string& aAlias) const { return aAlias; }
   std::string RetrouverNomAliasSalesdock(const std::string& aNom) const { return aNom; }
 
-  // ---- Warehouse-table links (meaningful on the warehouse connection) ----
-
-  // Whether some table of this connection's models has a source model owned by aConnexion.
-  bool IsConnexionUtilisee(const TzrConnexion& aConnexion) const;
-  // After a source connection's rename: every table (of aModele's only, when given) whose name
-  // has the first part ancienNom becomes nouveauNom + "/" + its second part; the model holding
-  // it is saved once per table renamed.
-  void RenommerVisuelTableConn(const std::string& ancienNom, const std::string& nouveauNom, TzrModeleBase* aModele);
-
   // ---- Built-in databases (connectivity/Entrepot.cpp) ----
 
   // Sets up the project's warehouse connection on the built-in warehouse database file, created

@@ -63,4 +63,14 @@ std::unique_ptr<TzrChampDicoListBase> CreerChampDicoList() {
   return std::make_unique<ChampDicoListVide>();
 }
 
+namespace {
+std::atomic<TRepercuterRenommageConnexion> gRepercuterRenommageConnexion{nullptr};
+}  // namespace
+
+void InstallerRepercuterRenommageConnexion(TRepercuterRenommageConnexion aFonction) {
+  gRepercuterRenommageConnexion = aFonction;
+}
+
+TRepercuterRenommageConnexion RepercuterRenommageConnexion() { return gRepercuterRenommageConnexion.load(); }
+
 }  // namespace vantelo

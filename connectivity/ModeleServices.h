@@ -62,15 +62,6 @@ class TzrModeleBase {
   // The model as the warehouse-table DDL sees it (a view that lives as long as the caller keeps
   // it); nullptr for model classes without a warehouse table.
   virtual std::unique_ptr<IModeleDDL> CreerModeleDDL() { return nullptr; }
-  // Whether one of the model's tables has a source model owned by aConnexion.
-  virtual bool IsTableSourceDeConnexion(const TzrConnexion& /*aConnexion*/) const { return false; }
-  // Renames, among the model's tables whose source model is aModeleSource (every table when
-  // nullptr), those whose name has the first part aAncienNom: it becomes aNouveauNom + "/" + the
-  // second part. The number of tables renamed.
-  virtual int RenommerTablesSourceConnexion(const std::string& /*aAncienNom*/, const std::string& /*aNouveauNom*/,
-                                            const TzrModeleBase* /*aModeleSource*/) {
-    return 0;
-  }
 
   // ---- Tree views ----
   // The images of the model's node in the tree named aNomTV ("tvModele", "tvSource", ...);
@@ -111,6 +102,15 @@ class TzrChampDicoListBase {
   // Writes the dictionary file.
   virtual void Sauver(const std::string& aFichier) const = 0;
 };
+
+// After a source connection aConnexion was renamed from aAncienNom to aNouveauNom: the warehouse
+// connection aDW rewrites the names of the warehouse tables its models read from aConnexion's
+// models. The model subsystem installs it (its warehouse models own those tables); until it does,
+// a rename leaves the warehouse tables alone.
+using TRepercuterRenommageConnexion = void (*)(TzrConnexion& aDW, TzrConnexion& aConnexion,
+                                               const std::string& aAncienNom, const std::string& aNouveauNom);
+void InstallerRepercuterRenommageConnexion(TRepercuterRenommageConnexion aFonction);
+TRepercuterRenommageConnexion RepercuterRenommageConnexion();
 
 using TFabriqueChampDicoList = std::unique_ptr<TzrChampDicoListBase> (*)();
 void InstallerFabriqueChampDicoList(TFabriqueChampDicoList aFabrique);

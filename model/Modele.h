@@ -186,9 +186,6 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
 
   // ---- Warehouse tables (model/ModeleDDL.cpp) ----
   std::unique_ptr<IModeleDDL> CreerModeleDDL() override;
-  bool IsTableSourceDeConnexion(const TzrConnexion& aConnexion) const override;
-  int RenommerTablesSourceConnexion(const std::string& aAncienNom, const std::string& aNouveauNom,
-                                    const TzrModeleBase* aModeleSource) override;
 
   // Delete-before-insert and insert-or-update settings.
   TzrChampBI* zrChampDeleteInsert() const { return FzrChampDeleteInsert; }

@@ -2,7 +2,6 @@
 
 #include "model/ChampBI.h"
 #include "model/Modele.h"
-#include "model/Table.h"
 
 namespace vantelo {
 
@@ -43,33 +42,5 @@ std::vector<IChampDDL*> TzrModeleDDL::ChampBIList() {
 // The warehouse side of TzrModele
 
 std::unique_ptr<IModeleDDL> TzrModele::CreerModeleDDL() { return std::make_unique<TzrModeleDDL>(*this); }
-
-bool TzrModele::IsTableSourceDeConnexion(const TzrConnexion& aConnexion) const {
-  if (!FzrTableList) return false;
-  for (std::size_t i = 0; i < FzrTableList->Count(); ++i) {
-    const TzrModele* source = FzrTableList->GetItem(i)->GetzrModeleSource();
-    if (source && source->Connexion() == &aConnexion) return true;
-  }
-  return false;
-}
-
-int TzrModele::RenommerTablesSourceConnexion(const std::string& aAncienNom, const std::string& aNouveauNom,
-                                             const TzrModeleBase* aModeleSource) {
-  if (!FzrTableList) return 0;
-  int renommees = 0;
-  for (std::size_t i = 0; i < FzrTableList->Count(); ++i) {
-    TzrTable* table = FzrTableList->GetItem(i);
-    const TzrModele* source = table->GetzrModeleSource();
-    if (aModeleSource && source != aModeleSource) continue;
-    // A warehouse table is named after its source model's tree name, "connection/model".
-    const std::string nom = table->NomTable();
-    const std::size_t barre = nom.find('/');
-    if (barre == std::string::npos || nom.substr(0, barre) != aAncienNom) continue;
-    const std::size_t fin = nom.find('/', barre + 1);
-    table->SetNom(aNouveauNom + "/" + nom.substr(barre + 1, fin == std::string::npos ? std::string::npos : fin - barre - 1));
-    ++renommees;
-  }
-  return renommees;
-}
 
 }  // namespace vantelo

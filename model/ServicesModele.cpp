@@ -3,6 +3,7 @@
 #include "model/ChampDico.h"
 #include "model/LecteurStructure.h"
 #include "model/Modele.h"
+#include "model/ModeleDW.h"
 
 namespace vantelo {
 
@@ -17,6 +18,10 @@ void InstallerServicesModele() {
     return champ;
   });
   InstallerLecteurStructureConnexion();
+  InstallerRepercuterRenommageConnexion([](TzrConnexion& aDW, TzrConnexion& aConnexion, const std::string& aAncienNom,
+                                           const std::string& aNouveauNom) {
+    if (IsConnexionUtilisee(aDW, &aConnexion)) RenommerVisuelTableConn(aDW, aAncienNom, aNouveauNom, nullptr);
+  });
 }
 
 }  // namespace vantelo

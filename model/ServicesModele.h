@@ -1,7 +1,8 @@
 #pragma once
 // The services the model subsystem gives the lower layers: the model list and the field
-// dictionary a connection owns, the dictionary's field class in model documents, and the reader
-// of source tables' columns (structure retrieval of the driver layer).
+// dictionary a connection owns, the dictionary's field class in model documents, the reader of
+// source tables' columns (structure retrieval of the driver layer), and the renaming of warehouse
+// tables after a source connection's rename.
 
 namespace vantelo {
 

@@ -13,6 +13,7 @@
 #include "model/ChampBI.h"
 #include "model/Modele.h"
 #include "model/ModeleDDL.h"
+#include "model/ModeleDW.h"
 #include "model/ServicesModele.h"
 #include "model/Table.h"
 
@@ -23,16 +24,15 @@ using testing::ScopedScriptedUI;
 using testing::TempDir;
 using testing::TestProjet;
 
-// A warehouse model's table: named after its source model's tree name, linked to that model.
-class TableEntrepot : public TzrTable {
- public:
-  TableEntrepot(TzrModele* aOwner, TzrModele* aSource)
-      : TzrTable(aOwner, aOwner->zrTableList(), aSource->NomArbre()), FSource(aSource) {}
-  TzrModele* GetzrModeleSource() const override { return FSource; }
-
- private:
-  TzrModele* FSource;
-};
+// A warehouse model's table standing for aSource.
+TzrTableDW* TableSur(TzrModele* aModele, TzrModele* aSource) {
+  auto* table = new TzrTableDW(aModele, aModele->zrTableList(), nullptr, aSource->NomArbre(),
+                               "T" + std::to_string(aModele->zrTableList()->Count()), 0, 0, 8,
+                               &aSource->zrChampBIList());
+  table->SetzrModeleSource(aSource);
+  aModele->zrTableList()->Add(table);
+  return table;
+}
 
 bool ContientTable(TzrConnexion& aConnexion, const std::string& aNom) {
   const auto& tables = aConnexion.RafraichirNomTableList().Lignes();
@@ -125,22 +125,18 @@ TEST_F(ServicesModele, SourceRenameFollowsInTheWarehouse) {
   dw->FermerConnexion();
 
   // A warehouse model reading the loading model's table, and one reading another source's.
-  auto* synthese = new TzrModele(dw, &dw->zrModeleList(), "Synthese");
+  auto* synthese = new TzrModeleDW(dw, &dw->zrModeleList(), "Synthese");
   dw->zrModeleList().Add(synthese);
-  auto* lue = new TableEntrepot(synthese, modele);
-  synthese->zrTableList()->Add(lue);
+  TzrTableDW* lue = TableSur(synthese, modele);
   TzrConnexion* autre = projet.Ajouter("Achats", "SQLite");
   auto* achats = new TzrModele(autre, &autre->zrModeleList(), "Fournisseurs");
   autre->zrModeleList().Add(achats);
-  auto* etrangere = new TableEntrepot(synthese, achats);
-  synthese->zrTableList()->Add(etrangere);
-  EXPECT_TRUE(dw->IsConnexionUtilisee(*source));
-  EXPECT_FALSE(dw->IsConnexionUtilisee(*projet.Ajouter("Vide", "SQLite")));
+  TzrTableDW* etrangere = TableSur(synthese, achats);
 
   source->SetNom("Commerce");
   EXPECT_EQ(source->GetNom(), "Commerce");
-  EXPECT_EQ(lue->NomTable(), "Commerce/Clients");
-  EXPECT_EQ(etrangere->NomTable(), "Achats/Fournisseurs");
+  EXPECT_EQ(lue->GetNom(), "Commerce/Clients");
+  EXPECT_EQ(etrangere->GetNom(), "Achats/Fournisseurs");
   EXPECT_TRUE(std::filesystem::exists(synthese->CheminModele()));
   // The model gets a table name after its connection's new name; the old table is dropped.
   EXPECT_NE(modele->NomTableSQL(true), ancienneTable);
