@@ -37,8 +37,10 @@ std::filesystem::path Folder() {
     auto path = std::filesystem::temp_directory_path() / ("vantelo-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(path / "lock");
     setenv("FIREBIRD_LOCK", (path / "lock").c_str(), 1);
-    std::atexit([] { std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                                 ("vantelo-bench-" + std::to_string(getpid()))); });
+    std::atexit([] {
+      std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                  ("vantelo-bench-" + std::to_string(getpid())));
+    });
     return path;
   }();
   return folder;
@@ -75,10 +77,8 @@ const char* DateTimeType(vb::Engine engine) { return engine == vb::Engine::SQLit
 void CreateTable(vb::Session& session, const std::string& table) {
   try {
     session.Execute("DROP TABLE " + table);
-  } catch (const vantelo::ExceptionDetail&) {
-  }
-  session.Execute("CREATE TABLE " + table +
-                  " (id INTEGER, name VARCHAR(30), amount DOUBLE PRECISION, created " +
+  } catch (const vantelo::ExceptionDetail&) {}
+  session.Execute("CREATE TABLE " + table + " (id INTEGER, name VARCHAR(30), amount DOUBLE PRECISION, created " +
                   DateTimeType(session.GetEngine()) + ", qty INTEGER)");
 }
 
@@ -149,7 +149,9 @@ void RawFetchSqlite(benchmark::State& state) {
     while (sqlite3_step(stmt) == SQLITE_ROW) {
       sum += sqlite3_column_int64(stmt, 0) + sqlite3_column_int64(stmt, 4);
       const auto* name = sqlite3_column_text(stmt, 1);
-      chars += std::string_view(reinterpret_cast<const char*>(name), static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1))).size();
+      chars +=
+          std::string_view(reinterpret_cast<const char*>(name), static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)))
+              .size();
       // SQLite keeps date-times as text: a typed read must parse it, in the raw loop as in the layer.
       const auto* created = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
       real += sqlite3_column_double(stmt, 2) +
@@ -220,7 +222,8 @@ void RawFetchFirebird(benchmark::State& state) {
     double real = 0;
     std::size_t chars = 0;
     while (isc_dsql_fetch(status, &stmt, SQLDA_VERSION1, out) == 0) {
-      sum += *reinterpret_cast<ISC_LONG*>(out->sqlvar[0].sqldata) + *reinterpret_cast<ISC_LONG*>(out->sqlvar[4].sqldata);
+      sum +=
+          *reinterpret_cast<ISC_LONG*>(out->sqlvar[0].sqldata) + *reinterpret_cast<ISC_LONG*>(out->sqlvar[4].sqldata);
       chars += static_cast<std::size_t>(*reinterpret_cast<short*>(out->sqlvar[1].sqldata));
       const auto* ts = reinterpret_cast<ISC_TIMESTAMP*>(out->sqlvar[3].sqldata);
       real += *reinterpret_cast<double*>(out->sqlvar[2].sqldata) + ts->timestamp_date + ts->timestamp_time / 864e6;
@@ -244,7 +247,9 @@ vantelo::TzrConnexion& Connexion(vb::Engine engine) {
   auto& connexion = connexions[engine];
   if (!connexion) {
     const vb::ConnectionSpec spec = Spec(engine);
-    const char* couche = engine == vb::Engine::Firebird ? "Firebird" : engine == vb::Engine::SQLite ? "SQLite" : "PostgreSQL";
+    const char* couche = engine == vb::Engine::Firebird ? "Firebird"
+                         : engine == vb::Engine::SQLite ? "SQLite"
+                                                        : "PostgreSQL";
     connexion = std::make_unique<vantelo::TzrConnexion>(nullptr, nullptr, "Bench", couche, "");
     std::vector<std::string> parametres = {"Database=" + spec.database};
     if (engine == vb::Engine::Firebird) parametres.push_back("User_name=SYSDBA");
@@ -290,7 +295,8 @@ void BM_FetchQuery(benchmark::State& state, vb::Engine engine) {
 
 // A warehouse model of five columns, as the driver layer's DDL sees it.
 struct ChampBench : vantelo::IChampDDL {
-  ChampBench(std::string aNom, vantelo::TChampType aType, int aTaille) : nom(std::move(aNom)), type(aType), taille(aTaille) {}
+  ChampBench(std::string aNom, vantelo::TChampType aType, int aTaille)
+      : nom(std::move(aNom)), type(aType), taille(aTaille) {}
   std::string nom;
   vantelo::TChampType type;
   int taille;
@@ -342,8 +348,7 @@ void BM_InsertDriver(benchmark::State& state, vb::Engine engine, bool aParDataSe
     state.PauseTiming();
     try {
       pilote.Session().Execute("DROP TABLE insert6");
-    } catch (const vantelo::ExceptionDetail&) {
-    }
+    } catch (const vantelo::ExceptionDetail&) {}
     state.ResumeTiming();
     vantelo::TzrConnection::CreerTableBD(modele);
     vb::Session& session = pilote.Session();
@@ -506,9 +511,19 @@ BENCHMARK_CAPTURE(BM_BulkLayer, SQLite, vb::Engine::SQLite)->Unit(benchmark::kMi
 BENCHMARK(RawBulkSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_BulkLayer, PostgreSQL, vb::Engine::PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RawBulkPostgres)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_InsertDriver, FirebirdBulk, vb::Engine::Firebird, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_InsertDriver, FirebirdDataSet, vb::Engine::Firebird, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, FirebirdBulk, vb::Engine::Firebird, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, FirebirdDataSet, vb::Engine::Firebird, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_InsertDriver, SQLiteBulk, vb::Engine::SQLite, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_InsertDriver, SQLiteDataSet, vb::Engine::SQLite, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_InsertDriver, PostgreSQLBulk, vb::Engine::PostgreSQL, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_InsertDriver, PostgreSQLDataSet, vb::Engine::PostgreSQL, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, SQLiteDataSet, vb::Engine::SQLite, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, PostgreSQLBulk, vb::Engine::PostgreSQL, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_InsertDriver, PostgreSQLDataSet, vb::Engine::PostgreSQL, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

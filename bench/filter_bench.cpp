@@ -120,8 +120,8 @@ void BM_EvaluationEnMemoire(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(retenues);
   state.SetItemsProcessed(state.iterations() * kLignes);
-  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kLignes,
-                                                benchmark::Counter::kIsRate);
+  state.counters["rows/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kLignes, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EvaluationEnMemoire)->Unit(benchmark::kMillisecond);
 

@@ -47,8 +47,12 @@ class Colonne : public TzrChampBI {
         FNombres(nombres),
         FTextes(textes) {}
   bool GetIsNull(const TzrNoLigne*) override { return false; }
-  double GetValeurNumerique(const TzrNoLigne* l) override { return (*FNombres)[static_cast<std::size_t>(l->NoLigne())]; }
-  std::string GetValeurTexte(const TzrNoLigne* l) override { return (*FTextes)[static_cast<std::size_t>(l->NoLigne())]; }
+  double GetValeurNumerique(const TzrNoLigne* l) override {
+    return (*FNombres)[static_cast<std::size_t>(l->NoLigne())];
+  }
+  std::string GetValeurTexte(const TzrNoLigne* l) override {
+    return (*FTextes)[static_cast<std::size_t>(l->NoLigne())];
+  }
 
  private:
   const std::vector<double>* FNombres;

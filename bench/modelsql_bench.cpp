@@ -62,8 +62,8 @@ struct GrandModele {
         ++nbreChamps;
       }
       if (idPrecedent) {
-        auto* jointure = new TzrJointure(modele, idPrecedent, parent, nullptr, nullptr, t % 3 ? tjSimple : tjGauche,
-                                         oEgal, 0);
+        auto* jointure =
+            new TzrJointure(modele, idPrecedent, parent, nullptr, nullptr, t % 3 ? tjSimple : tjGauche, oEgal, 0);
         jointure->SetList(modele->zrJointureList());
         modele->zrJointureList()->Add(jointure);
       }

@@ -12,7 +12,8 @@ using namespace vantelo;
 
 std::string LongFormula(std::size_t length) {
   std::string texte;
-  while (texte.size() < length) texte += "If([Montant HT] > 100, 'a,b' + \"x;y\", Round([Quantité] * (1 + [TVA]), 2)) + ";
+  while (texte.size() < length)
+    texte += "If([Montant HT] > 100, 'a,b' + \"x;y\", Round([Quantité] * (1 + [TVA]), 2)) + ";
   texte += "1;fin";
   return texte;
 }

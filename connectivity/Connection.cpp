@@ -294,10 +294,8 @@ bool OuvrirQuery(TDataSet& aDataSet, bool aIsOpenDansThread, bool aIsGererTimeOu
     aDataSet.Close();
     throw Exception(Msg(strrs_DelaiDepasse));
   }
-  if (thread.Statut() == sAnnule)
-    thread.ArreterEtAttendre();
-  else
-    thread.Attendre();
+  if (thread.Statut() == sAnnule) thread.ArreterEtAttendre();
+  else thread.Attendre();
   switch (thread.Statut()) {
     case sAnnule: aDataSet.Close(); return false;
     case sErreur: throw ExceptionDetail(Msg(strrs_ImpOuvrirRequete), thread.MessageErreur());
@@ -354,8 +352,7 @@ void TzrConnection::CreerTableBD(IModeleDDL& aModele) {
       StringList tables;
       try {
         connection.RafraichirNomTableListClassique(tables);
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
       const std::string nom = aModele.NomTableSQL(false);
       for (const std::string& table : tables.Lignes())
         if (SameTextAscii(table, nom)) return;

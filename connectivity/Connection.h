@@ -115,8 +115,7 @@ class TzrQuery {
   // waits for the worker and raises strrs_DelaiDepasse; a failure raises ExceptionDetail
   // strrs_ImpOuvrirRequete with the database's message as detail.
   static bool ClassOpenQuery(TDataSet& aDataSet, bool aIsOpenDansThread, bool aIsGererTimeOut, double aTimeOut);
-  static bool ClassPatienceOpenQuery(TDataSet& aDataSet, bool aIsOpenDansThread, bool aIsGererTimeOut,
-                                     double aTimeOut);
+  static bool ClassPatienceOpenQuery(TDataSet& aDataSet, bool aIsOpenDansThread, bool aIsGererTimeOut, double aTimeOut);
 
  protected:
   TzrConnection& FConnection;

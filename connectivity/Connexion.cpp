@@ -144,8 +144,7 @@ void TzrConnexion::SetParametreCommaText(std::string_view aTexte) {
       const std::string chemin = hote + ":" + FParametre.Values("Database");
       if (index >= 0)
         FParametre[static_cast<std::size_t>(index)] = FParametre.Names(static_cast<std::size_t>(index)) + "=" + chemin;
-      else
-        FParametre.Add("Database=" + chemin);
+      else FParametre.Add("Database=" + chemin);
       FParametre.Delete(static_cast<std::size_t>(FParametre.IndexOfName("HostName")));
     }
   }
@@ -162,8 +161,7 @@ void TzrConnexion::CrypterMotDePasse(const std::string& aMotDePasse) {
   // An empty password keeps its line: SetValue would remove it.
   if (index >= 0)
     FParametre[static_cast<std::size_t>(index)] = FParametre.Names(static_cast<std::size_t>(index)) + "=" + aMotDePasse;
-  else
-    FParametre.Add("Password=" + aMotDePasse);
+  else FParametre.Add("Password=" + aMotDePasse);
   FMotDePasseCrypteAnsi = vantelo::CrypterMotDePasse(aMotDePasse);
   FMotDePasseCrypteUnicode = ClassCrypter(aMotDePasse, true);
 }
@@ -300,8 +298,8 @@ void TzrConnexion::SetNom(const std::string& aNom) {
       const auto& tables = dw->RafraichirNomTableList().Lignes();
       for (std::size_t i = 0; i < FzrModeleList->Count() && !isTablesEntrepot; ++i) {
         const std::string nomTable = FzrModeleList->GetModele(i)->NomTableSQL(true);
-        isTablesEntrepot = std::any_of(tables.begin(), tables.end(),
-                                       [&](const std::string& t) { return SameTextAscii(t, nomTable); });
+        isTablesEntrepot =
+            std::any_of(tables.begin(), tables.end(), [&](const std::string& t) { return SameTextAscii(t, nomTable); });
       }
     } catch (const std::exception&) {
       isTablesEntrepot = false;
@@ -336,7 +334,8 @@ void TzrConnexion::SetNom(const std::string& aNom) {
         }
         ViderRepertoire((nouveau / ".svn").string() + "/", false, true);
         const bool infOk = !Existe(nouveau / ancienInf) || Deplacer(nouveau / ancienInf, nouveau / nouveauInf);
-        const bool dicOk = infOk && (!Existe(nouveau / ancienDic) || Deplacer(nouveau / ancienDic, nouveau / nouveauDic));
+        const bool dicOk =
+            infOk && (!Existe(nouveau / ancienDic) || Deplacer(nouveau / ancienDic, nouveau / nouveauDic));
         if (!infOk || !dicOk) {
           std::error_code ec;
           fs::remove_all(nouveau, ec);
@@ -352,7 +351,8 @@ void TzrConnexion::SetNom(const std::string& aNom) {
         }
         const bool infMove = Existe(nouveau / ancienInf);
         const bool infOk = !infMove || Deplacer(nouveau / ancienInf, nouveau / nouveauInf);
-        const bool dicOk = infOk && (!Existe(nouveau / ancienDic) || Deplacer(nouveau / ancienDic, nouveau / nouveauDic));
+        const bool dicOk =
+            infOk && (!Existe(nouveau / ancienDic) || Deplacer(nouveau / ancienDic, nouveau / nouveauDic));
         if (!infOk || !dicOk) {
           if (infOk && infMove) Deplacer(nouveau / nouveauInf, nouveau / ancienInf);
           Deplacer(nouveau, ancien);
@@ -367,7 +367,8 @@ void TzrConnexion::SetNom(const std::string& aNom) {
 
   // Warehouse tables fed by this connection's models follow its new name.
   if (dw) {
-    if (TRepercuterRenommageConnexion repercuter = RepercuterRenommageConnexion()) repercuter(*dw, *this, ancienNom, aNom);
+    if (TRepercuterRenommageConnexion repercuter = RepercuterRenommageConnexion())
+      repercuter(*dw, *this, ancienNom, aNom);
   }
 
   // Loading models named after their connection get a new warehouse table name; their table under
@@ -471,10 +472,8 @@ std::string TzrConnexionList::GenererNomTableSQL(const TzrModeleBase& aModele, b
   std::size_t limite = 31;
   const IProjetServices* projet = TrouverProjet(&composant);
   if (const TzrConnexion* dw = projet ? projet->zrConnDW() : nullptr) {
-    if (aIsTesterUnicite && dw->IsAS400())
-      limite = 10;
-    else if (dw->IsOracle())
-      limite = 30;
+    if (aIsTesterUnicite && dw->IsAS400()) limite = 10;
+    else if (dw->IsOracle()) limite = 30;
   }
 
   std::string prefixe;
@@ -494,10 +493,8 @@ std::string TzrConnexionList::GenererNomTableSQL(const TzrModeleBase& aModele, b
       // The number goes before the last five characters of a name cut to the limit, and at the
       // end of a shorter one.
       const std::size_t k = limite - 4 - numero.size();
-      if (base.size() >= k - 1)
-        base = base.substr(0, k - 1) + numero + base.substr(k - 1);
-      else
-        base += numero;
+      if (base.size() >= k - 1) base = base.substr(0, k - 1) + numero + base.substr(k - 1);
+      else base += numero;
     }
     if (!aIsTesterUnicite || !GetModeleByNomTableSQLPourIndex(base, &aModele)) return base;
   }

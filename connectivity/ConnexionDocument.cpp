@@ -59,8 +59,7 @@ void SetValeurGardee(StringList& aListe, std::string_view aNom, const std::strin
   const int index = aListe.IndexOfName(aNom);
   if (index >= 0)
     aListe[static_cast<std::size_t>(index)] = aListe.Names(static_cast<std::size_t>(index)) + "=" + aValeur;
-  else
-    aListe.Add(std::string(aNom) + "=" + aValeur);
+  else aListe.Add(std::string(aNom) + "=" + aValeur);
 }
 
 struct ChampSyntaxe {
@@ -165,7 +164,8 @@ bool TzrConnexion::Sauver() {
   Ajouter(racine, "Description", Description);
   Ajouter(racine, "IsVisible", TexteBooleen(IsVisible));
   Ajouter(racine, "Proprietaire", ProprietaireModifie());
-  Ajouter(racine, "CoucheDBExpress", FCoucheDBExpress == kCoucheFirebird ? std::string(kCoucheInterbase) : FCoucheDBExpress);
+  Ajouter(racine, "CoucheDBExpress",
+          FCoucheDBExpress == kCoucheFirebird ? std::string(kCoucheInterbase) : FCoucheDBExpress);
   Ajouter(racine, "CoucheDBExpressXE2", FCoucheDBExpress);
   Ajouter(racine, "Pilote", FPilote);
 
@@ -222,8 +222,8 @@ bool TzrConnexion::Charger(TChargementInfo aChargementInfo, bool aIsServeurCrypt
   // The stored name, without the rename of SetNom: nothing is on disk under another name.
   TzrComponent::SetNom(aChargementInfo.Nom);
   IProjetServices* projet = Projet();
-  const std::string nomDocument = !aChargementInfo.Fichier.empty() ? aChargementInfo.Fichier
-                                                                   : aChargementInfo.Nom + ".inf";
+  const std::string nomDocument =
+      !aChargementInfo.Fichier.empty() ? aChargementInfo.Fichier : aChargementInfo.Nom + ".inf";
 
   const auto echec = [&](const std::string& aTexteEchec) -> ExceptionDetail {
     const std::string message = Msg(strrs_ProblemeLectureFichier, nomDocument);
@@ -286,7 +286,8 @@ bool TzrConnexion::Charger(TChargementInfo aChargementInfo, bool aIsServeurCrypt
     if (isUnicode) {
       etat.Parametre = EtatDocument::LireParametres(parametreUnicode, etat.ValeursAppData);
       etat.MotDePasseCrypteUnicode = etat.Parametre.Values("Password");
-      motDePasse = etat.MotDePasseCrypteUnicode.empty() ? std::string() : ClassDecrypter(etat.MotDePasseCrypteUnicode, true);
+      motDePasse =
+          etat.MotDePasseCrypteUnicode.empty() ? std::string() : ClassDecrypter(etat.MotDePasseCrypteUnicode, true);
     } else {
       motDePasse = DecrypterMotDePasse(etat.MotDePasseCrypteAnsi);
       etat.MotDePasseCrypteUnicode = ClassCrypter(motDePasse, true);
@@ -322,9 +323,11 @@ bool TzrConnexion::Charger(TChargementInfo aChargementInfo, bool aIsServeurCrypt
   const std::string salesdock = Texte(racine, "IsSalesdock");
   etat.IsSalesdock = salesdock.empty() ? ClassIsSalesdockParDefaut(etat.Pilote) : LireBooleen(salesdock, false);
   const std::string universe = Texte(racine, "IsUniverse");
-  etat.IsUniverse = universe.empty() ? ClassIsUniverse(etat.CoucheDBExpress, etat.Pilote) : LireBooleen(universe, false);
+  etat.IsUniverse =
+      universe.empty() ? ClassIsUniverse(etat.CoucheDBExpress, etat.Pilote) : LireBooleen(universe, false);
   etat.IsListeTableRefreshAuto = LireBooleen(Texte(racine, "IsRefreshAuto"), kDefautIsListeTableRefreshAuto);
-  etat.IsUniDAC = LireBooleen(Texte(racine, "IsUniDAC"), kDefautIsUniDAC) || ClassIsSage(etat.CoucheDBExpress, etat.Pilote);
+  etat.IsUniDAC =
+      LireBooleen(Texte(racine, "IsUniDAC"), kDefautIsUniDAC) || ClassIsSage(etat.CoucheDBExpress, etat.Pilote);
 
   const pugi::xml_node syntaxe = racine.child("SyntaxeSQL");
   for (const ChampSyntaxe& champ : kChampsSyntaxe) etat.SyntaxeSQL.*champ.champ = Texte(syntaxe, champ.element);
@@ -351,12 +354,14 @@ bool TzrConnexion::Charger(TChargementInfo aChargementInfo, bool aIsServeurCrypt
       const std::string libs = custom.substr(debut);
       custom.erase(debut);
       SetValeurGardee(p, "RoleName", p.Values("RoleName") + libs);
-      p[static_cast<std::size_t>(p.IndexOfName("Custom String"))] = p.Names(static_cast<std::size_t>(p.IndexOfName("Custom String"))) + "=" + custom;
+      p[static_cast<std::size_t>(p.IndexOfName("Custom String"))] =
+          p.Names(static_cast<std::size_t>(p.IndexOfName("Custom String"))) + "=" + custom;
     }
   }
   if (!isUnicode && ClassIsPostgreSQL(etat.CoucheDBExpress, etat.Pilote)) p.Add("ServerCharSet=UTF8");
   if (etat.IsUniDAC && p.IndexOfName("FetchRows") < 0) p.Add("FetchRows=25");
-  if (etat.CoucheDBExpress == kCoucheODBC && etat.IsUniDAC && p.IndexOfName("UseUnicode") < 0) p.Add("UseUnicode=False");
+  if (etat.CoucheDBExpress == kCoucheODBC && etat.IsUniDAC && p.IndexOfName("UseUnicode") < 0)
+    p.Add("UseUnicode=False");
   if (ClassIsOleDB(etat.CoucheDBExpress) && p.IndexOfName("Cursor") < 0) p.Add("Cursor=Client");
   if (etat.CoucheDBExpress == kCoucheMSSQL && !etat.IsUniDAC && p.IndexOfName("Failover Partner") < 0)
     p.Add("Failover Partner=");

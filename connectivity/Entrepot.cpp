@@ -30,8 +30,7 @@ std::string RepertoireDonnees() {
       Registry registre(HKEY_CURRENT_USER);
       if (registre.OpenKeyReadOnly(CleRegistreParametre()) && registre.ValueExists("RepertoireDonnees"))
         dossier = registre.ReadString("RepertoireDonnees");
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
   if (dossier.empty()) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -55,12 +54,12 @@ struct Client {
   int region;
 };
 const Client kClients[] = {
-    {"Atelier Moreau", "Lille", 1},      {"Boulangerie Petit", "Amiens", 1}, {"Cafe du Port", "Marseille", 2},
-    {"Delta Optique", "Nice", 2},        {"Epicerie Fine", "Toulouse", 2},   {"Ferronnerie Blanc", "Strasbourg", 3},
-    {"Garage Central", "Metz", 3},       {"Hotel Bellevue", "Dijon", 3},     {"Imprimerie Roy", "Brest", 4},
-    {"Jardins d'Ouest", "Nantes", 4},    {"Kiosque Marin", "Rennes", 4},     {"Librairie Martin", "Bordeaux", 4},
-    {"Menuiserie Leroy", "Orleans", 5},  {"Nova Sport", "Tours", 5},         {"Optima Bureau", "Bourges", 5},
-    {"Pharmacie Simon", "Lyon", 3},      {"Quincaillerie Roux", "Lens", 1},  {"Restaurant Le Lac", "Annecy", 3},
+    {"Atelier Moreau", "Lille", 1},       {"Boulangerie Petit", "Amiens", 1}, {"Cafe du Port", "Marseille", 2},
+    {"Delta Optique", "Nice", 2},         {"Epicerie Fine", "Toulouse", 2},   {"Ferronnerie Blanc", "Strasbourg", 3},
+    {"Garage Central", "Metz", 3},        {"Hotel Bellevue", "Dijon", 3},     {"Imprimerie Roy", "Brest", 4},
+    {"Jardins d'Ouest", "Nantes", 4},     {"Kiosque Marin", "Rennes", 4},     {"Librairie Martin", "Bordeaux", 4},
+    {"Menuiserie Leroy", "Orleans", 5},   {"Nova Sport", "Tours", 5},         {"Optima Bureau", "Bourges", 5},
+    {"Pharmacie Simon", "Lyon", 3},       {"Quincaillerie Roux", "Lens", 1},  {"Restaurant Le Lac", "Annecy", 3},
     {"Studio Lumiere", "Montpellier", 2}, {"Tissus Durand", "Limoges", 5},
 };
 
@@ -70,11 +69,18 @@ struct Produit {
   double prix;
 };
 const Produit kProduits[] = {
-    {"Desk lamp", "Furniture", 39.9},   {"Office chair", "Furniture", 189.0}, {"Bookcase", "Furniture", 129.5},
-    {"Notebook A5", "Stationery", 3.2}, {"Ballpoint pens (10)", "Stationery", 5.9},
-    {"Printer paper (500)", "Stationery", 6.5}, {"Laptop 14\"", "Computing", 849.0},
-    {"Wireless mouse", "Computing", 24.9}, {"USB-C hub", "Computing", 45.0}, {"Coffee beans 1 kg", "Food", 18.4},
-    {"Green tea (50)", "Food", 7.8},     {"Mineral water (6)", "Food", 3.6},
+    {"Desk lamp", "Furniture", 39.9},
+    {"Office chair", "Furniture", 189.0},
+    {"Bookcase", "Furniture", 129.5},
+    {"Notebook A5", "Stationery", 3.2},
+    {"Ballpoint pens (10)", "Stationery", 5.9},
+    {"Printer paper (500)", "Stationery", 6.5},
+    {"Laptop 14\"", "Computing", 849.0},
+    {"Wireless mouse", "Computing", 24.9},
+    {"USB-C hub", "Computing", 45.0},
+    {"Coffee beans 1 kg", "Food", 18.4},
+    {"Green tea (50)", "Food", 7.8},
+    {"Mineral water (6)", "Food", 3.6},
 };
 
 // A small linear congruential generator: the same rows on every machine.

@@ -45,10 +45,8 @@ bool IsOperateurMotif(TFiltreOperateurType op) {
     case opContient:
     case opNeContientPas:
     case opFinitPar:
-    case opNeFinitPasPar:
-      return true;
-    default:
-      return false;
+    case opNeFinitPasPar: return true;
+    default: return false;
   }
 }
 
@@ -68,8 +66,7 @@ std::string CompleterMotif(std::string valeur, TFiltreOperateurType op) {
     case opNeFinitPasPar:
       if (!debut) valeur = "%" + valeur;
       break;
-    default:
-      break;
+    default: break;
   }
   return valeur;
 }
@@ -100,8 +97,7 @@ bool IsMotifNumerique(std::string_view valeur) {
   std::string reste(valeur);
   if (!decimalRegional.empty()) reste = Remplacer(reste, decimalRegional, "");
   for (char c : reste) {
-    const bool permis =
-        (c >= '0' && c <= '9') || c == '%' || c == '_' || c == '+' || c == '-' || c == '.' || c == ',';
+    const bool permis = (c >= '0' && c <= '9') || c == '%' || c == '_' || c == '+' || c == '-' || c == '.' || c == ',';
     if (!permis) return false;
   }
   return true;
@@ -217,8 +213,7 @@ std::set<std::string> VariablesCycliques(const StringList& variables) {
 
 bool IsBackslashEscapeEngine(std::string_view aCoucheDBExpress, std::string_view aPilote) {
   if (TzrConnexionTypes::ClassIsMySQL(aCoucheDBExpress, aPilote)) return true;
-  return TzrConnexionTypes::ClassIsODBC(aCoucheDBExpress) &&
-         LowerAscii(aPilote).find("mariadb") != std::string::npos;
+  return TzrConnexionTypes::ClassIsODBC(aCoucheDBExpress) && LowerAscii(aPilote).find("mariadb") != std::string::npos;
 }
 
 std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscape, std::string_view aValeur) {
@@ -229,11 +224,10 @@ std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscap
   return aSyntaxe.DelimTexteG + texte + aSyntaxe.DelimTexteD;
 }
 
-std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress,
-                           std::string_view aPilote, std::string_view aValeur, TChampType aTypeChamp,
-                           TFiltreOperateurType aOperateur, TAgregationType aAgregation,
-                           bool aIsVerifierPourcentage, bool /*aIsAppliquerFormatSettings*/,
-                           bool aIsFormatFixe, bool aIsValeurFiltre) {
+std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote,
+                           std::string_view aValeur, TChampType aTypeChamp, TFiltreOperateurType aOperateur,
+                           TAgregationType aAgregation, bool aIsVerifierPourcentage,
+                           bool /*aIsAppliquerFormatSettings*/, bool aIsFormatFixe, bool aIsValeurFiltre) {
   if (!aIsValeurFiltre && SameTextAscii(aValeur, kTous)) throw ExceptionDetail(Msg(strrs_AllNonSupportee));
 
   const bool isComptage = aAgregation == aNombreDe || aAgregation == aNombreDeSansDoublon;
@@ -267,8 +261,7 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
   }
 
   switch (typeResultat) {
-    case ftzrTexte:
-      return QuoteTextLiteral(aSyntaxe, isBackslash, valeur);
+    case ftzrTexte: return QuoteTextLiteral(aSyntaxe, isBackslash, valeur);
     case ftzrBooleen:
       if (!IsBooleen(valeur)) throw ExceptionDetail(Msg(strrs_ValeurPasBool, valeur));
       return aSyntaxe.DelimBoolG + valeur + aSyntaxe.DelimBoolD;
@@ -289,13 +282,11 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
       return aSyntaxe.DelimDateG + *date + aSyntaxe.DelimDateD;
     }
     case ftzrTime: {
-      std::string result =
-          aSyntaxe.DelimDateG + PartieHeure(DecodeDateTime(*dateHeure)) + aSyntaxe.DelimDateD;
+      std::string result = aSyntaxe.DelimDateG + PartieHeure(DecodeDateTime(*dateHeure)) + aSyntaxe.DelimDateD;
       if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = Remplacer(result, ":", ".");
       return result;
     }
-    case ftzrNumerique:
-      break;
+    case ftzrNumerique: break;
   }
   throw InternalError("type de champ inconnu");
 }

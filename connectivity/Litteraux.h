@@ -34,11 +34,10 @@ std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscap
 // Throws ExceptionDetail for "<all>" outside a filter, a number or boolean that does not read as
 // one, and a date or time that does not parse. A dialect whose FormatDate is none of "DMY", "MDY",
 // "YMD", "YDM" shows a message and gives an empty result for dates and date-times.
-std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress,
-                           std::string_view aPilote, std::string_view aValeur, TChampType aTypeChamp,
-                           TFiltreOperateurType aOperateur, TAgregationType aAgregation,
-                           bool aIsVerifierPourcentage, bool aIsAppliquerFormatSettings, bool aIsFormatFixe,
-                           bool aIsValeurFiltre);
+std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote,
+                           std::string_view aValeur, TChampType aTypeChamp, TFiltreOperateurType aOperateur,
+                           TAgregationType aAgregation, bool aIsVerifierPourcentage, bool aIsAppliquerFormatSettings,
+                           bool aIsFormatFixe, bool aIsValeurFiltre);
 
 // The text with its placeholders replaced by the variables' values, first placeholder first; the
 // substitution stops at the first placeholder naming no variable (later ones stay as they are).

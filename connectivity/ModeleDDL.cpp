@@ -12,7 +12,8 @@ std::string IModeleDDL::GetRequeteCreerTable() {
   for (IChampDDL* champ : ChampBIList()) {
     if (champ->IsGroupe() || !champ->IsVisible()) continue;
     colonnes += (colonnes.empty() ? "" : ", ") + champ->NomSQL() + " " +
-                connexion->GetTypeChampBI(*champ, champ->TypeChamp(), true) + (champ->IsClePrimaire() ? " NOT NULL" : "");
+                connexion->GetTypeChampBI(*champ, champ->TypeChamp(), true) +
+                (champ->IsClePrimaire() ? " NOT NULL" : "");
   }
   std::string requete = "CREATE TABLE " + NomTableSQL(true) + " (" + colonnes + ")";
   const std::string& clause = connexion->SyntaxeSQL().ParametreCreateTable;

@@ -25,8 +25,7 @@ void SetMotDePasseMoteurParDefaut(std::string aMotDePasse);
 // "FetchRows" to "25"; then applies the current library table. aIsDW: the list is for the
 // project's warehouse connection. A layer without a default list gives an empty list (before
 // "FetchRows" and the library entries).
-void ParametreParDefaut(StringList& aParametre, std::string_view aCoucheDBExpress, bool aIsUnidac,
-                        bool aIsDW);
+void ParametreParDefaut(StringList& aParametre, std::string_view aCoucheDBExpress, bool aIsUnidac, bool aIsDW);
 
 // Sets "GetDriverFunc", "LibraryName", "VendorLib" (and "Prepared" where the table says so) from
 // the current library table, or removes the first three for a layer the table does not name;

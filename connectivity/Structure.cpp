@@ -112,8 +112,7 @@ void TzrConnexion::RemplirChampList(const std::string& aNomTable, std::vector<TC
       MontrerInformation(e.what(), false);
     }
   }
-  const bool parSelect =
-      (IsODBC() || IsOleDB()) && FParametre.Values("GetTableFieldList") == "Select";
+  const bool parSelect = (IsODBC() || IsOleDB()) && FParametre.Values("GetTableFieldList") == "Select";
   if (!fait && !parSelect) {
     MontrerInformation("Récupération de la structure de la table classique", false);
     try {
@@ -128,7 +127,8 @@ void TzrConnexion::RemplirChampList(const std::string& aNomTable, std::vector<TC
   if (!fait) {
     MontrerInformation("Récupération de la structure de la table avec une requête SELECT", false);
     auto query = source.CreerQuery();
-    std::string texte = "SELECT * FROM " + AjouterDelimTable(PasserDansVariableList(VariableList, GetNomElement(aNomTable)));
+    std::string texte =
+        "SELECT * FROM " + AjouterDelimTable(PasserDansVariableList(VariableList, GetNomElement(aNomTable)));
     if (!FSyntaxeSQL.ParametreFinRequete.empty()) texte += " " + FSyntaxeSQL.ParametreFinRequete;
     MontrerInformation(texte, false);
     query->SetSQL(texte);
@@ -143,8 +143,8 @@ void TzrConnexion::RemplirChampList(const std::string& aNomTable, std::vector<TC
     ds.Close();
   }
   for (TChampStructure& champ : aChampList) {
-    const bool interdit = std::any_of(champ.Nom.begin(), champ.Nom.end(),
-                                      [](char c) { return static_cast<unsigned char>(c) < 32; });
+    const bool interdit =
+        std::any_of(champ.Nom.begin(), champ.Nom.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
     if (!interdit) continue;
     std::string nom = champ.Nom;
     if (SaisirTexte(Msg(strrs_RenommerChamp), Msg(strrs_ChampCaractereInterditRenommer), nom)) champ.Nom = nom;
@@ -210,19 +210,35 @@ std::string TzrConnexion::GetTypeChampBI(const IChampDDL& aChampBI, TChampType a
     ligne = Ligne{texte, " ZRBOOLEAN ", " DOUBLE PRECISION ", " TIMESTAMP ", " TIMESTAMP ", " TIMESTAMP "};
   } else if (IsSQLServer()) {
     const bool max = aIsInterpreterTaille && aChampBI.Taille() > 4000;
-    ligne = Ligne{max ? " NVARCHAR(MAX) " : " NVARCHAR(" + n + ") ", " BIT ", " DOUBLE PRECISION ", " DATETIME ",
-                  " DATETIME ", " DATETIME "};
+    ligne = Ligne{max ? " NVARCHAR(MAX) " : " NVARCHAR(" + n + ") ",
+                  " BIT ",
+                  " DOUBLE PRECISION ",
+                  " DATETIME ",
+                  " DATETIME ",
+                  " DATETIME "};
   } else if (IsOracle()) {
     ligne = Ligne{" NVARCHAR2(" + n + ") ", " SMALLINT ", " DOUBLE PRECISION ", " DATE ", " DATE ", " DATE "};
   } else if (IsMySQL()) {
-    ligne = Ligne{aIsInterpreterTaille ? "NVARCHAR(" + n + ") " : " NVARCHAR({length}) ", "BOOLEAN ",
-                  "DOUBLE PRECISION ", "DATETIME ", "DATE ", "TIME "};
+    ligne = Ligne{aIsInterpreterTaille ? "NVARCHAR(" + n + ") " : " NVARCHAR({length}) ",
+                  "BOOLEAN ",
+                  "DOUBLE PRECISION ",
+                  "DATETIME ",
+                  "DATE ",
+                  "TIME "};
   } else if (IsPostgreSQL()) {
-    ligne = Ligne{aIsInterpreterTaille ? "VARCHAR(" + n + ") " : " VARCHAR({length}) ", "BOOLEAN ",
-                  "DOUBLE PRECISION ", "TIMESTAMP ", "DATE ", "TIME "};
+    ligne = Ligne{aIsInterpreterTaille ? "VARCHAR(" + n + ") " : " VARCHAR({length}) ",
+                  "BOOLEAN ",
+                  "DOUBLE PRECISION ",
+                  "TIMESTAMP ",
+                  "DATE ",
+                  "TIME "};
   } else if (IsInformix()) {
-    ligne = Ligne{aIsInterpreterTaille ? "CHAR(" + n + ") " : " CHAR({length}) ", "BOOLEAN ", "FLOAT ",
-                  "datetime year to second ", "DATE ", "datetime hour to second "};
+    ligne = Ligne{aIsInterpreterTaille ? "CHAR(" + n + ") " : " CHAR({length}) ",
+                  "BOOLEAN ",
+                  "FLOAT ",
+                  "datetime year to second ",
+                  "DATE ",
+                  "datetime hour to second "};
   } else if (IsAS400()) {
     ligne = Ligne{"VARCHAR(" + n + ") ", "SMALLINT ", "DOUBLE PRECISION ", "TIMESTAMP ", "DATE ", "TIME "};
   }

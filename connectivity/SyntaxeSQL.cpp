@@ -25,8 +25,8 @@ struct DialecteParDefaut {
   const char* jointureTotale;
 };
 
-constexpr DialecteParDefaut kOracle{
-    kSQ, "TO_DATE('", "','DD/MM/YYYY HH24:MI:SS')", "/", "DMY", "", "", "", "(+)", "(+)", ""};
+constexpr DialecteParDefaut kOracle{kSQ,   "TO_DATE('", "','DD/MM/YYYY HH24:MI:SS')", "/", "DMY", "", "", "", "(+)",
+                                    "(+)", ""};
 constexpr DialecteParDefaut kSQLServer{kSQ,
                                        "CONVERT(DATETIME,'",
                                        "',102)",
@@ -42,10 +42,8 @@ constexpr DialecteParDefaut kDBase{
     kDQ, "{d '", "'}", "-", "YMD", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
 constexpr DialecteParDefaut kSage{
     kSQ, "{d '", "'}", "-", "YMD", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
-constexpr DialecteParDefaut kAccessBQ{kSQ, "#", "#",         "/",          "MDY",      "",
-                                      kBQ, kBQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"};
-constexpr DialecteParDefaut kAccessDQ{kSQ, "#", "#",         "/",          "MDY",      "",
-                                      kDQ, kDQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"};
+constexpr DialecteParDefaut kAccessBQ{kSQ, "#", "#", "/", "MDY", "", kBQ, kBQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"};
+constexpr DialecteParDefaut kAccessDQ{kSQ, "#", "#", "/", "MDY", "", kDQ, kDQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"};
 constexpr DialecteParDefaut kInformix{kDQ, kDQ, kDQ, "/", "MDY", "", "", "", "OUTER", "OUTER", "OUTER"};
 constexpr DialecteParDefaut kFirebird{
     kDQ, kDQ, kDQ, "/", "MDY", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
@@ -69,8 +67,8 @@ const DialecteParDefaut& ChoisirDialecte(std::string_view couche, std::string_vi
   if (T::ClassIsAccess(couche, pilote))
     return T::ClassIsAccessODBCUnidac(couche, pilote, isUnidac) ? kAccessDQ : kAccessBQ;
   if (T::ClassIsInformix(couche, pilote)) return kInformix;
-  if (T::ClassIsFirebirdNatif(couche) || T::ClassIsFirebirdODBC(couche, pilote) ||
-      T::ClassIsInterbaseNatif(couche) || T::ClassIsInterbaseODBC(couche, pilote))
+  if (T::ClassIsFirebirdNatif(couche) || T::ClassIsFirebirdODBC(couche, pilote) || T::ClassIsInterbaseNatif(couche) ||
+      T::ClassIsInterbaseODBC(couche, pilote))
     return kFirebird;
   if (T::ClassIsAS400(couche, pilote)) return kAS400;
   if (T::ClassIsMySQL(couche, pilote)) return kMySQL;
@@ -95,37 +93,34 @@ std::string Doubler(std::string_view texte, std::string_view motif) {
 }
 
 // A delimiter matches a character of the name only when it is that one character.
-bool DelimEgal(std::string_view delim, char c) {
-  return delim.size() == 1 && delim[0] == c;
-}
+bool DelimEgal(std::string_view delim, char c) { return delim.size() == 1 && delim[0] == c; }
 
 }  // namespace
 
 void SyntaxeSQLParDefaut(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUnidac,
                          TSyntaxeSQL& result) {
   const DialecteParDefaut& d = ChoisirDialecte(aCoucheDBExpress, aPilote, aIsUnidac);
-  TSyntaxeSQL s{
-      .DelimTexteG = d.texte,
-      .DelimTexteD = d.texte,
-      .DelimDateG = d.dateG,
-      .DelimDateD = d.dateD,
-      .SeparateurDate = d.separateurDate,
-      .FormatDate = d.formatDate,
-      .DelimNumG = {},
-      .DelimNumD = {},
-      .DelimBoolG = d.booleen,
-      .DelimBoolD = d.booleen,
-      .DelimTableG = d.table,
-      .DelimTableD = d.table,
-      .DelimChampG = d.champ,
-      .DelimChampD = d.champ,
-      .JointureG = d.jointureG,
-      .JointureD = d.jointureD,
-      .JointureTotale = d.jointureTotale,
-      .ParametreDropTable = {},
-      .ParametreCreateTable = {},
-      .ParametreFinRequete = {},
-      .SeparateurBiblioAS400 = &d == &kAS400 ? std::string("/") : std::move(result.SeparateurBiblioAS400)};
+  TSyntaxeSQL s{.DelimTexteG = d.texte,
+                .DelimTexteD = d.texte,
+                .DelimDateG = d.dateG,
+                .DelimDateD = d.dateD,
+                .SeparateurDate = d.separateurDate,
+                .FormatDate = d.formatDate,
+                .DelimNumG = {},
+                .DelimNumD = {},
+                .DelimBoolG = d.booleen,
+                .DelimBoolD = d.booleen,
+                .DelimTableG = d.table,
+                .DelimTableD = d.table,
+                .DelimChampG = d.champ,
+                .DelimChampD = d.champ,
+                .JointureG = d.jointureG,
+                .JointureD = d.jointureD,
+                .JointureTotale = d.jointureTotale,
+                .ParametreDropTable = {},
+                .ParametreCreateTable = {},
+                .ParametreFinRequete = {},
+                .SeparateurBiblioAS400 = &d == &kAS400 ? std::string("/") : std::move(result.SeparateurBiblioAS400)};
   result = std::move(s);
 }
 
@@ -163,8 +158,7 @@ std::string GetNomElement(TCasseType aCasseType, std::string_view texte) {
       for (char& c : result)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
       break;
-    case castTelQuel:
-      break;
+    case castTelQuel: break;
   }
   return result;
 }

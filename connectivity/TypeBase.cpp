@@ -5,13 +5,9 @@
 namespace vantelo {
 namespace {
 
-bool LayerIs(std::string_view couche, std::string_view nom) {
-  return SameTextAscii(couche, nom);
-}
+bool LayerIs(std::string_view couche, std::string_view nom) { return SameTextAscii(couche, nom); }
 
-bool StartsWithExactly(std::string_view texte, std::string_view debut) {
-  return texte.starts_with(debut);
-}
+bool StartsWithExactly(std::string_view texte, std::string_view debut) { return texte.starts_with(debut); }
 
 // `mot` is given in lower case.
 bool ContainsLower(std::string_view texte, std::string_view mot) {
@@ -23,13 +19,11 @@ bool OdbcDriverHas(std::string_view couche, std::string_view pilote, std::string
 }
 
 bool IsFirebirdFamily(std::string_view couche, std::string_view pilote) {
-  return TzrConnexionTypes::ClassIsFirebirdNatif(couche) ||
-         TzrConnexionTypes::ClassIsFirebirdODBC(couche, pilote);
+  return TzrConnexionTypes::ClassIsFirebirdNatif(couche) || TzrConnexionTypes::ClassIsFirebirdODBC(couche, pilote);
 }
 
 bool IsInterbaseFamily(std::string_view couche, std::string_view pilote) {
-  return TzrConnexionTypes::ClassIsInterbaseNatif(couche) ||
-         TzrConnexionTypes::ClassIsInterbaseODBC(couche, pilote);
+  return TzrConnexionTypes::ClassIsInterbaseNatif(couche) || TzrConnexionTypes::ClassIsInterbaseODBC(couche, pilote);
 }
 
 }  // namespace
@@ -40,13 +34,9 @@ bool T::ClassIsODBC(std::string_view aCoucheDBExpress) {
   return aCoucheDBExpress.size() >= 4 && SameTextAscii(aCoucheDBExpress.substr(0, 4), "ODBC");
 }
 
-bool T::ClassIsFirebirdNatif(std::string_view aCoucheDBExpress) {
-  return LayerIs(aCoucheDBExpress, kCoucheFirebird);
-}
+bool T::ClassIsFirebirdNatif(std::string_view aCoucheDBExpress) { return LayerIs(aCoucheDBExpress, kCoucheFirebird); }
 
-bool T::ClassIsInterbaseNatif(std::string_view aCoucheDBExpress) {
-  return LayerIs(aCoucheDBExpress, kCoucheInterbase);
-}
+bool T::ClassIsInterbaseNatif(std::string_view aCoucheDBExpress) { return LayerIs(aCoucheDBExpress, kCoucheInterbase); }
 
 bool T::ClassIsFirebirdODBC(std::string_view aCoucheDBExpress, std::string_view aPilote) {
   return OdbcDriverHas(aCoucheDBExpress, aPilote, "firebird");
@@ -61,8 +51,7 @@ bool T::ClassIsSQLServer(std::string_view aCoucheDBExpress, std::string_view aPi
 }
 
 bool T::ClassIsInformix(std::string_view aCoucheDBExpress, std::string_view aPilote) {
-  return StartsWithExactly(aCoucheDBExpress, "Informix") ||
-         OdbcDriverHas(aCoucheDBExpress, aPilote, "informix");
+  return StartsWithExactly(aCoucheDBExpress, "Informix") || OdbcDriverHas(aCoucheDBExpress, aPilote, "informix");
 }
 
 bool T::ClassIsLuxena(std::string_view aCoucheDBExpress, std::string_view /*aPilote*/) {
@@ -73,9 +62,7 @@ bool T::ClassIsOracle(std::string_view aCoucheDBExpress, std::string_view aPilot
   return StartsWithExactly(aCoucheDBExpress, "Oracle") || OdbcDriverHas(aCoucheDBExpress, aPilote, "oracle");
 }
 
-bool T::ClassIsOracleODAC(std::string_view aCoucheDBExpress) {
-  return LayerIs(aCoucheDBExpress, kCoucheOracleODAC);
-}
+bool T::ClassIsOracleODAC(std::string_view aCoucheDBExpress) { return LayerIs(aCoucheDBExpress, kCoucheOracleODAC); }
 
 bool T::ClassIsAS400(std::string_view aCoucheDBExpress, std::string_view aPilote) {
   return aCoucheDBExpress == kCoucheAS400 || OdbcDriverHas(aCoucheDBExpress, aPilote, "client access") ||
@@ -86,13 +73,10 @@ bool T::ClassIsMySQL(std::string_view aCoucheDBExpress, std::string_view aPilote
   return aCoucheDBExpress == kCoucheMySQL || OdbcDriverHas(aCoucheDBExpress, aPilote, "mysql");
 }
 
-bool T::ClassIsOleDB(std::string_view aCoucheDBExpress) {
-  return LayerIs(aCoucheDBExpress, kCoucheOleDBADO);
-}
+bool T::ClassIsOleDB(std::string_view aCoucheDBExpress) { return LayerIs(aCoucheDBExpress, kCoucheOleDBADO); }
 
 bool T::ClassIsPostgreSQL(std::string_view aCoucheDBExpress, std::string_view aPilote) {
-  return LayerIs(aCoucheDBExpress, kCouchePostgreSQL) ||
-         OdbcDriverHas(aCoucheDBExpress, aPilote, "postgresql");
+  return LayerIs(aCoucheDBExpress, kCouchePostgreSQL) || OdbcDriverHas(aCoucheDBExpress, aPilote, "postgresql");
 }
 
 bool T::ClassIsSybase(std::string_view aCoucheDBExpress, std::string_view aPilote) {
@@ -161,13 +145,9 @@ bool T::ClassIsADO(std::string_view aCoucheDBExpress) {
   return aCoucheDBExpress == kCoucheODBCADO || aCoucheDBExpress == kCoucheOleDBADO;
 }
 
-bool T::ClassIsDatawarehouse(std::string_view aNom) {
-  return aNom == kNomConnexionDatawarehouse;
-}
+bool T::ClassIsDatawarehouse(std::string_view aNom) { return aNom == kNomConnexionDatawarehouse; }
 
-bool T::ClassIsConnexionFichier(std::string_view aCoucheDBExpress) {
-  return aCoucheDBExpress == kCoucheFichier;
-}
+bool T::ClassIsConnexionFichier(std::string_view aCoucheDBExpress) { return aCoucheDBExpress == kCoucheFichier; }
 
 bool T::ClassIsDockapp(bool aIsSalesdock, const std::filesystem::path& aRepertoireExe) {
   if (!aIsSalesdock) return false;
@@ -179,11 +159,9 @@ bool T::ClassIsBooleenBooleen(std::string_view aCoucheDBExpress, std::string_vie
   return !IsFirebirdFamily(aCoucheDBExpress, aPilote) && !ClassIsMySQL(aCoucheDBExpress, aPilote);
 }
 
-bool T::ClassIsDoitFermerConnexion(std::string_view aCoucheDBExpress, std::string_view aPilote,
-                                   bool aIsUniDAC) {
+bool T::ClassIsDoitFermerConnexion(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUniDAC) {
   if (ClassIsConnexionFichier(aCoucheDBExpress)) return false;
-  return IsFirebirdFamily(aCoucheDBExpress, aPilote) || IsInterbaseFamily(aCoucheDBExpress, aPilote) ||
-         aIsUniDAC;
+  return IsFirebirdFamily(aCoucheDBExpress, aPilote) || IsInterbaseFamily(aCoucheDBExpress, aPilote) || aIsUniDAC;
 }
 
 bool T::ClassIsGroupByUtiliseIndex(std::string_view aCoucheDBExpress, std::string_view aPilote) {
@@ -206,8 +184,7 @@ bool T::ClassIsJointureUtiliseInformixOuter(std::string_view aCoucheDBExpress, s
 
 bool T::ClassIsJointureTotaleAutorisee(std::string_view aCoucheDBExpress, std::string_view aPilote,
                                        const TSyntaxeSQL& aSyntaxe) {
-  return !ClassIsMySQL(aCoucheDBExpress, aPilote) &&
-         !ClassIsJointureUtilisePlus(aCoucheDBExpress, aPilote, aSyntaxe);
+  return !ClassIsMySQL(aCoucheDBExpress, aPilote) && !ClassIsJointureUtilisePlus(aCoucheDBExpress, aPilote, aSyntaxe);
 }
 
 bool T::ClassIsUtiliseInsertIntoSelectUnion(std::string_view aCoucheDBExpress, std::string_view aPilote) {
@@ -231,12 +208,10 @@ bool T::ClassIsSupprimerIndexAvantTable(std::string_view aCoucheDBExpress, std::
   return !ClassIsMySQL(aCoucheDBExpress, aPilote);
 }
 
-bool T::ClassIsFirstPermis(std::string_view aCoucheDBExpress, std::string_view aPilote,
-                           const StringList& aParametre) {
+bool T::ClassIsFirstPermis(std::string_view aCoucheDBExpress, std::string_view aPilote, const StringList& aParametre) {
   if (ClassIsADO(aCoucheDBExpress)) return false;
   if (ClassIsSage500Modulaire(aCoucheDBExpress, aPilote)) return false;
-  if (ClassIsHyperFileOleDB(aCoucheDBExpress, aParametre) &&
-      ClassIsOleDBCurseurServer(aCoucheDBExpress, aParametre))
+  if (ClassIsHyperFileOleDB(aCoucheDBExpress, aParametre) && ClassIsOleDBCurseurServer(aCoucheDBExpress, aParametre))
     return false;
   return true;
 }
@@ -244,8 +219,7 @@ bool T::ClassIsFirstPermis(std::string_view aCoucheDBExpress, std::string_view a
 TConnectionType T::ClassTypeConnectionSource(std::string_view aCoucheDBExpress, bool aIsUniDAC, bool aIsIB) {
   if (aIsUniDAC) return cUniDAC;
   if (ClassIsOracleODAC(aCoucheDBExpress)) return cODAC;
-  if (aIsIB && (ClassIsFirebirdNatif(aCoucheDBExpress) || ClassIsInterbaseNatif(aCoucheDBExpress)))
-    return cInterbase;
+  if (aIsIB && (ClassIsFirebirdNatif(aCoucheDBExpress) || ClassIsInterbaseNatif(aCoucheDBExpress))) return cInterbase;
   if (ClassIsADO(aCoucheDBExpress)) return cADO;
   return cSQL;
 }
@@ -257,8 +231,8 @@ TConnectionType T::ClassTypeConnectionDestination(std::string_view aCoucheDBExpr
   return cSQL;
 }
 
-bool T::ClassIsMemeType(std::string_view aCoucheDBExpress, std::string_view aPilote,
-                        std::string_view aAutreCouche, std::string_view aAutrePilote) {
+bool T::ClassIsMemeType(std::string_view aCoucheDBExpress, std::string_view aPilote, std::string_view aAutreCouche,
+                        std::string_view aAutrePilote) {
   if (IsFirebirdFamily(aCoucheDBExpress, aPilote)) return IsFirebirdFamily(aAutreCouche, aAutrePilote);
   if (IsInterbaseFamily(aCoucheDBExpress, aPilote)) return IsInterbaseFamily(aAutreCouche, aAutrePilote);
 

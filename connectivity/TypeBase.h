@@ -74,8 +74,7 @@ class TzrConnexionTypes {
   static bool ClassIsSybase(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsDBase(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsAccess(std::string_view aCoucheDBExpress, std::string_view aPilote);
-  static bool ClassIsAccessODBCUnidac(std::string_view aCoucheDBExpress, std::string_view aPilote,
-                                      bool aIsUnidac);
+  static bool ClassIsAccessODBCUnidac(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUnidac);
   static bool ClassIsSage(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsSage500Modulaire(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsProgress(std::string_view aCoucheDBExpress, std::string_view aPilote);
@@ -99,8 +98,7 @@ class TzrConnexionTypes {
 
   // ---- Capabilities --------------------------------------------------------------------------
   static bool ClassIsBooleenBooleen(std::string_view aCoucheDBExpress, std::string_view aPilote);
-  static bool ClassIsDoitFermerConnexion(std::string_view aCoucheDBExpress, std::string_view aPilote,
-                                         bool aIsUniDAC);
+  static bool ClassIsDoitFermerConnexion(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUniDAC);
   static bool ClassIsGroupByUtiliseIndex(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsOrderByUtiliseIndex(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsJointureUtilisePlus(std::string_view aCoucheDBExpress, std::string_view aPilote,
@@ -109,8 +107,7 @@ class TzrConnexionTypes {
                                                   const TSyntaxeSQL& aSyntaxe);
   static bool ClassIsJointureTotaleAutorisee(std::string_view aCoucheDBExpress, std::string_view aPilote,
                                              const TSyntaxeSQL& aSyntaxe);
-  static bool ClassIsUtiliseInsertIntoSelectUnion(std::string_view aCoucheDBExpress,
-                                                  std::string_view aPilote);
+  static bool ClassIsUtiliseInsertIntoSelectUnion(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsSupporteInsertionMultiLigne(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsUtiliseMetaDataTable(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsUtiliseShowTable(std::string_view aCoucheDBExpress, std::string_view aPilote);
@@ -119,8 +116,7 @@ class TzrConnexionTypes {
                                  const StringList& aParametre);
 
   // ---- Driver family -------------------------------------------------------------------------
-  static TConnectionType ClassTypeConnectionSource(std::string_view aCoucheDBExpress, bool aIsUniDAC,
-                                                   bool aIsIB);
+  static TConnectionType ClassTypeConnectionSource(std::string_view aCoucheDBExpress, bool aIsUniDAC, bool aIsIB);
   // The direct Oracle driver never writes.
   static TConnectionType ClassTypeConnectionDestination(std::string_view aCoucheDBExpress, bool aIsUniDAC);
 
@@ -136,12 +132,12 @@ class TzrConnexionTypes {
   static std::string ClassGetBibliothequeAS400(bool aIsUnidac, const StringList& aParamValues);
 
   // ---- Defaults (dialect, parameters, driver libraries) ---------------------------------------
-  static void ClassSyntaxeSQLParDefaut(std::string_view aCoucheDBExpress, std::string_view aPilote,
-                                       bool aIsUnidac, TSyntaxeSQL& result) {
+  static void ClassSyntaxeSQLParDefaut(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUnidac,
+                                       TSyntaxeSQL& result) {
     SyntaxeSQLParDefaut(aCoucheDBExpress, aPilote, aIsUnidac, result);
   }
-  static void ClassParametreParDefaut(StringList& aParametre, std::string_view aCoucheDBExpress,
-                                      bool aIsUnidac, bool aIsDW) {
+  static void ClassParametreParDefaut(StringList& aParametre, std::string_view aCoucheDBExpress, bool aIsUnidac,
+                                      bool aIsDW) {
     ParametreParDefaut(aParametre, aCoucheDBExpress, aIsUnidac, aIsDW);
   }
   static void ClassDLLParDefautXE2(StringList& aParametre, std::string_view aCoucheDBExpress, bool aIsUnidac,

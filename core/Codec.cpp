@@ -88,8 +88,7 @@ std::string Inflate(std::string_view data, std::size_t maxSize) {
     const std::size_t written = room - stream.avail_out;
     produced += written;
     if (produced > maxSize) {
-      throw ExceptionDetail(kDonneesInvalides,
-                            "the data inflates to more than " + std::to_string(maxSize) + " bytes");
+      throw ExceptionDetail(kDonneesInvalides, "the data inflates to more than " + std::to_string(maxSize) + " bytes");
     }
     if (rc == Z_STREAM_END) {
       out.resize(produced);

@@ -106,12 +106,12 @@ T EnumParIdentifiant(std::string_view texte) {
 }
 
 // Records the identifiers of an enumeration declared elsewhere (same order as its declaration).
-#define VT_ENUM_IDENTIFIERS(Type, ...)                                                       \
-  template <>                                                                                \
-  struct EnumTraits<Type> {                                                                  \
-    static constexpr std::string_view kNomType = #Type;                                      \
-    static constexpr auto kIdentifiants =                                                    \
-        detail::SplitIdentifiers<detail::CountIdentifiers(#__VA_ARGS__)>(#__VA_ARGS__);     \
+#define VT_ENUM_IDENTIFIERS(Type, ...)                                                  \
+  template <>                                                                           \
+  struct EnumTraits<Type> {                                                             \
+    static constexpr std::string_view kNomType = #Type;                                 \
+    static constexpr auto kIdentifiants =                                               \
+        detail::SplitIdentifiers<detail::CountIdentifiers(#__VA_ARGS__)>(#__VA_ARGS__); \
   }
 
 // The enumerations declared in their own headers. Each static_assert ties the last identifier
@@ -137,8 +137,8 @@ VT_STORED_ENUM(TModeChargement, mcToutModele, mcSeulModeleUtile);
 VT_STORED_ENUM(TAffichageModeleType, amArborescence, amListe);
 VT_STORED_ENUM(TDiffusionModeleChampType, dTousUtilisateur, dAucunUtilisateur, dDemander);
 VT_STORED_ENUM(TSupprimerTableModele, stmDemander, stmSupprimer, stmGarder);
-VT_STORED_ENUM(TFrequenceMAJType, fAucune, fManuelle, fUnique, fQuotidienne, fHebdomadaire, fMensuelle,
-               fBimestrielle, fTrimestrielle, fQuadrimestrielle, fSemestrielle, fAnnuelle);
+VT_STORED_ENUM(TFrequenceMAJType, fAucune, fManuelle, fUnique, fQuotidienne, fHebdomadaire, fMensuelle, fBimestrielle,
+               fTrimestrielle, fQuadrimestrielle, fSemestrielle, fAnnuelle);
 
 // ---------------------------------------------------------------------------------------------
 // Connections and models
@@ -158,8 +158,8 @@ VT_STORED_ENUM(TOperateurType, oEgal, oSuperieur, oInferieur, oSuperieurEgal, oI
 
 VT_STORED_ENUM(TChampType, ftzrTexte, ftzrBooleen, ftzrNumerique, ftzrDateTime, ftzrDate, ftzrTime);
 VT_STORED_ENUM(TQualificationType, qDimension, qIndicateur);
-VT_STORED_ENUM(TAgregationType, aAucune, aSomme, aMoyenne, aNombreDe, aNombreDeSansDoublon, aMaximum,
-               aMinimum, aDefaut);
+VT_STORED_ENUM(TAgregationType, aAucune, aSomme, aMoyenne, aNombreDe, aNombreDeSansDoublon, aMaximum, aMinimum,
+               aDefaut);
 VT_STORED_ENUM(TAgregationFormuleType, afChamp, afFormule, afAucune);
 VT_STORED_ENUM(TCalculType, cAucun, cInterne, cBDD, cTableur);
 VT_STORED_ENUM(TTriType, tAucun, tCroissant, tDecroissant, tFixeSansAjout, tFixeAjoutDebut, tFixeAjoutFin);
@@ -167,17 +167,17 @@ VT_STORED_ENUM(TTriType, tAucun, tCroissant, tDecroissant, tFixeSansAjout, tFixe
 // ---------------------------------------------------------------------------------------------
 // Filters
 
-VT_STORED_ENUM(TFiltreOperateurType, opEgal, opDifferentDe, opSuperieur, opSuperieurEgal, opInferieur,
-               opInferieurEgal, opComprisEntre, opNonComprisEntre, opCommencePar, opNeCommencePasPar,
-               opContient, opNeContientPas, opFinitPar, opNeFinitPasPar);
+VT_STORED_ENUM(TFiltreOperateurType, opEgal, opDifferentDe, opSuperieur, opSuperieurEgal, opInferieur, opInferieurEgal,
+               opComprisEntre, opNonComprisEntre, opCommencePar, opNeCommencePasPar, opContient, opNeContientPas,
+               opFinitPar, opNeFinitPasPar);
 VT_STORED_ENUM(TOperateurLogique, opEt, opOu);
 VT_STORED_ENUM(TChoixType, cValeur, cZone, cListe, cInvite, cChamp, cAttribut);
 
 // ---------------------------------------------------------------------------------------------
 // Reports and their layout
 
-VT_STORED_ENUM(TReportType, etTableau, etListing, etCellule, etZoneLibre, etZoneChamp, etComboBox, etListe,
-               etCamembert, etGraphique, etJauge, etTitre);
+VT_STORED_ENUM(TReportType, etTableau, etListing, etCellule, etZoneLibre, etZoneChamp, etComboBox, etListe, etCamembert,
+               etGraphique, etJauge, etTitre);
 VT_STORED_ENUM(TFonctionType, fLigne, fColonne, fIndicateur, fListing, fCellule, fRupture, fCondition,
                fConditionMemorise, fConditionTri, fSeuilCouleur);
 VT_STORED_ENUM(TRuptureType, rLigne, rColonne, rFeuille);
@@ -192,23 +192,23 @@ VT_STORED_ENUM(TPodiumType, sCount, sValue, sPourcentage);
 VT_STORED_ENUM(TOperateurAlerte, opaEgalA, opaDifferentDe, opaSuperieurA, opaSuperieurOuEgalA, opaInferieurA,
                opaInferieurOuEgalA, opaComprisEntre, opaNonComprisEntre);
 VT_STORED_ENUM(TAlerte2007Type, aSurbrillanceSup, aSurbrillanceInf, aSurbrillanceEntre, aSurbrillanceEgal,
-               aSurbrillanceTexte, aSurbrillanceDate, aSurbrillanceDouble, aValeurPlus, aPourcentPlus,
-               aValeurMoins, aPourcentMoins, aValeurMoySup, aValeurMoyInf, aBarreBleuFonce, aBarreVert,
-               aBarreRouge, aBarreJaune, aBarreBleuClair, aBarreRose, aNuanceVertRouge, aNuanceRougeVert,
-               aNuanceBleuRouge, aNuanceRougeBleu, aNuanceJauneRouge, aNuanceRougeJaune, aNuanceVertJaune,
-               aNuanceJauneVert, aIcone1, aIcone2, aIcone3, aIcone4, aIcone5, aIcone6, aIcone7, aIcone8,
-               aIcone9, aIcone10, aIcone11, aIcone12, aIcone13, aIcone14, aIcone15, aIcone16, aIcone17);
+               aSurbrillanceTexte, aSurbrillanceDate, aSurbrillanceDouble, aValeurPlus, aPourcentPlus, aValeurMoins,
+               aPourcentMoins, aValeurMoySup, aValeurMoyInf, aBarreBleuFonce, aBarreVert, aBarreRouge, aBarreJaune,
+               aBarreBleuClair, aBarreRose, aNuanceVertRouge, aNuanceRougeVert, aNuanceBleuRouge, aNuanceRougeBleu,
+               aNuanceJauneRouge, aNuanceRougeJaune, aNuanceVertJaune, aNuanceJauneVert, aIcone1, aIcone2, aIcone3,
+               aIcone4, aIcone5, aIcone6, aIcone7, aIcone8, aIcone9, aIcone10, aIcone11, aIcone12, aIcone13, aIcone14,
+               aIcone15, aIcone16, aIcone17);
 // Index of a project's translatable labels.
 VT_STORED_ENUM(TI18NType, i18nAlerte, i18nEgalAFiltre, i18nDifferentDeFiltre, i18nSuperieurAFiltre,
-               i18nSuperieurOuEgalAFiltre, i18nInferieurAFiltre, i18nInferieurOuEgalAFiltre,
-               i18nCommenceParFiltre, i18nNeCommencePasParFiltre, i18nComprisEntreFiltre,
-               i18nNonComprisEntreFiltre, i18nContientFiltre, i18nNeContientPasFiltre, i18nFinitParFiltre,
-               i18nNeFinitPasParFiltre, i18nEgalA, i18nDifferentDe, i18nSuperieurA, i18nSuperieurOuEgalA,
-               i18nInferieurA, i18nInferieurOuEgalA, i18nComprisEntre, i18nNonComprisEntre, i18nSomme,
-               i18nMoyenne, i18nNombreDe, i18nNombreDeSsDoublon, i18nMaximum, i18nMinimum, i18nTotal);
+               i18nSuperieurOuEgalAFiltre, i18nInferieurAFiltre, i18nInferieurOuEgalAFiltre, i18nCommenceParFiltre,
+               i18nNeCommencePasParFiltre, i18nComprisEntreFiltre, i18nNonComprisEntreFiltre, i18nContientFiltre,
+               i18nNeContientPasFiltre, i18nFinitParFiltre, i18nNeFinitPasParFiltre, i18nEgalA, i18nDifferentDe,
+               i18nSuperieurA, i18nSuperieurOuEgalA, i18nInferieurA, i18nInferieurOuEgalA, i18nComprisEntre,
+               i18nNonComprisEntre, i18nSomme, i18nMoyenne, i18nNombreDe, i18nNombreDeSsDoublon, i18nMaximum,
+               i18nMinimum, i18nTotal);
 // Colour theme of a report.
-VT_STORED_ENUM(TFormatType, fVantelo, fBleu, fBleuCiel, fBleuTurquoise, fGris, fMarron, fNoir, fOrange, fRouge,
-               fVert, fViolet, fVanteloViolet);
+VT_STORED_ENUM(TFormatType, fVantelo, fBleu, fBleuCiel, fBleuTurquoise, fGris, fMarron, fNoir, fOrange, fRouge, fVert,
+               fViolet, fVanteloViolet);
 VT_STORED_ENUM(TAlignementHorzType, ahStandard, ahGauche, ahCentre, ahDroite);
 VT_STORED_ENUM(TAlignementVertType, avHaut, avCentre, avBas);
 VT_STORED_ENUM(TOrientationType, oHorizontale, oVerticale);

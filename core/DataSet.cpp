@@ -23,21 +23,15 @@ TChampType FieldTypeVersChampType(TFieldType aFieldType) {
     case ftOraClob:
     case ftGuid:
     case ftFixedWideChar:
-    case ftWideMemo:
-      return ftzrTexte;
-    case ftBoolean:
-      return ftzrBooleen;
-    case ftDate:
-      return ftzrDate;
-    case ftTime:
-      return ftzrTime;
+    case ftWideMemo: return ftzrTexte;
+    case ftBoolean: return ftzrBooleen;
+    case ftDate: return ftzrDate;
+    case ftTime: return ftzrTime;
     case ftDateTime:
     case ftTimeStamp:
     case ftOraTimeStamp:
-    case ftTimeStampOffset:
-      return ftzrDateTime;
-    default:
-      return ftzrNumerique;
+    case ftTimeStampOffset: return ftzrDateTime;
+    default: return ftzrNumerique;
   }
 }
 
@@ -60,10 +54,8 @@ TFieldClasse ClasseChamp(TFieldType type, bool aIsMemo) {
     case ftOraTimeStamp:
     case ftOraInterval:
     case ftLongWord:
-    case ftShortint:
-      return TFieldClasse::Plain;
-    default:
-      return type > ftByte ? TFieldClasse::Plain : TFieldClasse::Own;
+    case ftShortint: return TFieldClasse::Plain;
+    default: return type > ftByte ? TFieldClasse::Plain : TFieldClasse::Own;
   }
 }
 

@@ -63,8 +63,8 @@ TModalResult MontrerMessage(const std::string& aMsg, TMsgDlgType DlgType, TMsgDl
   return Montrer(Requete(aMsg, DlgType, Buttons, HelpCtx));
 }
 
-TModalResult MontrerMessageAvecCase(const std::string& aMsg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
-                                    int HelpCtx, const std::string& aCaption, bool& aIsChecked) {
+TModalResult MontrerMessageAvecCase(const std::string& aMsg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx,
+                                    const std::string& aCaption, bool& aIsChecked) {
   MessageRequest r = Requete(aMsg, DlgType, Buttons, HelpCtx);
   r.caseTexte = aCaption;
   r.caseCochee = aIsChecked;
@@ -73,8 +73,8 @@ TModalResult MontrerMessageAvecCase(const std::string& aMsg, TMsgDlgType DlgType
   return answer.resultat;
 }
 
-TModalResult MontrerMessageBoutons(const std::string& aMsg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
-                                   int HelpCtx, const std::string& aCaptionOui, const std::string& aCaptionNon,
+TModalResult MontrerMessageBoutons(const std::string& aMsg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx,
+                                   const std::string& aCaptionOui, const std::string& aCaptionNon,
                                    const std::string& aCaptionAnnuler) {
   if (GetEditeur() != eVantelo) Buttons &= ~(1u << mbHelp);
   MessageRequest r = Requete(aMsg, DlgType, Buttons, HelpCtx);

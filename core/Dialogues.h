@@ -26,12 +26,12 @@ TModalResult MontrerMessage(const std::string& aMsg, TMsgDlgType DlgType, TMsgDl
 
 // As MontrerMessage, with a check box captioned aCaption; aIsChecked gives its initial state and
 // receives its final one. The Help button stays whatever the edition.
-TModalResult MontrerMessageAvecCase(const std::string& aMsg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
-                                    int HelpCtx, const std::string& aCaption, bool& aIsChecked);
+TModalResult MontrerMessageAvecCase(const std::string& aMsg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx,
+                                    const std::string& aCaption, bool& aIsChecked);
 
 // As MontrerMessage, with the Yes, No and Cancel buttons (when requested) renamed.
-TModalResult MontrerMessageBoutons(const std::string& aMsg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
-                                   int HelpCtx, const std::string& aCaptionOui, const std::string& aCaptionNon,
+TModalResult MontrerMessageBoutons(const std::string& aMsg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx,
+                                   const std::string& aCaptionOui, const std::string& aCaptionNon,
                                    const std::string& aCaptionAnnuler);
 
 // A dialog whose Details button unfolds aDetail; with aLien, a "See the FAQ" link to it.

@@ -91,9 +91,7 @@ bool TLecteurTexte::Remplir() {
   FReste.clear();
   brut.append(tampon, static_cast<std::size_t>(n));
   switch (FEncodage) {
-    case Encodage::Ansi:
-      FTexte += AnsiToUtf8(brut);
-      break;
+    case Encodage::Ansi: FTexte += AnsiToUtf8(brut); break;
     case Encodage::Utf8: {
       // Keep a sequence cut by the buffer's end for the next round.
       std::size_t fin = brut.size();
@@ -238,7 +236,8 @@ void TEcrivainTexte::Fermer() {
     throw;
   }
   FFd = -1;
-  if (::close(fd) != 0 && errno != EINTR) throw ExceptionDetail(Msg(strrs_ImpOuvrirFichier, FChemin), std::strerror(errno));
+  if (::close(fd) != 0 && errno != EINTR)
+    throw ExceptionDetail(Msg(strrs_ImpOuvrirFichier, FChemin), std::strerror(errno));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -46,9 +46,9 @@ class TLecteurTexte {
   std::string FChemin;
   int FFd = -1;
   Encodage FEncodage = Encodage::Ansi;
-  std::string FTexte;   // decoded, not yet consumed
+  std::string FTexte;  // decoded, not yet consumed
   std::size_t FPos = 0;
-  std::string FReste;   // raw bytes of a character cut by the buffer's end
+  std::string FReste;  // raw bytes of a character cut by the buffer's end
   bool FFinFichier = false;
 };
 

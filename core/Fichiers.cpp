@@ -50,8 +50,8 @@ std::string CheminObjetCourant() {
   // The shared object holding this code; the main program's entry has an empty name.
   Dl_info info{};
   struct link_map* carte = nullptr;
-  if (dladdr1(reinterpret_cast<void*>(&CheminObjetCourant), &info, reinterpret_cast<void**>(&carte),
-              RTLD_DL_LINKMAP) != 0 &&
+  if (dladdr1(reinterpret_cast<void*>(&CheminObjetCourant), &info, reinterpret_cast<void**>(&carte), RTLD_DL_LINKMAP) !=
+          0 &&
       carte && carte->l_name && carte->l_name[0] != '\0') {
     std::error_code ec;
     fs::path chemin = fs::canonical(carte->l_name, ec);
@@ -245,7 +245,8 @@ bool PreparerCorbeille(const fs::path& corbeille) {
 // Reserves a unique name in the trash by creating its .trashinfo exclusively, which is what keeps
 // two processes from picking the same name. Returns the name, empty on failure.
 std::string ReserverNom(const fs::path& corbeille, const std::string& nom, const std::string& cheminInfo) {
-  const std::string contenu = "[Trash Info]\nPath=" + EncoderChemin(cheminInfo) + "\nDeletionDate=" + DateSuppression() + "\n";
+  const std::string contenu =
+      "[Trash Info]\nPath=" + EncoderChemin(cheminInfo) + "\nDeletionDate=" + DateSuppression() + "\n";
   const std::string base = NomFichierSansExtension(nom);
   const std::string extension = ExtraireExtension(nom);
   for (int rang = 1; rang < 10000; ++rang) {
@@ -366,7 +367,8 @@ std::string CheminExcel() {
     AjouterSeparateurFinal(dossier);
     const std::string candidat = dossier + "soffice";
     struct stat st {};
-    if (::stat(candidat.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidat.c_str(), X_OK) == 0) return candidat;
+    if (::stat(candidat.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidat.c_str(), X_OK) == 0)
+      return candidat;
   }
   return "soffice";
 }

@@ -105,20 +105,47 @@ std::string PatternFromStrftime(const std::string& posix, std::string& separator
       case 'm': out += "mm"; break;
       case 'Y': out += "yyyy"; break;
       case 'y': out += "yy"; break;
-      case 'b': case 'h': out += "mmm"; break;
+      case 'b':
+      case 'h': out += "mmm"; break;
       case 'B': out += "mmmm"; break;
       case 'a': out += "ddd"; break;
       case 'A': out += "dddd"; break;
-      case 'H': case 'I': out += "hh"; break;
-      case 'k': case 'l': out += "h"; break;
+      case 'H':
+      case 'I': out += "hh"; break;
+      case 'k':
+      case 'l': out += "h"; break;
       case 'M': out += "nn"; break;
       case 'S': out += "ss"; break;
-      case 'p': case 'P': out += "ampm"; break;
-      case 'T': out += "hh"; literal(':'); out += "nn"; literal(':'); out += "ss"; break;
-      case 'R': out += "hh"; literal(':'); out += "nn"; break;
-      case 'D': out += "mm"; literal('/'); out += "dd"; literal('/'); out += "yy"; break;
-      case 'F': out += "yyyy"; literal('-'); out += "mm"; literal('-'); out += "dd"; break;
-      case 'n': case 't': out += ' '; break;
+      case 'p':
+      case 'P': out += "ampm"; break;
+      case 'T':
+        out += "hh";
+        literal(':');
+        out += "nn";
+        literal(':');
+        out += "ss";
+        break;
+      case 'R':
+        out += "hh";
+        literal(':');
+        out += "nn";
+        break;
+      case 'D':
+        out += "mm";
+        literal('/');
+        out += "dd";
+        literal('/');
+        out += "yy";
+        break;
+      case 'F':
+        out += "yyyy";
+        literal('-');
+        out += "mm";
+        literal('-');
+        out += "dd";
+        break;
+      case 'n':
+      case 't': out += ' '; break;
       case '%': out += '%'; break;
       default: break;  // time zones, week numbers: nothing the settings can express
     }
@@ -167,9 +194,15 @@ struct Scanner {
     const std::string_view am[] = {settings.TimeAMString, "AM"};
     const std::string_view pm[] = {settings.TimePMString, "PM"};
     for (std::string_view s : am)
-      if (StartsWithNoCase(text, pos, s)) { pos += s.size(); return 1; }
+      if (StartsWithNoCase(text, pos, s)) {
+        pos += s.size();
+        return 1;
+      }
     for (std::string_view s : pm)
-      if (StartsWithNoCase(text, pos, s)) { pos += s.size(); return 2; }
+      if (StartsWithNoCase(text, pos, s)) {
+        pos += s.size();
+        return 2;
+      }
     return 0;
   }
 };
@@ -205,13 +238,33 @@ std::optional<double> ScanDate(Scanner& s, const FormatSettings& settings) {
   const DateOrder order = OrderOf(settings.ShortDateFormat);
   if (count == 2) {
     year = CurrentYear();
-    if (order == DateOrder::DMY) { day = n[0]; month = n[1]; }
-    else { month = n[0]; day = n[1]; }
+    if (order == DateOrder::DMY) {
+      day = n[0];
+      month = n[1];
+    } else {
+      month = n[0];
+      day = n[1];
+    }
   } else {
     switch (order) {
-      case DateOrder::DMY: day = n[0]; month = n[1]; year = n[2]; yearDigits = digits[2]; break;
-      case DateOrder::MDY: month = n[0]; day = n[1]; year = n[2]; yearDigits = digits[2]; break;
-      case DateOrder::YMD: year = n[0]; month = n[1]; day = n[2]; yearDigits = digits[0]; break;
+      case DateOrder::DMY:
+        day = n[0];
+        month = n[1];
+        year = n[2];
+        yearDigits = digits[2];
+        break;
+      case DateOrder::MDY:
+        month = n[0];
+        day = n[1];
+        year = n[2];
+        yearDigits = digits[2];
+        break;
+      case DateOrder::YMD:
+        year = n[0];
+        month = n[1];
+        day = n[2];
+        yearDigits = digits[0];
+        break;
     }
     if (yearDigits <= 2) year = ExpandTwoDigitYear(year, settings.TwoDigitYearCenturyWindow, CurrentYear());
   }
@@ -245,9 +298,7 @@ std::optional<double> ScanTime(Scanner& s, const FormatSettings& settings) {
   return TryEncodeTime(hour, minute, second, ms);
 }
 
-[[noreturn]] void ThrowConversion(TMessageKey key, std::string_view text) {
-  throw ExceptionDetail(Msg(key, text));
-}
+[[noreturn]] void ThrowConversion(TMessageKey key, std::string_view text) { throw ExceptionDetail(Msg(key, text)); }
 
 }  // namespace
 
@@ -272,8 +323,8 @@ const FormatSettings& FormatFixe() {
     f.LongTimeFormat = "hh:mm:ss";
     f.TimeAMString = "";
     f.TimePMString = "";
-    f.ShortMonthNames = {"janv.", "févr.", "mars", "avr.", "mai", "juin",
-                         "juil.", "août", "sept.", "oct.", "nov.", "déc."};
+    f.ShortMonthNames = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
+                         "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
     f.LongMonthNames = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                         "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
     f.ShortDayNames = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
@@ -379,12 +430,18 @@ std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings&
     ++pos;
   }
   std::size_t digits = 0;
-  while (pos < end && IsDigit(text[pos])) { ascii += text[pos++]; ++digits; }
+  while (pos < end && IsDigit(text[pos])) {
+    ascii += text[pos++];
+    ++digits;
+  }
   const std::string_view decimal = settings.DecimalSeparator;
   if (!decimal.empty() && text.substr(pos, decimal.size()) == decimal && pos + decimal.size() <= end) {
     pos += decimal.size();
     ascii += '.';
-    while (pos < end && IsDigit(text[pos])) { ascii += text[pos++]; ++digits; }
+    while (pos < end && IsDigit(text[pos])) {
+      ascii += text[pos++];
+      ++digits;
+    }
   }
   if (digits == 0) return std::nullopt;
   if (pos < end && (text[pos] == 'e' || text[pos] == 'E')) {
@@ -392,7 +449,10 @@ std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings&
     ++pos;
     if (pos < end && (text[pos] == '+' || text[pos] == '-')) ascii += text[pos++];
     std::size_t expDigits = 0;
-    while (pos < end && IsDigit(text[pos])) { ascii += text[pos++]; ++expDigits; }
+    while (pos < end && IsDigit(text[pos])) {
+      ascii += text[pos++];
+      ++expDigits;
+    }
     if (expDigits == 0) return std::nullopt;
   }
   if (pos != end) return std::nullopt;
@@ -419,8 +479,8 @@ bool IsValidDate(int year, int month, int day) {
 }
 
 bool IsValidTime(int hour, int minute, int second, int millisecond) {
-  return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 &&
-         millisecond >= 0 && millisecond < 1000;
+  return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 && millisecond >= 0 &&
+         millisecond < 1000;
 }
 
 std::optional<double> TryEncodeDate(int year, int month, int day) {
@@ -455,9 +515,8 @@ double EncodeTime(int hour, int minute, int second, int millisecond) {
 
 double EncodeDateTime(const DateTimeParts& parts) {
   if (auto v = TryEncodeDateTime(parts)) return *v;
-  ThrowConversion(strrs_DateHeureIncorrecte,
-                  fmt::format("{}-{}-{} {}:{}:{}.{}", parts.year, parts.month, parts.day, parts.hour,
-                              parts.minute, parts.second, parts.millisecond));
+  ThrowConversion(strrs_DateHeureIncorrecte, fmt::format("{}-{}-{} {}:{}:{}.{}", parts.year, parts.month, parts.day,
+                                                         parts.hour, parts.minute, parts.second, parts.millisecond));
 }
 
 DateTimeParts DecodeDateTime(double value) {
@@ -492,10 +551,12 @@ double Now() {
   const std::time_t t = std::time(nullptr);
   std::tm tm{};
   localtime_r(&t, &tm);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch()).count() % 1000;
-  return EncodeDateTime({tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                         std::min(tm.tm_sec, 59), static_cast<int>(ms)});
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count() %
+      1000;
+  return EncodeDateTime({tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59),
+                         static_cast<int>(ms)});
 }
 
 int ExpandTwoDigitYear(int year, int window, int currentYear) {
@@ -549,8 +610,14 @@ std::string FormatDateTime(std::string_view format, double value, const FormatSe
         i = stop == format.size() ? stop : stop + 1;
         continue;
       }
-      case '/': out += settings.DateSeparator; ++i; continue;
-      case ':': out += settings.TimeSeparator; ++i; continue;
+      case '/':
+        out += settings.DateSeparator;
+        ++i;
+        continue;
+      case ':':
+        out += settings.TimeSeparator;
+        ++i;
+        continue;
       case 'Y': {
         const std::size_t n = run();
         out += n <= 2 ? Pad(p.year % 100, 2) : Pad(p.year, 4);
@@ -647,9 +714,7 @@ std::string TimeToStr(double value, const FormatSettings& settings) {
   return FormatDateTime(settings.LongTimeFormat, value, settings);
 }
 
-std::string DateTimeToStr(double value, const FormatSettings& settings) {
-  return FormatDateTime("c", value, settings);
-}
+std::string DateTimeToStr(double value, const FormatSettings& settings) { return FormatDateTime("c", value, settings); }
 
 // -----------------------------------------------------------------------------------------------
 // Reading

@@ -20,8 +20,8 @@ struct FormatSettings {
   std::string ThousandSeparator = ",";
   std::string ListSeparator = ",";
   std::string CurrencyString;
-  int CurrencyFormat = 0;   // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
-  int NegCurrFormat = 0;    // 8 is "-1 $"
+  int CurrencyFormat = 0;  // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
+  int NegCurrFormat = 0;   // 8 is "-1 $"
   int CurrencyDecimals = 2;
   std::string DateSeparator = "/";
   std::string TimeSeparator = ":";

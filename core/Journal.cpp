@@ -112,7 +112,8 @@ std::string Environnement(const char* nom) {
 std::string RepertoireReglage(RootKey racine) {
   try {
     Registry registre(racine);
-    if (registre.OpenKeyReadOnly(CleRegistreParametre()) && registre.GetDataType("RepertoireJournal") == RegistryDataType::Text)
+    if (registre.OpenKeyReadOnly(CleRegistreParametre()) &&
+        registre.GetDataType("RepertoireJournal") == RegistryDataType::Text)
       return registre.ReadString("RepertoireJournal");
   } catch (const std::exception&) {
     // A damaged hive must not keep the journal from being written: the default folder serves.
@@ -158,8 +159,7 @@ void EcrireJournal(const std::string& aTexte, const std::string& aNomFichier, co
     // The journal must never stop the run.
     try {
       EcrireErreurStandard(aTexte + "\n");
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 }
 
@@ -168,7 +168,8 @@ void Journaliser(const std::string& /*aTexte*/) {}
 void EcrireLogDetaille(const std::string& /*aTexte*/) {}
 
 void InstallJournalAsHeadlessSink(const std::string& aNomFichier, const std::string& aRepertoire) {
-  SetHeadlessSink([aNomFichier, aRepertoire](const std::string& line) { EcrireJournal(line, aNomFichier, aRepertoire, true); });
+  SetHeadlessSink(
+      [aNomFichier, aRepertoire](const std::string& line) { EcrireJournal(line, aNomFichier, aRepertoire, true); });
 }
 
 }  // namespace vantelo

@@ -14,8 +14,8 @@ namespace vantelo {
 // when that name is taken, so no two failures share one) after a line saying which file could not
 // be read. When even that fails, the line goes to the standard error: it is never lost silently.
 // Never throws.
-void EcrireJournal(const std::string& aTexte, const std::string& aNomFichier = {},
-                   const std::string& aRepertoire = {}, bool aIsForcer = false);
+void EcrireJournal(const std::string& aTexte, const std::string& aNomFichier = {}, const std::string& aRepertoire = {},
+                   bool aIsForcer = false);
 
 // The journal's folder when callers give none, with its trailing separator; created (private to
 // the user) when missing. The program's folder is read-only once installed, so it is, in order:

@@ -28,7 +28,8 @@ std::optional<int> TexteEnEntier(std::string_view texte) {
 int LireIndexLangue() {
   try {
     std::unique_ptr<Registry> registre = ClassOuvrirRegistreParametre(true, false, HKEY_CURRENT_USER);
-    if (!registre && GetProduitType() == pConsole) registre = ClassOuvrirRegistreParametre(false, false, HKEY_CURRENT_USER);
+    if (!registre && GetProduitType() == pConsole)
+      registre = ClassOuvrirRegistreParametre(false, false, HKEY_CURRENT_USER);
     if (!registre) return kLangueFrancais;
     switch (registre->GetDataType(kValeurLangue)) {
       case RegistryDataType::Integer: return registre->ReadInteger(kValeurLangue);

@@ -47,16 +47,12 @@ namespace detail {
 inline std::string ToArg(std::string_view s) { return std::string(s); }
 inline std::string ToArg(const char* s) { return s ? std::string(s) : std::string(); }
 template <typename T>
-  requires std::is_arithmetic_v<T>
-std::string ToArg(T value) {
-  return std::to_string(value);
-}
+requires std::is_arithmetic_v<T> std::string ToArg(T value) { return std::to_string(value); }
 }  // namespace detail
 
 // The text of a key in the active language, its "%s" filled with the arguments in order.
 template <typename... Args>
-  requires(sizeof...(Args) > 0)
-std::string Msg(TMessageKey key, const Args&... args) {
+requires(sizeof...(Args) > 0) std::string Msg(TMessageKey key, const Args&... args) {
   const std::string converted[] = {detail::ToArg(args)...};
   std::string_view views[sizeof...(Args)];
   for (std::size_t i = 0; i < sizeof...(Args); ++i) views[i] = converted[i];

@@ -27,9 +27,7 @@ int Digits(std::u16string_view units, std::size_t pos, std::size_t width) {
   return value;
 }
 
-int KeyCode(std::string_view key, std::size_t index) {
-  return static_cast<unsigned char>(key[index % key.size()]);
-}
+int KeyCode(std::string_view key, std::size_t index) { return static_cast<unsigned char>(key[index % key.size()]); }
 
 bool HasWideFormMark(std::u16string_view units) {
   if (units.size() < kNarrowGroup + kWideFormMark.size()) return false;
@@ -99,8 +97,6 @@ std::string CrypterMotDePasse(const std::string& aMotDePasse) {
   return ScramblePassword(aMotDePasse, CleBrouillage(), salt(source));
 }
 
-std::string DecrypterMotDePasse(const std::string& aTexte) {
-  return UnscramblePassword(aTexte, CleBrouillage());
-}
+std::string DecrypterMotDePasse(const std::string& aTexte) { return UnscramblePassword(aTexte, CleBrouillage()); }
 
 }  // namespace vantelo

@@ -161,8 +161,7 @@ ProcessResult RunProcess(const ProcessOptions& options) {
       pollfd p{tube[0], POLLIN, 0};
       if (::poll(&p, 1, attente) > 0) Lire(tube[0], resultat, options.maxOutput, finSortie);
     } else if (options.timeoutMs < 0) {
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
       termine = true;
       break;
     } else {
@@ -174,8 +173,7 @@ ProcessResult RunProcess(const ProcessOptions& options) {
       termine = true;
     } else if (options.timeoutMs >= 0 && restant() <= 0) {
       ::kill(-pid, SIGKILL);
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
       resultat.timedOut = true;
       break;
     }
@@ -185,8 +183,7 @@ ProcessResult RunProcess(const ProcessOptions& options) {
     // What the child wrote just before it ended; a grandchild may keep the pipe open, so only
     // what is already there is taken.
     ::fcntl(tube[0], F_SETFL, ::fcntl(tube[0], F_GETFL) | O_NONBLOCK);
-    while (!finSortie && Lire(tube[0], resultat, options.maxOutput, finSortie)) {
-    }
+    while (!finSortie && Lire(tube[0], resultat, options.maxOutput, finSortie)) {}
     ::close(tube[0]);
   }
   return resultat;
@@ -258,7 +255,8 @@ bool ExecuterEtAttendre(const std::string& aFichier, const std::string& aParamet
   ProcessOptions options;
   struct stat st {};
   const bool chemin = aFichier.find('/') != std::string::npos;
-  const bool executable = ::stat(aFichier.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(aFichier.c_str(), X_OK) == 0;
+  const bool executable =
+      ::stat(aFichier.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(aFichier.c_str(), X_OK) == 0;
   if (executable || !chemin) {
     // A program: run it with its own arguments. A bare name is looked up on PATH only, never in
     // the current folder, where anyone could have left a program of that name.

@@ -17,17 +17,18 @@ struct ProcessOptions {
   std::vector<std::string> arguments;  // arguments[0] is the program
   bool searchPath = true;              // a program name without "/" is looked up on PATH
   bool captureOutput = false;          // standard output into ProcessResult::output (input and errors go to /dev/null)
-  std::size_t maxOutput = 1024 * 1024; // bytes kept; the rest is read and dropped (see truncated) so the child never blocks
-  int timeoutMs = -1;                  // the child (and its process group) is killed after this; -1 waits for ever
+  std::size_t maxOutput =
+      1024 * 1024;     // bytes kept; the rest is read and dropped (see truncated) so the child never blocks
+  int timeoutMs = -1;  // the child (and its process group) is killed after this; -1 waits for ever
 };
 
 struct ProcessResult {
-  bool started = false;   // false: the program could not be started (see error)
-  bool timedOut = false;  // killed at the time-out
-  bool truncated = false; // the child printed more than maxOutput: output holds only the start
-  int exitCode = -1;      // the exit status, or -1 when ended by a signal
+  bool started = false;    // false: the program could not be started (see error)
+  bool timedOut = false;   // killed at the time-out
+  bool truncated = false;  // the child printed more than maxOutput: output holds only the start
+  int exitCode = -1;       // the exit status, or -1 when ended by a signal
   std::string output;
-  std::string error;      // the system's reason when not started
+  std::string error;  // the system's reason when not started
 };
 
 // Runs a program and waits for it (see ProcessOptions).

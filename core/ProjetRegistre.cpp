@@ -12,7 +12,9 @@ std::atomic<bool> gRunsInBackground{false};
 
 }  // namespace
 
-void SetRunsInBackground(bool runsInBackground) { gRunsInBackground.store(runsInBackground, std::memory_order_release); }
+void SetRunsInBackground(bool runsInBackground) {
+  gRunsInBackground.store(runsInBackground, std::memory_order_release);
+}
 
 bool RunsInBackground() { return gRunsInBackground.load(std::memory_order_acquire); }
 

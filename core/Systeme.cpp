@@ -49,8 +49,8 @@ std::vector<std::string> LireLigneCommande() {
 
 struct DateCivile {
   long long annee;
-  unsigned mois;  // 1..12
-  unsigned jour;  // 1..31
+  unsigned mois;         // 1..12
+  unsigned jour;         // 1..31
   unsigned jourSemaine;  // 0 = Sunday
 };
 
@@ -74,8 +74,17 @@ DateCivile Decoder(double dateHeure) {
 
 // The values of TFrequenceMAJType, in their declared order.
 enum Frequence {
-  kAucune, kManuelle, kUnique, kQuotidienne, kHebdomadaire, kMensuelle,
-  kBimestrielle, kTrimestrielle, kQuadrimestrielle, kSemestrielle, kAnnuelle
+  kAucune,
+  kManuelle,
+  kUnique,
+  kQuotidienne,
+  kHebdomadaire,
+  kMensuelle,
+  kBimestrielle,
+  kTrimestrielle,
+  kQuadrimestrielle,
+  kSemestrielle,
+  kAnnuelle
 };
 
 }  // namespace
@@ -108,8 +117,8 @@ bool IsWow64() {
     struct utsname u {};
     if (uname(&u) != 0) return false;
     const std::string_view machine = u.machine;
-    for (std::string_view famille : {"x86_64", "aarch64", "arm64", "ppc64", "s390x", "riscv64", "mips64", "sparc64",
-                                     "loongarch64"}) {
+    for (std::string_view famille :
+         {"x86_64", "aarch64", "arm64", "ppc64", "s390x", "riscv64", "mips64", "sparc64", "loongarch64"}) {
       if (machine.starts_with(famille)) return true;
     }
     return false;

@@ -51,8 +51,7 @@ std::uint8_t* AsBytes(char* data) { return reinterpret_cast<std::uint8_t*>(data)
 
 }  // namespace
 
-std::string EncryptDesCbc(std::string_view bytes, const CleDES& key,
-                          const std::array<std::uint8_t, 8>& firstBlock) {
+std::string EncryptDesCbc(std::string_view bytes, const CleDES& key, const std::array<std::uint8_t, 8>& firstBlock) {
   const des_ctx context = PrepareKey(key);
   const std::size_t whole = bytes.size() / kBloc * kBloc;
   const std::size_t rest = bytes.size() - whole;
@@ -80,8 +79,7 @@ std::string DecryptDesCbc(std::string_view cipher, const CleDES& key) {
   std::uint8_t iv[kBloc];
   std::copy_n(AsBytes(cipher.data()), kBloc, iv);
   std::string clear((blocks - 1) * kBloc, '\0');
-  cbc_decrypt(&context, DecryptBlocks, kBloc, iv, clear.size(),
-              AsBytes(clear.data()), AsBytes(cipher.data() + kBloc));
+  cbc_decrypt(&context, DecryptBlocks, kBloc, iv, clear.size(), AsBytes(clear.data()), AsBytes(cipher.data() + kBloc));
 
   const auto count = static_cast<unsigned char>(clear.back());
   if (count >= kBloc) throw ExceptionDetail(kFormatInvalide, "final block count above 7");

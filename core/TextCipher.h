@@ -28,8 +28,7 @@ std::string ClassDecrypter(const std::string& aChaine, bool aIsUnicode);
 
 // The cipher-text bytes of `bytes` under `key`, `firstBlock` being the clear content of the
 // leading block. Throws ExceptionDetail for a weak DES key.
-std::string EncryptDesCbc(std::string_view bytes, const CleDES& key,
-                          const std::array<std::uint8_t, 8>& firstBlock);
+std::string EncryptDesCbc(std::string_view bytes, const CleDES& key, const std::array<std::uint8_t, 8>& firstBlock);
 
 // The clear bytes of a cipher text built by EncryptDesCbc; bytes after the last whole block are
 // ignored. Throws ExceptionDetail "Invalid file format" as ClassDecrypter, or for a weak key.

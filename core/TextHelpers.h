@@ -51,8 +51,7 @@ bool IsSQLInterdit(std::string_view aSQL);
 
 // The position of the aOccurrence-th `aCaractere` found from `aDebut` on outside quoted strings
 // and bracketed names, at parenthesis depth `aProfondeur` (counted from aDebut).
-int PosCaractereHorsChaine(std::string_view aTexte, char aCaractere, int aOccurrence, int aProfondeur,
-                           int aDebut);
+int PosCaractereHorsChaine(std::string_view aTexte, char aCaractere, int aOccurrence, int aProfondeur, int aDebut);
 
 // The position of the aOccurrence-th of either character, scanned from the start outside double
 // quotes and bracketed names at depth `aProfondeur`; single quotes have no effect here.

@@ -337,7 +337,9 @@ char32_t Replier(char32_t c) {
   if (c < 0xC0) return c;
   if (c <= 0xFF) {
     // U+00C0..U+00FF, each mapped to its base letter (upper and lower case rows alike).
-    static constexpr char kBase[] = "aaaaaaaceeeeiiiidnooooo*ouuuuyts" "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    static constexpr char kBase[] =
+        "aaaaaaaceeeeiiiidnooooo*ouuuuyts"
+        "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
     const char base = kBase[c - 0xC0];
     return (base == '*' || base == '/') ? c : static_cast<char32_t>(base);
   }

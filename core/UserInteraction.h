@@ -16,7 +16,20 @@ namespace vantelo {
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
 // Buttons of a message dialog; a set is a bit mask of (1 << button).
-enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose };
+enum TMsgDlgBtn {
+  mbYes,
+  mbNo,
+  mbOK,
+  mbCancel,
+  mbAbort,
+  mbRetry,
+  mbIgnore,
+  mbAll,
+  mbNoToAll,
+  mbYesToAll,
+  mbHelp,
+  mbClose
+};
 using TMsgDlgButtons = unsigned;
 constexpr TMsgDlgButtons Boutons(std::initializer_list<TMsgDlgBtn> boutons) {
   TMsgDlgButtons set = 0;
@@ -54,12 +67,12 @@ struct MessageRequest {
   std::string message;
   TMsgDlgButtons boutons = 0;
   int helpCtx = 0;
-  std::optional<std::string> detail;    // unfoldable technical text (the Details button)
-  std::string lien;                     // "See the FAQ" link target, or empty
-  std::optional<std::string> caseTexte; // caption of a check box, when one is shown
-  bool caseCochee = false;              // initial state of the check box
+  std::optional<std::string> detail;                  // unfoldable technical text (the Details button)
+  std::string lien;                                   // "See the FAQ" link target, or empty
+  std::optional<std::string> caseTexte;               // caption of a check box, when one is shown
+  bool caseCochee = false;                            // initial state of the check box
   std::map<TMsgDlgBtn, std::string> libellesBoutons;  // renamed buttons
-  int fermetureAutoSecondes = 0;        // closes by itself after this many seconds (answers mrCancel)
+  int fermetureAutoSecondes = 0;                      // closes by itself after this many seconds (answers mrCancel)
   // What a headless run answers; when unset, the dialog's default button.
   std::optional<TModalResult> reponseHeadless;
 };

@@ -25,16 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   try {
     (void)vantelo::InflateFromText(texte, kFuzzInflateLimit);
-  } catch (const vantelo::ExceptionDetail&) {
-  }
+  } catch (const vantelo::ExceptionDetail&) {}
   try {
     (void)vantelo::DecompresserTexte(texte);
-  } catch (const vantelo::ExceptionDetail&) {
-  }
+  } catch (const vantelo::ExceptionDetail&) {}
   try {
     (void)vantelo::DecodeFromTransfer(texte, mode, isUtf8);
-  } catch (const vantelo::ExceptionDetail&) {
-  }
+  } catch (const vantelo::ExceptionDetail&) {}
 
   // Any bytes, at any line length, read back from their Base64 text.
   const std::size_t lineLength = data[0] % 80;

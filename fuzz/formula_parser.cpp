@@ -44,10 +44,9 @@ class Modele : public TzrModele {
     auto* table = new TzrTable(this, zrTableList(), "TA");
     table->SetAlias("A");
     zrTableList()->Add(table);
-    const std::pair<const char*, TChampType> champs[] = {{"N", ftzrNumerique}, {"T", ftzrTexte},
-                                                          {"B", ftzrBooleen},  {"D", ftzrDate},
-                                                          {"DT", ftzrDateTime}, {"H", ftzrTime},
-                                                          {"Vide", ftzrTexte}};
+    const std::pair<const char*, TChampType> champs[] = {{"N", ftzrNumerique}, {"T", ftzrTexte},     {"B", ftzrBooleen},
+                                                         {"D", ftzrDate},      {"DT", ftzrDateTime}, {"H", ftzrTime},
+                                                         {"Vide", ftzrTexte}};
     for (const auto& [nom, type] : champs) {
       zrChampBIList().Add(new Champ(this, &zrChampBIList(), nom, type));
       table->zrChampList().Add(new Champ(table, &table->zrChampList(), nom, type));
@@ -96,7 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TzrChampList champs;
     formule->RemplirChampSourceUtilise(champs, true);
     (void)formule->IsUtilisePreviousRecord();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
   return 0;
 }

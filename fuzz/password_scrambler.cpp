@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string texte(reinterpret_cast<const char*>(data), size);
   try {
     (void)vantelo::DecrypterMotDePasse(texte);
-  } catch (const vantelo::ExceptionDetail&) {
-  }
+  } catch (const vantelo::ExceptionDetail&) {}
   const std::string valide = vantelo::SanitizeUtf8(texte);
   if (vantelo::DecrypterMotDePasse(vantelo::CrypterMotDePasse(valide)) != valide) std::abort();
   return 0;

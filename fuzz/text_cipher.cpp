@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const bool isUnicode : {true, false}) {
     try {
       (void)vantelo::ClassDecrypter(texte, isUnicode);
-    } catch (const vantelo::ExceptionDetail&) {
-    }
+    } catch (const vantelo::ExceptionDetail&) {}
   }
   const std::string valide = vantelo::SanitizeUtf8(texte);
   if (vantelo::ClassDecrypter(vantelo::ClassCrypter(valide, true), true) != valide) std::abort();

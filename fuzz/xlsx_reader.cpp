@@ -11,12 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   limites.TailleMaxPartie = 1 << 20;
   limites.TailleMaxTotale = 4 << 20;
   try {
-    auto classeur = vantelo::OuvrirClasseurXlsx("fuzz.xlsx", std::string(reinterpret_cast<const char*>(data), size), limites);
+    auto classeur =
+        vantelo::OuvrirClasseurXlsx("fuzz.xlsx", std::string(reinterpret_cast<const char*>(data), size), limites);
     for (std::size_t i = 0; i < classeur->NombreFeuilles() && i < 4; ++i) {
       const vantelo::TFeuille& feuille = classeur->Feuille(i);
-      if (feuille.PremiereColonne() >= 0) (void)feuille.TexteAffiche(feuille.PremiereColonne(), feuille.DerniereLigne());
+      if (feuille.PremiereColonne() >= 0)
+        (void)feuille.TexteAffiche(feuille.PremiereColonne(), feuille.DerniereLigne());
     }
-  } catch (const vantelo::ExceptionDetail&) {
-  }
+  } catch (const vantelo::ExceptionDetail&) {}
   return 0;
 }

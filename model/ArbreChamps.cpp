@@ -15,10 +15,8 @@ void PlaceFieldsUnderGroups(TreeNode* aRacine, const std::vector<TzrChamp*>& aCh
   for (TzrChamp* champ : aChamps) {
     const auto* bi = dynamic_cast<const TzrChampBI*>(champ);
     const TzrChampBI* groupe = bi ? bi->GroupeParent() : nullptr;
-    if (groupe && groupe != champ && places.count(groupe))
-      enfants[groupe].push_back(champ);
-    else
-      racines.push_back(champ);
+    if (groupe && groupe != champ && places.count(groupe)) enfants[groupe].push_back(champ);
+    else racines.push_back(champ);
   }
 
   std::unordered_set<const TzrChamp*> faits;

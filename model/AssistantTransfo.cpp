@@ -41,7 +41,9 @@ void TzrSiAlors::ChargerViaCommentaire(std::string_view aCommentaire) {
 // ---------------------------------------------------------------------------------------------
 // TzrSiAlorsList
 
-void TzrSiAlorsList::SetItem(std::size_t aIndex, std::unique_ptr<TzrSiAlors> aItem) { FItems.at(aIndex) = std::move(aItem); }
+void TzrSiAlorsList::SetItem(std::size_t aIndex, std::unique_ptr<TzrSiAlors> aItem) {
+  FItems.at(aIndex) = std::move(aItem);
+}
 
 TzrSiAlors* TzrSiAlorsList::Add(std::unique_ptr<TzrSiAlors> aItem) {
   FItems.push_back(std::move(aItem));
@@ -119,8 +121,7 @@ std::string TzrAssistantTransfo::GenererFormule(TCalculType aCalculType, TTableu
       formule += Sinon + std::string(FzrSiAlorsList.Count(), ')');
       break;
     }
-    case cAucun:
-      break;
+    case cAucun: break;
   }
   return formule;
 }

@@ -478,12 +478,14 @@ namespace {
 std::mutex gClassesMutex;
 std::map<std::string, TCreateurChamp>& ClassesChamp() {
   static std::map<std::string, TCreateurChamp> classes = {
-      {"TzrChamp", [](TzrComponent* o, TzrList* l) -> TzrChamp* {
+      {"TzrChamp",
+       [](TzrComponent* o, TzrList* l) -> TzrChamp* {
          auto* champ = new TzrChamp(o);
          champ->SetList(l);
          return champ;
        }},
-      {"TzrChampBI", [](TzrComponent* o, TzrList* l) -> TzrChamp* {
+      {"TzrChampBI",
+       [](TzrComponent* o, TzrList* l) -> TzrChamp* {
          auto* champ = new TzrChampBI(o);
          champ->SetList(l);
          return champ;

@@ -151,8 +151,8 @@ thread_local std::vector<const TzrChampBI*> gChampsEnCours;
 
 class EnCours {
  public:
-  explicit EnCours(const TzrChampBI* aChamp) : FIsNouveau(std::find(gChampsEnCours.begin(), gChampsEnCours.end(),
-                                                                     aChamp) == gChampsEnCours.end()) {
+  explicit EnCours(const TzrChampBI* aChamp)
+      : FIsNouveau(std::find(gChampsEnCours.begin(), gChampsEnCours.end(), aChamp) == gChampsEnCours.end()) {
     if (FIsNouveau) gChampsEnCours.push_back(aChamp);
   }
   ~EnCours() {
@@ -178,7 +178,9 @@ std::optional<T> LireEnum(pugi::xml_node aNoeud, const char* aNom) {
   return TrouverEnumParIdentifiant<T>(ExtraireNoeud(aNoeud, aNom));
 }
 
-bool IsFixe(TTriType aFixer) { return aFixer == tFixeSansAjout || aFixer == tFixeAjoutDebut || aFixer == tFixeAjoutFin; }
+bool IsFixe(TTriType aFixer) {
+  return aFixer == tFixeSansAjout || aFixer == tFixeAjoutDebut || aFixer == tFixeAjoutFin;
+}
 
 constexpr std::string_view kMasqueNilInterne = "Interne : clonage d'un masque nil";
 
@@ -197,8 +199,8 @@ TzrChampBI::TzrChampBI(TzrComponent* aOwner, TzrList* aList, TzrChamp* aChampSou
   auto* sourceBI = dynamic_cast<TzrChampBI*>(aChampSource);
   IProjetChamps* projet = ProjetChamps(GetProjet());
   const bool isConserve = projet && projet->IsNomSQLConserved();
-  FIsNomSQLPersonnalise = ((sourceBI && sourceBI->IsNomSQLPersonnalise()) || isConserve) &&
-                          !(sourceBI && sourceBI->IsGroupe());
+  FIsNomSQLPersonnalise =
+      ((sourceBI && sourceBI->IsNomSQLPersonnalise()) || isConserve) && !(sourceBI && sourceBI->IsGroupe());
   // The source is linked last: a name that cannot be given must not leave this field in the
   // source's destination list.
   if (aChampSource->GetNomSQL().empty()) StockerNom("TEST");
@@ -215,8 +217,7 @@ TzrChampBI::TzrChampBI(TzrComponent* aOwner, TzrList* aList, TzrChamp* aChampSou
   if (sourceBI) TzrComponent::SetzrTraductionListCommaText(sourceBI->GetzrTraductionListCommaText());
   if (sourceBI && sourceBI->IsNomSQLPersonnalise())
     FNomSQL = ClassSyntaxerNomSQL(sourceBI->GetNomSQL(), aList, FIsNomSQLPersonnalise, ConnexionDW());
-  else if (isConserve)
-    FNomSQL = ClassSyntaxerNomSQL(GetNom(), aList, FIsNomSQLPersonnalise, ConnexionDW());
+  else if (isConserve) FNomSQL = ClassSyntaxerNomSQL(GetNom(), aList, FIsNomSQLPersonnalise, ConnexionDW());
   if (TzrTable* table = aChampSource->GetTable(); table && !sourceBI)
     FTexteFormule = ReferenceColonne(liens::Alias(table), GetNom());
   FGroupeParent = aGroupeParent;
@@ -742,7 +743,8 @@ void TzrChampBI::RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsExc
     return;
   }
   try {
-    if (const FormulePtr arbre = ConstruireFormuleTemporaire()) arbre->RemplirChampSourceUtilise(aChampList, aIsPourTable);
+    if (const FormulePtr arbre = ConstruireFormuleTemporaire())
+      arbre->RemplirChampSourceUtilise(aChampList, aIsPourTable);
   } catch (const std::exception&) {
     // A formula that does not parse reads nothing.
   }
@@ -765,7 +767,8 @@ void TzrChampBI::RemplirToutChampUtilise(TzrChampList& aChampList, bool IsDescen
       TzrChamp* champ = ResoudreReference(*this, token);
       AjouterUneFois(aChampList, champ);
       if (DecouperReferenceColonne(token, alias, colonne)) continue;
-      if (auto* champBI = dynamic_cast<TzrChampBI*>(champ)) champBI->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
+      if (auto* champBI = dynamic_cast<TzrChampBI*>(champ))
+        champBI->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
     }
     return;
   }
@@ -820,7 +823,7 @@ std::string TzrChampBI::FormuleSQL(bool aIsAvecAgregation, bool aIsFiltreDeleteI
     const EnCours garde(this);
     if (!garde.IsNouveau()) throw ExceptionDetail(Msg(strrs_FormuleIncorrecte, GetNom()));
     sql = liens::InterpreterChampDansFormule(modele, this, FTexteFormule, aIsFiltreDeleteInsertSuppression,
-                                            aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);
+                                             aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);
   } else if (FzrChampSource) {
     sql = FzrChampSource->FormuleSQL(aIsAvecAgregation, aIsFiltreDeleteInsertSuppression,
                                      aFormuleRC_DecalageIndicEnAmont, aCompterCachedEntre, aIndex);
@@ -1023,7 +1026,8 @@ bool TzrChampBI::ClassIsNomSQLValide(std::string_view aNomSQL) {
                      [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
-std::string TzrChampBI::ClassNouveauNomIndex(const std::string& aNomDefaut, const StringList& aIndexList, bool aIsAS400) {
+std::string TzrChampBI::ClassNouveauNomIndex(const std::string& aNomDefaut, const StringList& aIndexList,
+                                             bool aIsAS400) {
   for (int i = 0;; ++i) {
     std::string candidat = aNomDefaut + std::to_string(i);
     const std::size_t maximum = aIsAS400 ? 10 : 30;
@@ -1037,7 +1041,9 @@ std::string TzrChampBI::ClassNouveauNomIndex(const std::string& aNomDefaut, cons
 
 pugi::xml_node TzrChampBI::Sauver(pugi::xml_node aXMLNode) {
   pugi::xml_node noeud = TzrChamp::Sauver(aXMLNode);
-  auto ecrire = [&](const char* aNom, const std::string& aTexte) { noeud.append_child(aNom).text().set(aTexte.c_str()); };
+  auto ecrire = [&](const char* aNom, const std::string& aTexte) {
+    noeud.append_child(aNom).text().set(aTexte.c_str());
+  };
   ecrire("NomSQL", FNomSQL);
   ecrire("IsNomSQLPersonnalise", TexteBooleen(FIsNomSQLPersonnalise));
   ecrire("zrTableSource", FzrChampSource ? liens::Alias(FzrChampSource->GetTable()) : std::string());
@@ -1081,7 +1087,9 @@ pugi::xml_node TzrChampBI::Sauver(pugi::xml_node aXMLNode) {
 
 void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur) {
   TzrChamp::Charger(aXMLNode, aGererErreur);
-  auto lireBooleen = [&](const char* aNom, bool aDefaut) { return LireBooleen(ExtraireNoeud(aXMLNode, aNom)).value_or(aDefaut); };
+  auto lireBooleen = [&](const char* aNom, bool aDefaut) {
+    return LireBooleen(ExtraireNoeud(aXMLNode, aNom)).value_or(aDefaut);
+  };
 
   FNomSQL = ExtraireNoeud(aXMLNode, "NomSQL");
   FIsNomSQLPersonnalise = lireBooleen("IsNomSQLPersonnalise", false);
@@ -1279,7 +1287,8 @@ void TzrChampBI::Supprimer(bool aIsOuvrirFichierUtilisateur) {
   }
   if (TzrTable* table = GetTable()) {
     TzrModele* modeleTable = liens::ModeleDeTable(table);
-    TzrChampBIList* champs = modeleTable && !liens::IsConsolidation(modeleTable) ? liens::ChampBIList(modeleTable) : nullptr;
+    TzrChampBIList* champs =
+        modeleTable && !liens::IsConsolidation(modeleTable) ? liens::ChampBIList(modeleTable) : nullptr;
     for (std::size_t i = champs ? champs->Count() : 0; i-- > 0;) {
       if (i >= champs->Count()) continue;
       TzrChampBI* champ = champs->GetItem(i);
@@ -1330,7 +1339,8 @@ TzrChampBI* TzrChampBIList::GetByNom(std::string_view aNom, bool aIsExclureGroup
   return static_cast<TzrChampBI*>(TzrChampList::GetByNom(aNom, aIsExclureGroupe, aIsCaseSensitive));
 }
 
-TzrChampBI* TzrChampBIList::GetByNomSQL(std::string_view aNomSQL, bool aIsExclureGroupe, bool aIsUniquementGroupe) const {
+TzrChampBI* TzrChampBIList::GetByNomSQL(std::string_view aNomSQL, bool aIsExclureGroupe,
+                                        bool aIsUniquementGroupe) const {
   return static_cast<TzrChampBI*>(TzrChampList::GetByNomSQL(aNomSQL, aIsExclureGroupe, aIsUniquementGroupe));
 }
 

@@ -28,9 +28,12 @@ struct MotAgregation {
   TMessageKey cle;
 };
 constexpr MotAgregation kMotsAgregation[] = {
-    {aAucune, strrs_Aucune},   {aSomme, strrs_Somme},
-    {aMoyenne, strrs_Moyenne}, {aNombreDe, strrs_NombreDe},
-    {aNombreDeSansDoublon, strrs_NombreDeSsDoublon}, {aMaximum, strrs_Maximum},
+    {aAucune, strrs_Aucune},
+    {aSomme, strrs_Somme},
+    {aMoyenne, strrs_Moyenne},
+    {aNombreDe, strrs_NombreDe},
+    {aNombreDeSansDoublon, strrs_NombreDeSsDoublon},
+    {aMaximum, strrs_Maximum},
     {aMinimum, strrs_Minimum},
 };
 
@@ -48,18 +51,12 @@ std::vector<TzrChamp*> ChampsDe(const TzrChampBIList& aListe) {
 
 std::string TzrChamp::ClassConvertirChampTypeToTexte(TChampType aTypeChamp) {
   switch (aTypeChamp) {
-    case ftzrTexte:
-      return Msg(strrs_Texte);
-    case ftzrBooleen:
-      return Msg(strrs_Booleen);
-    case ftzrNumerique:
-      return Msg(strrs_Numerique);
-    case ftzrDateTime:
-      return Msg(strrs_DateHeure);
-    case ftzrDate:
-      return Msg(strrs_Date);
-    case ftzrTime:
-      return Msg(strrs_Heure);
+    case ftzrTexte: return Msg(strrs_Texte);
+    case ftzrBooleen: return Msg(strrs_Booleen);
+    case ftzrNumerique: return Msg(strrs_Numerique);
+    case ftzrDateTime: return Msg(strrs_DateHeure);
+    case ftzrDate: return Msg(strrs_Date);
+    case ftzrTime: return Msg(strrs_Heure);
   }
   return {};
 }

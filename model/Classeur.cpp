@@ -167,7 +167,8 @@ std::string PatronDate(const std::string& aSection) {
       // Minutes when a seconds code follows (the formatter already reads "m" after an hour).
       std::size_t suite = fin;
       while (suite < aSection.size() && !std::strchr("yYdDhHmMsS", aSection[suite])) ++suite;
-      const bool minutes = (fin - i) <= 2 && suite < aSection.size() && (aSection[suite] == 's' || aSection[suite] == 'S');
+      const bool minutes =
+          (fin - i) <= 2 && suite < aSection.size() && (aSection[suite] == 's' || aSection[suite] == 'S');
       patron += std::string(fin - i, minutes ? 'n' : 'm');
       i = fin - 1;
       continue;

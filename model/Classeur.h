@@ -34,7 +34,8 @@ class TFeuille {
 
  private:
   static std::uint64_t Cle(int aColonne, int aLigne) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(aLigne)) << 32) | static_cast<std::uint32_t>(aColonne);
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(aLigne)) << 32) |
+           static_cast<std::uint32_t>(aColonne);
   }
   std::unordered_map<std::uint64_t, TCellule> FCellules;
   int FPremiereColonne = -1;

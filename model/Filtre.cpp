@@ -26,16 +26,11 @@ bool IsOperateurNegatif(TFiltreOperateurType aOperateur) {
 
 TFiltreOperateurType OperateurPositif(TFiltreOperateurType aOperateur) {
   switch (aOperateur) {
-    case opNonComprisEntre:
-      return opComprisEntre;
-    case opNeCommencePasPar:
-      return opCommencePar;
-    case opNeContientPas:
-      return opContient;
-    case opNeFinitPasPar:
-      return opFinitPar;
-    default:
-      return aOperateur;
+    case opNonComprisEntre: return opComprisEntre;
+    case opNeCommencePasPar: return opCommencePar;
+    case opNeContientPas: return opContient;
+    case opNeFinitPasPar: return opFinitPar;
+    default: return aOperateur;
   }
 }
 
@@ -45,34 +40,20 @@ bool IsOperateurComprisEntre(TFiltreOperateurType aOperateur) {
 
 std::string TexteOperateur(TFiltreOperateurType aOperateur) {
   switch (aOperateur) {
-    case opEgal:
-      return " = ";
-    case opDifferentDe:
-      return " <> ";
-    case opSuperieur:
-      return " > ";
-    case opSuperieurEgal:
-      return " >= ";
-    case opInferieur:
-      return " < ";
-    case opInferieurEgal:
-      return " <= ";
-    case opComprisEntre:
-      return Msg(strrs_ComprisEntre);
-    case opNonComprisEntre:
-      return Msg(strrs_NonComprisEntre);
-    case opCommencePar:
-      return Msg(strrs_CommencePar);
-    case opNeCommencePasPar:
-      return Msg(strrs_NeCommencePasPar);
-    case opContient:
-      return Msg(strrs_Contient);
-    case opNeContientPas:
-      return Msg(strrs_NeContientPas);
-    case opFinitPar:
-      return Msg(strrs_FinitPar);
-    case opNeFinitPasPar:
-      return Msg(strrs_NeFinitPasPar);
+    case opEgal: return " = ";
+    case opDifferentDe: return " <> ";
+    case opSuperieur: return " > ";
+    case opSuperieurEgal: return " >= ";
+    case opInferieur: return " < ";
+    case opInferieurEgal: return " <= ";
+    case opComprisEntre: return Msg(strrs_ComprisEntre);
+    case opNonComprisEntre: return Msg(strrs_NonComprisEntre);
+    case opCommencePar: return Msg(strrs_CommencePar);
+    case opNeCommencePasPar: return Msg(strrs_NeCommencePasPar);
+    case opContient: return Msg(strrs_Contient);
+    case opNeContientPas: return Msg(strrs_NeContientPas);
+    case opFinitPar: return Msg(strrs_FinitPar);
+    case opNeFinitPasPar: return Msg(strrs_NeFinitPasPar);
   }
   return {};
 }
@@ -340,7 +321,9 @@ std::string RemplacerSansCasse(std::string aTexte, std::string_view aMotif, std:
 std::string TzrFiltre::GetValeur1AccoladeTraitee() const {
   std::string texte = FValeur1.CommaText();
   const std::string minuscules = LowerAscii(texte);
-  const auto contient = [&](std::string_view aMotif) { return minuscules.find(LowerAscii(aMotif)) != std::string::npos; };
+  const auto contient = [&](std::string_view aMotif) {
+    return minuscules.find(LowerAscii(aMotif)) != std::string::npos;
+  };
   const TzrModele* modele = GetModele();
   const std::shared_ptr<const FormatSettings> format = FormatMachine();
   // Without a model there is no load date to put in: those placeholders stay as typed.

@@ -221,8 +221,7 @@ class TzrFiltreGeneral : public TzrComponent {
   virtual std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
                                        bool aIsInclureHTML) const = 0;
   // Adds the node (and a group's children) under aNoeudParent (nullptr: at the top of the view).
-  virtual void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive,
-                            const TzrLangue* aLangue) = 0;
+  virtual void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive, const TzrLangue* aLangue) = 0;
 
   // Moves within the tree; each throws EArchitectureFiltreError when the node has no parent.
   // One place up / down among the siblings.
@@ -377,8 +376,7 @@ class TzrFiltre : public TzrFiltreGeneral {
   bool ResultatFiltre(const TzrNoLigne* aNoLigne) override;
   std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
                                bool aIsInclureHTML) const override;
-  void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive,
-                    const TzrLangue* aLangue) override;
+  void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive, const TzrLangue* aLangue) override;
 
  protected:
   TzrFiltreGeneral* NewOfSameClass(TzrComponent* aOwner) const override;
@@ -451,8 +449,7 @@ class TzrFiltreGroupe : public TzrFiltreGeneral {
                                  std::vector<TzrFiltreGeneral*>& aListe) const;
   // Pre-order walk: conditions (only active ones with aIsJusteActif) and, with aIsAvecGroupe, the
   // groups themselves, this one first. Display-only nodes are skipped.
-  void GetzrFiltreRecursifList(std::vector<TzrFiltreGeneral*>& aListe, bool aIsJusteActif,
-                               bool aIsAvecGroupe) const;
+  void GetzrFiltreRecursifList(std::vector<TzrFiltreGeneral*>& aListe, bool aIsJusteActif, bool aIsAvecGroupe) const;
   void GetChampSourceUtiliseList(const TzrTableList* aTableUtiliseModeleSansChargementList,
                                  TzrChampList* aListe) const override;
 
@@ -500,15 +497,13 @@ class TzrFiltreGroupe : public TzrFiltreGeneral {
   bool ResultatFiltre(const TzrNoLigne* aNoLigne) override;
   std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
                                bool aIsInclureHTML) const override;
-  void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive,
-                    const TzrLangue* aLangue) override;
+  void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive, const TzrLangue* aLangue) override;
 
   // ---- Display and transformations ----
 
   // Refills the view with the tree's children, keeping the selection; shows the number of active
   // conditions on aTabSheet when given.
-  void MAJtvFiltre(TreeView& atv, FilterTabSheet* aTabSheet, bool aIsLangueActive,
-                   const TzrLangue* aLangue);
+  void MAJtvFiltre(TreeView& atv, FilterTabSheet* aTabSheet, bool aIsLangueActive, const TzrLangue* aLangue);
   // Pushes the negations of the groups down to the conditions (De Morgan).
   void IntervertirIsNot();
   // Whether this group or a group below is named aNom exactly.
@@ -556,8 +551,7 @@ class TzrFiltreAffiche : public TzrFiltreGeneral {
   // "Et" or "Ou" after the parent's operator; EArchitectureFiltreError without a parent.
   std::string GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
                                bool aIsInclureHTML) const override;
-  void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive,
-                    const TzrLangue* aLangue) override;
+  void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive, const TzrLangue* aLangue) override;
 
  protected:
   TzrFiltreGeneral* NewOfSameClass(TzrComponent* aOwner) const override;

@@ -37,20 +37,13 @@ std::string LibelleChamp(const TzrChamp& aChamp, const TzrLangue* aLangue) {
 
 std::string TexteOperateurAffiche(TFiltreOperateurType aOperateur, bool aIsInclureHTML) {
   switch (aOperateur) {
-    case opEgal:
-      return " = ";
-    case opDifferentDe:
-      return aIsInclureHTML ? " &lt;> " : " <> ";
-    case opSuperieur:
-      return " > ";
-    case opSuperieurEgal:
-      return " >= ";
-    case opInferieur:
-      return aIsInclureHTML ? " &lt; " : " < ";
-    case opInferieurEgal:
-      return aIsInclureHTML ? " &lt;= " : " <= ";
-    default:
-      return " " + TexteOperateur(aOperateur) + " ";
+    case opEgal: return " = ";
+    case opDifferentDe: return aIsInclureHTML ? " &lt;> " : " <> ";
+    case opSuperieur: return " > ";
+    case opSuperieurEgal: return " >= ";
+    case opInferieur: return aIsInclureHTML ? " &lt; " : " < ";
+    case opInferieurEgal: return aIsInclureHTML ? " &lt;= " : " <= ";
+    default: return " " + TexteOperateur(aOperateur) + " ";
   }
 }
 
@@ -60,16 +53,11 @@ int ComparerTypes(const std::string& aValeur1, const std::string& aValeur2, TCha
   const FormatSettings& format = *FormatMachine();
   switch (aTypeChamp) {
     case ftzrTexte:
-    case ftzrBooleen:
-      return ordre(aValeur1, aValeur2);
-    case ftzrNumerique:
-      return ordre(StrToFloat(aValeur1, format), StrToFloat(aValeur2, format));
-    case ftzrDateTime:
-      return ordre(StrToDateTime(aValeur1, format), StrToDateTime(aValeur2, format));
-    case ftzrDate:
-      return ordre(StrToDate(aValeur1, format), StrToDate(aValeur2, format));
-    case ftzrTime:
-      return ordre(StrToTime(aValeur1, format), StrToTime(aValeur2, format));
+    case ftzrBooleen: return ordre(aValeur1, aValeur2);
+    case ftzrNumerique: return ordre(StrToFloat(aValeur1, format), StrToFloat(aValeur2, format));
+    case ftzrDateTime: return ordre(StrToDateTime(aValeur1, format), StrToDateTime(aValeur2, format));
+    case ftzrDate: return ordre(StrToDate(aValeur1, format), StrToDate(aValeur2, format));
+    case ftzrTime: return ordre(StrToTime(aValeur1, format), StrToTime(aValeur2, format));
   }
   return 0;
 }
@@ -181,7 +169,8 @@ void TzrFiltreGroupe::MAJtvFiltre(TreeView& atv, FilterTabSheet* aTabSheet, bool
   GetzrFiltreRecursifList(actifs, true, false);
   const std::size_t nombre = actifs.size();
   std::string base = aTabSheet->Caption;
-  if (const std::size_t position = base.find(" ("); base.find('(') != std::string::npos && position != std::string::npos) {
+  if (const std::size_t position = base.find(" (");
+      base.find('(') != std::string::npos && position != std::string::npos) {
     base.resize(position);
   }
   aTabSheet->Caption = nombre > 0 ? base + " (" + std::to_string(nombre) + ")" : base;

@@ -66,18 +66,12 @@ int ComparerAvecTexte(TzrChamp& aChamp, const TzrNoLigne* aNoLigne, const std::s
 // The row's value of aChamp as text in the user's settings.
 std::string TexteValeur(TzrChamp& aChamp, const TzrNoLigne* aNoLigne, const FormatSettings& format) {
   switch (aChamp.TypeChamp()) {
-    case ftzrTexte:
-      return aChamp.GetValeurTexte(aNoLigne);
-    case ftzrBooleen:
-      return aChamp.GetValeurBooleen(aNoLigne) ? "-1" : "0";
-    case ftzrNumerique:
-      return FloatToStr(aChamp.GetValeurNumerique(aNoLigne), format);
-    case ftzrDateTime:
-      return DateTimeToStr(aChamp.GetValeurDateTime(aNoLigne), format);
-    case ftzrDate:
-      return DateToStr(aChamp.GetValeurDateTime(aNoLigne), format);
-    case ftzrTime:
-      return TimeToStr(aChamp.GetValeurDateTime(aNoLigne), format);
+    case ftzrTexte: return aChamp.GetValeurTexte(aNoLigne);
+    case ftzrBooleen: return aChamp.GetValeurBooleen(aNoLigne) ? "-1" : "0";
+    case ftzrNumerique: return FloatToStr(aChamp.GetValeurNumerique(aNoLigne), format);
+    case ftzrDateTime: return DateTimeToStr(aChamp.GetValeurDateTime(aNoLigne), format);
+    case ftzrDate: return DateToStr(aChamp.GetValeurDateTime(aNoLigne), format);
+    case ftzrTime: return TimeToStr(aChamp.GetValeurDateTime(aNoLigne), format);
   }
   return {};
 }
@@ -95,37 +89,27 @@ bool FinitPar(const std::string& aTexte, const std::string& aFin) {
 }
 
 // The relation of the operator between the row's field and one or two comparands.
-bool Relation(TFiltreOperateurType aOperateur, TzrChamp& aChamp, const TzrNoLigne* aNoLigne,
-              const std::string& aValeur, const std::string& aValeur2, const FormatSettings& aFormat) {
+bool Relation(TFiltreOperateurType aOperateur, TzrChamp& aChamp, const TzrNoLigne* aNoLigne, const std::string& aValeur,
+              const std::string& aValeur2, const FormatSettings& aFormat) {
   switch (aOperateur) {
-    case opEgal:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) == 0;
-    case opDifferentDe:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) != 0;
-    case opSuperieur:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) > 0;
-    case opSuperieurEgal:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) >= 0;
-    case opInferieur:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) < 0;
-    case opInferieurEgal:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) <= 0;
+    case opEgal: return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) == 0;
+    case opDifferentDe: return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) != 0;
+    case opSuperieur: return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) > 0;
+    case opSuperieurEgal: return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) >= 0;
+    case opInferieur: return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) < 0;
+    case opInferieurEgal: return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) <= 0;
     case opComprisEntre:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) >= 0 && ComparerAvecTexte(aChamp, aNoLigne, aValeur2, aFormat) <= 0;
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) >= 0 &&
+             ComparerAvecTexte(aChamp, aNoLigne, aValeur2, aFormat) <= 0;
     case opNonComprisEntre:
-      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) < 0 || ComparerAvecTexte(aChamp, aNoLigne, aValeur2, aFormat) > 0;
-    case opCommencePar:
-      return CommencePar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
-    case opNeCommencePasPar:
-      return !CommencePar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
-    case opContient:
-      return Contient(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
-    case opNeContientPas:
-      return !Contient(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
-    case opFinitPar:
-      return FinitPar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
-    case opNeFinitPasPar:
-      return !FinitPar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
+      return ComparerAvecTexte(aChamp, aNoLigne, aValeur, aFormat) < 0 ||
+             ComparerAvecTexte(aChamp, aNoLigne, aValeur2, aFormat) > 0;
+    case opCommencePar: return CommencePar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
+    case opNeCommencePasPar: return !CommencePar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
+    case opContient: return Contient(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
+    case opNeContientPas: return !Contient(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
+    case opFinitPar: return FinitPar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
+    case opNeFinitPasPar: return !FinitPar(TexteValeur(aChamp, aNoLigne, aFormat), aValeur);
   }
   return false;
 }
@@ -203,8 +187,7 @@ bool TzrFiltre::ComparerValeurs(const TzrNoLigne* aNoLigne) const {
           if (IsMarqueurVide(valeur) && champ.GetIsNull(aNoLigne)) return IsAvecEmpty;
           try {
             if (ComparerAvecTexte(champ, aNoLigne, valeur, *format) == 0) return false;
-          } catch (const ConversionImpossible&) {
-          }
+          } catch (const ConversionImpossible&) {}
         }
         return true;
       case opCommencePar:

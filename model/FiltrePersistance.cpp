@@ -496,8 +496,8 @@ class ConstructeurArbre {
       }
     }
     if (!parent) {
-      const std::string message = aNomParent.empty() ? Msg(strrs_ErrFiltreGroupeParentNonDefini)
-                                                     : Msg(strrs_FiltreIntrouvable, aNomParent);
+      const std::string message =
+          aNomParent.empty() ? Msg(strrs_ErrFiltreGroupeParentNonDefini) : Msg(strrs_FiltreIntrouvable, aNomParent);
       Signaler(FGererErreur, aNoeud.get(), message);
       return;  // the node is freed with its unique_ptr
     }

@@ -65,21 +65,14 @@ TzrChamp* ChampPourRequete(TzrChamp* aChamp) {
 
 std::string TexteOperateurSQL(TFiltreOperateurType aOperateur, TChampType aTypeChamp) {
   switch (aOperateur) {
-    case opEgal:
-      return " = ";
-    case opDifferentDe:
-      return " <> ";
-    case opSuperieur:
-      return " > ";
-    case opSuperieurEgal:
-      return " >= ";
-    case opInferieur:
-      return " < ";
-    case opInferieurEgal:
-      return " <= ";
+    case opEgal: return " = ";
+    case opDifferentDe: return " <> ";
+    case opSuperieur: return " > ";
+    case opSuperieurEgal: return " >= ";
+    case opInferieur: return " < ";
+    case opInferieurEgal: return " <= ";
     case opComprisEntre:
-    case opNonComprisEntre:
-      return " BETWEEN ";
+    case opNonComprisEntre: return " BETWEEN ";
     default:
       // A date compared with a pattern is compared for equality: LIKE on dates reads nothing useful.
       return IsTypeDate(aTypeChamp) ? " = " : " LIKE ";
@@ -91,22 +84,14 @@ std::string TexteOperateurSQL(TFiltreOperateurType aOperateur, TChampType aTypeC
 std::string TzrChamp::ClassAjouterAgregation(const std::string& aFormule, TAgregationType aAgregation,
                                              bool aIsAjouterParenthese) {
   switch (aAgregation) {
-    case aAucune:
-      return aFormule;
-    case aSomme:
-      return "SUM(" + aFormule + ")";
-    case aMoyenne:
-      return "AVG(" + aFormule + ")";
-    case aNombreDe:
-      return "COUNT(" + aFormule + ")";
-    case aNombreDeSansDoublon:
-      return "COUNT(DISTINCT " + aFormule + ")";
-    case aMaximum:
-      return "MAX(" + aFormule + ")";
-    case aMinimum:
-      return "MIN(" + aFormule + ")";
-    case aDefaut:
-      return aIsAjouterParenthese ? "( " + aFormule + " )" : aFormule;
+    case aAucune: return aFormule;
+    case aSomme: return "SUM(" + aFormule + ")";
+    case aMoyenne: return "AVG(" + aFormule + ")";
+    case aNombreDe: return "COUNT(" + aFormule + ")";
+    case aNombreDeSansDoublon: return "COUNT(DISTINCT " + aFormule + ")";
+    case aMaximum: return "MAX(" + aFormule + ")";
+    case aMinimum: return "MIN(" + aFormule + ")";
+    case aDefaut: return aIsAjouterParenthese ? "( " + aFormule + " )" : aFormule;
   }
   return aFormule;
 }
@@ -115,8 +100,8 @@ std::string TzrChamp::ClassAjouterAgregation(const std::string& aFormule, TAgreg
 // Groups
 
 std::string TzrFiltreGroupe::SQL(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
-                                 int aCountIndentation, bool aIsFiltreDeleteInsertSuppression,
-                                 TzrConnexion* aConnexion, bool aIsNomChampCrochet) {
+                                 int aCountIndentation, bool aIsFiltreDeleteInsertSuppression, TzrConnexion* aConnexion,
+                                 bool aIsNomChampCrochet) {
   std::vector<TzrFiltreGeneral*> enfants;
   GetzrFiltreBonPourSQLList(aTableUtiliseModeleSansChargementList, enfants);
   if (enfants.empty()) return {};
@@ -127,8 +112,8 @@ std::string TzrFiltreGroupe::SQL(const TzrTableList* aTableUtiliseModeleSansChar
   for (std::size_t i = 0; i < enfants.size(); ++i) {
     if (i > 0) texte += mise.Retrait + (OperateurLogique() == opEt ? "AND" : "OR") + mise.FinLigne;
     texte += enfants[i]->SQL(aTableUtiliseModeleSansChargementList, aIsAvecIndentation,
-                             isPlusieurs ? aCountIndentation + 1 : aCountIndentation,
-                             aIsFiltreDeleteInsertSuppression, aConnexion, aIsNomChampCrochet);
+                             isPlusieurs ? aCountIndentation + 1 : aCountIndentation, aIsFiltreDeleteInsertSuppression,
+                             aConnexion, aIsNomChampCrochet);
   }
   if (isPlusieurs) texte += mise.Retrait + ")" + mise.FinLigne;
   return texte;
@@ -142,8 +127,9 @@ std::string TzrFiltre::ExpressionChamp(TzrChamp* aChamp, TzrConnexion& aConnexio
   if (!aChamp) throw ExceptionDetail(Msg(strrs_ChampFiltreIntrouvable, GetNom()));
   if (aIsNomChampCrochet) {
     const std::string nom = aConnexion.GetNomElement(aChamp->NomAvecCrochet());
-    return IsAgregerChamp(aChamp) ? TzrChamp::ClassAjouterAgregation(nom, GetAgregation(), aChamp->IsFormuleSQLCalculed())
-                                  : nom;
+    return IsAgregerChamp(aChamp)
+               ? TzrChamp::ClassAjouterAgregation(nom, GetAgregation(), aChamp->IsFormuleSQLCalculed())
+               : nom;
   }
   const std::string formule = aChamp->FormuleSQL(false, aIsFiltreDeleteInsertSuppression, 1, {}, 0);
   if (IsAgregerChamp(aChamp)) {
@@ -161,8 +147,8 @@ std::string TzrFiltre::Litteral(const std::string& aValeur, TzrConnexion& aConne
     return minuscules.find(LowerAscii(aMotif)) != std::string::npos;
   };
   if (contient(kPlaceholderETLDate)) {
-    valeur = RemplacerSansCasse(valeur, kPlaceholderETLDate,
-                                DateTimeToStr(modele ? modele->DateDernierETL() : 0, *format));
+    valeur =
+        RemplacerSansCasse(valeur, kPlaceholderETLDate, DateTimeToStr(modele ? modele->DateDernierETL() : 0, *format));
   }
   if (contient(kPlaceholderDate)) valeur = RemplacerSansCasse(valeur, kPlaceholderDate, DateToStr(Now(), *format));
   if (contient(kPlaceholderETLDateOK)) {

@@ -92,7 +92,8 @@ void TzrFiltreUtilisateur::ChargerDecale(const TGererErreurChargement& aGererErr
   if (!modele->IsCharged()) return;
   TzrChamp* champ = ChampBIParNomSQL(*modele, FNomChamp);
   if (!champ) {
-    throw ExceptionDetail(Msg(strrs_ChpIntrouvableDansFiltreUtilisateur, nomUtilisateur, modele->NomArbre(), FNomChamp));
+    throw ExceptionDetail(
+        Msg(strrs_ChpIntrouvableDansFiltreUtilisateur, nomUtilisateur, modele->NomArbre(), FNomChamp));
   }
   ChangerChampSansModifierModele(champ);
   zrChampDest1 = ChampBIParNomSQL(*modele, FNomChampDest1);
@@ -177,9 +178,9 @@ bool TzrFiltreUtilisateur::IsBonPourSQL(const TzrTableList* aTableUtiliseModeleS
     const IFiltreOwner* owner = GetFiltreOwner();
     if (!owner || !owner->GetIsTenirComptePrecedent()) return false;
     const TzrFiltreGroupe* parent = zrGroupeParent();
-    const bool isCompte = IsFiltreRechercher || (!owner->GetzrFiltreParentEC() && parent &&
-                                                 parent->OperateurLogique() != opOu &&
-                                                 parent->zrFiltreList()->IndexOf(this) < owner->GetIndexDsParent());
+    const bool isCompte =
+        IsFiltreRechercher || (!owner->GetzrFiltreParentEC() && parent && parent->OperateurLogique() != opOu &&
+                               parent->zrFiltreList()->IndexOf(this) < owner->GetIndexDsParent());
     return isCompte && IsTableDisponible(aTableUtiliseModeleSansChargementList);
   }
   if (!IsApplicable()) return false;
@@ -207,7 +208,8 @@ bool TzrFiltreUtilisateur::ResultatFiltre(const TzrNoLigne* aNoLigne) {
   return true;
 }
 
-std::string TzrFiltreUtilisateur::GetTexteAfficher(const TzrLangue* aLangue, const std::string& /*aTexteComplementaire*/,
+std::string TzrFiltreUtilisateur::GetTexteAfficher(const TzrLangue* aLangue,
+                                                   const std::string& /*aTexteComplementaire*/,
                                                    bool aIsInclureHTML) const {
   return TzrFiltre::GetTexteAfficher(aLangue, "( " + NomModele() + " )", aIsInclureHTML);
 }

@@ -79,7 +79,8 @@ void TzrFormuleChamp::RemplirChampSourceUtilise(TzrChampList& aChampList, bool a
 void TzrFormuleChamp::RemplirToutChampUtilise(TzrChampList& aChampList, bool IsDescendDansChampBDD) {
   AjouterSiAbsent(aChampList, FzrChamp);
   if (FzrChamp->IsChampSource() || IsProduitReport()) return;
-  if (auto* champBI = dynamic_cast<TzrChampBI*>(FzrChamp)) champBI->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
+  if (auto* champBI = dynamic_cast<TzrChampBI*>(FzrChamp))
+    champBI->RemplirToutChampUtilise(aChampList, IsDescendDansChampBDD);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -224,10 +225,9 @@ std::string TzrFormuleCorres::ResultatTexte(const TzrNoLigne& aNoLigne) {
               ? FloatToStr(element.ResultatNumerique(aNoLigne), *aNoLigne.Reglages().Processus)
               : element.ResultatTexte(aNoLigne);
   }
-  auto position = std::lower_bound(FNameList.begin(), FNameList.end(), cle,
-                                   [](const std::string& nom, const std::string& cherche) {
-                                     return CompareSansCasse(nom, cherche) < 0;
-                                   });
+  auto position = std::lower_bound(
+      FNameList.begin(), FNameList.end(), cle,
+      [](const std::string& nom, const std::string& cherche) { return CompareSansCasse(nom, cherche) < 0; });
   if (position != FNameList.end() && CompareSansCasse(*position, cle) == 0)
     return FValueList[static_cast<std::size_t>(position - FNameList.begin())];
   return FValeurParDefaut;

@@ -21,19 +21,19 @@ namespace vantelo {
 // The node kinds. A node's name (Nom) is its identifier without the leading "zr".
 VT_STORED_ENUM(TzrTypeFormule, zrBooleen, zrBracket1, zrBracket2, zrDate, zrDateTime, zrAbs, zrAddition, zrAnd,
                zrBoolToStr, zrCapitalize, zrCaseWhen, zrCeil, zrChar, zrConcat, zrCopy, zrCorres, zrCurrToDateTime,
-               zrCurrToDate, zrCurrToTime, zrCurrToStr, zrDateOf, zrDateSAPToDate, zrDateTimeToCurr,
-               zrDateTimeToFloat, zrDateTimeToStr, zrDateToDateSAP, zrDateToStr, zrDayOf, zrDayOfTheWeek,
-               zrDayOfTheYear, zrDaysInAMonth, zrDaysInAYear, zrDaysInMonth, zrDaysInYear, zrDaySpan, zrDelete,
-               zrETL_TAG, zrEncodeDate, zrExp, zrExtract, zrFloatToDateTime, zrFloatToDate, zrFloatToTime,
-               zrFloatToStr, zrFloor, zrFormuleChamp, zrHourOf, zrHourSpan, zrIf, zrIfNullZero, zrInc, zrIncDay,
-               zrIncHour, zrIncMinute, zrIncMonth, zrIncSecond, zrIncWeek, zrIncYear, zrInsert, zrIsNull,
-               zrLeftStr, zrLength, zrLowerCase, zrMax, zrMin, zrMinuteOf, zrMinuteOfTheDay, zrMinuteSpan, zrMod,
-               zrMonthOf, zrMonthSpan, zrMultiplication, zrNot, zrNumerique, zrOr, zrPos, zrPosEx, zrPower,
-               zrPreviousRecord, zrQuote, zrRandom, zrReEncodeDate, zrRepeatLeft, zrRepeatRight, zrRightStr,
-               zrRound, zrRoundTo, zrSecondOf, zrSecondOfTheHour, zrSecondSpan, zrSign, zrSqr, zrSqrt,
-               zrStringReplace, zrStrToBool, zrStrToCurr, zrStrToDate, zrStrToDateTime, zrStrToFloat, zrStrToTime,
-               zrTest, zrTexte, zrTime, zrTimeOf, zrTimeToStr, zrTrim, zrTrimLeft, zrTrimRight, zrTrunc, zrTruncTo,
-               zrUpperCase, zrWeekOf, zrWeekOfTheMonth, zrWeekSpan, zrYearOf, zrYearSpan);
+               zrCurrToDate, zrCurrToTime, zrCurrToStr, zrDateOf, zrDateSAPToDate, zrDateTimeToCurr, zrDateTimeToFloat,
+               zrDateTimeToStr, zrDateToDateSAP, zrDateToStr, zrDayOf, zrDayOfTheWeek, zrDayOfTheYear, zrDaysInAMonth,
+               zrDaysInAYear, zrDaysInMonth, zrDaysInYear, zrDaySpan, zrDelete, zrETL_TAG, zrEncodeDate, zrExp,
+               zrExtract, zrFloatToDateTime, zrFloatToDate, zrFloatToTime, zrFloatToStr, zrFloor, zrFormuleChamp,
+               zrHourOf, zrHourSpan, zrIf, zrIfNullZero, zrInc, zrIncDay, zrIncHour, zrIncMinute, zrIncMonth,
+               zrIncSecond, zrIncWeek, zrIncYear, zrInsert, zrIsNull, zrLeftStr, zrLength, zrLowerCase, zrMax, zrMin,
+               zrMinuteOf, zrMinuteOfTheDay, zrMinuteSpan, zrMod, zrMonthOf, zrMonthSpan, zrMultiplication, zrNot,
+               zrNumerique, zrOr, zrPos, zrPosEx, zrPower, zrPreviousRecord, zrQuote, zrRandom, zrReEncodeDate,
+               zrRepeatLeft, zrRepeatRight, zrRightStr, zrRound, zrRoundTo, zrSecondOf, zrSecondOfTheHour, zrSecondSpan,
+               zrSign, zrSqr, zrSqrt, zrStringReplace, zrStrToBool, zrStrToCurr, zrStrToDate, zrStrToDateTime,
+               zrStrToFloat, zrStrToTime, zrTest, zrTexte, zrTime, zrTimeOf, zrTimeToStr, zrTrim, zrTrimLeft,
+               zrTrimRight, zrTrunc, zrTruncTo, zrUpperCase, zrWeekOf, zrWeekOfTheMonth, zrWeekSpan, zrYearOf,
+               zrYearSpan);
 
 // How deeply operands and arguments may nest before the parser refuses the formula.
 inline constexpr int kProfondeurFormuleMax = 100;
@@ -53,8 +53,7 @@ class TzrFormule {
   // Parses aTexte into a new tree whose nodes belong to aOwner (the calculated field; may be none
   // for a formula without field). Throws ExceptionDetail with the parse message; nothing built
   // is left behind.
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
-                                           bool aIsAutoriserPreviousRecord);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
   // Whether the trimmed text is one of the function names (without regard to case).
   static bool ClassIsFonction(std::string_view aTexte);
 
@@ -165,8 +164,7 @@ class TzrDate final : public TzrDateConstante {
 
 class TzrDateTime final : public TzrDateConstante {
  public:
-  TzrDateTime(TzrChamp* aOwner, double aElement)
-      : TzrDateConstante(aOwner, zrDateTime, ftzrDateTime, aElement) {}
+  TzrDateTime(TzrChamp* aOwner, double aElement) : TzrDateConstante(aOwner, zrDateTime, ftzrDateTime, aElement) {}
   // Read with the process-wide settings; strrs_ValeurPasDateTime when it is no date and time.
   static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte);
 };
@@ -270,8 +268,7 @@ class TzrFormuleTest final : public FormuleComposee {
  public:
   TzrFormuleTest(TzrChamp* aOwner, TOperateurType aOperateur)
       : FormuleComposee(aOwner, zrTest), FOperateur(aOperateur) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
-                                           bool aIsAutoriserPreviousRecord);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
   TOperateurType Operateur() const { return FOperateur; }
   TzrFormule& Element1() const { return ElementList(0); }
   TzrFormule& Element2() const { return ElementList(1); }
@@ -287,8 +284,7 @@ class TzrFormuleTest final : public FormuleComposee {
 class TzrFormuleConcatene final : public FormuleComposee {
  public:
   explicit TzrFormuleConcatene(TzrChamp* aOwner) : FormuleComposee(aOwner, zrConcat) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
-                                           bool aIsAutoriserPreviousRecord);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
   TChampType GetTypeRetour() const override { return ftzrTexte; }
   bool IsNull(const TzrNoLigne& aNoLigne) override;
   std::string ResultatTexte(const TzrNoLigne& aNoLigne) override;
@@ -298,8 +294,7 @@ class TzrFormuleConcatene final : public FormuleComposee {
 class TzrFormuleAddition final : public FormuleComposee {
  public:
   explicit TzrFormuleAddition(TzrChamp* aOwner) : FormuleComposee(aOwner, zrAddition) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
-                                           bool aIsAutoriserPreviousRecord);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
   int GetSigne(std::size_t aIndex) const { return FTableauSigne.at(aIndex); }
   TChampType GetTypeRetour() const override { return FTypeRetour; }
   bool IsNull(const TzrNoLigne& aNoLigne) override;
@@ -318,8 +313,7 @@ class TzrFormuleAddition final : public FormuleComposee {
 class TzrFormuleMultiplication final : public FormuleComposee {
  public:
   explicit TzrFormuleMultiplication(TzrChamp* aOwner) : FormuleComposee(aOwner, zrMultiplication) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
-                                           bool aIsAutoriserPreviousRecord);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
   int GetSigne(std::size_t aIndex) const { return FTableauSens.at(aIndex); }
   TChampType GetTypeRetour() const override { return ftzrNumerique; }
   bool IsNull(const TzrNoLigne& aNoLigne) override;
@@ -335,8 +329,7 @@ class TzrFormuleMultiplication final : public FormuleComposee {
 class TzrFormuleCaseWhen final : public FormuleComposee {
  public:
   explicit TzrFormuleCaseWhen(TzrChamp* aOwner) : FormuleComposee(aOwner, zrCaseWhen) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
-                                           bool aIsAutoriserPreviousRecord);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
   TChampType GetTypeRetour() const override { return FElements[1]->TypeRetour(); }
   bool IsNull(const TzrNoLigne& aNoLigne) override;
   bool ResultatBooleen(const TzrNoLigne& aNoLigne) override { return Choisir(aNoLigne).ResultatBooleen(aNoLigne); }
@@ -354,8 +347,7 @@ class TzrFormuleCaseWhen final : public FormuleComposee {
 class TzrFormuleCorres final : public FormuleComposee {
  public:
   explicit TzrFormuleCorres(TzrChamp* aOwner) : FormuleComposee(aOwner, zrCorres) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte,
-                                           bool aIsAutoriserPreviousRecord);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
   TChampType GetTypeRetour() const override { return ftzrTexte; }
   bool IsNull(const TzrNoLigne& aNoLigne) override { return ResultatTexte(aNoLigne).empty(); }
   std::string ResultatTexte(const TzrNoLigne& aNoLigne) override;
@@ -396,8 +388,8 @@ class FormuleFonction : public FormuleComposee {
 class TzrFormule1Elem final : public FormuleFonction {
  public:
   TzrFormule1Elem(TzrChamp* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
-                                           bool aIsAutoriserPreviousRecord, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType, bool aIsAutoriserPreviousRecord,
+                                           std::string_view aTexte);
   TzrFormule& Element1() const { return ElementList(0); }
   TChampType Element1Type() const { return ElementListType(0); }
 };
@@ -405,8 +397,8 @@ class TzrFormule1Elem final : public FormuleFonction {
 class TzrFormule2Elem final : public FormuleFonction {
  public:
   TzrFormule2Elem(TzrChamp* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
-                                           bool aIsAutoriserPreviousRecord, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType, bool aIsAutoriserPreviousRecord,
+                                           std::string_view aTexte);
   TzrFormule& Element1() const { return ElementList(0); }
   TzrFormule& Element2() const { return ElementList(1); }
 };
@@ -414,8 +406,8 @@ class TzrFormule2Elem final : public FormuleFonction {
 class TzrFormule3Elem final : public FormuleFonction {
  public:
   TzrFormule3Elem(TzrChamp* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
-                                           bool aIsAutoriserPreviousRecord, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType, bool aIsAutoriserPreviousRecord,
+                                           std::string_view aTexte);
   TzrFormule& Element1() const { return ElementList(0); }
   TzrFormule& Element2() const { return ElementList(1); }
   TzrFormule& Element3() const { return ElementList(2); }
@@ -424,8 +416,8 @@ class TzrFormule3Elem final : public FormuleFonction {
 class TzrFormuleXElem final : public FormuleFonction {
  public:
   TzrFormuleXElem(TzrChamp* aOwner, TzrTypeFormule aType) : FormuleFonction(aOwner, aType) {}
-  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType,
-                                           bool aIsAutoriserPreviousRecord, std::string_view aTexte);
+  static FormulePtr ClassConstruireFormule(TzrChamp* aOwner, TzrTypeFormule aType, bool aIsAutoriserPreviousRecord,
+                                           std::string_view aTexte);
 };
 
 // Orders texts by their bytes, ASCII letters without regard to case.

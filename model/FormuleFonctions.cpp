@@ -279,8 +279,7 @@ std::vector<std::string_view> Morceaux(std::string_view aTexte, std::string_view
     return morceaux;
   }
   std::size_t debut = 0;
-  for (std::size_t at = aTexte.find(separateur); at != std::string_view::npos;
-       at = aTexte.find(separateur, debut)) {
+  for (std::size_t at = aTexte.find(separateur); at != std::string_view::npos; at = aTexte.find(separateur, debut)) {
     morceaux.push_back(aTexte.substr(debut, at - debut));
     debut = at + separateur.size();
   }
@@ -421,9 +420,8 @@ bool FormuleFonction::IsNull(const TzrNoLigne& aNoLigne) {
     case zrStringReplace: return FElements[0]->IsNull(aNoLigne) || ResultatTexte(aNoLigne).empty();
     case zrRepeatLeft:
     case zrRepeatRight:
-      return FElements[0]->IsNull(aNoLigne) &&
-             (FElements[1]->IsNull(aNoLigne) || FElements[2]->IsNull(aNoLigne) ||
-              ArrondiPair(FElements[2]->ResultatNumerique(aNoLigne)) == 0.0);
+      return FElements[0]->IsNull(aNoLigne) && (FElements[1]->IsNull(aNoLigne) || FElements[2]->IsNull(aNoLigne) ||
+                                                ArrondiPair(FElements[2]->ResultatNumerique(aNoLigne)) == 0.0);
     case zrConcat:
       for (auto& element : FElements)
         if (!element->IsNull(aNoLigne)) return false;
@@ -506,8 +504,7 @@ double FormuleFonction::ResultatDateTime(const TzrNoLigne& aNoLigne) {
     case zrIncWeek: return DateTimeDe(0, aNoLigne) + 7.0 * Arrondi(FElements[1]->ResultatNumerique(aNoLigne));
     case zrIncHour: return DateTimeDe(0, aNoLigne) + Arrondi(FElements[1]->ResultatNumerique(aNoLigne)) / 24.0;
     case zrIncMinute: return DateTimeDe(0, aNoLigne) + Arrondi(FElements[1]->ResultatNumerique(aNoLigne)) / 1440.0;
-    case zrIncSecond:
-      return DateTimeDe(0, aNoLigne) + Arrondi(FElements[1]->ResultatNumerique(aNoLigne)) / 86400.0;
+    case zrIncSecond: return DateTimeDe(0, aNoLigne) + Arrondi(FElements[1]->ResultatNumerique(aNoLigne)) / 86400.0;
     case zrIncMonth:
       return AjouterMois(DateTimeDe(0, aNoLigne), Arrondi(FElements[1]->ResultatNumerique(aNoLigne)), nom);
     case zrIncYear:
@@ -690,8 +687,7 @@ std::string FormuleFonction::ResultatTexte(const TzrNoLigne& aNoLigne) {
         while (fin > debut && static_cast<unsigned char>(valeur[fin - 1]) <= ' ') --fin;
       return valeur.substr(debut, fin - debut);
     }
-    case zrChar:
-      return Utf8(static_cast<std::uint32_t>(VersEntier64(ArrondiPair(numerique(0)), nom)) & 0xFFFFu);
+    case zrChar: return Utf8(static_cast<std::uint32_t>(VersEntier64(ArrondiPair(numerique(0)), nom)) & 0xFFFFu);
     case zrFloatToStr:
     case zrCurrToStr: return FloatToStr(numerique(0), reglages);
     case zrDateTimeToStr: return DateTimeToStr(DateTimeDe(0, aNoLigne), reglages);
@@ -706,8 +702,7 @@ std::string FormuleFonction::ResultatTexte(const TzrNoLigne& aNoLigne) {
       const std::string valeur = texte(0);
       const std::size_t longueur = Utf8Length(valeur);
       const std::size_t nombre = Borne(Arrondi(numerique(1)), longueur);
-      return TypeFormule() == zrLeftStr ? SousTexte(valeur, 0, nombre)
-                                        : SousTexte(valeur, longueur - nombre, nombre);
+      return TypeFormule() == zrLeftStr ? SousTexte(valeur, 0, nombre) : SousTexte(valeur, longueur - nombre, nombre);
     }
     case zrCopy: {
       const std::string valeur = texte(0);
@@ -776,8 +771,7 @@ bool FormuleFonction::IsUtilisePreviousRecord() {
 }
 
 void FormuleFonction::RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsPourTable) {
-  if (TypeFormule() == zrPreviousRecord &&
-      &static_cast<TzrFormuleChamp&>(*FElements[0]).zrChamp() == Owner())
+  if (TypeFormule() == zrPreviousRecord && &static_cast<TzrFormuleChamp&>(*FElements[0]).zrChamp() == Owner())
     return;  // the field's own previous value needs no column
   FormuleComposee::RemplirChampSourceUtilise(aChampList, aIsPourTable);
 }

@@ -16,13 +16,13 @@ enum class Attendu {
   Texte,
   Booleen,
   Numerique,
-  DateHeure,     // date and time only
-  Date,          // date, or date and time
-  Heure,         // time, or date and time
-  DateSeule,     // date only
-  TouteDate,     // any of the three date types
-  Tout,          // any type
-  Champ,         // a field reference (PreviousRecord)
+  DateHeure,  // date and time only
+  Date,       // date, or date and time
+  Heure,      // time, or date and time
+  DateSeule,  // date only
+  TouteDate,  // any of the three date types
+  Tout,       // any type
+  Champ,      // a field reference (PreviousRecord)
 };
 
 // How a function's result type is found.

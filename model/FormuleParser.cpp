@@ -263,15 +263,24 @@ struct NomFonction {
 };
 
 constexpr NomFonction kNomsSpeciaux[] = {
-    {"Bracket1", Special::Bracket1, true},   {"Bracket2", Special::Bracket2, true},
-    {"CaseWhen", Special::CaseWhen, false},  {"ConnexionName", Special::ConnexionName, true},
-    {"ConnectionName", Special::ConnexionName, true}, {"Corres", Special::Corres, false},
-    {"Date", Special::Date, true},           {"ETL_TAG", Special::ETL_TAG, false},
-    {"ETLDate", Special::ETLDate, true},     {"ETLDateOK", Special::ETLDateOK, true},
-    {"False", Special::Booleen, true},       {"Inc", Special::Inc, true},
-    {"ModelFullName", Special::ModelFullName, true}, {"ModelName", Special::ModelName, true},
-    {"Now", Special::Now, true},             {"Null", Special::Null, false},
-    {"Quote", Special::Quote, true},         {"Random", Special::Random, false},
+    {"Bracket1", Special::Bracket1, true},
+    {"Bracket2", Special::Bracket2, true},
+    {"CaseWhen", Special::CaseWhen, false},
+    {"ConnexionName", Special::ConnexionName, true},
+    {"ConnectionName", Special::ConnexionName, true},
+    {"Corres", Special::Corres, false},
+    {"Date", Special::Date, true},
+    {"ETL_TAG", Special::ETL_TAG, false},
+    {"ETLDate", Special::ETLDate, true},
+    {"ETLDateOK", Special::ETLDateOK, true},
+    {"False", Special::Booleen, true},
+    {"Inc", Special::Inc, true},
+    {"ModelFullName", Special::ModelFullName, true},
+    {"ModelName", Special::ModelName, true},
+    {"Now", Special::Now, true},
+    {"Null", Special::Null, false},
+    {"Quote", Special::Quote, true},
+    {"Random", Special::Random, false},
     {"True", Special::Booleen, true},
 };
 
@@ -359,8 +368,8 @@ class FormuleParser {
   static FormulePtr Concatene(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
   static FormulePtr Addition(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
   static FormulePtr Multiplication(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord);
-  static FormulePtr Fonction(TzrChamp* aOwner, TzrTypeFormule aType, Special aSpecial,
-                             bool aIsAutoriserPreviousRecord, std::string_view aTexte);
+  static FormulePtr Fonction(TzrChamp* aOwner, TzrTypeFormule aType, Special aSpecial, bool aIsAutoriserPreviousRecord,
+                             std::string_view aTexte);
 
  private:
   struct Appel {
@@ -372,8 +381,7 @@ class FormuleParser {
                         bool aIsAutoriserPreviousRecord);
 };
 
-FormulePtr FormuleParser::Construire(TzrChamp* aOwner, std::string_view aTexte,
-                                     bool aIsAutoriserPreviousRecord) {
+FormulePtr FormuleParser::Construire(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord) {
   GardeProfondeur garde;
   if (aTexte.empty()) ErreurParametreVide(aOwner);
   std::string texte = SupprimerRetourLigne(SansCommentaires(aTexte));
@@ -388,8 +396,7 @@ FormulePtr FormuleParser::Construire(TzrChamp* aOwner, std::string_view aTexte,
     return Test(aOwner, vue, aIsAutoriserPreviousRecord);
   if (PosCaractereHorsChaine(vue, '&', 1, 0, 1) > 0) return Concatene(aOwner, vue, aIsAutoriserPreviousRecord);
   if (PosCaracteresHorsChaine(vue, '+', '-', 1, 0) > 0) return Addition(aOwner, vue, aIsAutoriserPreviousRecord);
-  if (PosCaracteresHorsChaine(vue, '*', '/', 1, 0) > 0)
-    return Multiplication(aOwner, vue, aIsAutoriserPreviousRecord);
+  if (PosCaracteresHorsChaine(vue, '*', '/', 1, 0) > 0) return Multiplication(aOwner, vue, aIsAutoriserPreviousRecord);
   const char premier = vue.front();
   if ((premier >= '0' && premier <= '9') || premier == '.' || premier == ',')
     return TzrNumerique::ClassConstruireFormule(aOwner, vue);
@@ -407,8 +414,7 @@ FormulePtr FormuleParser::Nom(TzrChamp* aOwner, std::string aTexte, bool aIsAuto
   TzrTypeFormule type = zrAbs;
   bool sansParametre = false;
   if (!TrouverNom(nom, special, type, sansParametre)) Erreur(Msg(strrs_FonctionNonValide, nom));
-  if (sansParametre && PosCaractereHorsChaine(aTexte, '(', 1, 0, 1) > 0)
-    Erreur(Msg(strrs_FormuleSansParametre, nom));
+  if (sansParametre && PosCaractereHorsChaine(aTexte, '(', 1, 0, 1) > 0) Erreur(Msg(strrs_FormuleSansParametre, nom));
 
   const auto machine = FormatMachine();
   switch (special) {
@@ -429,8 +435,7 @@ FormulePtr FormuleParser::Nom(TzrChamp* aOwner, std::string aTexte, bool aIsAuto
     case Special::ModelFullName:
       return TzrTexte::ClassConstruireFormule(aOwner, EntreGuillemets(ModeleObligatoire(aOwner, nom)->NomArbre()));
     case Special::ConnexionName:
-      return TzrTexte::ClassConstruireFormule(aOwner,
-                                              EntreGuillemets(NomConnexion(*ModeleObligatoire(aOwner, nom))));
+      return TzrTexte::ClassConstruireFormule(aOwner, EntreGuillemets(NomConnexion(*ModeleObligatoire(aOwner, nom))));
     case Special::Quote: return std::make_unique<TzrTexte>(aOwner, "\"");
     case Special::Bracket1: return std::make_unique<TzrTexte>(aOwner, "[");
     case Special::Bracket2: return std::make_unique<TzrTexte>(aOwner, "]");
@@ -475,8 +480,7 @@ FormulePtr FormuleParser::Test(TzrChamp* aOwner, std::string_view aTexte, bool a
   return noeud;
 }
 
-FormulePtr FormuleParser::Concatene(TzrChamp* aOwner, std::string_view aTexte,
-                                    bool aIsAutoriserPreviousRecord) {
+FormulePtr FormuleParser::Concatene(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord) {
   auto noeud = std::make_unique<TzrFormuleConcatene>(aOwner);
   const auto pieces = Decouper(aTexte, PositionsHorsChaine(aTexte, "&", 0));
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -520,8 +524,7 @@ FormulePtr FormuleParser::Addition(TzrChamp* aOwner, std::string_view aTexte, bo
   return noeud;
 }
 
-FormulePtr FormuleParser::Multiplication(TzrChamp* aOwner, std::string_view aTexte,
-                                         bool aIsAutoriserPreviousRecord) {
+FormulePtr FormuleParser::Multiplication(TzrChamp* aOwner, std::string_view aTexte, bool aIsAutoriserPreviousRecord) {
   const auto positions = PositionsHorsChaineSansApostrophe(aTexte, "*/", 0);
   const auto pieces = Decouper(aTexte, positions);
   auto noeud = std::make_unique<TzrFormuleMultiplication>(aOwner);
@@ -530,8 +533,8 @@ FormulePtr FormuleParser::Multiplication(TzrChamp* aOwner, std::string_view aTex
     noeud->FElements.push_back(Construire(aOwner, pieces[i], aIsAutoriserPreviousRecord));
     const TChampType type = noeud->FElements.back()->TypeRetour();
     if (type != ftzrNumerique && !IsDateType(type))
-      Erreur(Msg(strrs_ElementFonctionMauvaisTypeDoitNumeriqueDateTime, pieces[i], "Multiplication",
-                 NomTypeChamp(type)));
+      Erreur(
+          Msg(strrs_ElementFonctionMauvaisTypeDoitNumeriqueDateTime, pieces[i], "Multiplication", NomTypeChamp(type)));
     noeud->FTableauSens.push_back(sens);
     noeud->FIsDate.push_back(IsDateType(type));
   }
@@ -592,8 +595,8 @@ void FormuleParser::Arguments(FormuleFonction& aNoeud, const FonctionInfo& aInfo
       }
       continue;
     }
-    const Attendu attendu = aInfo.famille == Famille::X && aInfo.type != zrReEncodeDate ? aInfo.arguments[0]
-                                                                                         : aInfo.arguments[i];
+    const Attendu attendu =
+        aInfo.famille == Famille::X && aInfo.type != zrReEncodeDate ? aInfo.arguments[0] : aInfo.arguments[i];
     if (attendu == Attendu::Champ) {
       if (element.TypeFormule() != zrFormuleChamp)
         Erreur(Msg(strrs_ElementFonctionMauvaisTypePreviousRecord, texte, nom));
@@ -653,8 +656,8 @@ FormulePtr FormuleParser::Fonction(TzrChamp* aOwner, TzrTypeFormule aType, Speci
       if (type == attendu) continue;
       if (i == 0)
         Erreur(Msg(strrs_Element1FonctionMauvaisType, texte, "CaseWhen", NomTypeChamp(type), NomTypeChamp(attendu)));
-      Erreur(Msg(strrs_ElementnFonctionMauvaisType, i + 1, texte, "CaseWhen", NomTypeChamp(type),
-                 NomTypeChamp(attendu)));
+      Erreur(
+          Msg(strrs_ElementnFonctionMauvaisType, i + 1, texte, "CaseWhen", NomTypeChamp(type), NomTypeChamp(attendu)));
     }
     return noeud;
   }
@@ -689,8 +692,7 @@ FormulePtr FormuleParser::Fonction(TzrChamp* aOwner, TzrTypeFormule aType, Speci
   }
 
   const FonctionInfo& info = *formule::InfoFonction(aType);
-  if (aType == zrPreviousRecord && !aIsAutoriserPreviousRecord)
-    Erreur(Msg(strrs_FonctionPreviousRecordNonAutorisee));
+  if (aType == zrPreviousRecord && !aIsAutoriserPreviousRecord) Erreur(Msg(strrs_FonctionPreviousRecordNonAutorisee));
   FormulePtr noeud;
   switch (info.famille) {
     case Famille::Un: noeud = std::make_unique<TzrFormule1Elem>(aOwner, aType); break;
@@ -850,9 +852,9 @@ FormulePtr TzrFormuleChamp::ClassConstruireFormule(TzrChamp* aOwner, std::string
   if (point > 0) {
     const auto positionPoint = static_cast<std::size_t>(point - 1);
     const std::string_view alias = positionPoint >= 2 ? nom.substr(1, positionPoint - 2) : std::string_view{};
-    const std::string_view colonne =
-        positionPoint + 2 <= nom.size() - 1 ? nom.substr(positionPoint + 2, nom.size() - positionPoint - 3)
-                                            : std::string_view{};
+    const std::string_view colonne = positionPoint + 2 <= nom.size() - 1
+                                         ? nom.substr(positionPoint + 2, nom.size() - positionPoint - 3)
+                                         : std::string_view{};
     if (modele && ChampsTable(*modele, alias, champs)) {
       for (TzrChamp* candidat : champs)
         if (!candidat->GetIsGroupe() && candidat->NomAvecDescriptionBDD() == colonne) {

@@ -106,10 +106,8 @@ struct JointureTravail {
 
   void Retourner() {
     std::swap(Table1, Table2);
-    if (Type == tjGauche)
-      Type = tjDroite;
-    else if (Type == tjDroite)
-      Type = tjGauche;
+    if (Type == tjGauche) Type = tjDroite;
+    else if (Type == tjDroite) Type = tjGauche;
     IsRetournee = !IsRetournee;
   }
   std::string Texte() const { return IsRetournee ? Jointure->GetTexteRetourne() : Jointure->GetTexte(); }
@@ -232,8 +230,7 @@ void EcrireGroupes(std::string& aTexte, bool& aIsDejaEcrit, const TzrTableList* 
 
 }  // namespace
 
-std::string TexteGroupeFiltre(TzrFiltreGroupe& aGroupe, const TzrTableList* aTableList,
-                              bool aIsAvecIndentation) {
+std::string TexteGroupeFiltre(TzrFiltreGroupe& aGroupe, const TzrTableList* aTableList, bool aIsAvecIndentation) {
   return aGroupe.SQL(aTableList, aIsAvecIndentation, 1, false, nullptr, false);
 }
 
@@ -329,8 +326,7 @@ std::string TzrGenerateurSQL::GenererWHERE(const TzrTableList* aTableUtiliseMode
   const TzrTableList* tables = aTableUtiliseModeleSansChargementList;
   const bool hasJointure = zrJointureList && zrJointureList->HasJointureDansWhere();
   const bool hasGroupe = IsUtilisable(aModeleFiltreWhere, tables) || IsUtilisable(aReportFiltreWhere, tables) ||
-                         IsUtilisable(aUtilisateurFiltreWhere, tables) ||
-                         IsUtilisable(aSubsidiaireFiltreWhere, tables);
+                         IsUtilisable(aUtilisateurFiltreWhere, tables) || IsUtilisable(aSubsidiaireFiltreWhere, tables);
   if (!hasJointure && !hasGroupe) return {};
   const Blancs blancs(aIsAvecIndentation);
   std::string texte = std::string("WHERE ") + blancs.NL;
@@ -398,8 +394,7 @@ std::string TzrGenerateurSQL::ClassGenererHAVING(const TzrTableList* aTableUtili
 }
 
 bool TzrGenerateurSQL::ClassHasClauseHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList,
-                                            TzrFiltreGroupe* aModeleFiltreHaving,
-                                            TzrFiltreGroupe* aReportFiltreHaving,
+                                            TzrFiltreGroupe* aModeleFiltreHaving, TzrFiltreGroupe* aReportFiltreHaving,
                                             TzrFiltreGroupe* aUtilisateurFiltreHaving,
                                             TzrFiltreGroupe* aSubsidiaireFiltreHaving) {
   for (TzrFiltreGroupe* groupe :

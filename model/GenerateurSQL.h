@@ -43,38 +43,32 @@ class TzrGenerateurSQL : public TzrComponent {
   // there is nothing to write.
   std::string GenererWHERE(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
                            TzrFiltreGroupe* aModeleFiltreWhere, TzrFiltreGroupe* aReportFiltreWhere,
-                           TzrFiltreGroupe* aUtilisateurFiltreWhere,
-                           TzrFiltreGroupe* aSubsidiaireFiltreWhere) const;
+                           TzrFiltreGroupe* aUtilisateurFiltreWhere, TzrFiltreGroupe* aSubsidiaireFiltreWhere) const;
   // "HAVING " NL and the usable groups, without a final NL; empty when no group is usable.
   std::string GenererHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
                             TzrFiltreGroupe* aModeleFiltreHaving, TzrFiltreGroupe* aReportFiltreHaving,
-                            TzrFiltreGroupe* aUtilisateurFiltreHaving,
-                            TzrFiltreGroupe* aSubsidiaireFiltreHaving) const;
+                            TzrFiltreGroupe* aUtilisateurFiltreHaving, TzrFiltreGroupe* aSubsidiaireFiltreHaving) const;
 
   static std::string ClassGenererFROM(bool aIsAvecIndentation, TzrConnexion* aConnexion,
                                       const TzrChampList* aChpSourceList, TzrJointureList* aJointureList);
   static std::string ClassGenererWHERE(const TzrTableList* aTableUtiliseModeleSansChargementList,
                                        bool aIsAvecIndentation, TzrJointureList* aJointureList,
-                                       TzrFiltreGroupe* aModeleFiltreWhere,
-                                       TzrFiltreGroupe* aReportFiltreWhere,
+                                       TzrFiltreGroupe* aModeleFiltreWhere, TzrFiltreGroupe* aReportFiltreWhere,
                                        TzrFiltreGroupe* aUtilisateurFiltreWhere,
                                        TzrFiltreGroupe* aSubsidiaireFiltreWhere);
   static std::string ClassGenererHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList,
                                         bool aIsAvecIndentation, TzrFiltreGroupe* aModeleFiltreHaving,
-                                        TzrFiltreGroupe* aReportFiltreHaving,
-                                        TzrFiltreGroupe* aUtilisateurFiltreHaving,
+                                        TzrFiltreGroupe* aReportFiltreHaving, TzrFiltreGroupe* aUtilisateurFiltreHaving,
                                         TzrFiltreGroupe* aSubsidiaireFiltreHaving);
   // Whether one of the four groups is given and usable with the table list.
   static bool ClassHasClauseHAVING(const TzrTableList* aTableUtiliseModeleSansChargementList,
-                                   TzrFiltreGroupe* aModeleFiltreHaving,
-                                   TzrFiltreGroupe* aReportFiltreHaving,
+                                   TzrFiltreGroupe* aModeleFiltreHaving, TzrFiltreGroupe* aReportFiltreHaving,
                                    TzrFiltreGroupe* aUtilisateurFiltreHaving,
                                    TzrFiltreGroupe* aSubsidiaireFiltreHaving);
 };
 
 // The condition text of a filter group for a WHERE or HAVING clause (table list, indentation,
 // depth 1, no delete-before-insert, the conditions' own connection, no bracketed names).
-std::string TexteGroupeFiltre(TzrFiltreGroupe& aGroupe, const TzrTableList* aTableList,
-                              bool aIsAvecIndentation);
+std::string TexteGroupeFiltre(TzrFiltreGroupe& aGroupe, const TzrTableList* aTableList, bool aIsAvecIndentation);
 
 }  // namespace vantelo

@@ -231,8 +231,8 @@ void TzrJointure::Retourner() {
 
 void TzrJointure::Supprimer() {
   if (TzrModele* modele = Modele()) {
-    TzrJointureList* liste = IsLienVirtuel() ? static_cast<TzrJointureList*>(modele->zrLienVirtuelList())
-                                             : modele->zrJointureList();
+    TzrJointureList* liste =
+        IsLienVirtuel() ? static_cast<TzrJointureList*>(modele->zrLienVirtuelList()) : modele->zrJointureList();
     if (liste) liste->Remove(this);
     modele->SetIsModified(true);
   }
@@ -241,8 +241,8 @@ void TzrJointure::Supprimer() {
 
 void TzrJointure::Liberer() {
   if (TzrModele* modele = Modele()) {
-    TzrJointureList* liste = IsLienVirtuel() ? static_cast<TzrJointureList*>(modele->zrLienVirtuelList())
-                                             : modele->zrJointureList();
+    TzrJointureList* liste =
+        IsLienVirtuel() ? static_cast<TzrJointureList*>(modele->zrLienVirtuelList()) : modele->zrJointureList();
     if (liste) liste->Remove(this);
   }
   TzrComponent::Liberer();
@@ -287,7 +287,8 @@ bool TzrJointure::Charger(pugi::xml_node aXMLNode) {
     const std::string nom = aXMLNode.child(aElement).text().as_string();
     TzrChamp* trouve = ChampDeTable(aTable, nom);
     if (!trouve)
-      throw ExceptionDetail(Msg(strrs_ChargementJointureChpIntrouvableDsTable, modele->NomArbre(), nom, aTable.GetNom()));
+      throw ExceptionDetail(
+          Msg(strrs_ChargementJointureChpIntrouvableDsTable, modele->NomArbre(), nom, aTable.GetNom()));
     return trouve;
   };
 
@@ -373,7 +374,8 @@ TzrJointure* TzrJointureList::GetItem(std::size_t index) const {
   return &dynamic_cast<TzrJointure&>(*TzrList::GetItem(index));
 }
 
-bool TzrJointureList::Charger(TzrComponent* aOwner, pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur) {
+bool TzrJointureList::Charger(TzrComponent* aOwner, pugi::xml_node aXMLNode,
+                              const TGererErreurChargement& aGererErreur) {
   Vider(false);
   FElementsNonCharges.clear();
   bool isModifie = false;
@@ -393,10 +395,8 @@ bool TzrJointureList::Charger(TzrComponent* aOwner, pugi::xml_node aXMLNode, con
       std::ostringstream texte;
       element.print(texte, "", pugi::format_raw);
       FElementsNonCharges.push_back(texte.str());
-      if (aGererErreur)
-        aGererErreur(aOwner, erreur.what());
-      else
-        MontrerMessage(erreur.what(), mtInformation, Boutons({mbOK}));
+      if (aGererErreur) aGererErreur(aOwner, erreur.what());
+      else MontrerMessage(erreur.what(), mtInformation, Boutons({mbOK}));
     }
   }
   return isModifie;
@@ -464,10 +464,8 @@ void TzrLienVirtuelList::GetChampLiedList(TzrChampList& aListe, TzrChamp* aChamp
   for (std::size_t i = 0; i < Count(); ++i) {
     const TzrJointure* lien = GetItem(i);
     TzrChamp* autre = nullptr;
-    if (lien->zrChamp1() == aChamp)
-      autre = lien->zrChamp2();
-    else if (lien->zrChamp2() == aChamp)
-      autre = lien->zrChamp1();
+    if (lien->zrChamp1() == aChamp) autre = lien->zrChamp2();
+    else if (lien->zrChamp2() == aChamp) autre = lien->zrChamp1();
     if (autre && aListe.IndexOf(autre) < 0) GetChampLiedList(aListe, autre);
   }
 }
@@ -478,7 +476,8 @@ std::string TzrLienVirtuelList::Commentaire() const {
   return liste.CommaText();
 }
 
-void TzrLienVirtuelList::ChargerViaCommentaire(TzrComponent* aOwner, const TzrJointure::TRetrouverChamp& aRetrouverChamp,
+void TzrLienVirtuelList::ChargerViaCommentaire(TzrComponent* aOwner,
+                                               const TzrJointure::TRetrouverChamp& aRetrouverChamp,
                                                std::string_view aCommentaire) {
   Vider(false);
   StringList liste;

@@ -26,8 +26,9 @@ constexpr std::string_view kMasqueMilliersMonnaie = "#,##0 \" k$\"";
 constexpr std::string_view kMasqueMonnaie = "#,##0.00 $";
 
 constexpr std::array<std::string_view, 14> kMasquesVantelo = {
-    "General", "@",   "#,##0",         "#,##0.00", "#,##0.00 $", kMasqueMilliersMonnaie, "0%",
-    "0.00%",   "m/d/yyyy h:mm", "m/d/yyyy", "d mmmm yyyy", "h:mm", "h:mm:ss", "[h]:mm:ss"};
+    "General", "@",        "#,##0",         "#,##0.00", "#,##0.00 $",  kMasqueMilliersMonnaie,
+    "0%",      "0.00%",    "m/d/yyyy h:mm", "m/d/yyyy", "d mmmm yyyy", "h:mm",
+    "h:mm:ss", "[h]:mm:ss"};
 
 std::mutex gMutexClasse;
 std::shared_ptr<const TzrMasqueClass> gClasseMasque;
@@ -88,7 +89,8 @@ std::string MasqueLocalVantelo(std::string_view aNatif) {
   if (aNatif == "d mmmm yyyy") return TraduireLettres(reglages->LongDateFormat, kLettresDate);
   if (aNatif == "h:mm") return TraduireLettres(reglages->ShortTimeFormat, kLettresHeure);
   if (aNatif == "h:mm:ss") return TraduireLettres(reglages->LongTimeFormat, kLettresHeure);
-  if (aNatif == "[h]:mm:ss") return TraduireLettres("[" + Remplacer(reglages->LongTimeFormat, ":m", "]:m"), kLettresHeure);
+  if (aNatif == "[h]:mm:ss")
+    return TraduireLettres("[" + Remplacer(reglages->LongTimeFormat, ":m", "]:m"), kLettresHeure);
   return std::string(aNatif);  // "General", "@", "0%"
 }
 
@@ -323,10 +325,8 @@ void AjouterMasquesVantelo(TzrMasqueList& aListe) {
     if (aListe.GetByMasqueNatif(natif)) continue;
     auto masque = TzrMasque::ClassCreerMasque(std::string(natif), MasqueLocalVantelo(natif));
     const int monnaie = natif == kMasqueMilliersMonnaie ? aListe.GetIndexMasqueNatif(kMasqueMonnaie) : -1;
-    if (monnaie >= 0)
-      aListe.Insert(static_cast<std::size_t>(monnaie) + 1, std::move(masque));
-    else
-      aListe.Add(std::move(masque));
+    if (monnaie >= 0) aListe.Insert(static_cast<std::size_t>(monnaie) + 1, std::move(masque));
+    else aListe.Add(std::move(masque));
   }
 }
 

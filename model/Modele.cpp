@@ -29,8 +29,7 @@ namespace fs = std::filesystem;
 
 // Connections own the model subsystem's list class whenever the model subsystem is linked in.
 const bool gFabriqueInstallee = [] {
-  InstallerFabriqueModeleList(
-      []() -> std::unique_ptr<TzrModeleBaseList> { return std::make_unique<TzrModeleList>(); });
+  InstallerFabriqueModeleList([]() -> std::unique_ptr<TzrModeleBaseList> { return std::make_unique<TzrModeleList>(); });
   return true;
 }();
 
@@ -489,8 +488,7 @@ void TzrModele::GetChildModeleList(std::vector<TzrModele*>& aModeleList) const {
     if (!modele || !modele->FzrTableList) continue;
     for (std::size_t j = 0; j < modele->FzrTableList->Count(); ++j) {
       if (modele->FzrTableList->GetItem(j)->GetzrModeleSource() != this) continue;
-      if (std::find(aModeleList.begin(), aModeleList.end(), modele) == aModeleList.end())
-        aModeleList.push_back(modele);
+      if (std::find(aModeleList.begin(), aModeleList.end(), modele) == aModeleList.end()) aModeleList.push_back(modele);
       break;
     }
   }
@@ -508,8 +506,9 @@ bool TzrModele::IsProprioOuAdminAvecUtilisant(const IUtilisateur* aUtilisateur) 
     return false;
   std::vector<TzrModele*> enfants;
   GetChildModeleList(enfants);
-  return std::all_of(enfants.begin(), enfants.end(),
-                     [aUtilisateur](const TzrModele* enfant) { return enfant->IsProprioOuAdminAvecUtilisant(aUtilisateur); });
+  return std::all_of(enfants.begin(), enfants.end(), [aUtilisateur](const TzrModele* enfant) {
+    return enfant->IsProprioOuAdminAvecUtilisant(aUtilisateur);
+  });
 }
 
 bool TzrModele::IsDisponibiliteModifiable(const IUtilisateur* aUtilisateur) const {

@@ -263,7 +263,8 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   // Whether a column missing from the database may be deleted: a modal result among Yes, No,
   // No to all and Yes to all. Yes to all during a loading run or when the Data preferences ask
   // no confirmation; otherwise the user is asked.
-  virtual TModalResult ConfirmerSuppressionChamp(bool aIsETL, const std::string& aNomTable, const std::string& aNomChamp);
+  virtual TModalResult ConfirmerSuppressionChamp(bool aIsETL, const std::string& aNomTable,
+                                                 const std::string& aNomChamp);
 
   // ---- Warehouse destination ----
   // Ignored while automatic naming is on or when unchanged.

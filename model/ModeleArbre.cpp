@@ -23,8 +23,8 @@ bool EstParmi(std::string_view aNom, const auto& aNoms) {
   return false;
 }
 
-constexpr std::array<std::string_view, 6> kArbresImageModele = {"tvDossier", "tvModele", "lvResultat",
-                                                                "tvModeleUtilisateur", "tvConn", "tvTable"};
+constexpr std::array<std::string_view, 6> kArbresImageModele = {"tvDossier",           "tvModele", "lvResultat",
+                                                                "tvModeleUtilisateur", "tvConn",   "tvTable"};
 constexpr std::array<std::string_view, 5> kArbresSelectionModele = {"tvDossier", "tvModele", "tvModeleUtilisateur",
                                                                     "tvConn", "tvTable"};
 constexpr std::string_view kArbreSource = "tvSource";
@@ -112,10 +112,8 @@ void TzrModele::RemplirtvChampDest(TreeView& atv, TreeNode* atn, bool aIsAffiche
   if (aIsAVider) {
     atv.ClearSelection();
     // The node to fill under must outlive the clearing: only its children go then.
-    if (atn && atv.Contains(atn))
-      atn->DeleteChildren();
-    else
-      atv.Clear();
+    if (atn && atv.Contains(atn)) atn->DeleteChildren();
+    else atv.Clear();
   }
   if (atn && !atv.Contains(atn)) atn = nullptr;
 

@@ -84,7 +84,7 @@ std::unique_ptr<TzrChampList> TzrModele::ListerChampTableBD(TzrTable& aTable) {
 }
 
 TModalResult TzrModele::ConfirmerSuppressionChamp(bool aIsETL, const std::string& aNomTable,
-                                                   const std::string& aNomChamp) {
+                                                  const std::string& aNomChamp) {
   if (aIsETL) return mrYesToAll;
   const auto* preferences = dynamic_cast<const IPreferenceDataModele*>(Projet());
   if (preferences && !preferences->IsConfirmerSuppression()) return mrYesToAll;

@@ -25,9 +25,7 @@ bool TexteEnBooleen(const std::string& aTexte) {
   return nombre && *nombre != 0;
 }
 double TexteEnNombre(const std::string& aTexte) { return TryStrToFloat(aTexte, *FormatMachine()).value_or(0); }
-double TexteEnDateTime(const std::string& aTexte) {
-  return TryStrToDateTime(aTexte, *FormatMachine()).value_or(0);
-}
+double TexteEnDateTime(const std::string& aTexte) { return TryStrToDateTime(aTexte, *FormatMachine()).value_or(0); }
 
 }  // namespace
 
@@ -256,8 +254,8 @@ std::string TzrModeleConso::SQL(bool aIsAvecIndentation, bool aIsExceptionSiVide
   const std::string s3 = aIsAvecIndentation ? "\r\n\r\n" : " ";
   const auto casse = [conn](const std::string& aNom) { return conn ? conn->GetNomElement(aNom) : aNom; };
 
-  if (TzrChampBI* champDI = zrChampDeleteInsert(); champDI && zrFiltreDeleteInsert() &&
-                                                   ModeInsertion() == iSupprLigneInsert && table) {
+  if (TzrChampBI* champDI = zrChampDeleteInsert();
+      champDI && zrFiltreDeleteInsert() && ModeInsertion() == iSupprLigneInsert && table) {
     TzrModele* source = table->GetzrModeleSource();
     auto* conso = dynamic_cast<TzrChampConso*>(champDI);
     if (source && source->IsChargement() && conso) {

@@ -21,7 +21,9 @@ std::string TzrChampBIDDL::TypePersonnalised() const { return FChamp.TypePersonn
 TzrConnexion* TzrModeleDDL::ConnexionDestination() { return FModele.ConnexionDW(); }
 std::string TzrModeleDDL::NomArbre() const { return FModele.NomArbre(); }
 TModeInsertionType TzrModeleDDL::ModeInsertion() const { return FModele.ModeInsertion(); }
-std::string TzrModeleDDL::NomTableSQL(bool aIsPrefixeBibliotheque) { return FModele.NomTableSQL(aIsPrefixeBibliotheque); }
+std::string TzrModeleDDL::NomTableSQL(bool aIsPrefixeBibliotheque) {
+  return FModele.NomTableSQL(aIsPrefixeBibliotheque);
+}
 std::string TzrModeleDDL::GetNomTableSQLPourIndex() { return FModele.GetNomTableSQLPourIndex(); }
 std::string TzrModeleDDL::GetRequeteCreerTable() { return FModele.GetRequeteCreerTable(); }
 

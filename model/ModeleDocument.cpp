@@ -244,10 +244,8 @@ void TzrModele::ChargerNoeud(pugi::xml_node /*aRacine*/, const TGererErreurCharg
 void TzrModele::SignalerElementDefaute(const std::string& aMessage,
                                        const TGererErreurChargement& aGererErreurChargement) {
   FIsElementDefaute = true;
-  if (aGererErreurChargement)
-    aGererErreurChargement(this, aMessage);
-  else
-    MontrerMessage(aMessage, mtInformation, Boutons({mbOK}));
+  if (aGererErreurChargement) aGererErreurChargement(this, aMessage);
+  else MontrerMessage(aMessage, mtInformation, Boutons({mbOK}));
 }
 
 void TzrModele::Charger(TChargementInfo aChargementInfo, bool aIsAvecAvertissementVersion,
@@ -259,8 +257,8 @@ void TzrModele::Charger(TChargementInfo aChargementInfo, bool aIsAvecAvertisseme
   }
   FIsCharged = true;
   IProjetServices* projet = Projet();
-  const std::string nomDocument = !aChargementInfo.Fichier.empty() ? aChargementInfo.Fichier
-                                                                   : aChargementInfo.Nom + ".mdl";
+  const std::string nomDocument =
+      !aChargementInfo.Fichier.empty() ? aChargementInfo.Fichier : aChargementInfo.Nom + ".mdl";
   const auto echec = [&](const std::string& aDetail) {
     const std::string message = Msg(strrs_ProblemeLectureFichier, nomDocument);
     EcrireJournal(message + " : " + aDetail);
@@ -303,10 +301,8 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
                                 const TGererErreurChargement& aGererErreurChargement) {
   IProjetServices* projet = Projet();
   const auto signaler = [&](const std::string& aMessage) {
-    if (aGererErreurChargement)
-      aGererErreurChargement(this, aMessage);
-    else
-      MontrerMessage(aMessage, mtInformation, Boutons({mbOK}));
+    if (aGererErreurChargement) aGererErreurChargement(this, aMessage);
+    else MontrerMessage(aMessage, mtInformation, Boutons({mbOK}));
   };
 
   // ---- Version warning ----
@@ -370,10 +366,8 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
   };
 
   lireReel("DateDernierETL", FDateDernierETL, Msg(strrs_ImpLireDateDernierETL), 0);
-  if (Texte(aRacine, "DateDernierETLOK").empty())
-    FDateDernierETLOK = FDateDernierETL;
-  else
-    lireReel("DateDernierETLOK", FDateDernierETLOK, Msg(strrs_ImpLireDateDernierETL), 0);
+  if (Texte(aRacine, "DateDernierETLOK").empty()) FDateDernierETLOK = FDateDernierETL;
+  else lireReel("DateDernierETLOK", FDateDernierETLOK, Msg(strrs_ImpLireDateDernierETL), 0);
   FIsNommageAuto = lireBooleen("IsNommageAuto", true);
   FNomTableSQL = Texte(aRacine, "NomTable");
   if (FNomTableSQL.empty()) RegenererNomTableSQL(false);
@@ -458,10 +452,8 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
         TzrFiltreGroupe* arbre = TzrFiltreList::ClassCharger(this, element, aGererErreurChargement);
         const bool isWhere = nomElement == "TzrFiltreList";
         TzrFiltreGroupe* ancien = isWhere ? zrFiltreWhere() : zrFiltreHaving();
-        if (isWhere)
-          SetzrFiltreWhere(arbre);
-        else
-          SetzrFiltreHaving(arbre);
+        if (isWhere) SetzrFiltreWhere(arbre);
+        else SetzrFiltreHaving(arbre);
         if (ancien) ancien->Liberer();
       } else if (nomElement == "TzrRequeteList") {
         FzrRequeteList->Charger(this, element);
@@ -508,7 +500,8 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
     if (!valeursBis.empty()) {
       StringList nombres;
       nombres.SetCommaText(valeursBis);
-      if (auto dates = ConvertirValeursNombreEnDate(nombres, typeChamp)) FValeurDeleteInsert.SetCommaText(dates->CommaText());
+      if (auto dates = ConvertirValeursNombreEnDate(nombres, typeChamp))
+        FValeurDeleteInsert.SetCommaText(dates->CommaText());
     }
     FValeurDeleteInsert2 = Texte(aRacine, "ValeurDeleteInsert2");
     const std::string valeur2Bis = Texte(aRacine, "ValeurDeleteInsert2Bis");
@@ -516,8 +509,8 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
       FValeurDeleteInsert2 = valeur2Bis;
     } else if (!valeur2Bis.empty()) {
       if (auto nombre = TryStrToFloat(valeur2Bis, FormatFixe())) {
-        FValeurDeleteInsert2 = typeChamp == ftzrDate ? DateToStr(*nombre, *FormatMachine())
-                                                     : DateTimeToStr(*nombre, *FormatMachine());
+        FValeurDeleteInsert2 =
+            typeChamp == ftzrDate ? DateToStr(*nombre, *FormatMachine()) : DateTimeToStr(*nombre, *FormatMachine());
       }
     }
 
@@ -544,10 +537,8 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
   // Older versions kept the untranslated name under "None".
   if (const int none = traductions.IndexOfName(kLangueNone); none >= 0) {
     const std::string valeurNone = traductions.ValueFromIndex(static_cast<std::size_t>(none));
-    if (traductions.Values(kLangueAucune).empty())
-      traductions.SetValue(kLangueAucune, valeurNone);
-    else
-      traductions.SetValue(kLangueAucune, traductions.Values(Msg(strrs_Aucune)));
+    if (traductions.Values(kLangueAucune).empty()) traductions.SetValue(kLangueAucune, valeurNone);
+    else traductions.SetValue(kLangueAucune, traductions.Values(Msg(strrs_Aucune)));
     if (const int index = traductions.IndexOfName(kLangueNone); index >= 0)
       traductions.Delete(static_cast<std::size_t>(index));
     SetIsModified(false);

@@ -152,7 +152,8 @@ void TzrModeleFichier::RendreNomsUniques(std::vector<std::string>& aNoms) {
 void TzrModeleFichier::RemplirChampList(TzrTable& aTable, TzrChampList& aChampList) {
   std::vector<std::string> noms = NomsColonnes();
   if (FLigneLibelle != -1) RendreNomsUniques(noms);
-  for (const std::string& nom : noms) aChampList.Add(new TzrChamp(&aTable, &aChampList, nom, ftzrTexte, kTailleChampFichier));
+  for (const std::string& nom : noms)
+    aChampList.Add(new TzrChamp(&aTable, &aChampList, nom, ftzrTexte, kTailleChampFichier));
 }
 
 bool TzrModeleFichier::RemplirChampListFichier(TzrTable& aTable, TzrChampList& aChampList) {
@@ -297,10 +298,8 @@ std::string TzrModeleExcel::DonnerChampList() {
   StringList noms;
   if (feuille.PremiereColonne() >= 0) {
     for (int colonne = feuille.PremiereColonne(); colonne <= feuille.DerniereColonne(); ++colonne) {
-      if (LigneLibelle() == -1)
-        noms.Add(Msg(strrs_Chp) + std::to_string(colonne - feuille.PremiereColonne() + 1));
-      else
-        noms.Add(SupprimerRetourLigne(feuille.TexteAffiche(colonne, LigneLibelle() - 1)));
+      if (LigneLibelle() == -1) noms.Add(Msg(strrs_Chp) + std::to_string(colonne - feuille.PremiereColonne() + 1));
+      else noms.Add(SupprimerRetourLigne(feuille.TexteAffiche(colonne, LigneLibelle() - 1)));
     }
   }
   return noms.CommaText();
@@ -322,19 +321,15 @@ void TzrModeleExcel::ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChar
   TzrModeleFichier::ChargerNoeud(aRacine, aGererErreur);
   const std::string choix = LireTexte(aRacine, "IsChoixFeuilleNumero");
   FIsChoixFeuilleNumero = !SameTextAscii(choix, "False") && choix != "0";
-  if (FIsChoixFeuilleNumero)
-    FNumFeuille = LireEntierNoeud(aRacine, "NumFeuille", 1, aGererErreur);
-  else
-    FNomFeuille = LireTexte(aRacine, "NomFeuille");
+  if (FIsChoixFeuilleNumero) FNumFeuille = LireEntierNoeud(aRacine, "NumFeuille", 1, aGererErreur);
+  else FNomFeuille = LireTexte(aRacine, "NomFeuille");
 }
 
 void TzrModeleExcel::SauverNoeud(pugi::xml_node aRacine) {
   TzrModeleFichier::SauverNoeud(aRacine);
   AjouterTexte(aRacine, "IsChoixFeuilleNumero", FIsChoixFeuilleNumero ? "True" : "False");
-  if (FIsChoixFeuilleNumero)
-    AjouterTexte(aRacine, "NumFeuille", std::to_string(FNumFeuille));
-  else
-    AjouterTexte(aRacine, "NomFeuille", FNomFeuille);
+  if (FIsChoixFeuilleNumero) AjouterTexte(aRacine, "NumFeuille", std::to_string(FNumFeuille));
+  else AjouterTexte(aRacine, "NomFeuille", FNomFeuille);
 }
 
 int TzrModeleExcel::ImageIndex(const std::string& aNomArbre) const {

@@ -78,7 +78,8 @@ TzrChamp* ResoudreReference(const TzrModele& aModele, const Reference& aReferenc
 }
 
 std::string RemplacerTout(std::string aTexte, std::string_view aAncien, std::string_view aNouveau) {
-  for (std::size_t pos = aTexte.find(aAncien); pos != std::string::npos; pos = aTexte.find(aAncien, pos + aNouveau.size()))
+  for (std::size_t pos = aTexte.find(aAncien); pos != std::string::npos;
+       pos = aTexte.find(aAncien, pos + aNouveau.size()))
     aTexte.replace(pos, aAncien.size(), aNouveau);
   return aTexte;
 }
@@ -92,7 +93,8 @@ TzrChamp* TzrModele::GetChampByNomTableNomChamp(const std::string& aNomTableCham
   if (ouvrante == std::string::npos || separateur == std::string::npos || separateur < ouvrante) return nullptr;
   const std::size_t debutNom = separateur + kSeparateurTableChamp.size();
   if (fermante == std::string::npos || fermante < debutNom) return nullptr;
-  const TzrTable* table = FzrTableList ? FzrTableList->GetByAlias(aNomTableChamp.substr(ouvrante + 1, separateur - ouvrante - 1)) : nullptr;
+  const TzrTable* table =
+      FzrTableList ? FzrTableList->GetByAlias(aNomTableChamp.substr(ouvrante + 1, separateur - ouvrante - 1)) : nullptr;
   if (!table) return nullptr;
   const std::string nom = aNomTableChamp.substr(debutNom, fermante - debutNom);
   if (TzrChamp* champ = table->zrChampList().GetByNomDescriptionBDD(nom)) return champ;
@@ -107,9 +109,11 @@ TzrChamp* TzrModele::GetChampByNomTableLibelleChamp(const std::string& aNomTable
   const std::size_t debutNom = separateur + kSeparateurTableChamp.size();
   const std::size_t fermante = aNomTableChamp.find(')', debutNom);
   if (fermante == std::string::npos) return nullptr;
-  const TzrTable* table = FzrTableList ? FzrTableList->GetByAlias(aNomTableChamp.substr(ouvrante + 1, separateur - ouvrante - 1)) : nullptr;
+  const TzrTable* table =
+      FzrTableList ? FzrTableList->GetByAlias(aNomTableChamp.substr(ouvrante + 1, separateur - ouvrante - 1)) : nullptr;
   if (!table) return nullptr;
-  return table->zrChampList().GetByLibelle(aNomTableChamp.substr(debutNom, fermante - debutNom), aIsLangueActive, aLangue);
+  return table->zrChampList().GetByLibelle(aNomTableChamp.substr(debutNom, fermante - debutNom), aIsLangueActive,
+                                           aLangue);
 }
 
 void TzrModele::RetrouverChampDansFormule(TzrChampList& aListe, const std::string& aFormule) const {
@@ -183,13 +187,15 @@ std::string TzrModele::ClassInterpreterFormule(TzrModele* aModele, const std::st
 }
 
 std::string TzrModele::ClassInterpreterArobase(TzrModele* aModele, const std::string& aFormule,
-                                               bool aIsFiltreDeleteInsertSuppression, bool aIsFormaterAvecBaseDeDonnees) {
+                                               bool aIsFiltreDeleteInsertSuppression,
+                                               bool aIsFormaterAvecBaseDeDonnees) {
   std::string texte = aFormule;
   std::size_t recherche = 0;
   for (std::size_t arobase = texte.find('@', recherche); arobase != std::string::npos;
        arobase = texte.find('@', recherche)) {
     const int ouvrante = PosCaractereHorsChaine(texte, '(', 1, 0, static_cast<int>(arobase) + 2);
-    const bool isGroupe = ouvrante > 0 && texte.find_first_not_of(' ', arobase + 1) == static_cast<std::size_t>(ouvrante - 1);
+    const bool isGroupe =
+        ouvrante > 0 && texte.find_first_not_of(' ', arobase + 1) == static_cast<std::size_t>(ouvrante - 1);
     if (!isGroupe) {
       recherche = arobase + 1;
       continue;
@@ -209,7 +215,8 @@ std::string TzrModele::ClassInterpreterArobase(TzrModele* aModele, const std::st
 
 std::string TzrModele::InterpreterTexte(const TzrComponent* aOwnerFormule, const std::string& aFormule,
                                         bool aIsFiltreDeleteInsertSuppression) {
-  const std::string texte = InterpreterChampDansFormule(aOwnerFormule, aFormule, aIsFiltreDeleteInsertSuppression, 1, {}, 0);
+  const std::string texte =
+      InterpreterChampDansFormule(aOwnerFormule, aFormule, aIsFiltreDeleteInsertSuppression, 1, {}, 0);
   return ClassInterpreterArobase(this, texte, aIsFiltreDeleteInsertSuppression, true);
 }
 
@@ -264,9 +271,10 @@ void TzrModele::ReaffecterChampDansLienVirtuel(const TzrTableList* aTableDisponi
     }
     std::string formule = champ->TexteFormule();
     std::vector<std::string> references;
-    for (auto it = std::sregex_iterator(formule.begin(), formule.end(), kReferenceColonne); it != std::sregex_iterator();
-         ++it)
-      if (std::find(references.begin(), references.end(), it->str()) == references.end()) references.push_back(it->str());
+    for (auto it = std::sregex_iterator(formule.begin(), formule.end(), kReferenceColonne);
+         it != std::sregex_iterator(); ++it)
+      if (std::find(references.begin(), references.end(), it->str()) == references.end())
+        references.push_back(it->str());
     bool isChange = false;
     for (const std::string& reference : references) {
       TzrChamp* colonne = GetChampByNomTableNomChamp(reference);

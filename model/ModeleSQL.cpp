@@ -205,14 +205,14 @@ std::string TzrModele::GenererTexteSQL(bool aIsAvecIndentation, bool aIsExceptio
   // 10. GROUP BY when aggregated and plain columns mix, or for a HAVING without aggregated field.
   const auto nbreAgreges = static_cast<std::size_t>(std::count_if(
       disponibles.begin(), disponibles.end(), [](const TzrChampBI* c) { return c->Agregation() != aAucune; }));
-  const bool hasHaving = TzrGenerateurSQL::ClassHasClauseHAVING(restriction, zrFiltreHaving(), nullptr, nullptr, nullptr);
+  const bool hasHaving =
+      TzrGenerateurSQL::ClassHasClauseHAVING(restriction, zrFiltreHaving(), nullptr, nullptr, nullptr);
   if ((nbreAgreges != 0 && nbreAgreges != colonnes.size()) || (nbreAgreges == 0 && hasHaving)) {
     std::string items;
     for (std::size_t p = 0; p < besoin.Count(); ++p) {
       TzrChamp* entree = besoin.GetItem(p);
       if (IsAgrege(entree)) continue;
-      if (conn && conn->IsGroupByUtiliseIndex())
-        items += " " + std::to_string(p + 1) + ", ";
+      if (conn && conn->IsGroupByUtiliseIndex()) items += " " + std::to_string(p + 1) + ", ";
       else
         items += std::string(aIsAvecIndentation ? "\r\n\t" : " ") + entree->FormuleSQL(false, false, 1, {}, 0) + ", ";
     }
@@ -366,12 +366,9 @@ std::string TzrModele::GetRequeteCreerTable() {
   for (TzrChampBI* champ : colonnes) {
     definitions += champ->GetNomSQL() + " ";
     if (dw) definitions += TypeColonne(*dw, *champ, champ->TypeChamp());
-    if (champ->IsClePrimaire())
-      definitions += " NOT NULL ,";
-    else if (dw && dw->IsSQLServer() && champ->TypeChamp() != ftzrTexte)
-      definitions += " NULL ,";
-    else
-      definitions += " ,";
+    if (champ->IsClePrimaire()) definitions += " NOT NULL ,";
+    else if (dw && dw->IsSQLServer() && champ->TypeChamp() != ftzrTexte) definitions += " NULL ,";
+    else definitions += " ,";
   }
   texte += SansDeuxDerniers(definitions) + ")";
   if (dw && dw->IsOracle() && dw->IsOracleGererTailleDW)
@@ -411,7 +408,8 @@ void TzrModele::CreerFiltreDeleteInsert(bool aIsSuppression) {
     std::string nom;
     for (int n = 1; nom.empty(); ++n) {
       const std::string candidat = "Groupe" + std::to_string(n);
-      if (std::none_of(noeuds.begin(), noeuds.end(), [&](const TzrFiltreGeneral* f) { return f->GetNom() == candidat; }))
+      if (std::none_of(noeuds.begin(), noeuds.end(),
+                       [&](const TzrFiltreGeneral* f) { return f->GetNom() == candidat; }))
         nom = candidat;
     }
     auto* temporaire = new TzrFiltreGroupe(this, nullptr, nom);

@@ -39,9 +39,7 @@ void AjouterTablesDuChamp(const TzrChamp* aChamp, std::vector<TzrTable*>& aTable
 
 TzrOwnerFiltre::TzrOwnerFiltre(TzrComponent* aOwner) : TzrPermission(aOwner) { CreerGroupes(); }
 
-TzrOwnerFiltre::TzrOwnerFiltre(TzrComponent* aOwner, TzrList* aList) : TzrPermission(aOwner, aList) {
-  CreerGroupes();
-}
+TzrOwnerFiltre::TzrOwnerFiltre(TzrComponent* aOwner, TzrList* aList) : TzrPermission(aOwner, aList) { CreerGroupes(); }
 
 TzrOwnerFiltre::TzrOwnerFiltre(TzrComponent* aOwner, TzrList* aList, std::string aNom)
     : TzrPermission(aOwner, aList, std::move(aNom)) {
@@ -129,10 +127,8 @@ void TzrOwnerFiltre::ClassRemplirListeJointureIntelligente(const TzrModele* aMod
       for (std::size_t j = 0; j < aJointureUtiliseeList.Count(); ++j) {
         const TzrJointure* jointure = aJointureUtiliseeList.GetItem(j);
         const TzrTable* voisin = nullptr;
-        if (jointure->RetrouverTable1() == table)
-          voisin = jointure->RetrouverTable2();
-        else if (jointure->RetrouverTable2() == table)
-          voisin = jointure->RetrouverTable1();
+        if (jointure->RetrouverTable1() == table) voisin = jointure->RetrouverTable2();
+        else if (jointure->RetrouverTable2() == table) voisin = jointure->RetrouverTable1();
         if (voisin && std::find(voisins.begin(), voisins.end(), voisin) == voisins.end()) voisins.push_back(voisin);
       }
       if (voisins.size() >= 2) continue;

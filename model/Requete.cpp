@@ -87,7 +87,8 @@ void TzrRequeteList::Sauver(pugi::xml_node aXMLNode) const {
   for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->Sauver(element);
 }
 
-void TzrRequeteList::MarquerRequeteUtile(const TzrChampBIList* aChpSelectList, const TzrFiltreGroupe* aFiltreReportWhere,
+void TzrRequeteList::MarquerRequeteUtile(const TzrChampBIList* aChpSelectList,
+                                         const TzrFiltreGroupe* aFiltreReportWhere,
                                          const TzrFiltreGroupe* aFiltreReportHaving,
                                          const TzrLienVirtuelList& aLienVirtuelList) {
   TzrChampList besoins;
@@ -118,10 +119,8 @@ void TzrRequeteList::MarquerRequeteUtile(const TzrChampBIList* aChpSelectList, c
       for (std::size_t f = 0; f < besoins.Count() && isRedondante; ++f) {
         TzrChamp* champ = besoins.GetItem(f);
         TzrChampList equivalents;
-        if (aLienVirtuelList.HasChampLied(champ))
-          aLienVirtuelList.GetChampLiedList(equivalents, champ);
-        else
-          equivalents.Add(champ);
+        if (aLienVirtuelList.HasChampLied(champ)) aLienVirtuelList.GetChampLiedList(equivalents, champ);
+        else equivalents.Add(champ);
         isRedondante = dansRequete(*requeteJ, equivalents) || !dansRequete(*requeteI, equivalents);
       }
       if (isRedondante) requeteI->IsUtile = false;

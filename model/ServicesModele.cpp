@@ -8,8 +8,7 @@
 namespace vantelo {
 
 void InstallerServicesModele() {
-  InstallerFabriqueModeleList(
-      []() -> std::unique_ptr<TzrModeleBaseList> { return std::make_unique<TzrModeleList>(); });
+  InstallerFabriqueModeleList([]() -> std::unique_ptr<TzrModeleBaseList> { return std::make_unique<TzrModeleList>(); });
   InstallerFabriqueChampDicoList(
       []() -> std::unique_ptr<TzrChampDicoListBase> { return std::make_unique<TzrChampDicoList>(); });
   EnregistrerClasseChamp("TzrChampDico", [](TzrComponent* aOwner, TzrList* aList) -> TzrChamp* {
@@ -18,10 +17,10 @@ void InstallerServicesModele() {
     return champ;
   });
   InstallerLecteurStructureConnexion();
-  InstallerRepercuterRenommageConnexion([](TzrConnexion& aDW, TzrConnexion& aConnexion, const std::string& aAncienNom,
-                                           const std::string& aNouveauNom) {
-    if (IsConnexionUtilisee(aDW, &aConnexion)) RenommerVisuelTableConn(aDW, aAncienNom, aNouveauNom, nullptr);
-  });
+  InstallerRepercuterRenommageConnexion(
+      [](TzrConnexion& aDW, TzrConnexion& aConnexion, const std::string& aAncienNom, const std::string& aNouveauNom) {
+        if (IsConnexionUtilisee(aDW, &aConnexion)) RenommerVisuelTableConn(aDW, aAncienNom, aNouveauNom, nullptr);
+      });
 }
 
 }  // namespace vantelo

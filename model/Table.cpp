@@ -157,7 +157,8 @@ TzrModele* TzrTable::Modele() const { return dynamic_cast<TzrModele*>(Owner()); 
 std::string TzrTable::GetNom() const {
   const std::string nom = NomStocke();
   if (const TzrModele* modele = Modele()) {
-    if (const TzrConnexion* connexion = modele->Connexion()) return PasserDansVariableList(connexion->VariableList, nom);
+    if (const TzrConnexion* connexion = modele->Connexion())
+      return PasserDansVariableList(connexion->VariableList, nom);
   }
   return nom;
 }

@@ -197,8 +197,7 @@ bool TzrChamp::RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string& 
     AjouterColonnesGroupe(groupes.Report, *tables, champsJointure);
     TzrJointureList jointures;
     TzrTableList tablesUtilisees;
-    TzrOwnerFiltre::ClassRemplirListeJointureIntelligente(modele, *tables, champsJointure, jointures,
-                                                          &tablesUtilisees);
+    TzrOwnerFiltre::ClassRemplirListeJointureIntelligente(modele, *tables, champsJointure, jointures, &tablesUtilisees);
 
     const ScopedAliasSQLCache cacheAlias;
     PlaceDansRequete = 0;
@@ -323,7 +322,8 @@ bool TzrChampBI::RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string
         messageErreur = Msg(strrs_ChpIndependantBD);
         return false;
       }
-      if (!conn || !conn->zrConnectionSource()) throw InternalError("le modèle " + modele->GetNom() + " n'a pas de pilote");
+      if (!conn || !conn->zrConnectionSource())
+        throw InternalError("le modèle " + modele->GetNom() + " n'a pas de pilote");
       remplissage.Connexion = conn;
       CreerGroupeRecherche(remplissage, *this, filtreSupp);
       TzrTableList vide;
@@ -343,7 +343,8 @@ bool TzrChampBI::RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string
       const TProduitType produit = GetProduitType();
       if (modele->IsTenirComptePrecedent || produit == pBuilder || produit == pViewer)
         AjouterColonnesGroupe(modele->zrFiltreWhere(), *tables, champsJointure);
-      if (aReport && aReport->IsTenirComptePrecedent) AjouterColonnesGroupe(aReport->zrFiltreWhere(), *tables, champsJointure);
+      if (aReport && aReport->IsTenirComptePrecedent)
+        AjouterColonnesGroupe(aReport->zrFiltreWhere(), *tables, champsJointure);
       TzrJointureList jointures;
       TzrTableList tablesUtilisees;
       TzrOwnerFiltre::ClassRemplirListeJointureIntelligente(modele, *tables, champsJointure, jointures,

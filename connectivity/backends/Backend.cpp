@@ -92,8 +92,8 @@ constexpr std::int64_t kSerialEpochFromUnix = -25569;  // 1899-12-30 counted fro
 }  // namespace
 
 double EncodeDateTime(int year, int month, int day, int hour, int minute, double second) {
-  const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-                            kSerialEpochFromUnix;
+  const std::int64_t days =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kSerialEpochFromUnix;
   return static_cast<double>(days) + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
@@ -120,8 +120,8 @@ std::string FormatIsoDateTime(double serial) {
   const CalendarTime t = DecodeDateTime(serial);
   char buffer[48];
   if (t.microsecond != 0)
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%06d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.whole_second, t.microsecond);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%06d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.whole_second, t.microsecond);
   else
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                   t.whole_second);
@@ -439,8 +439,7 @@ class PreparedBulk final : public BulkInserter {
     if (FOwnTransaction && FSession.InTransaction()) {
       try {
         FSession.Rollback();
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
     }
   }
   void Add(std::span<const Value> row) override {

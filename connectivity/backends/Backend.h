@@ -95,7 +95,7 @@ struct ColumnInfo {
   std::string name;
   ColumnType type = ColumnType::Unknown;
   std::string type_name;  // the engine's own type word ("VARCHAR", "int8", ...)
-  std::int64_t size = 0;   // characters for text, bytes otherwise where the engine tells
+  std::int64_t size = 0;  // characters for text, bytes otherwise where the engine tells
   int precision = 0;
   int scale = 0;
   bool nullable = true;
@@ -209,8 +209,7 @@ class Session {
 
  protected:
   // Ties a statement's life to a result set made from it.
-  static std::unique_ptr<ResultSet> OwnStatement(std::unique_ptr<Statement> statement,
-                                                 std::unique_ptr<ResultSet> rows);
+  static std::unique_ptr<ResultSet> OwnStatement(std::unique_ptr<Statement> statement, std::unique_ptr<ResultSet> rows);
 };
 
 // How to reach a database.
@@ -223,8 +222,8 @@ struct ConnectionSpec {
   int port = 0;
   std::string user;
   std::string password;
-  std::string charset;      // Firebird lc_ctype, MySQL connection character set
-  int sql_dialect = 3;      // Firebird only
+  std::string charset;         // Firebird lc_ctype, MySQL connection character set
+  int sql_dialect = 3;         // Firebird only
   std::string client_library;  // overrides the client library's file name
 };
 

@@ -117,8 +117,8 @@ void TfBaseDonnee::ConstruireChamps() {
   }
   for (IChampCalculeTransfert* champ : zrChampDestList) {
     const TChampType type = champ->TypeChamp();
-    AjouterChampDataSet(FCds, champ->NomSQL(), champ->NomSQL() + "_D", nullptr, false,
-                        type == ftzrTexte ? -1 : 0, fkCalculated, TypeChampCalcule(type));
+    AjouterChampDataSet(FCds, champ->NomSQL(), champ->NomSQL() + "_D", nullptr, false, type == ftzrTexte ? -1 : 0,
+                        fkCalculated, TypeChampCalcule(type));
   }
 }
 
@@ -132,12 +132,9 @@ std::size_t TfBaseDonnee::ChargerPaquet(std::size_t aNombre) {
     for (std::size_t i = 0; i < colonnes && i + 1 < ligne.size(); ++i) {
       if (FSource->IsNull(i)) continue;
       const backends::Value valeur = FSource->Value(i);
-      if (valeur.IsInteger())
-        ligne[i + 1] = valeur.AsInteger();
-      else if (valeur.IsDouble() || valeur.IsDateTime())
-        ligne[i + 1] = valeur.AsDouble();
-      else
-        ligne[i + 1] = valeur.AsText();
+      if (valeur.IsInteger()) ligne[i + 1] = valeur.AsInteger();
+      else if (valeur.IsDouble() || valeur.IsDateTime()) ligne[i + 1] = valeur.AsDouble();
+      else ligne[i + 1] = valeur.AsText();
     }
     cdsCalcFields(FCds.NombreLignes() - 1);
     ++lus;

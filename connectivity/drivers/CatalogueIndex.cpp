@@ -41,23 +41,25 @@ bool IsVrai(backends::ResultSet& aLignes, std::size_t aColonne) {
 }  // namespace
 
 TRequeteCatalogue RequeteIndexSQLServer(std::string_view aTable) {
-  return {"SELECT IDX.name, COL.name, IDX.is_primary_key FROM sys.index_columns IDXC INNER JOIN sys.objects OBJ ON "
-          "IDXC.object_id = OBJ.object_id"
-          " INNER JOIN sys.schemas SCH ON SCH.schema_id = OBJ.schema_id"
-          " INNER JOIN sys.indexes IDX ON (IDXC.object_id = IDX.object_id AND IDXC.index_id = IDX.index_id) INNER "
-          "JOIN sys.columns COL"
-          " ON (IDXC.column_id = COL.column_id AND OBJ.object_id = COL.object_id) WHERE (OBJ.name = ?"
-          ") AND (OBJ.type = 'U' OR OBJ.type = 'V')",
-          {backends::Value(std::string(aTable))}};
+  return {
+      "SELECT IDX.name, COL.name, IDX.is_primary_key FROM sys.index_columns IDXC INNER JOIN sys.objects OBJ ON "
+      "IDXC.object_id = OBJ.object_id"
+      " INNER JOIN sys.schemas SCH ON SCH.schema_id = OBJ.schema_id"
+      " INNER JOIN sys.indexes IDX ON (IDXC.object_id = IDX.object_id AND IDXC.index_id = IDX.index_id) INNER "
+      "JOIN sys.columns COL"
+      " ON (IDXC.column_id = COL.column_id AND OBJ.object_id = COL.object_id) WHERE (OBJ.name = ?"
+      ") AND (OBJ.type = 'U' OR OBJ.type = 'V')",
+      {backends::Value(std::string(aTable))}};
 }
 
 std::string RequeteShowIndexes(std::string_view aTableDelimitee) {
   // SHOW takes no parameter: a name the dialect left bare is quoted unless it is a plain
   // (possibly database-qualified) identifier.
   const bool delimite = aTableDelimitee.size() >= 2 && aTableDelimitee.front() == '`' && aTableDelimitee.back() == '`';
-  const bool simple = !aTableDelimitee.empty() && aTableDelimitee.find_first_not_of(
-                                                      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$.") ==
-                                                      std::string_view::npos;
+  const bool simple =
+      !aTableDelimitee.empty() &&
+      aTableDelimitee.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_$.") ==
+          std::string_view::npos;
   if (delimite || simple) return "SHOW INDEXES FROM " + std::string(aTableDelimitee);
   std::string nom = "`";
   for (char c : aTableDelimitee) {
@@ -82,12 +84,15 @@ TRequeteCatalogue RequeteIndexDB2i(std::string_view aTable, std::string_view aSe
   requete.Texte =
       "SELECT I.INDEX_SCHEMA, I.INDEX_NAME, K.COLUMN_NAME, 'I' FROM QSYS2.SYSINDEXES I"
       " INNER JOIN QSYS2.SYSKEYS K ON (K.INDEX_SCHEMA = I.INDEX_SCHEMA AND K.INDEX_NAME = I.INDEX_NAME)"
-      " WHERE " + schemaIndex + " AND I.TABLE_NAME = ?"
+      " WHERE " +
+      schemaIndex +
+      " AND I.TABLE_NAME = ?"
       " UNION ALL"
       " SELECT C.CONSTRAINT_SCHEMA, C.CONSTRAINT_NAME, K.COLUMN_NAME, 'P' FROM QSYS2.SYSCST C"
       " INNER JOIN QSYS2.SYSKEYCST K ON (K.CONSTRAINT_SCHEMA = C.CONSTRAINT_SCHEMA AND"
       " K.CONSTRAINT_NAME = C.CONSTRAINT_NAME)"
-      " WHERE C.CONSTRAINT_TYPE = 'PRIMARY KEY' AND " + schemaCle + " AND C.TABLE_NAME = ?";
+      " WHERE C.CONSTRAINT_TYPE = 'PRIMARY KEY' AND " +
+      schemaCle + " AND C.TABLE_NAME = ?";
   for (int fois = 0; fois < 2; ++fois) {
     if (!bibliotheque.empty()) requete.Parametres.emplace_back(bibliotheque);
     requete.Parametres.emplace_back(table);

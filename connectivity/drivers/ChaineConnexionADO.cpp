@@ -66,10 +66,8 @@ std::vector<TElementConnexion> ElementsConnexionADO(const StringList& aParametre
   }
 
   std::vector<TElementConnexion> elements;
-  if (isODBC)
-    elements.push_back({"Provider", std::string(kFournisseurODBC)});
-  else if (!aParametre.Values("Provider").empty())
-    elements.push_back({"Provider", aParametre.Values("Provider")});
+  if (isODBC) elements.push_back({"Provider", std::string(kFournisseurODBC)});
+  else if (!aParametre.Values("Provider").empty()) elements.push_back({"Provider", aParametre.Values("Provider")});
   for (const char* nom : {"Server", "Location", "Initial Catalog"})
     if (!aParametre.Values(nom).empty()) elements.push_back({nom, aParametre.Values(nom)});
   if (isODBC || IsFournisseurCRM(aFournisseurCourant)) elements.push_back({"Persist Security Info", "True"});

@@ -53,9 +53,9 @@ std::string JoindreChaineODBC(const std::vector<TElementConnexion>& aElements);
 
 // The ODBC side of an ADO binding.
 struct TLiaisonODBC {
-  std::string ChaineODBC;    // the DSN-less or DSN connection string for SQLDriverConnect
-  std::string Fournisseur;   // the OLE DB provider it stands for ("MSDASQL.1", "SQLOLEDB", ...)
-  std::string PiloteODBC;    // the ODBC driver used, empty for a DSN
+  std::string ChaineODBC;             // the DSN-less or DSN connection string for SQLDriverConnect
+  std::string Fournisseur;            // the OLE DB provider it stands for ("MSDASQL.1", "SQLOLEDB", ...)
+  std::string PiloteODBC;             // the ODBC driver used, empty for a DSN
   bool IsLectureSeuleForcee = false;  // the stand-in driver cannot write (Access through mdbtools)
 };
 

@@ -34,16 +34,11 @@ void Retirer(StringList& aListe, std::string_view aNom) {
 TParametresDBExpress ParametresDBExpress(const StringList& aParametre, const std::string& aCoucheDBExpress,
                                          bool aIsMySQL, bool aIsAS400) {
   TParametresDBExpress resultat;
-  if (aCoucheDBExpress.substr(0, 6) == "Oracle")
-    resultat.NomPilote = "DevartOracle";
-  else if (aCoucheDBExpress == "MSSQL")
-    resultat.NomPilote = "DevartSQLServer";
-  else if (aCoucheDBExpress == "MySQL")
-    resultat.NomPilote = "DevartMySQL Direct";
-  else if (aCoucheDBExpress == "AS400")
-    resultat.NomPilote = "CA400";
-  else
-    resultat.NomPilote = aCoucheDBExpress;
+  if (aCoucheDBExpress.substr(0, 6) == "Oracle") resultat.NomPilote = "DevartOracle";
+  else if (aCoucheDBExpress == "MSSQL") resultat.NomPilote = "DevartSQLServer";
+  else if (aCoucheDBExpress == "MySQL") resultat.NomPilote = "DevartMySQL Direct";
+  else if (aCoucheDBExpress == "AS400") resultat.NomPilote = "CA400";
+  else resultat.NomPilote = aCoucheDBExpress;
 
   StringList& copie = resultat.Parametres;
   copie = aParametre;

@@ -20,8 +20,7 @@ void DansTransaction(backends::Session& aSession, Action&& aAction) {
     if (aSession.InTransaction()) {
       try {
         aSession.Rollback();
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
     }
     throw;
   }

@@ -125,17 +125,16 @@ void IndexRulesConnection::CreerIndexBD(IModeleDDL& aModele, StringList& aIndexL
   std::vector<IChampDDL*> candidats;
   for (IChampDDL* champ : aModele.ChampBIList()) {
     if (champ->IsGroupe() || !champ->IsVisible()) continue;
-    if (champ->IsClePrimaire())
-      cles.push_back(champ->NomSQL());
-    else if (champ->IsIndex())
-      candidats.push_back(champ);
+    if (champ->IsClePrimaire()) cles.push_back(champ->NomSQL());
+    else if (champ->IsIndex()) candidats.push_back(champ);
   }
   const std::string table = aModele.NomTableSQL(true);
 
   TAppariementIndex appariement;
   for (std::size_t i = 0; i < candidats.size(); ++i) appariement.Restants.push_back(i);
   try {
-    appariement = ApparierIndexExistants(ChampsIndexes(candidats), LireIndexPourCreation(table), IsComparerMinuscules());
+    appariement =
+        ApparierIndexExistants(ChampsIndexes(candidats), LireIndexPourCreation(table), IsComparerMinuscules());
   } catch (const std::exception& e) {
     MontrerInformation(FPolicy.read_failure_on_create + "\r\n" + MessageBaseDeDonnees(e), false);
   }

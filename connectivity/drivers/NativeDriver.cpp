@@ -151,7 +151,8 @@ void TzrNativeConnection::LierParODBC(const std::string& aFournisseur, const std
       return out + "}";
     };
     FSpec.database = "Driver=" + valeur(pilote);
-    if (const std::string hote = aParametre.Values("HostName"); !hote.empty()) FSpec.database += ";Server=" + valeur(hote);
+    if (const std::string hote = aParametre.Values("HostName"); !hote.empty())
+      FSpec.database += ";Server=" + valeur(hote);
     if (const std::string port = aParametre.Values("Port"); !port.empty()) FSpec.database += ";Port=" + valeur(port);
     if (const std::string base = aParametre.Values("Database"); !base.empty())
       FSpec.database += ";Database=" + valeur(base);
@@ -168,22 +169,14 @@ void TzrNativeConnection::AffecterConnection(const StringList& aParametre, const
   else if (aCoucheDBExpress == "PostgreSQL") {
     LierMoteur(backends::Engine::PostgreSQL, aParametre);
     FSchema = aParametre.Values("Initial schema");
-  } else if (aCoucheDBExpress == "MySQL")
-    LierMoteur(backends::Engine::MySQL, aParametre);
-  else if (SameTextAscii(aCoucheDBExpress, "SQLite"))
-    LierMoteur(backends::Engine::SQLite, aParametre);
-  else if (TzrConnexionTypes::ClassIsODBC(aCoucheDBExpress))
-    LierMoteur(backends::Engine::ODBC, aParametre);
-  else if (aCoucheDBExpress == "MSSQL")
-    LierParODBC(aCoucheDBExpress, "sql server", aParametre);
-  else if (aCoucheDBExpress == "AS400")
-    LierParODBC(aCoucheDBExpress, "db2", aParametre);
-  else if (aCoucheDBExpress.starts_with("Oracle"))
-    LierParODBC(aCoucheDBExpress, "oracle", aParametre);
-  else if (aCoucheDBExpress.starts_with("Informix"))
-    LierParODBC(aCoucheDBExpress, "informix", aParametre);
-  else
-    LierParODBC(aCoucheDBExpress, LowerAscii(aCoucheDBExpress), aParametre);
+  } else if (aCoucheDBExpress == "MySQL") LierMoteur(backends::Engine::MySQL, aParametre);
+  else if (SameTextAscii(aCoucheDBExpress, "SQLite")) LierMoteur(backends::Engine::SQLite, aParametre);
+  else if (TzrConnexionTypes::ClassIsODBC(aCoucheDBExpress)) LierMoteur(backends::Engine::ODBC, aParametre);
+  else if (aCoucheDBExpress == "MSSQL") LierParODBC(aCoucheDBExpress, "sql server", aParametre);
+  else if (aCoucheDBExpress == "AS400") LierParODBC(aCoucheDBExpress, "db2", aParametre);
+  else if (aCoucheDBExpress.starts_with("Oracle")) LierParODBC(aCoucheDBExpress, "oracle", aParametre);
+  else if (aCoucheDBExpress.starts_with("Informix")) LierParODBC(aCoucheDBExpress, "informix", aParametre);
+  else LierParODBC(aCoucheDBExpress, LowerAscii(aCoucheDBExpress), aParametre);
 }
 
 void TzrNativeConnection::RafraichirNomTableListClassique(StringList& aListe) {
@@ -354,10 +347,8 @@ void TzrNativeConnection::CreerIndexBD(IModeleDDL& aModele, StringList& aIndexLi
   std::vector<IChampDDL*> candidats;
   for (IChampDDL* champ : aModele.ChampBIList()) {
     if (champ->IsGroupe() || !champ->IsVisible()) continue;
-    if (champ->IsClePrimaire())
-      cles.push_back(champ->NomSQL());
-    else if (champ->IsIndex())
-      candidats.push_back(champ);
+    if (champ->IsClePrimaire()) cles.push_back(champ->NomSQL());
+    else if (champ->IsIndex()) candidats.push_back(champ);
   }
   const std::string table = aModele.NomTableSQL(true);
   bool aCle = false;

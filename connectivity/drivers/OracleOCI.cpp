@@ -31,9 +31,8 @@ constexpr ub4 ATTR_DATA_SIZE = 1, ATTR_DATA_TYPE = 2, ATTR_NAME = 4, ATTR_PRECIS
               ATTR_IS_NULL = 7, ATTR_ROW_COUNT = 9, ATTR_PARAM_COUNT = 18, ATTR_STMT_TYPE = 24;
 constexpr ub4 STMT_SELECT = 1;
 constexpr ub2 SQLT_CHR = 1, SQLT_NUM = 2, SQLT_INT = 3, SQLT_FLT = 4, SQLT_STR = 5, SQLT_LNG = 8, SQLT_DAT = 12,
-              SQLT_BIN = 23, SQLT_LBI = 24, SQLT_AFC = 96, SQLT_IBFLOAT = 100, SQLT_IBDOUBLE = 101,
-              SQLT_CLOB = 112, SQLT_BLOB = 113, SQLT_TIMESTAMP = 187, SQLT_TIMESTAMP_TZ = 188,
-              SQLT_TIMESTAMP_LTZ = 232, SQLT_DATE = 184;
+              SQLT_BIN = 23, SQLT_LBI = 24, SQLT_AFC = 96, SQLT_IBFLOAT = 100, SQLT_IBDOUBLE = 101, SQLT_CLOB = 112,
+              SQLT_BLOB = 113, SQLT_TIMESTAMP = 187, SQLT_TIMESTAMP_TZ = 188, SQLT_TIMESTAMP_LTZ = 232, SQLT_DATE = 184;
 constexpr ub2 CHARSET_AL32UTF8 = 873;
 
 using EnvNlsCreate = sword (*)(Handle**, ub4, void*, void* (*)(void*, size_t), void* (*)(void*, void*, size_t),
@@ -81,11 +80,12 @@ struct OciApi {
 
   explicit OciApi(const backends::detail::ClientLibrary& library) {
 #define VT_OCI_LOAD(name) name = reinterpret_cast<decltype(name)>(library.Symbol(#name));
-    VT_OCI_LOAD(OCIEnvNlsCreate) VT_OCI_LOAD(OCIHandleAlloc) VT_OCI_LOAD(OCIHandleFree) VT_OCI_LOAD(OCILogon2)
-    VT_OCI_LOAD(OCILogoff) VT_OCI_LOAD(OCIStmtPrepare2) VT_OCI_LOAD(OCIStmtRelease) VT_OCI_LOAD(OCIBindByPos)
-    VT_OCI_LOAD(OCIStmtExecute) VT_OCI_LOAD(OCIAttrGet) VT_OCI_LOAD(OCIParamGet) VT_OCI_LOAD(OCIDescriptorFree)
-    VT_OCI_LOAD(OCIDefineByPos) VT_OCI_LOAD(OCIStmtFetch2) VT_OCI_LOAD(OCITransCommit)
-    VT_OCI_LOAD(OCITransRollback) VT_OCI_LOAD(OCIErrorGet) VT_OCI_LOAD(OCIBreak) VT_OCI_LOAD(OCIReset)
+    VT_OCI_LOAD(OCIEnvNlsCreate)
+    VT_OCI_LOAD(OCIHandleAlloc) VT_OCI_LOAD(OCIHandleFree) VT_OCI_LOAD(OCILogon2) VT_OCI_LOAD(OCILogoff)
+        VT_OCI_LOAD(OCIStmtPrepare2) VT_OCI_LOAD(OCIStmtRelease) VT_OCI_LOAD(OCIBindByPos) VT_OCI_LOAD(OCIStmtExecute)
+            VT_OCI_LOAD(OCIAttrGet) VT_OCI_LOAD(OCIParamGet) VT_OCI_LOAD(OCIDescriptorFree) VT_OCI_LOAD(OCIDefineByPos)
+                VT_OCI_LOAD(OCIStmtFetch2) VT_OCI_LOAD(OCITransCommit) VT_OCI_LOAD(OCITransRollback)
+                    VT_OCI_LOAD(OCIErrorGet) VT_OCI_LOAD(OCIBreak) VT_OCI_LOAD(OCIReset)
 #undef VT_OCI_LOAD
   }
 };
@@ -118,7 +118,8 @@ std::string MessageOracle(const OciApi& api, oci::Handle* erreur, oci::ub4 type 
 
 backends::ColumnType TypeOracle(oci::ub2 type, int precision, int scale) {
   switch (type) {
-    case oci::SQLT_NUM: return (scale == 0 && precision > 0) ? backends::ColumnType::Integer : backends::ColumnType::Float;
+    case oci::SQLT_NUM:
+      return (scale == 0 && precision > 0) ? backends::ColumnType::Integer : backends::ColumnType::Float;
     case oci::SQLT_INT: return backends::ColumnType::Integer;
     case oci::SQLT_FLT:
     case oci::SQLT_IBFLOAT:
@@ -259,7 +260,7 @@ class OciSession final : public backends::Session {
       info.type = backends::detail::TypeFromName(info.type_name);
       if (info.type_name == "NUMBER")
         info.type = (!lignes->IsNull(4) && lignes->GetInteger(4) == 0) ? backends::ColumnType::Integer
-                                                                        : backends::ColumnType::Float;
+                                                                       : backends::ColumnType::Float;
       info.size = lignes->GetInteger(2);
       info.precision = static_cast<int>(lignes->GetInteger(3));
       info.scale = static_cast<int>(lignes->GetInteger(4));
@@ -271,7 +272,8 @@ class OciSession final : public backends::Session {
   std::vector<backends::IndexInfo> ListIndexes(std::string_view table) override {
     std::vector<backends::IndexInfo> index;
     for (const TColonneIndex& ligne : IndexOracle(*this, table)) {
-      if (index.empty() || index.back().name != ligne.NomIndex) index.push_back({ligne.NomIndex, {}, false, ligne.IsPrimaire});
+      if (index.empty() || index.back().name != ligne.NomIndex)
+        index.push_back({ligne.NomIndex, {}, false, ligne.IsPrimaire});
       index.back().columns.push_back(ligne.Colonne);
       if (ligne.IsPrimaire) index.back().unique = true;
     }
@@ -455,7 +457,8 @@ std::vector<std::string> BibliothequesClientOracle() {
       if (!nom.empty()) noms.push_back(nom);
     }
   }
-  if (const char* home = std::getenv("ORACLE_HOME"); home && *home) noms.push_back(std::string(home) + "/lib/libclntsh.so");
+  if (const char* home = std::getenv("ORACLE_HOME"); home && *home)
+    noms.push_back(std::string(home) + "/lib/libclntsh.so");
   for (const char* nom : {"libclntsh.so", "libclntsh.so.23.1", "libclntsh.so.21.1", "libclntsh.so.19.1",
                           "libclntsh.so.18.1", "libclntsh.so.12.1"})
     noms.emplace_back(nom);
@@ -478,23 +481,27 @@ TNomOracle DecouperNomOracle(std::string_view aNom) {
 
 TRequeteCatalogue RequeteCleOracle(std::string_view aTable) {
   const TNomOracle nom = DecouperNomOracle(aTable);
-  return {"SELECT CONSTRAINT_NAME, NVL(INDEX_NAME, CONSTRAINT_NAME) FROM ALL_CONSTRAINTS WHERE OWNER = NVL(?, USER) AND TABLE_NAME = ? AND "
-          "CONSTRAINT_TYPE = 'P'",
-          {ValeurProprietaire(nom), backends::Value(nom.Table)}};
+  return {
+      "SELECT CONSTRAINT_NAME, NVL(INDEX_NAME, CONSTRAINT_NAME) FROM ALL_CONSTRAINTS WHERE OWNER = NVL(?, USER) AND "
+      "TABLE_NAME = ? AND "
+      "CONSTRAINT_TYPE = 'P'",
+      {ValeurProprietaire(nom), backends::Value(nom.Table)}};
 }
 
 TRequeteCatalogue RequeteColonnesIndexOracle(std::string_view aTable) {
   const TNomOracle nom = DecouperNomOracle(aTable);
-  return {"SELECT INDEX_NAME, COLUMN_NAME FROM ALL_IND_COLUMNS WHERE TABLE_OWNER = NVL(?, USER) AND TABLE_NAME = ? "
-          "ORDER BY INDEX_NAME, COLUMN_POSITION",
-          {ValeurProprietaire(nom), backends::Value(nom.Table)}};
+  return {
+      "SELECT INDEX_NAME, COLUMN_NAME FROM ALL_IND_COLUMNS WHERE TABLE_OWNER = NVL(?, USER) AND TABLE_NAME = ? "
+      "ORDER BY INDEX_NAME, COLUMN_POSITION",
+      {ValeurProprietaire(nom), backends::Value(nom.Table)}};
 }
 
 TRequeteCatalogue RequeteColonnesOracle(std::string_view aTable) {
   const TNomOracle nom = DecouperNomOracle(aTable);
-  return {"SELECT COLUMN_NAME, DATA_TYPE, NVL(CHAR_LENGTH, DATA_LENGTH), NVL(DATA_PRECISION, 0), DATA_SCALE, "
-          "NULLABLE FROM ALL_TAB_COLUMNS WHERE OWNER = NVL(?, USER) AND TABLE_NAME = ? ORDER BY COLUMN_ID",
-          {ValeurProprietaire(nom), backends::Value(nom.Table)}};
+  return {
+      "SELECT COLUMN_NAME, DATA_TYPE, NVL(CHAR_LENGTH, DATA_LENGTH), NVL(DATA_PRECISION, 0), DATA_SCALE, "
+      "NULLABLE FROM ALL_TAB_COLUMNS WHERE OWNER = NVL(?, USER) AND TABLE_NAME = ? ORDER BY COLUMN_ID",
+      {ValeurProprietaire(nom), backends::Value(nom.Table)}};
 }
 
 std::string RequeteTablesOracle(bool aIsVues) {

@@ -17,7 +17,7 @@ namespace vantelo {
 
 // How to reach an Oracle database.
 struct TSpecOracle {
-  std::string Serveur;      // a connect identifier: "host:port/service", "//host/service" or a TNS alias
+  std::string Serveur;  // a connect identifier: "host:port/service", "//host/service" or a TNS alias
   std::string Utilisateur;
   std::string MotDePasse;
 };

@@ -109,8 +109,7 @@ TAppariementIndex ApparierIndexExistants(const std::vector<TChampIndexe>& aCandi
 }
 
 std::string TexteCreerIndex(std::string_view aNomIndex, std::string_view aTable, std::string_view aColonne) {
-  return "CREATE INDEX " + std::string(aNomIndex) + " ON " + std::string(aTable) + " (" + std::string(aColonne) +
-         ")";
+  return "CREATE INDEX " + std::string(aNomIndex) + " ON " + std::string(aTable) + " (" + std::string(aColonne) + ")";
 }
 
 std::string TexteAjouterClePrimaire(std::string_view aTable, std::string_view aMots,

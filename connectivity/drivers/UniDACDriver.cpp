@@ -32,16 +32,15 @@ void TzrUniDACConnection::AffecterConnection(const StringList& aParametre, const
   if (aCoucheDBExpress == "MSSQL" || aCoucheDBExpress == "MySQL" || aCoucheDBExpress == "PostgreSQL")
     FServeur = aParametre.Values("HostName");
   if (aCoucheDBExpress == "PostgreSQL") {
-    if (const std::string schema = aParametre.Values("Initial schema"); !schema.empty()) FOptions.SetValue("Schema", schema);
+    if (const std::string schema = aParametre.Values("Initial schema"); !schema.empty())
+      FOptions.SetValue("Schema", schema);
   }
   if (Owner() && Owner()->IsOmnisODBC()) FOptions.Add("ColumnWiseBinding=True");
 
   // The back-end behind the provider.
   const std::string& f = FFournisseur;
-  if (f == "Interbase" || f == "Firebird")
-    LierMoteur(backends::Engine::Firebird, aParametre);
-  else
-    TzrNativeConnection::AffecterConnection(aParametre, aCoucheDBExpress);
+  if (f == "Interbase" || f == "Firebird") LierMoteur(backends::Engine::Firebird, aParametre);
+  else TzrNativeConnection::AffecterConnection(aParametre, aCoucheDBExpress);
   FSchema = FOptions.Values("Schema");
   if (FSpec.charset.empty()) FSpec.charset = charset;
 
@@ -63,7 +62,8 @@ void TzrUniDACConnection::RafraichirNomTableListClassique(StringList& aListe) {
     nom.erase(std::remove_if(nom.begin(), nom.end(), [](char c) { return c == '[' || c == ']'; }), nom.end());
     noms.push_back(std::move(nom));
   }
-  std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) { return LowerAscii(a) < LowerAscii(b); });
+  std::sort(noms.begin(), noms.end(),
+            [](const std::string& a, const std::string& b) { return LowerAscii(a) < LowerAscii(b); });
   aListe.Clear();
   for (std::string& nom : noms) aListe.Add(std::move(nom));
 }

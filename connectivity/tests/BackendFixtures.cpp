@@ -133,8 +133,9 @@ const std::vector<BackendCase>& AllBackends() {
                      return spec;
                    }});
     all.push_back({"OdbcPostgreSQL", Engine::ODBC, "VANTELO_TEST_PG", "INTEGER", "VARCHAR(50)", "DOUBLE PRECISION",
-                   "TIMESTAMP", "BYTEA", pg_long,
-                   [](const std::filesystem::path&) { return OdbcServerSpec("PostgreSQL Unicode", "VANTELO_TEST_PG"); }});
+                   "TIMESTAMP", "BYTEA", pg_long, [](const std::filesystem::path&) {
+                     return OdbcServerSpec("PostgreSQL Unicode", "VANTELO_TEST_PG");
+                   }});
     all.push_back({"OdbcMariaDB", Engine::ODBC, "VANTELO_TEST_MYSQL", "INT", "VARCHAR(50)", "DOUBLE", "DATETIME(6)",
                    "LONGBLOB", my_long,
                    [](const std::filesystem::path&) { return OdbcServerSpec("MariaDB", "VANTELO_TEST_MYSQL"); }});

@@ -44,8 +44,7 @@ class BackendTest : public ::testing::TestWithParam<BackendCase> {
     for (const std::string& name : FDrops) {
       try {
         FSession->Execute(name);
-      } catch (const ExceptionDetail&) {
-      }
+      } catch (const ExceptionDetail&) {}
     }
   }
 
@@ -212,10 +211,10 @@ TEST_P(BackendTest, MetadataListsTablesColumnsIndexesAndPrimaryKey) {
   const auto columns = FSession->ListColumns(FTable);
   ASSERT_EQ(columns.size(), 5u);
   const std::pair<const char*, ColumnType> expected[] = {{"id", ColumnType::Integer},
-                                                          {"name", ColumnType::Text},
-                                                          {"amount", ColumnType::Float},
-                                                          {"created", ColumnType::DateTime},
-                                                          {"data", ColumnType::Blob}};
+                                                         {"name", ColumnType::Text},
+                                                         {"amount", ColumnType::Float},
+                                                         {"created", ColumnType::DateTime},
+                                                         {"data", ColumnType::Blob}};
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(LowerCopy(columns[i].name), expected[i].first);
     EXPECT_EQ(columns[i].type, expected[i].second) << columns[i].name << " " << columns[i].type_name;
@@ -225,8 +224,8 @@ TEST_P(BackendTest, MetadataListsTablesColumnsIndexesAndPrimaryKey) {
   EXPECT_TRUE(columns[1].nullable);
 
   const auto indexes = FSession->ListIndexes(FTable);
-  auto named = std::find_if(indexes.begin(), indexes.end(),
-                            [&](const IndexInfo& i) { return LowerCopy(i.name) == index; });
+  auto named =
+      std::find_if(indexes.begin(), indexes.end(), [&](const IndexInfo& i) { return LowerCopy(i.name) == index; });
   ASSERT_NE(named, indexes.end());
   ASSERT_EQ(named->columns.size(), 1u);
   EXPECT_EQ(LowerCopy(named->columns[0]), "name");
@@ -242,8 +241,7 @@ TEST_P(BackendTest, CancelStopsALongQueryFromAnotherThread) {
   Session& session = *FSession;
   auto worker = std::async(std::launch::async, [&session] {
     auto rows = session.Query(GetParam().long_query);
-    while (rows->Next()) {
-    }
+    while (rows->Next()) {}
   });
   // The statement may not have reached the engine yet: ask again until it gives up.
   while (worker.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) session.Cancel();

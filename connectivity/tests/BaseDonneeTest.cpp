@@ -100,7 +100,8 @@ TEST_F(BaseDonneeTest, ComputesEachRowAfterItsSourceValues) {
     return 45000.75;
   });
   ChampCalcule date("JOURD", ftzrDate, [](int) { return 45000.75; });
-  ChampCalcule libelle("LIB", ftzrTexte, [](int n) { return n * 10.0; }, [](int n) { return n == 3; });
+  ChampCalcule libelle(
+      "LIB", ftzrTexte, [](int n) { return n * 10.0; }, [](int n) { return n == 3; });
   ChampCalcule drapeau("FLAG", ftzrBooleen, [](int n) { return n % 2; });
   module.zrChampDestList = {&double_, &heure, &date, &libelle, &drapeau};
 

@@ -82,8 +82,8 @@ TEST(CatalogueIndexTest, RowsBecomeIndexRows) {
   }
   {
     // DB2 for i pads its catalogue names with blanks.
-    auto lignes = session->Query(
-        "SELECT 'LIB   ', 'IX1  ', 'CLIENT  ', 'I' UNION ALL SELECT 'LIB', 'PK_T ', 'ID ', 'P'");
+    auto lignes =
+        session->Query("SELECT 'LIB   ', 'IX1  ', 'CLIENT  ', 'I' UNION ALL SELECT 'LIB', 'PK_T ', 'ID ', 'P'");
     EXPECT_EQ(LignesIndexDB2i(*lignes, true, "/"), (Lignes{{"LIB/IX1", "CLIENT", false}, {"PK_T", "ID", true}}));
   }
   {
@@ -123,8 +123,8 @@ TEST(OracleCatalogueTest, DictionaryQueriesBindOwnerAndTable) {
 }
 
 TEST(OracleCatalogueTest, RowIdIsNeverAField) {
-  std::vector<TChampStructure> champs = {{"AVANT", ftzrTexte, 1}, {"ROWID", ftzrTexte, 18}, {"RowId", ftzrTexte, 18},
-                                         {"NOM", ftzrTexte, 20}};
+  std::vector<TChampStructure> champs = {
+      {"AVANT", ftzrTexte, 1}, {"ROWID", ftzrTexte, 18}, {"RowId", ftzrTexte, 18}, {"NOM", ftzrTexte, 20}};
   RetirerRowId(champs, 1);
   ASSERT_EQ(champs.size(), 3u);
   EXPECT_EQ(champs[1].Nom, "RowId");

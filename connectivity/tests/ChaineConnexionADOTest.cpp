@@ -67,12 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                      Parametres({"ConnectionString=   ", "Provider=P"}),
                      "",
                      {{"Provider", "P"}, {"User ID", ""}, {"Password", ""}}},
-        ElementsCase{"connection string replaces everything",
-                     "OleDB(ADO)",
-                     Parametres({"ConnectionString=Provider=SQLOLEDB;Data Source=srv; User ID = \"a;b\"",
-                                 "Database=ignored"}),
-                     "",
-                     {{"Provider", "SQLOLEDB"}, {"Data Source", "srv"}, {"User ID", "a;b"}}},
+        ElementsCase{
+            "connection string replaces everything",
+            "OleDB(ADO)",
+            Parametres({"ConnectionString=Provider=SQLOLEDB;Data Source=srv; User ID = \"a;b\"", "Database=ignored"}),
+            "",
+            {{"Provider", "SQLOLEDB"}, {"Data Source", "srv"}, {"User ID", "a;b"}}},
         ElementsCase{"odbc connection string gets the bridge provider",
                      "ODBC(ADO)",
                      Parametres({"ConnectionString=DSN=x"}),
@@ -89,22 +89,21 @@ TEST(DecouperChaineConnexionTest, QuotedAndBracedValues) {
 
 TEST(EchapperValeurODBCTest, BracesOnlyWhenNeeded) {
   const std::vector<std::pair<std::string, std::string>> cas = {
-      {"plain", "plain"},   {"", ""},           {"a;b", "{a;b}"},   {"a}b", "{a}}b}"}, {"{x", "{{x}"},
-      {"a=b", "{a=b}"},     {" lead", "{ lead}"}, {"q\"", "{q\"}"}, {"it's", "{it's}"}};
+      {"plain", "plain"},   {"", ""},         {"a;b", "{a;b}"},  {"a}b", "{a}}b}"}, {"{x", "{{x}"}, {"a=b", "{a=b}"},
+      {" lead", "{ lead}"}, {"q\"", "{q\"}"}, {"it's", "{it's}"}};
   for (const auto& [valeur, attendu] : cas) EXPECT_EQ(EchapperValeurODBC(valeur), attendu) << valeur;
 }
 
 // A user name or password written to hijack the string reads back as exactly itself.
 TEST(TraduireConnexionADOTest, InjectionAttemptsStayInsideTheirValue) {
-  const std::vector<std::string> tentatives = {"x;DSN=other", "x};DRIVER={evil", "\"quoted\"", "p;w=d}",
-                                               "  blanks  ", "{}", "a\"b;c'd"};
+  const std::vector<std::string> tentatives = {"x;DSN=other", "x};DRIVER={evil", "\"quoted\"", "p;w=d}", "  blanks  ",
+                                               "{}",          "a\"b;c'd"};
   for (const std::string& texte : tentatives) {
     StringList parametres({"Database=dsn"});
     parametres.Add("User_Name=" + texte);
     parametres.Add("Password=" + texte);
     const TLiaisonODBC liaison = TraduireConnexionADO(ElementsConnexionADO(parametres, "ODBC(ADO)", ""));
-    EXPECT_EQ(DecouperChaineConnexion(liaison.ChaineODBC),
-              (Elements{{"DSN", "dsn"}, {"UID", texte}, {"PWD", texte}}))
+    EXPECT_EQ(DecouperChaineConnexion(liaison.ChaineODBC), (Elements{{"DSN", "dsn"}, {"UID", texte}, {"PWD", texte}}))
         << liaison.ChaineODBC;
   }
 }

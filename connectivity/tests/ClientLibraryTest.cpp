@@ -55,8 +55,7 @@ TEST(BibliothequeClient, MissingLibraryFailsClearlyThroughTheDrivers) {
     TestProjet projet;
     TzrConnexion* connexion = projet.Ajouter("Source", c.couche);
     connexion->SetParametreCommaText(
-        StringList({"Database=" + (projet.Dossier.Path() / c.base).string(), "HostName=127.0.0.1",
-                    "User_name=sysdba"})
+        StringList({"Database=" + (projet.Dossier.Path() / c.base).string(), "HostName=127.0.0.1", "User_name=sysdba"})
             .CommaText());
     TzrConnection* pilote = connexion->zrConnectionSource();
     ASSERT_NE(pilote, nullptr);

@@ -143,9 +143,9 @@ TEST_F(ArbreModeles, ModelTreeForTheUserAndForAvailability) {
   Modele(public_, "Tarifs", "Tous");
 
   TzrDossier* finance = Dossier("Finance", "Marie");
-  TzrDossier* rh = Dossier("RH", "Paul", true);      // visible to all, holds nothing Marie may use
-  TzrDossier* prive = Dossier("Prive", "Paul");      // hidden from Marie
-  Dossier("Vide", "Tous");                            // empty, visible
+  TzrDossier* rh = Dossier("RH", "Paul", true);  // visible to all, holds nothing Marie may use
+  TzrDossier* prive = Dossier("Prive", "Paul");  // hidden from Marie
+  Dossier("Vide", "Tous");                       // empty, visible
   Modele(projet.ConnDW, "Budget", "Marie", "Finance");
   Modele(projet.ConnDW, "Paie", "Paul", "RH");
   Modele(projet.ConnDW, "Bilan", "Marie", "Prive");

@@ -188,11 +188,11 @@ TEST(ConnexionDocument, OlderDocumentsReadBackRight) {
        }},
       {"datawarehouse.inf", "Datawarehouse",
        [](const TzrConnexion& c) {
-         EXPECT_TRUE(c.IsVisible);  // whatever the document says
+         EXPECT_TRUE(c.IsVisible);             // whatever the document says
          EXPECT_EQ(c.CasseType, castTelQuel);  // an unknown case rule
          EXPECT_TRUE(c.IsAliasChamp);          // an unreadable Boolean: the default
          EXPECT_FALSE(c.IsAutoCommit);
-         EXPECT_TRUE(c.IsOracleGererTailleDW);  // "1"
+         EXPECT_TRUE(c.IsOracleGererTailleDW);   // "1"
          EXPECT_FALSE(c.IsOracleToutRecuperer);  // "0"
        }},
       {"oledb.inf", "Ado",
@@ -378,7 +378,8 @@ TEST(ConnexionDocument, UnknownLayerLoadsAsAnOtherKind) {
   TestProjet projet;
   TzrConnexion* conn = projet.Ajouter("Autre");
   Ecrire(conn->GetFichierConnexion(),
-         "<TzrConnexion><CoucheDBExpressXE2>Teradata</CoucheDBExpressXE2><ParametreUnicode>Database=x</ParametreUnicode></TzrConnexion>");
+         "<TzrConnexion><CoucheDBExpressXE2>Teradata</CoucheDBExpressXE2><ParametreUnicode>Database=x</"
+         "ParametreUnicode></TzrConnexion>");
   TzrConnexion relu(&projet);
   ASSERT_TRUE(relu.Charger(InfoFichier(*conn, "Autre"), false));
   EXPECT_EQ(relu.CoucheDBExpress(), "Teradata");

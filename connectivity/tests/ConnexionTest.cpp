@@ -71,10 +71,10 @@ TEST(ConnexionList, NamesClashOnTheirTenCharacterSqlForm) {
     int index;
   };
   const Cas cas[] = {
-      {"ventes-2024", 0},        // blank and hyphen both become "_", case ignored
-      {"VENTES_2024 Sud", 0},    // differs only after ten characters
+      {"ventes-2024", 0},      // blank and hyphen both become "_", case ignored
+      {"VENTES_2024 Sud", 0},  // differs only after ten characters
       {"Ventes 2104", -1},
-      {"Ventés 2024", -1},       // an accented letter is not its plain form
+      {"Ventés 2024", -1},  // an accented letter is not its plain form
   };
   for (const Cas& c : cas) EXPECT_EQ(projet.Connexions.IndexOfNom(c.nom), c.index) << c.nom;
   // The plain look-up compares whole names.
@@ -166,7 +166,8 @@ TEST(Connexion, NativeFirebirdKeepsHostAndPathAsOneDatabaseEntry) {
   };
   const Cas cas[] = {
       {"Firebird", "HostName=srv,Database=C:\\base.zrd", "srv:C:\\base.zrd", "HostName=srv,Database=C:\\base.zrd"},
-      {"Interbase", "Database=/data/base.gdb,HostName=srv", "srv:/data/base.gdb", "HostName=srv,Database=/data/base.gdb"},
+      {"Interbase", "Database=/data/base.gdb,HostName=srv", "srv:/data/base.gdb",
+       "HostName=srv,Database=/data/base.gdb"},
       {"Firebird", "Database=C:\\base.zrd", "C:\\base.zrd", "Database=C:\\base.zrd"},
       {"Firebird", "HostName=,Database=/base.zrd", "/base.zrd", "HostName=,Database=/base.zrd"},
       // Other layers keep their entries as given.
@@ -305,9 +306,9 @@ TEST_F(ConnexionRename, RefusedRenamesLeaveEverythingInPlace) {
     bool message;
   };
   const Cas cas[] = {
-      {"Achats", true},     // another connection has the name
-      {"Occupe", true},     // a folder of that name is in the way
-      {"Ven/tes", true},    // not a valid file name (its own message)
+      {"Achats", true},   // another connection has the name
+      {"Occupe", true},   // a folder of that name is in the way
+      {"Ven/tes", true},  // not a valid file name (its own message)
   };
   for (const Cas& c : cas) {
     ui->dialogues.clear();
@@ -354,12 +355,9 @@ TEST(Connexion, DriverFamiliesFollowFlags) {
     TConnectionType destination;
   };
   const Cas cas[] = {
-      {"Firebird", false, false, cSQL, cInterbase},
-      {"Firebird", true, false, cInterbase, cInterbase},
-      {"Firebird", false, true, cUniDAC, cUniDAC},
-      {"Oracle (ODAC)", false, false, cODAC, cSQL},
-      {"ODBC(ADO)", false, false, cADO, cADO},
-      {"PostgreSQL", false, false, cSQL, cSQL},
+      {"Firebird", false, false, cSQL, cInterbase}, {"Firebird", true, false, cInterbase, cInterbase},
+      {"Firebird", false, true, cUniDAC, cUniDAC},  {"Oracle (ODAC)", false, false, cODAC, cSQL},
+      {"ODBC(ADO)", false, false, cADO, cADO},      {"PostgreSQL", false, false, cSQL, cSQL},
   };
   for (const Cas& c : cas) {
     TestProjet projet;

@@ -14,7 +14,11 @@ namespace vantelo::testing {
 class TestChampDDL : public IChampDDL {
  public:
   TestChampDDL(std::string aNom, TChampType aType, int aTaille, bool aIsCle, bool aIsIndex, std::string aNomIndex = {})
-      : FNom(std::move(aNom)), FType(aType), FTaille(aTaille), FIsCle(aIsCle), FIsIndex(aIsIndex),
+      : FNom(std::move(aNom)),
+        FType(aType),
+        FTaille(aTaille),
+        FIsCle(aIsCle),
+        FIsIndex(aIsIndex),
         FNomIndex(std::move(aNomIndex)) {}
   std::string Nom() const override { return FNom; }
   std::string NomSQL() const override { return FNom; }
@@ -43,8 +47,8 @@ class TestModeleDDL : public IModeleDDL {
   TestModeleDDL(TzrConnexion* aConnexion, std::string aTable) : FConnexion(aConnexion), FTable(std::move(aTable)) {}
   TestChampDDL& Ajouter(std::string aNom, TChampType aType, int aTaille, bool aIsCle, bool aIsIndex,
                         std::string aNomIndex = {}) {
-    FChamps.push_back(std::make_unique<TestChampDDL>(std::move(aNom), aType, aTaille, aIsCle, aIsIndex,
-                                                     std::move(aNomIndex)));
+    FChamps.push_back(
+        std::make_unique<TestChampDDL>(std::move(aNom), aType, aTaille, aIsCle, aIsIndex, std::move(aNomIndex)));
     return *FChamps.back();
   }
   TzrConnexion* ConnexionDestination() override { return FConnexion; }

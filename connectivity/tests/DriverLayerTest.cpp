@@ -37,8 +37,7 @@ class DriverLayerTest : public ::testing::TestWithParam<BackendCase> {
     if (!FConnexion) return;
     try {
       Executer("DROP TABLE " + FTable);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
   bool IsSQLite() const { return GetParam().engine == backends::Engine::SQLite || GetParam().name == "OdbcSqlite"; }
   TzrConnection& Source() { return *FConnexion->zrConnectionSource(); }
@@ -148,17 +147,15 @@ TEST_P(DriverLayerTest, TimeOutAndCancelStopTheStatementAndLeaveTheConnectionUsa
 
   // The waiting notice's Cancel button.
   ScopedScriptedUI ui;
-  auto ouverture = std::async(std::launch::async, [&] {
-    return TzrQuery::ClassOpenQuery(query->DataSet(), true, false, 0);
-  });
+  auto ouverture =
+      std::async(std::launch::async, [&] { return TzrQuery::ClassOpenQuery(query->DataSet(), true, false, 0); });
   while (!AnnulerOuvertureEnCours()) std::this_thread::yield();
   EXPECT_FALSE(ouverture.get());
   EXPECT_FALSE(query->DataSet().Active());
 
   auto suite = Source().CreerQuery();
-  suite->SetSQL("SELECT COUNT(*) FROM " + std::string(GetParam().engine == backends::Engine::Firebird
-                                                          ? "RDB$DATABASE"
-                                                          : "(SELECT 1 AS x) t"));
+  suite->SetSQL("SELECT COUNT(*) FROM " +
+                std::string(GetParam().engine == backends::Engine::Firebird ? "RDB$DATABASE" : "(SELECT 1 AS x) t"));
   ASSERT_TRUE(TzrQuery::ClassPatienceOpenQuery(suite->DataSet(), false, false, 0));
   EXPECT_EQ(suite->DataSet().Value(0).AsInteger(), 1);
 }
@@ -239,8 +236,9 @@ TEST_P(DriverLayerTest, RepeatedKeyValuesFailThePrimaryKeyAndLeaveNoTransaction)
     TzrConnection::CreerIndexBDClePrimaire(modele, noms, {});
     FAIL() << "no failure";
   } catch (const ExceptionDetail& e) {
-    const std::string attendu = GetParam().engine == backends::Engine::Firebird ? Msg(strrs_ValeurNonUnique)
-                                                                                 : Msg(strrs_ProblemeCreationClePrimaire);
+    const std::string attendu = GetParam().engine == backends::Engine::Firebird
+                                    ? Msg(strrs_ValeurNonUnique)
+                                    : Msg(strrs_ProblemeCreationClePrimaire);
     EXPECT_EQ(e.what(), attendu) << e.Detail();
     EXPECT_FALSE(e.Detail().empty());
   }

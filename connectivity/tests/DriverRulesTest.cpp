@@ -44,14 +44,14 @@ TEST(BaseIntegree, WarehouseIsAnEmbeddedDialectOneFileWithTheBooleanDomain) {
 
   // "this computer:path" opens the file with the embedded engine.
   {
-  backends::Session& session = dw.zrConnectionSource()->Session();
-  auto domaine = session.Query("SELECT COUNT(*) FROM RDB$FIELDS WHERE RDB$FIELD_NAME = 'ZRBOOLEAN'");
-  ASSERT_TRUE(domaine->Next());
-  EXPECT_EQ(domaine->GetInteger(0), 1);
-  // Double-quoted text is a literal in the warehouse dialect.
-  auto texte = session.Query("SELECT \"abc\" FROM RDB$DATABASE");
-  ASSERT_TRUE(texte->Next());
-  EXPECT_EQ(std::string(texte->GetText(0)).substr(0, 3), "abc");
+    backends::Session& session = dw.zrConnectionSource()->Session();
+    auto domaine = session.Query("SELECT COUNT(*) FROM RDB$FIELDS WHERE RDB$FIELD_NAME = 'ZRBOOLEAN'");
+    ASSERT_TRUE(domaine->Next());
+    EXPECT_EQ(domaine->GetInteger(0), 1);
+    // Double-quoted text is a literal in the warehouse dialect.
+    auto texte = session.Query("SELECT \"abc\" FROM RDB$DATABASE");
+    ASSERT_TRUE(texte->Next());
+    EXPECT_EQ(std::string(texte->GetText(0)).substr(0, 3), "abc");
   }
   dw.FermerConnexion();
   EXPECT_FALSE(dw.zrConnectionSource()->IsConnected());
@@ -162,9 +162,10 @@ TEST(PiloteUniversel, UnreachableServerAndWrongPasswordCarryTheDatabaseMessage) 
   const char* pg = std::getenv("VANTELO_TEST_PG");
   if (!pg) return;
   auto faits = backends::testing::ServerFacts("VANTELO_TEST_PG");
-  pilote.AffecterConnection(StringList{"Database=" + faits["dbname"], "HostName=" + faits["host"], "Port=" + faits["port"],
-                                       "User_name=" + faits["user"], "Password=faux", "FetchRows=25"},
-                            "PostgreSQL");
+  pilote.AffecterConnection(
+      StringList{"Database=" + faits["dbname"], "HostName=" + faits["host"], "Port=" + faits["port"],
+                 "User_name=" + faits["user"], "Password=faux", "FetchRows=25"},
+      "PostgreSQL");
   EXPECT_THROW(pilote.Open(), ExceptionDetail);
 }
 

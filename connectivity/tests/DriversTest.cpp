@@ -66,8 +66,8 @@ const std::vector<DriverCase>& Cas() {
        }},
       {"DbxOdbcSqlite", "ODBC", "SQLite3", nullptr,
        [](const std::filesystem::path& d) {
-         return StringList({"Database=DRIVER={SQLite3};Database=" + (d / "dbx.db").string(),
-                            "GetTableFieldList=Standard"});
+         return StringList(
+             {"Database=DRIVER={SQLite3};Database=" + (d / "dbx.db").string(), "GetTableFieldList=Standard"});
        },
        true},
       {"DbxPostgreSQL", "PostgreSQL", "", "VANTELO_TEST_PG",
@@ -306,15 +306,30 @@ struct ParametresCase {
 
 TEST(DBExpressDriverTest, DriverNamesAndParameterCopy) {
   const std::vector<ParametresCase> cas = {
-      {"Oracle (ODAC)", false, false, {"HostName=h", "Database=d"}, "DevartOracle",
+      {"Oracle (ODAC)",
+       false,
+       false,
+       {"HostName=h", "Database=d"},
+       "DevartOracle",
        {"Database=d", "FetchAll=False", "EnableBCD=False"}},
       {"Oracle", false, false, {"HostName=h"}, "DevartOracle", {"HostName=h", "FetchAll=False", "EnableBCD=False"}},
-      {"MSSQL", false, false, {"FetchAll=True"}, "DevartSQLServer",
+      {"MSSQL",
+       false,
+       false,
+       {"FetchAll=True"},
+       "DevartSQLServer",
        {"FetchAll=False", "EnableBCD=False", "SchemaOverride=%.dbo"}},
-      {"MySQL", true, false, {"GetTableFieldList=Standard", "Database=b"}, "DevartMySQL Direct",
+      {"MySQL",
+       true,
+       false,
+       {"GetTableFieldList=Standard", "Database=b"},
+       "DevartMySQL Direct",
        {"Database=b", "FetchAll=False", "EnableBCD=False", "CommandTimeout=2400"}},
-      {"AS400", false, true,
-       {"Custom String=/trace=0", "RoleName=/sysnaming/libs=A", "TrimChar=True", "Connexion Timeout=30"}, "CA400",
+      {"AS400",
+       false,
+       true,
+       {"Custom String=/trace=0", "RoleName=/sysnaming/libs=A", "TrimChar=True", "Connexion Timeout=30"},
+       "CA400",
        {"Custom String=/trace=0", "RoleName=/sysnaming/libs=A/trace=0", "TrimChar=True", "Connexion Timeout=30",
         "FetchAll=False", "EnableBCD=False", "Trim Char=True", "ConnectTimeout=30"}},
       {"PostgreSQL", false, false, {}, "PostgreSQL", {"FetchAll=False", "EnableBCD=False"}},

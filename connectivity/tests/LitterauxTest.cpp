@@ -33,11 +33,10 @@ class RegionalSettings : public ::testing::Test {
   }
 
   static std::string Formater(std::string_view couche, std::string_view pilote, std::string_view valeur,
-                              TChampType type, TFiltreOperateurType op = opEgal,
-                              TAgregationType agregation = aAucune, bool verifierPourcentage = false,
-                              bool formatFixe = false, bool valeurFiltre = true) {
-    return FormaterValeur(Dialecte(couche, pilote), couche, pilote, valeur, type, op, agregation,
-                          verifierPourcentage, false, formatFixe, valeurFiltre);
+                              TChampType type, TFiltreOperateurType op = opEgal, TAgregationType agregation = aAucune,
+                              bool verifierPourcentage = false, bool formatFixe = false, bool valeurFiltre = true) {
+    return FormaterValeur(Dialecte(couche, pilote), couche, pilote, valeur, type, op, agregation, verifierPourcentage,
+                          false, formatFixe, valeurFiltre);
   }
 
  private:
@@ -50,9 +49,7 @@ struct GoldenCase {
   std::string texte, nombre, booleen, date, dateHeure, heure;
 };
 
-void PrintTo(const GoldenCase& c, std::ostream* os) {
-  *os << c.nom;
-}
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.nom; }
 
 class GoldenLiterals : public RegionalSettings, public ::testing::WithParamInterface<GoldenCase> {};
 
@@ -72,34 +69,30 @@ const std::string kDQText = "\"O'Brien \"\"Bob\"\" \\ x\"";
 INSTANTIATE_TEST_SUITE_P(
     Kinds, GoldenLiterals,
     ::testing::Values(
-        GoldenCase{"Oracle", "Oracle", "", kSQText, "-12.5", "True",
-                   "TO_DATE('05/03/2017','DD/MM/YYYY HH24:MI:SS')",
-                   "TO_DATE('05/03/2017 14:7:9','DD/MM/YYYY HH24:MI:SS')",
-                   "TO_DATE('9:5:3','DD/MM/YYYY HH24:MI:SS')"},
+        GoldenCase{"Oracle", "Oracle", "", kSQText, "-12.5", "True", "TO_DATE('05/03/2017','DD/MM/YYYY HH24:MI:SS')",
+                   "TO_DATE('05/03/2017 14:7:9','DD/MM/YYYY HH24:MI:SS')", "TO_DATE('9:5:3','DD/MM/YYYY HH24:MI:SS')"},
         GoldenCase{"SQLServer", "MSSQL", "", kSQText, "-12.5", "True", "CONVERT(DATETIME,'2017-03-05',102)",
                    "CONVERT(DATETIME,'2017-03-05 14:7:9',102)", "CONVERT(DATETIME,'9:5:3',102)"},
-        GoldenCase{"DBase", "ODBC", "Microsoft dBase Driver (*.dbf)", kDQText, "-12.5", "True",
-                   "{d '2017-03-05'}", "{d '2017-03-05 14:7:9'}", "{d '9:5:3'}"},
+        GoldenCase{"DBase", "ODBC", "Microsoft dBase Driver (*.dbf)", kDQText, "-12.5", "True", "{d '2017-03-05'}",
+                   "{d '2017-03-05 14:7:9'}", "{d '9:5:3'}"},
         GoldenCase{"Sage", "ODBC", "Sage Ligne 100", kSQText, "-12.5", "True", "{d '2017-03-05'}",
                    "{d '2017-03-05 14:7:9'}", "{d '9:5:3'}"},
-        GoldenCase{"Access", "Access", "", kSQText, "-12.5", "True", "#03/05/2017#", "#03/05/2017 14.7.9#",
-                   "#9.5.3#"},
-        GoldenCase{"Informix", "Informix", "", kDQText, "-12.5", "True", "\"03/05/2017\"",
-                   "\"03/05/2017 14:7:9\"", "\"9:5:3\""},
-        GoldenCase{"Firebird", "Firebird", "", kDQText, "-12.5", "True", "\"03/05/2017\"",
-                   "\"03/05/2017 14:7:9\"", "\"9:5:3\""},
-        GoldenCase{"AS400", "AS400", "", kSQText, "-12.5", "True", "'03/05/2017'", "'03/05/2017 14:7:9'",
-                   "'9:5:3'"},
+        GoldenCase{"Access", "Access", "", kSQText, "-12.5", "True", "#03/05/2017#", "#03/05/2017 14.7.9#", "#9.5.3#"},
+        GoldenCase{"Informix", "Informix", "", kDQText, "-12.5", "True", "\"03/05/2017\"", "\"03/05/2017 14:7:9\"",
+                   "\"9:5:3\""},
+        GoldenCase{"Firebird", "Firebird", "", kDQText, "-12.5", "True", "\"03/05/2017\"", "\"03/05/2017 14:7:9\"",
+                   "\"9:5:3\""},
+        GoldenCase{"AS400", "AS400", "", kSQText, "-12.5", "True", "'03/05/2017'", "'03/05/2017 14:7:9'", "'9:5:3'"},
         GoldenCase{"MySQL", "MySQL", "", "\"O'Brien \"\"Bob\"\" \\\\ x\"", "-12.5", "True", "\"2017/03/05\"",
                    "\"2017/03/05 14:7:9\"", "\"9:5:3\""},
-        GoldenCase{"MariaDBODBC", "ODBC", "MariaDB ODBC 3.1 Driver", "'O''Brien \"Bob\" \\\\ x'", "-12.5",
-                   "True", "'03/05/2017'", "'03/05/2017 14:7:9'", "'9:5:3'"},
+        GoldenCase{"MariaDBODBC", "ODBC", "MariaDB ODBC 3.1 Driver", "'O''Brien \"Bob\" \\\\ x'", "-12.5", "True",
+                   "'03/05/2017'", "'03/05/2017 14:7:9'", "'9:5:3'"},
         GoldenCase{"Progress", "ODBC", "MERANT Progress SQL92", kSQText, "-12.5", "True", "'2017-03-05'",
                    "'2017-03-05 14:7:9'", "'9:5:3'"},
-        GoldenCase{"PostgreSQL", "PostgreSQL", "", kSQText, "-12.5", "'True'", "'05/03/2017'",
-                   "'05/03/2017 14:7:9'", "'9:5:3'"},
-        GoldenCase{"Other", "ODBC", "Unknown Driver", kSQText, "-12.5", "True", "'03/05/2017'",
-                   "'03/05/2017 14:7:9'", "'9:5:3'"}),
+        GoldenCase{"PostgreSQL", "PostgreSQL", "", kSQText, "-12.5", "'True'", "'05/03/2017'", "'05/03/2017 14:7:9'",
+                   "'9:5:3'"},
+        GoldenCase{"Other", "ODBC", "Unknown Driver", kSQText, "-12.5", "True", "'03/05/2017'", "'03/05/2017 14:7:9'",
+                   "'9:5:3'"}),
     [](const auto& info) { return info.param.nom; });
 
 using Literals = RegionalSettings;
@@ -115,8 +108,7 @@ TEST_F(Literals, NumbersMustReadAsNumbers) {
                                        {"1,5E3", "1.5E3"}})
     EXPECT_EQ(Formater("Oracle", "", c.valeur, ftzrNumerique), c.attendu) << c.valeur;
 
-  for (const std::string valeur :
-       {"1 OR 1=1", "1; DROP TABLE T", "", "abc", "nan", "0x10", "1 000", "12%", "1,5,5"}) {
+  for (const std::string valeur : {"1 OR 1=1", "1; DROP TABLE T", "", "abc", "nan", "0x10", "1 000", "12%", "1,5,5"}) {
     try {
       Formater("Oracle", "", valeur, ftzrNumerique);
       ADD_FAILURE() << "accepted " << valeur;
@@ -137,16 +129,15 @@ TEST_F(Literals, NumericPatternsBecomeEscapedText) {
   EXPECT_EQ(Formater("Oracle", "", "1,5", ftzrNumerique, opCommencePar, aAucune, true), "'1.5%'");
   EXPECT_EQ(Formater("Oracle", "", "12%", ftzrNumerique, opNeCommencePasPar), "'12%'");
   EXPECT_EQ(Formater("Oracle", "", "1_3", ftzrNumerique, opContient), "'1_3'");
-  EXPECT_THROW(Formater("Oracle", "", "1%' OR '1'='1", ftzrNumerique, opContient, aAucune, true),
-               ExceptionDetail);
+  EXPECT_THROW(Formater("Oracle", "", "1%' OR '1'='1", ftzrNumerique, opContient, aAucune, true), ExceptionDetail);
   EXPECT_THROW(Formater("Oracle", "", "12%", ftzrNumerique, opEgal), ExceptionDetail);
 
   TSyntaxeSQL crochets;
   crochets.DelimNumG = "<";
   crochets.DelimNumD = ">";
-  EXPECT_EQ(FormaterValeur(crochets, "ODBC", "x", "12%", ftzrNumerique, opCommencePar, aAucune, false, false,
-                           false, true),
-            "<12%>");
+  EXPECT_EQ(
+      FormaterValeur(crochets, "ODBC", "x", "12%", ftzrNumerique, opCommencePar, aAucune, false, false, false, true),
+      "<12%>");
 }
 
 TEST_F(Literals, BooleansMustReadAsBooleans) {
@@ -183,9 +174,8 @@ TEST_F(Literals, TextPatternsAndDelimiters) {
   TSyntaxeSQL crochets;
   crochets.DelimTexteG = "[";
   crochets.DelimTexteD = "]";
-  EXPECT_EQ(
-      FormaterValeur(crochets, "ODBC", "x", "a[b]c", ftzrTexte, opEgal, aAucune, false, false, false, true),
-      "[a[[b]]c]");
+  EXPECT_EQ(FormaterValeur(crochets, "ODBC", "x", "a[b]c", ftzrTexte, opEgal, aAucune, false, false, false, true),
+            "[a[[b]]c]");
 }
 
 TEST_F(Literals, AllMarkerOnlyInFilters) {
@@ -214,24 +204,20 @@ TEST_F(Literals, FileConnectionKeepsTheDateAsTyped) {
   TSyntaxeSQL s;
   s.DelimDateG = s.DelimDateD = "#";
   s.FormatDate = "unknown";  // never consulted for the file connection's dates
-  EXPECT_EQ(
-      FormaterValeur(s, "Fichier", "", "5/3/2017", ftzrDate, opEgal, aAucune, false, false, false, true),
-      "#5/3/2017#");
-  EXPECT_THROW(
-      FormaterValeur(s, "Fichier", "", "5/3/2017#", ftzrDate, opEgal, aAucune, false, false, false, true),
-      ExceptionDetail);
+  EXPECT_EQ(FormaterValeur(s, "Fichier", "", "5/3/2017", ftzrDate, opEgal, aAucune, false, false, false, true),
+            "#5/3/2017#");
+  EXPECT_THROW(FormaterValeur(s, "Fichier", "", "5/3/2017#", ftzrDate, opEgal, aAucune, false, false, false, true),
+               ExceptionDetail);
 }
 
 TEST_F(Literals, UnknownDateOrderShowsAMessageAndGivesNothing) {
   testing::ScopedScriptedUI ui;
   TSyntaxeSQL s = Dialecte("Oracle");
   s.FormatDate = "DDMMYY";
+  EXPECT_EQ(FormaterValeur(s, "Oracle", "", "05/03/2017", ftzrDate, opEgal, aAucune, false, false, false, true), "");
   EXPECT_EQ(
-      FormaterValeur(s, "Oracle", "", "05/03/2017", ftzrDate, opEgal, aAucune, false, false, false, true),
+      FormaterValeur(s, "Oracle", "", "05/03/2017 10:00", ftzrDateTime, opEgal, aAucune, false, false, false, true),
       "");
-  EXPECT_EQ(FormaterValeur(s, "Oracle", "", "05/03/2017 10:00", ftzrDateTime, opEgal, aAucune, false, false,
-                           false, true),
-            "");
   ASSERT_EQ(ui->dialogues.size(), 2u);
   EXPECT_EQ(ui->dialogues[0].message, Msg(strrs_FormatDateIncorrect));
   EXPECT_EQ(ui->dialogues[0].type, mtInformation);

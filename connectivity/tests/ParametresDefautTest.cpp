@@ -18,9 +18,7 @@ struct DefaultListCase {
   Lignes attendu;
 };
 
-void PrintTo(const DefaultListCase& c, std::ostream* os) {
-  *os << c.nom;
-}
+void PrintTo(const DefaultListCase& c, std::ostream* os) { *os << c.nom; }
 
 class DefaultParameters : public ::testing::TestWithParam<DefaultListCase> {};
 
@@ -81,23 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                         {"HostName=Server", "Database=", "User_Name=user", kPw, "BlobSize=-1",
                          "ErrorResourceFile=", "LocaleCode=0000", "Oracle TransIsolation=ReadCommited",
                          "GetDriverFunc=getSQLDriverORA", "LibraryName=dbexpoda40.dll", "VendorLib=OCI.DLL"}},
-        DefaultListCase{
-            "MSSQL",
-            "MSSQL",
-            false,
-            false,
-            {"HostName=ServerName", "Database=Database Name", "OS Authentication=False", "User_Name=user",
-             kPw, "BlobSize=-1", "LocaleCode=0000", "MSSQL TransIsolation=ReadCommited",
-             "Failover Partner=", "GetDriverFunc=getSQLDriverSQLServer", "LibraryName=dbexpsda40.dll",
-             "VendorLib=sqloledb", "Prepared=True"}},
-        DefaultListCase{
-            "MSSQLUnidac",
-            "MSSQL",
-            true,
-            false,
-            {"HostName=ServerName", "Database=Database Name", "User_Name=user", kPw, "FetchRows=25"}},
-        DefaultListCase{
-            "AccessUnidac", "Access", true, false, {"Database=C:\\DATABASE.MDB", kPw, "FetchRows=25"}},
+        DefaultListCase{"MSSQL",
+                        "MSSQL",
+                        false,
+                        false,
+                        {"HostName=ServerName", "Database=Database Name", "OS Authentication=False", "User_Name=user",
+                         kPw, "BlobSize=-1", "LocaleCode=0000", "MSSQL TransIsolation=ReadCommited",
+                         "Failover Partner=", "GetDriverFunc=getSQLDriverSQLServer", "LibraryName=dbexpsda40.dll",
+                         "VendorLib=sqloledb", "Prepared=True"}},
+        DefaultListCase{"MSSQLUnidac",
+                        "MSSQL",
+                        true,
+                        false,
+                        {"HostName=ServerName", "Database=Database Name", "User_Name=user", kPw, "FetchRows=25"}},
+        DefaultListCase{"AccessUnidac", "Access", true, false, {"Database=C:\\DATABASE.MDB", kPw, "FetchRows=25"}},
         DefaultListCase{"Access", "Access", false, false, {}},
         DefaultListCase{"PostgreSQLUnidac",
                         "PostgreSQL",
@@ -108,14 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultListCase{"PostgreSQL", "PostgreSQL", false, false, {}},
         DefaultListCase{"Firebird", "Firebird", false, false, kFirebird},
         DefaultListCase{"Interbase", "Interbase", false, false, Interbase()},
-        DefaultListCase{
-            "Informix",
-            "Informix",
-            false,
-            false,
-            {"HostName=ServerName", "Database=Database Name", "User_Name=user", kPw, "BlobSize=-1",
-             "LocaleCode=0000", "Informix TransIsolation=ReadCommited", "TrimChar=True",
-             "GetDriverFunc=getSQLDriverINFORMIX", "LibraryName=dbxINF.dll", "VendorLib=isqlb09a.dll"}},
+        DefaultListCase{"Informix",
+                        "Informix",
+                        false,
+                        false,
+                        {"HostName=ServerName", "Database=Database Name", "User_Name=user", kPw, "BlobSize=-1",
+                         "LocaleCode=0000", "Informix TransIsolation=ReadCommited", "TrimChar=True",
+                         "GetDriverFunc=getSQLDriverINFORMIX", "LibraryName=dbxINF.dll", "VendorLib=isqlb09a.dll"}},
         DefaultListCase{
             "Luxena",
             "Informix(Luxena)",
@@ -133,47 +127,44 @@ INSTANTIATE_TEST_SUITE_P(
                         {"HostName=localhost", "Database=DBNAME", "User_Name=user", kPw, "BlobSize=-1",
                          "ErrorResourceFile=", "LocaleCode=0000", "GetDriverFunc=getSQLDriverMySQLDirect",
                          "LibraryName=dbexpmda40.dll", "VendorLib=not used", "Prepared=True"}},
-        DefaultListCase{
-            "AS400",
-            "AS400",
-            false,
-            false,
-            {"Database=*", "Custom String=/trace=0/limitmd=0/fullquoting", "User_Name=user", kPw,
-             "BlobSize=-1", "LocaleCode=0000", "ServerCharSet=", "ErrorResourceFile=", "RowSetSize=-1",
-             "RoleName=/sysnaming/libs=", "CommitRetain=True", "AutoCommit=True", "Connexion Timeout=-1",
-             "CA400 IsolationLevel=DirtyRead", "TrimChar=True", "GetDriverFunc=getSQLDriverCA400",
-             "LibraryName=DbExpCA400.dll", "VendorLib=cwbdb.dll"}},
+        DefaultListCase{"AS400",
+                        "AS400",
+                        false,
+                        false,
+                        {"Database=*", "Custom String=/trace=0/limitmd=0/fullquoting", "User_Name=user", kPw,
+                         "BlobSize=-1", "LocaleCode=0000", "ServerCharSet=", "ErrorResourceFile=", "RowSetSize=-1",
+                         "RoleName=/sysnaming/libs=", "CommitRetain=True", "AutoCommit=True", "Connexion Timeout=-1",
+                         "CA400 IsolationLevel=DirtyRead", "TrimChar=True", "GetDriverFunc=getSQLDriverCA400",
+                         "LibraryName=DbExpCA400.dll", "VendorLib=cwbdb.dll"}},
         DefaultListCase{"AS400Unidac",
                         "AS400",
                         true,
                         false,
                         {"HostName=ServerName", "Lib=", "User_Name=user", kPw, "FetchRows=25"}},
-        DefaultListCase{
-            "ODBC",
-            "ODBC",
-            false,
-            false,
-            {"Database=DSN", "User_Name=", "Password=", "IsolationLevel=ReadCommited", "RowSetSize=20",
-             "TrimChar=True", "GetTableFieldList=Standard", "GetDriverFunc=getSQLDriverODBC",
-             "LibraryName=dbxoodbc.dll", "VendorLib=odbc32.DLL"}},
+        DefaultListCase{"ODBC",
+                        "ODBC",
+                        false,
+                        false,
+                        {"Database=DSN", "User_Name=", "Password=", "IsolationLevel=ReadCommited", "RowSetSize=20",
+                         "TrimChar=True", "GetTableFieldList=Standard", "GetDriverFunc=getSQLDriverODBC",
+                         "LibraryName=dbxoodbc.dll", "VendorLib=odbc32.DLL"}},
         DefaultListCase{"ODBCUnidac",
                         "ODBC",
                         true,
                         false,
-                        {"Database=DSN", "User_Name=", "Password=", "UseUnicode=False",
-                         "GetTableFieldList=Standard", "FetchRows=25"}},
+                        {"Database=DSN", "User_Name=", "Password=", "UseUnicode=False", "GetTableFieldList=Standard",
+                         "FetchRows=25"}},
         DefaultListCase{"ODBCADO",
                         "ODBC(ADO)",
                         false,
                         false,
                         {"Database=DSN", "User_Name=", "Password=", "GetTableFieldList=Standard"}},
-        DefaultListCase{
-            "OleDBADO",
-            "OleDB(ADO)",
-            false,
-            false,
-            {"Provider=", "Server=", "Location=", "Cursor=Client", "Database=", "Initial Catalog=",
-             "User_Name=", "Password=", "ConnectionString=", "GetTableFieldList=Standard"}},
+        DefaultListCase{"OleDBADO",
+                        "OleDB(ADO)",
+                        false,
+                        false,
+                        {"Provider=", "Server=", "Location=", "Cursor=Client", "Database=", "Initial Catalog=",
+                         "User_Name=", "Password=", "ConnectionString=", "GetTableFieldList=Standard"}},
         DefaultListCase{"LayerComparedExactly", "mysql", false, false, {}},
         DefaultListCase{"Fichier", "Fichier", false, false, {}}),
     [](const auto& info) { return info.param.nom; });
@@ -211,8 +202,8 @@ TEST(LibraryTables, OlderTableKeepsPreparedAndOdbcUnderUnidac) {
   T::ClassDLLParDefautXE2(odbc, "ODBC", true, false);
   EXPECT_EQ(odbc.Lignes(), (Lignes{"Database=DSN"}));
   T::ClassDLLParDefautD7(odbc, "ODBC", true, false);
-  EXPECT_EQ(odbc.Lignes(), (Lignes{"Database=DSN", "GetDriverFunc=getSQLDriverODBC",
-                                   "LibraryName=dbxoodbc.dll", "VendorLib=odbc32.DLL"}));
+  EXPECT_EQ(odbc.Lignes(), (Lignes{"Database=DSN", "GetDriverFunc=getSQLDriverODBC", "LibraryName=dbxoodbc.dll",
+                                   "VendorLib=odbc32.DLL"}));
 
   StringList mssql{"Database=x", "Prepared=True"};
   T::ClassDLLParDefautD7(mssql, "MSSQL", false, false);

@@ -12,11 +12,8 @@ using S = TStyleComparaisonIndex;
 // Model: key (ID, CODE); indexed CLIENT named IDX_CLIENT; indexed VILLE without a name; plain MONTANT.
 const std::vector<TChampIndexe>& Modele() {
   static const std::vector<TChampIndexe> champs = {
-      {"ID", true, false, ""},
-      {"CODE", true, false, ""},
-      {"CLIENT", false, true, "IDX_CLIENT"},
-      {"VILLE", false, true, ""},
-      {"MONTANT", false, false, ""},
+      {"ID", true, false, ""},    {"CODE", true, false, ""},     {"CLIENT", false, true, "IDX_CLIENT"},
+      {"VILLE", false, true, ""}, {"MONTANT", false, false, ""},
   };
   return champs;
 }
@@ -47,37 +44,86 @@ TEST_P(ComparerIndexTest, DecidesWhatToDrop) {
 }
 
 const Lignes kTableComplete = {
-    {"PK_T", "ID", true},         {"PK_T", "CODE", true},      {"IDX_CLIENT", "client", false},
+    {"PK_T", "ID", true},         {"PK_T", "CODE", true},        {"IDX_CLIENT", "client", false},
     {"IDX_OLD", "VILLE", false},  {"IDX_AUTRE", "AUTRE", false}, {"IDX_DEUX", "MONTANT", false},
     {"IDX_DEUX", "CLIENT", false}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComparerIndexTest,
-    ::testing::Values(
-        ComparaisonCase{"drop all lists each index once and never the key's index", S::ColonnesDuModele,
-                        kTableComplete, 2, true, true, {"IDX_CLIENT", "IDX_OLD", "IDX_AUTRE", "IDX_DEUX"}, "PK_T"},
-        ComparaisonCase{"drop all of a table without indexes", S::ToutSaufReclames, {}, 2, true, true, {}, ""},
-        ComparaisonCase{"claimed index stays, unclaimed go", S::ToutSaufReclames, kTableComplete, 2, false, true,
-                        {"IDX_OLD", "IDX_AUTRE", "IDX_DEUX"}, "PK_T"},
-        ComparaisonCase{"oracle style leaves indexes on foreign columns", S::ColonnesDuModele, kTableComplete, 2,
-                        false, true, {"IDX_OLD", "IDX_DEUX"}, "PK_T"},
-        ComparaisonCase{"key column the model does not have", S::ToutSaufReclames,
-                        {{"PK_T", "ID", true}, {"PK_T", "AUTRE", true}}, 2, false, false, {}, "PK_T"},
-        ComparaisonCase{"key of one column for a model key of two", S::ToutSaufReclames, {{"PK_T", "ID", true}}, 2,
-                        false, false, {}, "PK_T"},
-        ComparaisonCase{"model key but no key on the table", S::ColonnesDuModele, {{"IDX_OLD", "VILLE", false}}, 2,
-                        false, false, {}, ""},
-        ComparaisonCase{"whole-index definition of a two-column key never matches", S::ToutSaufReclames,
-                        {{"PK_T", "ID;CODE", true}}, 2, false, false, {}, "PK_T"},
-        ComparaisonCase{"key index also listed as a plain index is not dropped", S::ToutSaufReclames,
-                        {{"PK_T", "ID", true}, {"PK_T", "CODE", true}, {"pk_t", "ID", false}}, 2, true, true, {},
-                        "PK_T"}));
+    ::testing::Values(ComparaisonCase{"drop all lists each index once and never the key's index",
+                                      S::ColonnesDuModele,
+                                      kTableComplete,
+                                      2,
+                                      true,
+                                      true,
+                                      {"IDX_CLIENT", "IDX_OLD", "IDX_AUTRE", "IDX_DEUX"},
+                                      "PK_T"},
+                      ComparaisonCase{
+                          "drop all of a table without indexes", S::ToutSaufReclames, {}, 2, true, true, {}, ""},
+                      ComparaisonCase{"claimed index stays, unclaimed go",
+                                      S::ToutSaufReclames,
+                                      kTableComplete,
+                                      2,
+                                      false,
+                                      true,
+                                      {"IDX_OLD", "IDX_AUTRE", "IDX_DEUX"},
+                                      "PK_T"},
+                      ComparaisonCase{"oracle style leaves indexes on foreign columns",
+                                      S::ColonnesDuModele,
+                                      kTableComplete,
+                                      2,
+                                      false,
+                                      true,
+                                      {"IDX_OLD", "IDX_DEUX"},
+                                      "PK_T"},
+                      ComparaisonCase{"key column the model does not have",
+                                      S::ToutSaufReclames,
+                                      {{"PK_T", "ID", true}, {"PK_T", "AUTRE", true}},
+                                      2,
+                                      false,
+                                      false,
+                                      {},
+                                      "PK_T"},
+                      ComparaisonCase{"key of one column for a model key of two",
+                                      S::ToutSaufReclames,
+                                      {{"PK_T", "ID", true}},
+                                      2,
+                                      false,
+                                      false,
+                                      {},
+                                      "PK_T"},
+                      ComparaisonCase{"model key but no key on the table",
+                                      S::ColonnesDuModele,
+                                      {{"IDX_OLD", "VILLE", false}},
+                                      2,
+                                      false,
+                                      false,
+                                      {},
+                                      ""},
+                      ComparaisonCase{"whole-index definition of a two-column key never matches",
+                                      S::ToutSaufReclames,
+                                      {{"PK_T", "ID;CODE", true}},
+                                      2,
+                                      false,
+                                      false,
+                                      {},
+                                      "PK_T"},
+                      ComparaisonCase{"key index also listed as a plain index is not dropped",
+                                      S::ToutSaufReclames,
+                                      {{"PK_T", "ID", true}, {"PK_T", "CODE", true}, {"pk_t", "ID", false}},
+                                      2,
+                                      true,
+                                      true,
+                                      {},
+                                      "PK_T"}));
 
 TEST(ApparierIndexExistantsTest, MatchesUpperCasedColumnsLastCandidateFirst) {
-  const std::vector<TChampIndexe> candidats = {
-      {"CLIENT", false, true, ""}, {"VILLE", false, true, "MON_IDX"}, {"CLIENT", false, true, ""}, {"PAYS", false, true, ""}};
-  const TAppariementIndex r =
-      ApparierIndexExistants(candidats, {{"IDX_C", "client", false}, {"IDX_V", "ville", false}, {"PK", "ID", true}}, false);
+  const std::vector<TChampIndexe> candidats = {{"CLIENT", false, true, ""},
+                                               {"VILLE", false, true, "MON_IDX"},
+                                               {"CLIENT", false, true, ""},
+                                               {"PAYS", false, true, ""}};
+  const TAppariementIndex r = ApparierIndexExistants(
+      candidats, {{"IDX_C", "client", false}, {"IDX_V", "ville", false}, {"PK", "ID", true}}, false);
   EXPECT_EQ(r.Restants, (std::vector<std::size_t>{0, 3}));
   EXPECT_EQ(r.NomsTrouves, (std::vector<std::pair<std::size_t, std::string>>{{2, "IDX_C"}}));
   EXPECT_TRUE(r.IsClePrimaireExistante);

@@ -19,9 +19,7 @@ struct DefaultCase {
       jointureTotale;
 };
 
-void PrintTo(const DefaultCase& c, std::ostream* os) {
-  *os << c.nom;
-}
+void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.nom; }
 
 class DefaultDialect : public ::testing::TestWithParam<DefaultCase> {};
 
@@ -55,43 +53,40 @@ const std::string LOJ = "LEFT OUTER JOIN", ROJ = "RIGHT OUTER JOIN", FOJ = "FULL
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DefaultDialect,
     ::testing::Values(
-        DefaultCase{"Oracle", "Oracle", "", false, SQ, "TO_DATE('", "','DD/MM/YYYY HH24:MI:SS')", "/", "DMY",
+        DefaultCase{"Oracle", "Oracle", "", false, SQ, "TO_DATE('", "','DD/MM/YYYY HH24:MI:SS')", "/", "DMY", "", "",
+                    "", "(+)", "(+)", ""},
+        DefaultCase{"OracleODAC", "Oracle (ODAC)", "", false, SQ, "TO_DATE('", "','DD/MM/YYYY HH24:MI:SS')", "/", "DMY",
                     "", "", "", "(+)", "(+)", ""},
-        DefaultCase{"OracleODAC", "Oracle (ODAC)", "", false, SQ, "TO_DATE('", "','DD/MM/YYYY HH24:MI:SS')",
-                    "/", "DMY", "", "", "", "(+)", "(+)", ""},
-        DefaultCase{"OracleODBC", "ODBC", "Oracle in XE", false, SQ, "TO_DATE('",
-                    "','DD/MM/YYYY HH24:MI:SS')", "/", "DMY", "", "", "", "(+)", "(+)", ""},
-        DefaultCase{"SQLServer", "MSSQL", "", false, SQ, "CONVERT(DATETIME,'", "',102)", "-", "YMD", "", DQ,
-                    DQ, LOJ, ROJ, FOJ},
-        DefaultCase{"DBase", "ODBC", "Microsoft dBase Driver (*.dbf)", false, DQ, "{d '", "'}", "-", "YMD",
-                    "", "", "", LOJ, ROJ, FOJ},
-        DefaultCase{"SageDBaseIsDBase", "ODBC", "Sage dBase", false, DQ, "{d '", "'}", "-", "YMD", "", "", "",
-                    LOJ, ROJ, FOJ},
-        DefaultCase{"Sage", "ODBC", "Sage Ligne 100", false, SQ, "{d '", "'}", "-", "YMD", "", "", "", LOJ,
+        DefaultCase{"OracleODBC", "ODBC", "Oracle in XE", false, SQ, "TO_DATE('", "','DD/MM/YYYY HH24:MI:SS')", "/",
+                    "DMY", "", "", "", "(+)", "(+)", ""},
+        DefaultCase{"SQLServer", "MSSQL", "", false, SQ, "CONVERT(DATETIME,'", "',102)", "-", "YMD", "", DQ, DQ, LOJ,
                     ROJ, FOJ},
-        DefaultCase{"AccessNative", "Access", "", true, SQ, "#", "#", "/", "MDY", "", BQ, BQ,
-                    "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"},
-        DefaultCase{"AccessODBC", "ODBC", "Microsoft Access Driver (*.mdb)", false, SQ, "#", "#", "/", "MDY",
-                    "", BQ, BQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"},
-        DefaultCase{"AccessODBCUnidac", "ODBC", "Microsoft Access Driver (*.mdb)", true, SQ, "#", "#", "/",
-                    "MDY", "", DQ, DQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"},
-        DefaultCase{"Informix", "Informix", "", false, DQ, DQ, DQ, "/", "MDY", "", "", "", "OUTER", "OUTER",
+        DefaultCase{"DBase", "ODBC", "Microsoft dBase Driver (*.dbf)", false, DQ, "{d '", "'}", "-", "YMD", "", "", "",
+                    LOJ, ROJ, FOJ},
+        DefaultCase{"SageDBaseIsDBase", "ODBC", "Sage dBase", false, DQ, "{d '", "'}", "-", "YMD", "", "", "", LOJ, ROJ,
+                    FOJ},
+        DefaultCase{"Sage", "ODBC", "Sage Ligne 100", false, SQ, "{d '", "'}", "-", "YMD", "", "", "", LOJ, ROJ, FOJ},
+        DefaultCase{"AccessNative", "Access", "", true, SQ, "#", "#", "/", "MDY", "", BQ, BQ, "LEFT JOIN", "RIGHT JOIN",
+                    "FULL JOIN"},
+        DefaultCase{"AccessODBC", "ODBC", "Microsoft Access Driver (*.mdb)", false, SQ, "#", "#", "/", "MDY", "", BQ,
+                    BQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"},
+        DefaultCase{"AccessODBCUnidac", "ODBC", "Microsoft Access Driver (*.mdb)", true, SQ, "#", "#", "/", "MDY", "",
+                    DQ, DQ, "LEFT JOIN", "RIGHT JOIN", "FULL JOIN"},
+        DefaultCase{"Informix", "Informix", "", false, DQ, DQ, DQ, "/", "MDY", "", "", "", "OUTER", "OUTER", "OUTER"},
+        DefaultCase{"Luxena", "Informix(Luxena)", "", false, DQ, DQ, DQ, "/", "MDY", "", "", "", "OUTER", "OUTER",
                     "OUTER"},
-        DefaultCase{"Luxena", "Informix(Luxena)", "", false, DQ, DQ, DQ, "/", "MDY", "", "", "", "OUTER",
-                    "OUTER", "OUTER"},
         DefaultCase{"Firebird", "Firebird", "", false, DQ, DQ, DQ, "/", "MDY", "", "", "", LOJ, ROJ, FOJ},
         DefaultCase{"Interbase", "Interbase", "", false, DQ, DQ, DQ, "/", "MDY", "", "", "", LOJ, ROJ, FOJ},
-        DefaultCase{"FirebirdODBC", "ODBC", "Firebird/InterBase(r) driver", false, DQ, DQ, DQ, "/", "MDY", "",
-                    "", "", LOJ, ROJ, FOJ},
-        DefaultCase{"AS400", "AS400", "", false, SQ, SQ, SQ, "/", "MDY", "", "", "", LOJ, ROJ, FOJ},
-        DefaultCase{"AS400ODBC", "ODBC", "iSeries Access ODBC Driver", false, SQ, SQ, SQ, "/", "MDY", "", "",
-                    "", LOJ, ROJ, FOJ},
-        DefaultCase{"MySQL", "MySQL", "", false, DQ, DQ, DQ, "/", "YMD", "", "", "", LOJ, ROJ, FOJ},
-        DefaultCase{"Progress", "ODBC", "MERANT Progress SQL92", false, SQ, SQ, SQ, "-", "YMD", "", "", DQ,
+        DefaultCase{"FirebirdODBC", "ODBC", "Firebird/InterBase(r) driver", false, DQ, DQ, DQ, "/", "MDY", "", "", "",
                     LOJ, ROJ, FOJ},
-        DefaultCase{"PostgreSQL", "PostgreSQL", "", false, SQ, SQ, SQ, "/", "DMY", SQ, "", "", LOJ, ROJ, FOJ},
-        DefaultCase{"Other", "ODBC", "Unknown Driver", false, SQ, SQ, SQ, "/", "MDY", "", "", "", LOJ, ROJ,
+        DefaultCase{"AS400", "AS400", "", false, SQ, SQ, SQ, "/", "MDY", "", "", "", LOJ, ROJ, FOJ},
+        DefaultCase{"AS400ODBC", "ODBC", "iSeries Access ODBC Driver", false, SQ, SQ, SQ, "/", "MDY", "", "", "", LOJ,
+                    ROJ, FOJ},
+        DefaultCase{"MySQL", "MySQL", "", false, DQ, DQ, DQ, "/", "YMD", "", "", "", LOJ, ROJ, FOJ},
+        DefaultCase{"Progress", "ODBC", "MERANT Progress SQL92", false, SQ, SQ, SQ, "-", "YMD", "", "", DQ, LOJ, ROJ,
                     FOJ},
+        DefaultCase{"PostgreSQL", "PostgreSQL", "", false, SQ, SQ, SQ, "/", "DMY", SQ, "", "", LOJ, ROJ, FOJ},
+        DefaultCase{"Other", "ODBC", "Unknown Driver", false, SQ, SQ, SQ, "/", "MDY", "", "", "", LOJ, ROJ, FOJ},
         DefaultCase{"OleDB", "OleDB(ADO)", "", false, SQ, SQ, SQ, "/", "MDY", "", "", "", LOJ, ROJ, FOJ}),
     [](const auto& info) { return info.param.nom; });
 
@@ -122,22 +117,19 @@ TEST_P(TableQuoting, AddsMissingDelimitersOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TableQuoting,
-    ::testing::Values(DelimCase{"", "", false, "CLIENT", "CLIENT"},
-                      DelimCase{DQ, DQ, false, "CLIENT", "\"CLIENT\""},
-                      DelimCase{DQ, DQ, false, "\"CLIENT\"", "\"CLIENT\""},  // not quoted twice
-                      DelimCase{DQ, DQ, false, "\"CLIENT", "\"CLIENT\""},
-                      DelimCase{DQ, DQ, false, "CLIENT\"", "\"CLIENT\""},
-                      DelimCase{"[", "]", false, "Order Details", "[Order Details]"},
-                      DelimCase{"[", "]", false, "a]b", "[a]]b]"},  // the closing delimiter is doubled
-                      DelimCase{DQ, DQ, false, "x\" ; DROP TABLE y; --", "\"x\"\" ; DROP TABLE y; --\""},
-                      DelimCase{BQ, BQ, false, "we`ird", "`we``ird`"},
-                      DelimCase{"\"\"", "\"\"", false, "T", "\"\"T\"\""},  // a longer delimiter never matches
-                      DelimCase{DQ, DQ, false, "LIB/TABLE", "\"LIB/TABLE\""},  // "/" matters on AS/400 only
-                      DelimCase{"", "", true, "LIB/TABLE", "LIB/TABLE"},
-                      DelimCase{DQ, DQ, true, "LIB/TABLE", "\"LIB\"/\"TABLE\""},
-                      DelimCase{DQ, DQ, true, "\"LIB\"/TABLE", "\"LIB\"/\"TABLE\""},
-                      DelimCase{DQ, DQ, true, "\"LIB/TABLE\"", "\"LIB\"/\"TABLE\""},
-                      DelimCase{DQ, DQ, true, "TABLE", "\"TABLE\""}));
+    ::testing::Values(
+        DelimCase{"", "", false, "CLIENT", "CLIENT"}, DelimCase{DQ, DQ, false, "CLIENT", "\"CLIENT\""},
+        DelimCase{DQ, DQ, false, "\"CLIENT\"", "\"CLIENT\""},  // not quoted twice
+        DelimCase{DQ, DQ, false, "\"CLIENT", "\"CLIENT\""}, DelimCase{DQ, DQ, false, "CLIENT\"", "\"CLIENT\""},
+        DelimCase{"[", "]", false, "Order Details", "[Order Details]"},
+        DelimCase{"[", "]", false, "a]b", "[a]]b]"},  // the closing delimiter is doubled
+        DelimCase{DQ, DQ, false, "x\" ; DROP TABLE y; --", "\"x\"\" ; DROP TABLE y; --\""},
+        DelimCase{BQ, BQ, false, "we`ird", "`we``ird`"},
+        DelimCase{"\"\"", "\"\"", false, "T", "\"\"T\"\""},      // a longer delimiter never matches
+        DelimCase{DQ, DQ, false, "LIB/TABLE", "\"LIB/TABLE\""},  // "/" matters on AS/400 only
+        DelimCase{"", "", true, "LIB/TABLE", "LIB/TABLE"}, DelimCase{DQ, DQ, true, "LIB/TABLE", "\"LIB\"/\"TABLE\""},
+        DelimCase{DQ, DQ, true, "\"LIB\"/TABLE", "\"LIB\"/\"TABLE\""},
+        DelimCase{DQ, DQ, true, "\"LIB/TABLE\"", "\"LIB\"/\"TABLE\""}, DelimCase{DQ, DQ, true, "TABLE", "\"TABLE\""}));
 
 TEST(GetNomElement, CaseRuleTouchesAsciiLettersOnly) {
   EXPECT_EQ(GetNomElement(castTelQuel, "Client_é1"), "Client_é1");
@@ -157,8 +149,7 @@ TEST(GetInsertIntoFrom, DummyTablePerKind) {
 // A connection as the propagation sees it.
 class FakeConnexion : public TzrConnexionTypes {
  public:
-  FakeConnexion(std::string couche, std::string pilote)
-      : FCouche(std::move(couche)), FPilote(std::move(pilote)) {}
+  FakeConnexion(std::string couche, std::string pilote) : FCouche(std::move(couche)), FPilote(std::move(pilote)) {}
   const std::string& CoucheDBExpress() const { return FCouche; }
   const std::string& Pilote() const { return FPilote; }
   const TSyntaxeSQL& SyntaxeSQL() const { return FSyntaxe; }

@@ -54,16 +54,13 @@ struct KindCase {
   std::set<std::string> vrais;  // every predicate not named here must be false
 };
 
-void PrintTo(const KindCase& c, std::ostream* os) {
-  *os << "(" << c.couche << ", " << c.pilote << ")";
-}
+void PrintTo(const KindCase& c, std::ostream* os) { *os << "(" << c.couche << ", " << c.pilote << ")"; }
 
 class KindPredicates : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(KindPredicates, ExactlyTheNamedPredicatesHold) {
   const KindCase& c = GetParam();
-  for (const auto& [nom, predicat] : Predicats())
-    EXPECT_EQ(predicat(c.couche, c.pilote), c.vrais.contains(nom)) << nom;
+  for (const auto& [nom, predicat] : Predicats()) EXPECT_EQ(predicat(c.couche, c.pilote), c.vrais.contains(nom)) << nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,19 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Native layers; "layer is" ignores case unless the rule says exactly.
         KindCase{"Oracle", "", {"Oracle"}}, KindCase{"Oracle (ODAC)", "", {"Oracle", "OracleODAC"}},
         KindCase{"oracle (odac)", "", {"OracleODAC"}},  // "begins with Oracle" keeps the case
-        KindCase{"MSSQL", "", {"SQLServer"}}, KindCase{"mssql", "", {"SQLServer"}},
-        KindCase{"Access", "", {"Access"}}, KindCase{"PostgreSQL", "", {"PostgreSQL"}},
-        KindCase{"POSTGRESQL", "", {"PostgreSQL"}}, KindCase{"Firebird", "", {"FirebirdNatif"}},
-        KindCase{"FIREBIRD", "", {"FirebirdNatif"}}, KindCase{"Interbase", "", {"InterbaseNatif"}},
-        KindCase{"Informix", "", {"Informix"}}, KindCase{"Informix(Luxena)", "", {"Informix", "Luxena"}},
-        KindCase{"INFORMIX(LUXENA)", "", {"Luxena"}}, KindCase{"MySQL", "", {"MySQL"}},
-        KindCase{"mysql", "", {}},                                    // exactly "MySQL"
+        KindCase{"MSSQL", "", {"SQLServer"}}, KindCase{"mssql", "", {"SQLServer"}}, KindCase{"Access", "", {"Access"}},
+        KindCase{"PostgreSQL", "", {"PostgreSQL"}}, KindCase{"POSTGRESQL", "", {"PostgreSQL"}},
+        KindCase{"Firebird", "", {"FirebirdNatif"}}, KindCase{"FIREBIRD", "", {"FirebirdNatif"}},
+        KindCase{"Interbase", "", {"InterbaseNatif"}}, KindCase{"Informix", "", {"Informix"}},
+        KindCase{"Informix(Luxena)", "", {"Informix", "Luxena"}}, KindCase{"INFORMIX(LUXENA)", "", {"Luxena"}},
+        KindCase{"MySQL", "", {"MySQL"}}, KindCase{"mysql", "", {}},  // exactly "MySQL"
         KindCase{"AS400", "", {"AS400"}}, KindCase{"as400", "", {}},  // exactly "AS400"
         KindCase{"OleDB(ADO)", "", {"OleDB", "ADO"}},
         KindCase{"oledb(ado)", "", {"OleDB"}},  // ADO needs the exact layer
-        KindCase{"Fichier", "", {"ConnexionFichier"}}, KindCase{"fichier", "", {}},
-        KindCase{"ODBC", "", {"ODBC"}}, KindCase{"odbc", "", {"ODBC"}},
-        KindCase{"ODBC(ADO)", "", {"ODBC", "ADO"}},
+        KindCase{"Fichier", "", {"ConnexionFichier"}}, KindCase{"fichier", "", {}}, KindCase{"ODBC", "", {"ODBC"}},
+        KindCase{"odbc", "", {"ODBC"}}, KindCase{"ODBC(ADO)", "", {"ODBC", "ADO"}},
         // A driver name plays no part outside ODBC layers.
         KindCase{"MSSQL", "MySQL ODBC 8.0 Driver", {"SQLServer"}},
         KindCase{"Oracle", "Firebird/InterBase(r) driver", {"Oracle"}}),
@@ -92,37 +87,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     OdbcDrivers, KindPredicates,
-    ::testing::Values(
-        KindCase{"ODBC", "Firebird/InterBase(r) driver", {"ODBC", "FirebirdODBC", "InterbaseODBC"}},
-        KindCase{"ODBC", "SQL Server Native Client 11.0", {"ODBC", "SQLServer"}},
-        KindCase{"ODBC", "IBM INFORMIX ODBC DRIVER", {"ODBC", "Informix"}},
-        KindCase{"ODBC", "Oracle in OraClient11g_home1", {"ODBC", "Oracle"}},
-        KindCase{"ODBC", "Client Access ODBC Driver (32-bit)", {"ODBC", "AS400"}},
-        KindCase{"ODBC", "iSeries Access ODBC Driver", {"ODBC", "AS400"}},
-        KindCase{"ODBC", "ISERIES ACCESS", {"ODBC", "AS400"}},
-        KindCase{"ODBC(ADO)", "MySQL ODBC 5.3 Unicode Driver", {"ODBC", "MySQL", "ADO"}},
-        KindCase{"ODBC", "PostgreSQL Unicode", {"ODBC", "PostgreSQL"}},
-        KindCase{"ODBC", "SQL Anywhere 16", {"ODBC", "Sybase"}},
-        KindCase{"ODBC", "Microsoft dBase Driver (*.dbf)", {"ODBC", "DBase", "SalesdockParDefaut"}},
-        KindCase{"ODBC", "Microsoft Access Driver (*.mdb)", {"ODBC", "Access", "AccessODBCUnidac"}},
-        KindCase{"ODBC", "Sage Ligne 100", {"ODBC", "Sage"}},
-        KindCase{"ODBC", "SAGE LIGNE 500 MODULAIRE", {"ODBC", "Sage", "Sage500Modulaire"}},
-        KindCase{"ODBC", "Sage dBase", {"ODBC", "Sage", "DBase"}},
-        KindCase{"ODBC", "MERANT 3.60 Progress SQL92", {"ODBC", "Progress"}},
-        KindCase{"ODBC", "DataDirect Progress SQL92", {"ODBC"}},  // no "merant"
-        KindCase{"ODBC", "Merant Progress", {"ODBC"}},            // no "sql"
-        KindCase{"ODBC", "IBM UniVerse ODBC", {"ODBC", "Universe"}},
-        KindCase{"ODBC", "IBM UNIVERSE ODBC", {"ODBC"}},  // the one case-sensitive driver test
-        KindCase{"ODBC", "HyperFile SQL", {"ODBC", "HyperFileODBC"}},
-        KindCase{"ODBC", "Hyper File 5.5", {"ODBC", "HyperFileODBC"}},
-        KindCase{"ODBC", "OMNIS ODBC Driver", {"ODBC", "OmnisODBC"}},
-        KindCase{"ODBC", "4D v12 ODBC Driver", {"ODBC", "4D"}}, KindCase{"ODBC", "4d odbc", {"ODBC", "4D"}},
-        KindCase{"ODBC", "4DODBC", {"ODBC"}},  // the blank after "4D" is required
-        KindCase{"ODBC", "CodeBaseODBCStand", {"ODBC", "SalesdockParDefaut"}},
-        KindCase{"ODBC", "Unknown Driver", {"ODBC"}},
-        // Outside ODBC only the driver-only tests look at the driver.
-        KindCase{"MySQL", "4D Server", {"MySQL", "4D"}},
-        KindCase{"Access", "CodeBaseODBCStand", {"Access", "SalesdockParDefaut"}}),
+    ::testing::Values(KindCase{"ODBC", "Firebird/InterBase(r) driver", {"ODBC", "FirebirdODBC", "InterbaseODBC"}},
+                      KindCase{"ODBC", "SQL Server Native Client 11.0", {"ODBC", "SQLServer"}},
+                      KindCase{"ODBC", "IBM INFORMIX ODBC DRIVER", {"ODBC", "Informix"}},
+                      KindCase{"ODBC", "Oracle in OraClient11g_home1", {"ODBC", "Oracle"}},
+                      KindCase{"ODBC", "Client Access ODBC Driver (32-bit)", {"ODBC", "AS400"}},
+                      KindCase{"ODBC", "iSeries Access ODBC Driver", {"ODBC", "AS400"}},
+                      KindCase{"ODBC", "ISERIES ACCESS", {"ODBC", "AS400"}},
+                      KindCase{"ODBC(ADO)", "MySQL ODBC 5.3 Unicode Driver", {"ODBC", "MySQL", "ADO"}},
+                      KindCase{"ODBC", "PostgreSQL Unicode", {"ODBC", "PostgreSQL"}},
+                      KindCase{"ODBC", "SQL Anywhere 16", {"ODBC", "Sybase"}},
+                      KindCase{"ODBC", "Microsoft dBase Driver (*.dbf)", {"ODBC", "DBase", "SalesdockParDefaut"}},
+                      KindCase{"ODBC", "Microsoft Access Driver (*.mdb)", {"ODBC", "Access", "AccessODBCUnidac"}},
+                      KindCase{"ODBC", "Sage Ligne 100", {"ODBC", "Sage"}},
+                      KindCase{"ODBC", "SAGE LIGNE 500 MODULAIRE", {"ODBC", "Sage", "Sage500Modulaire"}},
+                      KindCase{"ODBC", "Sage dBase", {"ODBC", "Sage", "DBase"}},
+                      KindCase{"ODBC", "MERANT 3.60 Progress SQL92", {"ODBC", "Progress"}},
+                      KindCase{"ODBC", "DataDirect Progress SQL92", {"ODBC"}},  // no "merant"
+                      KindCase{"ODBC", "Merant Progress", {"ODBC"}},            // no "sql"
+                      KindCase{"ODBC", "IBM UniVerse ODBC", {"ODBC", "Universe"}},
+                      KindCase{"ODBC", "IBM UNIVERSE ODBC", {"ODBC"}},  // the one case-sensitive driver test
+                      KindCase{"ODBC", "HyperFile SQL", {"ODBC", "HyperFileODBC"}},
+                      KindCase{"ODBC", "Hyper File 5.5", {"ODBC", "HyperFileODBC"}},
+                      KindCase{"ODBC", "OMNIS ODBC Driver", {"ODBC", "OmnisODBC"}},
+                      KindCase{"ODBC", "4D v12 ODBC Driver", {"ODBC", "4D"}},
+                      KindCase{"ODBC", "4d odbc", {"ODBC", "4D"}},
+                      KindCase{"ODBC", "4DODBC", {"ODBC"}},  // the blank after "4D" is required
+                      KindCase{"ODBC", "CodeBaseODBCStand", {"ODBC", "SalesdockParDefaut"}},
+                      KindCase{"ODBC", "Unknown Driver", {"ODBC"}},
+                      // Outside ODBC only the driver-only tests look at the driver.
+                      KindCase{"MySQL", "4D Server", {"MySQL", "4D"}},
+                      KindCase{"Access", "CodeBaseODBCStand", {"Access", "SalesdockParDefaut"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ConnectionPredicates, ParametersNamesAndFolders) {
@@ -150,8 +145,8 @@ TEST(ConnectionPredicates, ParametersNamesAndFolders) {
 // One row per (layer, driver): the expected value of every capability flag.
 struct CapabilityCase {
   std::string couche, pilote, jointureG;
-  bool booleenBooleen, groupByIndex, orderByIndex, jointurePlus, informixOuter, jointureTotale,
-      insertSelectUnion, multiLigne, metaDataTable, showTable, indexAvantTable;
+  bool booleenBooleen, groupByIndex, orderByIndex, jointurePlus, informixOuter, jointureTotale, insertSelectUnion,
+      multiLigne, metaDataTable, showTable, indexAvantTable;
 };
 
 class Capabilities : public ::testing::TestWithParam<CapabilityCase> {};
@@ -177,30 +172,23 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, Capabilities,
     ::testing::Values(
         //             layer, driver, JointureG: bool grp ord plus outer total union multi meta show idx
-        CapabilityCase{"Oracle", "", "(+)", true, false, false, true, false, false, true, true, false, false,
-                       true},
-        CapabilityCase{"Oracle (ODAC)", "", "LEFT OUTER JOIN", true, false, false, false, false, true, true,
-                       true, false, false, true},
-        CapabilityCase{"ODBC", "Oracle ODBC", "(+)", true, false, false, true, false, false, true, true,
+        CapabilityCase{"Oracle", "", "(+)", true, false, false, true, false, false, true, true, false, false, true},
+        CapabilityCase{"Oracle (ODAC)", "", "LEFT OUTER JOIN", true, false, false, false, false, true, true, true,
                        false, false, true},
-        CapabilityCase{"MySQL", "", "LEFT OUTER JOIN", false, false, true, false, false, false, false, true,
-                       true, true, false},
-        CapabilityCase{"ODBC", "MySQL ODBC 8.0", "", false, false, true, false, false, false, false, true,
-                       true, true, false},
-        CapabilityCase{"Informix", "", "OUTER", true, true, true, false, true, true, false, false, false,
-                       false, true},
-        CapabilityCase{"Informix", "", "(+)", true, true, true, false, false, true, false, false, false,
-                       false, true},
-        CapabilityCase{"Firebird", "", "", false, false, false, false, false, true, true, false, false, false,
+        CapabilityCase{"ODBC", "Oracle ODBC", "(+)", true, false, false, true, false, false, true, true, false, false,
                        true},
-        CapabilityCase{"ODBC", "Firebird driver", "", false, false, false, false, false, true, true, false,
-                       false, false, true},
-        CapabilityCase{"Interbase", "", "", true, false, false, false, false, true, false, false, false,
+        CapabilityCase{"MySQL", "", "LEFT OUTER JOIN", false, false, true, false, false, false, false, true, true, true,
+                       false},
+        CapabilityCase{"ODBC", "MySQL ODBC 8.0", "", false, false, true, false, false, false, false, true, true, true,
+                       false},
+        CapabilityCase{"Informix", "", "OUTER", true, true, true, false, true, true, false, false, false, false, true},
+        CapabilityCase{"Informix", "", "(+)", true, true, true, false, false, true, false, false, false, false, true},
+        CapabilityCase{"Firebird", "", "", false, false, false, false, false, true, true, false, false, false, true},
+        CapabilityCase{"ODBC", "Firebird driver", "", false, false, false, false, false, true, true, false, false,
                        false, true},
-        CapabilityCase{"PostgreSQL", "", "", true, false, false, false, false, true, false, true, true, false,
-                       true},
-        CapabilityCase{"MSSQL", "", "OUTER", true, false, false, false, false, true, false, false, false,
-                       false, true}),
+        CapabilityCase{"Interbase", "", "", true, false, false, false, false, true, false, false, false, false, true},
+        CapabilityCase{"PostgreSQL", "", "", true, false, false, false, false, true, false, true, true, false, true},
+        CapabilityCase{"MSSQL", "", "OUTER", true, false, false, false, false, true, false, false, false, false, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Capabilities, ClosingAfterUseAndRewinding) {
@@ -215,8 +203,7 @@ TEST(Capabilities, ClosingAfterUseAndRewinding) {
                                              {"MSSQL", "", false, false},
                                              {"MSSQL", "", true, true},
                                              {"Fichier", "", true, false}})
-    EXPECT_EQ(T::ClassIsDoitFermerConnexion(c.couche, c.pilote, c.isUniDAC), c.attendu)
-        << c.couche << c.isUniDAC;
+    EXPECT_EQ(T::ClassIsDoitFermerConnexion(c.couche, c.pilote, c.isUniDAC), c.attendu) << c.couche << c.isUniDAC;
 
   const StringList aucun;
   const StringList hyperServeur{"Provider=PCSOFT.HFSQL", "Cursor=Server"};
@@ -277,8 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameKindCase{"Oracle", "", "Oracle (ODAC)", "", true},  // Oracle tested before Oracle (ODAC)
         SameKindCase{"Oracle (ODAC)", "", "ODBC", "Oracle in XE", true},
         SameKindCase{"AS400", "", "ODBC", "iSeries Access", true},
-        SameKindCase{"MySQL", "", "ODBC(ADO)", "MySQL ODBC", true},
-        SameKindCase{"MySQL", "", "PostgreSQL", "", false},
+        SameKindCase{"MySQL", "", "ODBC(ADO)", "MySQL ODBC", true}, SameKindCase{"MySQL", "", "PostgreSQL", "", false},
         SameKindCase{"PostgreSQL", "", "ODBC", "PostgreSQL ANSI", true},
         SameKindCase{"ODBC", "SQL Anywhere 12", "ODBC", "SQL Anywhere 16", true},
         SameKindCase{"ODBC", "Microsoft dBase Driver", "ODBC", "dBase IV", true},
@@ -291,10 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
         SameKindCase{"ODBC", "Unknown Driver", "ODBC", "Unknown Driver", true},
         SameKindCase{"ODBC", "Unknown Driver", "ODBC(ADO)", "Unknown Driver", true},
         SameKindCase{"ODBC", "Unknown Driver", "ODBC", "unknown driver", false},
-        SameKindCase{"odbc", "Unknown Driver", "ODBC", "Unknown Driver",
-                     false},  // "ODBC" prefix is exact here
-        SameKindCase{"OleDB(ADO)", "", "OleDB(ADO)", "", true},
-        SameKindCase{"OleDB(ADO)", "", "oledb(ado)", "", false},
+        SameKindCase{"odbc", "Unknown Driver", "ODBC", "Unknown Driver", false},  // "ODBC" prefix is exact here
+        SameKindCase{"OleDB(ADO)", "", "OleDB(ADO)", "", true}, SameKindCase{"OleDB(ADO)", "", "oledb(ado)", "", false},
         SameKindCase{"Fichier", "", "Fichier", "", true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

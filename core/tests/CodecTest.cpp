@@ -28,8 +28,8 @@ TEST(Base64Test, EncodesAndDecodesStandardForm) {
     std::string text;
   };
   const Case cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-      {std::string("\xFB\xFF\0", 3), "+/8A"},
+      {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+      {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xFB\xFF\0", 3), "+/8A"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EncodeBase64(c.bytes), c.text);
@@ -101,8 +101,8 @@ TEST(CodecTest, TextsSurviveCompression) {
   for (const auto& text : texts) {
     const std::string compressed = CompresserTexte(text);
     EXPECT_EQ(DecompresserTexte(compressed), text);
-    EXPECT_TRUE(std::all_of(compressed.begin(), compressed.end(),
-                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_TRUE(
+        std::all_of(compressed.begin(), compressed.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
   }
 }
 
@@ -131,10 +131,10 @@ TEST(CodecTest, CorruptCompressedTextsFailClearly) {
   flipped[40] = flipped[40] == 'A' ? 'B' : 'A';
   const std::string full = CompresserTexte(LongText());
   const std::string cases[] = {
-      "",                                    // no data at all
-      "jamais compressé",                    // not Base64
-      "bm90IHpsaWI=",                        // Base64, not zlib
-      flipped,                               // damaged deflate data or check
+      "",                                      // no data at all
+      "jamais compressé",                      // not Base64
+      "bm90IHpsaWI=",                          // Base64, not zlib
+      flipped,                                 // damaged deflate data or check
       WithoutLineBreaks(full).substr(0, 400),  // zlib data cut short
   };
   for (const auto& text : cases) {
@@ -152,7 +152,7 @@ TEST(CodecTest, InflatedSizeIsBounded) {
   const std::string bomb = DeflateToText(std::string(1 << 20, '\0'));
   EXPECT_LT(bomb.size(), 2000u);
   EXPECT_THROW(InflateFromText(bomb, 1 << 19), ExceptionDetail);
-  EXPECT_THROW(InflateFromText(bomb, (1 << 20) - 1), ExceptionDetail);  // one byte short
+  EXPECT_THROW(InflateFromText(bomb, (1 << 20) - 1), ExceptionDetail);    // one byte short
   EXPECT_EQ(InflateFromText(bomb, 1 << 20), std::string(1 << 20, '\0'));  // exactly the limit
 }
 
@@ -189,8 +189,7 @@ TEST(CodecTest, TransferModesRoundTripInTheirOrder) {
 TEST(CodecTest, TransferDecodingOfGarbageFails) {
   EXPECT_THROW(DecodeFromTransfer("not a cipher", eCrypted, true), ExceptionDetail);
   EXPECT_THROW(DecodeFromTransfer("<xml/>", eCompressed, true), ExceptionDetail);
-  EXPECT_THROW(DecodeFromTransfer(EncodeForTransfer("x", eCrypted, true), eCryptedCompressed, true),
-               ExceptionDetail);
+  EXPECT_THROW(DecodeFromTransfer(EncodeForTransfer("x", eCrypted, true), eCryptedCompressed, true), ExceptionDetail);
 }
 
 }  // namespace

@@ -14,16 +14,15 @@ class StoredEnumTest : public ::testing::Test {};
 
 using AllStoredEnums = ::testing::Types<
     TProduitType, TEditeurType, TEnvoiType, TTableurType, TLoginType, TAccesCenterType, TImportUtilisateurType,
-    TKernfoldChargeableType, TModeChargement, TAffichageModeleType, TDiffusionModeleChampType,
-    TSupprimerTableModele, TFrequenceMAJType, TConnectionType, TCasseType, TModeleNature, TModeleDestinationType,
-    TModeInsertionType, TRequeteType, TModeAffichage, TJointureType, TOperateurType, TChampType,
-    TQualificationType, TAgregationType, TAgregationFormuleType, TCalculType, TTriType, TFiltreOperateurType,
-    TOperateurLogique, TChoixType, TReportType, TFonctionType, TRuptureType, TPositionTotalType,
-    TAlignementIndicateurType, TOperationIndicateurType, TSymbole, TDispositionFiltreRupture, TSensType,
-    TPodiumType, TOperateurAlerte, TAlerte2007Type, TI18NType, TFormatType, TAlignementHorzType,
-    TAlignementVertType, TOrientationType, TEpaisseurBordureType, TFormatageType, TRepetitionType,
-    TSelectionType, TFormatExportType, TGraphiqueType, TGraphiqueSousType, TAbscisseGrapheType,
-    TDimensionGraphiqueType, TPositionLegendeType, TSparklineType>;
+    TKernfoldChargeableType, TModeChargement, TAffichageModeleType, TDiffusionModeleChampType, TSupprimerTableModele,
+    TFrequenceMAJType, TConnectionType, TCasseType, TModeleNature, TModeleDestinationType, TModeInsertionType,
+    TRequeteType, TModeAffichage, TJointureType, TOperateurType, TChampType, TQualificationType, TAgregationType,
+    TAgregationFormuleType, TCalculType, TTriType, TFiltreOperateurType, TOperateurLogique, TChoixType, TReportType,
+    TFonctionType, TRuptureType, TPositionTotalType, TAlignementIndicateurType, TOperationIndicateurType, TSymbole,
+    TDispositionFiltreRupture, TSensType, TPodiumType, TOperateurAlerte, TAlerte2007Type, TI18NType, TFormatType,
+    TAlignementHorzType, TAlignementVertType, TOrientationType, TEpaisseurBordureType, TFormatageType, TRepetitionType,
+    TSelectionType, TFormatExportType, TGraphiqueType, TGraphiqueSousType, TAbscisseGrapheType, TDimensionGraphiqueType,
+    TPositionLegendeType, TSparklineType>;
 TYPED_TEST_SUITE(StoredEnumTest, AllStoredEnums);
 
 TYPED_TEST(StoredEnumTest, EveryValueReadsBackFromItsIdentifier) {

@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DetailCase{"", ""}, DetailCase{"ORA-00942", "ORA-00942"},
                       DetailCase{std::string(kErreurNomFichierInvalide), "Fichier  introuvable"},
                       DetailCase{std::string(kErreurTransactionActive), "Une transaction est déjà active"},
-                      DetailCase{std::string(kErreurDataSetOuvert),
-                                 "SQLSource : Impossible d'effectuer cette opération sur un ensemble de données ouvert"}));
+                      DetailCase{
+                          std::string(kErreurDataSetOuvert),
+                          "SQLSource : Impossible d'effectuer cette opération sur un ensemble de données ouvert"}));
 
 TEST_F(DialoguesTest, TimedInformationLeftAloneAnswersCancel) {
   EXPECT_EQ(MontrerInformationTemporisee("Terminé"), mrCancel);
@@ -109,8 +110,8 @@ TEST_F(DialoguesTest, InputBoxConfirmedOrCancelled) {
 
 TEST(HeadlessDialogues, NeverBlockAndAnswerTheDefaultButton) {
   std::vector<std::string> lignes;
-  auto previous = SetUserInteraction(std::make_shared<HeadlessUserInteraction>(
-      [&](const std::string& l) { lignes.push_back(l); }));
+  auto previous =
+      SetUserInteraction(std::make_shared<HeadlessUserInteraction>([&](const std::string& l) { lignes.push_back(l); }));
   EXPECT_EQ(MontrerMessage("Continuer ?", mtConfirmation, Boutons({mbYes, mbNo})), mrYes);
   EXPECT_EQ(MontrerMessage("?", mtConfirmation, Boutons({mbNo, mbCancel})), mrNo);
   std::string valeur = "x";

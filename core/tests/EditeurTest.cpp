@@ -35,17 +35,25 @@ constexpr TColor kDefaut = ColorFromRGB(1, 2, 3);
 
 const ProduitCase kProduits[] = {
     {pAucun, "", "", "", clBlack, false, false, false, "Builder"},
-    {pData, "PortData", "TypeConnexionData", "Vantelo Data Essential", ColorFromRGB(224, 13, 108), true, false, false, "Builder"},
+    {pData, "PortData", "TypeConnexionData", "Vantelo Data Essential", ColorFromRGB(224, 13, 108), true, false, false,
+     "Builder"},
     {pIntake, "", "", "Vantelo Intake Essential", ColorFromRGB(224, 13, 108), true, false, false, "Builder"},
     {pIntakeWin, "", "", "Vantelo IntakeWin Essential", ColorFromRGB(224, 13, 108), true, false, false, "Builder"},
-    {pBuilder, "PortBuilder", "TypeConnexionBuilder", "Vantelo Builder Essential", ColorFromRGB(0, 168, 171), false, false, true, "Builder"},
-    {pViewer, "PortViewer", "TypeConnexionViewer", "Vantelo Viewer Essential", ColorFromRGB(6, 180, 138), false, false, true, "Viewer"},
-    {pMessenger, "PortMessenger", "TypeConnexionMessenger", "Vantelo Messenger Essential", ColorFromRGB(255, 144, 2), false, true, true, "Builder"},
-    {pMessengerRun, "PortMessenger", "TypeConnexionMessenger", "Vantelo MessengerRun Essential", ColorFromRGB(255, 144, 2), false, true, true, "Builder"},
-    {pMessengerRunWin, "PortMessenger", "TypeConnexionMessenger", "Vantelo MessengerRunWin Essential", ColorFromRGB(255, 144, 2), false, true, true, "Builder"},
+    {pBuilder, "PortBuilder", "TypeConnexionBuilder", "Vantelo Builder Essential", ColorFromRGB(0, 168, 171), false,
+     false, true, "Builder"},
+    {pViewer, "PortViewer", "TypeConnexionViewer", "Vantelo Viewer Essential", ColorFromRGB(6, 180, 138), false, false,
+     true, "Viewer"},
+    {pMessenger, "PortMessenger", "TypeConnexionMessenger", "Vantelo Messenger Essential", ColorFromRGB(255, 144, 2),
+     false, true, true, "Builder"},
+    {pMessengerRun, "PortMessenger", "TypeConnexionMessenger", "Vantelo MessengerRun Essential",
+     ColorFromRGB(255, 144, 2), false, true, true, "Builder"},
+    {pMessengerRunWin, "PortMessenger", "TypeConnexionMessenger", "Vantelo MessengerRunWin Essential",
+     ColorFromRGB(255, 144, 2), false, true, true, "Builder"},
     {pServer, "", "", "Vantelo Server Essential", ColorFromRGB(168, 168, 168), false, false, false, "Builder"},
-    {pConsole, "PortConsole", "", "Console d'administration", ColorFromRGB(168, 168, 168), false, false, false, "Builder"},
-    {pPage, "PortPage", "TypeConnexionPage", "Vantelo Page Essential", ColorFromRGB(0, 168, 171), false, false, true, "Builder"},
+    {pConsole, "PortConsole", "", "Console d'administration", ColorFromRGB(168, 168, 168), false, false, false,
+     "Builder"},
+    {pPage, "PortPage", "TypeConnexionPage", "Vantelo Page Essential", ColorFromRGB(0, 168, 171), false, false, true,
+     "Builder"},
     {mPassword, "", "", "", clBlack, false, false, false, "Builder"},
     {pSDK, "", "", "", ColorFromRGB(82, 97, 111), false, false, false, "Builder"},
 };
@@ -146,9 +154,9 @@ TEST_F(EditeurTest, ConsoleUsesTheNetworkServiceKeyWhenItExists) {
 
 TEST_F(EditeurTest, RestrictedViewerDependsOnTheFirstArgument) {
   const std::tuple<TProduitType, const char*, bool> cases[] = {
-      {pViewer, "", true},          {pViewer, "Viewer", true},   {pViewer, "vIEWER", true},
-      {pViewer, "Suppr", true},     {pViewer, "suppr", false},   {pViewer, "Builder", false},
-      {pViewer, "Viewer2", false},  {pBuilder, "Viewer", false}, {pBuilder, "", false},
+      {pViewer, "", true},         {pViewer, "Viewer", true},   {pViewer, "vIEWER", true},
+      {pViewer, "Suppr", true},    {pViewer, "suppr", false},   {pViewer, "Builder", false},
+      {pViewer, "Viewer2", false}, {pBuilder, "Viewer", false}, {pBuilder, "", false},
   };
   for (const auto& [produit, argument, attendu] : cases) {
     SCOPED_TRACE(argument);

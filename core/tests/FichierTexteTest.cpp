@@ -39,8 +39,15 @@ TEST(FichierTexteTest, ReaderDecodesByByteOrderMark) {
   };
   const Cas cas[] = {
       {"ansi", "caf\xE9\r\n\x80 et \x9C", {"café", "€ et œ"}},
-      {"utf8 with mark", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xE2\x82\xAC", {"café", "€"}},
-      {"utf16 le", std::string("\xFF\xFE" "c\0a\0f\0\xE9\0\n\0\x3D\xD8\x00\xDE", 16), {"café", "\xF0\x9F\x98\x80"}},
+      {"utf8 with mark",
+       "\xEF\xBB\xBF"
+       "caf\xC3\xA9\r\n\xE2\x82\xAC",
+       {"café", "€"}},
+      {"utf16 le",
+       std::string("\xFF\xFE"
+                   "c\0a\0f\0\xE9\0\n\0\x3D\xD8\x00\xDE",
+                   16),
+       {"café", "\xF0\x9F\x98\x80"}},
       {"utf16 be", std::string("\xFE\xFF\0c\0a\0f\0\xE9", 10), {"café"}},
       {"line ends", "a\rb\nc\r\n\r\nd", {"a", "b", "c", "", "d"}},
       {"empty", "", {}},
@@ -94,13 +101,17 @@ TEST(FichierTexteTest, WriterEncodesAndMarksOnlyNewOrEmptyFiles) {
     auto ecrivain = OuvrirEcrivainTexte(fichier.string(), true, true);
     ecrivain->EcrireLigne("thé");
   }
-  EXPECT_EQ(Contenu(fichier), "\xEF\xBB\xBF" "caf\xC3\xA9\r\nth\xC3\xA9\r\n");
+  EXPECT_EQ(Contenu(fichier),
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9\r\nth\xC3\xA9\r\n");
   {
     // Appending ANSI text to an existing file adds no mark.
     auto ecrivain = OuvrirEcrivainTexte(fichier.string(), true, false);
     ecrivain->EcrireLigne("€ é 中");
   }
-  EXPECT_EQ(Contenu(fichier), "\xEF\xBB\xBF" "caf\xC3\xA9\r\nth\xC3\xA9\r\n\x80 \xE9 ?\r\n");
+  EXPECT_EQ(Contenu(fichier),
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9\r\nth\xC3\xA9\r\n\x80 \xE9 ?\r\n");
   {
     auto ecrivain = OuvrirEcrivainTexte(fichier.string(), false, false);
     ecrivain->Ecrire("x");

@@ -78,8 +78,7 @@ TEST(FichiersTest, PathPartsAcceptBothSeparators) {
 }
 
 TEST(FichiersTest, TrailingSeparatorIsAddedOnce) {
-  const std::pair<std::string, std::string> cas[] = {
-      {"/a", "/a/"}, {"/a/", "/a/"}, {"C:\\a\\", "C:\\a\\"}, {"", "/"}};
+  const std::pair<std::string, std::string> cas[] = {{"/a", "/a/"}, {"/a/", "/a/"}, {"C:\\a\\", "C:\\a\\"}, {"", "/"}};
   for (auto [chemin, attendu] : cas) {
     AjouterSeparateurFinal(chemin);
     EXPECT_EQ(chemin, attendu);
@@ -164,7 +163,8 @@ TEST_F(CorbeilleTest, DeleteDirectlyOrToTheTrash) {
   EXPECT_EQ(Contenu(Corbeille() / "files" / "rapport été.xlsx"), "1");
   EXPECT_EQ(Contenu(Corbeille() / "files" / "rapport été.2.xlsx"), "2");
   const std::string info = Contenu(Corbeille() / "info" / "rapport été.2.xlsx.trashinfo");
-  EXPECT_TRUE(info.starts_with("[Trash Info]\nPath=" + FDir.Path().string() + "/autre/rapport%20%C3%A9t%C3%A9.xlsx\n"
+  EXPECT_TRUE(info.starts_with("[Trash Info]\nPath=" + FDir.Path().string() +
+                               "/autre/rapport%20%C3%A9t%C3%A9.xlsx\n"
                                "DeletionDate="))
       << info;
 }

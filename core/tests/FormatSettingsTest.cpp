@@ -32,9 +32,9 @@ struct FloatCase {
 
 TEST(FloatToStr, WritesWithTheGivenSettings) {
   const FloatCase cases[] = {
-      {1.5, "1,5"},       {-0.25, "-0,25"},        {45658.5, "45658,5"},
-      {0.1 + 0.2, "0,3"}, {100, "100"},            {0, "0"},
-      {1e20, "1E20"},     {1.5e-7, "1,5E-7"},      {123456789012345678.0, "1,23456789012346E17"},
+      {1.5, "1,5"},       {-0.25, "-0,25"},       {45658.5, "45658,5"},
+      {0.1 + 0.2, "0,3"}, {100, "100"},           {0, "0"},
+      {1e20, "1E20"},     {1.5e-7, "1,5E-7"},     {123456789012345678.0, "1,23456789012346E17"},
       {0.0001, "0,0001"}, {-2.5e-10, "-2,5E-10"},
   };
   for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value, FormatFixe()), c.text) << c.value;
@@ -67,9 +67,9 @@ TEST(StrToFloat, ReadsOnlyTheSettingsForm) {
     std::optional<double> expected;
   };
   const Case cases[] = {
-      {"1,5", 1.5},   {" -2,25 ", -2.25}, {"+3", 3.0},   {",5", 0.5},          {"5,", 5.0},
-      {"1,5E3", 1500}, {"2e-2", 0.02},    {"1.5", {}},   {"1\u00A0000,5", {}}, {"1 000", {}},
-      {"", {}},        {",", {}},         {"1E", {}},    {"abc", {}},          {"1,5x", {}},
+      {"1,5", 1.5},    {" -2,25 ", -2.25}, {"+3", 3.0}, {",5", 0.5},          {"5,", 5.0},
+      {"1,5E3", 1500}, {"2e-2", 0.02},     {"1.5", {}}, {"1\u00A0000,5", {}}, {"1 000", {}},
+      {"", {}},        {",", {}},          {"1E", {}},  {"abc", {}},          {"1,5x", {}},
   };
   for (const auto& c : cases) {
     const auto v = TryStrToFloat(c.text, FormatFixe());
@@ -92,13 +92,10 @@ TEST(DateTimeSerial, EncodesAndDecodesAroundTheEpoch) {
     double serial;
   };
   const Case cases[] = {
-      {{1899, 12, 30, 0, 0, 0, 0}, 0},
-      {{1900, 1, 1, 0, 0, 0, 0}, 2},
-      {{2025, 1, 1, 12, 0, 0, 0}, 45658.5},
-      {{2024, 2, 29, 6, 0, 0, 0}, 45351.25},
+      {{1899, 12, 30, 0, 0, 0, 0}, 0},      {{1900, 1, 1, 0, 0, 0, 0}, 2},
+      {{2025, 1, 1, 12, 0, 0, 0}, 45658.5}, {{2024, 2, 29, 6, 0, 0, 0}, 45351.25},
       {{1899, 12, 29, 6, 0, 0, 0}, -1.25},  // before the epoch the time still runs forwards
-      {{1, 1, 1, 0, 0, 0, 0}, -693593},
-      {{9999, 12, 31, 0, 0, 0, 0}, 2958465},
+      {{1, 1, 1, 0, 0, 0, 0}, -693593},     {{9999, 12, 31, 0, 0, 0, 0}, 2958465},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(EncodeDateTime(c.parts), c.serial) << c.serial;
@@ -135,7 +132,7 @@ TEST(ExpandTwoDigitYear, KeepsWithinTheWindow) {
     int year, window, current, expected;
   };
   const Case cases[] = {
-      {25, 50, 2025, 2025}, {74, 50, 2025, 2074}, {75, 50, 2025, 1975}, {0, 50, 2025, 2000},
+      {25, 50, 2025, 2025}, {74, 50, 2025, 2074}, {75, 50, 2025, 1975},   {0, 50, 2025, 2000},
       {30, 0, 2025, 2030},  {99, 0, 2025, 2099},  {2025, 50, 2025, 2025},
   };
   for (const auto& c : cases) EXPECT_EQ(ExpandTwoDigitYear(c.year, c.window, c.current), c.expected) << c.year;
@@ -161,8 +158,8 @@ TEST(FormatDateTime, PatternLetters) {
       {"h:nn am/pm", soir, "9:05 pm"},
       {"h:nn AM/PM", kJour2025 + 0.25, "6:00 AM"},
       {"h A/P", kJour2025, "12 A"},
-      {"mm", soir, "01"},                       // not after an hour: the month
-      {"hh\"h\"mm", soir, "21h05"},             // quoted literal between hour and minutes
+      {"mm", soir, "01"},            // not after an hour: the month
+      {"hh\"h\"mm", soir, "21h05"},  // quoted literal between hour and minutes
       {"yyyy 'dd' d", midi, "2025 dd 1"},
       {"ddddd", soir, "01/01/2025"},
       {"dddddd", soir, "mercredi 1 janvier 2025"},

@@ -96,7 +96,7 @@ TEST(JournalTest, DefaultFolderIsAWritableSetting) {
     const char* nom;
     const char* variable;  // VANTELO_JOURNAL_DIR
     bool reglageUtilisateur;
-    const char* etat;      // XDG_STATE_HOME
+    const char* etat;  // XDG_STATE_HOME
     std::string attendu;
   };
   const Cas cas[] = {

@@ -53,15 +53,21 @@ TEST_F(LangueTest, LanguageComesFromTheParameterKey) {
       {"integer 1", [](Registry& r) { r.WriteInteger("Langue", 1); }, kLangueEspagnol, 1, kLangueFrancais},
       {"text 2", [](Registry& r) { r.WriteString("Langue", "2"); }, kLangueFrancais, 2, kLangueAnglais},
       {"text with blanks", [](Registry& r) { r.WriteString("Langue", " 3"); }, kLangueFrancais, 3, kLangueEspagnol},
-      {"text not a number", [](Registry& r) { r.WriteString("Langue", "Anglais"); }, kLangueAnglais, 1, kLangueFrancais},
-      {"text with trailing letters", [](Registry& r) { r.WriteString("Langue", "2x"); }, kLangueAnglais, 1, kLangueFrancais},
+      {"text not a number", [](Registry& r) { r.WriteString("Langue", "Anglais"); }, kLangueAnglais, 1,
+       kLangueFrancais},
+      {"text with trailing letters", [](Registry& r) { r.WriteString("Langue", "2x"); }, kLangueAnglais, 1,
+       kLangueFrancais},
       {"empty text", [](Registry& r) { r.WriteString("Langue", ""); }, kLangueAnglais, 1, kLangueFrancais},
       {"binary", [](Registry& r) { r.WriteBinary("Langue", {2}); }, kLangueAnglais, 1, kLangueFrancais},
       {"list", [](Registry& r) { r.WriteMultiString("Langue", {"2"}); }, kLangueAnglais, 1, kLangueFrancais},
-      {"integer 4 keeps the language", [](Registry& r) { r.WriteInteger("Langue", 4); }, kLangueAnglais, 4, kLangueAnglais},
-      {"integer 0 keeps the language", [](Registry& r) { r.WriteInteger("Langue", 0); }, kLangueAnglais, 0, kLangueAnglais},
-      {"negative keeps the language", [](Registry& r) { r.WriteInteger("Langue", -2); }, kLangueEspagnol, -2, kLangueEspagnol},
-      {"text 4 keeps the language", [](Registry& r) { r.WriteString("Langue", "4"); }, kLangueAnglais, 4, kLangueAnglais},
+      {"integer 4 keeps the language", [](Registry& r) { r.WriteInteger("Langue", 4); }, kLangueAnglais, 4,
+       kLangueAnglais},
+      {"integer 0 keeps the language", [](Registry& r) { r.WriteInteger("Langue", 0); }, kLangueAnglais, 0,
+       kLangueAnglais},
+      {"negative keeps the language", [](Registry& r) { r.WriteInteger("Langue", -2); }, kLangueEspagnol, -2,
+       kLangueEspagnol},
+      {"text 4 keeps the language", [](Registry& r) { r.WriteString("Langue", "4"); }, kLangueAnglais, 4,
+       kLangueAnglais},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,8 +118,7 @@ TEST_F(LangueTest, EachProductReadsItsOwnHive) {
 TEST_F(LangueTest, ConsoleFallsBackToTheCurrentUser) {
   SetProduitType(pConsole);
   // Nothing under the hive of all users: the same key is read from the current user's hive.
-  Ecrire([](Registry& r) { r.WriteInteger("Langue", 2); }, HKEY_CURRENT_USER,
-         std::string(".DEFAULT\\") + kParametre);
+  Ecrire([](Registry& r) { r.WriteInteger("Langue", 2); }, HKEY_CURRENT_USER, std::string(".DEFAULT\\") + kParametre);
   InitialiserLangue();
   EXPECT_EQ(LangueActive(), kLangueAnglais);
 

@@ -46,8 +46,8 @@ TEST(PasswordScramblerTest, NarrowFormHoldsCodesUpTo710WhateverTheKeyAndSalt) {
     std::string scrambled;
   };
   const Case cases[] = {
-      {"\xCB\x86", "399999"},         // U+02C6 = 710: 90+710+99+100
-      {"\xCB\x87", "399U1601000"},    // U+02C7 = 711 would need a fourth digit
+      {"\xCB\x86", "399999"},           // U+02C6 = 710: 90+710+99+100
+      {"\xCB\x87", "399U1601000"},      // U+02C7 = 711 would need a fourth digit
       {"\xEF\xBF\xBF", "399U1665824"},  // U+FFFF, the largest code unit
   };
   for (const auto& c : cases) {
@@ -80,12 +80,8 @@ TEST(PasswordScramblerTest, EveryPasswordRoundTripsAndOlderReadersNeverMisreadOn
     bool olderReadersReadIt;
   };
   const Case cases[] = {
-      {"", true},
-      {"Pässwörd ÿ", true},
-      {"\xCB\x86", true},  // U+02C6, the last code of the narrow form
-      {"€uro", false},
-      {"Prix 5€", false},
-      {"\xF0\x9F\x94\x91 clé", false},
+      {"", true},      {"Pässwörd ÿ", true}, {"\xCB\x86", true},  // U+02C6, the last code of the narrow form
+      {"€uro", false}, {"Prix 5€", false},   {"\xF0\x9F\x94\x91 clé", false},
       {"密码", false},
   };
   for (const auto& c : cases) {
@@ -103,11 +99,11 @@ TEST(PasswordScramblerTest, EveryPasswordRoundTripsAndOlderReadersNeverMisreadOn
 
 TEST(PasswordScramblerTest, MalformedWideFormsFail) {
   const char* const texts[] = {
-      "300U160852",         // not a whole group
-      "300U160852900",      // a partial group after a whole one
-      "300U16085a9",        // not digits
-      "300U1699999",        // beyond the largest code unit
-      "399U1600100",        // below zero
+      "300U160852",     // not a whole group
+      "300U160852900",  // a partial group after a whole one
+      "300U16085a9",    // not digits
+      "300U1699999",    // beyond the largest code unit
+      "399U1600100",    // below zero
   };
   for (const char* text : texts) EXPECT_THROW(UnscramblePassword(text, kKey), ExceptionDetail) << text;
 }
@@ -152,7 +148,7 @@ TEST(PasswordScramblerTest, TextsNotInScrambledFormAreReadAsIs) {
   const Case cases[] = {
       {"", ""},
       {"motdepasse", "motdepasse"},
-      {"12", "12"},       // fewer than three digits: a clear password
+      {"12", "12"},  // fewer than three digits: a clear password
       {"1a2345", "1a2345"},
       {"30723727", "A"},  // trailing partial group ignored
   };

@@ -30,13 +30,11 @@ TEST_P(IsPermisTest, OwnerEveryoneOrAdministratorOrExactName) {
   EXPECT_EQ(objet.IsPermis(&user), GetParam().attendu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IsPermisTest,
-                         ::testing::Values(PermisCase{"Tous", "jdupont", false, true},
-                                           PermisCase{"Tous", "Admin", true, true},
-                                           PermisCase{"jdupont", "JDupont", false, false},
-                                           PermisCase{"jdupont", "jdupont", false, true},
-                                           PermisCase{"jdupont", "Admin", true, true},
-                                           PermisCase{"", "jdupont", false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsPermisTest,
+    ::testing::Values(PermisCase{"Tous", "jdupont", false, true}, PermisCase{"Tous", "Admin", true, true},
+                      PermisCase{"jdupont", "JDupont", false, false}, PermisCase{"jdupont", "jdupont", false, true},
+                      PermisCase{"jdupont", "Admin", true, true}, PermisCase{"", "jdupont", false, false}));
 
 TEST(TzrPermission, UnsavedOwnerChangeGrantsNothing) {
   TzrPermission objet(nullptr);

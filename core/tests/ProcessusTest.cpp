@@ -37,7 +37,8 @@ int MembresVivants(pid_t groupe) {
 TEST(ProcessusTest, CommandLinesSplitLikeWindowsPrograms) {
   const std::pair<std::string, std::vector<std::string>> cas[] = {
       {"a b\tc", {"a", "b", "c"}},
-      {"  TortoiseProc \"/command:update /path:\"\"C:\\a b\"\"\" ", {"TortoiseProc", "/command:update /path:\"C:\\a b\""}},
+      {"  TortoiseProc \"/command:update /path:\"\"C:\\a b\"\"\" ",
+       {"TortoiseProc", "/command:update /path:\"C:\\a b\""}},
       {R"(x "" y)", {"x", "", "y"}},
       {R"(a\\b "c\"d" e\\\"f g\\"h i")", {R"(a\\b)", "c\"d", "e\\\"f", "g\\h i"}},
       {"", {}},

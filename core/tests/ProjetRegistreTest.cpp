@@ -23,11 +23,11 @@ class ProjetRegistreTest : public ::testing::Test {
 
 TEST_F(ProjetRegistreTest, DefaultHiveFollowsTheProductType) {
   const std::tuple<TProduitType, bool, RootKey> cases[] = {
-      {pAucun, false, HKEY_CURRENT_USER},        {pBuilder, false, HKEY_CURRENT_USER},
-      {pData, true, HKEY_CURRENT_USER},          {pConsole, false, HKEY_USERS},
-      {pIntake, false, HKEY_LOCAL_MACHINE},      {pIntakeWin, false, HKEY_LOCAL_MACHINE},
+      {pAucun, false, HKEY_CURRENT_USER},         {pBuilder, false, HKEY_CURRENT_USER},
+      {pData, true, HKEY_CURRENT_USER},           {pConsole, false, HKEY_USERS},
+      {pIntake, false, HKEY_LOCAL_MACHINE},       {pIntakeWin, false, HKEY_LOCAL_MACHINE},
       {pMessengerRun, false, HKEY_LOCAL_MACHINE}, {pMessengerRunWin, false, HKEY_LOCAL_MACHINE},
-      {pMessenger, false, HKEY_CURRENT_USER},    {pMessenger, true, HKEY_LOCAL_MACHINE},
+      {pMessenger, false, HKEY_CURRENT_USER},     {pMessenger, true, HKEY_LOCAL_MACHINE},
   };
   for (const auto& [type, background, expected] : cases) {
     SCOPED_TRACE(static_cast<int>(type));

@@ -51,29 +51,39 @@ TEST_F(RegistryTest, EveryTypeSurvivesTheFile) {
   };
   const std::vector<std::uint8_t> bytes = {0x00, 0xff, 0x10, 0x7f};
   const std::vector<Case> cases = {
-      {"empty text", [](Registry& r) { r.WriteString("v", ""); }, [](const Registry& r) { EXPECT_EQ(r.ReadString("v"), ""); }},
+      {"empty text", [](Registry& r) { r.WriteString("v", ""); },
+       [](const Registry& r) { EXPECT_EQ(r.ReadString("v"), ""); }},
       {"escapes", [](Registry& r) { r.WriteString("v", "a\"b\\c\r\nd\te\x01\x7f"); },
        [](const Registry& r) { EXPECT_EQ(r.ReadString("v"), "a\"b\\c\r\nd\te\x01\x7f"); }},
       {"utf-8", [](Registry& r) { r.WriteString("v", "Système € ñ"); },
        [](const Registry& r) { EXPECT_EQ(r.ReadString("v"), "Système € ñ"); }},
       {"text like a key line", [](Registry& r) { r.WriteString("v", "\n[Other]\n\"x\"=integer:1"); },
        [](const Registry& r) { EXPECT_EQ(r.ReadString("v"), "\n[Other]\n\"x\"=integer:1"); }},
-      {"zero", [](Registry& r) { r.WriteInteger("v", 0); }, [](const Registry& r) { EXPECT_EQ(r.ReadInteger("v"), 0); }},
+      {"zero", [](Registry& r) { r.WriteInteger("v", 0); },
+       [](const Registry& r) { EXPECT_EQ(r.ReadInteger("v"), 0); }},
       {"minimum", [](Registry& r) { r.WriteInteger("v", INT32_MIN); },
        [](const Registry& r) { EXPECT_EQ(r.ReadInteger("v"), INT32_MIN); }},
       {"maximum", [](Registry& r) { r.WriteInteger("v", INT32_MAX); },
        [](const Registry& r) { EXPECT_EQ(r.ReadInteger("v"), INT32_MAX); }},
-      {"no bytes", [](Registry& r) { r.WriteBinary("v", {}); }, [](const Registry& r) { EXPECT_TRUE(r.ReadBinary("v").empty()); }},
-      {"bytes", [&](Registry& r) { r.WriteBinary("v", bytes); }, [&](const Registry& r) { EXPECT_EQ(r.ReadBinary("v"), bytes); }},
+      {"no bytes", [](Registry& r) { r.WriteBinary("v", {}); },
+       [](const Registry& r) { EXPECT_TRUE(r.ReadBinary("v").empty()); }},
+      {"bytes", [&](Registry& r) { r.WriteBinary("v", bytes); },
+       [&](const Registry& r) { EXPECT_EQ(r.ReadBinary("v"), bytes); }},
       {"empty list", [](Registry& r) { r.WriteMultiString("v", {}); },
        [](const Registry& r) { EXPECT_TRUE(r.ReadMultiString("v").empty()); }},
       {"list of one empty text", [](Registry& r) { r.WriteMultiString("v", {""}); },
        [](const Registry& r) { EXPECT_EQ(r.ReadMultiString("v"), std::vector<std::string>{""}); }},
-      {"list", [](Registry& r) { r.WriteMultiString("v", {"a", "b,\"c\"", "d\ne"}); },
-       [](const Registry& r) { EXPECT_EQ(r.ReadMultiString("v"), (std::vector<std::string>{"a", "b,\"c\"", "d\ne"})); }},
+      {"list",
+       [](Registry& r) {
+         r.WriteMultiString("v", {"a", "b,\"c\"", "d\ne"});
+       },
+       [](const Registry& r) {
+         EXPECT_EQ(r.ReadMultiString("v"), (std::vector<std::string>{"a", "b,\"c\"", "d\ne"}));
+       }},
       {"odd value name", [](Registry& r) { r.WriteString("\"=x\\\n", "ok"); },
        [](const Registry& r) { EXPECT_EQ(r.ReadString("\"=X\\\n"), "ok"); }},
-      {"default value", [](Registry& r) { r.WriteInteger("", 7); }, [](const Registry& r) { EXPECT_EQ(r.ReadInteger(""), 7); }},
+      {"default value", [](Registry& r) { r.WriteInteger("", 7); },
+       [](const Registry& r) { EXPECT_EQ(r.ReadInteger(""), 7); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,8 +103,9 @@ TEST_F(RegistryTest, TheFileIsReadableTextAndHandWrittenFilesAreRead) {
   registry.WriteInteger("Langue", 2);
   registry.WriteString("Host", "serveur");
   const std::string written = ReadFileText(HiveFile(HKEY_CURRENT_USER));
-  EXPECT_NE(written.find("[Software\\Meridane\\Vantelo5\\Parametre]\n\"Host\"=text:\"serveur\"\n\"Langue\"=integer:2\n"),
-            std::string::npos)
+  EXPECT_NE(
+      written.find("[Software\\Meridane\\Vantelo5\\Parametre]\n\"Host\"=text:\"serveur\"\n\"Langue\"=integer:2\n"),
+      std::string::npos)
       << written;
 
   WriteFileText(HiveFile(HKEY_CURRENT_USER),
@@ -327,8 +338,7 @@ TEST_F(RegistryTest, ReadOnlyFolderIsReadButNotWritten) {
         Registry registry(HKEY_LOCAL_MACHINE);
         registry.OpenKey(kParametre, create);
         ++failed;  // must not be opened for writing
-      } catch (const ExceptionDetail&) {
-      }
+      } catch (const ExceptionDetail&) {}
     }
     return failed;
   });

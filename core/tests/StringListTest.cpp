@@ -21,13 +21,13 @@ TEST_P(CommaTextWrite, WritesAndReadsBack) {
   EXPECT_EQ(relu.Lignes(), GetParam().items);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommaTextWrite,
-    ::testing::Values(CommaCase{{}, ""}, CommaCase{{""}, "\"\""}, CommaCase{{"a", "b"}, "a,b"},
-                      CommaCase{{"a b", "c"}, "\"a b\",c"}, CommaCase{{"x,y"}, "\"x,y\""},
-                      CommaCase{{"say \"hi\""}, "\"say \"\"hi\"\"\""}, CommaCase{{"a", "", "b"}, "a,,b"},
-                      CommaCase{{"tab\there"}, "\"tab\there\""}, CommaCase{{"Nom=Anglais", "Id=EN"}, "Nom=Anglais,Id=EN"},
-                      CommaCase{{"é,ü"}, "\"é,ü\""}));
+INSTANTIATE_TEST_SUITE_P(Cases, CommaTextWrite,
+                         ::testing::Values(CommaCase{{}, ""}, CommaCase{{""}, "\"\""}, CommaCase{{"a", "b"}, "a,b"},
+                                           CommaCase{{"a b", "c"}, "\"a b\",c"}, CommaCase{{"x,y"}, "\"x,y\""},
+                                           CommaCase{{"say \"hi\""}, "\"say \"\"hi\"\"\""},
+                                           CommaCase{{"a", "", "b"}, "a,,b"}, CommaCase{{"tab\there"}, "\"tab\there\""},
+                                           CommaCase{{"Nom=Anglais", "Id=EN"}, "Nom=Anglais,Id=EN"},
+                                           CommaCase{{"é,ü"}, "\"é,ü\""}));
 
 struct ReadCase {
   std::string texte;
@@ -43,13 +43,13 @@ TEST_P(CommaTextRead, FollowsTheReadingRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommaTextRead,
-                         ::testing::Values(ReadCase{"a b", {"a", "b"}},           // unquoted blanks separate
-                                           ReadCase{"a,", {"a", ""}},             // trailing comma adds an item
-                                           ReadCase{",", {"", ""}},               //
-                                           ReadCase{"  a , b  ", {"a", "b"}},     // blanks around items skipped
-                                           ReadCase{"\"ab\"cd", {"ab", "cd"}},    // text after a closing quote
+                         ::testing::Values(ReadCase{"a b", {"a", "b"}},         // unquoted blanks separate
+                                           ReadCase{"a,", {"a", ""}},           // trailing comma adds an item
+                                           ReadCase{",", {"", ""}},             //
+                                           ReadCase{"  a , b  ", {"a", "b"}},   // blanks around items skipped
+                                           ReadCase{"\"ab\"cd", {"ab", "cd"}},  // text after a closing quote
                                            ReadCase{"\"unterminated", {"unterminated"}},
-                                           ReadCase{"\"a\"\"", {"a\""}},          // malformed: no crash
+                                           ReadCase{"\"a\"\"", {"a\""}},  // malformed: no crash
                                            ReadCase{"\"\"", {""}}));
 
 TEST(StringList, NameValueLookUpIgnoresAsciiCaseAndEmptyValueRemoves) {

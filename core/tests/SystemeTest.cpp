@@ -17,8 +17,19 @@ double Date(int annee, unsigned mois, unsigned jour) {
 }
 
 // TFrequenceMAJType values in their declared order.
-enum { fAucune, fManuelle, fUnique, fQuotidienne, fHebdomadaire, fMensuelle, fBimestrielle,
-       fTrimestrielle, fQuadrimestrielle, fSemestrielle, fAnnuelle };
+enum {
+  fAucune,
+  fManuelle,
+  fUnique,
+  fQuotidienne,
+  fHebdomadaire,
+  fMensuelle,
+  fBimestrielle,
+  fTrimestrielle,
+  fQuadrimestrielle,
+  fSemestrielle,
+  fAnnuelle
+};
 
 TEST(SystemeTest, DateConversionMatchesKnownSerials) {
   EXPECT_EQ(Date(1899, 12, 30), 0);
@@ -38,7 +49,7 @@ TEST(SystemeTest, UpdateFrequencies) {
       {fQuotidienne, Date(2024, 3, 5), Date(2020, 7, 9), true},
       {fUnique, Date(2024, 3, 5) + 0.9, Date(2024, 3, 5) + 0.1, true},
       {fUnique, Date(2024, 3, 6), Date(2024, 3, 5) + 0.99, false},
-      {fHebdomadaire, Date(2024, 3, 12), Date(2024, 2, 27), true},   // Tuesdays
+      {fHebdomadaire, Date(2024, 3, 12), Date(2024, 2, 27), true},  // Tuesdays
       {fHebdomadaire, Date(2024, 3, 13), Date(2024, 2, 27), false},
       {fMensuelle, Date(2024, 3, 31), Date(2024, 1, 31), true},
       {fMensuelle, Date(2024, 4, 30), Date(2024, 1, 31), false},

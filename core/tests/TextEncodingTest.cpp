@@ -11,11 +11,9 @@ TEST(TextEncodingTest, AnsiFormFollowsCodePage1252) {
     const char* ansi;
   };
   const Case cases[] = {
-      {"", ""},
-      {"abc", "abc"},
-      {"é€œ", "\xE9\x80\x9C"},  // Latin-1 and the 0x80-0x9F extras of 1252
-      {"Ā→x", "??x"},           // missing from the code page: the platform's default character
-      {"😀", "?"},               // one character, one "?", whatever its UTF-8 length
+      {"", ""},       {"abc", "abc"}, {"é€œ", "\xE9\x80\x9C"},  // Latin-1 and the 0x80-0x9F extras of 1252
+      {"Ā→x", "??x"},  // missing from the code page: the platform's default character
+      {"😀", "?"},      // one character, one "?", whatever its UTF-8 length
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
 }
@@ -33,8 +31,12 @@ TEST(TextEncodingTest, AnsiBytesReadBackIncludingUndefinedOnes) {
 TEST(TextEncodingTest, Utf16LeHandlesSurrogatePairsAndDamage) {
   EXPECT_EQ(Utf8ToUtf16Le("A😀"), std::string("A\0\x3D\xD8\x00\xDE", 6));
   EXPECT_EQ(Utf16LeToUtf8(std::string("A\0\x3D\xD8\x00\xDE", 6)), "A😀");
-  EXPECT_EQ(Utf16LeToUtf8(std::string("\x3D\xD8" "A\0", 4)), "\xEF\xBF\xBD" "A");  // lone surrogate
-  EXPECT_EQ(Utf16LeToUtf8(std::string("A\0B", 3)), "A");                            // odd last byte
+  EXPECT_EQ(Utf16LeToUtf8(std::string("\x3D\xD8"
+                                      "A\0",
+                                      4)),
+            "\xEF\xBF\xBD"
+            "A");                                         // lone surrogate
+  EXPECT_EQ(Utf16LeToUtf8(std::string("A\0B", 3)), "A");  // odd last byte
 }
 
 TEST(TextEncodingTest, InvalidUtf8BecomesReplacementCharacter) {
@@ -45,13 +47,19 @@ TEST(TextEncodingTest, InvalidUtf8BecomesReplacementCharacter) {
   const Case cases[] = {
       {"ok", "ok"},
       {"a\xFFz", "a\xEF\xBF\xBDz"},
-      {"\xC3", "\xEF\xBF\xBD"},                  // truncated at the end
-      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong "/"
+      {"\xC3", "\xEF\xBF\xBD"},                                  // truncated at the end
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong "/"
       {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // encoded surrogate
-      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},      // a real U+FFFD stays one
+      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},                          // a real U+FFFD stays one
       // Damage after and between long ASCII stretches, which are skipped a word at a time.
-      {"0123456789abcdef\xFF" "0123456789", "0123456789abcdef\xEF\xBF\xBD" "0123456789"},
-      {"01234567\xC3\xA9" "01234567\xE2\x82", "01234567\xC3\xA9" "01234567\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"0123456789abcdef\xFF"
+       "0123456789",
+       "0123456789abcdef\xEF\xBF\xBD"
+       "0123456789"},
+      {"01234567\xC3\xA9"
+       "01234567\xE2\x82",
+       "01234567\xC3\xA9"
+       "01234567\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SanitizeUtf8(c.input), c.expected) << c.input;

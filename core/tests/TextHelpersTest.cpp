@@ -30,14 +30,16 @@ FormatSettings MachinePoint() {
 
 TEST(Utf8, CountsAndCutsByCodePoint) {
   EXPECT_EQ(Utf8Length("été"), 3u);
-  EXPECT_EQ(Utf8Length("a\xFF" "b"), 3u);  // a stray byte counts as one
+  EXPECT_EQ(Utf8Length("a\xFF"
+                       "b"),
+            3u);  // a stray byte counts as one
   EXPECT_EQ(Utf8Left("élan", 2), "él");
   EXPECT_EQ(Utf8Left("ab", 5), "ab");
 }
 
 TEST(IsMotReserveSQL, ComparesExactly) {
   const std::pair<const char*, bool> cases[] = {
-      {"SELECT", true}, {"select", false}, {"END-EXEC", true}, {"UNNAMED", true}, {"ABSOLUTE", true},
+      {"SELECT", true}, {"select", false}, {"END-EXEC", true}, {"UNNAMED", true},  {"ABSOLUTE", true},
       {"TOP", false},   {"LIMIT", false},  {"", false},        {"SELECT ", false},
   };
   for (const auto& [mot, attendu] : cases) EXPECT_EQ(IsMotReserveSQL(mot), attendu) << mot;
@@ -100,21 +102,14 @@ TEST(PosCaractereHorsChaine, SkipsQuotesBracketsAndOtherDepths) {
     int occurrence, profondeur, debut, attendu;
   };
   const Case cases[] = {
-      {"A(B,C),D", ',', 1, 0, 1, 7},
-      {"A(B,C),D", ',', 1, 1, 1, 4},
+      {"A(B,C),D", ',', 1, 0, 1, 7}, {"A(B,C),D", ',', 1, 1, 1, 4},
       {"A(B,C),D", ')', 1, 1, 1, 6},  // the parenthesis closing the first one
-      {"f(a,b,c)", ',', 2, 1, 1, 6},
-      {"f(a,b,c)", ',', 3, 1, 1, -1},
-      {"'a,b',c", ',', 1, 0, 1, 6},
-      {"\"a,b\",c", ',', 1, 0, 1, 6},
-      {"[a,b],c", ',', 1, 0, 1, 6},
-      {"\"it's\",x", ',', 1, 0, 1, 7},  // a single quote inside double quotes
-      {"a,b,c", ',', 1, 0, 3, 4},
-      {"(a,b)", ',', 1, 0, 2, 3},       // depth counts from the start position
-      {"a,b", ',', 1, 0, 4, -1},
-      {"a'b", '\'', 1, 0, 1, 2},        // a searched quote does not open a string
-      {"x[y]", '[', 1, 0, 1, 2},
-      {"x[y]z]", ']', 2, 0, 1, 6},      // a found "]" stays inside the name
+      {"f(a,b,c)", ',', 2, 1, 1, 6}, {"f(a,b,c)", ',', 3, 1, 1, -1},
+      {"'a,b',c", ',', 1, 0, 1, 6},  {"\"a,b\",c", ',', 1, 0, 1, 6},
+      {"[a,b],c", ',', 1, 0, 1, 6},  {"\"it's\",x", ',', 1, 0, 1, 7},  // a single quote inside double quotes
+      {"a,b,c", ',', 1, 0, 3, 4},    {"(a,b)", ',', 1, 0, 2, 3},       // depth counts from the start position
+      {"a,b", ',', 1, 0, 4, -1},     {"a'b", '\'', 1, 0, 1, 2},        // a searched quote does not open a string
+      {"x[y]", '[', 1, 0, 1, 2},     {"x[y]z]", ']', 2, 0, 1, 6},      // a found "]" stays inside the name
       {"", ',', 1, 0, 1, -1},
   };
   for (const auto& c : cases) {
@@ -130,15 +125,10 @@ TEST(PosCaracteresHorsChaine, FindsEitherCharacter) {
     int occurrence, profondeur, attendu;
   };
   const Case cases[] = {
-      {"a+b-c", '+', '-', 2, 0, 4},
-      {"(a+b)-c", '+', '-', 1, 0, 6},
-      {"(a+b)-c", '+', '-', 1, 1, 3},
-      {"\"a+b\"-c", '+', '-', 1, 0, 6},
-      {"'a+b'-c", '+', '-', 1, 0, 3},  // single quotes have no effect here
-      {"[a+b]-c", '+', '-', 1, 0, 6},
-      {"[a]]", ']', ']', 1, 0, 3},     // the closing bracket is examined
-      {"a\"b", '"', '"', 1, 0, 2},
-      {"abc", '+', '-', 1, 0, -1},
+      {"a+b-c", '+', '-', 2, 0, 4},     {"(a+b)-c", '+', '-', 1, 0, 6}, {"(a+b)-c", '+', '-', 1, 1, 3},
+      {"\"a+b\"-c", '+', '-', 1, 0, 6}, {"'a+b'-c", '+', '-', 1, 0, 3},  // single quotes have no effect here
+      {"[a+b]-c", '+', '-', 1, 0, 6},   {"[a]]", ']', ']', 1, 0, 3},     // the closing bracket is examined
+      {"a\"b", '"', '"', 1, 0, 2},      {"abc", '+', '-', 1, 0, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PosCaracteresHorsChaine(c.texte, c.c1, c.c2, c.occurrence, c.profondeur), c.attendu) << c.texte;
@@ -152,8 +142,10 @@ TEST(MotAPosition, WordAroundThePosition) {
     const char* attendu;
   };
   const Case cases[] = {
-      {"abc12def", 6, "def"}, {"abc12def", 4, "abc12def"}, {"a + b", 3, "+"}, {"x_y z", 2, "x_y"},
-      {"x_y z", 5, "z"},      {"abc", 0, ""},              {"abc", 4, ""},    {"aéb", 3, "é"},
+      {"abc12def", 6, "def"}, {"abc12def", 4, "abc12def"},
+      {"a + b", 3, "+"},      {"x_y z", 2, "x_y"},
+      {"x_y z", 5, "z"},      {"abc", 0, ""},
+      {"abc", 4, ""},         {"aéb", 3, "é"},
   };
   for (const auto& c : cases) EXPECT_EQ(MotAPosition(c.texte, c.position), c.attendu) << c.texte << c.position;
 }
@@ -197,8 +189,8 @@ TEST(ComparerVersion, PartByPartAsIntegers) {
     int attendu;
   };
   const Case cases[] = {
-      {"9.0.1", "9.0", false, 1},      {"9.0.1.5", "9.0.1.7", true, 0}, {"9.0.1.5", "9.0.1.7", false, -1},
-      {"9.10", "9.9", false, 1},       {"1", "1.0.0.0", false, 0},      {"9.0.1.x", "9.0.1", true, 0},
+      {"9.0.1", "9.0", false, 1}, {"9.0.1.5", "9.0.1.7", true, 0}, {"9.0.1.5", "9.0.1.7", false, -1},
+      {"9.10", "9.9", false, 1},  {"1", "1.0.0.0", false, 0},      {"9.0.1.x", "9.0.1", true, 0},
       {"8.9.9.9", "9", true, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(ComparerVersion(c.v1, c.v2, c.sansBuild), c.attendu) << c.v1 << " " << c.v2;
@@ -302,9 +294,7 @@ TEST(LibelleTotal, TakesTheProjectLabelOfTheAggregation) {
     const char* attendu;
   };
   const Case cases[] = {
-      {aSomme, &anglais, "Sum"},
-      {aSomme, nullptr, "Somme"},
-      {aNombreDeSansDoublon, &anglais, "Distinct count"},
+      {aSomme, &anglais, "Sum"},    {aSomme, nullptr, "Somme"}, {aNombreDeSansDoublon, &anglais, "Distinct count"},
       {aDefaut, &anglais, "Total"},  // no translation: the name
       {aMoyenne, &anglais, ""},      // the project has no such label
       {aAucune, &anglais, ""},

@@ -196,15 +196,14 @@ TEST(TreeModel, AlphabeticalComparison) {
     int signe;
   };
   const Cas cas[] = {
-      {"abc", "ABD", -1},           // case ignored
-      {"Zèbre", "zebre", -1},       // equal letters: bytes decide ("Z" before "z")
-      {"élan", "Etat", -1},         // accents ignored
-      {"Œuvre", "Ouest", 1},        // the ligature sorts as its first letter
-      {"Straße", "Strasz", -1},     // "ß" sorts as "s"
-      {"Nord", "Nord", 0},
-      {"Nord", "Nord-Est", -1},     // a prefix first
-      {"\xff", "a", 1},             // an invalid byte keeps its value
-      {"a\xc3", "a\xc3\xa9", -1},   // a truncated sequence is a byte, not a letter
+      {"abc", "ABD", -1},                                    // case ignored
+      {"Zèbre", "zebre", -1},                                // equal letters: bytes decide ("Z" before "z")
+      {"élan", "Etat", -1},                                  // accents ignored
+      {"Œuvre", "Ouest", 1},                                 // the ligature sorts as its first letter
+      {"Straße", "Strasz", -1},                              // "ß" sorts as "s"
+      {"Nord", "Nord", 0},        {"Nord", "Nord-Est", -1},  // a prefix first
+      {"\xff", "a", 1},                                      // an invalid byte keeps its value
+      {"a\xc3", "a\xc3\xa9", -1},                            // a truncated sequence is a byte, not a letter
   };
   for (const Cas& c : cas) {
     const int r = CompareAlpha(c.a, c.b);

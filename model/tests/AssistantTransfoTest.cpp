@@ -9,7 +9,8 @@
 namespace vantelo {
 namespace {
 
-TzrAssistantTransfo Assistant(const std::vector<std::pair<std::string, std::string>>& aPaires, const std::string& aSinon) {
+TzrAssistantTransfo Assistant(const std::vector<std::pair<std::string, std::string>>& aPaires,
+                              const std::string& aSinon) {
   TzrAssistantTransfo assistant;
   for (const auto& [si, alors] : aPaires) {
     auto paire = std::make_unique<TzrSiAlors>();

@@ -156,11 +156,11 @@ TEST_F(ChampBIFormule, DatabaseFormulaReferencesAndTheirErrors) {
     const char* texte;
     const char* erreur;
   };
-  for (const Cas& cas : {Cas{"[Remise]*2", "Champ Remise introuvable dans le modèle Ventes/Suivi"},
-                         Cas{"[(T9).(CODE)]", "Table T9 introuvable"},
-                         Cas{"[(T1).(NON)]", "Champ NON inexistant dans la table T1"},
-                         Cas{"[Interne]*2",
-                             "Le champ transformé Interne est interdit dans le champ calculé par la base de données F"}}) {
+  for (const Cas& cas :
+       {Cas{"[Remise]*2", "Champ Remise introuvable dans le modèle Ventes/Suivi"},
+        Cas{"[(T9).(CODE)]", "Table T9 introuvable"}, Cas{"[(T1).(NON)]", "Champ NON inexistant dans la table T1"},
+        Cas{"[Interne]*2",
+            "Le champ transformé Interne est interdit dans le champ calculé par la base de données F"}}) {
     TzrChampBI* champ = Formule("F", ftzrNumerique, cas.texte, cBDD);
     try {
       champ->FormuleSQL(false, false, 1, {}, 0);
@@ -187,8 +187,8 @@ TEST_F(ChampBIFormule, SourceColumnsOfEveryKindOfField) {
     bool isExclureAgreged;
     std::vector<TzrComponent*> attendu;
   };
-  for (const Cas& cas : {Cas{bdd, true, {prix, qte}}, Cas{interne, true, {prix, qte, montant}},
-                         Cas{agrege, true, {}}, Cas{agrege, false, {code}}}) {
+  for (const Cas& cas : {Cas{bdd, true, {prix, qte}}, Cas{interne, true, {prix, qte, montant}}, Cas{agrege, true, {}},
+                         Cas{agrege, false, {code}}}) {
     TzrChampList colonnes;
     cas.champ->RemplirChampSourceUtilise(colonnes, cas.isExclureAgreged, true);
     EXPECT_EQ(colonnes.Items(), cas.attendu) << cas.champ->GetNom();

@@ -96,7 +96,8 @@ TEST(NomSQL, Validity) {
   struct {
     const char* nom;
     bool valide;
-  } cas[] = {{"CDATE_", true}, {"A", true}, {"", false}, {"_A", false}, {"1A", false}, {"cDATE", false}, {"C-D", false}};
+  } cas[] = {{"CDATE_", true}, {"A", true},      {"", false},   {"_A", false},
+             {"1A", false},    {"cDATE", false}, {"C-D", false}};
   for (const auto& c : cas) EXPECT_EQ(TzrChampBI::ClassIsNomSQLValide(c.nom), c.valide) << c.nom;
 }
 
@@ -148,7 +149,8 @@ TEST(ValeurLigne, BooleansAcceptFrenchWordsLocally) {
   struct {
     const char* texte;
     bool valeur;
-  } cas[] = {{"Vrai", true}, {"VRAI", true}, {"faux", false}, {"True", true}, {"false", false}, {"-1", true}, {"0", false}};
+  } cas[] = {{"Vrai", true},   {"VRAI", true}, {"faux", false}, {"True", true},
+             {"false", false}, {"-1", true},   {"0", false}};
   for (const auto& c : cas) {
     champ.SetValeurTexte(c.texte);
     EXPECT_EQ(champ.GetValeurBooleen(nullptr), c.valeur) << c.texte;

@@ -18,8 +18,8 @@ using testing::ScopedProduit;
 
 // Groups by name and conditions by their first value: "R(a|G0(b|c))".
 std::string Forme(const TzrFiltreGroupe& aGroupe) {
-  std::string forme = aGroupe.GetNom() + (aGroupe.IsNot() ? "!" : "") +
-                      (aGroupe.OperateurLogique() == opEt ? "&(" : "|(");
+  std::string forme =
+      aGroupe.GetNom() + (aGroupe.IsNot() ? "!" : "") + (aGroupe.OperateurLogique() == opEt ? "&(" : "|(");
   for (std::size_t i = 0; i < aGroupe.zrFiltreList()->Count(); ++i) {
     TzrFiltreGeneral* enfant = aGroupe.zrFiltreList()->GetItem(i);
     EXPECT_EQ(enfant->zrGroupeParent(), &aGroupe);
@@ -43,8 +43,7 @@ TEST_F(Affichage, ConditionTexts) {
   EXPECT_EQ(filtre->GetTexteAfficher(nullptr, {}, true), " C.NOM  &lt;> a&lt;b,c&d");
   filtre->SetIsNot(true);
   filtre->IsAvecEmpty = true;
-  EXPECT_EQ(filtre->GetTexteAfficher(nullptr, {}, false),
-            Msg(strrs_Non) + "  (C.NOM  <> a<b,c&d OR C.NOM  IS NULL) ");
+  EXPECT_EQ(filtre->GetTexteAfficher(nullptr, {}, false), Msg(strrs_Non) + "  (C.NOM  <> a<b,c&d OR C.NOM  IS NULL) ");
 
   TzrFiltre* entre = Condition(montant, opComprisEntre, {"1"});
   entre->SetValeur2("5");

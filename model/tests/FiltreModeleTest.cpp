@@ -118,18 +118,18 @@ TEST_P(MarqueTest, ChangeMarksTheModelOnceAndClearsDatesAsSpecified) {
 
 INSTANTIATE_TEST_SUITE_P(
     Accessors, MarqueTest,
-    ::testing::Values(
-        MarqueCas{"IsNot", [](TzrFiltre& f, TzrChamp*) { f.SetIsNot(true); }, true},
-        MarqueCas{"IsActif", [](TzrFiltre& f, TzrChamp*) { f.SetIsActif(false); }, true},
-        MarqueCas{"zrChamp", [](TzrFiltre& f, TzrChamp* c) { f.SetzrChamp(c); }, true},
-        MarqueCas{"Agregation", [](TzrFiltre& f, TzrChamp*) { f.SetAgregation(aSomme); }, true},
-        MarqueCas{"Operateur", [](TzrFiltre& f, TzrChamp*) { f.SetOperateur(opContient); }, true},
-        MarqueCas{"Valeur2", [](TzrFiltre& f, TzrChamp*) { f.SetValeur2("9"); }, true},
-        MarqueCas{"Choix", [](TzrFiltre& f, TzrChamp*) { f.SetChoix(cChamp); }, true},
-        MarqueCas{"Attribut2", [](TzrFiltre& f, TzrChamp*) { f.SetAttribut2("PAYS"); }, false},
-        MarqueCas{"IsToujoursAppliqued", [](TzrFiltre& f, TzrChamp*) { f.SetIsToujoursAppliqued(false); }, false},
-        MarqueCas{"OperateurLogique",
-                  [](TzrFiltre& f, TzrChamp*) { f.zrGroupeParent()->SetOperateurLogique(opOu); }, true}),
+    ::testing::Values(MarqueCas{"IsNot", [](TzrFiltre& f, TzrChamp*) { f.SetIsNot(true); }, true},
+                      MarqueCas{"IsActif", [](TzrFiltre& f, TzrChamp*) { f.SetIsActif(false); }, true},
+                      MarqueCas{"zrChamp", [](TzrFiltre& f, TzrChamp* c) { f.SetzrChamp(c); }, true},
+                      MarqueCas{"Agregation", [](TzrFiltre& f, TzrChamp*) { f.SetAgregation(aSomme); }, true},
+                      MarqueCas{"Operateur", [](TzrFiltre& f, TzrChamp*) { f.SetOperateur(opContient); }, true},
+                      MarqueCas{"Valeur2", [](TzrFiltre& f, TzrChamp*) { f.SetValeur2("9"); }, true},
+                      MarqueCas{"Choix", [](TzrFiltre& f, TzrChamp*) { f.SetChoix(cChamp); }, true},
+                      MarqueCas{"Attribut2", [](TzrFiltre& f, TzrChamp*) { f.SetAttribut2("PAYS"); }, false},
+                      MarqueCas{"IsToujoursAppliqued", [](TzrFiltre& f, TzrChamp*) { f.SetIsToujoursAppliqued(false); },
+                                false},
+                      MarqueCas{"OperateurLogique",
+                                [](TzrFiltre& f, TzrChamp*) { f.zrGroupeParent()->SetOperateurLogique(opOu); }, true}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(ModeleFixture, FreeingKeepsDatesDeletingClearsThem) {
@@ -170,8 +170,8 @@ TEST_F(ModeleFixture, PlaceholdersTakeTheModelsLoadDates) {
   filtre->Valeur1().Add("{DATE}");
   const FormatSettings& format = *FormatMachine();
   // Sorted values: "x{ETLDateOK}", "{DATE}", "{etldate}".
-  const std::string attendu = "x" + DateTimeToStr(45000.25, format) + "," + DateToStr(Now(), format) + "," +
-                              DateTimeToStr(45000.5, format);
+  const std::string attendu =
+      "x" + DateTimeToStr(45000.25, format) + "," + DateToStr(Now(), format) + "," + DateTimeToStr(45000.5, format);
   std::string texte = filtre->GetValeur1AccoladeTraitee();
   // Values holding blanks are quoted in the delimited text.
   std::erase(texte, '"');
@@ -196,16 +196,11 @@ class EligibiliteTest : public ModeleFixture, public ::testing::WithParamInterfa
  protected:
   TzrChamp* Champ(int aIndex) {
     switch (aIndex) {
-      case 0:
-        return colA;
-      case 1:
-        return biSource;
-      case 2:
-        return biBDD;
-      case 3:
-        return biInterne;
-      default:
-        return nullptr;
+      case 0: return colA;
+      case 1: return biSource;
+      case 2: return biBDD;
+      case 3: return biInterne;
+      default: return nullptr;
     }
   }
 };

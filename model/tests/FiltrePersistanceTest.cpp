@@ -148,7 +148,8 @@ TEST_F(Persistance, DatesReadBackUnderOtherRegionalSettings) {
   for (const char* bis : {"", "<Valeur1Bis>abc</Valeur1Bis>"}) {
     const std::string ancien = std::string("<M><TzrFiltreList><TzrFiltreGroupe Nom=\"Racine\"/>") +
                                "<TzrFiltre><GroupeParent>Racine</GroupeParent><zrTable>C</zrTable><zrChamp>DT</zrChamp>"
-                               "<Valeur1>01/02/2003</Valeur1>" + bis + "</TzrFiltre></TzrFiltreList></M>";
+                               "<Valeur1>01/02/2003</Valeur1>" +
+                               bis + "</TzrFiltre></TzrFiltreList></M>";
     auto* filtreAncien = dynamic_cast<TzrFiltre*>(Relire(ancien)->zrFiltreList()->GetItem(0));
     ASSERT_NE(filtreAncien, nullptr);
     EXPECT_EQ(filtreAncien->Valeur1().CommaText(), "01/02/2003") << bis;
@@ -194,10 +195,9 @@ TEST_F(Persistance, MalformedTreesAreReportedOrRefused) {
                  condition("Boucle") + condition("") + fin,
              &erreurs);
   EXPECT_EQ(Forme(*racine), "F");
-  EXPECT_EQ(erreurs, (std::vector<std::string>{Msg(strrs_FiltreIntrouvable, "Absent"),
-                                               Msg(strrs_FiltreIntrouvable, "Boucle"),
-                                               Msg(strrs_FiltreIntrouvable, "Boucle"),
-                                               Msg(strrs_ErrFiltreGroupeParentNonDefini)}));
+  EXPECT_EQ(erreurs, (std::vector<std::string>{
+                         Msg(strrs_FiltreIntrouvable, "Absent"), Msg(strrs_FiltreIntrouvable, "Boucle"),
+                         Msg(strrs_FiltreIntrouvable, "Boucle"), Msg(strrs_ErrFiltreGroupeParentNonDefini)}));
 
   // What cannot be read at all throws, and nothing read stays behind (the sanitizer checks).
   struct Cas {
@@ -278,9 +278,10 @@ TEST_F(Persistance, TreeCommentRoundTrip) {
 
   // A comment without "IsNot", or naming an unknown field, is refused.
   EXPECT_THROW(TzrFiltreList::ClassChargerCommentaire(modele, modele, "TzrFiltreGroupe,Nom=Racine"), ExceptionDetail);
-  EXPECT_THROW(TzrFiltreList::ClassChargerCommentaire(
-                   modele, modele, "TzrFiltreGroupe,Nom=Racine,IsNot=0\nTzrFiltre,GroupeParent=Racine,IsNot=0,zrChamp=X"),
-               ExceptionDetail);
+  EXPECT_THROW(
+      TzrFiltreList::ClassChargerCommentaire(
+          modele, modele, "TzrFiltreGroupe,Nom=Racine,IsNot=0\nTzrFiltre,GroupeParent=Racine,IsNot=0,zrChamp=X"),
+      ExceptionDetail);
 }
 
 TEST_F(Persistance, DateValuesInCommentsUseTheNeutralForm) {

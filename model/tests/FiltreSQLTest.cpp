@@ -302,7 +302,8 @@ TEST_F(SQLFiltre, LongValueListsAreSplitByThousand) {
         EXPECT_EQ(sql.substr(0, liste.size()), liste);
       }
       if (nombre == 1001) {
-        EXPECT_NE(sql.find("'V0999'" + jonction + liste + "'V1000')"), std::string::npos) << sql.substr(sql.size() - 80);
+        EXPECT_NE(sql.find("'V0999'" + jonction + liste + "'V1000')"), std::string::npos)
+            << sql.substr(sql.size() - 80);
       }
       filtre->Liberer();
     }

@@ -464,13 +464,12 @@ TEST_P(AttributTest, ReplacesAttributeNamesWithTheUsersTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Users, AttributTest,
-    ::testing::Values(
-        AttributCas{"ordinary", false, false, {"REGION"}, "LOGIN", {"Nord", "Sud"}, "marc"},
-        AttributCas{"inherited", false, false, {"PAYS"}, "PAYS", {"BE", "FR"}, "FR;BE"},
-        AttributCas{"missing", false, false, {"SERVICE"}, "SERVICE", {}, ""},
-        AttributCas{"admin", true, false, {"LOGIN", "REGION"}, "REGION", {"<all>", "marc"}, "<all>"},
-        AttributCas{"adminLogin", true, false, {"LOGIN"}, "LOGIN", {"marc"}, "marc"},
-        AttributCas{"webAdmin", true, true, {"REGION"}, "REGION", {"Nord", "Sud"}, "Nord;Sud"}),
+    ::testing::Values(AttributCas{"ordinary", false, false, {"REGION"}, "LOGIN", {"Nord", "Sud"}, "marc"},
+                      AttributCas{"inherited", false, false, {"PAYS"}, "PAYS", {"BE", "FR"}, "FR;BE"},
+                      AttributCas{"missing", false, false, {"SERVICE"}, "SERVICE", {}, ""},
+                      AttributCas{"admin", true, false, {"LOGIN", "REGION"}, "REGION", {"<all>", "marc"}, "<all>"},
+                      AttributCas{"adminLogin", true, false, {"LOGIN"}, "LOGIN", {"marc"}, "marc"},
+                      AttributCas{"webAdmin", true, true, {"REGION"}, "REGION", {"Nord", "Sud"}, "Nord;Sud"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(AttributSansUtilisateurTest, LeavesNoValue) {

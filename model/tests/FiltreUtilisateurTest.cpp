@@ -58,7 +58,8 @@ class FiltresUtilisateur : public FiltreFixture {
   // The users' document container of one filter on Ventes.NOM = Nord.
   std::string Document(const std::string& aModele, const std::string& aChamp) {
     return "<U><TzrFiltreList><TzrFiltreGroupe Nom=\"Racine\"/><TzrFiltreUtilisateur><GroupeParent>Racine"
-           "</GroupeParent><zrChamp>" + aChamp + "</zrChamp><Valeur1>Nord</Valeur1><zrModele>" + aModele +
+           "</GroupeParent><zrChamp>" +
+           aChamp + "</zrChamp><Valeur1>Nord</Valeur1><zrModele>" + aModele +
            "</zrModele></TzrFiltreUtilisateur></TzrFiltreList></U>";
   }
 

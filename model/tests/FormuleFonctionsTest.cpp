@@ -126,10 +126,8 @@ TEST_F(FormuleFonctionsTest, Text) {
       {"RepeatLeft([Vide];[Vide];3)", "<null>"},
       {"RepeatLeft([Vide];\"a\";0)", "<null>"},
       {"RepeatLeft(\"abcd\";\"0\";2)", "abcd"},
-      {"RepeatLeft(\"x\";\"0\";10000000)",
-       "!Le texte de la fonction RepeatLeft dépasserait 1000000 caractères"},
-      {"RepeatRight(\"x\";\"0\";1E300)",
-       "!Le texte de la fonction RepeatRight dépasserait 1000000 caractères"},
+      {"RepeatLeft(\"x\";\"0\";10000000)", "!Le texte de la fonction RepeatLeft dépasserait 1000000 caractères"},
+      {"RepeatRight(\"x\";\"0\";1E300)", "!Le texte de la fonction RepeatRight dépasserait 1000000 caractères"},
       {"Concat(\"a\";[Vide];\"b\")", "ab"},
       {"Concat([Vide];[Vide])", "<null>"},
       {"Corres([Code];\"Pays\")", "France"},
@@ -290,7 +288,11 @@ TEST_F(FormuleFonctionsTest, ConversionsUseTheRunSettings) {
   SetFormatSettingsFormule(true, francais);
   TzrNoLigne ligne;  // takes the settings published now
   EXPECT_EQ(Evaluer(&table.Proprietaire(), "StrToFloat(\"1 234,5\")", ligne), "1234.5");
-  EXPECT_EQ(Evaluer(&table.Proprietaire(), "StrToFloat(\"1\xC2\xA0" "234,5\")", ligne), "1234.5");
+  EXPECT_EQ(Evaluer(&table.Proprietaire(),
+                    "StrToFloat(\"1\xC2\xA0"
+                    "234,5\")",
+                    ligne),
+            "1234.5");
   EXPECT_EQ(Evaluer(&table.Proprietaire(), "StrToFloat(\"2.5\")", ligne), "2.5");
   EXPECT_EQ(Evaluer(&table.Proprietaire(), "FloatToStr(2.5)", ligne), "2,5");
   EXPECT_EQ(Evaluer(&table.Proprietaire(), "DateToStr([Jour])", ligne), "05/03/2012");

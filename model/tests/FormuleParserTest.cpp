@@ -72,10 +72,12 @@ TEST_F(FormuleParserTest, EveryMalformedFormulaGivesItsMessage) {
        "Le 3 ème élément 2 de la fonction CaseWhen est du type Numérique au lieu du type Booléen"},
       {"[Jour]+[Jour]", "Les éléments de l'addition sont trop hétérogènes"},
       {"[Heure]-[Moment]-[Moment]", "Les éléments de l'addition sont trop hétérogènes"},
-      {"[Nom]+1", "L'élément [Nom] de la fonction Addition est du type Texte au lieu du type Numérique, Date et "
-                  "heure, Date ou Heure"},
-      {"2*[Actif]", "L'élément [Actif] de la fonction Multiplication est du type Booléen au lieu du type "
-                    "Numérique, Date et heure, Date ou Heure"},
+      {"[Nom]+1",
+       "L'élément [Nom] de la fonction Addition est du type Texte au lieu du type Numérique, Date et "
+       "heure, Date ou Heure"},
+      {"2*[Actif]",
+       "L'élément [Actif] de la fonction Multiplication est du type Booléen au lieu du type "
+       "Numérique, Date et heure, Date ou Heure"},
       {"[Prix]&\"x\"", "Le premier élément [Prix] de la fonction Concat est du type Numérique au lieu du type Texte"},
       {"\"x\"&[Prix]", "Le 2 ème élément [Prix] de la fonction Concat est du type Numérique au lieu du type Texte"},
       {"Abs([Nom])", "L'élément [Nom] de la fonction Abs est du type Texte au lieu du type Numérique"},
@@ -98,10 +100,12 @@ TEST_F(FormuleParserTest, EveryMalformedFormulaGivesItsMessage) {
       // A one-argument function takes the whole text as its argument: the ";" fails inside it.
       {"Abs(1;2)", "1;2 n'est pas une valeur de type Numérique"},
       {"ReEncodeDate(\"a\";\"b\";1)", "Nombre de paramètres incorrects"},
-      {"PreviousRecord(1)", "L'élément 1 de la fonction PreviousRecord doit être un champ et ce champ ne doit pas "
-                            "utiliser la fonction PreviousRecord"},
-      {"Corres([Actif];\"Pays\")", "Le premier élément [Actif] de la fonction Corres est du type Booléen au lieu du "
-                                   "type Texte ou du type Numérique"},
+      {"PreviousRecord(1)",
+       "L'élément 1 de la fonction PreviousRecord doit être un champ et ce champ ne doit pas "
+       "utiliser la fonction PreviousRecord"},
+      {"Corres([Actif];\"Pays\")",
+       "Le premier élément [Actif] de la fonction Corres est du type Booléen au lieu du "
+       "type Texte ou du type Numérique"},
       {"Corres([Nom];[Nom])", "Le nom de la table de correspondance doit être un texte constant"},
       {"Corres([Nom];\"Absente\")", "La table de correspondance Absente est introuvable"},
       {"Corres([Nom])", "Un ; necessaire pour séparer les éléments de la fonction Corres"},
@@ -119,7 +123,8 @@ TEST_F(FormuleParserTest, EveryMalformedFormulaGivesItsMessage) {
 
 TEST_F(FormuleParserTest, PreviousRecordOnlyWhereAllowed) {
   EXPECT_EQ(Erreur("PreviousRecord([Prix])", true), "");
-  EXPECT_EQ(Erreur("1+PreviousRecord([Prix])", false), "La fonction PreviousRecord n'est pas autorisée dans ce contexte");
+  EXPECT_EQ(Erreur("1+PreviousRecord([Prix])", false),
+            "La fonction PreviousRecord n'est pas autorisée dans ce contexte");
 }
 
 TEST_F(FormuleParserTest, OwnerWithoutModel) {

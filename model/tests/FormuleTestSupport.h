@@ -62,7 +62,8 @@ class ColonneMemoire : public TzrChampBI {
   const Cellule& Ligne(const TzrNoLigne* aNoLigne, int aRecul) const {
     static const Cellule nul;
     const int ligne = (aNoLigne ? aNoLigne->NoLigne() : 0) - aRecul;
-    return ligne >= 0 && static_cast<std::size_t>(ligne) < lignes.size() ? lignes[static_cast<std::size_t>(ligne)] : nul;
+    return ligne >= 0 && static_cast<std::size_t>(ligne) < lignes.size() ? lignes[static_cast<std::size_t>(ligne)]
+                                                                         : nul;
   }
   bool FIsSource;
 };

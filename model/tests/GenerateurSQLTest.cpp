@@ -56,8 +56,8 @@ TEST(GenerateurSQL, GoldenClausesOfEveryJoinDialect) {
       {"ansi inner", "PostgreSQL", false, simple, "FROM   A,   B  ", "WHERE   A.ID = B.AID "},
       {"firebird", "Firebird", false, gauche, "FROM   A LEFT OUTER JOIN B ON ( A.ID = B.AID )  ", ""},
       {"mysql", "MySQL", false, gauche, "FROM   A LEFT OUTER JOIN B ON ( A.ID = B.AID )  ", ""},
-      {"sql server", "MSSQL", false, gauche,
-       "FROM   \"A\" LEFT OUTER JOIN \"B\" ON ( \"A\".\"ID\" = \"B\".\"AID\" )  ", ""},
+      {"sql server", "MSSQL", false, gauche, "FROM   \"A\" LEFT OUTER JOIN \"B\" ON ( \"A\".\"ID\" = \"B\".\"AID\" )  ",
+       ""},
       {"oracle (+)", "Oracle", false, gauche, "FROM   A,   B  ", "WHERE   A.ID = B.AID (+)  "},
       {"informix outer", "Informix", false, gauche, "FROM   A,   OUTER B  ", "WHERE   A.ID = B.AID "},
       {"informix inner", "Informix", false, simple, "FROM   A,   B  ", "WHERE   A.ID = B.AID "},
@@ -92,8 +92,7 @@ TEST(GenerateurSQL, ChainWithFewestRightJoinsLeavesTheModelUntouched) {
   ModeleSQLFixture f("PostgreSQL");
   TzrJointure* ab = f.Joindre(f.aId, f.bAid, tjGauche);
   TzrJointure* ca = f.Joindre(f.cBid, f.aId, tjDroite);
-  EXPECT_EQ(From(f, {}),
-            "FROM   A LEFT OUTER JOIN B ON ( A.ID = B.AID )  LEFT OUTER JOIN C ON ( A.ID = C.BID )  ");
+  EXPECT_EQ(From(f, {}), "FROM   A LEFT OUTER JOIN B ON ( A.ID = B.AID )  LEFT OUTER JOIN C ON ( A.ID = C.BID )  ");
   EXPECT_EQ(ab->zrChamp1(), f.aId);
   EXPECT_EQ(ca->zrChamp1(), f.cBid);
   EXPECT_EQ(ca->TypeJointure(), tjDroite);
@@ -106,8 +105,7 @@ TEST(GenerateurSQL, OuterJoinsBetweenTheSameTablesShareOneCondition) {
   ModeleSQLFixture f("PostgreSQL");
   f.Joindre(f.aId, f.bAid, tjGauche);
   f.Joindre(f.aMontant, f.bQte, tjGauche);
-  EXPECT_EQ(From(f, {f.aNom}),
-            "FROM   A LEFT OUTER JOIN B ON ( A.ID = B.AID AND A.MONTANT = B.QTE )  ");
+  EXPECT_EQ(From(f, {f.aNom}), "FROM   A LEFT OUTER JOIN B ON ( A.ID = B.AID AND A.MONTANT = B.QTE )  ");
 }
 
 // Two separate chains: every bracket and escape opened in a chain closes in it.

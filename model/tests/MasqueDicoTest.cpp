@@ -115,7 +115,8 @@ class Dictionnaire : public ::testing::Test {
       table->zrChampList().Add(new TzrChamp(table, &table->zrChampList(), "CODE", ftzrTexte, 10));
     }
   }
-  TzrChampDico* Entree(const std::string& aNom, const std::string& aTable, const std::string& aSource, TChampType aType) {
+  TzrChampDico* Entree(const std::string& aNom, const std::string& aTable, const std::string& aSource,
+                       TChampType aType) {
     auto* entree = new TzrChampDico(connexion);
     entree->SetList(&ChampDicoListDe(*connexion));
     ChampDicoListDe(*connexion).Add(entree);

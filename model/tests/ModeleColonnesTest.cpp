@@ -103,7 +103,8 @@ class ModeleColonnes : public ::testing::Test {
   }
   static std::vector<std::string> Noms(const TzrTable& aTable) {
     std::vector<std::string> noms;
-    for (std::size_t i = 0; i < aTable.zrChampList().Count(); ++i) noms.push_back(aTable.zrChampList().GetItem(i)->GetNom());
+    for (std::size_t i = 0; i < aTable.zrChampList().Count(); ++i)
+      noms.push_back(aTable.zrChampList().GetItem(i)->GetNom());
     return noms;
   }
   // Marks the model saved and loaded, so what the refresh does to it shows.
@@ -181,8 +182,8 @@ TEST_F(ModeleColonnes, HeadlessDeletionOfARenamedColumnIsJournaledAndReported) {
   EXPECT_EQ(rapport.DeletedColumns, std::vector<std::string>{"NOM"});
   EXPECT_EQ(rapport.DeletedFields, std::vector<std::string>{"NOM"});
   EXPECT_EQ(rapport.DeletedFilters, std::vector<std::string>{"NOM opEgal Dupont"});
-  EXPECT_NE(Journal().find(Msg(strrs_ChampInexistantSupprime, "NOM", "CLIENTS", modele->NomArbre(), "NOM",
-                               "NOM opEgal Dupont")),
+  EXPECT_NE(Journal().find(
+                Msg(strrs_ChampInexistantSupprime, "NOM", "CLIENTS", modele->NomArbre(), "NOM", "NOM opEgal Dupont")),
             std::string::npos)
       << Journal();
 }
@@ -217,9 +218,9 @@ TEST_F(ModeleColonnes, WhenDeletionIsAskedFor) {
     std::vector<std::string> restantes;
   };
   const Cas cas[] = {
-      {true, true, {}, 0, {"ID"}},                                 // a loading run deletes
-      {false, false, {}, 0, {"ID"}},                               // the preferences ask nothing
-      {false, true, {{mrYesToAll, false}}, 1, {"ID"}},             // one answer for all
+      {true, true, {}, 0, {"ID"}},                      // a loading run deletes
+      {false, false, {}, 0, {"ID"}},                    // the preferences ask nothing
+      {false, true, {{mrYesToAll, false}}, 1, {"ID"}},  // one answer for all
       {false, true, {{mrNoToAll, false}}, 1, {"ID", "A", "B"}},
       {false, true, {{mrYes, false}, {mrNo, false}}, 2, {"ID", "A"}},
   };
@@ -245,8 +246,8 @@ TEST_F(ModeleColonnes, ColumnsMatchedByPositionTakeTheDatabaseNames) {
   EXPECT_EQ(table->zrChampList().GetItem(1)->TypeChamp(), ftzrNumerique);
 
   // More database columns than the table had: the extra ones join, never renaming new ones.
-  Base["ventes.csv"] = {{"X", ftzrTexte, 10, ""}, {"Y", ftzrNumerique, 0, ""}, {"Z", ftzrTexte, 3, ""},
-                        {"W", ftzrTexte, 3, ""}};
+  Base["ventes.csv"] = {
+      {"X", ftzrTexte, 10, ""}, {"Y", ftzrNumerique, 0, ""}, {"Z", ftzrTexte, 3, ""}, {"W", ftzrTexte, 3, ""}};
   fichier->MajzrChampList(false, table, true);
   EXPECT_EQ(Noms(*table), (std::vector<std::string>{"X", "Y", "Z", "W"}));
 }

@@ -49,7 +49,8 @@ class ModeleConsoEntrepot : public ::testing::Test {
     source->zrModeleList().Add(modele);
     auto* table = new TzrTable(modele, modele->zrTableList(), aNom);
     modele->zrTableList()->Add(table);
-    for (const auto& [nom, type, taille] : {std::tuple{"CODE", ftzrTexte, 10}, std::tuple{"MONTANT", ftzrNumerique, 0}}) {
+    for (const auto& [nom, type, taille] :
+         {std::tuple{"CODE", ftzrTexte, 10}, std::tuple{"MONTANT", ftzrNumerique, 0}}) {
       auto* colonne = new TzrChamp(table, &table->zrChampList(), nom, type, taille);
       table->zrChampList().Add(colonne);
       auto* bi = new TzrChampBI(modele, &modele->zrChampBIList(), colonne, nullptr);
@@ -97,8 +98,8 @@ TEST_F(ModeleConsoEntrepot, EachSelectedTableReadsItsSourceRows) {
   }
   for (TzrModele* p : {p0, p1}) {
     const std::string alias = "T" + std::to_string(conso->zrTableList()->Count());
-    auto* table = new TzrTableDW(conso, conso->zrTableList(), nullptr, p->NomArbre(), alias, 0, 0, 8,
-                                 &p->zrChampBIList());
+    auto* table =
+        new TzrTableDW(conso, conso->zrTableList(), nullptr, p->NomArbre(), alias, 0, 0, 8, &p->zrChampBIList());
     table->SetzrModeleSource(p);
     conso->zrTableList()->Add(table);
     conso->LierChamp(table);

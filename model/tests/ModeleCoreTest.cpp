@@ -88,12 +88,8 @@ TEST_F(ModeleCore, SqlAliasOfOneTable) {
   const std::string long31(31, 'x');
   const std::string long30(30, 'y');
   const Cas cas[] = {
-      {"Ventes 2024-T1", 0, "VENTES_2024_T1"},
-      {"1er trimestre", 0, "AER_TRIMESTRE"},
-      {"_x", 0, "AX"},
-      {long31, 3, std::string(27, 'X') + "_3"},
-      {long30, 0, std::string(30, 'Y')},
-      {"", 0, ""},
+      {"Ventes 2024-T1", 0, "VENTES_2024_T1"},  {"1er trimestre", 0, "AER_TRIMESTRE"}, {"_x", 0, "AX"},
+      {long31, 3, std::string(27, 'X') + "_3"}, {long30, 0, std::string(30, 'Y')},     {"", 0, ""},
   };
   for (const Cas& c : cas) {
     TzrModele* m = AjouterModele(connexion, connexion->zrModeleList().NouveauNom());
@@ -137,8 +133,8 @@ TEST_F(ModeleCore, RenamingATableCarriesAnEqualAliasAndTheFormulaReferences) {
   TzrTable* table = Table("Clients", "Clients");
   TzrChamp* id = Colonne(table, "Id");
   (void)id;
-  auto* formule = new TzrChampBI(modele, &modele->zrChampBIList(), "Calcul", ftzrTexte, "[(clients).(Id)] + 1", 0,
-                                 cBDD);
+  auto* formule =
+      new TzrChampBI(modele, &modele->zrChampBIList(), "Calcul", ftzrTexte, "[(clients).(Id)] + 1", 0, cBDD);
   modele->zrChampBIList().Add(formule);
   table->SetNom("Customers");
   EXPECT_EQ(table->Alias(), "Customers");
@@ -235,8 +231,9 @@ TEST_F(ModeleCore, JoinThatFailsToLoadIsReportedKeptOutAndWrittenBack) {
   liste.Sauver(sortie.append_child("TzrModele"));
   std::ostringstream texte;
   sortie.print(texte, "", pugi::format_raw);
-  EXPECT_NE(texte.str().find("<zrTable2>Perdue</zrTable2><zrChamp1>x</zrChamp1><zrChamp2>z</zrChamp2><Couleur>42</Couleur>"),
-            std::string::npos);
+  EXPECT_NE(
+      texte.str().find("<zrTable2>Perdue</zrTable2><zrChamp1>x</zrChamp1><zrChamp2>z</zrChamp2><Couleur>42</Couleur>"),
+      std::string::npos);
   EXPECT_NE(texte.str().find("<zrChamp2>inconnu</zrChamp2>"), std::string::npos);
 
   // Without a callback the failure is shown as a message.
@@ -262,7 +259,10 @@ TEST_F(ModeleCore, OldInformixDocumentsSwapLeftAndRightJoins) {
     pugi::xml_node racine = xml.append_child("TzrModele");
     if (c.version) racine.append_attribute("Version").set_value(c.version);
     pugi::xml_node j = racine.append_child("TzrJointureList").append_child("TzrJointure");
-    for (auto [nom, valeur] : {std::pair{"zrTable1", "A"}, {"zrTable2", "B"}, {"zrChamp1", "x"}, {"zrChamp2", "y"},
+    for (auto [nom, valeur] : {std::pair{"zrTable1", "A"},
+                               {"zrTable2", "B"},
+                               {"zrChamp1", "x"},
+                               {"zrChamp2", "y"},
                                {"zrTypeJointure", "tjGauche"}})
       j.append_child(nom).text().set(valeur);
     EXPECT_EQ(modele->zrJointureList()->Charger(modele, racine.child("TzrJointureList")), c.isChange);

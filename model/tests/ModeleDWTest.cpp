@@ -51,8 +51,9 @@ class ModeleDWTest : public ::testing::Test {
   // A table of aModele standing for aSource (nullptr: unbound, named aNom).
   static TzrTableDW* TableSur(TzrModele* aModele, TzrModele* aSource, const std::string& aNom = {}) {
     const std::string nom = aSource ? aSource->NomArbre() : aNom;
-    auto* t = new TzrTableDW(aModele, aModele->zrTableList(), nullptr, nom, "T" + std::to_string(aModele->zrTableList()->Count()),
-                             0, 0, 8, aSource ? &aSource->zrChampBIList() : nullptr);
+    auto* t = new TzrTableDW(aModele, aModele->zrTableList(), nullptr, nom,
+                             "T" + std::to_string(aModele->zrTableList()->Count()), 0, 0, 8,
+                             aSource ? &aSource->zrChampBIList() : nullptr);
     t->SetzrModeleSource(aSource);
     aModele->zrTableList()->Add(t);
     return t;
@@ -339,7 +340,8 @@ TEST_F(ModeleConsoTest, QueryReadsTheSelectedTableAlone) {
             "SELECT   " + alias + "." + t1->zrChampList().GetItem(0)->GetNomSQL() + ",   " + alias + "." +
                 t1->zrChampList().GetItem(1)->GetNomSQL() + "  FROM  " + from + "   ");
   // Without a needed column.
-  for (std::size_t i = 0; i < conso->zrChampBIList().Count(); ++i) conso->zrChampBIList().GetItem(i)->SetIsVisible(false);
+  for (std::size_t i = 0; i < conso->zrChampBIList().Count(); ++i)
+    conso->zrChampBIList().GetItem(i)->SetIsVisible(false);
   EXPECT_EQ(conso->SQL(false, false, nullptr, nullptr), "");
   EXPECT_THROW(conso->SQL(false, true, nullptr, nullptr), ExceptionDetail);
 }

@@ -77,8 +77,8 @@ class ScopedModeSDK {
 // values of every guarded setting that they do not give.
 std::string Document(const std::string& aElements, const std::string& aVersion = TexteVersion()) {
   const std::pair<const char*, const char*> defauts[] = {
-      {"DateDernierETL", "0"}, {"TimeOut", "1"},        {"FrequenceMAJ", "fAucune"}, {"DateMAJ", "0"},
-      {"IsDistinct", "0"},     {"IsChargement", "-1"},  {"ModeInsertion", "iCumul"}, {"Zoom", "8"},
+      {"DateDernierETL", "0"},    {"TimeOut", "1"},       {"FrequenceMAJ", "fAucune"}, {"DateMAJ", "0"},
+      {"IsDistinct", "0"},        {"IsChargement", "-1"}, {"ModeInsertion", "iCumul"}, {"Zoom", "8"},
       {"DestinationType", "iDW"}, {"PosHorzScroll", "0"}, {"PosVertScroll", "0"},
   };
   std::string elements;
@@ -87,8 +87,7 @@ std::string Document(const std::string& aElements, const std::string& aVersion =
     if (aElements.find(ouvrant + ">") == std::string::npos && aElements.find(ouvrant + "/>") == std::string::npos)
       elements += ouvrant + ">" + valeur + "</" + nom + ">";
   }
-  return "<?xml version=\"1.0\"?>\n<TzrModele Version=\"" + aVersion + "\">" + elements + aElements +
-         "</TzrModele>\n";
+  return "<?xml version=\"1.0\"?>\n<TzrModele Version=\"" + aVersion + "\">" + elements + aElements + "</TzrModele>\n";
 }
 
 class ModeleDocument : public ::testing::Test {
@@ -459,10 +458,8 @@ TEST_F(ModeleDocument, VersionWarningComparesVersionsAsNumbers) {
   const Cas cas[] = {
       {"10.0.0", false, true},  // "10.0." sorts before "9.0.1" as text
       {"9.0.10", false, true},  // equal in its first five characters
-      {"9.1", false, true},
-      {"9.0.1", false, false},
-      {"8.9.9", false, false},
-      {"10.0.0", true, false},  // headless use never warns
+      {"9.1", false, true},    {"9.0.1", false, false},
+      {"8.9.9", false, false}, {"10.0.0", true, false},  // headless use never warns
       {"n/a", false, false},
   };
   for (const Cas& c : cas) {

@@ -76,10 +76,15 @@ TEST(TexteDelimite, EncodingByMarkThenUtf8ThenWindows1252) {
     std::string octets;
     std::string attendu;
   } cas[] = {
-      {"\xEF\xBB\xBF" "caf\xC3\xA9", "café"},
+      {"\xEF\xBB\xBF"
+       "caf\xC3\xA9",
+       "café"},
       {"caf\xC3\xA9", "café"},
       {"caf\xE9 \x80", "café €"},
-      {std::string("\xFF\xFE" "c\0a\0f\0\xE9\0", 10), "café"},
+      {std::string("\xFF\xFE"
+                   "c\0a\0f\0\xE9\0",
+                   10),
+       "café"},
       {std::string("\xFE\xFF\0c\0a\0f\0\xE9", 10), "café"},
   };
   for (const Cas& c : cas) {
@@ -172,13 +177,13 @@ TEST(Classeur, ReadsSheetsCellsAndDisplayedTexts) {
   reglages.ThousandSeparator = " ";
   reglages.ShortDateFormat = "dd/mm/yyyy";
   const auto ancien = SetFormatMachine(reglages);
-  const std::string xlsx =
-      Xlsx({{"Vide", ""},
-            {"Ventes", "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"C2\" s=\"1\"><v>1234.5</v></c>"
-                       "<c r=\"D2\" s=\"2\"><v>45000</v></c><c r=\"E2\" t=\"b\"><v>1</v></c>"
-                       "<c r=\"F2\" t=\"inlineStr\"><is><t>en ligne</t></is></c></row>"}},
-           {"Code\nclient"}, "<numFmt numFmtId=\"164\" formatCode=\"#,##0.00 &quot;€&quot;\"/>",
-           "<xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"14\"/>");
+  const std::string xlsx = Xlsx({{"Vide", ""},
+                                 {"Ventes",
+                                  "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"C2\" s=\"1\"><v>1234.5</v></c>"
+                                  "<c r=\"D2\" s=\"2\"><v>45000</v></c><c r=\"E2\" t=\"b\"><v>1</v></c>"
+                                  "<c r=\"F2\" t=\"inlineStr\"><is><t>en ligne</t></is></c></row>"}},
+                                {"Code\nclient"}, "<numFmt numFmtId=\"164\" formatCode=\"#,##0.00 &quot;€&quot;\"/>",
+                                "<xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"14\"/>");
   auto classeur = OuvrirClasseurXlsx("test.xlsx", xlsx);
   ASSERT_EQ(classeur->NombreFeuilles(), 2u);
   EXPECT_EQ(classeur->IndexFeuille("Ventes"), 1);
@@ -201,12 +206,12 @@ TEST(Classeur, DamagedWorkbooksAndZipBombsGiveErrorsNamingTheFile) {
   const std::string bon = Xlsx({{"F", "<row><c><v>1</v></c></row>"}});
   std::string bombe = Xlsx({{"F", "<row><c><v>1</v></c></row>" + std::string(200000, ' ')}});
   const std::string cas[] = {
-      bon.substr(0, bon.size() / 2),                                      // truncated
-      std::string("PK\x03\x04", 4) + std::string(100, 'x'),              // corrupt
-      Xlsx({{"F", "<row><c r=\"ZZZZ1\"><v>1</v></c></row>"}}),           // bad reference
-      Xlsx({{"F", "<row><c t=\"s\"><v>7</v></c></row>"}}),               // missing shared string
-      Xlsx({{"F", "<row><c><v>1</v></c>"}}),                              // broken XML
-      Zip({{"xl/workbook.xml", "<workbook><sheets>"}}),                   // broken workbook part
+      bon.substr(0, bon.size() / 2),                            // truncated
+      std::string("PK\x03\x04", 4) + std::string(100, 'x'),     // corrupt
+      Xlsx({{"F", "<row><c r=\"ZZZZ1\"><v>1</v></c></row>"}}),  // bad reference
+      Xlsx({{"F", "<row><c t=\"s\"><v>7</v></c></row>"}}),      // missing shared string
+      Xlsx({{"F", "<row><c><v>1</v></c>"}}),                    // broken XML
+      Zip({{"xl/workbook.xml", "<workbook><sheets>"}}),         // broken workbook part
   };
   for (const std::string& octets : cas) {
     try {
@@ -247,7 +252,8 @@ class ModeleFichierTest : public ::testing::Test {
   }
   static std::vector<std::string> Noms(const TzrTable& aTable) {
     std::vector<std::string> noms;
-    for (std::size_t i = 0; i < aTable.zrChampList().Count(); ++i) noms.push_back(aTable.zrChampList().GetItem(i)->GetNom());
+    for (std::size_t i = 0; i < aTable.zrChampList().Count(); ++i)
+      noms.push_back(aTable.zrChampList().GetItem(i)->GetNom());
     return noms;
   }
 
@@ -291,9 +297,10 @@ TEST_F(ModeleFichierTest, DistinctValuesOfAColumnWithRaggedRows) {
 TEST_F(ModeleFichierTest, WorkbookModelBySheetNumberOrName) {
   Ecrire(projet.Dossier / "c.xlsx",
          Xlsx({{"Une", ""},
-               {"Ventes", "<row r=\"1\"><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>1</v></c></row>"
-                          "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>2</v></c><c r=\"C2\"><v>5</v></c></row>"
-                          "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>2</v></c></row>"}},
+               {"Ventes",
+                "<row r=\"1\"><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>1</v></c></row>"
+                "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>2</v></c><c r=\"C2\"><v>5</v></c></row>"
+                "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>2</v></c></row>"}},
               {"Code\nclient", "Qte", "C1"}));
   auto* modele = Creer<TzrModeleExcel>("Classeur", "c.xlsx");
   modele->SetNumFeuille(2);

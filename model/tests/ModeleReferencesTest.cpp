@@ -16,7 +16,8 @@ struct References : ModeleSQLFixture {
   References() : ModeleSQLFixture("PostgreSQL") {
     montant = ChampSur(aMontant);
     montant->SetNom("Montant");
-    transforme = new TzrChampBI(modele, &modele->zrChampBIList(), "Double", ftzrNumerique, "[Montant] * 2", 0, cInterne);
+    transforme =
+        new TzrChampBI(modele, &modele->zrChampBIList(), "Double", ftzrNumerique, "[Montant] * 2", 0, cInterne);
     modele->zrChampBIList().Add(transforme);
     modele->ClearIsModified();
   }

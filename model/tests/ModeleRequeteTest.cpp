@@ -150,7 +150,8 @@ class ModeleRequete : public ::testing::TestWithParam<Moteur> {
     return lignes;
   }
 
-  TzrChampBI* ChampFormule(const std::string& aNom, TChampType aType, const std::string& aFormule, TCalculType aCalcul) {
+  TzrChampBI* ChampFormule(const std::string& aNom, TChampType aType, const std::string& aFormule,
+                           TCalculType aCalcul) {
     auto* champ = new TzrChampBI(f->modele, &f->modele->zrChampBIList(), aNom, aType, aFormule, 0, aCalcul);
     f->modele->zrChampBIList().Add(champ);
     return champ;

@@ -26,8 +26,8 @@ using testing::ModeleSQLFixture;
 struct Moteur {
   const char* nom;
   Engine engine;
-  const char* couche;         // the access layer whose dialect the model writes
-  const char* variable;       // the server facts, for server engines
+  const char* couche;    // the access layer whose dialect the model writes
+  const char* variable;  // the server facts, for server engines
 };
 
 ConnectionSpec SpecServeur(Engine aEngine, const char* aVariable) {

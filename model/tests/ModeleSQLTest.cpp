@@ -133,7 +133,8 @@ TEST(ModeleSQL, HavingWithoutAggregatedFieldGroupsByEveryColumn) {
   filtre->SetOperateur(opSuperieur);
   filtre->Valeur1().Add("5");
   f.modele->zrFiltreHaving()->AjouterEnfant(filtre);
-  EXPECT_EQ(Select(f), "SELECT  A.NOM AS NOM_0  FROM   A,   B  WHERE   A.ID = B.AID GROUP BY  A.NOM HAVING   SUM(B.QTE) > 5 ");
+  EXPECT_EQ(Select(f),
+            "SELECT  A.NOM AS NOM_0  FROM   A,   B  WHERE   A.ID = B.AID GROUP BY  A.NOM HAVING   SUM(B.QTE) > 5 ");
 }
 
 TEST(ModeleSQL, InsertUpdateKeyOpensTheOrderByAndRanksAreRenumbered) {
@@ -240,9 +241,8 @@ TEST(ModeleSQL, DestinationStatementsWithoutColumnAreErrors) {
   EXPECT_EQ(f.modele->SQLDWSelectInsertUpdate(), "SELECT NOM, QTE, ID FROM VENTES ORDER BY ID");
   EXPECT_TRUE(f.modele->GetRequeteCreerTable().ends_with(") WITH (FILLFACTOR=90)"));
   for (TzrChampBI* champ : {f.nom, f.qte, f.id}) champ->SetIsVisible(false);
-  for (const std::function<std::string()>& generer :
-       std::initializer_list<std::function<std::string()>>{[&] { return f.modele->GetRequeteCreerTable(); },
-                                                           [&] { return f.modele->SQLDWSelectInsertUpdate(); }}) {
+  for (const std::function<std::string()>& generer : std::initializer_list<std::function<std::string()>>{
+           [&] { return f.modele->GetRequeteCreerTable(); }, [&] { return f.modele->SQLDWSelectInsertUpdate(); }}) {
     try {
       generer();
       ADD_FAILURE() << "no exception";

@@ -247,8 +247,7 @@ class ArbreChamps : public Presentation {
     EXPECT_EQ(nord->GroupeParent(), ventes);
   }
 
-  TzrChampBI *avant = nullptr, *cache = nullptr, *ventes = nullptr, *ca = nullptr, *nord = nullptr,
-             *apres = nullptr;
+  TzrChampBI *avant = nullptr, *cache = nullptr, *ventes = nullptr, *ca = nullptr, *nord = nullptr, *apres = nullptr;
 };
 
 TEST_F(ArbreChamps, PlainTreeNeverChangesTheModel) {
@@ -387,11 +386,11 @@ TEST_F(Presentation, ModelImagesByTree) {
     bool messageSelection;
   };
   const Cas cas[] = {
-      {"tvModele", false, 13, 14, false, false},     {"tvModele", true, 5, 6, false, false},
-      {"tvDossier", true, 5, 6, false, false},       {"tvModeleUtilisateur", false, 13, 14, false, false},
-      {"tvConn", true, 5, 6, false, false},          {"tvTable", false, 13, 14, false, false},
-      {"tvSource", true, 50, 50, false, false},      {"tvSource", false, 54, 50, false, false},
-      {"lvResultat", false, 13, 6, false, true},     {"lvResultat", true, 5, 6, false, true},
+      {"tvModele", false, 13, 14, false, false}, {"tvModele", true, 5, 6, false, false},
+      {"tvDossier", true, 5, 6, false, false},   {"tvModeleUtilisateur", false, 13, 14, false, false},
+      {"tvConn", true, 5, 6, false, false},      {"tvTable", false, 13, 14, false, false},
+      {"tvSource", true, 50, 50, false, false},  {"tvSource", false, 54, 50, false, false},
+      {"lvResultat", false, 13, 6, false, true}, {"lvResultat", true, 5, 6, false, true},
       {"tvAutre", false, 5, 6, true, true},
   };
   for (const Cas& c : cas) {

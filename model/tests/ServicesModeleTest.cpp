@@ -26,9 +26,9 @@ using testing::TestProjet;
 
 // A warehouse model's table standing for aSource.
 TzrTableDW* TableSur(TzrModele* aModele, TzrModele* aSource) {
-  auto* table = new TzrTableDW(aModele, aModele->zrTableList(), nullptr, aSource->NomArbre(),
-                               "T" + std::to_string(aModele->zrTableList()->Count()), 0, 0, 8,
-                               &aSource->zrChampBIList());
+  auto* table =
+      new TzrTableDW(aModele, aModele->zrTableList(), nullptr, aSource->NomArbre(),
+                     "T" + std::to_string(aModele->zrTableList()->Count()), 0, 0, 8, &aSource->zrChampBIList());
   table->SetzrModeleSource(aSource);
   aModele->zrTableList()->Add(table);
   return table;

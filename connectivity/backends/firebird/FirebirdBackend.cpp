@@ -15,13 +15,13 @@
 namespace vantelo::backends::detail {
 namespace {
 
-#define VT_FB_FUNCTIONS(X)                                                                                       \
-  X(isc_attach_database) X(isc_detach_database) X(isc_start_multiple) X(isc_commit_transaction)                  \
-  X(isc_rollback_transaction) X(isc_dsql_allocate_statement) X(isc_dsql_prepare) X(isc_dsql_describe)            \
-  X(isc_dsql_describe_bind) X(isc_dsql_execute) X(isc_dsql_fetch) X(isc_dsql_free_statement)                     \
-  X(isc_dsql_sql_info) X(isc_dsql_execute_immediate) X(fb_interpret) X(isc_open_blob2) X(isc_get_segment)        \
-  X(isc_close_blob) X(isc_create_blob2) X(isc_put_segment) X(isc_cancel_blob) X(fb_cancel_operation)             \
-  X(isc_vax_integer)
+#define VT_FB_FUNCTIONS(X)                                                                                         \
+  X(isc_attach_database)                                                                                           \
+  X(isc_detach_database) X(isc_start_multiple) X(isc_commit_transaction) X(isc_rollback_transaction)               \
+      X(isc_dsql_allocate_statement) X(isc_dsql_prepare) X(isc_dsql_describe) X(isc_dsql_describe_bind)            \
+          X(isc_dsql_execute) X(isc_dsql_fetch) X(isc_dsql_free_statement) X(isc_dsql_sql_info)                    \
+              X(isc_dsql_execute_immediate) X(fb_interpret) X(isc_open_blob2) X(isc_get_segment) X(isc_close_blob) \
+                  X(isc_create_blob2) X(isc_put_segment) X(isc_cancel_blob) X(fb_cancel_operation) X(isc_vax_integer)
 
 struct FbApi {
   VT_FB_FUNCTIONS(VT_DECLARE_SYMBOL)
@@ -121,8 +121,7 @@ class FirebirdStatement;
 
 class FirebirdRows final : public ResultSet {
  public:
-  FirebirdRows(FirebirdStatement& statement, std::unique_ptr<Transaction> own_transaction,
-               isc_tr_handle* transaction);
+  FirebirdRows(FirebirdStatement& statement, std::unique_ptr<Transaction> own_transaction, isc_tr_handle* transaction);
   ~FirebirdRows() override;
 
   std::size_t ColumnCount() const override;
@@ -258,8 +257,7 @@ class FirebirdSession final : public Session {
     FApi.fb_cancel_operation(status, &FDb, fb_cancel_raise);
   }
 
-  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table,
-                                                std::span<const std::string> columns) override {
+  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table, std::span<const std::string> columns) override {
     return MakePreparedBulk(*this, Prepare(BuildInsert(table, columns)));
   }
 
@@ -359,8 +357,7 @@ class FirebirdStatement final : public Statement {
       Check(FApi, status);
       std::int64_t affected = -1;
       if (FOut->sqld > 0) {
-        while (FApi.isc_dsql_fetch(status, &FHandle, SQLDA_VERSION1, FOut.get()) == 0) {
-        }
+        while (FApi.isc_dsql_fetch(status, &FHandle, SQLDA_VERSION1, FOut.get()) == 0) {}
         if (status[1] != 0 && status[1] != 100) Check(FApi, status);
         CloseCursor();
       } else {
@@ -434,23 +431,52 @@ class FirebirdStatement final : public Statement {
     column.scale = -var.sqlscale;
     column.nullable = (var.sqltype & 1) != 0;
     switch (var.sqltype & ~1) {
-      case SQL_TEXT: column.type_name = "CHAR"; column.type = ColumnType::Text; column.size = var.sqllen; break;
-      case SQL_VARYING: column.type_name = "VARCHAR"; column.type = ColumnType::Text; column.size = var.sqllen; break;
+      case SQL_TEXT:
+        column.type_name = "CHAR";
+        column.type = ColumnType::Text;
+        column.size = var.sqllen;
+        break;
+      case SQL_VARYING:
+        column.type_name = "VARCHAR";
+        column.type = ColumnType::Text;
+        column.size = var.sqllen;
+        break;
       case SQL_SHORT: column.type_name = "SMALLINT"; break;
       case SQL_LONG: column.type_name = "INTEGER"; break;
       case SQL_INT64: column.type_name = "BIGINT"; break;
-      case SQL_FLOAT: column.type_name = "FLOAT"; column.type = ColumnType::Float; break;
+      case SQL_FLOAT:
+        column.type_name = "FLOAT";
+        column.type = ColumnType::Float;
+        break;
       case SQL_DOUBLE:
-      case SQL_D_FLOAT: column.type_name = "DOUBLE PRECISION"; column.type = ColumnType::Float; break;
-      case SQL_TIMESTAMP: column.type_name = "TIMESTAMP"; column.type = ColumnType::DateTime; break;
-      case SQL_TYPE_DATE: column.type_name = "DATE"; column.type = ColumnType::Date; break;
-      case SQL_TYPE_TIME: column.type_name = "TIME"; column.type = ColumnType::Time; break;
-      case SQL_BOOLEAN: column.type_name = "BOOLEAN"; column.type = ColumnType::Boolean; break;
+      case SQL_D_FLOAT:
+        column.type_name = "DOUBLE PRECISION";
+        column.type = ColumnType::Float;
+        break;
+      case SQL_TIMESTAMP:
+        column.type_name = "TIMESTAMP";
+        column.type = ColumnType::DateTime;
+        break;
+      case SQL_TYPE_DATE:
+        column.type_name = "DATE";
+        column.type = ColumnType::Date;
+        break;
+      case SQL_TYPE_TIME:
+        column.type_name = "TIME";
+        column.type = ColumnType::Time;
+        break;
+      case SQL_BOOLEAN:
+        column.type_name = "BOOLEAN";
+        column.type = ColumnType::Boolean;
+        break;
       case SQL_BLOB:
         column.type_name = var.sqlsubtype == 1 ? "BLOB SUB_TYPE TEXT" : "BLOB";
         column.type = var.sqlsubtype == 1 ? ColumnType::Text : ColumnType::Blob;
         break;
-      default: column.type_name = "UNKNOWN"; column.type = ColumnType::Text; break;
+      default:
+        column.type_name = "UNKNOWN";
+        column.type = ColumnType::Text;
+        break;
     }
     const int base = var.sqltype & ~1;
     if (base == SQL_SHORT || base == SQL_LONG || base == SQL_INT64) {
@@ -552,8 +578,7 @@ class FirebirdStatement final : public Statement {
       p += 2;
       const auto count = FApi.isc_vax_integer(p, length);
       p += length;
-      if (item == isc_info_req_insert_count || item == isc_info_req_update_count ||
-          item == isc_info_req_delete_count)
+      if (item == isc_info_req_insert_count || item == isc_info_req_update_count || item == isc_info_req_delete_count)
         total += count;
     }
     return total;
@@ -597,8 +622,7 @@ const XSQLVAR& FirebirdRows::Var(std::size_t i) const { return FStatement.Out()-
 bool FirebirdRows::Next() {
   if (FDone || ColumnCount() == 0) return false;
   ISC_STATUS_ARRAY status;
-  const ISC_STATUS rc =
-      FStatement.Api().isc_dsql_fetch(status, FStatement.Handle(), SQLDA_VERSION1, FStatement.Out());
+  const ISC_STATUS rc = FStatement.Api().isc_dsql_fetch(status, FStatement.Handle(), SQLDA_VERSION1, FStatement.Out());
   if (rc == 0) return true;
   FDone = true;
   if (rc == 100) return false;
@@ -691,9 +715,7 @@ std::string_view FirebirdRows::GetText(std::size_t i) {
     case SQL_FLOAT:
     case SQL_DOUBLE:
     case SQL_D_FLOAT: FScratch[i] = FormatDouble(GetDouble(i)); break;
-    default:
-      FScratch[i] = var.sqlscale < 0 ? FormatDouble(GetDouble(i)) : std::to_string(GetInteger(i));
-      break;
+    default: FScratch[i] = var.sqlscale < 0 ? FormatDouble(GetDouble(i)) : std::to_string(GetInteger(i)); break;
   }
   return FScratch[i];
 }
@@ -756,8 +778,7 @@ std::string MakeDpb(const ConnectionSpec& spec) {
   return dpb;
 }
 
-FirebirdSession::FirebirdSession(const FbApi& api, const ConnectionSpec& spec)
-    : FApi(api), FDialect(spec.sql_dialect) {
+FirebirdSession::FirebirdSession(const FbApi& api, const ConnectionSpec& spec) : FApi(api), FDialect(spec.sql_dialect) {
   const std::string dpb = MakeDpb(spec);
   ISC_STATUS_ARRAY status;
   FApi.isc_attach_database(status, static_cast<short>(spec.database.size()), spec.database.c_str(), &FDb,
@@ -792,8 +813,8 @@ std::unique_ptr<Session> CreateFirebird(const ConnectionSpec& spec, int page_siz
     }
     return out + "'";
   };
-  std::string sql = "CREATE DATABASE " + quoted(spec.database) + " USER " +
-                    quoted(spec.user.empty() ? "SYSDBA" : spec.user);
+  std::string sql =
+      "CREATE DATABASE " + quoted(spec.database) + " USER " + quoted(spec.user.empty() ? "SYSDBA" : spec.user);
   if (!spec.password.empty()) sql += " PASSWORD " + quoted(spec.password);
   sql += " PAGE_SIZE " + std::to_string(page_size) + " DEFAULT CHARACTER SET UTF8";
   ISC_STATUS_ARRAY status;

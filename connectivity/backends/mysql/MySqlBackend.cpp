@@ -13,13 +13,14 @@
 namespace vantelo::backends::detail {
 namespace {
 
-#define VT_MY_FUNCTIONS(X)                                                                                   \
-  X(mysql_server_init) X(mysql_init) X(mysql_real_connect) X(mysql_close) X(mysql_error) X(mysql_errno)      \
-  X(mysql_options) X(mysql_thread_id) X(mysql_real_query) X(mysql_store_result) X(mysql_free_result)         \
-  X(mysql_stmt_init) X(mysql_stmt_prepare) X(mysql_stmt_param_count) X(mysql_stmt_bind_param)                \
-  X(mysql_stmt_execute) X(mysql_stmt_result_metadata) X(mysql_fetch_fields) X(mysql_num_fields)              \
-  X(mysql_stmt_bind_result) X(mysql_stmt_fetch) X(mysql_stmt_fetch_column) X(mysql_stmt_affected_rows)       \
-  X(mysql_stmt_close) X(mysql_stmt_error) X(mysql_stmt_errno) X(mysql_stmt_free_result) X(mysql_stmt_attr_set)
+#define VT_MY_FUNCTIONS(X)                                                                                             \
+  X(mysql_server_init)                                                                                                 \
+  X(mysql_init) X(mysql_real_connect) X(mysql_close) X(mysql_error) X(mysql_errno) X(mysql_options) X(mysql_thread_id) \
+      X(mysql_real_query) X(mysql_store_result) X(mysql_free_result) X(mysql_stmt_init) X(mysql_stmt_prepare)          \
+          X(mysql_stmt_param_count) X(mysql_stmt_bind_param) X(mysql_stmt_execute) X(mysql_stmt_result_metadata)       \
+              X(mysql_fetch_fields) X(mysql_num_fields) X(mysql_stmt_bind_result) X(mysql_stmt_fetch)                  \
+                  X(mysql_stmt_fetch_column) X(mysql_stmt_affected_rows) X(mysql_stmt_close) X(mysql_stmt_error)       \
+                      X(mysql_stmt_errno) X(mysql_stmt_free_result) X(mysql_stmt_attr_set)
 
 struct MyApi {
   VT_MY_FUNCTIONS(VT_DECLARE_SYMBOL)
@@ -61,21 +62,60 @@ ColumnInfo DescribeField(const MYSQL_FIELD& field) {
       c.type = field.length == 1 ? ColumnType::Boolean : ColumnType::Integer;
       c.type_name = "TINYINT";
       break;
-    case MYSQL_TYPE_SHORT: c.type = ColumnType::Integer; c.type_name = "SMALLINT"; break;
-    case MYSQL_TYPE_LONG: c.type = ColumnType::Integer; c.type_name = "INT"; break;
-    case MYSQL_TYPE_INT24: c.type = ColumnType::Integer; c.type_name = "MEDIUMINT"; break;
-    case MYSQL_TYPE_LONGLONG: c.type = ColumnType::Integer; c.type_name = "BIGINT"; break;
-    case MYSQL_TYPE_YEAR: c.type = ColumnType::Integer; c.type_name = "YEAR"; break;
-    case MYSQL_TYPE_BIT: c.type = ColumnType::Integer; c.type_name = "BIT"; break;
-    case MYSQL_TYPE_FLOAT: c.type = ColumnType::Float; c.type_name = "FLOAT"; break;
-    case MYSQL_TYPE_DOUBLE: c.type = ColumnType::Float; c.type_name = "DOUBLE"; break;
+    case MYSQL_TYPE_SHORT:
+      c.type = ColumnType::Integer;
+      c.type_name = "SMALLINT";
+      break;
+    case MYSQL_TYPE_LONG:
+      c.type = ColumnType::Integer;
+      c.type_name = "INT";
+      break;
+    case MYSQL_TYPE_INT24:
+      c.type = ColumnType::Integer;
+      c.type_name = "MEDIUMINT";
+      break;
+    case MYSQL_TYPE_LONGLONG:
+      c.type = ColumnType::Integer;
+      c.type_name = "BIGINT";
+      break;
+    case MYSQL_TYPE_YEAR:
+      c.type = ColumnType::Integer;
+      c.type_name = "YEAR";
+      break;
+    case MYSQL_TYPE_BIT:
+      c.type = ColumnType::Integer;
+      c.type_name = "BIT";
+      break;
+    case MYSQL_TYPE_FLOAT:
+      c.type = ColumnType::Float;
+      c.type_name = "FLOAT";
+      break;
+    case MYSQL_TYPE_DOUBLE:
+      c.type = ColumnType::Float;
+      c.type_name = "DOUBLE";
+      break;
     case MYSQL_TYPE_DECIMAL:
-    case MYSQL_TYPE_NEWDECIMAL: c.type = ColumnType::Float; c.type_name = "DECIMAL"; break;
+    case MYSQL_TYPE_NEWDECIMAL:
+      c.type = ColumnType::Float;
+      c.type_name = "DECIMAL";
+      break;
     case MYSQL_TYPE_DATE:
-    case MYSQL_TYPE_NEWDATE: c.type = ColumnType::Date; c.type_name = "DATE"; break;
-    case MYSQL_TYPE_TIME: c.type = ColumnType::Time; c.type_name = "TIME"; break;
-    case MYSQL_TYPE_DATETIME: c.type = ColumnType::DateTime; c.type_name = "DATETIME"; break;
-    case MYSQL_TYPE_TIMESTAMP: c.type = ColumnType::DateTime; c.type_name = "TIMESTAMP"; break;
+    case MYSQL_TYPE_NEWDATE:
+      c.type = ColumnType::Date;
+      c.type_name = "DATE";
+      break;
+    case MYSQL_TYPE_TIME:
+      c.type = ColumnType::Time;
+      c.type_name = "TIME";
+      break;
+    case MYSQL_TYPE_DATETIME:
+      c.type = ColumnType::DateTime;
+      c.type_name = "DATETIME";
+      break;
+    case MYSQL_TYPE_TIMESTAMP:
+      c.type = ColumnType::DateTime;
+      c.type_name = "TIMESTAMP";
+      break;
     case MYSQL_TYPE_TINY_BLOB:
     case MYSQL_TYPE_MEDIUM_BLOB:
     case MYSQL_TYPE_LONG_BLOB:
@@ -348,8 +388,7 @@ class MySqlBulk final : public BulkInserter {
     if (FOwnTransaction && FSession.InTransaction()) {
       try {
         FSession.Rollback();
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
     }
   }
 
@@ -544,8 +583,7 @@ class MySqlSession final : public Session {
     FApi.mysql_close(killer);
   }
 
-  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table,
-                                                std::span<const std::string> columns) override {
+  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table, std::span<const std::string> columns) override {
     auto insert = std::make_unique<MySqlStatement>(FApi, FConn, BuildInsert(table, columns, '`', '`'));
     return std::make_unique<MySqlBulk>(*this, FApi, std::move(insert), columns.size());
   }
@@ -559,8 +597,8 @@ class MySqlSession final : public Session {
     const std::string charset = spec.charset.empty() ? "utf8mb4" : spec.charset;
     api.mysql_options(conn, MYSQL_SET_CHARSET_NAME, charset.c_str());
     const std::string host = spec.host.empty() ? "127.0.0.1" : spec.host;
-    if (!api.mysql_real_connect(conn, host.c_str(), spec.user.c_str(), spec.password.c_str(),
-                                spec.database.c_str(), static_cast<unsigned>(spec.port), nullptr, 0)) {
+    if (!api.mysql_real_connect(conn, host.c_str(), spec.user.c_str(), spec.password.c_str(), spec.database.c_str(),
+                                static_cast<unsigned>(spec.port), nullptr, 0)) {
       const std::string message = api.mysql_error(conn);
       api.mysql_close(conn);
       ThrowConnectFailure(host + "/" + spec.database, message);

@@ -14,11 +14,12 @@
 namespace vantelo::backends::detail {
 namespace {
 
-#define VT_ODBC_FUNCTIONS(X)                                                                                   \
-  X(SQLAllocHandle) X(SQLFreeHandle) X(SQLSetEnvAttr) X(SQLDriverConnect) X(SQLDisconnect) X(SQLGetDiagRec)    \
-  X(SQLPrepare) X(SQLNumParams) X(SQLBindParameter) X(SQLExecute) X(SQLNumResultCols) X(SQLDescribeCol)        \
-  X(SQLFetch) X(SQLGetData) X(SQLRowCount) X(SQLFreeStmt) X(SQLCancel) X(SQLSetConnectAttr) X(SQLEndTran)      \
-  X(SQLTables) X(SQLColumns) X(SQLStatistics) X(SQLPrimaryKeys) X(SQLGetConnectAttr) X(SQLMoreResults)
+#define VT_ODBC_FUNCTIONS(X)                                                                                       \
+  X(SQLAllocHandle)                                                                                                \
+  X(SQLFreeHandle) X(SQLSetEnvAttr) X(SQLDriverConnect) X(SQLDisconnect) X(SQLGetDiagRec) X(SQLPrepare)            \
+      X(SQLNumParams) X(SQLBindParameter) X(SQLExecute) X(SQLNumResultCols) X(SQLDescribeCol) X(SQLFetch)          \
+          X(SQLGetData) X(SQLRowCount) X(SQLFreeStmt) X(SQLCancel) X(SQLSetConnectAttr) X(SQLEndTran) X(SQLTables) \
+              X(SQLColumns) X(SQLStatistics) X(SQLPrimaryKeys) X(SQLGetConnectAttr) X(SQLMoreResults)
 
 struct OdbcApi {
   VT_ODBC_FUNCTIONS(VT_DECLARE_SYMBOL)
@@ -174,7 +175,9 @@ class OdbcRows final : public ResultSet {
     if (c.is_null) return {};
     switch (c.kind) {
       case Kind::Integer: c.text = std::to_string(c.integer); break;
-      case Kind::Real: c.text = FColumns[i].type == ColumnType::Float ? FormatDouble(c.real) : FormatIsoDateTime(c.real); break;
+      case Kind::Real:
+        c.text = FColumns[i].type == ColumnType::Float ? FormatDouble(c.real) : FormatIsoDateTime(c.real);
+        break;
       default: break;
     }
     return c.text;
@@ -273,9 +276,8 @@ class OdbcStatement final : public Statement {
       : FApi(api), FActive(active) {
     if (!Ok(FApi.SQLAllocHandle(SQL_HANDLE_STMT, dbc, &FStmt)))
       ThrowStatementFailure(Diagnostics(FApi, SQL_HANDLE_DBC, dbc));
-    if (!sql.empty() &&
-        !Ok(FApi.SQLPrepare(FStmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
-                            static_cast<SQLINTEGER>(sql.size())))) {
+    if (!sql.empty() && !Ok(FApi.SQLPrepare(FStmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
+                                            static_cast<SQLINTEGER>(sql.size())))) {
       const std::string text = Diagnostics(FApi, SQL_HANDLE_STMT, FStmt);
       FApi.SQLFreeHandle(SQL_HANDLE_STMT, FStmt);
       ThrowStatementFailure(text);
@@ -337,13 +339,15 @@ class OdbcStatement final : public Statement {
                                    nullptr);
       } else if (v.IsDouble()) {
         p.real = v.AsDouble();
-        rc = FApi.SQLBindParameter(FStmt, slot, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &p.real, 0,
-                                   nullptr);
+        rc = FApi.SQLBindParameter(FStmt, slot, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &p.real, 0, nullptr);
       } else if (v.IsDateTime()) {
         const CalendarTime t = DecodeDateTime(std::get<DateTime>(v.Data()).serial);
-        p.timestamp = {static_cast<SQLSMALLINT>(t.year), static_cast<SQLUSMALLINT>(t.month),
-                       static_cast<SQLUSMALLINT>(t.day), static_cast<SQLUSMALLINT>(t.hour),
-                       static_cast<SQLUSMALLINT>(t.minute), static_cast<SQLUSMALLINT>(t.whole_second),
+        p.timestamp = {static_cast<SQLSMALLINT>(t.year),
+                       static_cast<SQLUSMALLINT>(t.month),
+                       static_cast<SQLUSMALLINT>(t.day),
+                       static_cast<SQLUSMALLINT>(t.hour),
+                       static_cast<SQLUSMALLINT>(t.minute),
+                       static_cast<SQLUSMALLINT>(t.whole_second),
                        static_cast<SQLUINTEGER>(t.microsecond) * 1000};
         rc = FApi.SQLBindParameter(FStmt, slot, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 26, 6,
                                    &p.timestamp, 0, nullptr);
@@ -353,8 +357,8 @@ class OdbcStatement final : public Statement {
         p.indicator = static_cast<SQLLEN>(p.text.size());
         const SQLULEN size = p.text.empty() ? 1 : p.text.size();
         rc = FApi.SQLBindParameter(FStmt, slot, SQL_PARAM_INPUT, blob ? SQL_C_BINARY : SQL_C_CHAR,
-                                   blob ? SQL_LONGVARBINARY : (size > 4000 ? SQL_LONGVARCHAR : SQL_VARCHAR), size,
-                                   0, p.text.data(), p.indicator, &p.indicator);
+                                   blob ? SQL_LONGVARBINARY : (size > 4000 ? SQL_LONGVARCHAR : SQL_VARCHAR), size, 0,
+                                   p.text.data(), p.indicator, &p.indicator);
       }
       if (!Ok(rc)) FailStmt(FApi, FStmt);
     }
@@ -396,7 +400,8 @@ class OdbcSession final : public Session {
     // Braces keep a ";" or "}" of a user name or password from starting another attribute (plain
     // values stay bare: some drivers keep the braces of a value that needs none).
     auto braced = [](const std::string& value) {
-      const bool plain = value.find_first_of(";{}=") == std::string::npos && value.front() != ' ' && value.back() != ' ';
+      const bool plain =
+          value.find_first_of(";{}=") == std::string::npos && value.front() != ' ' && value.back() != ' ';
       if (plain) return value;
       std::string out = "{";
       for (char c : value) {
@@ -410,9 +415,9 @@ class OdbcSession final : public Session {
     if (!spec.password.empty()) text += ";PWD=" + braced(spec.password);
     SQLCHAR out[1024];
     SQLSMALLINT out_length = 0;
-    const SQLRETURN rc = FApi.SQLDriverConnect(FDbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
-                                               static_cast<SQLSMALLINT>(text.size()), out, sizeof out, &out_length,
-                                               SQL_DRIVER_NOPROMPT);
+    const SQLRETURN rc =
+        FApi.SQLDriverConnect(FDbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                              static_cast<SQLSMALLINT>(text.size()), out, sizeof out, &out_length, SQL_DRIVER_NOPROMPT);
     if (!Ok(rc)) {
       const std::string message = Diagnostics(FApi, SQL_HANDLE_DBC, FDbc);
       FApi.SQLFreeHandle(SQL_HANDLE_DBC, FDbc);
@@ -517,8 +522,7 @@ class OdbcSession final : public Session {
 
   void Cancel() override { FActive.Cancel(FApi); }
 
-  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table,
-                                                std::span<const std::string> columns) override {
+  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table, std::span<const std::string> columns) override {
     return MakePreparedBulk(*this, Prepare(BuildInsert(table, columns)));
   }
 

@@ -11,12 +11,13 @@
 namespace vantelo::backends::detail {
 namespace {
 
-#define VT_PQ_FUNCTIONS(X)                                                                                      \
-  X(PQconnectdbParams) X(PQstatus) X(PQerrorMessage) X(PQfinish) X(PQexec) X(PQexecParams) X(PQsendQueryParams)  \
-  X(PQsetSingleRowMode) X(PQgetResult) X(PQresultStatus) X(PQresultErrorMessage) X(PQresultErrorField)         \
-  X(PQclear) X(PQntuples) X(PQnfields) X(PQfname) X(PQftype) X(PQfmod) X(PQgetvalue) X(PQgetlength)            \
-  X(PQgetisnull) X(PQcmdTuples) X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQtransactionStatus)              \
-  X(PQsetNoticeProcessor) X(PQputCopyData) X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem)
+#define VT_PQ_FUNCTIONS(X)                                                                                        \
+  X(PQconnectdbParams)                                                                                            \
+  X(PQstatus) X(PQerrorMessage) X(PQfinish) X(PQexec) X(PQexecParams) X(PQsendQueryParams) X(PQsetSingleRowMode)  \
+      X(PQgetResult) X(PQresultStatus) X(PQresultErrorMessage) X(PQresultErrorField) X(PQclear) X(PQntuples)      \
+          X(PQnfields) X(PQfname) X(PQftype) X(PQfmod) X(PQgetvalue) X(PQgetlength) X(PQgetisnull) X(PQcmdTuples) \
+              X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQtransactionStatus) X(PQsetNoticeProcessor)           \
+                  X(PQputCopyData) X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem)
 
 struct PqApi {
   VT_PQ_FUNCTIONS(VT_DECLARE_SYMBOL)
@@ -27,23 +28,74 @@ struct PqApi {
 ColumnInfo DescribeOid(unsigned oid, int modifier) {
   ColumnInfo c;
   switch (oid) {
-    case 16: c.type = ColumnType::Boolean; c.type_name = "boolean"; break;
-    case 20: c.type = ColumnType::Integer; c.type_name = "bigint"; break;
-    case 21: c.type = ColumnType::Integer; c.type_name = "smallint"; break;
-    case 23: c.type = ColumnType::Integer; c.type_name = "integer"; break;
-    case 26: c.type = ColumnType::Integer; c.type_name = "oid"; break;
-    case 700: c.type = ColumnType::Float; c.type_name = "real"; break;
-    case 701: c.type = ColumnType::Float; c.type_name = "double precision"; break;
-    case 1700: c.type = ColumnType::Float; c.type_name = "numeric"; break;
-    case 790: c.type = ColumnType::Float; c.type_name = "money"; break;
-    case 1082: c.type = ColumnType::Date; c.type_name = "date"; break;
-    case 1083: c.type = ColumnType::Time; c.type_name = "time"; break;
-    case 1114: c.type = ColumnType::DateTime; c.type_name = "timestamp"; break;
-    case 1184: c.type = ColumnType::DateTime; c.type_name = "timestamptz"; break;
-    case 17: c.type = ColumnType::Blob; c.type_name = "bytea"; break;
-    case 1043: c.type = ColumnType::Text; c.type_name = "varchar"; break;
-    case 1042: c.type = ColumnType::Text; c.type_name = "bpchar"; break;
-    default: c.type = ColumnType::Text; c.type_name = "text"; break;
+    case 16:
+      c.type = ColumnType::Boolean;
+      c.type_name = "boolean";
+      break;
+    case 20:
+      c.type = ColumnType::Integer;
+      c.type_name = "bigint";
+      break;
+    case 21:
+      c.type = ColumnType::Integer;
+      c.type_name = "smallint";
+      break;
+    case 23:
+      c.type = ColumnType::Integer;
+      c.type_name = "integer";
+      break;
+    case 26:
+      c.type = ColumnType::Integer;
+      c.type_name = "oid";
+      break;
+    case 700:
+      c.type = ColumnType::Float;
+      c.type_name = "real";
+      break;
+    case 701:
+      c.type = ColumnType::Float;
+      c.type_name = "double precision";
+      break;
+    case 1700:
+      c.type = ColumnType::Float;
+      c.type_name = "numeric";
+      break;
+    case 790:
+      c.type = ColumnType::Float;
+      c.type_name = "money";
+      break;
+    case 1082:
+      c.type = ColumnType::Date;
+      c.type_name = "date";
+      break;
+    case 1083:
+      c.type = ColumnType::Time;
+      c.type_name = "time";
+      break;
+    case 1114:
+      c.type = ColumnType::DateTime;
+      c.type_name = "timestamp";
+      break;
+    case 1184:
+      c.type = ColumnType::DateTime;
+      c.type_name = "timestamptz";
+      break;
+    case 17:
+      c.type = ColumnType::Blob;
+      c.type_name = "bytea";
+      break;
+    case 1043:
+      c.type = ColumnType::Text;
+      c.type_name = "varchar";
+      break;
+    case 1042:
+      c.type = ColumnType::Text;
+      c.type_name = "bpchar";
+      break;
+    default:
+      c.type = ColumnType::Text;
+      c.type_name = "text";
+      break;
   }
   if ((oid == 1043 || oid == 1042) && modifier > 4) c.size = modifier - 4;
   return c;
@@ -160,7 +212,8 @@ class PostgresRows final : public ResultSet {
  private:
   std::string_view Raw(std::size_t i) {
     const int col = static_cast<int>(i);
-    return {FApi.PQgetvalue(FCurrent.get(), 0, col), static_cast<std::size_t>(FApi.PQgetlength(FCurrent.get(), 0, col))};
+    return {FApi.PQgetvalue(FCurrent.get(), 0, col),
+            static_cast<std::size_t>(FApi.PQgetlength(FCurrent.get(), 0, col))};
   }
 
   void Advance() {
@@ -210,8 +263,8 @@ class PostgresStatement final : public Statement {
   std::unique_ptr<ResultSet> Query(std::span<const Value> params) override {
     CheckCount(params);
     PqParams p(params);
-    if (!FApi.PQsendQueryParams(FConn, FSql.c_str(), static_cast<int>(params.size()), p.types.data(),
-                                p.values.data(), p.lengths.data(), p.formats.data(), 0))
+    if (!FApi.PQsendQueryParams(FConn, FSql.c_str(), static_cast<int>(params.size()), p.types.data(), p.values.data(),
+                                p.lengths.data(), p.formats.data(), 0))
       FailResult(FApi, nullptr, FConn);
     FApi.PQsetSingleRowMode(FConn);
     return std::make_unique<PostgresRows>(FApi, FConn);
@@ -433,17 +486,16 @@ class PostgresSession final : public Session {
     if (FCancel) FApi.PQcancel(FCancel, error, sizeof error);
   }
 
-  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table,
-                                                std::span<const std::string> columns) override {
+  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table, std::span<const std::string> columns) override {
     return std::make_unique<PostgresCopy>(FApi, FConn, table, columns);
   }
 
  private:
   // Unquoted names are stored in lower case.
   std::string ResolveTable(std::string_view table) {
-    auto rows = Query(
-        "SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = ?",
-        {Value(table)});
+    auto rows =
+        Query("SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema() AND table_name = ?",
+              {Value(table)});
     if (rows->Next() && rows->GetInteger(0) > 0) return std::string(table);
     return Lower(table);
   }

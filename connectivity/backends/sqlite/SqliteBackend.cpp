@@ -10,14 +10,15 @@
 namespace vantelo::backends::detail {
 namespace {
 
-#define VT_SQLITE_FUNCTIONS(X)                                                                                    \
-  X(sqlite3_open_v2) X(sqlite3_close_v2) X(sqlite3_errmsg) X(sqlite3_prepare_v2) X(sqlite3_finalize)              \
-  X(sqlite3_reset) X(sqlite3_clear_bindings) X(sqlite3_bind_null) X(sqlite3_bind_int64) X(sqlite3_bind_double)    \
-  X(sqlite3_bind_text) X(sqlite3_bind_blob) X(sqlite3_bind_parameter_count) X(sqlite3_step)                       \
-  X(sqlite3_column_count) X(sqlite3_column_name) X(sqlite3_column_decltype) X(sqlite3_column_type)               \
-  X(sqlite3_column_int64) X(sqlite3_column_double) X(sqlite3_column_text) X(sqlite3_column_blob)                 \
-  X(sqlite3_column_bytes) X(sqlite3_changes64) X(sqlite3_interrupt) X(sqlite3_exec) X(sqlite3_busy_timeout)      \
-  X(sqlite3_get_autocommit) X(sqlite3_extended_result_codes) X(sqlite3_free)
+#define VT_SQLITE_FUNCTIONS(X)                                                                                         \
+  X(sqlite3_open_v2)                                                                                                   \
+  X(sqlite3_close_v2) X(sqlite3_errmsg) X(sqlite3_prepare_v2) X(sqlite3_finalize) X(sqlite3_reset)                     \
+      X(sqlite3_clear_bindings) X(sqlite3_bind_null) X(sqlite3_bind_int64) X(sqlite3_bind_double) X(sqlite3_bind_text) \
+          X(sqlite3_bind_blob) X(sqlite3_bind_parameter_count) X(sqlite3_step) X(sqlite3_column_count)                 \
+              X(sqlite3_column_name) X(sqlite3_column_decltype) X(sqlite3_column_type) X(sqlite3_column_int64)         \
+                  X(sqlite3_column_double) X(sqlite3_column_text) X(sqlite3_column_blob) X(sqlite3_column_bytes)       \
+                      X(sqlite3_changes64) X(sqlite3_interrupt) X(sqlite3_exec) X(sqlite3_busy_timeout)                \
+                          X(sqlite3_get_autocommit) X(sqlite3_extended_result_codes) X(sqlite3_free)
 
 struct SqliteApi {
   VT_SQLITE_FUNCTIONS(VT_DECLARE_SYMBOL)
@@ -127,8 +128,7 @@ class SqliteStatement final : public Statement {
     if (!FStmt) return 0;  // an empty text or a comment
     Bind(params);
     int rc;
-    while ((rc = FApi.sqlite3_step(FStmt)) == SQLITE_ROW) {
-    }
+    while ((rc = FApi.sqlite3_step(FStmt)) == SQLITE_ROW) {}
     FApi.sqlite3_reset(FStmt);
     if (rc != SQLITE_DONE) Fail(FApi, FDb, rc);
     return FApi.sqlite3_column_count(FStmt) == 0 ? FApi.sqlite3_changes64(FDb) : -1;
@@ -249,8 +249,7 @@ class SqliteSession final : public Session {
 
   void Cancel() override { FApi.sqlite3_interrupt(FDb); }
 
-  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table,
-                                                std::span<const std::string> columns) override {
+  std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table, std::span<const std::string> columns) override {
     return MakePreparedBulk(*this, Prepare(BuildInsert(table, columns)));
   }
 
