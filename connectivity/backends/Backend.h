@@ -231,7 +231,7 @@ struct ConnectionSpec {
 // library is missing, the server cannot be reached or the login is refused.
 std::unique_ptr<Session> OpenSession(const ConnectionSpec& spec);
 
-// Creates a new Firebird database file (UTF8 default character set, the spec's dialect) and
+// Creates a new Firebird database file (UTF8 default character set, the SQL dialect of the connection settings) and
 // gives a session on it.
 std::unique_ptr<Session> CreateFirebirdDatabase(const ConnectionSpec& spec, int page_size = 8192);
 
