@@ -94,6 +94,29 @@ constexpr ChampSyntaxe kChampsSyntaxe[] = {
 
 }  // namespace
 
+bool LireDocumentXML(TChargementInfo& aInfo, bool aIsUtf8, pugi::xml_document& aDocument,
+                     const std::function<ExceptionDetail(const std::string&)>& aEchec) {
+  pugi::xml_parse_result resultat;
+  if (aInfo.IsStream) {
+    std::string texte;
+    try {
+      texte = DecodeFromTransfer(std::move(aInfo.Stream), aInfo.EnvoiType, aIsUtf8);
+    } catch (const Exception& e) {
+      throw aEchec(TexteEchec(e));
+    } catch (const std::exception& e) {
+      throw aEchec(e.what());
+    }
+    if (!aIsUtf8) texte = AnsiToUtf8(texte);
+    resultat = aDocument.load_buffer(texte.data(), texte.size(), pugi::parse_default, pugi::encoding_utf8);
+  } else {
+    std::error_code ec;
+    if (!fs::exists(aInfo.Fichier, ec)) return false;
+    resultat = aDocument.load_file(aInfo.Fichier.c_str());
+  }
+  if (!resultat) throw aEchec(resultat.description());
+  return true;
+}
+
 // Everything a document gives the connection, read in full before any of it is applied, so that
 // a document that fails halfway leaves the connection as it was.
 struct TzrConnexion::EtatDocument {
@@ -237,23 +260,7 @@ bool TzrConnexion::Charger(TChargementInfo aChargementInfo, bool aIsServeurCrypt
   };
 
   pugi::xml_document document;
-  pugi::xml_parse_result resultat;
-  if (aChargementInfo.IsStream) {
-    const bool isUtf8 = projet ? projet->GetIsUnicodePropriete() : true;
-    std::string texte;
-    try {
-      texte = DecodeFromTransfer(std::move(aChargementInfo.Stream), aChargementInfo.EnvoiType, isUtf8);
-    } catch (const Exception& e) {
-      throw echec(TexteEchec(e));
-    }
-    if (!isUtf8) texte = AnsiToUtf8(texte);
-    resultat = document.load_buffer(texte.data(), texte.size(), pugi::parse_default, pugi::encoding_utf8);
-  } else {
-    std::error_code ec;
-    if (!fs::exists(aChargementInfo.Fichier, ec)) return false;
-    resultat = document.load_file(aChargementInfo.Fichier.c_str());
-  }
-  if (!resultat) throw echec(resultat.description());
+  if (!LireDocumentXML(aChargementInfo, projet ? projet->GetIsUnicodePropriete() : true, document, echec)) return false;
   const pugi::xml_node racine = document.document_element();
   if (std::string_view(racine.name()) != kRacineConnexion)
     throw echec("Élément racine « " + std::string(racine.name()) + " » au lieu de « TzrConnexion »");

@@ -6,10 +6,16 @@
 // the parameters twice (a legacy element that older versions read and the current one), never
 // the clear password, and every migration of documents written by older versions.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/EnvoiType.h"
+#include "core/Exception.h"
+
+namespace pugi {
+class xml_document;
+}
 
 namespace vantelo {
 
@@ -24,6 +30,13 @@ struct TChargementInfo {
   std::string Nom;
   TEnvoiType EnvoiType = eNormal;
 };
+
+// Reads the XML document a loading record points at: a received stream decoded by its transfer
+// mode (UTF-8 when aIsUtf8, else ANSI), or the file. False when the file does not exist. When the
+// stream cannot be decoded or the document cannot be parsed, throws what aEchec builds from the
+// reason. The stream is consumed.
+bool LireDocumentXML(TChargementInfo& aInfo, bool aIsUtf8, pugi::xml_document& aDocument,
+                     const std::function<ExceptionDetail(const std::string&)>& aEchec);
 
 // The root element of the connection document.
 inline constexpr std::string_view kRacineConnexion = "TzrConnexion";

@@ -266,25 +266,7 @@ void TzrModele::Charger(TChargementInfo aChargementInfo, bool aIsAvecAvertisseme
   };
 
   pugi::xml_document document;
-  pugi::xml_parse_result resultat;
-  if (aChargementInfo.IsStream) {
-    const bool isUtf8 = projet ? projet->GetIsUnicodePropriete() : true;
-    std::string texte;
-    try {
-      texte = DecodeFromTransfer(std::move(aChargementInfo.Stream), aChargementInfo.EnvoiType, isUtf8);
-    } catch (const ExceptionDetail& e) {
-      throw echec(e.Detail().empty() ? e.Message() : e.Message() + " : " + e.Detail());
-    } catch (const std::exception& e) {
-      throw echec(e.what());
-    }
-    if (!isUtf8) texte = AnsiToUtf8(texte);
-    resultat = document.load_buffer(texte.data(), texte.size(), pugi::parse_default, pugi::encoding_utf8);
-  } else {
-    std::error_code ec;
-    if (!fs::exists(aChargementInfo.Fichier, ec)) return;
-    resultat = document.load_file(aChargementInfo.Fichier.c_str());
-  }
-  if (!resultat) throw echec(resultat.description());
+  if (!LireDocumentXML(aChargementInfo, projet ? projet->GetIsUnicodePropriete() : true, document, echec)) return;
   const pugi::xml_node racine = document.document_element();
   if (!racine) throw echec("document sans élément racine");
   if (std::string_view(racine.name()).substr(0, 9) != "TzrModele")
