@@ -1,5 +1,6 @@
 // The deliverable shared library: every subsystem library linked into one.
 #include "core/Constants.h"
+#include "core/Journal.h"
 #include "model/ServicesModele.h"
 
 namespace vantelo {
@@ -10,5 +11,7 @@ namespace {
 // The lower layers reach the model subsystem only through what it installs, so the library does
 // so as it loads, before any client call.
 [[maybe_unused]] const bool gServicesInstalles = (InstallerServicesModele(), true);
+// Running headless, the messages the library would show go to the journal.
+[[maybe_unused]] const bool gJournalInstalle = (InstallJournalAsHeadlessSink(), true);
 }  // namespace
 }  // namespace vantelo
