@@ -1,6 +1,7 @@
 #include "model/Filtre.h"
 
 #include <algorithm>
+#include <atomic>
 #include <typeinfo>
 
 #include "connectivity/Connexion.h"
@@ -69,10 +70,23 @@ std::optional<bool> ParseBoolean(std::string_view aTexte) {
 // ---------------------------------------------------------------------------------------------
 // SortedTextList
 
+void SortedTextList::Modifiee() {
+  static std::atomic<std::uint64_t> derniereVersion{0};
+  FVersion = ++derniereVersion;
+}
+
 std::size_t SortedTextList::Add(std::string_view aTexte) {
   auto it = std::lower_bound(FLignes.begin(), FLignes.end(), aTexte);
-  if (it == FLignes.end() || *it != aTexte) it = FLignes.insert(it, std::string(aTexte));
+  if (it == FLignes.end() || *it != aTexte) {
+    it = FLignes.insert(it, std::string(aTexte));
+    Modifiee();
+  }
   return static_cast<std::size_t>(it - FLignes.begin());
+}
+
+void SortedTextList::Clear() {
+  FLignes.clear();
+  Modifiee();
 }
 
 int SortedTextList::IndexOf(std::string_view aTexte) const {
@@ -84,6 +98,7 @@ int SortedTextList::IndexOf(std::string_view aTexte) const {
 void SortedTextList::Delete(std::size_t index) {
   if (index >= FLignes.size()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
   FLignes.erase(FLignes.begin() + static_cast<std::ptrdiff_t>(index));
+  Modifiee();
 }
 
 StringList SortedTextList::ToStringList() const {
@@ -97,7 +112,7 @@ std::string SortedTextList::CommaText() const { return ToStringList().CommaText(
 void SortedTextList::SetCommaText(std::string_view aTexte) {
   StringList liste;
   liste.SetCommaText(aTexte);
-  FLignes.clear();
+  Clear();
   for (const std::string& ligne : liste.Lignes()) Add(ligne);
 }
 

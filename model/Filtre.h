@@ -11,6 +11,7 @@
 // freeing or deleting a group frees or deletes them. A condition does not own its fields.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,7 @@ class TzrFiltreList;
 class TzrLangue;
 class TzrModele;
 class TzrNoLigne;
+struct PreparedComparands;
 class TzrTableList;
 
 // The name of the root group of every tree.
@@ -89,7 +91,7 @@ class SortedTextList {
   int IndexOf(std::string_view aTexte) const;
   // Throws std::out_of_range outside 0..Count-1.
   void Delete(std::size_t index);
-  void Clear() { FLignes.clear(); }
+  void Clear();
 
   // The comma text of the items, in order (see StringList).
   std::string CommaText() const;
@@ -97,10 +99,17 @@ class SortedTextList {
   void SetCommaText(std::string_view aTexte);
   StringList ToStringList() const;
 
-  bool operator==(const SortedTextList& other) const = default;
+  // Changes whenever the items change, unique across all lists: two lists with the same version
+  // hold the same items, so whatever was derived from the items can be kept while it matches.
+  std::uint64_t Version() const { return FVersion; }
+
+  bool operator==(const SortedTextList& other) const { return FLignes == other.FLignes; }
 
  private:
+  void Modifiee();
+
   std::vector<std::string> FLignes;
+  std::uint64_t FVersion = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -417,6 +426,9 @@ class TzrFiltre : public TzrFiltreGeneral {
   bool FIsToujoursAppliqued = true;
   SortedTextList FAttribut1;
   std::string FAttribut2;
+  // The values read for the field's type, kept from row to row while the values, Valeur2, the
+  // operator, the field's type and the regional settings stay the same.
+  mutable std::shared_ptr<const PreparedComparands> FPrepared;
 };
 
 // The AND or the OR of its children, possibly negated. Roots are named "Racine", other groups
