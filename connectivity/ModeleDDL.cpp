@@ -46,4 +46,12 @@ std::vector<std::string> IModeleDDL::ChampTexteTailleNulleList() {
   return noms;
 }
 
+void ChampsCleEtIndex(IModeleDDL& aModele, std::vector<std::string>& aCles, std::vector<IChampDDL*>& aCandidats) {
+  for (IChampDDL* champ : aModele.ChampBIList()) {
+    if (champ->IsGroupe() || !champ->IsVisible()) continue;
+    if (champ->IsClePrimaire()) aCles.push_back(champ->NomSQL());
+    else if (champ->IsIndex()) aCandidats.push_back(champ);
+  }
+}
+
 }  // namespace vantelo

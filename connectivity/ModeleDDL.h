@@ -72,4 +72,8 @@ class IModeleDDL {
   std::vector<std::string> ChampTexteTailleNulleList();
 };
 
+// The SQL names of the model's key fields and the fields to index besides (visible, non-group
+// fields only), in field order.
+void ChampsCleEtIndex(IModeleDDL& aModele, std::vector<std::string>& aCles, std::vector<IChampDDL*>& aCandidats);
+
 }  // namespace vantelo

@@ -123,11 +123,7 @@ void IndexRulesConnection::CreerIndexBD(IModeleDDL& aModele, StringList& aIndexL
                                         const TMajLabelIndex& aMajLabelIndex) {
   std::vector<std::string> cles;
   std::vector<IChampDDL*> candidats;
-  for (IChampDDL* champ : aModele.ChampBIList()) {
-    if (champ->IsGroupe() || !champ->IsVisible()) continue;
-    if (champ->IsClePrimaire()) cles.push_back(champ->NomSQL());
-    else if (champ->IsIndex()) candidats.push_back(champ);
-  }
+  ChampsCleEtIndex(aModele, cles, candidats);
   const std::string table = aModele.NomTableSQL(true);
 
   TAppariementIndex appariement;

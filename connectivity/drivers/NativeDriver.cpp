@@ -345,11 +345,7 @@ void TzrNativeConnection::CreerIndexBD(IModeleDDL& aModele, StringList& aIndexLi
                                        const TMajLabelIndex& aMajLabelIndex) {
   std::vector<std::string> cles;
   std::vector<IChampDDL*> candidats;
-  for (IChampDDL* champ : aModele.ChampBIList()) {
-    if (champ->IsGroupe() || !champ->IsVisible()) continue;
-    if (champ->IsClePrimaire()) cles.push_back(champ->NomSQL());
-    else if (champ->IsIndex()) candidats.push_back(champ);
-  }
+  ChampsCleEtIndex(aModele, cles, candidats);
   const std::string table = aModele.NomTableSQL(true);
   bool aCle = false;
   try {
