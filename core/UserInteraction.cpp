@@ -77,6 +77,22 @@ std::optional<std::string> HeadlessUserInteraction::SaisirTexte(const InputReque
   return std::nullopt;
 }
 
+TModalResult HeadlessUserInteraction::MontrerControleur(DialogController& controleur) {
+  TModalResult resultat = controleur.ReponseHeadless();
+  Ecrire(controleur.NomDialogue() + ": " + std::to_string(resultat));
+  return resultat;
+}
+
+std::optional<std::string> HeadlessUserInteraction::OuvrirFichier(const FileDialogRequest& request) {
+  Ecrire(request.caption + ": " + request.nomInitial);
+  return std::nullopt;
+}
+
+std::optional<std::string> HeadlessUserInteraction::EnregistrerFichier(const FileDialogRequest& request) {
+  Ecrire(request.caption + ": " + request.nomInitial);
+  return std::nullopt;
+}
+
 std::shared_ptr<UserInteraction> GetUserInteraction() {
   std::lock_guard lock(gServiceMutex);
   return Service();

@@ -89,6 +89,31 @@ struct InputRequest {
   std::string valeur;
 };
 
+// A dialog of ours whose state and rules live in a UI-neutral controller. A windowed service draws
+// it from the controller's state and feeds the user's actions back to the controller; a headless
+// service never draws it and takes the controller's own answer.
+class DialogController {
+ public:
+  virtual ~DialogController() = default;
+  // The dialog's class name (e.g. "TfFiltreInvite"), by which a windowed service finds its form.
+  virtual std::string NomDialogue() const = 0;
+  // What the dialog answers when nobody can interact with it (headless use, or a request from a
+  // thread that is not the windows' one). It may change the controller's state, as the OK or
+  // Cancel handler would.
+  virtual TModalResult ReponseHeadless() = 0;
+};
+
+// An open or save file dialog.
+struct FileDialogRequest {
+  std::string caption;
+  std::string dossierInitial;  // the folder it opens in; empty: the home folder
+  std::string nomInitial;      // the file name proposed
+  // Filters as (description, patterns separated by ";", e.g. "*.conf;*.xml").
+  std::vector<std::pair<std::string, std::string>> filtres;
+  std::string extensionDefaut;  // added to a typed name without extension (save dialogs), no dot
+  bool confirmerEcrasement = true;  // save dialogs: ask before replacing an existing file
+};
+
 class UserInteraction {
  public:
   virtual ~UserInteraction() = default;
@@ -109,6 +134,15 @@ class UserInteraction {
 
   // Whether the host shows windows (false when headless).
   virtual bool IsInteractif() const = 0;
+
+  // Shows a controller's dialog modally and returns its result. The base answers as headless
+  // use does: the controller's own answer, without drawing anything.
+  virtual TModalResult MontrerControleur(DialogController& controleur) { return controleur.ReponseHeadless(); }
+
+  // Open and save file dialogs: the chosen path, or nothing when cancelled. The base answers as
+  // headless use does: cancelled.
+  virtual std::optional<std::string> OuvrirFichier(const FileDialogRequest&) { return std::nullopt; }
+  virtual std::optional<std::string> EnregistrerFichier(const FileDialogRequest&) { return std::nullopt; }
 };
 
 // The headless service: every message goes to the sink (the journal once one is installed,
@@ -122,6 +156,9 @@ class HeadlessUserInteraction : public UserInteraction {
   MessageAnswer MontrerDialogue(const MessageRequest& request) override;
   void MontrerInformation(const std::string& message) override;
   std::optional<std::string> SaisirTexte(const InputRequest& request) override;
+  TModalResult MontrerControleur(DialogController& controleur) override;
+  std::optional<std::string> OuvrirFichier(const FileDialogRequest& request) override;
+  std::optional<std::string> EnregistrerFichier(const FileDialogRequest& request) override;
   void AfficherPatience(const std::string&) override {}
   void ChangerTextePatience(const std::string&) override {}
   void MasquerPatience() override {}

@@ -17,6 +17,14 @@ PACKAGES=(
   tdsodbc odbc-mdbtools
   # workbook readers of file models
   libzip-dev libfreexl-dev
+  # compound-document storage of .xls workbooks
+  libgsf-1-dev
+  # TLS of the project-server channel, test certificates
+  libssl-dev openssl
+  # directory authentication (throwaway slapd in the tests) and version control
+  slapd ldap-utils libldap-dev subversion
+  # windows module
+  qt6-base-dev fonts-liberation2
   # benchmark comparison
   sqlite3
   # SQL transpiler compared with the model SQL generation in the benchmarks

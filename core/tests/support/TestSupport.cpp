@@ -49,6 +49,28 @@ void ScriptedUserInteraction::ChangerTextePatience(const std::string& texte) { p
 
 void ScriptedUserInteraction::MasquerPatience() { patienceVisible = false; }
 
+TModalResult ScriptedUserInteraction::MontrerControleur(DialogController& controleur) {
+  controleurs.push_back(controleur.NomDialogue());
+  std::size_t rang = controleurs.size() - 1;
+  if (rang < actionsControleur.size() && actionsControleur[rang]) return actionsControleur[rang](controleur);
+  return controleur.ReponseHeadless();
+}
+
+std::optional<std::string> ScriptedUserInteraction::ProchainFichier(const FileDialogRequest& request) {
+  demandesFichier.push_back(request);
+  std::size_t rang = demandesFichier.size() - 1;
+  if (rang < fichiers.size()) return fichiers[rang];
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptedUserInteraction::OuvrirFichier(const FileDialogRequest& request) {
+  return ProchainFichier(request);
+}
+
+std::optional<std::string> ScriptedUserInteraction::EnregistrerFichier(const FileDialogRequest& request) {
+  return ProchainFichier(request);
+}
+
 ScopedScriptedUI::ScopedScriptedUI() : FService(std::make_shared<ScriptedUserInteraction>()) {
   FPrevious = SetUserInteraction(FService);
 }

@@ -2,6 +2,7 @@
 // Shared by the tests of every subsystem.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ class ScriptedUserInteraction : public UserInteraction {
   std::vector<std::string> patience;  // texts shown or set on the please-wait notice
   bool patienceVisible = false;
 
+  // Dialog controllers shown (by name) and what each answers: a scripted action on the controller
+  // (which returns the result), else the controller's headless answer.
+  std::vector<std::string> controleurs;
+  std::vector<std::function<TModalResult(DialogController&)>> actionsControleur;
+  // File dialogs asked and their answers in order; when exhausted, cancelled.
+  std::vector<FileDialogRequest> demandesFichier;
+  std::vector<std::optional<std::string>> fichiers;
+
   MessageAnswer MontrerDialogue(const MessageRequest& request) override;
   void MontrerInformation(const std::string& message) override;
   std::optional<std::string> SaisirTexte(const InputRequest& request) override;
@@ -44,6 +53,12 @@ class ScriptedUserInteraction : public UserInteraction {
   void ChangerTextePatience(const std::string& texte) override;
   void MasquerPatience() override;
   bool IsInteractif() const override { return true; }
+  TModalResult MontrerControleur(DialogController& controleur) override;
+  std::optional<std::string> OuvrirFichier(const FileDialogRequest& request) override;
+  std::optional<std::string> EnregistrerFichier(const FileDialogRequest& request) override;
+
+ private:
+  std::optional<std::string> ProchainFichier(const FileDialogRequest& request);
 };
 
 // Installs a scripted service for the life of the object, then restores the previous one.
