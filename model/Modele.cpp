@@ -377,6 +377,7 @@ void TzrModele::SetNom(const std::string& aNom) {
     }
   }
 
+  CurseurOccupe occupe;
   const std::string ancienChemin = CheminModele();
   const std::string ancienneTable = FNomTableSQL.empty() ? std::string() : NomTableSQL(true);
   TzrOwnerFormule::SetNom(aNom);
