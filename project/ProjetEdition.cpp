@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/SettingsIni.h"
 #include "core/StringList.h"
+#include "core/Systeme.h"
 #include "core/TextEncoding.h"
 #include "model/ChampBI.h"
 #include "model/Modele.h"
@@ -209,7 +210,9 @@ void TzrProjetBuilder::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtili
                                    const TGererErreurChargement& aGererErreurChargement,
                                    bool aIsChargerCorrespondance) {
   std::exception_ptr erreur;
-  if (ClassIsNettoyage(GetProduitType(), PremierArgumentHote(), FzrPreferenceBuilder->ModeChargement)) {
+  const std::vector<std::string> arguments = ParametresProgramme();
+  const std::string premierArgument = arguments.empty() ? std::string() : arguments.front();
+  if (ClassIsNettoyage(GetProduitType(), premierArgument, FzrPreferenceBuilder->ModeChargement)) {
     if (INettoyageModeleInutile* nettoyage = GetNettoyageModeleInutile()) {
       try {
         nettoyage->SupprimerModeleInutile(*this, GetzrUtilisateur());

@@ -26,6 +26,8 @@ namespace vantelo {
 class TzrProjetReadOnlyList : public TzrList {
  public:
   TzrProjetReadOnlyList() = default;
+  // The list owns its projects: they go with it.
+  ~TzrProjetReadOnlyList() override { Vider(false); }
 
   const std::string& GetCheminParamConf() const { return FCheminParamConf; }
   void SetCheminParamConf(const std::string& aChemin) { FCheminParamConf = aChemin; }

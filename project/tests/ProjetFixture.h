@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "core/ProjetRegistre.h"
 #include "core/Registry.h"
 #include "core/Systeme.h"
 #include "core/tests/SettingsSandbox.h"
@@ -39,16 +40,17 @@ class ProjetFixture : public ::testing::Test {
     return Kernfold(aNom);
   }
 
-  static Registry Cle(const std::string& aCle, RootKey aRacine = HKEY_CURRENT_USER) {
+  static Registry Cle(const std::string& aCle, RootKey aRacine = ClassGetRootKeyParDefaut()) {
     Registry registre(aRacine);
     registre.OpenKey(aCle, true);
     return registre;
   }
+  // Values under the product's default hive unless another is given.
   static void EcrireConnexion(const std::string& aNom, const std::string& aValeur,
-                              RootKey aRacine = HKEY_CURRENT_USER) {
+                              RootKey aRacine = ClassGetRootKeyParDefaut()) {
     Cle(CleRegistreConnexion(), aRacine).WriteString(aNom, aValeur);
   }
-  static std::string LireConnexion(const std::string& aNom, RootKey aRacine = HKEY_CURRENT_USER) {
+  static std::string LireConnexion(const std::string& aNom, RootKey aRacine = ClassGetRootKeyParDefaut()) {
     Registry registre(aRacine);
     if (!registre.OpenKeyReadOnly(CleRegistreConnexion()) || !registre.ValueExists(aNom)) return "<absent>";
     return registre.ReadString(aNom);
