@@ -412,10 +412,10 @@ void TzrProjet::GererErreurImport(TzrComponent*, const std::string& aMessageErre
 // models) comes with the users module.
 bool TzrProjet::ChargerUtilisateurList(bool, bool aIsChargerQueAdmin) {
   try {
-    if (!FzrUtilisateurList) FzrUtilisateurList = std::make_unique<TzrUtilisateurList>();
     const std::string nomCourant = FzrUtilisateur ? FzrUtilisateur->GetNom() : std::string();
-    FzrUtilisateur = nullptr;
-    FzrUtilisateurList->Vider(false);
+    // A user held alone (single-user mode) goes too: the list takes its place.
+    LibererUtilisateurs();
+    if (!FzrUtilisateurList) FzrUtilisateurList = std::make_unique<TzrUtilisateurList>();
     std::error_code ec;
     if (!fs::is_regular_file(CheminUtilisateur(), ec)) return false;
     pugi::xml_document document;

@@ -106,7 +106,41 @@ TEST_F(ProjetListTest, CurrentProjectAndLoadingRunMarks) {
   }
 }
 
+TEST_F(ProjetListTest, MalformedEntries) {
+  struct Cas {
+    std::string texte;
+    Contenus attendu;
+  } cas[] = {
+      {"A=/P/A/,,  ,\"B=/P/ B/\",C", {{"", "C/"}, {"A", "/P/A/"}, {"B", "/P/ B/"}}},
+      {"\"A=/P/A/", {{"A", "/P/A/"}}},
+      {"A==/P/A/", {{"A", "=/P/A/"}}},
+      {",,,", {}},
+      {"=", {}},
+      {"A=/P/A/,A=/P/A/", {{"A", "/P/A/"}, {"A", "/P/A/"}}},
+  };
+  for (const Cas& c : cas) {
+    testing::ScopedSettingsFolders propres;
+    EcrireConnexion("CheminKernfoldList", c.texte);
+    TzrProjetList liste;
+    liste.Charger(nullptr, true, HKEY_CURRENT_USER);
+    EXPECT_EQ(Contenu(liste), c.attendu) << c.texte;
+  }
+}
+
 TEST_F(ProjetListTest, EmptyListAndValuesOfTheWrongKind) {
+  {
+    // "ETL" and "zrCheminKernfold" of the wrong kind read as absent: the first project is the
+    // current one and the loading-run project.
+    testing::ScopedSettingsFolders propres;
+    EcrireConnexion("CheminKernfoldList", "B=/P/B/,A=/P/A/");
+    Cle(CleRegistreConnexion()).WriteInteger("ETL", 1);
+    Cle(CleRegistreParametre()).WriteInteger("zrCheminKernfold", 1);
+    TzrProjetList liste;
+    TzrProjetReadOnly* courant = liste.Charger(nullptr, true, HKEY_CURRENT_USER);
+    ASSERT_NE(courant, nullptr);
+    EXPECT_EQ(courant->GetNom(), "B");
+    EXPECT_EQ(MarquesETL(liste), std::vector<std::string>{"B"});
+  }
   TzrProjetList vide;
   EXPECT_EQ(vide.Charger(nullptr, true, HKEY_CURRENT_USER), nullptr);
   Cle(CleRegistreConnexion()).WriteInteger("CheminKernfoldList", 3);
