@@ -6,7 +6,8 @@
 // layer; last, builds a model over two joined tables of that database with a calculated field and
 // a filter, prints the SELECT the model writes and runs it.
 //
-//   vantelo-example            the language stored under "Langue" (French when none)
+//   vantelo-example            the language stored under "Langue" (when none, the locale's:
+//                              LANG or LC_MESSAGES in French, English or Spanish, else French)
 //   vantelo-example --set-langue N   stores N (1 French, 2 English, 3 Spanish) for the current user
 #include <cstdio>
 #include <cstdlib>
