@@ -35,7 +35,12 @@ TModalResult ResultatParDefaut(TMsgDlgButtons boutons) {
 namespace {
 
 std::mutex gSinkMutex;
-HeadlessUserInteraction::Sink gHeadlessSink;
+// Function-local: the library installs the sink from its own static initialisation, which may run
+// before this file's globals are constructed (a global here would be reset after it was set).
+HeadlessUserInteraction::Sink& HeadlessSink() {
+  static HeadlessUserInteraction::Sink sink;
+  return sink;
+}
 
 std::mutex gServiceMutex;
 std::shared_ptr<UserInteraction>& Service() {
@@ -53,8 +58,8 @@ void HeadlessUserInteraction::Ecrire(const std::string& line) {
     return;
   }
   std::lock_guard lock(gSinkMutex);
-  if (gHeadlessSink) {
-    gHeadlessSink(line);
+  if (const HeadlessUserInteraction::Sink& sink = HeadlessSink()) {
+    sink(line);
   } else {
     std::cerr << line << '\n';
   }
@@ -108,7 +113,7 @@ std::shared_ptr<UserInteraction> SetUserInteraction(std::shared_ptr<UserInteract
 
 void SetHeadlessSink(HeadlessUserInteraction::Sink sink) {
   std::lock_guard lock(gSinkMutex);
-  gHeadlessSink = std::move(sink);
+  HeadlessSink() = std::move(sink);
 }
 
 }  // namespace vantelo
