@@ -135,6 +135,8 @@ TEST(PostgresValeurs, DateLiteralsAreReadInTheDialectsOrderWhateverTheServersDat
 TEST(PostgresValeurs, MoneyNumericAndZonedTimesReadAsTheyAre) {
   VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
   auto session = SessionPostgres();
+  // The server writes zoned times in the session's zone, with its offset.
+  session->Execute("SET TIME ZONE 'Asia/Kolkata'");
   auto lignes = session->Query(
       "SELECT CAST(-1234.56 AS MONEY), CAST(123456789012345678901234.56 AS NUMERIC(30,2)), "
       "CAST(12345678901234567 AS NUMERIC(18,0)), CAST('2022-03-15 10:00:00+00' AS TIMESTAMPTZ)");
