@@ -8,7 +8,7 @@
 namespace vantelo {
 namespace {
 
-std::atomic<bool> gRunsInBackground{false};
+constinit std::atomic<bool> gRunsInBackground{false};
 
 }  // namespace
 
