@@ -236,8 +236,8 @@ void TthQuery::Attendre() {
 
 namespace {
 
-std::mutex gMutexAttente;
-TthQuery* gThreadAttente = nullptr;
+constinit std::mutex gMutexAttente;
+constinit TthQuery* gThreadAttente = nullptr;
 
 // The worker the waiting notice's Cancel button stops, for the length of one open.
 class AttenteCourante {
@@ -390,7 +390,7 @@ void TzrConnection::CreerIndexBDClePrimaire(IModeleDDL& aModele, StringList& aIn
 
 namespace {
 
-std::mutex gMutexFabriques;
+constinit std::mutex gMutexFabriques;
 std::map<TConnectionType, TFabriqueConnection>& Fabriques() {
   static std::map<TConnectionType, TFabriqueConnection> fabriques;
   return fabriques;
