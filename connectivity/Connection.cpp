@@ -3,6 +3,7 @@
 #include <map>
 
 #include "connectivity/Connexion.h"
+#include "connectivity/backends/BackendSupport.h"
 #include "connectivity/drivers/ADODriver.h"
 #include "connectivity/drivers/DBExpressDriver.h"
 #include "connectivity/drivers/IBXDriver.h"
@@ -120,7 +121,12 @@ backends::Value TDataSet::Value(std::size_t aIndex) { return Rows().GetValue(aIn
 
 bool TDataSet::IsNull(std::size_t aIndex) { return Rows().IsNull(aIndex); }
 
-std::string TDataSet::AsString(std::size_t aIndex) { return Value(aIndex).AsText(); }
+std::string TDataSet::AsString(std::size_t aIndex) {
+  const backends::Value valeur = Value(aIndex);
+  // What the user reads: 15 significant digits, without the noise of the binary form.
+  if (valeur.IsDouble()) return backends::detail::FormatDoubleText(std::get<double>(valeur.Data()));
+  return valeur.AsText();
+}
 
 void TDataSet::Cancel() {
   std::lock_guard verrou(FMutexSession);
@@ -230,8 +236,8 @@ void TthQuery::Attendre() {
 
 namespace {
 
-std::mutex gMutexAttente;
-TthQuery* gThreadAttente = nullptr;
+constinit std::mutex gMutexAttente;
+constinit TthQuery* gThreadAttente = nullptr;
 
 // The worker the waiting notice's Cancel button stops, for the length of one open.
 class AttenteCourante {
@@ -392,7 +398,7 @@ void TzrConnection::CreerIndexBDClePrimaire(IModeleDDL& aModele, StringList& aIn
 
 namespace {
 
-std::mutex gMutexFabriques;
+constinit std::mutex gMutexFabriques;
 std::map<TConnectionType, TFabriqueConnection>& Fabriques() {
   static std::map<TConnectionType, TFabriqueConnection> fabriques;
   return fabriques;
