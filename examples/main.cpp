@@ -9,7 +9,8 @@
 // automation objects do (settings, users by names, "Admin" for a new project, the whole load), then
 // lists its connections, models and users.
 //
-//   vantelo-example            the language stored under "Langue" (French when none)
+//   vantelo-example            the language stored under "Langue" (when none, the locale's:
+//                              LANG or LC_MESSAGES in French, English or Spanish, else French)
 //   vantelo-example --set-langue N   stores N (1 French, 2 English, 3 Spanish) for the current user
 #include <cstdio>
 #include <cstdlib>
