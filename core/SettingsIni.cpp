@@ -352,21 +352,11 @@ void SettingsIni::UpdateFile() {
   const std::string texte = Texte();
   std::string octets;
   switch (FEncodage) {
-    case Encodage::Utf8:
-      octets = texte;
-      break;
-    case Encodage::Utf8Bom:
-      octets = "\xEF\xBB\xBF" + texte;
-      break;
-    case Encodage::Utf16LE:
-      octets = "\xFF\xFE" + Utf8ToUtf16Le(texte);
-      break;
-    case Encodage::Utf16BE:
-      octets = "\xFE\xFF" + Swap16(Utf8ToUtf16Le(texte));
-      break;
-    case Encodage::Ansi:
-      octets = Utf8ToAnsi(texte);
-      break;
+    case Encodage::Utf8: octets = texte; break;
+    case Encodage::Utf8Bom: octets = "\xEF\xBB\xBF" + texte; break;
+    case Encodage::Utf16LE: octets = "\xFF\xFE" + Utf8ToUtf16Le(texte); break;
+    case Encodage::Utf16BE: octets = "\xFE\xFF" + Swap16(Utf8ToUtf16Le(texte)); break;
+    case Encodage::Ansi: octets = Utf8ToAnsi(texte); break;
   }
   EcrireFichierAtomique(FFichier, octets);
   FExiste = true;

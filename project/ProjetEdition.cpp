@@ -14,7 +14,6 @@
 #include "core/Messages.h"
 #include "core/SettingsIni.h"
 #include "core/StringList.h"
-#include "core/Systeme.h"
 #include "core/TextEncoding.h"
 #include "model/ChampBI.h"
 #include "model/Modele.h"
@@ -210,9 +209,7 @@ void TzrProjetBuilder::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtili
                                    const TGererErreurChargement& aGererErreurChargement,
                                    bool aIsChargerCorrespondance) {
   std::exception_ptr erreur;
-  const std::vector<std::string> arguments = ParametresProgramme();
-  const std::string premierArgument = arguments.empty() ? std::string() : arguments.front();
-  if (ClassIsNettoyage(GetProduitType(), premierArgument, FzrPreferenceBuilder->ModeChargement)) {
+  if (ClassIsNettoyage(GetProduitType(), PremierArgumentHote(), FzrPreferenceBuilder->ModeChargement)) {
     if (INettoyageModeleInutile* nettoyage = GetNettoyageModeleInutile()) {
       try {
         nettoyage->SupprimerModeleInutile(*this, GetzrUtilisateur());

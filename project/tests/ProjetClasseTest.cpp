@@ -94,8 +94,7 @@ TEST_F(ProjetClasseTest, TheListCreatesProjectsOfTheProcessWideClassAndTheirOver
   commun.ChargerTout(nullptr, false, false, "1/2", false, {}, false);
   commun.Vider();
   commun.GererErreurImport(nullptr, "erreur");
-  EXPECT_EQ(Trace().appels,
-            (std::vector<std::string>{"ChargerTout 1/2", "Vider", "List.EcrireErreurDansLog erreur"}));
+  EXPECT_EQ(Trace().appels, (std::vector<std::string>{"ChargerTout 1/2", "Vider", "List.EcrireErreurDansLog erreur"}));
   auto& builder = dynamic_cast<TzrProjetBuilder&>(commun);
   EXPECT_TRUE(builder.IsProjetWeb());
   EXPECT_EQ(builder.GetNomPage(nullptr), "Page");
