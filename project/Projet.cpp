@@ -129,10 +129,8 @@ TzrProjet::TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aPro
   // The list reference only: the list adds the project itself.
   SetList(aProjetList);
   FAttributList.Clear();
-  for (std::size_t i = 0; i < FInternationalisationArray.size(); ++i) {
-    FInternationalisationArray[i] = new TzrComponent(nullptr);
-    FInternationalisationArray[i]->SetNom(std::string(IdentifiantEnum(static_cast<TI18NType>(i))));
-  }
+  // One translatable text per keyword, empty until the project's languages give them their texts.
+  for (TzrComponent*& texte : FInternationalisationArray) texte = new TzrComponent(nullptr);
 }
 
 TzrProjet::~TzrProjet() {

@@ -275,7 +275,7 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   std::string FDossierSauvegarde;
   bool FIsSVN = false;
   bool FIsUnicode = false;
-  std::array<TzrComponent*, 30> FInternationalisationArray{};
+  std::array<TzrComponent*, NombreIdentifiants<TI18NType>()> FInternationalisationArray{};
   StringList FAttributList;
 };
 
