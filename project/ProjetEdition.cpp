@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/Dialogues.h"
+#include "core/EcritureAtomique.h"
 #include "core/Editeur.h"
 #include "core/FichierTexte.h"
 #include "core/Fichiers.h"
@@ -95,7 +96,7 @@ void TzrProjetData::ReEnregistrerSupportUnicode() {
       std::string ligne;
       while (lecteur.LireLigne(ligne)) texte += ligne + "\r\n";
     }
-    EcrireFichierAtomique(fichier, IsUnicode() ? "\xEF\xBB\xBF" + texte : Utf8ToAnsi(texte));
+    RemplacerFichierAtomique(fichier, IsUnicode() ? "\xEF\xBB\xBF" + texte : Utf8ToAnsi(texte));
   }
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <system_error>
 
 #include <pugixml.hpp>
 
 #include "core/Dialogues.h"
+#include "core/EcritureAtomique.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Fichiers.h"
@@ -239,9 +239,7 @@ void TzrProjetList::Enregistrer() {
     element.append_attribute("Name") = projet->GetNom().c_str();
     element.append_child("Kernfold").text() = projet->GetCheminKernfold().c_str();
   }
-  std::ostringstream texte;
-  document.save(texte, "  ");
-  EcrireFichierAtomique(GetCheminParamConf(), texte.str());
+  EcrireDocumentXML(document, GetCheminParamConf());
 }
 
 void TzrProjetList::EcrireErreurDansLog(const std::string& aMessage, const TzrProjet* aProjet) {
