@@ -97,6 +97,7 @@ TzrReport::TzrReport(TzrComponent* aOwner)
   for (auto& format : FzrFormatReportArray) format = std::make_unique<TzrFormatCellule>();
   FSparklineProprieteLigne = std::make_unique<TzrSparkline>();
   FSparklineProprieteColonne = std::make_unique<TzrSparkline>();
+  FzrTitreList.AddTitre(this, std::string(kIdAucune), "");
   EtatReports& etat = Etat();
   const std::lock_guard<std::mutex> verrou(etat.verrou);
   etat.reportEC = this;
@@ -127,6 +128,8 @@ void TzrReport::LibererContenu() {
   if (FzrLienVirtuelList) FzrLienVirtuelList->Vider(false);
   for (std::size_t i = 0; TzrChampReportList* liste = ListesRole(i); ++i) liste->Vider(false);
   FzrSousReportList.Vider(false);
+  FzrTitreList.Vider(false);
+  FCouleurList.Vider(false);
 }
 
 void TzrReport::Liberer() {
@@ -151,7 +154,6 @@ void TzrReport::Supprimer() {
 }
 
 void TzrReport::Vider(bool aIsViderMultiReport, bool aIsViderTitre) {
-  (void)aIsViderTitre;  // titles come with the title list
   zrFiltreWhere()->Vider();
   zrFiltreHaving()->Vider();
   for (std::size_t i = 0; i < 7; ++i) ListesRole(i)->Vider(true);
@@ -165,6 +167,9 @@ void TzrReport::Vider(bool aIsViderMultiReport, bool aIsViderTitre) {
   if (aIsViderMultiReport) {
     SetIsMultiReport(false);
     FzrSousReportList.Vider(false);
+  }
+  if (aIsViderTitre) {
+    for (std::size_t i = 0; i < FzrTitreList.Count(); ++i) FzrTitreList.GetItem(i)->Titre.clear();
   }
   for (std::size_t i = 0; i < rnpSparklineLigne; ++i) {
     if (TzrZoneTravail* zone = FzrFormatReportArray[i]->zrRange()) zone->LibererCellules();

@@ -18,6 +18,7 @@
 #include "model/OwnerFiltre.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/FormatCellule.h"
+#include "report/definition/Palette.h"
 #include "report/definition/Sparkline.h"
 
 namespace vantelo {
@@ -70,6 +71,10 @@ class TzrReport : public TzrOwnerFormule {
   ~TzrReport() override;
 
   // ---- Identity, type and model ----
+  // The titles per language (a new report has one, language id "Aucune", empty).
+  TzrTitreList& zrTitreList() { return FzrTitreList; }
+  // The series colours of its charts.
+  TzrCouleurList& CouleurList() { return FCouleurList; }
   TReportType EtatType() const { return FEtatType; }
   void SetEtatType(TReportType aValeur);
   TzrModele* zrModele() const { return FzrModele; }
@@ -344,6 +349,8 @@ class TzrReport : public TzrOwnerFormule {
   void LibererContenu();
   TzrChampReportList* ListesRole(std::size_t aIndex);
 
+  TzrTitreList FzrTitreList;
+  TzrCouleurList FCouleurList;
   TReportType FEtatType = etTableau;
   TzrModele* FzrModele = nullptr;
   TzrChampBIList FzrChampBIList;
