@@ -13,6 +13,7 @@
 #include "core/TextHelpers.h"
 #include "model/Jointure.h"
 #include "model/Modele.h"
+#include "report/definition/FiltreReport.h"
 #include "report/definition/ProjetReport.h"
 
 namespace vantelo {
@@ -94,6 +95,13 @@ bool TzrReportList::HasNoModelReport() const {
 
 TzrReport::TzrReport(TzrComponent* aOwner)
     : TzrOwnerFormule(aOwner), TypeGraphiqueStocke(GetTypeTableur() == tWeb ? gCourbe : gHistogramme) {
+  // The report's trees hold report filters: their roots are report groups.
+  TzrFiltreGroupe* where = zrFiltreWhere();
+  TzrFiltreGroupe* having = zrFiltreHaving();
+  SetzrFiltreWhere(new TzrFiltreReportGroupe(this, nullptr, std::string(kNomRacineFiltre)));
+  SetzrFiltreHaving(new TzrFiltreReportGroupe(this, nullptr, std::string(kNomRacineFiltre)));
+  where->Liberer();
+  having->Liberer();
   for (auto& format : FzrFormatReportArray) format = std::make_unique<TzrFormatCellule>();
   FSparklineProprieteLigne = std::make_unique<TzrSparkline>();
   FSparklineProprieteColonne = std::make_unique<TzrSparkline>();
@@ -337,6 +345,25 @@ int TzrReport::GetCountTotalLigne() {
 int TzrReport::GetCountTotalColonne() {
   if (!FzrChampLigneList.GetHasChecked()) return 0;
   return static_cast<int>(std::count(FTotalColonneArray.begin(), FTotalColonneArray.end(), true));
+}
+
+TzrFiltreReportGroupe* TzrReport::GetzrFiltreWhere() const {
+  return dynamic_cast<TzrFiltreReportGroupe*>(zrFiltreWhere());
+}
+
+TzrFiltreReportGroupe* TzrReport::GetzrFiltreHaving() const {
+  return dynamic_cast<TzrFiltreReportGroupe*>(zrFiltreHaving());
+}
+
+void TzrReport::RemplirFiltreInviteList(bool aIsFiltreWhere, std::vector<TzrFiltreReport*>& aListe, bool aIsJusteActif,
+                                        bool aIsJusteNouvelle, bool aIsJusteExistante) const {
+  if (const TzrFiltreReportGroupe* racine = aIsFiltreWhere ? GetzrFiltreWhere() : GetzrFiltreHaving()) {
+    racine->GetzrFiltreInviteList_(aListe, aIsJusteActif, aIsJusteNouvelle, aIsJusteExistante);
+  }
+  for (std::size_t i = 0; i < FzrSousReportList.Count(); ++i) {
+    FzrSousReportList.GetItem(i)->RemplirFiltreInviteList(aIsFiltreWhere, aListe, aIsJusteActif, aIsJusteNouvelle,
+                                                          aIsJusteExistante);
+  }
 }
 
 bool TzrReport::GetIsCondition() const {

@@ -17,6 +17,7 @@
 #include "model/ChampBI.h"
 #include "model/OwnerFiltre.h"
 #include "report/definition/ChampReport.h"
+#include "report/definition/FiltreReport.h"
 #include "report/definition/FormatCellule.h"
 #include "report/definition/Palette.h"
 #include "report/definition/Sparkline.h"
@@ -28,6 +29,8 @@ class TzrDossierDiffuse;
 class TzrLangue;
 class TzrLienVirtuelList;
 class TzrReport;
+class TzrFiltreReport;
+class TzrFiltreReportGroupe;
 class TzrTableur;
 class TzrVisuelTable;
 // Engine state the report holds for the dimension engines and record lists (defined above this
@@ -289,7 +292,12 @@ class TzrReport : public TzrOwnerFormule {
   TzrConnexion* GetConnexion() const;
   // The final report's language in a multi-report; the user's when following the user; else its own.
   TzrLangue* GetzrLangue() const;
-  TzrFiltreGroupe* GetzrFiltreHaving() const { return zrFiltreHaving(); }
+  // The roots of the WHERE and HAVING trees.
+  TzrFiltreReportGroupe* GetzrFiltreWhere() const override;
+  TzrFiltreReportGroupe* GetzrFiltreHaving() const;
+  // Appends the prompt filters of the WHERE (or HAVING) tree, sub-reports included.
+  void RemplirFiltreInviteList(bool aIsFiltreWhere, std::vector<TzrFiltreReport*>& aListe, bool aIsJusteActif,
+                               bool aIsJusteNouvelle, bool aIsJusteExistante) const;
   int GetCountChampHorsRupture();
   void RemplirChampRuptureTrieeList();
   void RemplirChampSelectList(TzrChampBIList& aListe);
