@@ -1,6 +1,6 @@
 // Report field comment texts: writing and reading the texts of a 200-field report (rows,
 // columns, indicators with alerts and formats, listing columns), as a report definition does on
-// every save and load.
+// every save and load; and the SQL expressions of 50 chained database formula fields.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -96,5 +96,34 @@ void BM_Lire200Champs(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kChamps);
 }
 BENCHMARK(BM_Lire200Champs)->Unit(benchmark::kMillisecond);
+
+// 50 database formula fields, each the previous one plus a column: the SELECT list of all 50.
+void BM_FormuleSQL50Chainees(benchmark::State& state) {
+  Rapport& rapport = LeRapport();
+  auto* report = new TzrReport(rapport.connexion);
+  report->SetzrModele(rapport.modele);
+  TzrChampReportList& liste = report->zrChampIndicateurList();
+  std::vector<TzrChampReport*> champs;
+  for (int i = 0; i < 50; ++i) {
+    auto* champ = new TzrChampReport(report);
+    champ->SetList(&liste);
+    champ->Fonction = fIndicateur;
+    champ->SetCalculType(cBDD);
+    champ->SetNom("F" + std::to_string(i));
+    champ->SetTexteFormule(i == 0 ? "[COLONNE_1] * 2" : "[F" + std::to_string(i - 1) + "] + [COLONNE_3]");
+    champ->SetAgregation(aSomme);
+    champ->SetAgregationFormule(afFormule);
+    liste.Add(champ);
+    champs.push_back(champ);
+  }
+  std::size_t taille = 0;
+  for (auto _ : state) {
+    for (TzrChampReport* champ : champs) taille += champ->FormuleSQL(true, false, 1, {}, 0).size();
+  }
+  benchmark::DoNotOptimize(taille);
+  state.SetItemsProcessed(state.iterations() * 50);
+  report->Liberer();
+}
+BENCHMARK(BM_FormuleSQL50Chainees)->Unit(benchmark::kMillisecond);
 
 }  // namespace
