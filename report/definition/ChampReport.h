@@ -252,6 +252,18 @@ class TzrChampReport : public TzrChampBI {
   // The formula with its references converted from field names to labels, or back.
   static std::string ClassConvertirFormule(TzrChampReport* aChamp, const std::string& aFormule, bool aIsDestLibelle);
 
+  // ---- Comparisons, alerts and symbols ----
+  // Negative, 0 or positive: the order of two members by the field's sort (the podium's gathering
+  // member last). A fixed order needs PreparerFixer first.
+  int CompareValeur(const std::string& Item1, const std::string& Item2) const;
+  // -1, 0 or 1: "<all>" first, texts by code, numbers and dates by value (empty first), falling
+  // back to texts when a value does not convert.
+  static int ClassCompareValeur(const std::string& aValeur1, const std::string& aValeur2, TChampType aChampType,
+                                bool aIsDecroissant);
+  bool IsAlerteWebAvecZone() const;
+  bool IsSymboleBuilderAvecZone() const;
+  bool IsPodiumAvecZone() const;
+
   // ---- Comment text ----
   // The field's comment text (reduced: no fixed values, formats reduced).
   std::string Commentaire(bool aIsReduireTaille) const;
@@ -345,6 +357,10 @@ class TzrChampReportList : public TzrChampBIList {
   bool HasChampDateVisible() const;
   bool HasCalculTotalBD() const;
   bool HasCalculByVantelo() const;
+  bool HasCalculeAvecZone() const;
+  bool HasPodiumAvecZone() const;
+  bool HasSymboleBuilderAvecZone() const;
+  bool HasAlerteWebAvecZone() const;
   int GetCountChampZoneListing() const;
   int GetCountRuptureFeuille() const;
 };
