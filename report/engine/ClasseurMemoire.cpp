@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <set>
+#include <typeinfo>
 
 #include "core/Dialogues.h"
 #include "core/Exception.h"
@@ -68,8 +69,6 @@ const MemoryCell* MemorySheet::Cell(int aRow, int aColumn) const {
   auto it = FCells.find(Key(aRow, aColumn));
   return it == FCells.end() ? nullptr : &it->second;
 }
-
-MemoryCell& MemorySheet::CellForWrite(int aRow, int aColumn) { return FCells[Key(aRow, aColumn)]; }
 
 void MemorySheet::WriteInput(int aRow, int aColumn, const std::string& aInput) {
   MemoryCell& cellule = CellForWrite(aRow, aColumn);
@@ -330,7 +329,12 @@ void MemoryRange::Vider() {
 
 void MemoryRange::SelectionnerRange(TzrTableur* aTableur, int aLigneHaut, int aColonneGauche, int aHauteur,
                                     int aLargeur, bool aIsPremiereSelection) {
-  auto* tableur = dynamic_cast<MemorySpreadsheet*>(aTableur);
+  // Scattered cells come in thousands of calls: the exact class is checked before the general cast.
+  MemorySpreadsheet* tableur = nullptr;
+  if (aTableur) {
+    tableur = typeid(*aTableur) == typeid(MemorySpreadsheet) ? static_cast<MemorySpreadsheet*>(aTableur)
+                                                              : dynamic_cast<MemorySpreadsheet*>(aTableur);
+  }
   if (!tableur) Erreur(Msg(strrs_RangeAutreTableur));
   const auto& feuille = tableur->CurrentSheet();
   if (!IsRectangleDansFeuille(aLigneHaut, aColonneGauche, aHauteur, aLargeur)) {
@@ -340,7 +344,8 @@ void MemoryRange::SelectionnerRange(TzrTableur* aTableur, int aLigneHaut, int aC
   TRectangleCellules rectangle{aLigneHaut, aColonneGauche, aLigneHaut + aHauteur - 1, aColonneGauche + aLargeur - 1};
   // A union only joins cells of one sheet; a first selection, a range that referred to nothing or
   // one on another sheet starts over.
-  if (aIsPremiereSelection || FAreas.empty() || FSheet.lock() != feuille) {
+  bool isAutreFeuille = FSheet.owner_before(feuille) || feuille.owner_before(FSheet);
+  if (aIsPremiereSelection || FAreas.empty() || isAutreFeuille) {
     FWorkbook = tableur->ConnectedWorkbook();
     FSheet = feuille;
     FAreas.assign(1, rectangle);
@@ -381,29 +386,49 @@ void MemoryRange::AffecterAlerte2007(TzrTableur*, TAlerte2007Type aAlerte2007, c
 void MemoryRange::ApplyFormat(const CellFormat& aFormat, bool aWithNumberFormat, bool aWithBackground,
                               const std::optional<FormatBorders>& aBorders) {
   MemorySheet& feuille = SheetChecked("AffecterFormatALaRange");
+  // Find every cell first, in a tight loop whose look-ups overlap, then format them.
+  std::int64_t nombre = 0;
+  for (const auto& zone : FAreas) nombre += zone.NombreCellules();
+  std::vector<MemoryCell*> cellules;
+  cellules.reserve(static_cast<std::size_t>(nombre));
   for (const auto& zone : FAreas) {
     for (int ligne = zone.LigneHaut; ligne <= zone.LigneBas; ++ligne) {
       for (int colonne = zone.ColonneGauche; colonne <= zone.ColonneDroite; ++colonne) {
-        MemoryCell& cellule = feuille.CellForWrite(ligne, colonne);
-        CellFormat format = cellule.Format.value_or(CellFormat{});
-        std::string numberFormat = std::move(format.NumberFormat);
-        std::optional<TColor> fond = format.Background;
-        std::array<TEpaisseurBordureType, 4> bordures = format.Borders;
-        TColor couleurBordure = format.BorderColour;
-        format = aFormat;
-        if (!aWithNumberFormat) format.NumberFormat = std::move(numberFormat);
+        cellules.push_back(&feuille.CellForWrite(ligne, colonne));
+      }
+    }
+  }
+  std::size_t index = 0;
+  for (const auto& zone : FAreas) {
+    for (int ligne = zone.LigneHaut; ligne <= zone.LigneBas; ++ligne) {
+      for (int colonne = zone.ColonneGauche; colonne <= zone.ColonneDroite; ++colonne) {
+        MemoryCell& cellule = *cellules[index++];
+        if (!cellule.Format) cellule.Format.emplace();
+        CellFormat& format = *cellule.Format;
+        // What the call leaves alone is kept; the rest is assigned in place (no new buffers).
+        const std::optional<TColor> fond = format.Background;
+        const std::array<TEpaisseurBordureType, 4> anciennes = format.Borders;
+        const TColor couleurBordure = format.BorderColour;
+        if (aWithNumberFormat) {
+          format = aFormat;
+        } else {
+          std::string numberFormat = std::move(format.NumberFormat);
+          format = aFormat;
+          format.NumberFormat = std::move(numberFormat);
+        }
         if (!aWithBackground) format.Background = fond;
         if (aBorders) {
-          bordures[edgeTop] = ligne == zone.LigneHaut ? aBorders->Outer[edgeTop] : aBorders->InnerHorizontal;
-          bordures[edgeBottom] = ligne == zone.LigneBas ? aBorders->Outer[edgeBottom] : aBorders->InnerHorizontal;
-          bordures[edgeLeft] = colonne == zone.ColonneGauche ? aBorders->Outer[edgeLeft] : aBorders->InnerVertical;
-          bordures[edgeRight] =
+          format.Borders[edgeTop] = ligne == zone.LigneHaut ? aBorders->Outer[edgeTop] : aBorders->InnerHorizontal;
+          format.Borders[edgeBottom] =
+              ligne == zone.LigneBas ? aBorders->Outer[edgeBottom] : aBorders->InnerHorizontal;
+          format.Borders[edgeLeft] =
+              colonne == zone.ColonneGauche ? aBorders->Outer[edgeLeft] : aBorders->InnerVertical;
+          format.Borders[edgeRight] =
               colonne == zone.ColonneDroite ? aBorders->Outer[edgeRight] : aBorders->InnerVertical;
         } else {
+          format.Borders = anciennes;
           format.BorderColour = couleurBordure;
         }
-        format.Borders = bordures;
-        cellule.Format = std::move(format);
       }
     }
   }
@@ -557,7 +582,13 @@ void MemoryRange::WriteValues(const std::vector<std::vector<CellValue>>& aValues
     Erreur(Msg(strrs_RangeHorsFeuille, aValues.size(), largeur, origine.LigneHaut, origine.ColonneGauche));
   }
   Application().CountCall(RangeCall::WriteValues);
-  feuille.FCells.reserve(feuille.FCells.size() + aValues.size() * largeur);
+  // Grow the table once for a large block. Small writes leave growth to the table: reserving just
+  // enough each time would rehash it on nearly every write.
+  const std::size_t bloc = aValues.size() * largeur;
+  const std::size_t apres = feuille.FCells.size() + bloc;
+  if (bloc >= 1024 && apres > feuille.FCells.bucket_count() * feuille.FCells.max_load_factor()) {
+    feuille.FCells.reserve(std::max(apres, 2 * feuille.FCells.size()));
+  }
   for (std::size_t i = 0; i < aValues.size(); ++i) {
     for (std::size_t j = 0; j < aValues[i].size(); ++j) {
       feuille.WriteValue(origine.LigneHaut + static_cast<int>(i), origine.ColonneGauche + static_cast<int>(j),

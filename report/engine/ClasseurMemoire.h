@@ -117,7 +117,7 @@ class MemorySheet {
   // The cell, or null when it was never written.
   const MemoryCell* Cell(int aRow, int aColumn) const;
   // The cell, created when missing.
-  MemoryCell& CellForWrite(int aRow, int aColumn);
+  MemoryCell& CellForWrite(int aRow, int aColumn) { return FCells[Key(aRow, aColumn)]; }
   std::size_t CellCount() const { return FCells.size(); }
   // Puts a value as a user types it ("=..." a formula, a leading "'" a text without it, a number
   // text a number, else a text).
