@@ -31,6 +31,7 @@ foreach(subsystem core connectivity model project report)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${subsystem}/ DESTINATION ${VANTELO_INSTALL_INCLUDEDIR}/${subsystem}
           FILES_MATCHING PATTERN "*.h" PATTERN "*.def"
           PATTERN "tests" EXCLUDE
+          PATTERN "windows" EXCLUDE
           PATTERN "drivers" EXCLUDE
           PATTERN "FormuleInterne.h" EXCLUDE
           PATTERN "BackendSupport.h" EXCLUDE)
