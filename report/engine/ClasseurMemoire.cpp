@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "core/Dialogues.h"
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
@@ -23,6 +24,22 @@ constexpr int kNiveauPlanMaximal = 8;
 [[noreturn]] void Erreur(const std::string& aMessage) { throw ExceptionDetail(aMessage); }
 
 MemorySpreadsheetApplication& Application() { return MemorySpreadsheetApplication::Instance(); }
+
+// One edge of a cell under a format call: an outer edge of the area takes the outer thickness, an
+// inner one the inner thickness. None leaves the edge alone; an outer edge keeps a heavier line
+// already there (only none, thin, or medium under a medium or thick one are replaced), as a
+// program keeps the frame of a neighbouring block.
+bool EcrireBord(TEpaisseurBordureType& aActuelle, bool aIsExterieur, TEpaisseurBordureType aExterieur,
+                TEpaisseurBordureType aInterieur) {
+  TEpaisseurBordureType nouvelle = aIsExterieur ? aExterieur : aInterieur;
+  if (nouvelle == epbAucune) return false;
+  if (aIsExterieur && !(aActuelle == epbAucune || aActuelle == epbFine ||
+                        (aActuelle == epbMoyenne && nouvelle >= epbMoyenne))) {
+    return false;
+  }
+  aActuelle = nouvelle;
+  return true;
+}
 
 // A number as the program reads a typed text: the whole text, "." as decimal point.
 std::optional<double> LireNombre(std::string_view aTexte) {
@@ -417,17 +434,18 @@ void MemoryRange::ApplyFormat(const CellFormat& aFormat, bool aWithNumberFormat,
           format.NumberFormat = std::move(numberFormat);
         }
         if (!aWithBackground) format.Background = fond;
+        format.Borders = anciennes;
+        format.BorderColour = couleurBordure;
         if (aBorders) {
-          format.Borders[edgeTop] = ligne == zone.LigneHaut ? aBorders->Outer[edgeTop] : aBorders->InnerHorizontal;
-          format.Borders[edgeBottom] =
-              ligne == zone.LigneBas ? aBorders->Outer[edgeBottom] : aBorders->InnerHorizontal;
-          format.Borders[edgeLeft] =
-              colonne == zone.ColonneGauche ? aBorders->Outer[edgeLeft] : aBorders->InnerVertical;
-          format.Borders[edgeRight] =
-              colonne == zone.ColonneDroite ? aBorders->Outer[edgeRight] : aBorders->InnerVertical;
-        } else {
-          format.Borders = anciennes;
-          format.BorderColour = couleurBordure;
+          bool isEcrite = EcrireBord(format.Borders[edgeTop], ligne == zone.LigneHaut, aBorders->Outer[edgeTop],
+                                     aBorders->InnerHorizontal);
+          isEcrite |= EcrireBord(format.Borders[edgeBottom], ligne == zone.LigneBas, aBorders->Outer[edgeBottom],
+                                 aBorders->InnerHorizontal);
+          isEcrite |= EcrireBord(format.Borders[edgeLeft], colonne == zone.ColonneGauche, aBorders->Outer[edgeLeft],
+                                 aBorders->InnerVertical);
+          isEcrite |= EcrireBord(format.Borders[edgeRight], colonne == zone.ColonneDroite,
+                                 aBorders->Outer[edgeRight], aBorders->InnerVertical);
+          if (isEcrite) format.BorderColour = aBorders->Colour;
         }
       }
     }
@@ -658,6 +676,8 @@ void MemorySpreadsheet::Connecter(bool, const std::string& aFichier, bool aIsLec
   FWorkbook = std::move(classeur);
   FCurrentSheet = FWorkbook->ActiveSheet();
   FReadOnly = aIsLectureSeule;
+  // Numbers the engine puts into formulas follow the program's own decimal separator.
+  SetSeparateurDecimalTableur(FWorkbook->DecimalSeparator());
 }
 
 void MemorySpreadsheet::Deconnecter() {

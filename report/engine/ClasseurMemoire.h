@@ -324,12 +324,14 @@ class MemoryRange : public TzrRange {
 
   // ---- Own operations ----
   // Applies a cell format to every cell: with its number format when aWithNumberFormat, with its
-  // fill when aWithBackground; borders (outer edges of each area from aOuter: top, bottom, left,
-  // right; inner edges from aInnerVertical / aInnerHorizontal) only when aBorders.
+  // fill when aWithBackground; borders only when aBorders: the outer edges of each area (top,
+  // bottom, left, right) and the inner ones, where none leaves an edge alone and an outer edge
+  // keeps a heavier line already there.
   struct FormatBorders {
     std::array<TEpaisseurBordureType, 4> Outer{epbAucune, epbAucune, epbAucune, epbAucune};
     TEpaisseurBordureType InnerVertical = epbAucune;
     TEpaisseurBordureType InnerHorizontal = epbAucune;
+    TColor Colour = clBlack;
   };
   void ApplyFormat(const CellFormat& aFormat, bool aWithNumberFormat, bool aWithBackground,
                    const std::optional<FormatBorders>& aBorders);
