@@ -35,7 +35,7 @@ version=$(sed -n 's/^Version: //p' "$lib/pkgconfig/VanteloSDK.pc")
 [[ "$(readlink "$lib/libVanteloSDK.so")" == "libVanteloSDK.so.${version%%.*}" ]] || fail "libVanteloSDK.so link"
 [[ "$(readlink "$lib/libVanteloSDK.so.${version%%.*}")" == "libVanteloSDK.so.$version" ]] || fail "soname link"
 [[ -f "$lib/libVanteloSDK.so.$version" ]] || fail "libVanteloSDK.so.$version"
-objdump -p "$lib/libVanteloSDK.so.$version" | grep -q "SONAME *libVanteloSDK.so.${version%%.*}" || fail "SONAME"
+objdump -p "$lib/libVanteloSDK.so.$version" | grep "SONAME *libVanteloSDK.so.${version%%.*}" >/dev/null || fail "SONAME"
 [[ -f "$lib/cmake/VanteloSDK/VanteloSDKConfig.cmake" ]] || fail "CMake package"
 inc="$prefix/include/vantelo"
 [[ -f "$inc/model/Modele.h" || -n "$(find "$inc/model" -name Modele.h)" ]] || fail "public headers"

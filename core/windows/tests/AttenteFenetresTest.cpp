@@ -1,4 +1,7 @@
 // The please-wait window, the waiting window of a threaded open and the event pump.
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -51,7 +54,10 @@ TEST(AttenteFenetre, CancelStopsARealThreadedOpen) {
   ScopedServiceQt service;
   TestProjet projet;
   TzrConnexion* connexion = projet.Ajouter("Source", "SQLite");
-  connexion->SetParametreCommaText(StringList({"Database=" + (projet.Dossier.Path() / "a.db").string()}).CommaText());
+  // A source connection opens an existing database only: an empty file is one.
+  const std::filesystem::path base = projet.Dossier.Path() / "a.db";
+  std::ofstream(base).close();
+  connexion->SetParametreCommaText(StringList({"Database=" + base.string()}).CommaText());
   auto query = connexion->zrConnectionSource()->CreerQuery();
   query->SetSQL(
       "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 100000000000) SELECT COUNT(*) FROM c");
@@ -60,7 +66,8 @@ TEST(AttenteFenetre, CancelStopsARealThreadedOpen) {
   bool autreFenetreAtteinte = false;
   QWidget autre;
   autre.show();
-  auto* minuterie = new QTimer;
+  auto minuteriePropre = std::make_unique<QTimer>();
+  QTimer* minuterie = minuteriePropre.get();
   minuterie->setInterval(20);
   QObject::connect(minuterie, &QTimer::timeout, [&] {
     TfAttente* attente = service->FenetreAttente();
@@ -77,7 +84,7 @@ TEST(AttenteFenetre, CancelStopsARealThreadedOpen) {
   minuterie->start();
   const auto debut = std::chrono::steady_clock::now();
   const bool ouvert = TzrQuery::ClassOpenQuery(query->DataSet(), true, false, 0);
-  delete minuterie;
+  minuteriePropre.reset();
   EXPECT_FALSE(ouvert);
   EXPECT_TRUE(vue);
   EXPECT_FALSE(autreFenetreAtteinte);
