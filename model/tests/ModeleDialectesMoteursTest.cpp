@@ -138,7 +138,7 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
           {3, "50% off", "2022-12-03", "2022-12-03 00:00:00", 30},
           {4, "a_b", "2021-01-31", "2021-01-31 23:59:59", 45},
           {5, "l'ami", "2022-03-15", "2022-03-15 18:00:00", 50},
-          {6, "axb", "2022-04-01", "2022-04-01 08:00:00", 60},
+          {6, "axbs", "2022-04-01", "2022-04-01 08:00:00", 60},
           {7, "x\\sy Martins", "2022-04-02", "2022-04-02 08:00:00", 70},
           {8, "fin\\", "2022-04-03", "2022-04-03 08:00:00", 85},
       };
@@ -235,12 +235,14 @@ TEST_P(ModeleDialectesMoteur, EveryFilterKeepsTheSameRows) {
 
 TEST_P(ModeleDialectesMoteur, HandWrittenConditionStaysOneConditionInsideItsGroup) {
   auto* texte = new TzrFiltre(FModele);
+  texte->SetzrChamp(FChamps.at("ID"));
   texte->IsTexteAutomatique = false;
   texte->Texte = "T.ID = 2 OR T.ID = 1";
   FModele->zrFiltreWhere()->SetOperateurLogique(opEt);
   FModele->zrFiltreWhere()->AjouterEnfant(texte);
   FModele->zrFiltreWhere()->AjouterEnfant(Condition("NOM", opEgal, {"Dupont"}));
   EXPECT_EQ(Identifiants(), std::vector<int>{1}) << FDernierSQL;
+  EXPECT_NE(FDernierSQL.find("T.ID = 2 OR T.ID = 1"), std::string::npos) << FDernierSQL;
 }
 
 INSTANTIATE_TEST_SUITE_P(
