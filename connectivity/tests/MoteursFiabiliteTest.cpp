@@ -166,6 +166,10 @@ TEST(ConversionsTexte, TheWholeTextIsReadOrTheReadFails) {
   EXPECT_THROW(TextToDouble("1.5kg"), ExceptionDetail);
   EXPECT_THROW(backends::Value(backends::DateTime{1e30}).AsInteger(), ExceptionDetail);
   EXPECT_THROW(backends::Value(1e300).AsInteger(), ExceptionDetail);
+  // A serial that is no date is never cast to a day count.
+  EXPECT_THROW(backends::FormatIsoDateTime(1e15), ExceptionDetail);
+  EXPECT_THROW(backends::Value(backends::DateTime{-1e12}).AsText(), ExceptionDetail);
+  EXPECT_EQ(backends::FormatIsoDateTime(44635.5), "2022-03-15 12:00:00");
 }
 
 TEST(ConversionsTexte, DoublesShownAsTextHaveFifteenSignificantDigits) {

@@ -206,10 +206,13 @@ class MySqlRows final : public ResultSet {
     if (c.is_null) return 0;
     switch (FBinds[i].buffer_type) {
       case MYSQL_TYPE_LONGLONG: return c.integer;
-      case MYSQL_TYPE_DOUBLE: return static_cast<std::int64_t>(std::llround(c.real));
+      case MYSQL_TYPE_DOUBLE: return DoubleToInteger(c.real, FormatDouble(c.real));
       case MYSQL_TYPE_STRING:
       case MYSQL_TYPE_BLOB: return TextToInteger(GetText(i));
-      default: return static_cast<std::int64_t>(std::floor(GetDateTime(i)));
+      default: {
+        const double serial = std::floor(GetDateTime(i));
+        return DoubleToInteger(serial, FormatDouble(serial));
+      }
     }
   }
   double GetDouble(std::size_t i) override {
