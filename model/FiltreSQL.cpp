@@ -114,6 +114,8 @@ std::string TzrChamp::ClassAjouterAgregation(const std::string& aFormule, TAgreg
 std::string TzrFiltreGroupe::SQL(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
                                  int aCountIndentation, bool aIsFiltreDeleteInsertSuppression, TzrConnexion* aConnexion,
                                  bool aIsNomChampCrochet) {
+  // Whatever the tables of this query, a tree holding an unreadable node does not run.
+  if (const TzrFiltreGeneral* illisible = PremierIllisible()) illisible->RefuserIllisible();
   std::vector<TzrFiltreGeneral*> enfants;
   GetzrFiltreBonPourSQLList(aTableUtiliseModeleSansChargementList, enfants);
   if (enfants.empty()) return {};
@@ -177,6 +179,7 @@ std::string TzrFiltre::Litteral(const std::string& aValeur, TzrConnexion& aConne
 std::string TzrFiltre::SQL(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/, bool aIsAvecIndentation,
                            int aCountIndentation, bool aIsFiltreDeleteInsertSuppression, TzrConnexion* aConnexion,
                            bool aIsNomChampCrochet) {
+  if (IsIllisible()) RefuserIllisible();
   TzrConnexion* connexion = aConnexion ? aConnexion : GetConnexion();
   IsAttributUtiliseVide = FChoix == cAttribut && FValeur1.Empty();
   if (!connexion) return {};

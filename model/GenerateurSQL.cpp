@@ -1,9 +1,12 @@
 #include "model/GenerateurSQL.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "connectivity/Connexion.h"
+#include "core/Constants.h"
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "model/Champ.h"
@@ -212,6 +215,17 @@ Chaine ConstruireChaines(TzrTable* aDepart, std::vector<JointureTravail>& aJoint
   return resultat;
 }
 
+// Only the Data and report products write conditions into SQL; under any other product type
+// (none set: a program driving the library directly) every condition would be left out of the
+// query and its rows returned unfiltered. A query with an active condition is refused instead.
+void VerifierProduitPourFiltres(std::initializer_list<TzrFiltreGroupe*> aGroupes) {
+  if (IsProduitData() || IsProduitReport()) return;
+  for (TzrFiltreGroupe* groupe : aGroupes) {
+    if (groupe && groupe->GetIsActif())
+      throw ExceptionDetail(Msg(strrs_FiltresSansTypeProduit, IdentifiantEnum(GetProduitType())));
+  }
+}
+
 bool IsUtilisable(TzrFiltreGroupe* aGroupe, const TzrTableList* aTableList) {
   return aGroupe && aGroupe->IsBonPourSQL(aTableList);
 }
@@ -336,6 +350,7 @@ std::string TzrGenerateurSQL::GenererWHERE(const TzrTableList* aTableUtiliseMode
                                            TzrFiltreGroupe* aReportFiltreWhere,
                                            TzrFiltreGroupe* aUtilisateurFiltreWhere,
                                            TzrFiltreGroupe* aSubsidiaireFiltreWhere) const {
+  VerifierProduitPourFiltres({aModeleFiltreWhere, aReportFiltreWhere, aUtilisateurFiltreWhere, aSubsidiaireFiltreWhere});
   const TzrTableList* tables = aTableUtiliseModeleSansChargementList;
   const bool hasJointure = zrJointureList && zrJointureList->HasJointureDansWhere();
   const bool hasGroupe = IsUtilisable(aModeleFiltreWhere, tables) || IsUtilisable(aReportFiltreWhere, tables) ||
@@ -366,6 +381,7 @@ std::string TzrGenerateurSQL::GenererHAVING(const TzrTableList* aTableUtiliseMod
                                             TzrFiltreGroupe* aReportFiltreHaving,
                                             TzrFiltreGroupe* aUtilisateurFiltreHaving,
                                             TzrFiltreGroupe* aSubsidiaireFiltreHaving) const {
+  VerifierProduitPourFiltres({aModeleFiltreHaving, aReportFiltreHaving, aUtilisateurFiltreHaving, aSubsidiaireFiltreHaving});
   if (!ClassHasClauseHAVING(aTableUtiliseModeleSansChargementList, aModeleFiltreHaving, aReportFiltreHaving,
                             aUtilisateurFiltreHaving, aSubsidiaireFiltreHaving))
     return {};

@@ -148,7 +148,7 @@ class FirebirdRows final : public ResultSet {
 // Set as the process exits, before the client library's own exit handlers that were registered
 // during the first attach: a session destroyed after it (one held in static storage) may find the
 // client already shut down, so it must not call into it.
-std::atomic<bool> gProcessusSeTermine{false};
+constinit std::atomic<bool> gProcessusSeTermine{false};
 
 class FirebirdSession final : public Session {
  public:
