@@ -16,7 +16,7 @@ namespace vantelo {
 
 namespace {
 
-const std::string kVide;
+constinit const std::string kVide;
 
 // ---------------------------------------------------------------------------------------------
 // Number formats

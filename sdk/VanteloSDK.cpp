@@ -8,10 +8,13 @@ namespace vantelo {
 [[maybe_unused]] const char* VanteloSDKVersion() { return TexteVersion(); }
 
 namespace {
-// The lower layers reach the model subsystem only through what it installs, so the library does
-// so as it loads, before any client call.
-[[maybe_unused]] const bool gServicesInstalles = (InstallerServicesModele(), true);
-// Running headless, the messages the library would show go to the journal.
-[[maybe_unused]] const bool gJournalInstalle = (InstallJournalAsHeadlessSink(), true);
+// As the library loads, before any client call: the lower layers reach the model subsystem only
+// through what it installs, and, running headless, the messages the library would show go to the
+// journal. What this writes lives in function-local or constant-initialised storage, so no
+// initialisation of another file can undo it, whichever runs first.
+[[gnu::constructor]] void InstallerAuChargement() {
+  InstallerServicesModele();
+  InstallJournalAsHeadlessSink();
+}
 }  // namespace
 }  // namespace vantelo
