@@ -16,7 +16,10 @@ namespace vantelo {
 
 namespace {
 
-const std::string kVide;
+const std::string& Vide() {
+  static const std::string vide;
+  return vide;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Number formats
@@ -210,12 +213,12 @@ int TClasseur::IndexFeuille(const std::string& aNom) const {
 
 const std::string& TFeuille::Texte(int aColonne, int aLigne) const {
   const auto it = FCellules.find(Cle(aColonne, aLigne));
-  return it == FCellules.end() ? kVide : it->second.Texte;
+  return it == FCellules.end() ? Vide() : it->second.Texte;
 }
 
 const std::string& TFeuille::TexteAffiche(int aColonne, int aLigne) const {
   const auto it = FCellules.find(Cle(aColonne, aLigne));
-  return it == FCellules.end() ? kVide : it->second.TexteAffiche;
+  return it == FCellules.end() ? Vide() : it->second.TexteAffiche;
 }
 
 void TFeuille::Ajouter(int aColonne, int aLigne, TCellule aCellule) {
