@@ -320,6 +320,9 @@ struct TEtatFeuille : TEtatSax {
 
   const std::vector<std::string>& Chaines;
   TAssembleurLignes Assembleur;
+  // Only where the cells are (the used range): their texts are not kept.
+  bool IsSansValeurs = false;
+  bool ACaracteres = false;
   int ProfondeurDonnees = -1;  // of <sheetData>
   // The row being read: -1 until its number is known.
   int Ligne = -1;
@@ -380,7 +383,7 @@ struct TEtatFeuille : TEtatSax {
     long long style = 0;
     if (Attribut(aNombre, aAttributs, "s", valeur) && LireEntier(valeur, style) && style >= 0 && style <= UINT32_MAX)
       Cellule.Style = static_cast<std::uint32_t>(style);
-    AFormule = AValeur = DansEnLigne = false;
+    AFormule = AValeur = DansEnLigne = ACaracteres = false;
     Valeur.clear();
     EnLigne.clear();
   }
@@ -388,6 +391,11 @@ struct TEtatFeuille : TEtatSax {
   void FinCellule() {
     DansCellule = false;
     TCelluleLue& c = Cellule;
+    if (IsSansValeurs) {
+      if (Type == TTypeCellule::EnLigne || (AValeur && ACaracteres) || AFormule || Type == TTypeCellule::Formule)
+        Assembleur.Ajouter(Ligne, std::move(c));
+      return;
+    }
     if (Type == TTypeCellule::EnLigne && !AValeur) {
       c.Sorte = TCelluleLue::csTexte;
       c.Texte = std::move(EnLigne);
@@ -507,7 +515,9 @@ xmlSAXHandler GestionFeuille() {
   };
   g.characters = [](void* aContexte, const xmlChar* aTexte, int aTaille) {
     auto& e = *static_cast<TEtatFeuille*>(aContexte);
-    if (e.Collecte) e.Proteger([&] { Ajouter(e, *e.Collecte, aTexte, aTaille); });
+    if (!e.Collecte) return;
+    if (e.IsSansValeurs) e.ACaracteres = true;
+    else e.Proteger([&] { Ajouter(e, *e.Collecte, aTexte, aTaille); });
   };
   g.cdataBlock = g.characters;
   g.ignorableWhitespace = g.characters;
@@ -560,17 +570,34 @@ class TClasseurXlsx : public TClasseur {
   std::size_t NombreFeuilles() const override { return FFeuilles.size(); }
   std::string NomFeuille(std::size_t aIndex) const override { return FFeuilles.at(aIndex).Nom; }
 
-  void LireLignes(std::size_t aIndex, const TRappelLigne& aRappel) override {
+  void LireLignes(std::size_t aIndex, const TRappelLigne& aRappel) override { Lire(aIndex, aRappel, false); }
+
+  TPlageFeuille Plage(std::size_t aIndex) override {
+    TPlageFeuille plage;
+    Lire(
+        aIndex,
+        [&](int aLigne, std::span<const TCelluleLue> aCellules) {
+          if (plage.PremiereColonne < 0 || aCellules.front().Colonne < plage.PremiereColonne)
+            plage.PremiereColonne = aCellules.front().Colonne;
+          plage.DerniereColonne = std::max(plage.DerniereColonne, aCellules.back().Colonne);
+          plage.DerniereLigne = aLigne;
+        },
+        true);
+    return plage;
+  }
+
+ private:
+  void Lire(std::size_t aIndex, const TRappelLigne& aRappel, bool aIsSansValeurs) {
     const TInfoFeuille& info = FFeuilles.at(aIndex);
     TFluxPartie flux(FZip.get(), FNom, info.Partie, LimitePartie(0), true);
     TEtatFeuille etat(FNom, info.Partie, FChaines);
+    etat.IsSansValeurs = aIsSansValeurs;
     xmlSAXHandler gestion = GestionFeuille();
     TAnalyseurSax analyseur(gestion, etat, FNom, info.Partie);
     AnalyserPartie(flux, analyseur, false, [&] { etat.Assembleur.Livrer(etat.LigneLivrable, aRappel); });
     etat.Assembleur.LivrerTout(aRappel);
   }
 
- private:
   struct TInfoFeuille {
     std::string Nom;
     std::string Partie;

@@ -247,7 +247,7 @@ TEST(Classeur, DamagedWorkbooksAndZipBombsGiveErrorsNamingTheFile) {
   for (const std::string& octets : cas) {
     try {
       auto classeur = OuvrirClasseurXlsx("abime.xlsx", octets);
-      classeur->Plage(0);
+      classeur->LireLignes(0, [](int, std::span<const TCelluleLue>) {});
       ADD_FAILURE() << "no error";
     } catch (const ExceptionDetail& e) {
       EXPECT_EQ(e.Message(), Msg(strrs_ImpLireFichier, "abime.xlsx"));
@@ -257,7 +257,7 @@ TEST(Classeur, DamagedWorkbooksAndZipBombsGiveErrorsNamingTheFile) {
   TLimitesClasseur limites;
   limites.TailleMaxPartie = 100000;
   try {
-    OuvrirClasseurXlsx("bombe.xlsx", bombe, limites)->Plage(0);
+    OuvrirClasseurXlsx("bombe.xlsx", bombe, limites)->LireLignes(0, [](int, std::span<const TCelluleLue>) {});
     ADD_FAILURE() << "no error";
   } catch (const ExceptionDetail& e) {
     EXPECT_EQ(e.Detail(), Msg(strrs_ClasseurPartieTropVolumineuse, "xl/worksheets/sheet1.xml"));
@@ -299,7 +299,7 @@ TEST(Classeur, ErrorsNameTheCellInTheInterfaceLanguage) {
   ActiverLangue(kLangueAnglais);
   const auto detail = [](const std::string& aOctets) -> std::string {
     try {
-      OuvrirClasseurXlsx("t.xlsx", aOctets)->Plage(0);
+      OuvrirClasseurXlsx("t.xlsx", aOctets)->LireLignes(0, [](int, std::span<const TCelluleLue>) {});
     } catch (const ExceptionDetail& e) {
       return e.Detail();
     }
