@@ -11,7 +11,6 @@
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-input.h>
-#include <gsf/gsf-msole-utils.h>
 #include <gsf/gsf-utils.h>
 #include <libxml/xmlversion.h>
 #include <zip.h>
@@ -248,18 +247,37 @@ class TClasseurXls : public TClasseur {
 
   // BIFF5 texts: one byte per character in the workbook's code page.
   std::string Texte8(std::string_view aOctets) const {
-    if (FPageCode == 1252 || FPageCode == 32769 || FPageCode == 0) return AnsiToUtf8(aOctets);
-    GIConv conversion = gsf_msole_iconv_open_for_import(FPageCode);
-    if (conversion == reinterpret_cast<GIConv>(static_cast<std::intptr_t>(-1))) return AnsiToUtf8(aOctets);
+    if (!FConversion.IsOuverte()) return AnsiToUtf8(aOctets);
     gsize lus = 0, ecrits = 0;
-    gchar* utf8 =
-        g_convert_with_iconv(aOctets.data(), static_cast<gssize>(aOctets.size()), conversion, &lus, &ecrits, nullptr);
-    g_iconv_close(conversion);
+    gchar* utf8 = g_convert_with_iconv(aOctets.data(), static_cast<gssize>(aOctets.size()), FConversion.Poignee, &lus,
+                                       &ecrits, nullptr);
     if (!utf8) return AnsiToUtf8(aOctets);
     std::string texte(utf8, ecrits);
     g_free(utf8);
     return texte;
   }
+
+  // The converter of the code page the CODEPAGE record names; Windows-1252 (the default) and
+  // unknown code pages go through our own table.
+  void SetPageCode(int aPageCode) {
+    FConversion.Fermer();
+    if (aPageCode == 1252 || aPageCode == 32769 || aPageCode == 1200 || aPageCode <= 0) return;
+    const std::string nom = aPageCode == 10000 || aPageCode == 32768 ? "MACINTOSH" : "CP" + std::to_string(aPageCode);
+    FConversion.Poignee = g_iconv_open("UTF-8", nom.c_str());
+  }
+
+  struct TConversion {
+    GIConv Poignee = reinterpret_cast<GIConv>(static_cast<std::intptr_t>(-1));
+    TConversion() = default;
+    TConversion(const TConversion&) = delete;
+    TConversion& operator=(const TConversion&) = delete;
+    ~TConversion() { Fermer(); }
+    bool IsOuverte() const { return Poignee != reinterpret_cast<GIConv>(static_cast<std::intptr_t>(-1)); }
+    void Fermer() {
+      if (IsOuverte()) g_iconv_close(Poignee);
+      Poignee = reinterpret_cast<GIConv>(static_cast<std::intptr_t>(-1));
+    }
+  };
 
   // A text of a record: a one- or two-byte length (aOctetsLongueur), then in BIFF8 a flags byte
   // and the characters, in BIFF5 the bytes in the code page.
@@ -304,7 +322,7 @@ class TClasseurXls : public TClasseur {
       switch (e.Type) {
         case kMotDePasse: Erreur(FNom, Msg(strrs_ClasseurXlsProtege));
         case kPageCode:
-          if (c.size() >= 2) FPageCode = U16(c, 0);
+          if (c.size() >= 2 && !FIsBiff8) SetPageCode(U16(c, 0));
           break;
         case kDateMode:
           if (c.size() >= 2) date1904 = U16(c, 0) == 1;
@@ -458,7 +476,7 @@ class TClasseurXls : public TClasseur {
   std::string FNom;
   std::string FFlux;
   bool FIsBiff8 = true;
-  int FPageCode = 1252;
+  TConversion FConversion;
   std::vector<TInfoFeuille> FFeuilles;
   std::vector<std::string> FChaines;
 };
@@ -473,6 +491,15 @@ using TObjet = std::unique_ptr<T, TLibererObjet>;
 
 // The workbook stream of a compound file: "Workbook" (BIFF8) or "Book" (BIFF5).
 std::string LireFluxClasseur(const std::string& aNom, std::string_view aOctets) {
+  // libgsf warns on standard error about each damaged structure it meets; a damaged file is
+  // reported to the user as an error instead.
+  static const bool muet = [] {
+    g_log_set_handler(
+        "libgsf:msole", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    return true;
+  }();
+  (void)muet;
   TObjet<GsfInput> memoire(gsf_input_memory_new(reinterpret_cast<const guint8*>(aOctets.data()),
                                                 static_cast<gsf_off_t>(aOctets.size()), FALSE));
   if (!memoire) throw std::bad_alloc();
