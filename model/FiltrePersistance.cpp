@@ -10,6 +10,7 @@
 // written only when the flag is False, so that texts without it read as before (True).
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "core/TextHelpers.h"
 #include "model/Champ.h"
 #include "model/ChampBI.h"
+#include "model/CommentText.h"
 #include "model/Filtre.h"
 #include "model/FiltreUtilisateur.h"
 #include "model/Modele.h"
@@ -42,7 +44,7 @@ void Ecrire(pugi::xml_node aNoeud, const char* aNom, std::string_view aTexte) {
 }
 
 std::string_view BoolXML(bool aValeur) { return aValeur ? kTextTrue : kTextFalse; }
-std::string_view BoolCommentaire(bool aValeur) { return aValeur ? "-1" : "0"; }
+std::string_view BoolCommentaire(bool aValeur) { return CommentText::TexteBooleen(aValeur); }
 
 bool LireBool(const std::string& aTexte, bool aDefaut) { return ParseBoolean(aTexte).value_or(aDefaut); }
 
@@ -222,11 +224,7 @@ std::vector<std::string> SeparerLignes(std::string_view aTexte) {
   return lignes;
 }
 
-StringList LireCommentaire(std::string_view aCommentaire) {
-  StringList liste;
-  liste.SetCommaText(aCommentaire);
-  return liste;
-}
+CommentText LireCommentaire(std::string_view aCommentaire) { return CommentText(aCommentaire); }
 
 }  // namespace
 
@@ -240,25 +238,43 @@ pugi::xml_node TzrFiltreGeneral::SauverElement(pugi::xml_node aXMLNode) const {
   return element;
 }
 
-pugi::xml_node TzrFiltreGeneral::Sauver(pugi::xml_node aXMLNode) const { return SauverElement(aXMLNode); }
+pugi::xml_node TzrFiltreGeneral::Sauver(pugi::xml_node aXMLNode) const {
+  if (IsIllisible()) return SauverIllisible(aXMLNode);
+  return SauverElement(aXMLNode);
+}
+
+pugi::xml_node TzrFiltreGeneral::SauverIllisible(pugi::xml_node aXMLNode) const {
+  pugi::xml_document fragment;
+  fragment.load_string(FElementIllisible.c_str());
+  pugi::xml_node element = aXMLNode.append_copy(fragment.document_element());
+  if (!FIsConteneurIllisible && FzrGroupeParent) {
+    pugi::xml_node parent = element.child("GroupeParent");
+    if (!parent) parent = element.prepend_child("GroupeParent");
+    parent.text().set(FzrGroupeParent->GetNom().c_str());
+  }
+  return element;
+}
 
 void TzrFiltreGeneral::Charger(pugi::xml_node aXMLNode) { FIsNot = LireBool(Enfant(aXMLNode, "IsNot"), false); }
 
-void TzrFiltreGeneral::AjouterCommentaire(StringList& aListe) const {
-  if (FzrGroupeParent) aListe.SetValue("GroupeParent", FzrGroupeParent->GetNom());
-  aListe.SetValue("IsNot", BoolCommentaire(FIsNot));
+void TzrFiltreGeneral::AjouterCommentaire(CommentText& aListe) const {
+  if (FzrGroupeParent) aListe.Ecrire("GroupeParent", FzrGroupeParent->GetNom());
+  aListe.Ecrire("IsNot", BoolCommentaire(FIsNot));
 }
 
 std::string TzrFiltreGeneral::Commentaire() const {
-  StringList liste;
-  liste.Add(NomClasse());
+  // The comment form would write the defaults of a node that could not be read.
+  if (IsIllisible()) RefuserIllisible();
+  CommentText liste;
+  // The class name leads the text as a bare entry.
+  liste.Liste().Add(NomClasse());
   AjouterCommentaire(liste);
   return liste.CommaText();
 }
 
 void TzrFiltreGeneral::ChargerViaCommentaire(TzrModele* /*aModeleOwner*/, std::string_view aCommentaire) {
-  const StringList liste = LireCommentaire(aCommentaire);
-  const std::string texte = liste.Values("IsNot");
+  const CommentText liste = LireCommentaire(aCommentaire);
+  const std::string texte = liste.Texte("IsNot");
   const std::optional<bool> valeur = ParseBoolean(texte);
   if (!valeur) throw ExceptionDetail(Msg(strrs_ValeurPasBool, texte));
   FIsNot = *valeur;
@@ -268,11 +284,22 @@ void TzrFiltreGeneral::ChargerViaCommentaire(TzrModele* /*aModeleOwner*/, std::s
 // Groups
 
 pugi::xml_node TzrFiltreGroupe::Sauver(pugi::xml_node aXMLNode) const {
+  if (IsConteneurIllisible()) {
+    // The container as read; whatever was added to the tree since follows inside it.
+    pugi::xml_node conteneur = SauverIllisible(aXMLNode);
+    for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) FzrFiltreList->GetItem(i)->Sauver(conteneur);
+    return conteneur;
+  }
   pugi::xml_node conteneur = aXMLNode;
   if (!zrGroupeParent()) conteneur = aXMLNode.append_child(IsGroupeWhere() ? kConteneurWhere : kConteneurHaving);
-  pugi::xml_node element = SauverElement(conteneur);
-  element.append_attribute("Nom").set_value(GetNom().c_str());
-  Ecrire(element, "OperateurLogique", IdentifiantEnum(FOperateurLogique));
+  pugi::xml_node element;
+  if (IsIllisible()) {
+    element = SauverIllisible(conteneur);
+  } else {
+    element = SauverElement(conteneur);
+    element.append_attribute("Nom").set_value(GetNom().c_str());
+    Ecrire(element, "OperateurLogique", IdentifiantEnum(FOperateurLogique));
+  }
   for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) FzrFiltreList->GetItem(i)->Sauver(conteneur);
   return element;
 }
@@ -288,17 +315,17 @@ void TzrFiltreGroupe::Charger(pugi::xml_node aXMLNode) {
   FOperateurLogique = LireEnum(Enfant(aXMLNode, "OperateurLogique"), FOperateurLogique);
 }
 
-void TzrFiltreGroupe::AjouterCommentaire(StringList& aListe) const {
+void TzrFiltreGroupe::AjouterCommentaire(CommentText& aListe) const {
   TzrFiltreGeneral::AjouterCommentaire(aListe);
-  aListe.SetValue("Nom", GetNom());
-  aListe.SetValue("OperateurLogique", IdentifiantEnum(FOperateurLogique));
+  aListe.Ecrire("Nom", GetNom());
+  aListe.Ecrire("OperateurLogique", IdentifiantEnum(FOperateurLogique));
 }
 
 void TzrFiltreGroupe::ChargerViaCommentaire(TzrModele* aModeleOwner, std::string_view aCommentaire) {
   TzrFiltreGeneral::ChargerViaCommentaire(aModeleOwner, aCommentaire);
-  const StringList liste = LireCommentaire(aCommentaire);
-  TzrComponent::SetNom(liste.Values("Nom"));
-  FOperateurLogique = LireEnum(liste.Values("OperateurLogique"), FOperateurLogique);
+  const CommentText liste = LireCommentaire(aCommentaire);
+  TzrComponent::SetNom(liste.Texte("Nom"));
+  FOperateurLogique = liste.EnumStrict("OperateurLogique", FOperateurLogique);
 }
 
 std::string TzrFiltreGroupe::RacineCommentaire() const {
@@ -314,6 +341,7 @@ std::string TzrFiltreGroupe::RacineCommentaire() const {
 // Conditions
 
 pugi::xml_node TzrFiltre::Sauver(pugi::xml_node aXMLNode) const {
+  if (IsIllisible()) return SauverIllisible(aXMLNode);
   pugi::xml_node element = SauverElement(aXMLNode);
   SauverCondition(element);
   return element;
@@ -390,59 +418,59 @@ void TzrFiltre::ChargerCondition(pugi::xml_node aXMLNode, TzrModele* aModele) {
   FIsToujoursAppliqued = LireBool(Enfant(aXMLNode, "IsToujoursAppliqued"), true);
 }
 
-void TzrFiltre::AjouterCommentaire(StringList& aListe) const {
+void TzrFiltre::AjouterCommentaire(CommentText& aListe) const {
   TzrFiltreGeneral::AjouterCommentaire(aListe);
-  aListe.SetValue("IsActif", BoolCommentaire(GetIsActif()));
-  aListe.SetValue("zrChamp", FzrChamp ? FzrChamp->GetNomSQL() : std::string());
-  aListe.SetValue("Agregation", IdentifiantEnum(FAgregation));
-  aListe.SetValue("Operateur", IdentifiantEnum(FOperateur));
-  aListe.SetValue("IsAvecEmpty", BoolCommentaire(IsAvecEmpty));
-  aListe.SetValue("IsTenirComptePrecedent", BoolCommentaire(IsTenirComptePrecedent));
+  aListe.Ecrire("IsActif", BoolCommentaire(GetIsActif()));
+  aListe.Ecrire("zrChamp", FzrChamp ? FzrChamp->GetNomSQL() : std::string());
+  aListe.Ecrire("Agregation", IdentifiantEnum(FAgregation));
+  aListe.Ecrire("Operateur", IdentifiantEnum(FOperateur));
+  aListe.Ecrire("IsAvecEmpty", BoolCommentaire(IsAvecEmpty));
+  aListe.Ecrire("IsTenirComptePrecedent", BoolCommentaire(IsTenirComptePrecedent));
   if (FChoix == cValeur || FChoix == cListe || FChoix == cInvite) {
-    aListe.SetValue("Valeur1", FValeur1.CommaText());
-    if (const auto neutre = Valeur1Neutre(FzrChamp, FAgregation, FValeur1)) aListe.SetValue("Valeur1Bis", *neutre);
-    aListe.SetValue("Valeur2", FValeur2);
-    if (const auto neutre = Valeur2Neutre(FzrChamp, FOperateur, FValeur2)) aListe.SetValue("Valeur2Bis", *neutre);
+    aListe.Ecrire("Valeur1", FValeur1.CommaText());
+    if (const auto neutre = Valeur1Neutre(FzrChamp, FAgregation, FValeur1)) aListe.Ecrire("Valeur1Bis", *neutre);
+    aListe.Ecrire("Valeur2", FValeur2);
+    if (const auto neutre = Valeur2Neutre(FzrChamp, FOperateur, FValeur2)) aListe.Ecrire("Valeur2Bis", *neutre);
   }
   if (FChoix == cAttribut) {
-    aListe.SetValue("Attribut1", FAttribut1.CommaText());
-    aListe.SetValue("Attribut2", FAttribut2);
+    aListe.Ecrire("Attribut1", FAttribut1.CommaText());
+    aListe.Ecrire("Attribut2", FAttribut2);
   }
-  aListe.SetValue("ChoixType", IdentifiantEnum(FChoix));
+  aListe.Ecrire("ChoixType", IdentifiantEnum(FChoix));
   if (FChoix == cChamp) {
-    aListe.SetValue("zrChampDest1", zrChampDest1 ? zrChampDest1->GetNomSQL() : std::string());
+    aListe.Ecrire("zrChampDest1", zrChampDest1 ? zrChampDest1->GetNomSQL() : std::string());
     if (IsOperateurComprisEntre(FOperateur)) {
-      aListe.SetValue("zrChampDest2", zrChampDest2 ? zrChampDest2->GetNomSQL() : std::string());
+      aListe.Ecrire("zrChampDest2", zrChampDest2 ? zrChampDest2->GetNomSQL() : std::string());
     }
   }
   if (!IsTexteAutomatique) {
-    aListe.SetValue("IsTexteAutomatique", "0");
-    aListe.SetValue("Texte", Texte);
+    aListe.Ecrire("IsTexteAutomatique", "0");
+    aListe.Ecrire("Texte", Texte);
   }
-  aListe.SetValue("TexteRecherche", TexteRecherche);
-  if (!FIsToujoursAppliqued) aListe.SetValue(kCleToujoursAppliqued, "0");
+  aListe.Ecrire("TexteRecherche", TexteRecherche);
+  if (!FIsToujoursAppliqued) aListe.Ecrire(kCleToujoursAppliqued, "0");
 }
 
 void TzrFiltre::ChargerViaCommentaire(TzrModele* aModeleOwner, std::string_view aCommentaire) {
   TzrFiltreGeneral::ChargerViaCommentaire(aModeleOwner, aCommentaire);
-  const StringList liste = LireCommentaire(aCommentaire);
-  SetIsActif(LireBool(liste.Values("IsActif"), true));
-  FOperateur = LireOperateur(liste.Values("Operateur"), FOperateur);
-  IsAvecEmpty = LireBool(liste.Values("IsAvecEmpty"), false);
-  IsTenirComptePrecedent = LireBool(liste.Values("IsTenirComptePrecedent"), true);
-  LireValeur1(FValeur1, FzrChamp, liste.Values("Valeur1Bis"), liste.Values("Valeur1"));
-  if (const auto valeur2 = LireValeur2Neutre(FzrChamp, liste.Values("Valeur2Bis"))) {
+  const CommentText liste = LireCommentaire(aCommentaire);
+  SetIsActif(liste.Booleen("IsActif", true));
+  FOperateur = LireOperateur(liste.Texte("Operateur"), FOperateur);
+  IsAvecEmpty = liste.Booleen("IsAvecEmpty", false);
+  IsTenirComptePrecedent = liste.Booleen("IsTenirComptePrecedent", true);
+  LireValeur1(FValeur1, FzrChamp, liste.Texte("Valeur1Bis"), liste.Texte("Valeur1"));
+  if (const auto valeur2 = LireValeur2Neutre(FzrChamp, liste.Texte("Valeur2Bis"))) {
     SetValeur2(*valeur2);
   } else {
-    FValeur2 = liste.Values("Valeur2");
+    FValeur2 = liste.Texte("Valeur2");
   }
-  if (const std::string texte = liste.Values("Attribut1"); !texte.empty()) FAttribut1.SetCommaText(texte);
-  if (const std::string texte = liste.Values("Attribut2"); !texte.empty()) SetAttribut2(texte);
-  FChoix = LireEnum(liste.Values("ChoixType"), cValeur);
+  if (const std::string texte = liste.Texte("Attribut1"); !texte.empty()) FAttribut1.SetCommaText(texte);
+  if (const std::string texte = liste.Texte("Attribut2"); !texte.empty()) SetAttribut2(texte);
+  FChoix = liste.EnumStrict("ChoixType", cValeur);
   zrChampDest1 = nullptr;
   zrChampDest2 = nullptr;
   const auto lireCompare = [&](std::string_view aCle) -> TzrChamp* {
-    const std::string nom = liste.Values(aCle);
+    const std::string nom = liste.Texte(aCle);
     if (nom.empty()) return nullptr;
     if (!aModeleOwner) throw ExceptionDetail(Msg(strrs_ChampFiltreIntrouvable, nom));
     TzrChamp* champ = aModeleOwner->zrChampBIList().GetByNomSQL(nom, true, false);
@@ -451,10 +479,10 @@ void TzrFiltre::ChargerViaCommentaire(TzrModele* aModeleOwner, std::string_view 
   };
   zrChampDest1 = lireCompare("zrChampDest1");
   zrChampDest2 = lireCompare("zrChampDest2");
-  IsTexteAutomatique = LireBool(liste.Values("IsTexteAutomatique"), true);
-  Texte = liste.Values("Texte");
-  TexteRecherche = liste.Values("TexteRecherche");
-  FIsToujoursAppliqued = LireBool(liste.Values(kCleToujoursAppliqued), true);
+  IsTexteAutomatique = liste.Booleen("IsTexteAutomatique", true);
+  Texte = liste.Texte("Texte");
+  TexteRecherche = liste.Texte("TexteRecherche");
+  FIsToujoursAppliqued = liste.Booleen(kCleToujoursAppliqued, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -521,6 +549,33 @@ class ConstructeurArbre {
 
 }  // namespace
 
+namespace {
+
+// The node that stands for an element that did not read: of the element's own class when it is
+// known, else a group when the element names itself as groups do (its children name it as their
+// parent), else a condition.
+std::unique_ptr<TzrFiltreGeneral> NoeudIllisible(TzrComponent* aOwner, pugi::xml_node aElement,
+                                                 const std::string& aErreur) {
+  const std::string_view nomClasse = aElement.name();
+  std::unique_ptr<TzrFiltreGeneral> noeud;
+  if (nomClasse == "TzrFiltreUtilisateur") {
+    noeud = std::make_unique<TzrFiltreUtilisateur>(aOwner);
+  } else if (nomClasse == "TzrFiltreGroupe" || (nomClasse != "TzrFiltre" && aElement.attribute("Nom"))) {
+    auto groupe = std::make_unique<TzrFiltreGroupe>(aOwner);
+    const pugi::xml_attribute nom = aElement.attribute("Nom");
+    groupe->TzrComponent::SetNom(nom ? std::string(nom.value()) : Enfant(aElement, "Nom"));
+    noeud = std::move(groupe);
+  } else {
+    noeud = std::make_unique<TzrFiltre>(aOwner);
+  }
+  std::ostringstream texte;
+  aElement.print(texte, "", pugi::format_raw);
+  noeud->MarquerIllisible(texte.str(), aErreur);
+  return noeud;
+}
+
+}  // namespace
+
 TzrFiltreGroupe* TzrFiltreList::ClassCharger(TzrComponent* aOwner, pugi::xml_node aXMLNode,
                                              const TGererErreurChargement& aGererErreur) {
   ConstructeurArbre arbre(aGererErreur);
@@ -528,20 +583,27 @@ TzrFiltreGroupe* TzrFiltreList::ClassCharger(TzrComponent* aOwner, pugi::xml_nod
     if (element.type() != pugi::node_element) continue;
     const std::string nomClasse = element.name();
     std::unique_ptr<TzrFiltreGeneral> noeud;
-    if (nomClasse == "TzrFiltre") {
-      noeud = std::make_unique<TzrFiltre>(aOwner);
-      noeud->Charger(element);
-    } else if (nomClasse == "TzrFiltreGroupe") {
-      noeud = std::make_unique<TzrFiltreGroupe>(aOwner);
-      noeud->Charger(element);
-    } else if (nomClasse == "TzrFiltreUtilisateur") {
-      auto filtre = std::make_unique<TzrFiltreUtilisateur>(aOwner);
-      // A filter whose field cannot be bound stays, unbound: queries on its model then refuse
-      // to run instead of showing the rows it was meant to hide.
-      filtre->ChargerAvecErreurs(element, aGererErreur);
-      noeud = std::move(filtre);
-    } else {
-      throw ExceptionDetail(Msg(strrs_FiltreIntrouvable, nomClasse));
+    try {
+      if (nomClasse == "TzrFiltre") {
+        noeud = std::make_unique<TzrFiltre>(aOwner);
+        noeud->Charger(element);
+      } else if (nomClasse == "TzrFiltreGroupe") {
+        noeud = std::make_unique<TzrFiltreGroupe>(aOwner);
+        noeud->Charger(element);
+      } else if (nomClasse == "TzrFiltreUtilisateur") {
+        auto filtre = std::make_unique<TzrFiltreUtilisateur>(aOwner);
+        // A filter whose field cannot be bound stays, unbound: queries on its model then refuse
+        // to run instead of showing the rows it was meant to hide.
+        filtre->ChargerAvecErreurs(element, aGererErreur);
+        noeud = std::move(filtre);
+      } else {
+        throw ExceptionDetail(Msg(strrs_FiltreIntrouvable, nomClasse));
+      }
+    } catch (const std::exception& erreur) {
+      // Dropping the node would widen the tree (a condition gone from an AND group lets more
+      // rows through); it stays, unreadable, so that the tree is saved whole and does not run.
+      noeud = NoeudIllisible(aOwner, element, erreur.what());
+      Signaler(aGererErreur, noeud.get(), Msg(strrs_FiltreIllisible, erreur.what()));
     }
     arbre.Placer(std::move(noeud), Enfant(element, "GroupeParent"));
   }
@@ -553,26 +615,26 @@ TzrFiltreGroupe* TzrFiltreList::ClassChargerCommentaire(TzrComponent* aOwner, Tz
                                                         const TGererErreurChargement& aGererErreur) {
   ConstructeurArbre arbre(aGererErreur);
   for (const std::string& ligne : SeparerLignes(aTexte)) {
-    const StringList liste = LireCommentaire(ligne);
-    const std::string nomClasse = liste.Empty() ? std::string() : liste[0];
+    const CommentText liste = LireCommentaire(ligne);
+    const std::string nomClasse = liste.Liste().Empty() ? std::string() : liste.Liste()[0];
     std::unique_ptr<TzrFiltreGeneral> noeud;
     if (nomClasse == "TzrFiltreGroupe") {
       noeud = std::make_unique<TzrFiltreGroupe>(aOwner);
     } else if (nomClasse == "TzrFiltre") {
       auto filtre = std::make_unique<TzrFiltre>(aOwner);
       // The caller's part: the field and the aggregation come before the rest.
-      if (const std::string nom = liste.Values("zrChamp"); !nom.empty()) {
+      if (const std::string nom = liste.Texte("zrChamp"); !nom.empty()) {
         TzrChamp* champ = aModeleOwner ? aModeleOwner->zrChampBIList().GetByNomSQL(nom, true, false) : nullptr;
         if (!champ) throw ExceptionDetail(Msg(strrs_ChampFiltreIntrouvable, nom));
         filtre->ChangerChampSansModifierModele(champ);
       }
-      filtre->SetAgregation(LireEnum(liste.Values("Agregation"), aAucune));
+      filtre->SetAgregation(liste.EnumStrict("Agregation", aAucune));
       noeud = std::move(filtre);
     } else {
       throw ExceptionDetail(Msg(strrs_FiltreIntrouvable, nomClasse));
     }
     noeud->ChargerViaCommentaire(aModeleOwner, ligne);
-    arbre.Placer(std::move(noeud), liste.Values("GroupeParent"));
+    arbre.Placer(std::move(noeud), liste.Texte("GroupeParent"));
   }
   return arbre.Terminer(aOwner);
 }
