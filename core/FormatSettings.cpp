@@ -298,6 +298,23 @@ std::optional<double> ScanTime(Scanner& s, const FormatSettings& settings) {
   return TryEncodeTime(hour, minute, second, ms);
 }
 
+// A locale's short date always shows four-digit years (as the platform's own defaults do): a
+// two-digit year written for the user reads back in the wrong century ("01/08/47" is 2047).
+std::string FourDigitYear(const std::string& pattern) {
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size();) {
+    if (pattern[i] != 'y' && pattern[i] != 'Y') {
+      out += pattern[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < pattern.size() && (pattern[end] == 'y' || pattern[end] == 'Y')) ++end;
+    out += end - i < 4 ? std::string("yyyy") : pattern.substr(i, end - i);
+    i = end;
+  }
+  return out;
+}
+
 [[noreturn]] void ThrowConversion(TMessageKey key, std::string_view text) { throw ExceptionDetail(Msg(key, text)); }
 
 }  // namespace
@@ -350,7 +367,7 @@ FormatSettings SettingsFromLocale(const std::string& localeName) {
     f.CurrencyFormat = currency[0] == '+' ? 3 : 0;
   }
   std::string dateSeparator, timeSeparator;
-  f.ShortDateFormat = PatternFromStrftime(Langinfo(D_FMT, loc), dateSeparator, '/');
+  f.ShortDateFormat = FourDigitYear(PatternFromStrftime(Langinfo(D_FMT, loc), dateSeparator, '/'));
   f.DateSeparator = dateSeparator.empty() ? "/" : dateSeparator;
   f.LongTimeFormat = PatternFromStrftime(Langinfo(T_FMT, loc), timeSeparator, ':');
   f.TimeSeparator = timeSeparator.empty() ? ":" : timeSeparator;

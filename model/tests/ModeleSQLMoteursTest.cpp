@@ -135,5 +135,5 @@ INSTANTIATE_TEST_SUITE_P(Moteurs, ModeleSQLMoteur,
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libicuuc.so\nleak:libfbclient.so\nleak:libEngine12.so\nleak:libpq.so\nleak:libmariadb.so\n"
          "leak:libkrb5support.so\nleak:libgssapi_krb5.so\nleak:psqlodbcw.so\nleak:libmaodbc.so\n"
-         "leak:libsqlite3odbc\nleak:libodbc.so\nleak:_dlerror_run\n";
+         "leak:libsqlite3odbc\nleak:libodbc.so\nleak:_dlerror_run\nleak:libglib-2.0.so\nleak:_dl_map_object_deps\n";
 }
