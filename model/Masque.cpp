@@ -32,12 +32,13 @@ constexpr std::array<std::string_view, 14> kMasquesVantelo = {
 
 constinit std::mutex gMutexClasse;
 constinit std::shared_ptr<const TzrMasqueClass> gClasseMasque;
-constinit std::mutex gMutexEtat;
-// Function-local: an empty std::string is not a constant initializer for every compiler the
-// project builds with (clang builds the fuzz targets).
-std::string& SeparateurDecimal() {
-  static std::string separateur;
-  return separateur;
+struct EtatMasques {
+  std::mutex mutex;
+  std::string separateurDecimal;
+};
+EtatMasques& Etat() {
+  static EtatMasques etat;
+  return etat;
 }
 constinit std::atomic<bool> gIsCharge{false};
 
@@ -243,8 +244,8 @@ std::string TzrMasqueClass::TraduireLocalNatif(TzrTableur* aTableur, const std::
 
 void TzrMasqueClass::ChargerMasqueAffichage(TzrTableur* aTableur) const {
   {
-    std::lock_guard verrou(gMutexEtat);
-    SeparateurDecimal() = FormatMachine()->DecimalSeparator;
+    std::lock_guard verrou(Etat().mutex);
+    Etat().separateurDecimal = FormatMachine()->DecimalSeparator;
   }
   TzrMasqueList liste;
   if (IsProduitReport(GetProduitType())) {
@@ -365,8 +366,8 @@ std::unique_ptr<TzrMasque> MasqueGlobal(std::string_view aMasqueNatif,
 bool IsMasqueAffichageCharge() { return gIsCharge; }
 
 std::string SeparateurDecimalMasques() {
-  std::lock_guard verrou(gMutexEtat);
-  return SeparateurDecimal();
+  std::lock_guard verrou(Etat().mutex);
+  return Etat().separateurDecimal;
 }
 
 void AjouterMasquesVantelo(TzrMasqueList& aListe) {
