@@ -30,6 +30,9 @@ function(vantelo_add_tests name)
     return()
   endif()
   add_executable(test_${name} ${sources})
+  # Fixtures are found from the source tree, never from __FILE__ (a compiler launcher may make it
+  # relative to the build folder).
+  target_compile_definitions(test_${name} PRIVATE VANTELO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(test_${name} PRIVATE vantelo_${name} $<LINK_LIBRARY:WHOLE_ARCHIVE,vantelo_testsupport> ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${name})

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
+#include "core/FormatSettings.h"
 #include "core/Messages.h"
 #include "core/Registry.h"
 
@@ -17,6 +19,17 @@ constexpr std::string_view kRacine = "Software\\Meridane\\Vantelo5";
 constexpr std::string_view kCleServiceReseau = "S-1-5-20\\";
 constexpr std::string_view kCleUtilisateurParDefaut = ".DEFAULT\\";
 
+constinit std::atomic<TTableurType> gTypeTableur{tExcel};
+
+// The spreadsheet's decimal separator; empty while the system one applies.
+struct SeparateurTableur {
+  std::mutex verrou;
+  std::string valeur;
+};
+SeparateurTableur& SeparateurDecimalTableur() {
+  static SeparateurTableur separateur;
+  return separateur;
+}
 constinit std::atomic<TProduitType> gProduitType{pAucun};
 constinit std::atomic<TEditeurType> gEditeur{eAucun};
 constinit std::atomic<bool> gIsModeSDK{false};
@@ -45,6 +58,24 @@ void SetProduitType(TProduitType produit) { gProduitType.store(produit, std::mem
 
 bool IsModeSDK() { return gIsModeSDK.load(std::memory_order_acquire); }
 void SetIsModeSDK(bool aValeur) { gIsModeSDK.store(aValeur, std::memory_order_release); }
+
+TTableurType GetTypeTableur() { return gTypeTableur.load(std::memory_order_acquire); }
+void SetTypeTableur(TTableurType aType) { gTypeTableur.store(aType, std::memory_order_release); }
+
+std::string GetSeparateurDecimalTableur() {
+  SeparateurTableur& separateur = SeparateurDecimalTableur();
+  {
+    const std::lock_guard<std::mutex> verrou(separateur.verrou);
+    if (!separateur.valeur.empty()) return separateur.valeur;
+  }
+  return FormatMachine()->DecimalSeparator;
+}
+
+void SetSeparateurDecimalTableur(std::string aSeparateur) {
+  SeparateurTableur& separateur = SeparateurDecimalTableur();
+  const std::lock_guard<std::mutex> verrou(separateur.verrou);
+  separateur.valeur = std::move(aSeparateur);
+}
 
 bool InitialiserEditeur() { return InitialiserEditeur(kIdentiteEditeur); }
 

@@ -23,6 +23,15 @@ void SetProduitType(TProduitType produit);
 bool IsModeSDK();
 void SetIsModeSDK(bool aValeur);
 
+// The kind of spreadsheet the reports drive; tExcel until the spreadsheet implementation sets it.
+TTableurType GetTypeTableur();
+void SetTypeTableur(TTableurType aType);
+
+// The spreadsheet's decimal separator, read from the spreadsheet when it connects; the system one
+// (the machine's regional settings) until it is set, and again after setting an empty text.
+std::string GetSeparateurDecimalTableur();
+void SetSeparateurDecimalTableur(std::string aSeparateur);
+
 // Identifies the publisher from the library's identity text ("Meridane", fixed at build time).
 // Returns whether a publisher was identified.
 bool InitialiserEditeur();

@@ -102,6 +102,16 @@ std::optional<std::string> HeadlessUserInteraction::EnregistrerFichier(const Fil
   return std::nullopt;
 }
 
+CurseurOccupe::CurseurOccupe() : FService(GetUserInteraction()) { FService->DebuterOccupation(); }
+
+CurseurOccupe::~CurseurOccupe() {
+  try {
+    FService->FinirOccupation();
+  } catch (...) {
+    // A cursor that cannot be restored must not end the program from a destructor.
+  }
+}
+
 std::shared_ptr<UserInteraction> GetUserInteraction() {
   std::lock_guard lock(gServiceMutex);
   return Service();

@@ -1225,6 +1225,11 @@ void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& 
 
 TzrComponent* TzrChampBI::Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const {
   auto* clone = new TzrChampBI(aNouvelOwner);
+  CopierPartieBI(clone, aNom);
+  return clone;
+}
+
+void TzrChampBI::CopierPartieBI(TzrChampBI* clone, const std::string& aNom) const {
   clone->SetList(List());
   clone->StockerNom(aNom);
   CopierPartieColonne(*clone);
@@ -1256,7 +1261,6 @@ TzrComponent* TzrChampBI::Clone(TzrComponent* aNouvelOwner, const std::string& a
   clone->FIsAfficherElementSansValeur = FIsAfficherElementSansValeur;
   clone->FIsTypePersonnalised = FIsTypePersonnalised;
   clone->FTypePersonnalised = FTypePersonnalised;
-  return clone;
 }
 
 void TzrChampBI::Liberer() { TzrChamp::Liberer(); }

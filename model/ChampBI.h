@@ -236,6 +236,8 @@ class TzrChampBI : public TzrChamp {
   static TChampType ClassGetTypeChampRetour(TChampType aTypeChamp, TAgregationType aAgregation);
 
  protected:
+  // Clone's copy of the BI settings into a new field of a derived class, named aNom.
+  void CopierPartieBI(TzrChampBI* clone, const std::string& aNom) const;
   // The warehouse connection above the field, or nullptr.
   TzrConnexion* ConnexionDW() const;
   void StockerNomSQL(const std::string& aNomSQL) { FNomSQL = aNomSQL; }

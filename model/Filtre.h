@@ -29,6 +29,8 @@
 
 namespace vantelo {
 
+class CommentText;
+
 class TreeNode;
 class TreeView;
 struct FilterTabSheet;
@@ -268,7 +270,7 @@ class TzrFiltreGeneral : public TzrComponent {
   // The part of Clone shared by every class: name, translations and IsNot.
   void CopierBase(TzrFiltreGeneral& aCopie) const;
   // The Name=Value lines of the comment form after the class name.
-  virtual void AjouterCommentaire(StringList& aListe) const;
+  virtual void AjouterCommentaire(CommentText& aListe) const;
   // The node's own element with the parts every class writes.
   pugi::xml_node SauverElement(pugi::xml_node aXMLNode) const;
   // The parent group, or EArchitectureFiltreError.
@@ -417,7 +419,7 @@ class TzrFiltre : public TzrFiltreGeneral {
   TzrFiltreGeneral* NewOfSameClass(TzrComponent* aOwner) const override;
   // Copies this condition's properties onto aCopie (used by Clone of derived classes too).
   void CopierFiltre(TzrFiltre& aCopie) const;
-  void AjouterCommentaire(StringList& aListe) const override;
+  void AjouterCommentaire(CommentText& aListe) const override;
   // Evaluates the condition on the row whether or not the query could apply it: false for a
   // hand-written text, else the comparison, negated when IsNot.
   bool EvaluerCondition(const TzrNoLigne* aNoLigne);
@@ -564,7 +566,7 @@ class TzrFiltreGroupe : public TzrFiltreGeneral {
   TzrFiltreGeneral* NewOfSameClass(TzrComponent* aOwner) const override;
 
  private:
-  void AjouterCommentaire(StringList& aListe) const override;
+  void AjouterCommentaire(CommentText& aListe) const override;
 
   TOperateurLogique FOperateurLogique = opEt;
   std::unique_ptr<TzrFiltreList> FzrFiltreList;

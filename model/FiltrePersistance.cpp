@@ -22,6 +22,7 @@
 #include "core/TextHelpers.h"
 #include "model/Champ.h"
 #include "model/ChampBI.h"
+#include "model/CommentText.h"
 #include "model/Filtre.h"
 #include "model/FiltreUtilisateur.h"
 #include "model/Modele.h"
@@ -43,7 +44,7 @@ void Ecrire(pugi::xml_node aNoeud, const char* aNom, std::string_view aTexte) {
 }
 
 std::string_view BoolXML(bool aValeur) { return aValeur ? kTextTrue : kTextFalse; }
-std::string_view BoolCommentaire(bool aValeur) { return aValeur ? "-1" : "0"; }
+std::string_view BoolCommentaire(bool aValeur) { return CommentText::TexteBooleen(aValeur); }
 
 bool LireBool(const std::string& aTexte, bool aDefaut) { return ParseBoolean(aTexte).value_or(aDefaut); }
 
@@ -223,11 +224,7 @@ std::vector<std::string> SeparerLignes(std::string_view aTexte) {
   return lignes;
 }
 
-StringList LireCommentaire(std::string_view aCommentaire) {
-  StringList liste;
-  liste.SetCommaText(aCommentaire);
-  return liste;
-}
+CommentText LireCommentaire(std::string_view aCommentaire) { return CommentText(aCommentaire); }
 
 }  // namespace
 
@@ -260,23 +257,24 @@ pugi::xml_node TzrFiltreGeneral::SauverIllisible(pugi::xml_node aXMLNode) const 
 
 void TzrFiltreGeneral::Charger(pugi::xml_node aXMLNode) { FIsNot = LireBool(Enfant(aXMLNode, "IsNot"), false); }
 
-void TzrFiltreGeneral::AjouterCommentaire(StringList& aListe) const {
-  if (FzrGroupeParent) aListe.SetValue("GroupeParent", FzrGroupeParent->GetNom());
-  aListe.SetValue("IsNot", BoolCommentaire(FIsNot));
+void TzrFiltreGeneral::AjouterCommentaire(CommentText& aListe) const {
+  if (FzrGroupeParent) aListe.Ecrire("GroupeParent", FzrGroupeParent->GetNom());
+  aListe.Ecrire("IsNot", BoolCommentaire(FIsNot));
 }
 
 std::string TzrFiltreGeneral::Commentaire() const {
   // The comment form would write the defaults of a node that could not be read.
   if (IsIllisible()) RefuserIllisible();
-  StringList liste;
-  liste.Add(NomClasse());
+  CommentText liste;
+  // The class name leads the text as a bare entry.
+  liste.Liste().Add(NomClasse());
   AjouterCommentaire(liste);
   return liste.CommaText();
 }
 
 void TzrFiltreGeneral::ChargerViaCommentaire(TzrModele* /*aModeleOwner*/, std::string_view aCommentaire) {
-  const StringList liste = LireCommentaire(aCommentaire);
-  const std::string texte = liste.Values("IsNot");
+  const CommentText liste = LireCommentaire(aCommentaire);
+  const std::string texte = liste.Texte("IsNot");
   const std::optional<bool> valeur = ParseBoolean(texte);
   if (!valeur) throw ExceptionDetail(Msg(strrs_ValeurPasBool, texte));
   FIsNot = *valeur;
@@ -317,17 +315,17 @@ void TzrFiltreGroupe::Charger(pugi::xml_node aXMLNode) {
   FOperateurLogique = LireEnum(Enfant(aXMLNode, "OperateurLogique"), FOperateurLogique);
 }
 
-void TzrFiltreGroupe::AjouterCommentaire(StringList& aListe) const {
+void TzrFiltreGroupe::AjouterCommentaire(CommentText& aListe) const {
   TzrFiltreGeneral::AjouterCommentaire(aListe);
-  aListe.SetValue("Nom", GetNom());
-  aListe.SetValue("OperateurLogique", IdentifiantEnum(FOperateurLogique));
+  aListe.Ecrire("Nom", GetNom());
+  aListe.Ecrire("OperateurLogique", IdentifiantEnum(FOperateurLogique));
 }
 
 void TzrFiltreGroupe::ChargerViaCommentaire(TzrModele* aModeleOwner, std::string_view aCommentaire) {
   TzrFiltreGeneral::ChargerViaCommentaire(aModeleOwner, aCommentaire);
-  const StringList liste = LireCommentaire(aCommentaire);
-  TzrComponent::SetNom(liste.Values("Nom"));
-  FOperateurLogique = LireEnum(liste.Values("OperateurLogique"), FOperateurLogique);
+  const CommentText liste = LireCommentaire(aCommentaire);
+  TzrComponent::SetNom(liste.Texte("Nom"));
+  FOperateurLogique = liste.EnumStrict("OperateurLogique", FOperateurLogique);
 }
 
 std::string TzrFiltreGroupe::RacineCommentaire() const {
@@ -420,59 +418,59 @@ void TzrFiltre::ChargerCondition(pugi::xml_node aXMLNode, TzrModele* aModele) {
   FIsToujoursAppliqued = LireBool(Enfant(aXMLNode, "IsToujoursAppliqued"), true);
 }
 
-void TzrFiltre::AjouterCommentaire(StringList& aListe) const {
+void TzrFiltre::AjouterCommentaire(CommentText& aListe) const {
   TzrFiltreGeneral::AjouterCommentaire(aListe);
-  aListe.SetValue("IsActif", BoolCommentaire(GetIsActif()));
-  aListe.SetValue("zrChamp", FzrChamp ? FzrChamp->GetNomSQL() : std::string());
-  aListe.SetValue("Agregation", IdentifiantEnum(FAgregation));
-  aListe.SetValue("Operateur", IdentifiantEnum(FOperateur));
-  aListe.SetValue("IsAvecEmpty", BoolCommentaire(IsAvecEmpty));
-  aListe.SetValue("IsTenirComptePrecedent", BoolCommentaire(IsTenirComptePrecedent));
+  aListe.Ecrire("IsActif", BoolCommentaire(GetIsActif()));
+  aListe.Ecrire("zrChamp", FzrChamp ? FzrChamp->GetNomSQL() : std::string());
+  aListe.Ecrire("Agregation", IdentifiantEnum(FAgregation));
+  aListe.Ecrire("Operateur", IdentifiantEnum(FOperateur));
+  aListe.Ecrire("IsAvecEmpty", BoolCommentaire(IsAvecEmpty));
+  aListe.Ecrire("IsTenirComptePrecedent", BoolCommentaire(IsTenirComptePrecedent));
   if (FChoix == cValeur || FChoix == cListe || FChoix == cInvite) {
-    aListe.SetValue("Valeur1", FValeur1.CommaText());
-    if (const auto neutre = Valeur1Neutre(FzrChamp, FAgregation, FValeur1)) aListe.SetValue("Valeur1Bis", *neutre);
-    aListe.SetValue("Valeur2", FValeur2);
-    if (const auto neutre = Valeur2Neutre(FzrChamp, FOperateur, FValeur2)) aListe.SetValue("Valeur2Bis", *neutre);
+    aListe.Ecrire("Valeur1", FValeur1.CommaText());
+    if (const auto neutre = Valeur1Neutre(FzrChamp, FAgregation, FValeur1)) aListe.Ecrire("Valeur1Bis", *neutre);
+    aListe.Ecrire("Valeur2", FValeur2);
+    if (const auto neutre = Valeur2Neutre(FzrChamp, FOperateur, FValeur2)) aListe.Ecrire("Valeur2Bis", *neutre);
   }
   if (FChoix == cAttribut) {
-    aListe.SetValue("Attribut1", FAttribut1.CommaText());
-    aListe.SetValue("Attribut2", FAttribut2);
+    aListe.Ecrire("Attribut1", FAttribut1.CommaText());
+    aListe.Ecrire("Attribut2", FAttribut2);
   }
-  aListe.SetValue("ChoixType", IdentifiantEnum(FChoix));
+  aListe.Ecrire("ChoixType", IdentifiantEnum(FChoix));
   if (FChoix == cChamp) {
-    aListe.SetValue("zrChampDest1", zrChampDest1 ? zrChampDest1->GetNomSQL() : std::string());
+    aListe.Ecrire("zrChampDest1", zrChampDest1 ? zrChampDest1->GetNomSQL() : std::string());
     if (IsOperateurComprisEntre(FOperateur)) {
-      aListe.SetValue("zrChampDest2", zrChampDest2 ? zrChampDest2->GetNomSQL() : std::string());
+      aListe.Ecrire("zrChampDest2", zrChampDest2 ? zrChampDest2->GetNomSQL() : std::string());
     }
   }
   if (!IsTexteAutomatique) {
-    aListe.SetValue("IsTexteAutomatique", "0");
-    aListe.SetValue("Texte", Texte);
+    aListe.Ecrire("IsTexteAutomatique", "0");
+    aListe.Ecrire("Texte", Texte);
   }
-  aListe.SetValue("TexteRecherche", TexteRecherche);
-  if (!FIsToujoursAppliqued) aListe.SetValue(kCleToujoursAppliqued, "0");
+  aListe.Ecrire("TexteRecherche", TexteRecherche);
+  if (!FIsToujoursAppliqued) aListe.Ecrire(kCleToujoursAppliqued, "0");
 }
 
 void TzrFiltre::ChargerViaCommentaire(TzrModele* aModeleOwner, std::string_view aCommentaire) {
   TzrFiltreGeneral::ChargerViaCommentaire(aModeleOwner, aCommentaire);
-  const StringList liste = LireCommentaire(aCommentaire);
-  SetIsActif(LireBool(liste.Values("IsActif"), true));
-  FOperateur = LireOperateur(liste.Values("Operateur"), FOperateur);
-  IsAvecEmpty = LireBool(liste.Values("IsAvecEmpty"), false);
-  IsTenirComptePrecedent = LireBool(liste.Values("IsTenirComptePrecedent"), true);
-  LireValeur1(FValeur1, FzrChamp, liste.Values("Valeur1Bis"), liste.Values("Valeur1"));
-  if (const auto valeur2 = LireValeur2Neutre(FzrChamp, liste.Values("Valeur2Bis"))) {
+  const CommentText liste = LireCommentaire(aCommentaire);
+  SetIsActif(liste.Booleen("IsActif", true));
+  FOperateur = LireOperateur(liste.Texte("Operateur"), FOperateur);
+  IsAvecEmpty = liste.Booleen("IsAvecEmpty", false);
+  IsTenirComptePrecedent = liste.Booleen("IsTenirComptePrecedent", true);
+  LireValeur1(FValeur1, FzrChamp, liste.Texte("Valeur1Bis"), liste.Texte("Valeur1"));
+  if (const auto valeur2 = LireValeur2Neutre(FzrChamp, liste.Texte("Valeur2Bis"))) {
     SetValeur2(*valeur2);
   } else {
-    FValeur2 = liste.Values("Valeur2");
+    FValeur2 = liste.Texte("Valeur2");
   }
-  if (const std::string texte = liste.Values("Attribut1"); !texte.empty()) FAttribut1.SetCommaText(texte);
-  if (const std::string texte = liste.Values("Attribut2"); !texte.empty()) SetAttribut2(texte);
-  FChoix = LireEnum(liste.Values("ChoixType"), cValeur);
+  if (const std::string texte = liste.Texte("Attribut1"); !texte.empty()) FAttribut1.SetCommaText(texte);
+  if (const std::string texte = liste.Texte("Attribut2"); !texte.empty()) SetAttribut2(texte);
+  FChoix = liste.EnumStrict("ChoixType", cValeur);
   zrChampDest1 = nullptr;
   zrChampDest2 = nullptr;
   const auto lireCompare = [&](std::string_view aCle) -> TzrChamp* {
-    const std::string nom = liste.Values(aCle);
+    const std::string nom = liste.Texte(aCle);
     if (nom.empty()) return nullptr;
     if (!aModeleOwner) throw ExceptionDetail(Msg(strrs_ChampFiltreIntrouvable, nom));
     TzrChamp* champ = aModeleOwner->zrChampBIList().GetByNomSQL(nom, true, false);
@@ -481,10 +479,10 @@ void TzrFiltre::ChargerViaCommentaire(TzrModele* aModeleOwner, std::string_view 
   };
   zrChampDest1 = lireCompare("zrChampDest1");
   zrChampDest2 = lireCompare("zrChampDest2");
-  IsTexteAutomatique = LireBool(liste.Values("IsTexteAutomatique"), true);
-  Texte = liste.Values("Texte");
-  TexteRecherche = liste.Values("TexteRecherche");
-  FIsToujoursAppliqued = LireBool(liste.Values(kCleToujoursAppliqued), true);
+  IsTexteAutomatique = liste.Booleen("IsTexteAutomatique", true);
+  Texte = liste.Texte("Texte");
+  TexteRecherche = liste.Texte("TexteRecherche");
+  FIsToujoursAppliqued = liste.Booleen(kCleToujoursAppliqued, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -617,26 +615,26 @@ TzrFiltreGroupe* TzrFiltreList::ClassChargerCommentaire(TzrComponent* aOwner, Tz
                                                         const TGererErreurChargement& aGererErreur) {
   ConstructeurArbre arbre(aGererErreur);
   for (const std::string& ligne : SeparerLignes(aTexte)) {
-    const StringList liste = LireCommentaire(ligne);
-    const std::string nomClasse = liste.Empty() ? std::string() : liste[0];
+    const CommentText liste = LireCommentaire(ligne);
+    const std::string nomClasse = liste.Liste().Empty() ? std::string() : liste.Liste()[0];
     std::unique_ptr<TzrFiltreGeneral> noeud;
     if (nomClasse == "TzrFiltreGroupe") {
       noeud = std::make_unique<TzrFiltreGroupe>(aOwner);
     } else if (nomClasse == "TzrFiltre") {
       auto filtre = std::make_unique<TzrFiltre>(aOwner);
       // The caller's part: the field and the aggregation come before the rest.
-      if (const std::string nom = liste.Values("zrChamp"); !nom.empty()) {
+      if (const std::string nom = liste.Texte("zrChamp"); !nom.empty()) {
         TzrChamp* champ = aModeleOwner ? aModeleOwner->zrChampBIList().GetByNomSQL(nom, true, false) : nullptr;
         if (!champ) throw ExceptionDetail(Msg(strrs_ChampFiltreIntrouvable, nom));
         filtre->ChangerChampSansModifierModele(champ);
       }
-      filtre->SetAgregation(LireEnum(liste.Values("Agregation"), aAucune));
+      filtre->SetAgregation(liste.EnumStrict("Agregation", aAucune));
       noeud = std::move(filtre);
     } else {
       throw ExceptionDetail(Msg(strrs_FiltreIntrouvable, nomClasse));
     }
     noeud->ChargerViaCommentaire(aModeleOwner, ligne);
-    arbre.Placer(std::move(noeud), liste.Values("GroupeParent"));
+    arbre.Placer(std::move(noeud), liste.Texte("GroupeParent"));
   }
   return arbre.Terminer(aOwner);
 }

@@ -63,6 +63,18 @@ TzrChamp* ChampPourRequete(TzrChamp* aChamp) {
   return champBI->zrChampSource();
 }
 
+bool IsOperateurMotif(TFiltreOperateurType aOperateur) {
+  switch (aOperateur) {
+    case opCommencePar:
+    case opNeCommencePasPar:
+    case opContient:
+    case opNeContientPas:
+    case opFinitPar:
+    case opNeFinitPasPar: return true;
+    default: return false;
+  }
+}
+
 std::string TexteOperateurSQL(TFiltreOperateurType aOperateur, TChampType aTypeChamp) {
   switch (aOperateur) {
     case opEgal: return " = ";
@@ -188,14 +200,19 @@ std::string TzrFiltre::SQL(const TzrTableList* /*aTableUtiliseModeleSansChargeme
     TzrModele* modele = GetModele();
     const std::string interprete =
         modele ? modele->InterpreterTexte(this, Texte, aIsFiltreDeleteInsertSuppression) : Texte;
-    return mise.Retrait + (IsNot() ? "NOT (" : "") + interprete + (IsNot() ? ")" : "") + mise.FinLigne;
+    // Parenthesised, so that "a = 1 OR b = 2" stays one condition inside the group around it.
+    return mise.Retrait + (IsNot() ? "NOT (" : "(") + interprete + ")" + mise.FinLigne;
   }
 
   const auto X = [&](TzrChamp* aChamp) {
     return ExpressionChamp(aChamp, *connexion, aIsFiltreDeleteInsertSuppression, aIsNomChampCrochet);
   };
-  const std::string xChamp = X(champ);
-  const TChampType type = champ->TypeChamp();
+  const TChampType type = champ ? champ->TypeChamp() : ftzrTexte;
+  std::string xChamp = X(champ);
+  // PostgreSQL has no LIKE on numbers: the column is compared as its text.
+  if (type == ftzrNumerique && connexion->IsPostgreSQL() && IsOperateurMotif(FOperateur) && FChoix != cChamp &&
+      GetAgregation() != aNombreDe && GetAgregation() != aNombreDeSansDoublon)
+    xChamp = "CAST(" + xChamp + " AS TEXT)";
   const bool isNegatif = IsOperateurNegatif(FOperateur);
   const bool isNot = IsNot();
   const bool isVide = IsAvecEmpty;

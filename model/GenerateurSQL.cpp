@@ -260,6 +260,19 @@ std::string TzrGenerateurSQL::GenererFROM(bool aIsAvecIndentation, const TzrCham
   if (zrJointureList)
     for (std::size_t i = 0; i < zrJointureList->Count(); ++i) jointures.push_back(zrJointureList->GetItem(i));
 
+  // An engine without full outer joins would only answer with a syntax error: say which join it is
+  // before anything is sent.
+  if (zrConnexion && !zrConnexion->IsJointureTotaleAutorisee()) {
+    for (const TzrJointure* j : jointures) {
+      if (j->TypeJointure() != tjTotale) continue;
+      const TzrTable* t1 = j->RetrouverTable1();
+      const TzrTable* t2 = j->RetrouverTable2();
+      throw ExceptionDetail(Msg(strrs_JointureTotaleNonSupportee, t1 ? t1->Alias() : std::string(),
+                                t2 ? t2->Alias() : std::string()),
+                            j->GetTexte());
+    }
+  }
+
   std::vector<TzrTable*> simples;
   std::vector<TzrTable*> externes;
   std::string texte = std::string("FROM ") + blancs.NL;

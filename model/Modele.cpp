@@ -414,6 +414,7 @@ void TzrModele::SetNom(const std::string& aNom) {
       isTableExistante = false;
     }
   }
+  CurseurOccupe occupe;
   const std::string ancienNom = GetNom();
   const std::string ancienneTable = FNomTableSQL.empty() ? std::string() : NomTableSQL(true);
 

@@ -1,6 +1,7 @@
 // The deliverable shared library: every subsystem library linked into one.
 #include "core/Constants.h"
 #include "core/Journal.h"
+#include "core/ModuleFenetres.h"
 #include "model/ServicesModele.h"
 
 namespace vantelo {
@@ -9,12 +10,15 @@ namespace vantelo {
 
 namespace {
 // As the library loads, before any client call: the lower layers reach the model subsystem only
-// through what it installs, and, running headless, the messages the library would show go to the
-// journal. What this writes lives in function-local or constant-initialised storage, so no
-// initialisation of another file can undo it, whichever runs first.
+// through what it installs; running headless, the messages the library would show go to the
+// journal; windows are used when a display is there or the setting asks, from the module in this
+// library's own folder (headless otherwise, the journal saying why). What this writes lives in
+// function-local or constant-initialised storage, so no initialisation of another file can undo
+// it, whichever runs first.
 [[gnu::constructor]] void InstallerAuChargement() {
   InstallerServicesModele();
   InstallJournalAsHeadlessSink();
+  ChoisirServiceFenetres(DossierObjetPartage(reinterpret_cast<const void*>(&VanteloSDKVersion)));
 }
 }  // namespace
 }  // namespace vantelo

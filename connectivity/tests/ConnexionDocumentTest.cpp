@@ -29,7 +29,7 @@ using testing::ScopedProduit;
 using testing::ScopedScriptedUI;
 using testing::TestProjet;
 
-const fs::path kDonnees = fs::path(__FILE__).parent_path() / "data";
+const fs::path kDonnees = fs::path(VANTELO_SOURCE_DIR) / "connectivity" / "tests" / "data";
 
 std::string Lire(const fs::path& aChemin) {
   std::ifstream flux(aChemin, std::ios::binary);

@@ -36,7 +36,7 @@ using testing::ScopedScriptedUI;
 using testing::TestProjet;
 using testing::TestUtilisateur;
 
-const fs::path kDonnees = fs::path(__FILE__).parent_path() / "data";
+const fs::path kDonnees = fs::path(VANTELO_SOURCE_DIR) / "model" / "tests" / "data";
 
 std::string Lire(const fs::path& aChemin) {
   std::ifstream flux(aChemin, std::ios::binary);

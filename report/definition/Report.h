@@ -1,0 +1,374 @@
+#pragma once
+// A report: a result table, listing, single cell, gauge, chart, condition zone or title anchored
+// at a workbook cell (or placed on a web page), with its model, its fields by role, its WHERE and
+// HAVING filter trees, its 25 cell formats, its sparkline settings and, for a multi-report, the
+// sub-reports whose results are merged. The report engine runs it; this object holds its
+// definition and the run state the engines share.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Constants.h"
+#include "core/StringList.h"
+#include "model/ChampBI.h"
+#include "model/OwnerFiltre.h"
+#include "report/definition/ChampReport.h"
+#include "report/definition/FormatCellule.h"
+#include "report/definition/Sparkline.h"
+
+namespace vantelo {
+
+class TzrConnexion;
+class TzrDossierDiffuse;
+class TzrLangue;
+class TzrLienVirtuelList;
+class TzrReport;
+class TzrTableur;
+class TzrVisuelTable;
+// Engine state the report holds for the dimension engines and record lists (defined above this
+// library).
+class TzrEnregistrementList;
+class TzrMoteurDimension;
+class TzrNoeudFixerV4;
+
+// The kinds of report cell, one format each.
+VT_STORED_ENUM(TDispositionCelluleType, rnpLigneValeur, rnpLigneSsTotal, rnpLigneTotal, rnpLigneLibelle,
+               rnpColonneValeur, rnpColonneSsTotal, rnpColonneTotal, rnpColonneLibelle, rnpIndicValeur,
+               rnpIndicSsTotalLigne, rnpIndicSsTotalColonne, rnpIndicSsTotalCroise, rnpIndicTotalLigne,
+               rnpIndicTotalColonne, rnpIndicTotalSsTotalLigne, rnpIndicTotalSsTotalColonne, rnpIndicTotalCroise,
+               rnpLibelleListing, rnpLigne1Listing, rnpLigne2Listing, rnpCellule, rnpLibelleFiltreRupture,
+               rnpValeurFiltreRupture, rnpSparklineLigne, rnpSparklineColonne);
+inline constexpr std::size_t kNombreFormatReport = rnpSparklineColonne + 1;
+
+// Which engine: rows or columns.
+enum TMoteurType { mLigne, mColonne };
+
+// The process-wide progress event: the sending report and a state text.
+using TQuandExecuter = std::function<void(TzrReport* aSender, const std::string& aTexte)>;
+
+// Reports: the sub-reports of a multi-report, the reports of a sheet or page.
+class TzrReportList : public TzrList {
+ public:
+  TzrReport* GetItem(std::size_t aIndex) const;
+  // The report of that name without regard to case, skipping aReportExclu.
+  TzrReport* GetByNom(std::string_view aNom, const TzrReport* aReportExclu = nullptr) const;
+  // The first report at that page position.
+  TzrReport* GetByLigneColonne(int aLigne, int aColonne) const;
+  // Some report of the list has no model.
+  bool HasNoModelReport() const;
+};
+
+class TzrReport : public TzrOwnerFormule {
+ public:
+  // A new cross-tab owned by aOwner (normally the project) with the default settings; it becomes
+  // the process-wide current report and the target of the progress event.
+  explicit TzrReport(TzrComponent* aOwner);
+  ~TzrReport() override;
+
+  // ---- Identity, type and model ----
+  TReportType EtatType() const { return FEtatType; }
+  void SetEtatType(TReportType aValeur);
+  TzrModele* zrModele() const { return FzrModele; }
+  // Sets the model and rebuilds the BI field list from it.
+  void SetzrModele(TzrModele* aModele);
+  // The fields of the model the report may use.
+  TzrChampBIList& zrChampBIList() { return FzrChampBIList; }
+  const TzrChampBIList& zrChampBIList() const { return FzrChampBIList; }
+  TzrDossierDiffuse* zrDossierDiffuse = nullptr;
+  std::string Identifiant;
+  int PositionLigne = 0;
+  int PositionColonne = 0;
+  TAlignementHorzType AlignementHorizontal = ahGauche;
+  TAlignementVertType AlignementVertical = avHaut;
+  int Rang = 0;
+  TzrLangue* zrLangue = nullptr;
+  bool IsLangueUtilisateur = true;
+  bool IsAutoriserViewer = false;
+  bool IsCreatedByViewer = false;
+  bool IsModeAvance = false;
+  bool IsLoaded() const { return FIsLoaded; }
+  void SetIsLoaded(bool aValeur);
+  std::string ErreurChargement;
+  StringList ErreurLogCenter;
+  std::string IncompatibiliteWebPermanente;
+  bool IsIncompatibiliteDetectee = false;
+  bool IsVider() const { return FIsVider; }
+  // Also passed to every sub-report.
+  void SetIsVider(bool aValeur);
+
+  // ---- Field lists by role ----
+  TzrChampReportList& zrChampLigneList() { return FzrChampLigneList; }
+  TzrChampReportList& zrChampColonneList() { return FzrChampColonneList; }
+  TzrChampReportList& zrChampIndicateurList() { return FzrChampIndicateurList; }
+  TzrChampReportList& zrChampListingList() { return FzrChampListingList; }
+  TzrChampReportList& zrChampCelluleList() { return FzrChampCelluleList; }
+  TzrChampReportList& zrChampConditionList() { return FzrChampConditionList; }
+  TzrChampReportList& zrChampSeuilCouleurList() { return FzrChampSeuilCouleurList; }
+  TzrChampReportList& zrChampRuptureList() { return FzrChampRuptureList; }
+  // The checked break fields in processing order (holds no fields of its own).
+  TzrChampReportList& zrChampRuptureTrieeList() { return FzrChampRuptureTrieeList; }
+  // Set during a listing sort, else nullptr.
+  TzrChampReportList* zrChampTrieeListingList = nullptr;
+  // The list of a role (the three condition roles share one). Throws ExceptionDetail for a value
+  // outside the roles.
+  TzrChampReportList& GetChampReportList(TFonctionType aFonction);
+
+  // ---- Totals and layout ----
+  bool GetTotalLigne(TAgregationType aAgregation) const;
+  void SetTotalLigne(TAgregationType aAgregation, bool aValeur);
+  bool GetTotalColonne(TAgregationType aAgregation) const;
+  void SetTotalColonne(TAgregationType aAgregation, bool aValeur);
+  // 0 while no column (row) field is checked, else the number of total kinds switched on.
+  int GetCountTotalLigne();
+  int GetCountTotalColonne();
+  TPositionTotalType PositionTotalLigne = ptPied;
+  TPositionTotalType PositionTotalColonne = ptPied;
+  TAlignementIndicateurType AlignementIndicateurTableau = alColonne;
+  TAlignementIndicateurType AlignementIndicateurCellule = alColonne;
+  bool IsPositionIndicateurAmont__ = false;
+  bool IsAfficheLibelleLigne = false;
+  bool IsAfficheLibelleColonne = false;
+  bool IsAfficheLibelleIndicateur = false;
+  bool IsAfficheLibelleListing = true;
+  bool IsFusion = true;
+  bool IsFixerLigne = false;
+  bool IsFixerColonne = false;
+  // Roots of the fixed member trees (engine objects, not owned here).
+  TzrNoeudFixerV4* zrFixerLigne = nullptr;
+  TzrNoeudFixerV4* zrFixerColonne = nullptr;
+  bool IsFixer(TMoteurType aMoteurType) const { return aMoteurType == mLigne ? IsFixerLigne : IsFixerColonne; }
+
+  // ---- Display and behaviour options ----
+  bool IsHorodate() const { return FIsHorodate; }
+  // A gauge never shows the time stamp.
+  void SetIsHorodate(bool aValeur) { FIsHorodate = aValeur && FEtatType != etJauge; }
+  bool IsHorodateMax = true;
+  bool IsAutoFit = true;
+  bool IsAutoFitLigne = false;
+  bool IsListeAvecMacro = true;
+  bool IsForcerCalcul = false;
+  bool IsFiltreAuto = false;
+  bool IsFormatZebre = false;
+  int NbreLigneMaxFormatZebre = 100;
+  bool IsComboDansRequete = true;
+  bool IsLienACreer = false;
+  bool IsConditionZoneChampVisibleStocke = true;
+  bool IsChampCelluleChangeTableau = false;
+  bool IsImportClasseur = false;
+  int NombreLignePourComboBox = 1;
+  bool IsMentionnerChampSupplementaire = false;
+  bool IsEcrireTableauParColonne = false;
+  bool IsAjoutSupprLigne = false;
+  bool IsAjoutSupprColonne = false;
+  bool IsAllAAfficher = false;
+  bool IsEmptyAAfficher = true;
+  bool IsMajValeurAuto = true;
+  bool IsDistinct = false;
+  TFormatageType Formatage = fAffecter;
+  bool IsAffecterMasque = true;
+
+  // ---- Cell formats ----
+  TzrFormatCellule& GetFormatReport(TDispositionCelluleType aDisposition) {
+    return *FzrFormatReportArray.at(aDisposition);
+  }
+  TFormatType FormatType = fVantelo;
+  bool IsReduireCommentaire = false;
+  bool IsCompresserCommentaire = false;
+
+  // ---- Listing zones, pivot tables, named zones ----
+  StringList NomZoneListingList;
+  bool IsCreerZoneListing = false;
+  std::string NomZoneListing;
+  bool HasTCD = false;
+  bool IsTCDACote = true;
+  std::string NomTCD;
+  StringList NomSlicerList;
+  bool HasZoneNomChamp = false;
+  bool HasZoneReport = false;
+  std::string NomZoneReport;
+
+  // ---- Chart ----
+  std::string NomGraphe;
+  bool IsExecuterAvecGraphe = false;
+  std::string TitreGraphe;
+  TAbscisseGrapheType AbscisseGraphe = agColonne;
+  bool IsGrapheSansSsTotaux = true;
+  int HauteurGraphe = 200;
+  int LargeurGraphe = 400;
+  TGraphiqueType TypeGraphiqueStocke;
+  // The stored chart type made valid for the report's type.
+  TGraphiqueType TypeGraphique() const;
+  TGraphiqueSousType SousTypeGraphique = gClassique;
+  bool IsGraphique3D = false;
+  bool IsLegende = true;
+  bool IsAnimerGraphique = true;
+  std::string ValeurMinOrdonnee;
+  std::string ValeurMaxOrdonnee;
+  int GetDefautHauteurGraphique() const;
+  int GetDefautLargeurGraphique() const;
+  std::string LibelleValeurBasseJauge;
+  std::string LibelleValeurHauteJauge;
+
+  // ---- Sparklines ----
+  TPositionTotalType SparklinePositionLigne = ptAucune;
+  TPositionTotalType SparklinePositionColonne = ptAucune;
+  TzrSparkline& SparklineProprieteLigne() { return *FSparklineProprieteLigne; }
+  TzrSparkline& SparklineProprieteColonne() { return *FSparklineProprieteColonne; }
+  // Takes the settings read back from the spreadsheet.
+  void SetSparklinePropriete(std::unique_ptr<TzrSparkline> aLigne, std::unique_ptr<TzrSparkline> aColonne);
+
+  // ---- Breaks ----
+  TDispositionFiltreRupture DispositionFiltreRupture = dfrLibelleSurValeur;
+  int DistanceLargeurRupture = 1;
+  int DistanceHauteurRupture = 2;
+
+  // ---- Drill-through and master-detail ----
+  std::string ConfigurationZoom;
+  bool IsMaitre = false;
+  StringList NomFeuilleDetailList;
+  bool IsDetail = false;
+
+  // ---- Multi-report ----
+  bool IsMultiReport() const { return FIsMultiReport; }
+  void SetIsMultiReport(bool aValeur);
+  TzrReportList& zrSousReportList() { return FzrSousReportList; }
+  const TzrReportList& zrSousReportList() const { return FzrSousReportList; }
+  TzrLienVirtuelList* zrLienVirtuelList() const { return FzrLienVirtuelList.get(); }
+  TzrChampReportList* zrMultiReport_ChpList1 = nullptr;
+  TzrChampReportList* zrMultiReport_ChpList2 = nullptr;
+  bool IsMultiReportFusionnerDetail = true;
+  bool IsNouveauLienSimple = true;
+  bool IsSousReport() const { return FIsSousReport; }
+  TzrReport* zrReportFinal() const { return FzrReportFinal; }
+  TzrVisuelTable* zrVisuelTable = nullptr;
+  // Makes the report a sub-report of aReportFinal (a listing without break fields), or undoes it.
+  void DefinirSousReport(bool aIsSousReport, TzrReport* aReportFinal);
+
+  // ---- Conditions ----
+  std::string ValeurDefautCondition = std::string(kValueAll);
+  std::string ValeurDefautAffiche;
+  StringList ValeurSelectionned;
+  int HauteurListe = 150;
+  int LargeurListe = 150;
+  TChampType TypageConditionStocke = ftzrTexte;
+
+  // ---- Web page ----
+  bool IsAfficherBoutonMAJ = true;
+  bool IsAfficherBoutonExport = true;
+  int Margin = 10;
+  int PaddingCase = 0;
+  std::string StyleCSS;
+  std::string StyleCelluleCSS;
+  bool IsMasquerBordureReport = false;
+
+  // ---- Run state shared with the engines ----
+  TzrEnregistrementList* zrGlobaleEnregistrementList = nullptr;
+  TzrEnregistrementList* zrEnregistrementSousTotauxList = nullptr;
+  TzrMoteurDimension* zrMoteurLigne = nullptr;
+  TzrMoteurDimension* zrMoteurColonne = nullptr;
+  TzrMoteurDimension* zrMoteurEC = nullptr;
+  TzrMoteurDimension* zrSecondMoteur = nullptr;
+  TPodium PodiumTri;
+
+  // ---- Queries ----
+  bool GetIsCondition() const;
+  bool IsConditionZoneChampVisible() const;
+  TChampType TypageCondition();
+  bool GetHasRupture();
+  bool GetIsModeleConfigured();
+  // The project's warehouse connection for a warehouse-loaded model, else the model's own.
+  TzrConnexion* GetConnexion() const;
+  // The final report's language in a multi-report; the user's when following the user; else its own.
+  TzrLangue* GetzrLangue() const;
+  TzrFiltreGroupe* GetzrFiltreHaving() const { return zrFiltreHaving(); }
+  int GetCountChampHorsRupture();
+  void RemplirChampRuptureTrieeList();
+  void RemplirChampSelectList(TzrChampBIList& aListe);
+  void ChampReportAyantIndicateurDansClassementList(std::vector<TzrChampReport*>& aListe,
+                                                    const TzrChampReport* aIndicateur);
+  void ChampReportAyantIndicateurDansPodiumList(std::vector<TzrChampReport*>& aListe,
+                                                const TzrChampReport* aIndicateur);
+  // "CALC", "CALC2", "CALC3", ...: the first SQL name neither in the BI fields nor in that role's list.
+  std::string NouveauNomSQL(TFonctionType aFonction);
+  bool GetIsPositionIndicateurAmontActif();
+  std::string NomTotalI18N(TAgregationType aAgregation) const;
+  std::string NomSousTotalI18N(TAgregationType aAgregation, const std::string& aLibelleChamp) const;
+  // The load error followed by each sub-report's, joined by CR LF.
+  std::string GetErreurChargement() const;
+  // Rebuilds the BI field list from the model, keeping the fields the user may not use out.
+  void ChargerChampBI();
+
+  // ---- TzrOwnerFormule ----
+  TzrModele* GetModele() const override { return FzrModele; }
+  void GetChampBIList(TzrChampBIList& aListe) const override;
+  void SetNom(const std::string& aNom) override;
+  void Liberer() override;
+  // Deletes the role lists (and, for a sub-report, the final report's links to its fields).
+  void Supprimer() override;
+  // Empties the definition: filters, fields, fixed orders; sub-reports and titles on request.
+  void Vider(bool aIsViderMultiReport, bool aIsViderTitre);
+
+  // ---- Class operations ----
+  static bool ClassGetIsAfficherTableur();
+  static void ClassSetIsAfficherTableur(bool aValeur);
+  static bool ClassGetIsConnecterTableur();
+  static void ClassSetIsConnecterTableur(bool aValeur);
+  static bool ClassGetIsSauvegarde();
+  static void ClassSetIsSauvegarde(bool aValeur);
+  static bool ClassGetIsMajEnCours();
+  static void ClassSetIsMajEnCours(bool aValeur);
+  static bool ClassGetIsAnnuled();
+  static void ClassSetIsAnnuled(bool aValeur);
+  // The address of the report cell a bulk refresh is loading; empty outside one.
+  static std::string ClassGetAdresseMajEnCours();
+  static void ClassSetAdresseMajEnCours(std::string aAdresse);
+  // The progress event every new report installs; the report's handler shows the text in the
+  // please-wait notice.
+  static void ClassDeclencherExecuter(TzrReport* aSender, const std::string& aTexte);
+  static void ClassSetQuandExecuter(TQuandExecuter aEvenement);
+  // The report created last (nullptr once it is freed).
+  static TzrReport* ClassReportEC();
+  // The text with its decimal separator adapted to where it will be computed (changed only when
+  // it is made of digits, blanks, "%" and separators).
+  static std::string ClassChangerSeparateurDecimal(const std::string& aTexte, TCalculType aCalculType, bool aIsFormule);
+  // Reports an error as the running mode wants it: raised in the messenger products, journalled
+  // for the web, else shown (Cancel or No sets the cancel flag).
+  static void ClassMessageErreur(std::string aMsg, const std::string& aTexteDetail, bool aIsBug);
+
+ private:
+  void QuandExecuter(TzrReport* aSender, const std::string& aTexte);
+  void LibererContenu();
+  TzrChampReportList* ListesRole(std::size_t aIndex);
+
+  TReportType FEtatType = etTableau;
+  TzrModele* FzrModele = nullptr;
+  TzrChampBIList FzrChampBIList;
+  bool FIsLoaded = false;
+  bool FIsVider = false;
+  bool FIsHorodate = false;
+  TzrChampReportList FzrChampLigneList;
+  TzrChampReportList FzrChampColonneList;
+  TzrChampReportList FzrChampIndicateurList;
+  TzrChampReportList FzrChampListingList;
+  TzrChampReportList FzrChampCelluleList;
+  TzrChampReportList FzrChampConditionList;
+  TzrChampReportList FzrChampSeuilCouleurList;
+  TzrChampReportList FzrChampRuptureList;
+  TzrChampReportList FzrChampRuptureTrieeList;
+  std::array<bool, kNombreSousTotal> FTotalLigneArray{};
+  std::array<bool, kNombreSousTotal> FTotalColonneArray{};
+  std::array<std::unique_ptr<TzrFormatCellule>, kNombreFormatReport> FzrFormatReportArray;
+  std::unique_ptr<TzrSparkline> FSparklineProprieteLigne;
+  std::unique_ptr<TzrSparkline> FSparklineProprieteColonne;
+  bool FIsMultiReport = false;
+  TzrReportList FzrSousReportList;
+  std::unique_ptr<TzrLienVirtuelList> FzrLienVirtuelList;
+  bool FIsSousReport = false;
+  TzrReport* FzrReportFinal = nullptr;
+};
+
+}  // namespace vantelo
