@@ -16,7 +16,11 @@ namespace vantelo {
 namespace {
 
 constinit std::mutex gLienMutex;
-constinit std::string gLienDetail;
+// A function-local static: std::string has no constant initializer with every standard library.
+std::string& LienDetail() {
+  static std::string lien;
+  return lien;
+}
 
 constinit std::atomic<bool> gPatienceVisible{false};
 
@@ -96,7 +100,7 @@ TModalResult MontrerMessageDetail(const std::string& aMsg, TMsgDlgType DlgType, 
   }
   {
     std::lock_guard lock(gLienMutex);
-    gLienDetail = aLien;
+    LienDetail() = aLien;
   }
   MessageRequest r = Requete(aMsg, DlgType, Buttons | (1u << mbHelp), 0);
   r.detail = detail;
@@ -107,7 +111,7 @@ TModalResult MontrerMessageDetail(const std::string& aMsg, TMsgDlgType DlgType, 
 
 std::string LienDetailCourant() {
   std::lock_guard lock(gLienMutex);
-  return gLienDetail;
+  return LienDetail();
 }
 
 TModalResult MontrerInformationTemporisee(const std::string& aMsg) {
