@@ -33,7 +33,11 @@ constexpr std::array<std::string_view, 14> kMasquesVantelo = {
 constinit std::mutex gMutexClasse;
 constinit std::shared_ptr<const TzrMasqueClass> gClasseMasque;
 constinit std::mutex gMutexEtat;
-constinit std::string gSeparateurDecimal;
+// A function-local static: std::string has no constant initializer with every standard library.
+std::string& SeparateurDecimalCharge() {
+  static std::string separateur;
+  return separateur;
+}
 constinit std::atomic<bool> gIsCharge{false};
 
 std::string Remplacer(std::string aTexte, std::string_view aAncien, std::string_view aNouveau) {
@@ -239,7 +243,7 @@ std::string TzrMasqueClass::TraduireLocalNatif(TzrTableur* aTableur, const std::
 void TzrMasqueClass::ChargerMasqueAffichage(TzrTableur* aTableur) const {
   {
     std::lock_guard verrou(gMutexEtat);
-    gSeparateurDecimal = FormatMachine()->DecimalSeparator;
+    SeparateurDecimalCharge() = FormatMachine()->DecimalSeparator;
   }
   TzrMasqueList liste;
   if (IsProduitReport(GetProduitType())) {
@@ -361,7 +365,7 @@ bool IsMasqueAffichageCharge() { return gIsCharge; }
 
 std::string SeparateurDecimalMasques() {
   std::lock_guard verrou(gMutexEtat);
-  return gSeparateurDecimal;
+  return SeparateurDecimalCharge();
 }
 
 void AjouterMasquesVantelo(TzrMasqueList& aListe) {
