@@ -15,10 +15,12 @@ namespace vantelo {
 
 namespace {
 
-constinit std::mutex gLienMutex;
-// A function-local static: std::string has no constant initializer with every standard library.
-std::string& LienDetail() {
-  static std::string lien;
+struct LienDetail {
+  std::mutex mutex;
+  std::string lien;
+};
+LienDetail& Lien() {
+  static LienDetail lien;
   return lien;
 }
 
@@ -99,8 +101,8 @@ TModalResult MontrerMessageDetail(const std::string& aMsg, TMsgDlgType DlgType, 
     detail = Msg(strrs_SQLSourceDataSetOpen);
   }
   {
-    std::lock_guard lock(gLienMutex);
-    LienDetail() = aLien;
+    std::lock_guard lock(Lien().mutex);
+    Lien().lien = aLien;
   }
   MessageRequest r = Requete(aMsg, DlgType, Buttons | (1u << mbHelp), 0);
   r.detail = detail;
@@ -110,8 +112,8 @@ TModalResult MontrerMessageDetail(const std::string& aMsg, TMsgDlgType DlgType, 
 }
 
 std::string LienDetailCourant() {
-  std::lock_guard lock(gLienMutex);
-  return LienDetail();
+  std::lock_guard lock(Lien().mutex);
+  return Lien().lien;
 }
 
 TModalResult MontrerInformationTemporisee(const std::string& aMsg) {

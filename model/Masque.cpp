@@ -32,11 +32,13 @@ constexpr std::array<std::string_view, 14> kMasquesVantelo = {
 
 constinit std::mutex gMutexClasse;
 constinit std::shared_ptr<const TzrMasqueClass> gClasseMasque;
-constinit std::mutex gMutexEtat;
-// A function-local static: std::string has no constant initializer with every standard library.
-std::string& SeparateurDecimalCharge() {
-  static std::string separateur;
-  return separateur;
+struct EtatMasques {
+  std::mutex mutex;
+  std::string separateurDecimal;
+};
+EtatMasques& Etat() {
+  static EtatMasques etat;
+  return etat;
 }
 constinit std::atomic<bool> gIsCharge{false};
 
@@ -242,8 +244,8 @@ std::string TzrMasqueClass::TraduireLocalNatif(TzrTableur* aTableur, const std::
 
 void TzrMasqueClass::ChargerMasqueAffichage(TzrTableur* aTableur) const {
   {
-    std::lock_guard verrou(gMutexEtat);
-    SeparateurDecimalCharge() = FormatMachine()->DecimalSeparator;
+    std::lock_guard verrou(Etat().mutex);
+    Etat().separateurDecimal = FormatMachine()->DecimalSeparator;
   }
   TzrMasqueList liste;
   if (IsProduitReport(GetProduitType())) {
@@ -364,8 +366,8 @@ std::unique_ptr<TzrMasque> MasqueGlobal(std::string_view aMasqueNatif,
 bool IsMasqueAffichageCharge() { return gIsCharge; }
 
 std::string SeparateurDecimalMasques() {
-  std::lock_guard verrou(gMutexEtat);
-  return SeparateurDecimalCharge();
+  std::lock_guard verrou(Etat().mutex);
+  return Etat().separateurDecimal;
 }
 
 void AjouterMasquesVantelo(TzrMasqueList& aListe) {
