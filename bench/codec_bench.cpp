@@ -65,27 +65,34 @@ void Processed(benchmark::State& state, std::size_t bytes) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// Each benchmark takes its inputs (built on first use) before its timed loop, so that building
+// them never counts in a measured iteration.
 void BM_CompressEncipher(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(EncodeForTransfer(Document(), eCryptedCompressed, true));
-  Processed(state, Document().size());
+  const std::string& document = Document();
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeForTransfer(document, eCryptedCompressed, true));
+  Processed(state, document.size());
 }
 BENCHMARK(BM_CompressEncipher)->Unit(benchmark::kMillisecond);
 
 void BM_DecipherDecompress(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeFromTransfer(Encoded(), eCryptedCompressed, true));
-  Processed(state, Document().size());
+  const std::string& document = Document();
+  const std::string& encoded = Encoded();
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeFromTransfer(encoded, eCryptedCompressed, true));
+  Processed(state, document.size());
 }
 BENCHMARK(BM_DecipherDecompress)->Unit(benchmark::kMillisecond);
 
 void BM_ZlibCompress(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ZlibCompress(Document()));
-  Processed(state, Document().size());
+  const std::string& document = Document();
+  for (auto _ : state) benchmark::DoNotOptimize(ZlibCompress(document));
+  Processed(state, document.size());
 }
 BENCHMARK(BM_ZlibCompress)->Unit(benchmark::kMillisecond);
 
 void BM_ZlibUncompress(benchmark::State& state) {
-  const std::string compressed = ZlibCompress(Document());
-  std::string out(Document().size(), '\0');
+  const std::string& document = Document();
+  const std::string compressed = ZlibCompress(document);
+  std::string out(document.size(), '\0');
   for (auto _ : state) {
     uLongf size = out.size();
     if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(compressed.data()),
@@ -94,53 +101,61 @@ void BM_ZlibUncompress(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(out.data());
   }
-  Processed(state, Document().size());
+  Processed(state, document.size());
 }
 BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond);
 
 // The stages alone, each counted on the bytes it is given.
 
 void BM_Compress(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(CompresserTexte(Document()));
-  Processed(state, Document().size());
+  const std::string& document = Document();
+  for (auto _ : state) benchmark::DoNotOptimize(CompresserTexte(document));
+  Processed(state, document.size());
 }
 BENCHMARK(BM_Compress)->Unit(benchmark::kMillisecond);
 
 void BM_Decompress(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DecompresserTexte(Compressed()));
-  Processed(state, Document().size());
+  const std::string& document = Document();
+  const std::string& compressed = Compressed();
+  for (auto _ : state) benchmark::DoNotOptimize(DecompresserTexte(compressed));
+  Processed(state, document.size());
 }
 BENCHMARK(BM_Decompress)->Unit(benchmark::kMillisecond);
 
 void BM_Base64Encode(benchmark::State& state) {
-  const std::string bytes = ZlibCompress(Document());
+  const std::string& document = Document();
+  const std::string bytes = ZlibCompress(document);
   for (auto _ : state) benchmark::DoNotOptimize(EncodeBase64(bytes, 76));
   Processed(state, bytes.size());
 }
 BENCHMARK(BM_Base64Encode)->Unit(benchmark::kMillisecond);
 
 void BM_Base64Decode(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeBase64(Compressed()));
-  Processed(state, Compressed().size());
+  const std::string& compressed = Compressed();
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeBase64(compressed));
+  Processed(state, compressed.size());
 }
 BENCHMARK(BM_Base64Decode)->Unit(benchmark::kMillisecond);
 
 void BM_Encipher(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ClassCrypter(Compressed(), true));
-  Processed(state, Compressed().size());
+  const std::string& compressed = Compressed();
+  for (auto _ : state) benchmark::DoNotOptimize(ClassCrypter(compressed, true));
+  Processed(state, compressed.size());
 }
 BENCHMARK(BM_Encipher)->Unit(benchmark::kMillisecond);
 
 void BM_Decipher(benchmark::State& state) {
-  const std::string cipher = ClassCrypter(Compressed(), true);
+  const std::string& compressed = Compressed();
+  const std::string cipher = ClassCrypter(compressed, true);
   for (auto _ : state) benchmark::DoNotOptimize(ClassDecrypter(cipher, true));
-  Processed(state, Compressed().size());
+  Processed(state, compressed.size());
 }
 BENCHMARK(BM_Decipher)->Unit(benchmark::kMillisecond);
 
 void BM_SanitizeUtf8(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SanitizeUtf8(Document()));
-  Processed(state, Document().size());
+  const std::string& document = Document();
+  for (auto _ : state) benchmark::DoNotOptimize(SanitizeUtf8(document));
+  Processed(state, document.size());
 }
 BENCHMARK(BM_SanitizeUtf8)->Unit(benchmark::kMillisecond);
 

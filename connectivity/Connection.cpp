@@ -3,6 +3,7 @@
 #include <map>
 
 #include "connectivity/Connexion.h"
+#include "connectivity/backends/BackendSupport.h"
 #include "connectivity/drivers/ADODriver.h"
 #include "connectivity/drivers/DBExpressDriver.h"
 #include "connectivity/drivers/IBXDriver.h"
@@ -120,7 +121,12 @@ backends::Value TDataSet::Value(std::size_t aIndex) { return Rows().GetValue(aIn
 
 bool TDataSet::IsNull(std::size_t aIndex) { return Rows().IsNull(aIndex); }
 
-std::string TDataSet::AsString(std::size_t aIndex) { return Value(aIndex).AsText(); }
+std::string TDataSet::AsString(std::size_t aIndex) {
+  const backends::Value valeur = Value(aIndex);
+  // What the user reads: 15 significant digits, without the noise of the binary form.
+  if (valeur.IsDouble()) return backends::detail::FormatDoubleText(std::get<double>(valeur.Data()));
+  return valeur.AsText();
+}
 
 void TDataSet::Cancel() {
   std::lock_guard verrou(FMutexSession);
@@ -230,8 +236,8 @@ void TthQuery::Attendre() {
 
 namespace {
 
-std::mutex gMutexAttente;
-TthQuery* gThreadAttente = nullptr;
+constinit std::mutex gMutexAttente;
+constinit TthQuery* gThreadAttente = nullptr;
 
 // The worker the waiting notice's Cancel button stops, for the length of one open.
 class AttenteCourante {
@@ -251,6 +257,8 @@ class AttenteCourante {
 
 // The shared two-second duration after which the waiting notice appears.
 constexpr auto kDelaiAvantAttente = std::chrono::seconds(2);
+// How often a windowed caller processes its window events while it waits.
+constexpr auto kPasPompe = std::chrono::milliseconds(20);
 
 bool OuvrirQuery(TDataSet& aDataSet, bool aIsOpenDansThread, bool aIsGererTimeOut, double aTimeOut,
                  bool aIsAvecFenetre) {
@@ -265,6 +273,10 @@ bool OuvrirQuery(TDataSet& aDataSet, bool aIsOpenDansThread, bool aIsGererTimeOu
   AttenteCourante courante(thread);
   thread.Start();
 
+  // A windowed host keeps its windows painted while the worker runs; headless, the caller just
+  // sleeps until the worker ends or a deadline comes.
+  const std::shared_ptr<UserInteraction> service = GetUserInteraction();
+  const bool pomper = service->IsInteractif();
   bool fenetreVisible = false;
   bool delaiDepasse = false;
   const auto echeanceTimeOut = debut + delai;
@@ -272,6 +284,7 @@ bool OuvrirQuery(TDataSet& aDataSet, bool aIsOpenDansThread, bool aIsGererTimeOu
     auto echeance = Horloge::time_point::max();
     if (aIsGererTimeOut) echeance = echeanceTimeOut;
     if (aIsAvecFenetre && !fenetreVisible) echeance = std::min(echeance, debut + kDelaiAvantAttente);
+    if (pomper) echeance = std::min(echeance, Horloge::now() + kPasPompe);
     const bool fini = thread.AttendreJusqua(echeance);
     const auto maintenant = Horloge::now();
     if (aIsGererTimeOut && maintenant - debut > delai) {
@@ -280,11 +293,12 @@ bool OuvrirQuery(TDataSet& aDataSet, bool aIsOpenDansThread, bool aIsGererTimeOu
     }
     if (fini) break;
     if (aIsAvecFenetre && !fenetreVisible && maintenant - debut >= kDelaiAvantAttente) {
-      GetUserInteraction()->AfficherPatience(Msg(strrs_OuvertureRequete));
+      service->AfficherAttente(Msg(strrs_OuvertureRequete), [] { AnnulerOuvertureEnCours(); });
       fenetreVisible = true;
     }
+    if (pomper) service->TraiterEvenements();
   }
-  if (fenetreVisible) GetUserInteraction()->MasquerPatience();
+  if (fenetreVisible) service->MasquerAttente();
 
   if (delaiDepasse) {
     // The statement is stopped through the back-end and the worker waited for, so nothing keeps
@@ -384,7 +398,7 @@ void TzrConnection::CreerIndexBDClePrimaire(IModeleDDL& aModele, StringList& aIn
 
 namespace {
 
-std::mutex gMutexFabriques;
+constinit std::mutex gMutexFabriques;
 std::map<TConnectionType, TFabriqueConnection>& Fabriques() {
   static std::map<TConnectionType, TFabriqueConnection> fabriques;
   return fabriques;

@@ -73,6 +73,7 @@ TzrConnexion::TzrConnexion(TzrComponent* aOwner, TzrConnexionList* aList, const 
       FzrDossierList(std::make_unique<TzrDossierList>()),
       FChampDicoList(CreerChampDicoList()) {
   TzrComponent::SetNom(aNom);
+  FSyntaxeSQL = SyntaxeSQLParDefaut();
 }
 
 TzrConnexion::~TzrConnexion() {
@@ -85,11 +86,33 @@ TzrConnexion::~TzrConnexion() {
 }
 
 void TzrConnexion::SetCoucheDBExpress(const std::string& aValeur) {
-  if (FCoucheDBExpress != aValeur) FCoucheDBExpress = aValeur;
+  if (FCoucheDBExpress == aValeur) return;
+  const TSyntaxeSQL ancienDefaut = SyntaxeSQLParDefaut();
+  FCoucheDBExpress = aValeur;
+  SuivreSyntaxeSQLParDefaut(ancienDefaut);
 }
 
 void TzrConnexion::SetPilote(const std::string& aValeur) {
-  if (FPilote != aValeur) FPilote = aValeur;
+  if (FPilote == aValeur) return;
+  const TSyntaxeSQL ancienDefaut = SyntaxeSQLParDefaut();
+  FPilote = aValeur;
+  SuivreSyntaxeSQLParDefaut(ancienDefaut);
+}
+
+TSyntaxeSQL TzrConnexion::SyntaxeSQLParDefaut() const {
+  TSyntaxeSQL result;
+  result.SeparateurBiblioAS400 = FSyntaxeSQL.SeparateurBiblioAS400;
+  vantelo::SyntaxeSQLParDefaut(FCoucheDBExpress, FPilote, IsUniDAC, result,
+                               DialecteBaseFirebird(FCoucheDBExpress, FParametre.Values("SQLDialect")));
+  return result;
+}
+
+void TzrConnexion::SuivreSyntaxeSQLParDefaut(const TSyntaxeSQL& aAncienDefaut) {
+  // A dialect the user or a document set is kept; an empty one (never filled) or one equal to the
+  // previous defaults takes the new defaults.
+  TSyntaxeSQL vide;
+  vide.SeparateurBiblioAS400 = FSyntaxeSQL.SeparateurBiblioAS400;
+  if (FSyntaxeSQL == vide || FSyntaxeSQL == aAncienDefaut) FSyntaxeSQL = SyntaxeSQLParDefaut();
 }
 
 std::string TzrConnexion::NomSQL() const { return NomSQLValide(GetNom(), 10); }
@@ -135,6 +158,7 @@ std::string TzrConnexion::GetParametreCommaText() const {
 
 void TzrConnexion::SetParametreCommaText(std::string_view aTexte) {
   if (FParametre.CommaText() == aTexte) return;
+  const TSyntaxeSQL ancienDefaut = SyntaxeSQLParDefaut();
   const std::string ancienMotDePasse = FParametre.Values("Password");
   FParametre.SetCommaText(aTexte);
   if (IsFirebirdNatif() || IsInterbaseNatif()) {
@@ -153,6 +177,7 @@ void TzrConnexion::SetParametreCommaText(std::string_view aTexte) {
     FMotDePasseCrypteAnsi = vantelo::CrypterMotDePasse(motDePasse);
     FMotDePasseCrypteUnicode = ClassCrypter(motDePasse, true);
   }
+  SuivreSyntaxeSQLParDefaut(ancienDefaut);
   ReInitialiserConnection(false, true);
 }
 
@@ -179,11 +204,13 @@ int TzrConnexion::TransIsolation() const {
 }
 
 void TzrConnexion::InitialiserParametreParDefaut() {
+  const TSyntaxeSQL ancienDefaut = SyntaxeSQLParDefaut();
   ClassParametreParDefaut(FParametre, FCoucheDBExpress, IsUniDAC, IsConnexionDWDuProjet());
   FValeursAppData.clear();
   const std::string motDePasse = FParametre.Values("Password");
   FMotDePasseCrypteAnsi = vantelo::CrypterMotDePasse(motDePasse);
   FMotDePasseCrypteUnicode = ClassCrypter(motDePasse, true);
+  SuivreSyntaxeSQLParDefaut(ancienDefaut);
 }
 
 std::string TzrConnexion::GetMotDePasseEnClair(bool aIsUnicode) const {

@@ -153,6 +153,9 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   TSyntaxeSQL& SyntaxeSQL() { return FSyntaxeSQL; }
   const TSyntaxeSQL& SyntaxeSQL() const { return FSyntaxeSQL; }
   void SetSyntaxeSQL(const TSyntaxeSQL& aSyntaxe) { FSyntaxeSQL = aSyntaxe; }
+  // The defaults of this connection's layer, driver name and, for native Firebird and InterBase,
+  // the SQL dialect of its "SQLDialect" parameter.
+  TSyntaxeSQL SyntaxeSQLParDefaut() const;
 
   // ---- Option flags ----
 
@@ -316,6 +319,9 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   // The parameter text to store for a parameter list (tokens the load expanded put back).
   StringList ParametresAStocker(const StringList& aParametre) const;
   bool IsConnexionDWDuProjet() const;
+  // A dialect still as its defaults left it follows the layer, driver name and parameters: called
+  // after they changed, with the defaults they gave before.
+  void SuivreSyntaxeSQLParDefaut(const TSyntaxeSQL& aAncienDefaut);
   // The steps InitialiserDW and InitialiserDemonstration share.
   void InitialiserBaseIntegree(const std::string& aNom, const std::string& aChemin, bool aIsGarderFinRequete);
 
@@ -330,6 +336,7 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   std::optional<TConnectionType> FFamilleDestination;
   std::uint64_t FNombreReinitialisations = 0;
   std::unique_ptr<TzrModeleBaseList> FzrModeleList;
+  // A new connection starts with its layer's defaults, never with an empty dialect.
   TSyntaxeSQL FSyntaxeSQL;
   StringList FNomTableList;
   std::unique_ptr<TzrDossierList> FzrDossierList;

@@ -221,19 +221,8 @@ bool TzrConnexion::Sauver() {
   for (const std::string& nom : FNomTableList.Lignes()) Ajouter(tables, "NomTable", nom);
   Ajouter(racine, "CasseType", std::string(IdentifiantEnum(CasseType)));
 
-  // Written beside the document and then moved over it, so a failed write never destroys the
-  // document already there.
-  const std::string temporaire = fichier + ".tmp";
-  if (!SauverXML(document, temporaire)) {
-    fs::remove(temporaire, ec);
-    return false;
-  }
-  fs::rename(temporaire, fichier, ec);
-  if (ec) {
-    fs::remove(temporaire, ec);
-    MontrerMessage(Msg(strrs_FichierLectureSeule, fichier), mtInformation, Boutons({mbOK}));
-    return false;
-  }
+  // Replaced in one step: a failed write never destroys the document already there.
+  if (!SauverXML(document, fichier)) return false;
   SetProprietaire(ProprietaireModifie());
   return true;
 }

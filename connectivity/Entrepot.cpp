@@ -26,11 +26,11 @@ std::string RepertoireDonnees() {
   std::string dossier;
   if (const char* env = std::getenv("VANTELO_DATA_DIR"); env && *env) dossier = env;
   if (dossier.empty()) {
-    try {
-      Registry registre(HKEY_CURRENT_USER);
-      if (registre.OpenKeyReadOnly(CleRegistreParametre()) && registre.ValueExists("RepertoireDonnees"))
-        dossier = registre.ReadString("RepertoireDonnees");
-    } catch (const std::exception&) {}
+    // A hive that cannot be read (or a value of another type) is an error: falling back to the
+    // default folder would silently give the user other databases than the ones set.
+    Registry registre(HKEY_CURRENT_USER);
+    if (registre.OpenKeyReadOnly(CleRegistreParametre()) && registre.ValueExists("RepertoireDonnees"))
+      dossier = registre.ReadString("RepertoireDonnees");
   }
   if (dossier.empty()) {
     const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -16,7 +16,8 @@ inline constexpr const char* kExtensionBaseIntegree = ".zrd";
 
 // The folder of the built-in database files, with its trailing separator, created when missing:
 // $VANTELO_DATA_DIR when set, else the "RepertoireDonnees" value of the current user's parameter
-// key, else $XDG_DATA_HOME/vantelo, else ~/.local/share/vantelo.
+// key, else $XDG_DATA_HOME/vantelo, else ~/.local/share/vantelo. Throws ExceptionDetail when the
+// user's settings cannot be read (a corrupt hive, a value that is not a text).
 std::string RepertoireDonnees();
 
 // Creates the built-in database file aChemin when it does not exist yet (the ZRBOOLEAN domain,

@@ -145,14 +145,23 @@ std::optional<std::string> PartieDate(const DateTimeParts& p, const TSyntaxeSQL&
   return std::nullopt;
 }
 
-std::string PartieHeure(const DateTimeParts& p) {
-  const std::string& s = FormatMachine()->TimeSeparator;
-  return std::to_string(p.hour) + s + std::to_string(p.minute) + s + std::to_string(p.second);
+// Hour, minute and second separated by ":", whatever the machine's time separator: the engines
+// read no other. An engine that compares dates as text (aIsDeuxChiffres) gets two digits each, as
+// it stores them.
+std::string PartieHeure(const DateTimeParts& p, bool aIsDeuxChiffres) {
+  if (aIsDeuxChiffres) return Deux(p.hour) + ":" + Deux(p.minute) + ":" + Deux(p.second);
+  return std::to_string(p.hour) + ":" + std::to_string(p.minute) + ":" + std::to_string(p.second);
 }
 
-std::string FormatDateInconnu() {
-  MontrerMessage(Msg(strrs_FormatDateIncorrect), mtInformation, Boutons({mbOK}), 0);
-  return {};
+// A date literal in an unknown order would be read wrongly or not at all: the query is refused.
+[[noreturn]] void FormatDateInconnu(const TSyntaxeSQL& aSyntaxe) {
+  throw ExceptionDetail(Msg(strrs_FormatDateIncorrect), aSyntaxe.FormatDate);
+}
+
+// Engines whose LIKE takes the backslash as its escape character unless told otherwise.
+bool IsLikeEchappeBackslash(std::string_view aCoucheDBExpress, std::string_view aPilote) {
+  return TzrConnexionTypes::ClassIsPostgreSQL(aCoucheDBExpress, aPilote) ||
+         IsBackslashEscapeEngine(aCoucheDBExpress, aPilote);
 }
 
 // The name of the first placeholder: between the first "{var:" and the first "}" of the text;
@@ -217,6 +226,9 @@ bool IsBackslashEscapeEngine(std::string_view aCoucheDBExpress, std::string_view
 }
 
 std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscape, std::string_view aValeur) {
+  // Without delimiters the value would become SQL of its own.
+  if (aSyntaxe.DelimTexteG.empty() || aSyntaxe.DelimTexteD.empty())
+    throw ExceptionDetail(Msg(strrs_DelimiteurTexteManquant, aValeur));
   std::string texte(aValeur);
   if (aIsBackslashEscape) texte = Doubler(texte, "\\");
   texte = Doubler(texte, aSyntaxe.DelimTexteG);
@@ -242,9 +254,14 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
   }
 
   std::string valeur(aValeur);
+  // A typed backslash matches itself: where LIKE reads it as its escape, it is escaped in turn.
+  // "%" and "_" stay the pattern's wildcards.
+  if (IsOperateurMotif(aOperateur) && IsLikeEchappeBackslash(aCoucheDBExpress, aPilote))
+    valeur = Doubler(valeur, "\\");
   if (aIsVerifierPourcentage) valeur = CompleterMotif(std::move(valeur), aOperateur);
 
   const bool isBackslash = IsBackslashEscapeEngine(aCoucheDBExpress, aPilote);
+  const bool isDateTexte = TzrConnexionTypes::ClassIsSQLite(aCoucheDBExpress, aPilote);
 
   if (typeResultat == ftzrNumerique) {
     const bool isMotif = valeur.find_first_of("%_") != std::string::npos;
@@ -268,8 +285,8 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
     case ftzrDateTime: {
       const DateTimeParts p = DecodeDateTime(*dateHeure);
       const auto date = PartieDate(p, aSyntaxe);
-      if (!date) return FormatDateInconnu();
-      std::string result = aSyntaxe.DelimDateG + *date + " " + PartieHeure(p) + aSyntaxe.DelimDateD;
+      if (!date) FormatDateInconnu(aSyntaxe);
+      std::string result = aSyntaxe.DelimDateG + *date + " " + PartieHeure(p, isDateTexte) + aSyntaxe.DelimDateD;
       if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = Remplacer(result, ":", ".");
       return result;
     }
@@ -278,11 +295,12 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
       if (TzrConnexionTypes::ClassIsConnexionFichier(aCoucheDBExpress))
         return aSyntaxe.DelimDateG + valeur + aSyntaxe.DelimDateD;
       const auto date = PartieDate(DecodeDateTime(*dateHeure), aSyntaxe);
-      if (!date) return FormatDateInconnu();
+      if (!date) FormatDateInconnu(aSyntaxe);
       return aSyntaxe.DelimDateG + *date + aSyntaxe.DelimDateD;
     }
     case ftzrTime: {
-      std::string result = aSyntaxe.DelimDateG + PartieHeure(DecodeDateTime(*dateHeure)) + aSyntaxe.DelimDateD;
+      std::string result =
+          aSyntaxe.DelimDateG + PartieHeure(DecodeDateTime(*dateHeure), isDateTexte) + aSyntaxe.DelimDateD;
       if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = Remplacer(result, ":", ".");
       return result;
     }

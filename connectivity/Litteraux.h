@@ -22,7 +22,8 @@ namespace vantelo {
 bool IsBackslashEscapeEngine(std::string_view aCoucheDBExpress, std::string_view aPilote);
 
 // `aValeur` as a text literal: between DelimTexteG and DelimTexteD with every delimiter inside
-// doubled and, with `aIsBackslashEscape`, every backslash doubled.
+// doubled and, with `aIsBackslashEscape`, every backslash doubled. Throws ExceptionDetail when the
+// dialect has no text delimiter on either side.
 std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscape, std::string_view aValeur);
 
 // The value as an SQL literal for the connection (dialect, layer and driver) that will read it.
@@ -31,9 +32,12 @@ std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscap
 // aIsFormatFixe: dates come as "yyyy-MM-dd" and times with ":", otherwise in the machine's
 // regional form. aIsValeurFiltre: "<all>" is allowed. The result does not depend on
 // aIsAppliquerFormatSettings.
+// For the pattern operators on an engine whose LIKE escapes with the backslash (PostgreSQL, MySQL
+// and MariaDB), a typed backslash is escaped so that it matches itself; "%" and "_" stay wildcards.
+// Times are written with ":"; where the engine compares dates as text (SQLite), with two digits.
 // Throws ExceptionDetail for "<all>" outside a filter, a number or boolean that does not read as
-// one, and a date or time that does not parse. A dialect whose FormatDate is none of "DMY", "MDY",
-// "YMD", "YDM" shows a message and gives an empty result for dates and date-times.
+// one, a date or time that does not parse, a text without text delimiters in the dialect, and a
+// date or date-time when the dialect's FormatDate is none of "DMY", "MDY", "YMD", "YDM".
 std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote,
                            std::string_view aValeur, TChampType aTypeChamp, TFiltreOperateurType aOperateur,
                            TAgregationType aAgregation, bool aIsVerifierPourcentage, bool aIsAppliquerFormatSettings,

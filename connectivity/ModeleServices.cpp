@@ -8,7 +8,7 @@
 namespace vantelo {
 
 namespace {
-std::atomic<TFabriqueModeleList> gFabriqueModeleList{nullptr};
+constinit std::atomic<TFabriqueModeleList> gFabriqueModeleList{nullptr};
 }  // namespace
 
 int TzrModeleBase::ImageIndex(const std::string& /*aNomTV*/) const { return -1; }
@@ -41,7 +41,7 @@ std::unique_ptr<TzrModeleBaseList> CreerModeleList() {
 
 namespace {
 
-std::atomic<TFabriqueChampDicoList> gFabriqueChampDicoList{nullptr};
+constinit std::atomic<TFabriqueChampDicoList> gFabriqueChampDicoList{nullptr};
 
 // The dictionary of a connection without the model subsystem: entries need the field classes.
 class ChampDicoListVide : public TzrChampDicoListBase {
@@ -64,7 +64,7 @@ std::unique_ptr<TzrChampDicoListBase> CreerChampDicoList() {
 }
 
 namespace {
-std::atomic<TRepercuterRenommageConnexion> gRepercuterRenommageConnexion{nullptr};
+constinit std::atomic<TRepercuterRenommageConnexion> gRepercuterRenommageConnexion{nullptr};
 }  // namespace
 
 void InstallerRepercuterRenommageConnexion(TRepercuterRenommageConnexion aFonction) {

@@ -99,7 +99,8 @@ class TzrChampDicoListBase {
   // refilled with one entry per field element, owned by aOwner. Throws ExceptionDetail naming
   // the file (the parser's message as detail) when it cannot be read; the list is then unchanged.
   virtual void Charger(TzrComponent* aOwner, const std::string& aFichier) = 0;
-  // Writes the dictionary file.
+  // Replaces the dictionary file in one step; throws ExceptionDetail (strrs_EcritureFichierImpossible)
+  // when it cannot, the file then left as it was.
   virtual void Sauver(const std::string& aFichier) const = 0;
 };
 

@@ -55,10 +55,17 @@ constexpr DialecteParDefaut kProgress{
     kSQ, kSQ, kSQ, "-", "YMD", "", "", kDQ, "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
 constexpr DialecteParDefaut kPostgreSQL{
     kSQ, kSQ, kSQ, "/", "DMY", kSQ, "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+// SQLite compares dates as the ISO texts it stores, and reads a double-quoted name as a column.
+constexpr DialecteParDefaut kSQLite{
+    kSQ, kSQ, kSQ, "-", "YMD", "", kDQ, kDQ, "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
+// A Firebird or InterBase database of SQL dialect 3 reads a double-quoted text as a name.
+constexpr DialecteParDefaut kFirebird3{
+    kSQ, kSQ, kSQ, "/", "MDY", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
 constexpr DialecteParDefaut kAutre{
     kSQ, kSQ, kSQ, "/", "MDY", "", "", "", "LEFT OUTER JOIN", "RIGHT OUTER JOIN", "FULL OUTER JOIN"};
 
-const DialecteParDefaut& ChoisirDialecte(std::string_view couche, std::string_view pilote, bool isUnidac) {
+const DialecteParDefaut& ChoisirDialecte(std::string_view couche, std::string_view pilote, bool isUnidac,
+                                         int dialecteBase) {
   using T = TzrConnexionTypes;
   if (T::ClassIsOracle(couche, pilote)) return kOracle;
   if (T::ClassIsSQLServer(couche, pilote)) return kSQLServer;
@@ -69,11 +76,12 @@ const DialecteParDefaut& ChoisirDialecte(std::string_view couche, std::string_vi
   if (T::ClassIsInformix(couche, pilote)) return kInformix;
   if (T::ClassIsFirebirdNatif(couche) || T::ClassIsFirebirdODBC(couche, pilote) || T::ClassIsInterbaseNatif(couche) ||
       T::ClassIsInterbaseODBC(couche, pilote))
-    return kFirebird;
+    return dialecteBase == 3 ? kFirebird3 : kFirebird;
   if (T::ClassIsAS400(couche, pilote)) return kAS400;
   if (T::ClassIsMySQL(couche, pilote)) return kMySQL;
   if (T::ClassIsProgress(couche, pilote)) return kProgress;
   if (T::ClassIsPostgreSQL(couche, pilote)) return kPostgreSQL;
+  if (T::ClassIsSQLite(couche, pilote)) return kSQLite;
   return kAutre;
 }
 
@@ -98,8 +106,8 @@ bool DelimEgal(std::string_view delim, char c) { return delim.size() == 1 && del
 }  // namespace
 
 void SyntaxeSQLParDefaut(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUnidac,
-                         TSyntaxeSQL& result) {
-  const DialecteParDefaut& d = ChoisirDialecte(aCoucheDBExpress, aPilote, aIsUnidac);
+                         TSyntaxeSQL& result, int aDialecteBase) {
+  const DialecteParDefaut& d = ChoisirDialecte(aCoucheDBExpress, aPilote, aIsUnidac, aDialecteBase);
   TSyntaxeSQL s{.DelimTexteG = d.texte,
                 .DelimTexteD = d.texte,
                 .DelimDateG = d.dateG,
@@ -169,6 +177,16 @@ std::string GetInsertIntoFrom(std::string_view aCoucheDBExpress, std::string_vie
     return " FROM RDB$DATABASE ";
   if (T::ClassIsOracle(aCoucheDBExpress, aPilote)) return " FROM DUAL ";
   return {};
+}
+
+int DialecteBaseFirebird(std::string_view aCoucheDBExpress, std::string_view aValeurSQLDialect) {
+  using T = TzrConnexionTypes;
+  if (!T::ClassIsFirebirdNatif(aCoucheDBExpress) && !T::ClassIsInterbaseNatif(aCoucheDBExpress)) return 0;
+  // Without the parameter the driver attaches in dialect 3.
+  if (aValeurSQLDialect.empty()) return 3;
+  if (aValeurSQLDialect == "1") return 1;
+  if (aValeurSQLDialect == "3") return 3;
+  return 0;
 }
 
 TSyntaxeSQL SyntaxeSQLRepercutee(const TSyntaxeSQL& aModele, const TSyntaxeSQL& aCible) {

@@ -39,8 +39,16 @@ struct TSyntaxeSQL {
 
 // Fills `result` with the defaults of the database kind that the access layer and driver name
 // designate. `SeparateurBiblioAS400` is only written for AS/400 and otherwise keeps its value.
+// aDialecteBase is the SQL dialect of a Firebird or InterBase database when it is known (1 or 3,
+// 0 when not): dialect 3 reads double-quoted texts as names, so its texts and dates take single
+// quotes; dialect 1 (the built-in databases) keeps the double quotes.
 void SyntaxeSQLParDefaut(std::string_view aCoucheDBExpress, std::string_view aPilote, bool aIsUnidac,
-                         TSyntaxeSQL& result);
+                         TSyntaxeSQL& result, int aDialecteBase = 0);
+
+// The SQL dialect a native Firebird or InterBase connection attaches with, from its "SQLDialect"
+// parameter (3 when the parameter is empty, as the driver does); 0 for other layers or a value
+// that is neither 1 nor 3.
+int DialecteBaseFirebird(std::string_view aCoucheDBExpress, std::string_view aValeurSQLDialect);
 
 // `aNom` between the delimiters `aDelimG` and `aDelimD`, each added only when the name does not
 // already begin (end) with it. A name already delimited at both ends is returned as it is; when

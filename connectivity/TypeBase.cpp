@@ -79,6 +79,10 @@ bool T::ClassIsPostgreSQL(std::string_view aCoucheDBExpress, std::string_view aP
   return LayerIs(aCoucheDBExpress, kCouchePostgreSQL) || OdbcDriverHas(aCoucheDBExpress, aPilote, "postgresql");
 }
 
+bool T::ClassIsSQLite(std::string_view aCoucheDBExpress, std::string_view aPilote) {
+  return LayerIs(aCoucheDBExpress, "SQLite") || OdbcDriverHas(aCoucheDBExpress, aPilote, "sqlite");
+}
+
 bool T::ClassIsSybase(std::string_view aCoucheDBExpress, std::string_view aPilote) {
   return OdbcDriverHas(aCoucheDBExpress, aPilote, "sql anywhere");
 }

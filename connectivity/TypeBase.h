@@ -71,6 +71,8 @@ class TzrConnexionTypes {
   static bool ClassIsMySQL(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsOleDB(std::string_view aCoucheDBExpress);
   static bool ClassIsPostgreSQL(std::string_view aCoucheDBExpress, std::string_view aPilote);
+  // The "SQLite" layer, or an ODBC layer whose driver name contains "sqlite".
+  static bool ClassIsSQLite(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsSybase(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsDBase(std::string_view aCoucheDBExpress, std::string_view aPilote);
   static bool ClassIsAccess(std::string_view aCoucheDBExpress, std::string_view aPilote);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/Editeur.h"
+#include "core/Exception.h"
+#include "core/Messages.h"
 #include "core/Registry.h"
 
 namespace vantelo {
@@ -23,19 +25,29 @@ bool IsCleBrouillageValide(const std::string& cle) {
   return cle.size() == 15 && std::all_of(cle.begin(), cle.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// The installation's values under the machine's parameter key, where set and well-formed. A
-// corrupt machine hive is an error, never a silent fall-back to the defaults.
+// The installation's values under the machine's parameter key where set. A corrupt machine hive
+// or a value set but malformed is an error, never a silent fall-back to the defaults: texts
+// protected under the default would not read on installations that set their own key.
 Cles LireCles() {
   Cles cles;
   Registry registre(HKEY_LOCAL_MACHINE);
   if (!registre.OpenKeyReadOnly(CleRegistreParametre())) return cles;
-  if (registre.GetDataType("CleChiffrement") == RegistryDataType::Binary) {
+  const auto malForme = [](const char* aValeur, const char* aAttendu) {
+    return ExceptionDetail(Msg(strrs_CleInstallationMalFormee, aValeur, CleRegistreParametre()), aAttendu);
+  };
+  if (registre.ValueExists("CleChiffrement")) {
+    constexpr const char* kAttendu = "8 octets (valeur binaire)";
+    if (registre.GetDataType("CleChiffrement") != RegistryDataType::Binary) throw malForme("CleChiffrement", kAttendu);
     std::vector<std::uint8_t> valeur = registre.ReadBinary("CleChiffrement");
-    if (valeur.size() == cles.des.size()) std::copy(valeur.begin(), valeur.end(), cles.des.begin());
+    if (valeur.size() != cles.des.size()) throw malForme("CleChiffrement", kAttendu);
+    std::copy(valeur.begin(), valeur.end(), cles.des.begin());
   }
-  if (registre.GetDataType("CleBrouillage") == RegistryDataType::Text) {
+  if (registre.ValueExists("CleBrouillage")) {
+    constexpr const char* kAttendu = "15 lettres majuscules de A à Z (valeur texte)";
+    if (registre.GetDataType("CleBrouillage") != RegistryDataType::Text) throw malForme("CleBrouillage", kAttendu);
     std::string valeur = registre.ReadString("CleBrouillage");
-    if (IsCleBrouillageValide(valeur)) cles.brouillage = valeur;
+    if (!IsCleBrouillageValide(valeur)) throw malForme("CleBrouillage", kAttendu);
+    cles.brouillage = valeur;
   }
   return cles;
 }

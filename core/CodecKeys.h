@@ -12,11 +12,14 @@ namespace vantelo {
 using CleDES = std::array<std::uint8_t, 8>;
 
 // The 8-byte DES key of the text cipher: the machine's binary value "CleChiffrement" under the
-// parameter key when it holds 8 bytes, else the default. Read once per process.
+// parameter key when it is set, else the default. Read once per process. Throws ExceptionDetail
+// (strrs_CleInstallationMalFormee) when the value is set but not 8 bytes of binary, and the
+// store's error when the machine's settings cannot be read.
 CleDES CleChiffrementDES();
 
 // The 15 capital letters of the password scrambler: the machine's text value "CleBrouillage" under
-// the parameter key when it holds 15 letters A to Z, else the default. Read once per process.
+// the parameter key when it is set, else the default. Read once per process. Throws as above when
+// the value is set but not a text of 15 letters A to Z.
 std::string CleBrouillage();
 
 }  // namespace vantelo

@@ -5,9 +5,16 @@
 namespace vantelo {
 
 std::size_t ComboBoxModel::AddItem(std::string aText, TzrComponent* aData) {
-  FItems.push_back(Item{std::move(aText), aData});
+  FItems.push_back(Item{std::move(aText), aData, false});
   Changer();
   return FItems.size() - 1;
+}
+
+void ComboBoxModel::SetChecked(std::size_t aIndex, bool aChecked) {
+  Item& item = FItems.at(aIndex);
+  if (item.Checked == aChecked) return;
+  item.Checked = aChecked;
+  Changer();
 }
 
 void ComboBoxModel::Clear() {

@@ -18,6 +18,8 @@ class ComboBoxModel {
     std::string Text;
     // The object the item stands for; not owned.
     TzrComponent* Data = nullptr;
+    // The check mark, for lists drawn with check boxes.
+    bool Checked = false;
   };
 
   std::size_t Count() const { return FItems.size(); }
@@ -27,6 +29,9 @@ class ComboBoxModel {
 
   // Appends an item and returns its index.
   std::size_t AddItem(std::string aText, TzrComponent* aData = nullptr);
+  // Sets an item's check mark; throws std::out_of_range outside 0..Count-1.
+  void SetChecked(std::size_t aIndex, bool aChecked);
+  bool IsChecked(std::size_t aIndex) const { return FItems.at(aIndex).Checked; }
   // Removes every item; nothing stays chosen.
   void Clear();
   // The index of the first item standing for aData, or -1.

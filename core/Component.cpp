@@ -189,8 +189,9 @@ int TzrList::IndexOf(const TzrComponent* aItem) const {
 
 void TzrList::Move(std::size_t from, std::size_t to) {
   TzrComponent* item = GetItem(from);
+  // Checked before anything changes: a refused move keeps every item in place.
+  if (to >= FItems.size()) throw std::out_of_range("List index out of bounds (" + std::to_string(to) + ")");
   FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(from));
-  if (to > FItems.size()) throw std::out_of_range("List index out of bounds (" + std::to_string(to) + ")");
   FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(to), item);
   Invalider();
 }

@@ -120,6 +120,8 @@ class TzrList {
   void Delete(std::size_t index);
   void Clear();
   int IndexOf(const TzrComponent* aItem) const;
+  // Moves the item at from to index to of the resulting list; std::out_of_range (nothing moved)
+  // when either is not an index of the list.
   void Move(std::size_t from, std::size_t to);
   void Exchange(std::size_t a, std::size_t b);
 

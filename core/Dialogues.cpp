@@ -15,10 +15,10 @@ namespace vantelo {
 
 namespace {
 
-std::mutex gLienMutex;
-std::string gLienDetail;
+constinit std::mutex gLienMutex;
+constinit std::string gLienDetail;
 
-std::atomic<bool> gPatienceVisible{false};
+constinit std::atomic<bool> gPatienceVisible{false};
 
 std::string NomProgramme() {
   std::error_code ec;

@@ -19,10 +19,7 @@ constexpr std::string_view kRacine = "Software\\Meridane\\Vantelo5";
 constexpr std::string_view kCleServiceReseau = "S-1-5-20\\";
 constexpr std::string_view kCleUtilisateurParDefaut = ".DEFAULT\\";
 
-std::atomic<TProduitType> gProduitType{pAucun};
-std::atomic<TEditeurType> gEditeur{eAucun};
-std::atomic<bool> gIsModeSDK{false};
-std::atomic<TTableurType> gTypeTableur{tExcel};
+constinit std::atomic<TTableurType> gTypeTableur{tExcel};
 
 // The spreadsheet's decimal separator; empty while the system one applies.
 struct SeparateurTableur {
@@ -33,6 +30,9 @@ SeparateurTableur& SeparateurDecimalTableur() {
   static SeparateurTableur separateur;
   return separateur;
 }
+constinit std::atomic<TProduitType> gProduitType{pAucun};
+constinit std::atomic<TEditeurType> gEditeur{eAucun};
+constinit std::atomic<bool> gIsModeSDK{false};
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

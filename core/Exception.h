@@ -2,6 +2,11 @@
 // Exceptions raised inside the engine. Failures are exceptions carrying a French (or active-language)
 // message; the automation boundary turns them into error results.
 
+// The library's headers are C++20: say so plainly to a program compiled in an older standard.
+#if __cplusplus < 202002L
+#error "the Vantelo SDK headers need C++20 (-std=c++20)"
+#endif
+
 #include <stdexcept>
 #include <string>
 

@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "core/Dialogues.h"
+#include "core/EcritureAtomique.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/UserInteraction.h"
@@ -321,22 +322,25 @@ bool MettreALaCorbeille(const std::string& aChemin) {
 // ---------------------------------------------------------------------------------------------
 
 bool IsNomFichierValide(std::string_view aNom) {
+  // "", "." and ".." name no file of their own: a document under such a name would land on its
+  // folder or outside it.
+  if (aNom.empty() || aNom == "." || aNom == "..") {
+    MontrerMessage(Msg(strrs_NomFichierInvalide, aNom), mtInformation, Boutons({mbOK}));
+    return false;
+  }
   if (aNom.find_first_of(kCaracteresInterdits) == std::string_view::npos) return true;
   MontrerMessage(Msg(strrs_CaractereInterdit), mtInformation, Boutons({mbOK}));
   return false;
 }
 
 bool SauverXML(const pugi::xml_document& aDocument, const std::string& aFichier) {
-  errno = 0;
-  if (aDocument.save_file(aFichier.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) return true;
-  const int erreur = errno;
-  const std::string message = Msg(strrs_FichierLectureSeule, aFichier);
-  if (erreur != 0) {
-    MontrerMessageDetail(message, mtInformation, Boutons({mbOK}), std::strerror(erreur));
-  } else {
-    MontrerMessage(message, mtInformation, Boutons({mbOK}));
+  try {
+    EcrireDocumentXML(aDocument, aFichier);
+    return true;
+  } catch (const ExceptionDetail& erreur) {
+    MontrerMessageDetail(Msg(strrs_FichierLectureSeule, aFichier), mtInformation, Boutons({mbOK}), erreur.Detail());
+    return false;
   }
-  return false;
 }
 
 std::string ExtraireNoeud(pugi::xml_node aNoeuds, std::string_view aNom) {

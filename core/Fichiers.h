@@ -81,11 +81,13 @@ bool MettreALaCorbeille(const std::string& aChemin);
 // The characters file names may not hold.
 inline constexpr std::string_view kCaracteresInterdits = "\\/:*?\"<>|";
 
-// False, after an information dialog listing the forbidden characters, when aNom holds one.
+// False, after an information dialog, when aNom is "", "." or ".." (strrs_NomFichierInvalide) or
+// holds a forbidden character (strrs_CaractereInterdit).
 bool IsNomFichierValide(std::string_view aNom);
 
-// Saves the document; on failure shows that the file is read-only (information, OK) with the
-// system's reason as detail, and returns false.
+// Saves the document through the atomic replacement of EcrireDocumentXML; on failure shows that
+// the file is read-only (information, OK) with the system's reason as detail, and returns false,
+// the file left as it was.
 bool SauverXML(const pugi::xml_document& aDocument, const std::string& aFichier);
 
 // The text of the first child element of aNoeuds named aNom ("" when there is none); that element

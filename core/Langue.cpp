@@ -1,6 +1,7 @@
 #include "core/Langue.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/Editeur.h"
 #include "core/Messages.h"
 #include "core/ProjetRegistre.h"
+#include "core/StringList.h"
 
 namespace vantelo {
 namespace {
@@ -30,10 +32,10 @@ int LireIndexLangue() {
     std::unique_ptr<Registry> registre = ClassOuvrirRegistreParametre(true, false, HKEY_CURRENT_USER);
     if (!registre && GetProduitType() == pConsole)
       registre = ClassOuvrirRegistreParametre(false, false, HKEY_CURRENT_USER);
-    if (!registre) return kLangueFrancais;
+    if (!registre) return IndexLangueDuLocale();
     switch (registre->GetDataType(kValeurLangue)) {
       case RegistryDataType::Integer: return registre->ReadInteger(kValeurLangue);
-      case RegistryDataType::None: return kLangueFrancais;
+      case RegistryDataType::None: return IndexLangueDuLocale();
       default: return TexteEnEntier(registre->ReadString(kValeurLangue)).value_or(kLangueFrancais);
     }
   } catch (const std::exception&) {
@@ -43,6 +45,21 @@ int LireIndexLangue() {
 }
 
 }  // namespace
+
+int IndexLangueDuLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* valeur = std::getenv(variable);
+    if (valeur == nullptr || *valeur == '\0') continue;
+    // language[_territory][.codeset][@modifier]
+    const std::string_view locale(valeur);
+    const std::string_view langue = locale.substr(0, locale.find_first_of("_.@"));
+    if (SameTextAscii(langue, "fr")) return kLangueFrancais;
+    if (SameTextAscii(langue, "en")) return kLangueAnglais;
+    if (SameTextAscii(langue, "es")) return kLangueEspagnol;
+    return kLangueFrancais;
+  }
+  return kLangueFrancais;
+}
 
 void InitialiserLangue() {
   const int index = LireIndexLangue();

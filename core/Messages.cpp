@@ -61,8 +61,8 @@ const Table& TableLangue(int langue) {
   return tables[langue];
 }
 
-std::atomic<int> gLangueActive{0};
-std::atomic<int> gIndexLangue{0};
+constinit std::atomic<int> gLangueActive{0};
+constinit std::atomic<int> gIndexLangue{0};
 
 }  // namespace
 

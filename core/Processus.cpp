@@ -17,9 +17,11 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <thread>
 
 #include "core/Fichiers.h"
+#include "core/UserInteraction.h"
 
 extern char** environ;
 
@@ -160,14 +162,17 @@ ProcessResult RunProcess(const ProcessOptions& options) {
       const int attente = options.timeoutMs < 0 ? 100 : std::clamp(restant(), 0, 100);
       pollfd p{tube[0], POLLIN, 0};
       if (::poll(&p, 1, attente) > 0) Lire(tube[0], resultat, options.maxOutput, finSortie);
-    } else if (options.timeoutMs < 0) {
+    } else if (options.timeoutMs < 0 && !options.pendantAttente) {
       while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
       termine = true;
       break;
+    } else if (options.timeoutMs < 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     } else {
       // The output is closed but the child goes on: look at it now and then until the time-out.
       std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(restant(), 0, 10)));
     }
+    if (options.pendantAttente) options.pendantAttente();
     const pid_t fini = ::waitpid(pid, &status, WNOHANG);
     if (fini == pid || (fini < 0 && errno == ECHILD)) {
       termine = true;
@@ -267,6 +272,9 @@ bool ExecuterEtAttendre(const std::string& aFichier, const std::string& aParamet
     if (::stat(aFichier.c_str(), &st) != 0) return false;
     options.arguments = {"xdg-open", aFichier};
   }
+  // A windowed host keeps its windows painted during the wait.
+  std::shared_ptr<UserInteraction> service = GetUserInteraction();
+  if (service->IsInteractif()) options.pendantAttente = [service] { service->TraiterEvenements(); };
   return RunProcess(options).started;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ struct ProcessOptions {
   std::size_t maxOutput =
       1024 * 1024;     // bytes kept; the rest is read and dropped (see truncated) so the child never blocks
   int timeoutMs = -1;  // the child (and its process group) is killed after this; -1 waits for ever
+  // Called about every 100 ms while the child runs (a windowed caller processes its events there).
+  std::function<void()> pendantAttente;
 };
 
 struct ProcessResult {

@@ -8,15 +8,23 @@
 
 namespace vantelo {
 
-// Whether this process runs as a background task or as the run window (the messenger then keeps
-// its settings in the machine hive). False until the host says otherwise.
-void SetRunsInBackground(bool runsInBackground);
-bool RunsInBackground();
+// The process runs as the messenger's run window: the product type says so, or the host's command
+// line holds the argument "/run" (any case).
+bool ClassGetIsRunWin();
+// The process runs as the messenger's background task: the product type pMessengerRun, or the
+// argument "/icon" (any case).
+bool ClassGetIsTacheFond();
 
 // The default hive for the process-wide product type: HKEY_USERS for the console; the machine hive
-// for the unattended products (intake, messenger runners, and the messenger when it runs in the
-// background); the current user's otherwise.
+// for the unattended products (intake, messenger runners, and the messenger when it runs as a
+// background task or as the run window); the current user's otherwise.
 RootKey ClassGetRootKeyParDefaut();
+
+// An accessor opened on the product's connection key ("\Connexion"), with the same rules as the
+// parameter key below.
+std::unique_ptr<Registry> ClassOuvrirRegistreConnexion(bool aIsRootKeyParDefaut, bool aIsEcriture, RootKey aRootKey);
+// The same on the update key ("\MiseaJour").
+std::unique_ptr<Registry> ClassOuvrirRegistreMiseaJour(bool aIsRootKeyParDefaut, bool aIsEcriture, RootKey aRootKey);
 
 // An accessor opened on the product's parameter key under the default hive (`aIsRootKeyParDefaut`)
 // or under `aRootKey`, or null when the key cannot be opened. For writing (`aIsEcriture`) the key is

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <variant>
 
+#include "core/EcritureAtomique.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 
@@ -428,40 +429,13 @@ std::string ReadWholeFile(const fs::path& file) {
   return content;
 }
 
-void WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t count = ::write(fd, text.data(), text.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw std::system_error(errno, std::generic_category());
-    }
-    text.remove_prefix(static_cast<std::size_t>(count));
-  }
-}
-
 // Replaces the hive in one step: another process sees either the old file or the new one.
 void ReplaceFile(const fs::path& folder, const fs::path& file, std::string_view text, mode_t newFileMode) {
-  std::string temp = (folder / (std::string(kHiveFileName) + ".XXXXXX")).string();
-  const int rawFd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (rawFd < 0) {
-    const int error = errno;
-    throw ExceptionDetail(Msg(strrs_RegistreEcritureImpossible, folder.string()), ErrnoText(error));
-  }
   try {
-    FileDescriptor fd(rawFd);
-    struct stat existing {};
-    const mode_t mode = ::stat(file.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode;
-    if (::fchmod(fd.Get(), mode) != 0) throw std::system_error(errno, std::generic_category());
-    WriteAll(fd.Get(), text);
-    if (::fsync(fd.Get()) != 0) throw std::system_error(errno, std::generic_category());
-    if (::rename(temp.c_str(), file.c_str()) != 0) throw std::system_error(errno, std::generic_category());
-  } catch (const std::system_error& error) {
-    ::unlink(temp.c_str());
-    throw ExceptionDetail(Msg(strrs_RegistreEcritureImpossible, folder.string()), error.code().message());
+    RemplacerFichierAtomique(file, text, newFileMode);
+  } catch (const ExceptionDetail& error) {
+    throw ExceptionDetail(Msg(strrs_RegistreEcritureImpossible, folder.string()), error.Detail());
   }
-  // Make the rename itself durable.
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Valid()) ::fsync(dir.Get());
 }
 
 // What this process last read of one hive file. Every access re-reads the file under the lock and

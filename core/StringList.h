@@ -10,6 +10,11 @@
 // Name=Value: a line "name=value"; names are looked up without regard to ASCII case; assigning an
 // empty value removes the line; assigning to a missing name appends a line.
 
+// The library's headers are C++20: say so plainly to a program compiled in an older standard.
+#if __cplusplus < 202002L
+#error "the Vantelo SDK headers need C++20 (-std=c++20)"
+#endif
+
 #include <cstddef>
 #include <string>
 #include <string_view>

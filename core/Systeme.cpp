@@ -29,8 +29,8 @@ bool CommencePar(std::string_view texte, std::string_view prefixe) {
   return true;
 }
 
-std::mutex gParametresMutex;
-std::optional<std::vector<std::string>> gParametres;
+constinit std::mutex gParametresMutex;
+constinit std::optional<std::vector<std::string>> gParametres;
 
 std::vector<std::string> LireLigneCommande() {
   std::ifstream in("/proc/self/cmdline", std::ios::binary);

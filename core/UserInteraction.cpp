@@ -34,10 +34,18 @@ TModalResult ResultatParDefaut(TMsgDlgButtons boutons) {
 
 namespace {
 
-std::mutex gSinkMutex;
-HeadlessUserInteraction::Sink gHeadlessSink;
+// Function-local: the library installs its sink while it loads, and a namespace-scope sink would
+// be reset afterwards by this file's own initialisation.
+struct PuitsHeadless {
+  std::mutex mutex;
+  HeadlessUserInteraction::Sink sink;
+};
+PuitsHeadless& Puits() {
+  static PuitsHeadless puits;
+  return puits;
+}
 
-std::mutex gServiceMutex;
+constinit std::mutex gServiceMutex;
 std::shared_ptr<UserInteraction>& Service() {
   static std::shared_ptr<UserInteraction> service = std::make_shared<HeadlessUserInteraction>();
   return service;
@@ -52,9 +60,10 @@ void HeadlessUserInteraction::Ecrire(const std::string& line) {
     FSink(line);
     return;
   }
-  std::lock_guard lock(gSinkMutex);
-  if (gHeadlessSink) {
-    gHeadlessSink(line);
+  PuitsHeadless& puits = Puits();
+  std::lock_guard lock(puits.mutex);
+  if (puits.sink) {
+    puits.sink(line);
   } else {
     std::cerr << line << '\n';
   }
@@ -93,6 +102,16 @@ std::optional<std::string> HeadlessUserInteraction::EnregistrerFichier(const Fil
   return std::nullopt;
 }
 
+CurseurOccupe::CurseurOccupe() : FService(GetUserInteraction()) { FService->DebuterOccupation(); }
+
+CurseurOccupe::~CurseurOccupe() {
+  try {
+    FService->FinirOccupation();
+  } catch (...) {
+    // A cursor that cannot be restored must not end the program from a destructor.
+  }
+}
+
 std::shared_ptr<UserInteraction> GetUserInteraction() {
   std::lock_guard lock(gServiceMutex);
   return Service();
@@ -107,8 +126,9 @@ std::shared_ptr<UserInteraction> SetUserInteraction(std::shared_ptr<UserInteract
 }
 
 void SetHeadlessSink(HeadlessUserInteraction::Sink sink) {
-  std::lock_guard lock(gSinkMutex);
-  gHeadlessSink = std::move(sink);
+  PuitsHeadless& puits = Puits();
+  std::lock_guard lock(puits.mutex);
+  puits.sink = std::move(sink);
 }
 
 }  // namespace vantelo

@@ -143,6 +143,33 @@ class UserInteraction {
   // headless use does: cancelled.
   virtual std::optional<std::string> OuvrirFichier(const FileDialogRequest&) { return std::nullopt; }
   virtual std::optional<std::string> EnregistrerFichier(const FileDialogRequest&) { return std::nullopt; }
+
+  // The waiting window of a threaded open: shown with the action text; its Cancel button calls
+  // aAnnuler. Hidden again by MasquerAttente. The base shows nothing.
+  virtual void AfficherAttente(const std::string& /*aAction*/, std::function<void()> /*aAnnuler*/) {}
+  virtual void MasquerAttente() {}
+
+  // Processes the pending window events of the caller's thread while it waits for something, so
+  // windows stay painted. While the waiting window shows, input reaches only that window; without
+  // it, user input waits for the end of the wait. The base does nothing.
+  virtual void TraiterEvenements() {}
+
+  // The busy cursor, shown from DebuterOccupation to the matching FinirOccupation (nested calls
+  // count). The base shows nothing. Use CurseurOccupe rather than these two.
+  virtual void DebuterOccupation() {}
+  virtual void FinirOccupation() {}
+};
+
+// The busy cursor for the life of the object, restored however the scope is left.
+class CurseurOccupe {
+ public:
+  CurseurOccupe();
+  ~CurseurOccupe();
+  CurseurOccupe(const CurseurOccupe&) = delete;
+  CurseurOccupe& operator=(const CurseurOccupe&) = delete;
+
+ private:
+  std::shared_ptr<UserInteraction> FService;  // the service that set the cursor restores it
 };
 
 // The headless service: every message goes to the sink (the journal once one is installed,

@@ -4,17 +4,23 @@
 // demonstration database (created on first use in the data folder, $VANTELO_DATA_DIR or
 // ~/.local/share/vantelo) and lists its tables, their columns and a few rows through the driver
 // layer; last, builds a model over two joined tables of that database with a calculated field and
-// a filter, prints the SELECT the model writes and runs it.
+// a filter, prints the SELECT the model writes and runs it; last, creates a Data project in the
+// data folder ("Exemple") with a connection to that database and the model, and loads it as the
+// automation objects do (settings, users by names, "Admin" for a new project, the whole load), then
+// lists its connections, models and users.
 //
-//   vantelo-example            the language stored under "Langue" (French when none)
+//   vantelo-example            the language stored under "Langue" (when none, the locale's:
+//                              LANG or LC_MESSAGES in French, English or Spanish, else French)
 //   vantelo-example --set-langue N   stores N (1 French, 2 English, 3 Spanish) for the current user
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "core/Constants.h"
 #include "core/Editeur.h"
+#include "core/Exception.h"
 #include "core/Langue.h"
 #include "core/Messages.h"
 #include "core/Registry.h"
@@ -26,8 +32,67 @@
 #include "model/Jointure.h"
 #include "model/Modele.h"
 #include "model/Table.h"
+#include "project/ProjetEdition.h"
+#include "project/ProjetList.h"
+#include "project/Utilisateur.h"
 
 namespace {
+
+using namespace vantelo;
+
+// Loads (and on first run creates) the Data project "Exemple" in the data folder, as the automation
+// objects do, and lists what it holds.
+void ChargerProjetExemple() {
+  SetClasseProjet(&ConstruireProjet<TzrProjetData>);
+  TzrProjetList liste;
+  TzrProjet* projet = CreerProjet(nullptr, nullptr, &liste, "Exemple", RepertoireDonnees() + "Exemple");
+  liste.Add(projet);
+  const bool nouveau = !std::filesystem::exists(projet->CheminUtilisateur()) &&
+                       !std::filesystem::exists(projet->CheminModele());
+  if (!projet->EnregistrerNom()) throw ExceptionDetail("Impossible de créer le projet", projet->GetCheminKernfold());
+  projet->ChargerPropriete();
+  projet->ChargerUtilisateurList(true, false);
+  if (nouveau && projet->zrUtilisateurList()->Count() == 0) {
+    projet->AjouterAdmin();
+    projet->SauverUtilisateurList();
+    projet->EnregistrerPropriete();
+    // A connection to the demonstration database with one model, written as the designer would.
+    auto* connexion = new TzrConnexion(projet, &projet->zrConnSourceList(), "Demonstration", "", "");
+    projet->zrConnSourceList().Add(connexion);
+    connexion->InitialiserDemonstration("Demonstration");
+    connexion->Sauver();
+    auto* modele = new TzrModele(connexion, &connexion->zrModeleList(), "Produits");
+    connexion->zrModeleList().Add(modele);
+    modele->SetIsChargement(false);
+    auto* table = new TzrTable(modele, modele->zrTableList(), "PRODUCTS");
+    modele->zrTableList()->Add(table);
+    auto* categorie = new TzrChamp(table, &table->zrChampList(), "CATEGORY", ftzrTexte, 40);
+    table->zrChampList().Add(categorie);
+    modele->zrChampBIList().Add(new TzrChampBI(modele, &modele->zrChampBIList(), categorie, nullptr));
+    modele->SauverDocument();
+    projet->zrConnSourceList().FermerConnexionList();
+    projet->Vider();
+    projet->ChargerUtilisateurList(true, false);
+  }
+  projet->SetzrUtilisateur(projet->zrUtilisateurList()->GetByNom("Admin"));
+  projet->ChargerTout(nullptr, false, false, "", false,
+                      [](TzrComponent*, const std::string& aMessage) { std::cerr << aMessage << '\n'; }, true);
+  projet->ChargerPreference();
+
+  std::cout << "\nProject " << projet->NomAvecKernfold() << (nouveau ? " (created)" : "") << ":\n";
+  for (std::size_t c = 0; c < projet->zrConnSourceList().Count(); ++c) {
+    TzrConnexion* connexion = projet->zrConnSourceList().GetItem(c);
+    std::cout << "  connection " << connexion->GetNom() << '\n';
+    TzrModeleList& modeles = ModeleListDe(*connexion);
+    for (std::size_t m = 0; m < modeles.Count(); ++m) std::cout << "    model " << modeles.GetItem(m)->GetNom() << '\n';
+  }
+  for (std::size_t u = 0; u < projet->zrUtilisateurList()->Count(); ++u) {
+    const TzrUtilisateur* utilisateur = projet->zrUtilisateurList()->GetItem(u);
+    std::cout << "  user " << utilisateur->GetNom() << (utilisateur->IsAdmin() ? " (administrator)" : "") << '\n';
+  }
+  projet->zrConnSourceList().FermerConnexionList();
+}
+
 // An amount with two decimals.
 std::string FloatToStrF(double valeur, int decimales) {
   char texte[64];
@@ -139,6 +204,8 @@ int main(int argc, char** argv) {
                 << FloatToStrF(std::strtod(resultat.AsString(2).c_str(), nullptr), 2) << '\n';
     requete.reset();
     demo.FermerConnexion();
+
+    ChargerProjetExemple();
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -1,6 +1,7 @@
 #include "model/Champ.h"
 
 #include <map>
+#include <sstream>
 #include <mutex>
 
 #include "connectivity/Connexion.h"
@@ -12,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "model/ChampBI.h"
+#include "model/ChampDico.h"
 #include "model/ChampLiens.h"
 #include "model/ModeleConso.h"
 #include "model/TexteChamp.h"
@@ -458,16 +460,40 @@ void TzrChampList::Annuler(const TzrNoLigne* aNoLigne) {
 pugi::xml_node TzrChampList::Sauver(pugi::xml_node aXMLNode) const {
   pugi::xml_node noeud = aXMLNode.append_child(NomClasse().c_str());
   for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->Sauver(noeud);
+  for (const std::string& texte : FElementsNonCharges) {
+    pugi::xml_document fragment;
+    if (fragment.load_string(texte.c_str()))
+      for (pugi::xml_node enfant : fragment.children()) noeud.append_copy(enfant);
+  }
   return noeud;
 }
 
 void TzrChampList::Charger(TzrComponent* aOwner, pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur) {
+  FElementsNonCharges.clear();
+  const auto conserver = [&](pugi::xml_node aElement, const std::string& aMessage) {
+    // Kept as read: fixing what it needs (a newer program, the table it names) brings the field
+    // back, and saving the document in the meantime does not lose it.
+    std::ostringstream texte;
+    aElement.print(texte, "", pugi::format_raw);
+    FElementsNonCharges.push_back(texte.str());
+    if (aGererErreur) aGererErreur(aOwner, aMessage);
+    else MontrerMessage(aMessage, mtInformation, Boutons({mbOK}));
+  };
   for (pugi::xml_node element = aXMLNode.first_child(); element; element = element.next_sibling()) {
     if (element.type() != pugi::node_element) continue;
     TzrChamp* champ = CreerChampParClasse(element.name(), aOwner, this);
-    if (!champ) continue;
+    if (!champ) {
+      conserver(element, Msg(strrs_ClasseChampInconnue, element.attribute("Nom").value(), element.name()));
+      continue;
+    }
     Add(champ);
-    champ->Charger(element, aGererErreur);
+    try {
+      champ->Charger(element, aGererErreur);
+    } catch (const std::exception& erreur) {
+      Remove(champ);
+      delete champ;
+      conserver(element, erreur.what());
+    }
   }
 }
 
@@ -475,7 +501,7 @@ void TzrChampList::Charger(TzrComponent* aOwner, pugi::xml_node aXMLNode, const 
 // Field classes by element name
 
 namespace {
-std::mutex gClassesMutex;
+constinit std::mutex gClassesMutex;
 std::map<std::string, TCreateurChamp>& ClassesChamp() {
   static std::map<std::string, TCreateurChamp> classes = {
       {"TzrChamp",
@@ -494,6 +520,14 @@ std::map<std::string, TCreateurChamp>& ClassesChamp() {
       // a static initializer is dropped with its object file by a program that links the model
       // library without otherwise using consolidation, and its documents would lose those fields.
       {"TzrChampConso", [](TzrComponent* o, TzrList* l) -> TzrChamp* { return new TzrChampConso(o, l); }},
+      // Built in for the same reason: dictionary fields are read from model documents by any
+      // program that links the model library.
+      {"TzrChampDico",
+       [](TzrComponent* o, TzrList* l) -> TzrChamp* {
+         auto* champ = new TzrChampDico(o);
+         champ->SetList(l);
+         return champ;
+       }},
   };
   return classes;
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -227,17 +227,27 @@ class TzrChampList : public TzrList {
   TzrChamp* GetByLibelle(std::string_view aLibelle, bool aIsLangueActive, const TzrLangue* aLangue) const;
   // Rolls every non-group field back one step.
   void Annuler(const TzrNoLigne* aNoLigne);
-  // Appends an element named after the list's class holding each field's element.
+  // Appends an element named after the list's class holding each field's element, then the
+  // elements of the fields that could not be loaded, as they were read.
   virtual pugi::xml_node Sauver(pugi::xml_node aXMLNode) const;
-  // Creates, appends and loads one field per field element of aXMLNode; ignores other elements.
+  // Creates, appends and loads one field per element of aXMLNode. An element of a class this
+  // program does not know, or one whose reading throws, is reported through aGererErreur (a
+  // message without it), left out of the list and kept as read, so that saving the document
+  // does not lose it.
   void Charger(TzrComponent* aOwner, pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur = {});
   virtual std::string NomClasse() const { return "TzrChampList"; }
   bool Contient(const TzrChamp* aChamp) const { return IndexOf(aChamp) >= 0; }
+
+  // The elements of the fields that could not be loaded, as read.
+  const std::vector<std::string>& ElementsNonCharges() const { return FElementsNonCharges; }
+
+ private:
+  std::vector<std::string> FElementsNonCharges;
 };
 
 // Creates a field of a class named by a model-document element ("TzrChamp", "TzrChampBI", ...);
-// nullptr for a class this factory does not know. "TzrChamp", "TzrChampBI" and "TzrChampConso" are
-// built in; other field classes register theirs.
+// nullptr for a class this factory does not know. "TzrChamp", "TzrChampBI", "TzrChampConso" and
+// "TzrChampDico" are built in; other field classes register theirs.
 using TCreateurChamp = std::function<TzrChamp*(TzrComponent* aOwner, TzrList* aList)>;
 void EnregistrerClasseChamp(const std::string& aNomClasse, TCreateurChamp aCreateur);
 TzrChamp* CreerChampParClasse(const std::string& aNomClasse, TzrComponent* aOwner, TzrList* aList);

@@ -147,7 +147,7 @@ std::string DateTimeEnTexte(double aValeur, TChampType aTypeChamp) {
 
 // Fields whose sources are being collected on this thread: formulas naming each other in a
 // cycle must end.
-thread_local std::vector<const TzrChampBI*> gChampsEnCours;
+constinit thread_local std::vector<const TzrChampBI*> gChampsEnCours;
 
 class EnCours {
  public:
@@ -213,7 +213,7 @@ TzrChampBI::TzrChampBI(TzrComponent* aOwner, TzrList* aList, TzrChamp* aChampSou
   StockerTaille(aChampSource->GetTaille());
   if (TypeChamp() == ftzrTexte && GetTaille() == 0) StockerTaille(1000);
   FQualification = sourceBI ? sourceBI->Qualification() : (TypeChamp() == ftzrNumerique ? qIndicateur : qDimension);
-  FzrMasque = sourceBI ? TzrMasque::ClassClone(sourceBI->zrMasque()) : TzrMasque::ClassClone(MasqueNatifParDefaut());
+  FzrMasque = sourceBI ? TzrMasque::ClassClone(sourceBI->zrMasque()) : MasqueNatifParDefaut();
   if (sourceBI) TzrComponent::SetzrTraductionListCommaText(sourceBI->GetzrTraductionListCommaText());
   if (sourceBI && sourceBI->IsNomSQLPersonnalise())
     FNomSQL = ClassSyntaxerNomSQL(sourceBI->GetNomSQL(), aList, FIsNomSQLPersonnalise, ConnexionDW());
@@ -246,7 +246,7 @@ TzrChampBI::TzrChampBI(TzrComponent* aOwner, TzrList* aList, const std::string& 
   FTexteFormule = aTexteFormule;
   StockerTaille(aTaille);
   FCalculType = aCalculType;
-  FzrMasque = TzrMasque::ClassClone(MasqueNatifParDefaut());
+  FzrMasque = MasqueNatifParDefaut();
 }
 
 TzrChampBI::TzrChampBI(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, TzrChampBI* aGroupeParent)
@@ -953,9 +953,11 @@ void TzrChampBI::AnnulerValeur(const TzrNoLigne* aNoLigne) {
 // ---------------------------------------------------------------------------------------------
 // Masks
 
-TzrMasque* TzrChampBI::MasqueNatifParDefaut() const { return ClassMasqueNatifParDefaut(TypeChamp(), FAgregation); }
+std::unique_ptr<TzrMasque> TzrChampBI::MasqueNatifParDefaut() const {
+  return ClassMasqueNatifParDefaut(TypeChamp(), FAgregation);
+}
 
-TzrMasque* TzrChampBI::ClassMasqueNatifParDefaut(TChampType aTypeChamp, TAgregationType aAgregation) {
+std::unique_ptr<TzrMasque> TzrChampBI::ClassMasqueNatifParDefaut(TChampType aTypeChamp, TAgregationType aAgregation) {
   std::string code;
   switch (aAgregation) {
     case aSomme:
@@ -972,10 +974,8 @@ TzrMasque* TzrChampBI::ClassMasqueNatifParDefaut(TChampType aTypeChamp, TAgregat
         case ftzrTime: code = "h:mm"; break;
       }
   }
-  TzrMasqueList& liste = MasqueListGlobale();
-  if (TzrMasque* masque = liste.GetByMasqueNatif(code)) return masque;
   // Until the display masks are loaded, the default codes stand for themselves.
-  return liste.Add(TzrMasque::ClassCreerMasque(code, TzrMasque::ClassTraduireNatifLocal(nullptr, code)));
+  return MasqueGlobal(code, [&] { return TzrMasque::ClassCreerMasque(code, TzrMasque::ClassTraduireNatifLocal(nullptr, code)); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1197,14 +1197,10 @@ void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& 
   if (FIsGroupe) {
     FzrMasque.reset();
   } else if (!masque.empty()) {
-    if (TzrMasque* global = MasqueListGlobale().GetByMasqueNatif(masque)) {
-      FzrMasque = global->Clone();
-    } else {
-      FzrMasque = TzrMasque::ClassCreerMasque(masque, TzrMasque::ClassTraduireNatifLocal(nullptr, masque));
-      MasqueListGlobale().Add(FzrMasque->Clone());
-    }
+    FzrMasque = MasqueGlobal(
+        masque, [&] { return TzrMasque::ClassCreerMasque(masque, TzrMasque::ClassTraduireNatifLocal(nullptr, masque)); });
   } else {
-    FzrMasque = TzrMasque::ClassClone(MasqueNatifParDefaut());
+    FzrMasque = MasqueNatifParDefaut();
   }
 
   // Translations of older versions under "None".

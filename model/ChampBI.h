@@ -122,9 +122,10 @@ class TzrChampBI : public TzrChamp {
   TzrMasque* zrMasque() const { return FzrMasque.get(); }
   // Takes ownership of a new mask (never the field's own); children and destinations get copies.
   virtual void SetzrMasque(std::unique_ptr<TzrMasque> aMasque);
-  // The process-wide mask for the aggregation, else for the type (created there when missing).
-  TzrMasque* MasqueNatifParDefaut() const;
-  static TzrMasque* ClassMasqueNatifParDefaut(TChampType aTypeChamp, TAgregationType aAgregation);
+  // A copy of the process-wide mask for the aggregation, else for the type (added to the
+  // process-wide list when missing).
+  std::unique_ptr<TzrMasque> MasqueNatifParDefaut() const;
+  static std::unique_ptr<TzrMasque> ClassMasqueNatifParDefaut(TChampType aTypeChamp, TAgregationType aAgregation);
 
   // ---- Formula ----
   // The column reference when bound to a source column, else the stored text.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "connectivity/Connexion.h"
+#include "core/EcritureAtomique.h"
 #include "core/Exception.h"
 #include "core/Fichiers.h"
 #include "core/Messages.h"
@@ -15,16 +16,10 @@ namespace vantelo {
 
 namespace {
 
-// Connections own this list, and model documents may hold dictionary fields, whenever the
-// model subsystem is linked in.
+// Connections own this list whenever the model subsystem is linked in.
 const bool gClasseInstallee = [] {
   InstallerFabriqueChampDicoList(
       []() -> std::unique_ptr<TzrChampDicoListBase> { return std::make_unique<TzrChampDicoList>(); });
-  EnregistrerClasseChamp("TzrChampDico", [](TzrComponent* aOwner, TzrList* aList) -> TzrChamp* {
-    auto* champ = new TzrChampDico(aOwner);
-    champ->SetList(aList);
-    return champ;
-  });
   return true;
 }();
 
@@ -71,7 +66,7 @@ TzrChampDicoList& ChampDicoListDe(TzrConnexion& aConnexion) {
 TzrChampDico::TzrChampDico(TzrComponent* aOwner) : TzrChampBI(aOwner) {
   (void)gClasseInstallee;
   StockerTaille(kTailleEntree);
-  SetzrMasque(TzrMasque::ClassClone(MasqueNatifParDefaut()));
+  SetzrMasque(MasqueNatifParDefaut());
 }
 
 void TzrChampDico::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur) {
@@ -108,7 +103,7 @@ void TzrChampDicoList::Sauver(const std::string& aFichier) const {
   pugi::xml_document document;
   pugi::xml_node racine = document.append_child(NomClasse().c_str());
   for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->Sauver(racine);
-  SauverXML(document, aFichier);
+  EcrireDocumentXML(document, aFichier);
 }
 
 bool TzrChampDicoList::PasserDsDico(const TzrModele* aModele, TzrChampBI& aChamp) const {

@@ -41,8 +41,8 @@ class TzrChampDicoList : public TzrChampBIList, public TzrChampDicoListBase {
   // an unreadable file (ExceptionDetail strrs_ProblemeLectureFichier, the parser's message as
   // detail) leaves the entries in place.
   void Charger(TzrComponent* aOwner, const std::string& aFichier) override;
-  // Writes the entries, indented, under "TzrChampDicoList"; a failure shows the read-only-file
-  // message and raises nothing.
+  // Writes the entries, indented, under "TzrChampDicoList", replacing the file in one step;
+  // throws ExceptionDetail (strrs_EcritureFichierImpossible) when it cannot, the file unchanged.
   void Sauver(const std::string& aFichier) const override;
 
   // Applies the first entry of the field's connection that matches its source column (table

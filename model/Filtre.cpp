@@ -166,6 +166,29 @@ IFiltreOwner* TzrFiltreGeneral::GetFiltreOwner() const { return dynamic_cast<IFi
 void TzrFiltreGeneral::CopierBase(TzrFiltreGeneral& aCopie) const {
   aCopie.SetNomEtTraduction(GetNomEtTraduction());
   aCopie.SetIsNot(FIsNot);
+  aCopie.FElementIllisible = FElementIllisible;
+  aCopie.FErreurChargement = FErreurChargement;
+  aCopie.FIsConteneurIllisible = FIsConteneurIllisible;
+}
+
+void TzrFiltreGeneral::MarquerIllisible(std::string aElement, std::string aErreur, bool aIsConteneur) {
+  FElementIllisible = std::move(aElement);
+  FErreurChargement = std::move(aErreur);
+  FIsConteneurIllisible = aIsConteneur;
+}
+
+void TzrFiltreGeneral::OublierIllisible() {
+  FElementIllisible.clear();
+  FErreurChargement.clear();
+  FIsConteneurIllisible = false;
+}
+
+void TzrFiltreGeneral::RefuserIllisible() const {
+  const TzrComponent* owner = Owner();
+  std::string nomOwner;
+  if (const auto* modele = dynamic_cast<const TzrModele*>(owner)) nomOwner = modele->NomArbre();
+  else if (owner) nomOwner = owner->GetNom();
+  throw ExceptionDetail(Msg(strrs_FiltreIllisibleRefuse, nomOwner, FErreurChargement));
 }
 
 TzrFiltreGeneral* TzrFiltreGeneral::Clone(TzrComponent* aOwner) const {
@@ -353,6 +376,8 @@ std::string TzrFiltre::GetValeur1AccoladeTraitee() const {
 }
 
 bool TzrFiltre::IsBonPourSQL(const TzrTableList* aTableUtiliseModeleSansChargementList) const {
+  // An unreadable condition goes into every query, where its SQL refuses to run.
+  if (IsIllisible()) return true;
   bool resultat = false;
   if (IsProduitData()) {
     resultat = GetIsActif() && IsComparableEnSQL();
@@ -546,6 +571,7 @@ void TzrFiltreGroupe::RetirerEnfant(TzrFiltreGeneral* aFiltre) {
 }
 
 bool TzrFiltreGroupe::GetIsActif() const {
+  if (IsIllisible()) return true;
   for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
     if (FzrFiltreList->GetItem(i)->GetIsActif()) return true;
   }
@@ -553,7 +579,17 @@ bool TzrFiltreGroupe::GetIsActif() const {
 }
 
 bool TzrFiltreGroupe::IsBonPourSQL(const TzrTableList* aTableUtiliseModeleSansChargementList) const {
+  // An unreadable group goes into every query, where its SQL refuses to run.
+  if (IsIllisible()) return true;
   return FzrFiltreList->IsBonPourSQL(aTableUtiliseModeleSansChargementList);
+}
+
+const TzrFiltreGeneral* TzrFiltreGroupe::PremierIllisible() const {
+  if (IsIllisible()) return this;
+  for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) {
+    if (const TzrFiltreGeneral* noeud = FzrFiltreList->GetItem(i)->PremierIllisible()) return noeud;
+  }
+  return nullptr;
 }
 
 void TzrFiltreGroupe::GetzrFiltreBonPourSQLList(const TzrTableList* aTableUtiliseModeleSansChargementList,
@@ -594,6 +630,7 @@ void TzrFiltreGroupe::GetChampSourceUtiliseList(const TzrTableList* aTableUtilis
 void TzrFiltreGroupe::Vider() {
   while (FzrFiltreList->Count() > 0) FzrFiltreList->GetItem(FzrFiltreList->Count() - 1)->Liberer();
   FOperateurLogique = opEt;
+  OublierIllisible();
 }
 
 void TzrFiltreGroupe::LibererFiltreAffiche() {
@@ -612,7 +649,8 @@ void TzrFiltreGroupe::SupprimerGroupeVide() {
     auto* groupe = dynamic_cast<TzrFiltreGroupe*>(FzrFiltreList->GetItem(i));
     if (!groupe) continue;
     groupe->SupprimerGroupeVide();
-    if (groupe->zrFiltreList()->Count() == 0) groupe->Liberer();
+    // An unreadable group stands for what could not be read, children or not.
+    if (groupe->zrFiltreList()->Count() == 0 && !groupe->IsIllisible()) groupe->Liberer();
   }
 }
 

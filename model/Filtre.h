@@ -234,6 +234,24 @@ class TzrFiltreGeneral : public TzrComponent {
   // Adds the node (and a group's children) under aNoeudParent (nullptr: at the top of the view).
   virtual void InsererDsHTV(TreeNode* aNoeudParent, TreeView& ahtv, bool aIsLangueActive, const TzrLangue* aLangue) = 0;
 
+  // ---- Nodes that could not be read ----
+
+  // A node whose stored element could not be read (an element or identifier this program does
+  // not know, a table or field the model no longer has) stays in its tree in place of what it
+  // stood for: it keeps the element as read and writes it back unchanged, and it refuses SQL,
+  // evaluation and the comment form, so that nothing runs without the restriction it held.
+  bool IsIllisible() const { return !FElementIllisible.empty(); }
+  // Why the element could not be read.
+  const std::string& ErreurChargement() const { return FErreurChargement; }
+  // Makes the node stand for aElement (its XML text) that failed with aErreur. With
+  // aIsConteneur, aElement is a whole tree container that did not read as a tree; only a root
+  // group stands for one.
+  void MarquerIllisible(std::string aElement, std::string aErreur, bool aIsConteneur = false);
+  // Whether this node or a node below it is unreadable; the first such node, or nullptr.
+  virtual const TzrFiltreGeneral* PremierIllisible() const { return IsIllisible() ? this : nullptr; }
+  // Throws ExceptionDetail (strrs_FiltreIllisibleRefuse) naming the owner and the load error.
+  [[noreturn]] void RefuserIllisible() const;
+
   // Moves within the tree; each throws EArchitectureFiltreError when the node has no parent.
   // One place up / down among the siblings.
   void FlecheHaut();
@@ -257,10 +275,18 @@ class TzrFiltreGeneral : public TzrComponent {
   pugi::xml_node SauverElement(pugi::xml_node aXMLNode) const;
   // The parent group, or EArchitectureFiltreError.
   TzrFiltreGroupe& ParentRequis() const;
+  // Appends the stored element of an unreadable node under aXMLNode (a container stood for
+  // replaces the container) and returns it; its "GroupeParent" follows the current parent.
+  pugi::xml_node SauverIllisible(pugi::xml_node aXMLNode) const;
+  bool IsConteneurIllisible() const { return FIsConteneurIllisible; }
+  void OublierIllisible();
 
  private:
   TzrFiltreGroupe* FzrGroupeParent = nullptr;
   bool FIsNot = false;
+  std::string FElementIllisible;
+  std::string FErreurChargement;
+  bool FIsConteneurIllisible = false;
 };
 
 // A condition: a field, an aggregation, an operator and what the field is compared with, or a
@@ -454,10 +480,11 @@ class TzrFiltreGroupe : public TzrFiltreGeneral {
   // Takes aFiltre out of the child list without freeing it; its parent becomes none.
   void RetirerEnfant(TzrFiltreGeneral* aFiltre);
 
-  // True when some child is active.
+  // True when some child is active (always for an unreadable group).
   bool GetIsActif() const override;
-  // True when some child is good for SQL.
+  // True when some child is good for SQL (always for an unreadable group).
   bool IsBonPourSQL(const TzrTableList* aTableUtiliseModeleSansChargementList) const override;
+  const TzrFiltreGeneral* PremierIllisible() const override;
   // The direct children good for SQL, in order.
   void GetzrFiltreBonPourSQLList(const TzrTableList* aTableUtiliseModeleSansChargementList,
                                  std::vector<TzrFiltreGeneral*>& aListe) const;
@@ -467,14 +494,16 @@ class TzrFiltreGroupe : public TzrFiltreGeneral {
   void GetChampSourceUtiliseList(const TzrTableList* aTableUtiliseModeleSansChargementList,
                                  TzrChampList* aListe) const override;
 
-  // Frees every child and sets the operator back to AND (the operator change marks nothing).
+  // Frees every child and sets the operator back to AND (the operator change marks nothing); an
+  // unreadable group forgets the element it stood for.
   void Vider();
 
   // ---- Display-only nodes ----
 
   // Frees the display-only nodes of the whole subtree.
   void LibererFiltreAffiche();
-  // Frees the empty groups below this one, deepest first; never this group itself.
+  // Frees the empty groups below this one, deepest first; never this group itself nor an
+  // unreadable group.
   void SupprimerGroupeVide();
   // Puts one display-only node between each pair of neighbouring children, in the whole subtree.
   void RemettreFiltreAffiche();
@@ -591,12 +620,13 @@ class TzrFiltreList : public TzrList {
   bool IsFiltreMemeChamp() const;
 
   // Reads a whole tree from a container element ("TzrFiltreList", "TzrFiltreHaving" or a users'
-  // document container): a new root "Racine" when it is empty. Nodes whose parent group is
-  // unknown and user filters whose field cannot be bound are reported through aGererErreur
-  // (shown as messages without it); the first are left out, the second kept unbound so that
-  // queries on their model refuse to run. Throws ExceptionDetail, freeing everything read, for a
-  // container that is not a tree (first node not a group, unknown element or identifier, unknown
-  // table or field).
+  // document container): a new root "Racine" when it is empty. Reported through aGererErreur
+  // (shown as messages without it): nodes whose parent group is unknown, left out; user filters
+  // whose field cannot be bound, kept unbound so that queries on their model refuse to run;
+  // elements that do not read (unknown element or identifier, unknown table or field), kept as
+  // unreadable nodes (IsIllisible) at their place, so that the tree is written back whole and
+  // refuses to run. Throws ExceptionDetail, freeing everything read, for a container that is not
+  // a tree (first node not a group).
   static TzrFiltreGroupe* ClassCharger(TzrComponent* aOwner, pugi::xml_node aXMLNode,
                                        const TGererErreurChargement& aGererErreur = {});
   // Rebuilds a tree from the lines of RacineCommentaire: each condition's field is the calculated

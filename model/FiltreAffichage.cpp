@@ -69,6 +69,7 @@ int ComparerTypes(const std::string& aValeur1, const std::string& aValeur2, TCha
 
 std::string TzrFiltre::GetTexteAfficher(const TzrLangue* aLangue, const std::string& aTexteComplementaire,
                                         bool aIsInclureHTML) const {
+  if (IsIllisible()) return aTexteComplementaire + " " + EchapperHTML(Msg(strrs_FiltreIllisible, ErreurChargement()), aIsInclureHTML);
   std::string texte = aTexteComplementaire;
   texte += IsNot() ? Msg(strrs_Non) + "  " : " ";
   if (IsAvecEmpty) texte += "(";
@@ -107,7 +108,8 @@ std::string TzrFiltre::GetTexteAfficher(const TzrLangue* aLangue, const std::str
 }
 
 std::string TzrFiltreGroupe::GetTexteAfficher(const TzrLangue* /*aLangue*/, const std::string& /*aTexteComplementaire*/,
-                                              bool /*aIsInclureHTML*/) const {
+                                              bool aIsInclureHTML) const {
+  if (IsIllisible()) return "  " + EchapperHTML(Msg(strrs_FiltreIllisible, ErreurChargement()), aIsInclureHTML);
   return IsNot() ? Msg(strrs_Non) + "  " : "  ";
 }
 

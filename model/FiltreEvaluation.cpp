@@ -302,6 +302,10 @@ std::shared_ptr<const PreparedComparands> PreparerValeurs(const SortedTextList& 
 // Groups and display-only nodes
 
 bool TzrFiltreGroupe::ResultatFiltre(const TzrNoLigne* aNoLigne) {
+  // Checked from the root, before any child can decide the row on its own.
+  if (!zrGroupeParent() || IsIllisible()) {
+    if (const TzrFiltreGeneral* illisible = PremierIllisible()) illisible->RefuserIllisible();
+  }
   if (!GetIsActif()) return true;
   const bool isEt = OperateurLogique() == opEt;
   bool resultat = isEt;
@@ -330,6 +334,7 @@ bool TzrFiltreAffiche::ResultatFiltre(const TzrNoLigne* /*aNoLigne*/) {
 // Conditions
 
 bool TzrFiltre::ResultatFiltre(const TzrNoLigne* aNoLigne) {
+  if (IsIllisible()) RefuserIllisible();
   // The query has already applied it.
   if (IsBonPourSQL(nullptr)) return true;
   return EvaluerCondition(aNoLigne);

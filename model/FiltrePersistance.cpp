@@ -10,6 +10,7 @@
 // written only when the flag is False, so that texts without it read as before (True).
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -237,7 +238,22 @@ pugi::xml_node TzrFiltreGeneral::SauverElement(pugi::xml_node aXMLNode) const {
   return element;
 }
 
-pugi::xml_node TzrFiltreGeneral::Sauver(pugi::xml_node aXMLNode) const { return SauverElement(aXMLNode); }
+pugi::xml_node TzrFiltreGeneral::Sauver(pugi::xml_node aXMLNode) const {
+  if (IsIllisible()) return SauverIllisible(aXMLNode);
+  return SauverElement(aXMLNode);
+}
+
+pugi::xml_node TzrFiltreGeneral::SauverIllisible(pugi::xml_node aXMLNode) const {
+  pugi::xml_document fragment;
+  fragment.load_string(FElementIllisible.c_str());
+  pugi::xml_node element = aXMLNode.append_copy(fragment.document_element());
+  if (!FIsConteneurIllisible && FzrGroupeParent) {
+    pugi::xml_node parent = element.child("GroupeParent");
+    if (!parent) parent = element.prepend_child("GroupeParent");
+    parent.text().set(FzrGroupeParent->GetNom().c_str());
+  }
+  return element;
+}
 
 void TzrFiltreGeneral::Charger(pugi::xml_node aXMLNode) { FIsNot = LireBool(Enfant(aXMLNode, "IsNot"), false); }
 
@@ -247,6 +263,8 @@ void TzrFiltreGeneral::AjouterCommentaire(CommentText& aListe) const {
 }
 
 std::string TzrFiltreGeneral::Commentaire() const {
+  // The comment form would write the defaults of a node that could not be read.
+  if (IsIllisible()) RefuserIllisible();
   CommentText liste;
   // The class name leads the text as a bare entry.
   liste.Liste().Add(NomClasse());
@@ -266,11 +284,22 @@ void TzrFiltreGeneral::ChargerViaCommentaire(TzrModele* /*aModeleOwner*/, std::s
 // Groups
 
 pugi::xml_node TzrFiltreGroupe::Sauver(pugi::xml_node aXMLNode) const {
+  if (IsConteneurIllisible()) {
+    // The container as read; whatever was added to the tree since follows inside it.
+    pugi::xml_node conteneur = SauverIllisible(aXMLNode);
+    for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) FzrFiltreList->GetItem(i)->Sauver(conteneur);
+    return conteneur;
+  }
   pugi::xml_node conteneur = aXMLNode;
   if (!zrGroupeParent()) conteneur = aXMLNode.append_child(IsGroupeWhere() ? kConteneurWhere : kConteneurHaving);
-  pugi::xml_node element = SauverElement(conteneur);
-  element.append_attribute("Nom").set_value(GetNom().c_str());
-  Ecrire(element, "OperateurLogique", IdentifiantEnum(FOperateurLogique));
+  pugi::xml_node element;
+  if (IsIllisible()) {
+    element = SauverIllisible(conteneur);
+  } else {
+    element = SauverElement(conteneur);
+    element.append_attribute("Nom").set_value(GetNom().c_str());
+    Ecrire(element, "OperateurLogique", IdentifiantEnum(FOperateurLogique));
+  }
   for (std::size_t i = 0; i < FzrFiltreList->Count(); ++i) FzrFiltreList->GetItem(i)->Sauver(conteneur);
   return element;
 }
@@ -312,6 +341,7 @@ std::string TzrFiltreGroupe::RacineCommentaire() const {
 // Conditions
 
 pugi::xml_node TzrFiltre::Sauver(pugi::xml_node aXMLNode) const {
+  if (IsIllisible()) return SauverIllisible(aXMLNode);
   pugi::xml_node element = SauverElement(aXMLNode);
   SauverCondition(element);
   return element;
@@ -519,6 +549,33 @@ class ConstructeurArbre {
 
 }  // namespace
 
+namespace {
+
+// The node that stands for an element that did not read: of the element's own class when it is
+// known, else a group when the element names itself as groups do (its children name it as their
+// parent), else a condition.
+std::unique_ptr<TzrFiltreGeneral> NoeudIllisible(TzrComponent* aOwner, pugi::xml_node aElement,
+                                                 const std::string& aErreur) {
+  const std::string_view nomClasse = aElement.name();
+  std::unique_ptr<TzrFiltreGeneral> noeud;
+  if (nomClasse == "TzrFiltreUtilisateur") {
+    noeud = std::make_unique<TzrFiltreUtilisateur>(aOwner);
+  } else if (nomClasse == "TzrFiltreGroupe" || (nomClasse != "TzrFiltre" && aElement.attribute("Nom"))) {
+    auto groupe = std::make_unique<TzrFiltreGroupe>(aOwner);
+    const pugi::xml_attribute nom = aElement.attribute("Nom");
+    groupe->TzrComponent::SetNom(nom ? std::string(nom.value()) : Enfant(aElement, "Nom"));
+    noeud = std::move(groupe);
+  } else {
+    noeud = std::make_unique<TzrFiltre>(aOwner);
+  }
+  std::ostringstream texte;
+  aElement.print(texte, "", pugi::format_raw);
+  noeud->MarquerIllisible(texte.str(), aErreur);
+  return noeud;
+}
+
+}  // namespace
+
 TzrFiltreGroupe* TzrFiltreList::ClassCharger(TzrComponent* aOwner, pugi::xml_node aXMLNode,
                                              const TGererErreurChargement& aGererErreur) {
   ConstructeurArbre arbre(aGererErreur);
@@ -526,20 +583,27 @@ TzrFiltreGroupe* TzrFiltreList::ClassCharger(TzrComponent* aOwner, pugi::xml_nod
     if (element.type() != pugi::node_element) continue;
     const std::string nomClasse = element.name();
     std::unique_ptr<TzrFiltreGeneral> noeud;
-    if (nomClasse == "TzrFiltre") {
-      noeud = std::make_unique<TzrFiltre>(aOwner);
-      noeud->Charger(element);
-    } else if (nomClasse == "TzrFiltreGroupe") {
-      noeud = std::make_unique<TzrFiltreGroupe>(aOwner);
-      noeud->Charger(element);
-    } else if (nomClasse == "TzrFiltreUtilisateur") {
-      auto filtre = std::make_unique<TzrFiltreUtilisateur>(aOwner);
-      // A filter whose field cannot be bound stays, unbound: queries on its model then refuse
-      // to run instead of showing the rows it was meant to hide.
-      filtre->ChargerAvecErreurs(element, aGererErreur);
-      noeud = std::move(filtre);
-    } else {
-      throw ExceptionDetail(Msg(strrs_FiltreIntrouvable, nomClasse));
+    try {
+      if (nomClasse == "TzrFiltre") {
+        noeud = std::make_unique<TzrFiltre>(aOwner);
+        noeud->Charger(element);
+      } else if (nomClasse == "TzrFiltreGroupe") {
+        noeud = std::make_unique<TzrFiltreGroupe>(aOwner);
+        noeud->Charger(element);
+      } else if (nomClasse == "TzrFiltreUtilisateur") {
+        auto filtre = std::make_unique<TzrFiltreUtilisateur>(aOwner);
+        // A filter whose field cannot be bound stays, unbound: queries on its model then refuse
+        // to run instead of showing the rows it was meant to hide.
+        filtre->ChargerAvecErreurs(element, aGererErreur);
+        noeud = std::move(filtre);
+      } else {
+        throw ExceptionDetail(Msg(strrs_FiltreIntrouvable, nomClasse));
+      }
+    } catch (const std::exception& erreur) {
+      // Dropping the node would widen the tree (a condition gone from an AND group lets more
+      // rows through); it stays, unreadable, so that the tree is saved whole and does not run.
+      noeud = NoeudIllisible(aOwner, element, erreur.what());
+      Signaler(aGererErreur, noeud.get(), Msg(strrs_FiltreIllisible, erreur.what()));
     }
     arbre.Placer(std::move(noeud), Enfant(element, "GroupeParent"));
   }

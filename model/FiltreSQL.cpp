@@ -63,6 +63,18 @@ TzrChamp* ChampPourRequete(TzrChamp* aChamp) {
   return champBI->zrChampSource();
 }
 
+bool IsOperateurMotif(TFiltreOperateurType aOperateur) {
+  switch (aOperateur) {
+    case opCommencePar:
+    case opNeCommencePasPar:
+    case opContient:
+    case opNeContientPas:
+    case opFinitPar:
+    case opNeFinitPasPar: return true;
+    default: return false;
+  }
+}
+
 std::string TexteOperateurSQL(TFiltreOperateurType aOperateur, TChampType aTypeChamp) {
   switch (aOperateur) {
     case opEgal: return " = ";
@@ -102,6 +114,8 @@ std::string TzrChamp::ClassAjouterAgregation(const std::string& aFormule, TAgreg
 std::string TzrFiltreGroupe::SQL(const TzrTableList* aTableUtiliseModeleSansChargementList, bool aIsAvecIndentation,
                                  int aCountIndentation, bool aIsFiltreDeleteInsertSuppression, TzrConnexion* aConnexion,
                                  bool aIsNomChampCrochet) {
+  // Whatever the tables of this query, a tree holding an unreadable node does not run.
+  if (const TzrFiltreGeneral* illisible = PremierIllisible()) illisible->RefuserIllisible();
   std::vector<TzrFiltreGeneral*> enfants;
   GetzrFiltreBonPourSQLList(aTableUtiliseModeleSansChargementList, enfants);
   if (enfants.empty()) return {};
@@ -165,6 +179,7 @@ std::string TzrFiltre::Litteral(const std::string& aValeur, TzrConnexion& aConne
 std::string TzrFiltre::SQL(const TzrTableList* /*aTableUtiliseModeleSansChargementList*/, bool aIsAvecIndentation,
                            int aCountIndentation, bool aIsFiltreDeleteInsertSuppression, TzrConnexion* aConnexion,
                            bool aIsNomChampCrochet) {
+  if (IsIllisible()) RefuserIllisible();
   TzrConnexion* connexion = aConnexion ? aConnexion : GetConnexion();
   IsAttributUtiliseVide = FChoix == cAttribut && FValeur1.Empty();
   if (!connexion) return {};
@@ -185,14 +200,19 @@ std::string TzrFiltre::SQL(const TzrTableList* /*aTableUtiliseModeleSansChargeme
     TzrModele* modele = GetModele();
     const std::string interprete =
         modele ? modele->InterpreterTexte(this, Texte, aIsFiltreDeleteInsertSuppression) : Texte;
-    return mise.Retrait + (IsNot() ? "NOT (" : "") + interprete + (IsNot() ? ")" : "") + mise.FinLigne;
+    // Parenthesised, so that "a = 1 OR b = 2" stays one condition inside the group around it.
+    return mise.Retrait + (IsNot() ? "NOT (" : "(") + interprete + ")" + mise.FinLigne;
   }
 
   const auto X = [&](TzrChamp* aChamp) {
     return ExpressionChamp(aChamp, *connexion, aIsFiltreDeleteInsertSuppression, aIsNomChampCrochet);
   };
-  const std::string xChamp = X(champ);
-  const TChampType type = champ->TypeChamp();
+  const TChampType type = champ ? champ->TypeChamp() : ftzrTexte;
+  std::string xChamp = X(champ);
+  // PostgreSQL has no LIKE on numbers: the column is compared as its text.
+  if (type == ftzrNumerique && connexion->IsPostgreSQL() && IsOperateurMotif(FOperateur) && FChoix != cChamp &&
+      GetAgregation() != aNombreDe && GetAgregation() != aNombreDeSansDoublon)
+    xChamp = "CAST(" + xChamp + " AS TEXT)";
   const bool isNegatif = IsOperateurNegatif(FOperateur);
   const bool isNot = IsNot();
   const bool isVide = IsAvecEmpty;

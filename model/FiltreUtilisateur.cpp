@@ -121,6 +121,7 @@ TzrFiltreGeneral* TzrFiltreUtilisateur::Clone(TzrComponent* aOwner) const {
 }
 
 pugi::xml_node TzrFiltreUtilisateur::Sauver(pugi::xml_node aXMLNode) const {
+  if (IsIllisible()) return SauverIllisible(aXMLNode);
   pugi::xml_node element = TzrFiltre::Sauver(aXMLNode);
   // An unbound filter keeps the names it was read with.
   element.child("zrChamp").text().set(NomChamp().c_str());
@@ -172,6 +173,8 @@ void TzrFiltreUtilisateur::RefuserNonLie() const {
 }
 
 bool TzrFiltreUtilisateur::IsBonPourSQL(const TzrTableList* aTableUtiliseModeleSansChargementList) const {
+  // A restriction that could not be read restricts every query of its user: fail closed.
+  if (IsIllisible()) return true;
   const IUtilisateurFiltres* utilisateur = Utilisateur();
   if (utilisateur && utilisateur->IsProjetData()) {
     // In the designer, a user's filters only narrow the values proposed at a prompt.
@@ -195,12 +198,14 @@ std::string TzrFiltreUtilisateur::SQL(const TzrTableList* aTableUtiliseModeleSan
                                       bool aIsAvecIndentation, int aCountIndentation,
                                       bool aIsFiltreDeleteInsertSuppression, TzrConnexion* aConnexion,
                                       bool aIsNomChampCrochet) {
+  if (IsIllisible()) RefuserIllisible();
   if (!zrChamp()) RefuserNonLie();
   return TzrFiltre::SQL(aTableUtiliseModeleSansChargementList, aIsAvecIndentation, aCountIndentation,
                         aIsFiltreDeleteInsertSuppression, aConnexion, aIsNomChampCrochet);
 }
 
 bool TzrFiltreUtilisateur::ResultatFiltre(const TzrNoLigne* aNoLigne) {
+  if (IsIllisible()) RefuserIllisible();
   if (!IsApplicable()) return true;
   if (!zrChamp()) RefuserNonLie();
   const TzrModele* modele = GetModele();

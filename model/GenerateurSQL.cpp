@@ -1,9 +1,12 @@
 #include "model/GenerateurSQL.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "connectivity/Connexion.h"
+#include "core/Constants.h"
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "model/Champ.h"
@@ -212,6 +215,17 @@ Chaine ConstruireChaines(TzrTable* aDepart, std::vector<JointureTravail>& aJoint
   return resultat;
 }
 
+// Only the Data and report products write conditions into SQL; under any other product type
+// (none set: a program driving the library directly) every condition would be left out of the
+// query and its rows returned unfiltered. A query with an active condition is refused instead.
+void VerifierProduitPourFiltres(std::initializer_list<TzrFiltreGroupe*> aGroupes) {
+  if (IsProduitData() || IsProduitReport()) return;
+  for (TzrFiltreGroupe* groupe : aGroupes) {
+    if (groupe && groupe->GetIsActif())
+      throw ExceptionDetail(Msg(strrs_FiltresSansTypeProduit, IdentifiantEnum(GetProduitType())));
+  }
+}
+
 bool IsUtilisable(TzrFiltreGroupe* aGroupe, const TzrTableList* aTableList) {
   return aGroupe && aGroupe->IsBonPourSQL(aTableList);
 }
@@ -245,6 +259,19 @@ std::string TzrGenerateurSQL::GenererFROM(bool aIsAvecIndentation, const TzrCham
   std::vector<const TzrJointure*> jointures;
   if (zrJointureList)
     for (std::size_t i = 0; i < zrJointureList->Count(); ++i) jointures.push_back(zrJointureList->GetItem(i));
+
+  // An engine without full outer joins would only answer with a syntax error: say which join it is
+  // before anything is sent.
+  if (zrConnexion && !zrConnexion->IsJointureTotaleAutorisee()) {
+    for (const TzrJointure* j : jointures) {
+      if (j->TypeJointure() != tjTotale) continue;
+      const TzrTable* t1 = j->RetrouverTable1();
+      const TzrTable* t2 = j->RetrouverTable2();
+      throw ExceptionDetail(Msg(strrs_JointureTotaleNonSupportee, t1 ? t1->Alias() : std::string(),
+                                t2 ? t2->Alias() : std::string()),
+                            j->GetTexte());
+    }
+  }
 
   std::vector<TzrTable*> simples;
   std::vector<TzrTable*> externes;
@@ -323,6 +350,7 @@ std::string TzrGenerateurSQL::GenererWHERE(const TzrTableList* aTableUtiliseMode
                                            TzrFiltreGroupe* aReportFiltreWhere,
                                            TzrFiltreGroupe* aUtilisateurFiltreWhere,
                                            TzrFiltreGroupe* aSubsidiaireFiltreWhere) const {
+  VerifierProduitPourFiltres({aModeleFiltreWhere, aReportFiltreWhere, aUtilisateurFiltreWhere, aSubsidiaireFiltreWhere});
   const TzrTableList* tables = aTableUtiliseModeleSansChargementList;
   const bool hasJointure = zrJointureList && zrJointureList->HasJointureDansWhere();
   const bool hasGroupe = IsUtilisable(aModeleFiltreWhere, tables) || IsUtilisable(aReportFiltreWhere, tables) ||
@@ -353,6 +381,7 @@ std::string TzrGenerateurSQL::GenererHAVING(const TzrTableList* aTableUtiliseMod
                                             TzrFiltreGroupe* aReportFiltreHaving,
                                             TzrFiltreGroupe* aUtilisateurFiltreHaving,
                                             TzrFiltreGroupe* aSubsidiaireFiltreHaving) const {
+  VerifierProduitPourFiltres({aModeleFiltreHaving, aReportFiltreHaving, aUtilisateurFiltreHaving, aSubsidiaireFiltreHaving});
   if (!ClassHasClauseHAVING(aTableUtiliseModeleSansChargementList, aModeleFiltreHaving, aReportFiltreHaving,
                             aUtilisateurFiltreHaving, aSubsidiaireFiltreHaving))
     return {};

@@ -30,11 +30,11 @@ constexpr std::array<std::string_view, 14> kMasquesVantelo = {
     "0%",      "0.00%",    "m/d/yyyy h:mm", "m/d/yyyy", "d mmmm yyyy", "h:mm",
     "h:mm:ss", "[h]:mm:ss"};
 
-std::mutex gMutexClasse;
-std::shared_ptr<const TzrMasqueClass> gClasseMasque;
-std::mutex gMutexEtat;
-std::string gSeparateurDecimal;
-std::atomic<bool> gIsCharge{false};
+constinit std::mutex gMutexClasse;
+constinit std::shared_ptr<const TzrMasqueClass> gClasseMasque;
+constinit std::mutex gMutexEtat;
+constinit std::string gSeparateurDecimal;
+constinit std::atomic<bool> gIsCharge{false};
 
 std::string Remplacer(std::string aTexte, std::string_view aAncien, std::string_view aNouveau) {
   if (aAncien.empty()) return aTexte;
@@ -241,8 +241,7 @@ void TzrMasqueClass::ChargerMasqueAffichage(TzrTableur* aTableur) const {
     std::lock_guard verrou(gMutexEtat);
     gSeparateurDecimal = FormatMachine()->DecimalSeparator;
   }
-  TzrMasqueList& liste = MasqueListGlobale();
-  liste.Clear();
+  TzrMasqueList liste;
   if (IsProduitReport(GetProduitType())) {
     Registry registre(HKEY_CURRENT_USER);
     if (registre.OpenKeyReadOnly(CleRegistreMasqueAffichage())) {
@@ -253,8 +252,9 @@ void TzrMasqueClass::ChargerMasqueAffichage(TzrTableur* aTableur) const {
       }
     }
   }
-  gIsCharge = true;
   AjouterMasquesVantelo(liste);
+  PublierMasqueListGlobale(std::move(liste));
+  gIsCharge = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,9 +308,53 @@ void TzrMasqueList::SauverMasqueAffichageList() const {
 // ---------------------------------------------------------------------------------------------
 // Process-wide state
 
-TzrMasqueList& MasqueListGlobale() {
-  static TzrMasqueList liste;
-  return liste;
+TzrMasqueList TzrMasqueList::Copie() const {
+  TzrMasqueList copie;
+  for (const auto& masque : FItems) copie.Add(masque->Clone());
+  return copie;
+}
+
+namespace {
+
+struct ListeGlobale {
+  std::mutex mutex;
+  std::shared_ptr<const TzrMasqueList> liste = std::make_shared<const TzrMasqueList>();
+};
+
+ListeGlobale& Globale() {
+  static ListeGlobale globale;
+  return globale;
+}
+
+}  // namespace
+
+std::shared_ptr<const TzrMasqueList> MasqueListGlobale() {
+  ListeGlobale& globale = Globale();
+  std::lock_guard verrou(globale.mutex);
+  return globale.liste;
+}
+
+void PublierMasqueListGlobale(TzrMasqueList aListe) {
+  auto suivante = std::make_shared<const TzrMasqueList>(std::move(aListe));
+  ListeGlobale& globale = Globale();
+  std::lock_guard verrou(globale.mutex);
+  globale.liste = std::move(suivante);
+}
+
+std::unique_ptr<TzrMasque> MasqueGlobal(std::string_view aMasqueNatif,
+                                        const std::function<std::unique_ptr<TzrMasque>()>& aCreer) {
+  // Held while its mask is copied.
+  const std::shared_ptr<const TzrMasqueList> instantane = MasqueListGlobale();
+  if (const TzrMasque* masque = instantane->GetByMasqueNatif(aMasqueNatif)) return masque->Clone();
+  std::unique_ptr<TzrMasque> nouveau = aCreer();
+  ListeGlobale& globale = Globale();
+  std::lock_guard verrou(globale.mutex);
+  // Another thread may have added it meanwhile: its mask wins, the list keeps one per form.
+  if (const TzrMasque* masque = globale.liste->GetByMasqueNatif(aMasqueNatif)) return masque->Clone();
+  TzrMasqueList suivante = globale.liste->Copie();
+  suivante.Add(nouveau->Clone());
+  globale.liste = std::make_shared<const TzrMasqueList>(std::move(suivante));
+  return nouveau;
 }
 
 bool IsMasqueAffichageCharge() { return gIsCharge; }

@@ -7,8 +7,10 @@
 // Translation between the forms goes through the installed mask class, so that a spreadsheet
 // implementation can translate through its own application. The process-wide mask list holds
 // every mask met so far and the fourteen built-in ones; it is saved to the settings store only
-// on request.
+// on request. It changes as models load (on any thread): each change publishes a new immutable
+// list, as the regional settings do.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +97,8 @@ class TzrMasqueList {
   TzrMasque* Add(std::unique_ptr<TzrMasque> aMasque);
   TzrMasque* Insert(std::size_t aIndex, std::unique_ptr<TzrMasque> aMasque);
   void Clear() { FItems.clear(); }
+  // A list holding a copy of every mask, in order.
+  TzrMasqueList Copie() const;
   // Empties aListe, then adds every mask's shown text in list order, without "@" when asked.
   void RemplirFormatAffichageList(std::vector<TFormatAffichage>& aListe, bool aIsExclureTexte) const;
   // Replaces the stored list of the current user with this one: "Masque1", "Masque2", ...
@@ -105,14 +109,21 @@ class TzrMasqueList {
   std::vector<std::unique_ptr<TzrMasque>> FItems;
 };
 
-// The process-wide mask list; empty until the masks are loaded or a field meets a mask.
-TzrMasqueList& MasqueListGlobale();
+// The process-wide mask list, published as immutable snapshots: empty until the masks are loaded
+// or a field meets a mask. A reader keeps the masks of the snapshot it holds alive whatever other
+// threads publish meanwhile; never null.
+std::shared_ptr<const TzrMasqueList> MasqueListGlobale();
+// Publishes aListe as the process-wide list.
+void PublierMasqueListGlobale(TzrMasqueList aListe);
+// A copy of the process-wide mask of native form aMasqueNatif; when the list has none, the mask
+// aCreer gives joins it (a new snapshot) and a copy of it is returned.
+std::unique_ptr<TzrMasque> MasqueGlobal(std::string_view aMasqueNatif,
+                                        const std::function<std::unique_ptr<TzrMasque>()>& aCreer);
 // Whether the masks have been loaded in this process.
 bool IsMasqueAffichageCharge();
 // The decimal separator in force when the masks were last loaded ("" before).
 std::string SeparateurDecimalMasques();
-// Appends to the process-wide list the built-in masks it lacks, local forms from the current
-// regional settings.
+// Appends to aListe the built-in masks it lacks, local forms from the current regional settings.
 void AjouterMasquesVantelo(TzrMasqueList& aListe);
 
 }  // namespace vantelo

@@ -1,7 +1,13 @@
 #include "model/Modele.h"
 #include "model/ModeleDW.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -361,12 +367,44 @@ bool TzrModele::SupprimerTableEntrepot(const std::string& /*aNomTable*/, bool /*
 // ---------------------------------------------------------------------------------------------
 // Rename and delete
 
+namespace {
+
+// Moves aAncien to aNouveau unless aNouveau exists: a stray file under the new name is never
+// replaced. Throws ExceptionDetail when the move does not happen.
+void DeplacerSansRemplacer(const fs::path& aAncien, const fs::path& aNouveau) {
+  if (::renameat2(AT_FDCWD, aAncien.c_str(), AT_FDCWD, aNouveau.c_str(), RENAME_NOREPLACE) == 0) return;
+  int erreur = errno;
+  if (erreur == EINVAL || erreur == ENOSYS) {
+    // A file system without the exclusive rename: a hard link fails on an existing name too.
+    if (::link(aAncien.c_str(), aNouveau.c_str()) == 0) {
+      ::unlink(aAncien.c_str());
+      return;
+    }
+    erreur = errno;
+  }
+  if (erreur == EEXIST) throw ExceptionDetail(Msg(strrs_FichierModeleExisteDeja, aNouveau.string()));
+  throw ExceptionDetail(Msg(strrs_EcritureFichierImpossible, aNouveau.string()), std::strerror(erreur));
+}
+
+}  // namespace
+
 void TzrModele::SetNom(const std::string& aNom) {
   if (aNom == GetNom()) return;
   if (!IsNomFichierValide(aNom)) return;
   if (const auto* modeles = dynamic_cast<const TzrModeleList*>(List());
       modeles && modeles->IndexOfNomArbre(NomArbre(aNom), this) >= 0)
     throw ExceptionDetail(Msg(strrs_ModExistChanger));
+
+  // The disk is checked before anything changes: a file already under the new name (a stray
+  // document, a model of another program) is never overwritten, now or at the next save.
+  const TzrConnexion* connexion = Connexion();
+  const std::string dossier = connexion ? connexion->CheminRepertoire() : std::string();
+  const fs::path ancienChemin = CheminModele();
+  const fs::path nouveauChemin = dossier + aNom + ".mdl";
+  std::error_code ec;
+  const bool isAncienExistant = fs::exists(ancienChemin, ec);
+  if (fs::exists(nouveauChemin, ec) && !(isAncienExistant && fs::equivalent(ancienChemin, nouveauChemin, ec)))
+    throw ExceptionDetail(Msg(strrs_FichierModeleExisteDeja, nouveauChemin.string()));
 
   bool isTableExistante = false;
   if (FIsNommageAuto && ConnexionDW()) {
@@ -376,23 +414,30 @@ void TzrModele::SetNom(const std::string& aNom) {
       isTableExistante = false;
     }
   }
-
-  const std::string ancienChemin = CheminModele();
+  CurseurOccupe occupe;
+  const std::string ancienNom = GetNom();
   const std::string ancienneTable = FNomTableSQL.empty() ? std::string() : NomTableSQL(true);
-  TzrOwnerFormule::SetNom(aNom);
-  if (FIsNommageAuto) RegenererNomTableSQL(true);
 
-  const std::string nouveauChemin = CheminModele();
-  std::error_code ec;
-  if (fs::exists(ancienChemin, ec)) {
-    IProjetServices* projet = Projet();
-    if (projet && projet->GetIsSVN()) {
-      fs::copy_file(ancienChemin, nouveauChemin, fs::copy_options::overwrite_existing);
-      projet->SVNDelete(ancienChemin);
-      projet->SVNAdd(nouveauChemin);
-    } else {
-      fs::rename(ancienChemin, nouveauChemin);
-    }
+  // The file moves first; the name changes only once the document is under it.
+  IProjetServices* projet = Projet();
+  const bool isSVN = isAncienExistant && projet && projet->GetIsSVN();
+  if (isAncienExistant) {
+    if (isSVN) fs::copy_file(ancienChemin, nouveauChemin, fs::copy_options::none);
+    else DeplacerSansRemplacer(ancienChemin, nouveauChemin);
+  }
+  try {
+    TzrOwnerFormule::SetNom(aNom);
+    if (FIsNommageAuto) RegenererNomTableSQL(true);
+  } catch (...) {
+    // The model keeps its old name, and its document goes back under it.
+    TzrOwnerFormule::SetNom(ancienNom);
+    if (isSVN) fs::remove(nouveauChemin, ec);
+    else if (isAncienExistant) fs::rename(nouveauChemin, ancienChemin, ec);
+    throw;
+  }
+  if (isSVN) {
+    projet->SVNDelete(ancienChemin.string());
+    projet->SVNAdd(nouveauChemin.string());
   }
 
   if (isTableExistante && FIsNommageAuto) {

@@ -99,6 +99,7 @@ std::string TzrModele::MessageChampInexistant(const std::string& aNomChamp, cons
 ColumnRefreshReport TzrModele::MajzrChampList(bool aIsETL, TzrTable* aTable, bool aIsSupprimerChampSiSDK) {
   ColumnRefreshReport rapport;
   if (!aTable) return rapport;
+  CurseurOccupe occupe;
   std::unique_ptr<TzrChampList> base = ListerChampTableBD(*aTable);
   TzrChampList& colonnes = aTable->zrChampList();
   const bool isParIndex = IsUtiliseIndexPourRetrouverChamp();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 #include <pugixml.hpp>
@@ -39,7 +40,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::atomic<bool> gChargerImmediatement{true};
+constinit std::atomic<bool> gChargerImmediatement{true};
 
 constexpr std::string_view kProprietaireParDefaut = "Admin";
 constexpr std::string_view kLangueNone = "None";
@@ -144,19 +145,9 @@ bool TzrModele::SauverDocument() {
   const std::string chemin = CheminModele();
   std::error_code ec;
   fs::create_directories(fs::path(chemin).parent_path(), ec);
-  // Written beside the document and moved over it: a failed write never destroys the document
-  // already there, and the pending owner becomes the owner only once the document says so.
-  const std::string temporaire = chemin + ".tmp";
-  if (!SauverXML(document, temporaire)) {
-    fs::remove(temporaire, ec);
-    return false;
-  }
-  fs::rename(temporaire, chemin, ec);
-  if (ec) {
-    fs::remove(temporaire, ec);
-    MontrerMessageDetail(Msg(strrs_FichierLectureSeule, chemin), mtInformation, Boutons({mbOK}), ec.message());
-    return false;
-  }
+  // Replaced in one step: a failed write never destroys the document already there, and the
+  // pending owner becomes the owner only once the document says so.
+  if (!SauverXML(document, chemin)) return false;
   FIsModified = false;
   TzrPermission::SetProprietaire(ProprietaireModifie());
   return true;
@@ -430,8 +421,19 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
       } else if (isChampBI) {
         FzrChampBIList->Charger(this, element, aGererErreurChargement);
       } else if (nomElement == "TzrFiltreList" || nomElement == "TzrFiltreHaving") {
-        // Read whole before the current tree goes: a tree that does not read leaves it in place.
-        TzrFiltreGroupe* arbre = TzrFiltreList::ClassCharger(this, element, aGererErreurChargement);
+        // Nodes that do not read stay in the tree, unreadable: the model then refuses to run
+        // rather than run with less of its filter. A container that is no tree at all is kept
+        // whole by its root, with the same effect.
+        TzrFiltreGroupe* arbre = nullptr;
+        try {
+          arbre = TzrFiltreList::ClassCharger(this, element, aGererErreurChargement);
+        } catch (const std::exception& e) {
+          std::ostringstream texte;
+          element.print(texte, "", pugi::format_raw);
+          arbre = new TzrFiltreGroupe(this, nullptr, std::string(kNomRacineFiltre));
+          arbre->MarquerIllisible(texte.str(), e.what(), true);
+          signaler(nom + " : " + std::string(nomElement) + " : " + Msg(strrs_FiltreIllisible, e.what()));
+        }
         const bool isWhere = nomElement == "TzrFiltreList";
         TzrFiltreGroupe* ancien = isWhere ? zrFiltreWhere() : zrFiltreHaving();
         if (isWhere) SetzrFiltreWhere(arbre);

@@ -330,8 +330,12 @@ void TzrModele::TesterJointure() {
     std::unique_ptr<TzrQuery> query = pilote->CreerQuery();
     query->SetSQL(texte);
     TDataSet& donnees = query->DataSet();
-    donnees.Open();
-    const std::string nombre = donnees.Eof() ? std::string("0") : donnees.AsString(0);
+    std::string nombre;
+    {
+      CurseurOccupe occupe;
+      donnees.Open();
+      nombre = donnees.Eof() ? std::string("0") : donnees.AsString(0);
+    }
     donnees.Close();
     MontrerMessage(Msg(strrs_JointureRemonteElements, nombre), mtInformation, Boutons({mbOK}));
   } catch (const std::exception& e) {

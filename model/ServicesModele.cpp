@@ -11,11 +11,6 @@ void InstallerServicesModele() {
   InstallerFabriqueModeleList([]() -> std::unique_ptr<TzrModeleBaseList> { return std::make_unique<TzrModeleList>(); });
   InstallerFabriqueChampDicoList(
       []() -> std::unique_ptr<TzrChampDicoListBase> { return std::make_unique<TzrChampDicoList>(); });
-  EnregistrerClasseChamp("TzrChampDico", [](TzrComponent* aOwner, TzrList* aList) -> TzrChamp* {
-    auto* champ = new TzrChampDico(aOwner);
-    champ->SetList(aList);
-    return champ;
-  });
   InstallerLecteurStructureConnexion();
   InstallerRepercuterRenommageConnexion(
       [](TzrConnexion& aDW, TzrConnexion& aConnexion, const std::string& aAncienNom, const std::string& aNouveauNom) {

@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::size_t kLongueurMaxAliasSQL = 30;
 
-std::mutex gMutexLecteur;
+constinit std::mutex gMutexLecteur;
 // Made on first use: the reader may be installed while the library is being loaded, before this
 // file's globals would have been constructed.
 TLecteurStructureTable& LecteurStructure() {
@@ -181,7 +181,7 @@ void TzrTable::SetAlias(const std::string& aValeur) {
 }
 
 namespace {
-thread_local std::unordered_map<const TzrTable*, std::string>* gCacheAliasSQL = nullptr;
+constinit thread_local std::unordered_map<const TzrTable*, std::string>* gCacheAliasSQL = nullptr;
 }  // namespace
 
 ScopedAliasSQLCache::ScopedAliasSQLCache() {

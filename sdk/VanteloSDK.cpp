@@ -1,6 +1,7 @@
 // The deliverable shared library: every subsystem library linked into one.
 #include "core/Constants.h"
 #include "core/Journal.h"
+#include "core/ModuleFenetres.h"
 #include "model/ServicesModele.h"
 
 namespace vantelo {
@@ -13,5 +14,9 @@ namespace {
 [[maybe_unused]] const bool gServicesInstalles = (InstallerServicesModele(), true);
 // Running headless, the messages the library would show go to the journal.
 [[maybe_unused]] const bool gJournalInstalle = (InstallJournalAsHeadlessSink(), true);
+// Windows when a display is there or the setting asks, from the module in this library's own
+// folder; headless otherwise, the journal saying why.
+[[maybe_unused]] const bool gFenetresChoisies =
+    (ChoisirServiceFenetres(DossierObjetPartage(reinterpret_cast<const void*>(&VanteloSDKVersion))), true);
 }  // namespace
 }  // namespace vantelo

@@ -28,9 +28,11 @@ std::int64_t Value::AsInteger() const {
   struct Visitor {
     std::int64_t operator()(std::monostate) const { return 0; }
     std::int64_t operator()(std::int64_t v) const { return v; }
-    std::int64_t operator()(double v) const { return static_cast<std::int64_t>(std::llround(v)); }
+    std::int64_t operator()(double v) const { return detail::DoubleToInteger(v, detail::FormatDouble(v)); }
     std::int64_t operator()(const std::string& v) const { return detail::TextToInteger(v); }
-    std::int64_t operator()(DateTime v) const { return static_cast<std::int64_t>(std::floor(v.serial)); }
+    std::int64_t operator()(DateTime v) const {
+      return detail::DoubleToInteger(std::floor(v.serial), detail::FormatDouble(v.serial));
+    }
     std::int64_t operator()(const Blob& v) const { return detail::TextToInteger(v.bytes); }
   };
   return std::visit(Visitor{}, FData);
@@ -368,26 +370,66 @@ ColumnType TypeFromName(std::string_view type_name) {
   return ColumnType::Text;
 }
 
+namespace {
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+[[noreturn]] void ThrowUnreadable(std::string_view text) {
+  throw ExceptionDetail(Msg(strrs_ValeurIllisible, text), std::string(text));
+}
+
+}  // namespace
+
 std::int64_t TextToInteger(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  text = TrimBlanks(text);
+  if (text.empty()) return 0;
+  std::string_view digits = text;
+  if (digits.front() == '+') digits.remove_prefix(1);
   std::int64_t value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec == std::errc() && (ptr == text.data() + text.size() || *ptr != '.')) return value;
-  return static_cast<std::int64_t>(std::llround(TextToDouble(text)));
+  const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec == std::errc() && ptr == digits.data() + digits.size()) return value;
+  // "12.6", "2e+20": the whole text as a number, which must fit.
+  return DoubleToInteger(TextToDouble(text), text);
+}
+
+std::int64_t DoubleToInteger(double value, std::string_view text) {
+  // 2^63 is the first double out of range on either side of the cast.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (!std::isfinite(value) || value >= kLimit || value < -kLimit) ThrowUnreadable(text);
+  const double rounded = std::round(value);
+  if (rounded >= kLimit || rounded < -kLimit) ThrowUnreadable(text);
+  return static_cast<std::int64_t>(rounded);
 }
 
 double TextToDouble(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  text = TrimBlanks(text);
+  if (text.empty()) return 0;
+  std::string_view number = text;
+  if (number.front() == '+') number.remove_prefix(1);
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec == std::errc() && ptr == text.data() + text.size()) return value;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec == std::errc() && ptr == number.data() + number.size()) return value;
   if (auto serial = ParseIsoDateTime(text)) return *serial;
-  return ec == std::errc() ? value : 0;
+  ThrowUnreadable(text);
 }
 
 double TextToDateTime(std::string_view text) {
   if (auto serial = ParseIsoDateTime(text)) return *serial;
   return TextToDouble(text);
+}
+
+std::string FormatDoubleText(double value) {
+  if (!std::isfinite(value)) return FormatDouble(value);
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  // The machine's locale plays no part: "." stays the decimal point.
+  for (char* c = buffer; *c; ++c)
+    if (*c == ',') *c = '.';
+  return buffer;
 }
 
 std::string FormatDouble(double value) {

@@ -188,7 +188,8 @@ class Session {
   std::unique_ptr<ResultSet> Query(std::string_view sql, std::span<const Value> params = {});
   std::unique_ptr<ResultSet> Query(std::string_view sql, std::initializer_list<Value> params);
 
-  // Explicit transactions; outside them every statement commits on its own.
+  // Explicit transactions; outside them every statement commits on its own. Commit throws
+  // ExceptionDetail when the engine rolled the transaction back instead.
   virtual void StartTransaction() = 0;
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
@@ -199,6 +200,10 @@ class Session {
   virtual std::vector<ColumnInfo> ListColumns(std::string_view table) = 0;
   virtual std::vector<IndexInfo> ListIndexes(std::string_view table) = 0;
   virtual PrimaryKeyInfo GetPrimaryKey(std::string_view table) = 0;
+
+  // Whether the link to the server broke under the session (server restart, killed backend):
+  // nothing more can run on it, and a new session is needed.
+  virtual bool IsConnectionLost() const { return false; }
 
   // Asks the engine to stop the statement running on this session; callable from any thread.
   // The running call then throws QueryCancelled. Does nothing when no statement runs.
@@ -224,7 +229,13 @@ struct ConnectionSpec {
   std::string password;
   std::string charset;         // Firebird lc_ctype, MySQL connection character set
   int sql_dialect = 3;         // Firebird only
+  // PostgreSQL only: the order ("DMY", "MDY" or "YMD") in which the server reads the day, month and
+  // year of a date literal; empty leaves the server's own.
+  std::string date_order;
   std::string client_library;  // overrides the client library's file name
+  // SQLite only: whether a missing file is created empty. The driver layer's connections open an
+  // existing database only, so that a mistyped path fails instead of showing an empty database.
+  bool create_missing = true;
 };
 
 // Opens a session; throws ExceptionDetail (the database's own message as detail) when the client

@@ -62,13 +62,20 @@ std::string Upper(std::string_view text);
 // Trailing blanks removed (catalogues padded to a fixed width).
 std::string TrimRight(std::string_view text);
 
-// Conversions used by the typed readers of engines that hand out text.
+// Conversions used by the typed readers of engines that hand out text: the whole text must read
+// (an empty text gives 0), else ExceptionDetail.
 std::int64_t TextToInteger(std::string_view text);
 double TextToDouble(std::string_view text);
 double TextToDateTime(std::string_view text);
 
-// A text form of a double that reads back to the same value.
+// A double as a whole number, rounded; throws ExceptionDetail naming `text` when out of range.
+std::int64_t DoubleToInteger(double value, std::string_view text);
+
+// A text form of a double that reads back to the same value (for values sent to an engine).
 std::string FormatDouble(double value);
+// The text a user is shown of a double read back: 15 significant digits, so that a decimal value
+// stored in binary reads as it was written (2410.2, not 2410.1999999999994).
+std::string FormatDoubleText(double value);
 
 // A table or column name for generated SQL: a plain identifier stays bare (so that the engine's
 // own case rules apply), anything else is quoted with `open`/`close`, the closing quote doubled.

@@ -11,8 +11,8 @@
 namespace vantelo {
 namespace {
 
-std::mutex gMutexInstance;
-std::unique_ptr<TfBaseDonnee> gInstance;
+constinit std::mutex gMutexInstance;
+constinit std::unique_ptr<TfBaseDonnee> gInstance;
 
 // The dataset type that shows a calculated field of a value type.
 TFieldType TypeChampCalcule(TChampType aType) {

@@ -81,10 +81,14 @@ std::string BibliothequeClient(backends::Engine aEngine) {
 }
 
 void TzrNativeConnection::Open() {
-  if (FSession) return;
+  if (IsConnected()) return;
+  // A link the server broke (restart, killed backend) is opened again, once per open.
+  FSession.reset();
   if (!FErreurLiaison.empty()) throw ExceptionDetail(FErreurLiaison);
   backends::ConnectionSpec spec = FSpec;
   if (spec.client_library.empty()) spec.client_library = BibliothequeClient(spec.engine);
+  // The server reads date literals in the order the dialect writes them.
+  if (spec.engine == backends::Engine::PostgreSQL && Owner()) spec.date_order = Owner()->SyntaxeSQL().FormatDate;
   auto session = backends::OpenSession(spec);
   if (!FSchema.empty() && session->GetEngine() == backends::Engine::PostgreSQL)
     session->Query("SELECT set_config('search_path', ?, false)", {backends::Value(FSchema)})->FetchAll();
@@ -127,7 +131,9 @@ void TzrNativeConnection::LierMoteur(backends::Engine aEngine, const StringList&
       // A data source name, or a whole connection string.
       if (database.find('=') == std::string::npos) database = "DSN=" + database;
       break;
-    case backends::Engine::SQLite: break;
+    case backends::Engine::SQLite:
+      FSpec.create_missing = false;
+      break;
   }
   FSpec.database = database;
 }

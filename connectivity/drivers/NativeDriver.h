@@ -27,7 +27,11 @@ class TzrNativeConnection : public TzrConnection {
   ~TzrNativeConnection() override;
 
   void SQLTableBeforeOpen(TDataSet& aDataSet) override;
-  bool IsConnected() const override { return FSession != nullptr; }
+  // A session whose link the server broke counts as closed, unless a transaction was under way on
+  // it (its work is lost, and the caller must hear of it rather than go on with a new session).
+  bool IsConnected() const override {
+    return FSession != nullptr && (!FSession->IsConnectionLost() || FSession->InTransaction());
+  }
   void RafraichirNomTableListClassique(StringList& aListe) override;
   void Open() override;
   void Close() override;

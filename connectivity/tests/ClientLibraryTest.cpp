@@ -90,7 +90,12 @@ TEST(BibliothequeClient, MissingLibraryFailsClearlyThroughTheDrivers) {
 TEST(BibliothequeClient, TheUsualLibraryServesAgainOnceTheSettingIsGone) {
   TestProjet projet;
   TzrConnexion* connexion = projet.Ajouter("Source", "SQLite");
-  connexion->SetParametreCommaText(StringList({"Database=" + (projet.Dossier.Path() / "v.db").string()}).CommaText());
+  // A source connection opens an existing database only.
+  backends::ConnectionSpec base;
+  base.engine = backends::Engine::SQLite;
+  base.database = (projet.Dossier.Path() / "v.db").string();
+  backends::OpenSession(base);
+  connexion->SetParametreCommaText(StringList({"Database=" + base.database}).CommaText());
   {
     ScopedBibliotheque absente(backends::Engine::SQLite);
     EXPECT_THROW(connexion->zrConnectionSource()->Open(), ExceptionDetail);

@@ -1,6 +1,9 @@
 #include "connectivity/ConnexionDocument.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -124,8 +127,17 @@ TEST(ConnexionDocument, FailedSaveIsReportedAndKeepsTheOwnerAndTheOldDocument) {
 
   conn->SetProprietaireModifie("Paul");
   conn->Description = "changée";
-  fs::create_directories(conn->GetFichierConnexion() + ".tmp");  // the write cannot happen
-  EXPECT_FALSE(conn->Sauver());
+  // The new document cannot be written whole (a file-size limit, as a full disk would do).
+  struct rlimit ancienne {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+  const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = ancienne;
+  limite.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  const bool isSauve = conn->Sauver();
+  ::setrlimit(RLIMIT_FSIZE, &ancienne);
+  std::signal(SIGXFSZ, ancienSignal);
+  EXPECT_FALSE(isSauve);
   EXPECT_EQ(ui->dialogues.size(), 1u);
   EXPECT_EQ(conn->Proprietaire(), "Marie");
   EXPECT_EQ(Lire(conn->GetFichierConnexion()), avant);

@@ -9,7 +9,11 @@
 #include "connectivity/ParametresDefaut.h"
 #include "connectivity/drivers/UniDACDriver.h"
 #include "connectivity/tests/DriverSupport.h"
+#include "core/Editeur.h"
+#include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/Registry.h"
+#include "core/tests/SettingsSandbox.h"
 #include "core/Systeme.h"
 
 namespace vantelo::testing {
@@ -25,6 +29,21 @@ class DossierDonnees {
  private:
   TempDir FDossier;
 };
+
+TEST(BaseIntegree, DataFolderComesFromTheSettingsAndACorruptHiveIsAnError) {
+  ScopedSettingsFolders dossiers;
+  unsetenv("VANTELO_DATA_DIR");
+  const std::filesystem::path reglee = dossiers.Path() / "donnees";
+  {
+    Registry utilisateur(HKEY_CURRENT_USER);
+    ASSERT_TRUE(utilisateur.OpenKey(CleRegistreParametre(), true));
+    utilisateur.WriteString("RepertoireDonnees", reglee.string());
+  }
+  EXPECT_EQ(RepertoireDonnees(), reglee.string() + "/");
+  // A damaged hive never sends the user to the default folder, other databases than the set ones.
+  WriteFileText(HiveFile(HKEY_CURRENT_USER), "[a\n");
+  EXPECT_THROW(RepertoireDonnees(), ExceptionDetail);
+}
 
 TEST(BaseIntegree, WarehouseIsAnEmbeddedDialectOneFileWithTheBooleanDomain) {
   DossierDonnees donnees;

@@ -18,7 +18,11 @@ AccesPilote AccesPour(const backends::testing::BackendCase& aCas, const std::fil
       acces.isIB = true;
       acces.parametres.SetValue("User_name", "SYSDBA");
       break;
-    case backends::Engine::SQLite: acces.couche = "SQLite"; break;
+    case backends::Engine::SQLite:
+      // The driver opens existing databases only: the test's own is made here.
+      backends::OpenSession(spec);
+      acces.couche = "SQLite";
+      break;
     case backends::Engine::PostgreSQL:
     case backends::Engine::MySQL:
       acces.couche = aCas.engine == backends::Engine::MySQL ? "MySQL" : "PostgreSQL";

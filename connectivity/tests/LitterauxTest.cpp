@@ -210,17 +210,20 @@ TEST_F(Literals, FileConnectionKeepsTheDateAsTyped) {
                ExceptionDetail);
 }
 
-TEST_F(Literals, UnknownDateOrderShowsAMessageAndGivesNothing) {
+TEST_F(Literals, UnknownDateOrderRaisesInsteadOfWritingAnEmptyLiteral) {
   testing::ScopedScriptedUI ui;
   TSyntaxeSQL s = Dialecte("Oracle");
   s.FormatDate = "DDMMYY";
-  EXPECT_EQ(FormaterValeur(s, "Oracle", "", "05/03/2017", ftzrDate, opEgal, aAucune, false, false, false, true), "");
-  EXPECT_EQ(
-      FormaterValeur(s, "Oracle", "", "05/03/2017 10:00", ftzrDateTime, opEgal, aAucune, false, false, false, true),
-      "");
-  ASSERT_EQ(ui->dialogues.size(), 2u);
-  EXPECT_EQ(ui->dialogues[0].message, Msg(strrs_FormatDateIncorrect));
-  EXPECT_EQ(ui->dialogues[0].type, mtInformation);
+  for (const char* valeur : {"05/03/2017", "05/03/2017 10:00"}) {
+    try {
+      FormaterValeur(s, "Oracle", "", valeur, std::string_view(valeur).size() > 10 ? ftzrDateTime : ftzrDate, opEgal,
+                     aAucune, false, false, false, true);
+      ADD_FAILURE() << valeur;
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(e.Message(), Msg(strrs_FormatDateIncorrect));
+    }
+  }
+  EXPECT_TRUE(ui->dialogues.empty());
   // Times carry no date part, so the order is not needed.
   EXPECT_EQ(FormaterValeur(s, "Oracle", "", "10:00", ftzrTime, opEgal, aAucune, false, false, false, true),
             "TO_DATE('10:0:0','DD/MM/YYYY HH24:MI:SS')");

@@ -156,6 +156,24 @@ TEST(TzrComponent, GetItemOutOfRangeThrows) {
   EXPECT_THROW(liste.GetItem(0), std::out_of_range);
 }
 
+TEST(TzrList, MoveWithinTheListAndRefusesAnIndexOutOfRangeKeepingEveryItem) {
+  Racine r;
+  TzrComponent* a = r.Ajouter("a");
+  TzrComponent* b = r.Ajouter("b");
+  TzrComponent* c = r.Ajouter("c");
+  r.liste.Move(0, 2);
+  EXPECT_EQ(r.liste[0], b);
+  EXPECT_EQ(r.liste[1], c);
+  EXPECT_EQ(r.liste[2], a);
+  // The destination is an index of the list as it ends up: 0..Count-1.
+  EXPECT_THROW(r.liste.Move(0, 3), std::out_of_range);
+  EXPECT_THROW(r.liste.Move(3, 0), std::out_of_range);
+  ASSERT_EQ(r.liste.Count(), 3u);
+  EXPECT_EQ(r.liste[0], b);
+  EXPECT_EQ(r.liste[1], c);
+  EXPECT_EQ(r.liste[2], a);
+}
+
 TEST(TzrComponent, NomEtTraduction) {
   Racine r;
   TzrComponent* c = r.Ajouter("Ventes");

@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <iterator>
 #include <optional>
 
 #include "core/Exception.h"
+#include "core/EcritureAtomique.h"
 #include "core/Fichiers.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
@@ -264,6 +267,14 @@ TEST(FichiersTest, FileNamesWithForbiddenCharactersAreRefused) {
   EXPECT_EQ(ui->dialogues[0].type, mtInformation);
   EXPECT_EQ(ui->dialogues[0].boutons, Boutons({mbOK}));
   EXPECT_EQ(ui->dialogues[0].message, Msg(strrs_CaractereInterdit));
+  // Names that stand for no file of their own: a document under them would be the folder's
+  // ".mdl" or land beside the folder.
+  ui->dialogues.clear();
+  for (const char* nom : {"", ".", ".."}) EXPECT_FALSE(IsNomFichierValide(nom)) << '"' << nom << '"';
+  ASSERT_EQ(ui->dialogues.size(), 3u);
+  EXPECT_EQ(ui->dialogues[2].message, Msg(strrs_NomFichierInvalide, ".."));
+  EXPECT_TRUE(IsNomFichierValide("..."));
+  EXPECT_TRUE(IsNomFichierValide(".cache"));
 }
 
 TEST(FichiersTest, SaveXmlReportsFailures) {
@@ -279,6 +290,43 @@ TEST(FichiersTest, SaveXmlReportsFailures) {
   EXPECT_EQ(ui->dialogues[0].message, Msg(strrs_FichierLectureSeule, impossible));
   EXPECT_EQ(ui->dialogues[0].type, mtInformation);
   EXPECT_TRUE(ui->dialogues[0].detail.has_value());
+}
+
+// No temporary file is left in the folder, whatever happened.
+std::vector<std::string> Entrees(const fs::path& aDossier) {
+  std::vector<std::string> noms;
+  for (const auto& entree : fs::directory_iterator(aDossier)) noms.push_back(entree.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+TEST(FichiersTest, AtomicReplacementKeepsPermissionsAndLeavesTheOldFileOnFailure) {
+  testing::TempDir dir;
+  const fs::path fichier = dir / "Ventes.mdl";
+  RemplacerFichierAtomique(fichier, "un", 0640);
+  EXPECT_EQ(Contenu(fichier), "un");
+  EXPECT_EQ(fs::status(fichier).permissions() & fs::perms::all, fs::perms(0640));
+  fs::permissions(fichier, fs::perms(0604));
+  RemplacerFichierAtomique(fichier, "deux");
+  EXPECT_EQ(Contenu(fichier), "deux");
+  EXPECT_EQ(fs::status(fichier).permissions() & fs::perms::all, fs::perms(0604));
+  EXPECT_EQ(Entrees(dir.Path()), std::vector<std::string>{"Ventes.mdl"});
+
+  // The rename cannot replace a folder holding files: the folder and its content stay, and the
+  // temporary file is gone.
+  const fs::path dossier = dir / "Occupe.mdl";
+  fs::create_directory(dossier);
+  std::ofstream(dossier / "garde") << "g";
+  try {
+    RemplacerFichierAtomique(dossier, "x");
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_EcritureFichierImpossible, dossier.string()));
+    EXPECT_FALSE(e.Detail().empty());
+  }
+  EXPECT_EQ(Contenu(dossier / "garde"), "g");
+  EXPECT_EQ(Entrees(dir.Path()), (std::vector<std::string>{"Occupe.mdl", "Ventes.mdl"}));
+  EXPECT_THROW(RemplacerFichierAtomique(dir / "absent" / "a.mdl", "x"), ExceptionDetail);
 }
 
 TEST(FichiersTest, ExtractNodeConsumesTheElement) {

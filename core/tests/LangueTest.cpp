@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/Messages.h"
 #include "core/tests/SettingsSandbox.h"
@@ -17,6 +21,34 @@ using testing::ScopedSettingsFolders;
 using testing::WriteFileText;
 
 constexpr const char* kParametre = "Software\\Meridane\\Vantelo5\\Parametre";
+
+// The locale variables, emptied for the test and put back after it.
+class ScopedLocale {
+ public:
+  ScopedLocale() {
+    for (std::size_t i = 0; i < std::size(kNoms); ++i) {
+      if (const char* valeur = std::getenv(kNoms[i])) FAnciennes[i] = valeur;
+      unsetenv(kNoms[i]);
+    }
+  }
+  ~ScopedLocale() {
+    for (std::size_t i = 0; i < std::size(kNoms); ++i) {
+      if (FAnciennes[i]) setenv(kNoms[i], FAnciennes[i]->c_str(), 1);
+      else unsetenv(kNoms[i]);
+    }
+  }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+  // nullptr unsets the variable.
+  static void Set(const char* aNom, const char* aValeur) {
+    if (aValeur) setenv(aNom, aValeur, 1);
+    else unsetenv(aNom);
+  }
+
+ private:
+  static constexpr const char* kNoms[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::optional<std::string> FAnciennes[std::size(kNoms)];
+};
 
 class LangueTest : public ::testing::Test {
  protected:
@@ -33,6 +65,7 @@ class LangueTest : public ::testing::Test {
     write(registry);
   }
 
+  ScopedLocale locale;
   ScopedSettingsFolders folders;
   ScopedProduitType produit{pBuilder};
 };
@@ -78,6 +111,64 @@ TEST_F(LangueTest, LanguageComesFromTheParameterKey) {
     EXPECT_EQ(IndexLangue(), c.index);
     EXPECT_EQ(LangueActive(), c.langueApres);
   }
+}
+
+TEST_F(LangueTest, WithNothingStoredTheLocaleDecides) {
+  struct Case {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    int langue;
+  };
+  const std::vector<Case> cases = {
+      {nullptr, nullptr, nullptr, kLangueFrancais},
+      {nullptr, nullptr, "en_GB.UTF-8", kLangueAnglais},
+      {nullptr, nullptr, "es_ES.UTF-8", kLangueEspagnol},
+      {nullptr, nullptr, "fr_CA.UTF-8", kLangueFrancais},
+      {nullptr, nullptr, "en", kLangueAnglais},
+      {nullptr, nullptr, "es_MX@euro", kLangueEspagnol},
+      {nullptr, nullptr, "de_DE.UTF-8", kLangueFrancais},
+      {nullptr, nullptr, "C.UTF-8", kLangueFrancais},
+      {nullptr, nullptr, "POSIX", kLangueFrancais},
+      {nullptr, nullptr, "english", kLangueFrancais},
+      {nullptr, "es_ES.UTF-8", "en_US.UTF-8", kLangueEspagnol},
+      {nullptr, "", "en_US.UTF-8", kLangueAnglais},
+      {"en_US.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", kLangueAnglais},
+      {"C", nullptr, "en_US.UTF-8", kLangueFrancais},
+  };
+  for (const bool avecCle : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(avecCle ? "empty key, " : "no key, ") + (c.lcAll ? c.lcAll : "-") + " " +
+                   (c.lcMessages ? c.lcMessages : "-") + " " + (c.lang ? c.lang : "-"));
+      Registry(HKEY_CURRENT_USER).DeleteKey(kParametre);
+      if (avecCle) Ecrire([](Registry&) {});
+      ScopedLocale::Set("LC_ALL", c.lcAll);
+      ScopedLocale::Set("LC_MESSAGES", c.lcMessages);
+      ScopedLocale::Set("LANG", c.lang);
+      ActiverLangue(c.langue == kLangueAnglais ? kLangueEspagnol : kLangueAnglais);
+      InitialiserLangue();
+      EXPECT_EQ(IndexLangue(), c.langue);
+      EXPECT_EQ(LangueActive(), c.langue);
+    }
+  }
+}
+
+TEST_F(LangueTest, AStoredChoiceWinsOverTheLocale) {
+  ScopedLocale::Set("LANG", "en_US.UTF-8");
+  ScopedLocale::Set("LC_ALL", "es_ES.UTF-8");
+  Ecrire([](Registry& r) { r.WriteInteger("Langue", 1); });
+  InitialiserLangue();
+  EXPECT_EQ(LangueActive(), kLangueFrancais);
+  // A stored value that cannot be read as a number is still a choice: French, not the locale's.
+  Ecrire([](Registry& r) { r.WriteString("Langue", "Anglais"); });
+  ActiverLangue(kLangueEspagnol);
+  InitialiserLangue();
+  EXPECT_EQ(LangueActive(), kLangueFrancais);
+  // Out of range: the language in force stays, whatever the locale says.
+  Ecrire([](Registry& r) { r.WriteInteger("Langue", 7); });
+  ActiverLangue(kLangueAnglais);
+  InitialiserLangue();
+  EXPECT_EQ(LangueActive(), kLangueAnglais);
 }
 
 TEST_F(LangueTest, FirstStartIsFrenchWhenTheIndexIsOutOfRange) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "core/Exception.h"
+#include "core/Systeme.h"
 #include "core/tests/SettingsSandbox.h"
 
 namespace vantelo {
@@ -16,25 +21,62 @@ constexpr const char* kParametre = "Software\\Meridane\\Vantelo5\\Parametre";
 
 class ProjetRegistreTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetRunsInBackground(false); }
+  void TearDown() override { SetParametresProgramme({}); }
   ScopedSettingsFolders folders;
   ScopedProduitType produit{pBuilder};
 };
 
-TEST_F(ProjetRegistreTest, DefaultHiveFollowsTheProductType) {
-  const std::tuple<TProduitType, bool, RootKey> cases[] = {
-      {pAucun, false, HKEY_CURRENT_USER},         {pBuilder, false, HKEY_CURRENT_USER},
-      {pData, true, HKEY_CURRENT_USER},           {pConsole, false, HKEY_USERS},
-      {pIntake, false, HKEY_LOCAL_MACHINE},       {pIntakeWin, false, HKEY_LOCAL_MACHINE},
-      {pMessengerRun, false, HKEY_LOCAL_MACHINE}, {pMessengerRunWin, false, HKEY_LOCAL_MACHINE},
-      {pMessenger, false, HKEY_CURRENT_USER},     {pMessenger, true, HKEY_LOCAL_MACHINE},
+TEST_F(ProjetRegistreTest, DefaultHiveFollowsTheProductTypeAndTheRunnerArguments) {
+  const std::tuple<TProduitType, std::vector<std::string>, RootKey> cases[] = {
+      {pAucun, {}, HKEY_CURRENT_USER},
+      {pBuilder, {"/run"}, HKEY_CURRENT_USER},
+      {pData, {"/icon"}, HKEY_CURRENT_USER},
+      {pConsole, {}, HKEY_USERS},
+      {pIntake, {}, HKEY_LOCAL_MACHINE},
+      {pIntakeWin, {}, HKEY_LOCAL_MACHINE},
+      {pMessengerRun, {}, HKEY_LOCAL_MACHINE},
+      {pMessengerRunWin, {}, HKEY_LOCAL_MACHINE},
+      {pMessenger, {}, HKEY_CURRENT_USER},
+      {pMessenger, {"Classeur.xlsx"}, HKEY_CURRENT_USER},
+      {pMessenger, {"x", "/RUN"}, HKEY_LOCAL_MACHINE},
+      {pMessenger, {"/Icon"}, HKEY_LOCAL_MACHINE},
+      {pMessenger, {"/iconx"}, HKEY_CURRENT_USER},
   };
-  for (const auto& [type, background, expected] : cases) {
+  for (const auto& [type, arguments, expected] : cases) {
     SCOPED_TRACE(static_cast<int>(type));
     SetProduitType(type);
-    SetRunsInBackground(background);
+    SetParametresProgramme(arguments);
     EXPECT_EQ(ClassGetRootKeyParDefaut(), expected);
   }
+}
+
+TEST_F(ProjetRegistreTest, RunnerTests) {
+  const std::tuple<TProduitType, std::vector<std::string>, bool, bool> cases[] = {
+      {pMessengerRunWin, {}, true, false}, {pMessengerRun, {}, false, true}, {pMessenger, {"/run"}, true, false},
+      {pBuilder, {"/icon"}, false, true},  {pMessenger, {}, false, false},
+  };
+  for (const auto& [type, arguments, runWin, tacheFond] : cases) {
+    SetProduitType(type);
+    SetParametresProgramme(arguments);
+    EXPECT_EQ(ClassGetIsRunWin(), runWin);
+    EXPECT_EQ(ClassGetIsTacheFond(), tacheFond);
+  }
+}
+
+TEST_F(ProjetRegistreTest, ConnectionAndUpdateKeysAreOpenedReadOnlyAndNeverCreatedWhenReading) {
+  for (auto ouvrir : {&ClassOuvrirRegistreConnexion, &ClassOuvrirRegistreMiseaJour}) {
+    EXPECT_EQ(ouvrir(true, false, HKEY_CURRENT_USER), nullptr);
+    auto writer = ouvrir(true, true, HKEY_CURRENT_USER);
+    ASSERT_NE(writer, nullptr);
+    writer->WriteString("X", "1");
+    auto reader = ouvrir(true, false, HKEY_CURRENT_USER);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->IsReadOnly());
+  }
+  EXPECT_EQ(ClassOuvrirRegistreConnexion(true, false, HKEY_CURRENT_USER)->CurrentPath(),
+            "Software\\Meridane\\Vantelo5\\Connexion");
+  EXPECT_EQ(ClassOuvrirRegistreMiseaJour(true, false, HKEY_CURRENT_USER)->CurrentPath(),
+            "Software\\Meridane\\Vantelo5\\MiseaJour");
 }
 
 TEST_F(ProjetRegistreTest, ReadingNeverCreatesTheKeyWritingDoes) {

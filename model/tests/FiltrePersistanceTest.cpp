@@ -199,28 +199,48 @@ TEST_F(Persistance, MalformedTreesAreReportedOrRefused) {
                          Msg(strrs_FiltreIntrouvable, "Absent"), Msg(strrs_FiltreIntrouvable, "Boucle"),
                          Msg(strrs_FiltreIntrouvable, "Boucle"), Msg(strrs_ErrFiltreGroupeParentNonDefini)}));
 
-  // What cannot be read at all throws, and nothing read stays behind (the sanitizer checks).
+  // A container whose first node is no group is no tree: it throws, and nothing read stays
+  // behind (the sanitizer checks).
+  try {
+    Relire("<M><TzrFiltreList>" + condition("") + fin);
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ErrFiltreGroupeParentNonDefini));
+  }
+
+  // A node that does not read is reported and stays at its place, unreadable, and its element is
+  // written back as it was read: a condition dropped from an AND group would let more rows in.
   struct Cas {
-    std::string texte, message;
+    std::string element, erreur;
   };
   for (const Cas& c : std::vector<Cas>{
-           {"<M><TzrFiltreList>" + condition("") + fin, Msg(strrs_ErrFiltreGroupeParentNonDefini)},
-           {debut + condition("Racine", "<Operateur>opInconnu</Operateur>") + fin, ""},
-           {debut + condition("Racine", "<ChoixType>cRien</ChoixType>") + fin, ""},
-           {debut + "<TzrFiltre><GroupeParent>Racine</GroupeParent><zrTable>Z</zrTable></TzrFiltre>" + fin,
+           {condition("Racine", "<Operateur>opInconnu</Operateur>"),
+            Msg(strrs_IdentifiantEnumInconnu, "opInconnu", "TFiltreOperateurType")},
+           {condition("Racine", "<ChoixType>cRien</ChoixType>"), Msg(strrs_IdentifiantEnumInconnu, "cRien", "TChoixType")},
+           {"<TzrFiltre><GroupeParent>Racine</GroupeParent><zrTable>Z</zrTable></TzrFiltre>",
             Msg(strrs_TableIntrouvableDsModele, "Z", "Base/Ventes")},
-           {debut + "<TzrFiltre><GroupeParent>Racine</GroupeParent><zrChamp>ABSENT</zrChamp></TzrFiltre>" + fin,
+           {"<TzrFiltre><GroupeParent>Racine</GroupeParent><zrChamp>ABSENT</zrChamp></TzrFiltre>",
             Msg(strrs_ChpIntrouvableDansModele, "ABSENT", "Base/Ventes")},
-           {debut + "<TzrFiltreInconnu/>" + fin, Msg(strrs_FiltreIntrouvable, "TzrFiltreInconnu")},
+           {"<TzrFiltreInconnu><GroupeParent>Racine</GroupeParent><Poids>3</Poids></TzrFiltreInconnu>",
+            Msg(strrs_FiltreIntrouvable, "TzrFiltreInconnu")},
        }) {
-    try {
-      Relire(c.texte);
-      ADD_FAILURE() << c.texte;
-    } catch (const ExceptionDetail& e) {
-      if (!c.message.empty()) {
-        EXPECT_EQ(e.Message(), c.message);
-      }
-    }
+    std::vector<std::string> messages;
+    TzrFiltreGroupe* lu = Relire(debut + c.element + condition("Racine") + fin, &messages);
+    EXPECT_EQ(messages, std::vector<std::string>{Msg(strrs_FiltreIllisible, c.erreur)}) << c.element;
+    ASSERT_EQ(lu->zrFiltreList()->Count(), 3u) << c.element;  // the two conditions and their separator
+    const TzrFiltreGeneral* illisible = lu->zrFiltreList()->GetItem(0);
+    EXPECT_TRUE(illisible->IsIllisible());
+    EXPECT_EQ(illisible->ErreurChargement(), c.erreur);
+    EXPECT_EQ(lu->PremierIllisible(), illisible);
+    EXPECT_FALSE(lu->zrFiltreList()->GetItem(2)->IsIllisible());
+    EXPECT_NE(Sauver(*lu).find(c.element), std::string::npos) << Sauver(*lu);
+    EXPECT_THROW(lu->SQL(nullptr, false, 1, false, nullptr, false), ExceptionDetail);
+    EXPECT_THROW(lu->RacineCommentaire(), ExceptionDetail);
+    // A copy stands for the same element.
+    TzrFiltreGeneral* copie = lu->Clone(modele);
+    EXPECT_EQ(Sauver(*dynamic_cast<TzrFiltreGroupe*>(copie)), Sauver(*lu));
+    copie->Liberer();
+    lu->Liberer();
   }
 }
 

@@ -257,7 +257,8 @@ TEST_F(SQLFiltre, HandWrittenTextIsInterpretedAndNegatedAsAWhole) {
   filtre->Texte = "[(C).(NOM)] = '[x]' OR [NOM] IS NULL";
   filtre->IsAvecEmpty = true;  // no part in a hand-written text
   // [NOM] is bound to the column: its SQL is the column's.
-  EXPECT_EQ(SQLUneLigne(*filtre), "C.NOM = '[x]' OR C.NOM IS NULL ");
+  // Parenthesised: the OR stays inside the condition whatever group holds it.
+  EXPECT_EQ(SQLUneLigne(*filtre), "(C.NOM = '[x]' OR C.NOM IS NULL) ");
   filtre->SetIsNot(true);
   EXPECT_EQ(SQLUneLigne(*filtre), "NOT (C.NOM = '[x]' OR C.NOM IS NULL) ");
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+
 #include <fstream>
 
 #include "connectivity/Connexion.h"
@@ -69,7 +72,8 @@ TEST_F(MasqueFrancais, BuiltInMasksAndStoredList) {
     ScopedProduit data(pData);
     TzrMasque::ClassChargerMasqueAffichage(nullptr);
   }
-  TzrMasqueList& liste = MasqueListGlobale();
+  const std::shared_ptr<const TzrMasqueList> chargee = MasqueListGlobale();
+  const TzrMasqueList& liste = *chargee;
   ASSERT_EQ(liste.Count(), 14u);
   EXPECT_TRUE(IsMasqueAffichageCharge());
   EXPECT_EQ(SeparateurDecimalMasques(), ",");
@@ -93,11 +97,45 @@ TEST_F(MasqueFrancais, BuiltInMasksAndStoredList) {
     ScopedProduit builder(pBuilder);
     TzrMasque::ClassChargerMasqueAffichage(nullptr);
   }
-  ASSERT_EQ(liste.Count(), 25u);
-  EXPECT_EQ(liste.GetItem(0)->MasqueLocal(), "0,0");
-  EXPECT_EQ(liste.GetItem(10)->MasqueNatif(), "0.00000000000");
-  EXPECT_FALSE(liste.GetItem(0)->IsMasqueVantelo());
-  EXPECT_EQ(liste.GetItem(11)->MasqueNatif(), "General");
+  // The list read before stays as it was for whoever still holds it.
+  EXPECT_EQ(liste.Count(), 14u);
+  const std::shared_ptr<const TzrMasqueList> rechargee = MasqueListGlobale();
+  ASSERT_EQ(rechargee->Count(), 25u);
+  EXPECT_EQ(rechargee->GetItem(0)->MasqueLocal(), "0,0");
+  EXPECT_EQ(rechargee->GetItem(10)->MasqueNatif(), "0.00000000000");
+  EXPECT_FALSE(rechargee->GetItem(0)->IsMasqueVantelo());
+  EXPECT_EQ(rechargee->GetItem(11)->MasqueNatif(), "General");
+}
+
+TEST_F(MasqueFrancais, FieldsMeetingMasksOnSeveralThreadsShareOneListWithoutLosingAny) {
+  // Models load on several threads at once: every mask met joins the list once, and a snapshot
+  // read meanwhile never changes under its reader.
+  const std::shared_ptr<const TzrMasqueList> avant = MasqueListGlobale();
+  const std::size_t nombreAvant = avant->Count();
+  std::vector<std::thread> fils;
+  for (int f = 0; f < 4; ++f) {
+    fils.emplace_back([f] {
+      for (int i = 0; i < 50; ++i) {
+        const std::string natif = "0." + std::string(static_cast<std::size_t>(i % 25 + 1), '0') + (f % 2 ? " $" : "");
+        std::unique_ptr<TzrMasque> masque =
+            MasqueGlobal(natif, [&] { return std::make_unique<TzrMasque>(natif, natif); });
+        if (masque->MasqueNatif() != natif) ADD_FAILURE() << natif;
+        const std::shared_ptr<const TzrMasqueList> lue = MasqueListGlobale();
+        if (!lue->GetByMasqueNatif(natif)) ADD_FAILURE() << natif;
+      }
+    });
+  }
+  for (std::thread& fil : fils) fil.join();
+  EXPECT_EQ(avant->Count(), nombreAvant);
+  const std::shared_ptr<const TzrMasqueList> apres = MasqueListGlobale();
+  std::set<std::string> formes;
+  for (std::size_t i = 0; i < apres->Count(); ++i) formes.insert(apres->GetItem(i)->MasqueNatif());
+  EXPECT_EQ(formes.size(), apres->Count());
+  for (int i = 0; i < 25; ++i) {
+    const std::string natif = "0." + std::string(static_cast<std::size_t>(i + 1), '0');
+    EXPECT_TRUE(formes.count(natif)) << natif;
+    EXPECT_TRUE(formes.count(natif + " $")) << natif;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -495,6 +495,39 @@ TEST_F(ModeleCore, RenameChecksTheConnectionAndMovesTheFile) {
   EXPECT_EQ(modele->NomTableSQL(false), "SVENTES_NOUVEAU");
 }
 
+TEST_F(ModeleCore, RenameChecksTheDiskFirstAndCommitsTheNameAfterTheMove) {
+  ScopedScriptedUI ui;
+  modele->Sauver();
+  const std::filesystem::path dossier = std::filesystem::path(modele->CheminModele()).parent_path();
+  const std::filesystem::path document = modele->CheminModele();
+
+  // A stray file under the new name is never overwritten, and nothing changes.
+  std::ofstream(dossier / "Ancien.mdl") << "garde";
+  try {
+    modele->SetNom("Ancien");
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_FichierModeleExisteDeja, (dossier / "Ancien.mdl").string()));
+  }
+  EXPECT_EQ(modele->GetNom(), "Suivi");
+  EXPECT_TRUE(std::filesystem::exists(document));
+  std::ifstream garde(dossier / "Ancien.mdl");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(garde), {}), "garde");
+
+  // Names that are no file name of their own: the message, no change.
+  for (const char* nom : {"", ".", ".."}) {
+    modele->SetNom(nom);
+    EXPECT_EQ(modele->GetNom(), "Suivi");
+  }
+  EXPECT_EQ(ui->dialogues.size(), 3u);
+  EXPECT_TRUE(std::filesystem::exists(document));
+
+  // A move that fails (a name longer than the file system takes) leaves the name as it was.
+  EXPECT_ANY_THROW(modele->SetNom(std::string(300, 'x')));
+  EXPECT_EQ(modele->GetNom(), "Suivi");
+  EXPECT_TRUE(std::filesystem::exists(document));
+}
+
 TEST_F(ModeleCore, ListNatureAndPredicates) {
   TzrModeleList& modeles = ModeleListDe(*connexion);
   EXPECT_EQ(modeles.GetNature(), mnSimple);

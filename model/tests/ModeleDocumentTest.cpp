@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -414,17 +417,131 @@ TEST_F(ModeleDocument, LightModelsLoadOnlyTheirCalculatedFields) {
   EXPECT_EQ(leger->zrChampBIList().Count(), 2u);
 }
 
-TEST_F(ModeleDocument, FilterTreeThatDoesNotReadIsReportedAndTheRestLoads) {
+// One table C with column NOM and its calculated field, as the filter documents below need.
+constexpr const char* kTableClients =
+    "<TzrTableList><TzrTable Nom=\"CLIENTS\"><Alias>C</Alias><TzrChampList>"
+    "<TzrChamp Nom=\"NOM\" TypeChamp=\"0\"><TypeChamp>ftzrTexte</TypeChamp><Taille>20</Taille>"
+    "<DescriptionBDD></DescriptionBDD></TzrChamp></TzrChampList></TzrTable></TzrTableList>"
+    "<TzrChampBIList><TzrChampBI Nom=\"NOM\" TypeChamp=\"0\"><TypeChamp>ftzrTexte</TypeChamp><Taille>20</Taille>"
+    "<DescriptionBDD></DescriptionBDD><NomSQL>NOM</NomSQL><IsNomSQLPersonnalise>False</IsNomSQLPersonnalise>"
+    "<zrTableSource>C</zrTableSource><zrChampSource>NOM</zrChampSource><Qualification>qDimension</Qualification>"
+    "<Masque></Masque><IsGroupe>False</IsGroupe><GroupeParent></GroupeParent><IsIndex>False</IsIndex>"
+    "<IsClePrimaire>False</IsClePrimaire><Description></Description><Formule>[(C).(NOM)]</Formule>"
+    "<IsCalculBD>False</IsCalculBD><Calcul>cAucun</Calcul><IsCalculTotalBD>False</IsCalculTotalBD><Tri>tAucun</Tri>"
+    "<NoOrdreTri>0</NoOrdreTri><AgregationFormule>afChamp</AgregationFormule><Agregation>aAucune</Agregation>"
+    "<IsVisible>True</IsVisible><Traduction /><TriDansReport>tAucun</TriDansReport></TzrChampBI></TzrChampBIList>";
+
+// The document without its layout, as the elements above are written.
+std::string Brut(const std::string& aTexte) {
+  pugi::xml_document document;
+  document.load_string(aTexte.c_str());
+  std::ostringstream texte;
+  document.print(texte, "", pugi::format_raw);
+  return texte.str();
+}
+
+std::string Condition(const std::string& aParent, const std::string& aOperateur, const std::string& aValeur) {
+  const std::string parent = aParent.empty() ? "<GroupeParent/>" : "<GroupeParent>" + aParent + "</GroupeParent>";
+  return "<TzrFiltre>" + parent + "<IsNot>False</IsNot><IsActif>True</IsActif>"
+         "<zrTable>C</zrTable><zrChamp>NOM</zrChamp><Agregation>aAucune</Agregation><Operateur>" + aOperateur +
+         "</Operateur><Valeur1>" + aValeur + "</Valeur1></TzrFiltre>";
+}
+
+TEST_F(ModeleDocument, UnreadableFilterNodesAreKeptWrittenBackAndRefuseToRun) {
+  ScopedProduit produit(pData);
+  // An unknown operator, a table the model no longer has, and a group of an unknown operator
+  // holding a readable condition.
+  const std::string inconnu = Condition("Racine", "opRessembleAuSon", "Dupont");
+  const std::string tablePerdue =
+      "<TzrFiltre><GroupeParent>Racine</GroupeParent><IsNot>False</IsNot><zrTable>Perdue</zrTable>"
+      "<zrChamp>X</zrChamp><Couleur>7</Couleur></TzrFiltre>";
+  const std::string groupe =
+      "<TzrFiltreGroupe Nom=\"Groupe1\"><GroupeParent>Racine</GroupeParent><IsNot>False</IsNot>"
+      "<OperateurLogique>opXou</OperateurLogique></TzrFiltreGroupe>";
+  const std::string arbre = "<TzrFiltreList><TzrFiltreGroupe Nom=\"Racine\"><GroupeParent/><IsNot>False</IsNot>"
+                            "<OperateurLogique>opEt</OperateurLogique></TzrFiltreGroupe>" +
+                            Condition("Racine", "opEgal", "A") + inconnu + tablePerdue + groupe +
+                            Condition("Groupe1", "opEgal", "B") + "</TzrFiltreList>";
   std::vector<std::string> messages;
-  TzrModele* m = Charger(Document("<TzrFiltreList><TzrFiltre><zrChamp>CINCONNU</zrChamp></TzrFiltre></TzrFiltreList>"
-                                  "<Description>lue</Description>"),
+  TzrModele* m = Charger(Document(kTableClients + arbre + "<Description>lue</Description>"),
+                         [&](TzrComponent*, const std::string& aMessage) { messages.push_back(aMessage); });
+  ASSERT_EQ(messages.size(), 3u);
+  for (const std::string& message : messages) EXPECT_EQ(message.rfind(Msg(strrs_FiltreIllisible, ""), 0), 0u) << message;
+  EXPECT_EQ(m->Description(), "lue");
+  EXPECT_FALSE(m->IsModified());
+
+  // Every node keeps its place: the readable ones, the three unreadable ones, and the condition
+  // of the unreadable group below it.
+  std::vector<TzrFiltreGeneral*> noeuds;
+  m->zrFiltreWhere()->GetzrFiltreRecursifList(noeuds, false, true);
+  ASSERT_EQ(noeuds.size(), 6u);
+  EXPECT_FALSE(noeuds[1]->IsIllisible());
+  EXPECT_TRUE(noeuds[2]->IsIllisible());
+  EXPECT_TRUE(noeuds[3]->IsIllisible());
+  EXPECT_TRUE(noeuds[4]->IsIllisible());
+  EXPECT_EQ(noeuds[5]->zrGroupeParent(), noeuds[4]);
+
+  // Nothing runs without what could not be read: the SELECT, the in-memory evaluation and the
+  // comment form refuse.
+  try {
+    m->SQL(false, true, nullptr, nullptr);
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    const std::string attendu = Msg(strrs_FiltreIllisibleRefuse, "Ventes/Relu", "@");
+    EXPECT_EQ(e.Message().rfind(attendu.substr(0, attendu.find('@')), 0), 0u) << e.Message();
+  }
+  TzrNoLigne ligne;
+  EXPECT_THROW(m->zrFiltreWhere()->ResultatFiltre(&ligne), ExceptionDetail);
+  EXPECT_THROW(m->zrFiltreWhere()->RacineCommentaire(), ExceptionDetail);
+
+  // Saved and read again, the elements are as they were.
+  ASSERT_TRUE(m->SauverDocument());
+  const std::string ecrit = Brut(Lire(m->CheminModele()));
+  for (const std::string& element : {inconnu, tablePerdue}) EXPECT_NE(ecrit.find(element), std::string::npos) << ecrit;
+  EXPECT_NE(ecrit.find("<OperateurLogique>opXou</OperateurLogique>"), std::string::npos) << ecrit;
+  messages.clear();
+  TzrModele* relu = Charger(ecrit, [&](TzrComponent*, const std::string& aMessage) { messages.push_back(aMessage); });
+  EXPECT_EQ(messages.size(), 3u);
+  EXPECT_THROW(relu->SQL(false, true, nullptr, nullptr), ExceptionDetail);
+
+  // Once the unreadable nodes are deleted, the model runs with what is left.
+  for (std::size_t i : {4u, 3u, 2u}) noeuds[i]->Liberer();
+  std::string select;
+  EXPECT_NO_THROW(select = m->SQL(false, true, nullptr, nullptr));
+  EXPECT_NE(select.find("WHERE"), std::string::npos) << select;
+}
+
+TEST_F(ModeleDocument, FieldsOfAnUnknownClassAreReportedAndWrittenBack) {
+  const std::string futur =
+      "<TzrChampFutur Nom=\"Marge\" TypeChamp=\"2\"><Taille>0</Taille><Courbe>lisse</Courbe></TzrChampFutur>";
+  std::string document = kTableClients;
+  document.insert(document.find("</TzrChampBIList>"), futur);
+  std::vector<std::string> messages;
+  TzrModele* m = Charger(Document(document),
                          [&](TzrComponent*, const std::string& aMessage) { messages.push_back(aMessage); });
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Relu : TzrFiltreList : ", 0), 0u) << messages[0];
-  EXPECT_EQ(m->Description(), "lue");
-  ASSERT_NE(m->zrFiltreWhere(), nullptr);
-  EXPECT_EQ(m->zrFiltreWhere()->zrFiltreList()->Count(), 0u);
-  EXPECT_TRUE(m->IsModified());
+  EXPECT_EQ(messages[0], Msg(strrs_ClasseChampInconnue, "Marge", "TzrChampFutur"));
+  ASSERT_EQ(m->zrChampBIList().Count(), 1u);
+  EXPECT_EQ(m->zrChampBIList().GetItem(0)->GetNom(), "NOM");
+  ASSERT_TRUE(m->SauverDocument());
+  const std::string ecrit = Brut(Lire(m->CheminModele()));
+  EXPECT_NE(ecrit.find(futur), std::string::npos) << ecrit;
+  EXPECT_LT(ecrit.find("<TzrChampBIList>"), ecrit.find(futur));
+  EXPECT_GT(ecrit.find("</TzrChampBIList>"), ecrit.find(futur));
+}
+
+TEST_F(ModeleDocument, AFilterContainerThatIsNoTreeIsKeptWholeAndRefusesToRun) {
+  ScopedProduit produit(pData);
+  // The first node must be the root group.
+  const std::string arbre = "<TzrFiltreHaving>" + Condition("", "opEgal", "A") + "</TzrFiltreHaving>";
+  std::vector<std::string> messages;
+  TzrModele* m = Charger(Document(kTableClients + arbre),
+                         [&](TzrComponent*, const std::string& aMessage) { messages.push_back(aMessage); });
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("Relu : TzrFiltreHaving : ", 0), 0u) << messages[0];
+  EXPECT_THROW(m->SQL(false, true, nullptr, nullptr), ExceptionDetail);
+  ASSERT_TRUE(m->SauverDocument());
+  EXPECT_NE(Brut(Lire(m->CheminModele())).find(arbre), std::string::npos) << Lire(m->CheminModele());
 }
 
 TEST_F(ModeleDocument, SubclassElementsGoThroughTheirOwnNodeReaders) {
@@ -585,16 +702,28 @@ TEST_F(ModeleDocument, FailedSaveKeepsTheDocumentTheOwnerAndTheModifiedFlag) {
 
   modele->SetDescription("seconde");
   modele->SetProprietaireModifie("Paul");
-  // The temporary file cannot be written: a folder stands in its place.
-  fs::create_directories(modele->CheminModele() + ".tmp/bloque");
-  EXPECT_FALSE(modele->SauverDocument());
+  // The new document cannot be written whole (a file-size limit the process runs under, as a
+  // full disk would): the old one stays as it was, and no temporary file is left.
+  {
+    struct rlimit ancienne {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+    const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = ancienne;
+    limite.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool isSauve = modele->SauverDocument();
+    ::setrlimit(RLIMIT_FSIZE, &ancienne);
+    std::signal(SIGXFSZ, ancienSignal);
+    EXPECT_FALSE(isSauve);
+  }
   EXPECT_EQ(Lire(modele->CheminModele()), avant);
   EXPECT_EQ(modele->Proprietaire(), "Marie");
   EXPECT_TRUE(modele->IsModified());
   EXPECT_FALSE(ui->dialogues.empty());
+  for (const auto& entree : fs::directory_iterator(fs::path(modele->CheminModele()).parent_path()))
+    EXPECT_EQ(entree.path().filename(), "Suivi.mdl");
 
   // Nor can it replace the document: a folder stands in its place.
-  fs::remove_all(modele->CheminModele() + ".tmp");
   fs::remove(modele->CheminModele());
   fs::create_directories(modele->CheminModele() + "/bloque");
   EXPECT_FALSE(modele->SauverDocument());

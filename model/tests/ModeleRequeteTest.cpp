@@ -80,6 +80,8 @@ class ModeleRequete : public ::testing::TestWithParam<Moteur> {
       conn.IsIB = true;
     } else {
       spec.database = (dossier.Path() / "modele.db").string();
+      // A source connection opens an existing database only.
+      backends::OpenSession(spec);
       conn.IsUniDAC = true;
     }
     parametres.SetValue("Database", spec.database);

@@ -252,6 +252,34 @@ TEST(ModeleSQL, DestinationStatementsWithoutColumnAreErrors) {
   }
 }
 
+TEST(ModeleSQL, AFilteredQueryIsRefusedUnderAProductThatWritesNoCondition) {
+  // Only the Data and report products write conditions; under any other product type (none set:
+  // a program that never called SetProduitType) the SELECT would come without its WHERE.
+  for (TProduitType produit : {pAucun, pSDK, pServer, pConsole, pData, pBuilder}) {
+    ModeleSQLFixture f("Firebird");
+    testing::ScopedProduit scope(produit);
+    f.ChampSur(f.aNom);
+    EXPECT_EQ(Select(f).find("WHERE"), std::string::npos) << produit;
+    auto* filtre = new TzrFiltre(f.modele);
+    filtre->SetzrChamp(f.aNom);
+    filtre->Valeur1().Add("X");
+    f.modele->zrFiltreWhere()->AjouterEnfant(filtre);
+    if (produit == pData || produit == pBuilder) {
+      EXPECT_NE(Select(f).find("WHERE   A.NOM = "), std::string::npos) << produit << ": " << Select(f);
+      continue;
+    }
+    try {
+      Select(f);
+      ADD_FAILURE() << produit;
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(e.Message(), Msg(strrs_FiltresSansTypeProduit, IdentifiantEnum(produit))) << produit;
+    }
+    // An inactive condition restricts nothing: the query stands.
+    filtre->SetIsActif(false);
+    EXPECT_EQ(Select(f).find("WHERE"), std::string::npos) << produit;
+  }
+}
+
 TEST(ModeleSQL, DeleteFilterUnderAnOrRootLeavesTheTreeAsItWas) {
   Entrepot f("Firebird");
   TzrFiltreGroupe* racine = f.modele->zrFiltreWhere();

@@ -48,6 +48,13 @@ class ServicesModele : public ::testing::Test {
     dw->InitialiserDW();
     projet.ConnDW = dw;
     source = projet.Ajouter("Ventes", "SQLite");
+    {
+      // A source connection opens an existing database only.
+      backends::ConnectionSpec base;
+      base.engine = backends::Engine::SQLite;
+      base.database = (donnees.Path() / "ventes.db").string();
+      backends::OpenSession(base);
+    }
     source->SetParametreCommaText(StringList({"Database=" + (donnees.Path() / "ventes.db").string()}).CommaText());
     source->zrConnectionSource()->Session().Execute(
         "CREATE TABLE CLIENTS (ID INTEGER NOT NULL, NOM VARCHAR(40), SOLDE DOUBLE PRECISION, NE TIMESTAMP)");

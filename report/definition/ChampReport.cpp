@@ -88,8 +88,10 @@ TzrChampReport::TzrChampReport(TzrComponent* aOwner, TzrList* aList, TzrChampBI*
   }
   SetAgregationFormule(aChampBI->AgregationFormule());
   // The cell format shows the model field's mask.
-  if (const TzrMasque* masque = aChampBI->zrMasque() ? aChampBI->zrMasque() : MasqueNatifParDefaut()) {
+  if (const TzrMasque* masque = aChampBI->zrMasque()) {
     SetzrMasque(masque->Clone());
+  } else if (std::unique_ptr<TzrMasque> parDefaut = MasqueNatifParDefaut()) {
+    SetzrMasque(std::move(parDefaut));
   }
 }
 

@@ -506,17 +506,20 @@ void TzrChampReport::ChargerViaCommentaire(TzrTableur* aTableur, std::string_vie
 
   // 11. Mask.
   if (const std::string natif = liste.Texte("Masque"); !natif.empty()) {
-    if (TzrMasque* masque = MasqueListGlobale().GetByMasqueNatif(natif)) SetzrMasque(masque->Clone());
+    {
+      const std::shared_ptr<const TzrMasqueList> masques = MasqueListGlobale();
+      if (const TzrMasque* masque = masques->GetByMasqueNatif(natif)) SetzrMasque(masque->Clone());
+    }
     if (!zrFormatCellule().zrMasque()) {
       if (aTableur) {
         std::unique_ptr<TzrMasque> masque = MasqueDepuisNatif(aTableur, natif);
         if (masque) zrFormatCellule().SetzrMasque(std::move(masque));
-      } else if (TzrMasque* defaut = MasqueNatifParDefaut()) {
-        SetzrMasque(defaut->Clone());
+      } else if (std::unique_ptr<TzrMasque> defaut = MasqueNatifParDefaut()) {
+        SetzrMasque(std::move(defaut));
       }
     }
-  } else if (TzrMasque* defaut = MasqueNatifParDefaut()) {
-    SetzrMasque(defaut->Clone());
+  } else if (std::unique_ptr<TzrMasque> defaut = MasqueNatifParDefaut()) {
+    SetzrMasque(std::move(defaut));
   }
 
   // 12-20. Role blocks.

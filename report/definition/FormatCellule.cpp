@@ -32,10 +32,12 @@ std::unique_ptr<TzrZoneTravail> CreerZoneTravail() {
 constexpr std::string_view kMasqueGeneral = "General";
 
 std::unique_ptr<TzrMasque> MasqueGeneral() {
-  if (TzrMasque* masque = MasqueListGlobale().GetByMasqueNatif(kMasqueGeneral)) return masque->Clone();
-  AjouterMasquesVantelo(MasqueListGlobale());
-  if (TzrMasque* masque = MasqueListGlobale().GetByMasqueNatif(kMasqueGeneral)) return masque->Clone();
-  return TzrMasque::ClassCreerMasque(std::string(kMasqueGeneral), std::string(kMasqueGeneral));
+  return MasqueGlobal(kMasqueGeneral, [] {
+    TzrMasqueList integres;
+    AjouterMasquesVantelo(integres);
+    if (const TzrMasque* masque = integres.GetByMasqueNatif(kMasqueGeneral)) return masque->Clone();
+    return TzrMasque::ClassCreerMasque(std::string(kMasqueGeneral), std::string(kMasqueGeneral));
+  });
 }
 
 // Sets or clears one style bit from a key holding a Boolean (unreadable: cleared).
@@ -80,12 +82,14 @@ void DefinirClasseZoneTravail(TCreerZoneTravail aCreer) {
 }
 
 std::unique_ptr<TzrMasque> MasqueDepuisNatif(TzrTableur* aTableur, const std::string& aMasqueNatif) {
-  if (TzrMasque* masque = MasqueListGlobale().GetByMasqueNatif(aMasqueNatif)) return masque->Clone();
-  if (!aTableur) return nullptr;
-  const std::string local = TzrMasque::ClassTraduireNatifLocal(aTableur, aMasqueNatif);
-  std::unique_ptr<TzrMasque> masque = TzrMasque::ClassCreerMasque(aMasqueNatif, local);
-  MasqueListGlobale().Add(masque->Clone());
-  return masque;
+  if (!aTableur) {
+    const std::shared_ptr<const TzrMasqueList> masques = MasqueListGlobale();
+    const TzrMasque* masque = masques->GetByMasqueNatif(aMasqueNatif);
+    return masque ? masque->Clone() : nullptr;
+  }
+  return MasqueGlobal(aMasqueNatif, [&] {
+    return TzrMasque::ClassCreerMasque(aMasqueNatif, TzrMasque::ClassTraduireNatifLocal(aTableur, aMasqueNatif));
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -148,7 +148,7 @@ class FirebirdRows final : public ResultSet {
 // Set as the process exits, before the client library's own exit handlers that were registered
 // during the first attach: a session destroyed after it (one held in static storage) may find the
 // client already shut down, so it must not call into it.
-std::atomic<bool> gProcessusSeTermine{false};
+constinit std::atomic<bool> gProcessusSeTermine{false};
 
 class FirebirdSession final : public Session {
  public:
@@ -714,8 +714,8 @@ std::string_view FirebirdRows::GetText(std::size_t i) {
     case SQL_TYPE_TIME: FScratch[i] = FormatIsoDateTime(GetDateTime(i)); break;
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: FScratch[i] = FormatDouble(GetDouble(i)); break;
-    default: FScratch[i] = var.sqlscale < 0 ? FormatDouble(GetDouble(i)) : std::to_string(GetInteger(i)); break;
+    case SQL_D_FLOAT: FScratch[i] = FormatDoubleText(GetDouble(i)); break;
+    default: FScratch[i] = var.sqlscale < 0 ? FormatDoubleText(GetDouble(i)) : std::to_string(GetInteger(i)); break;
   }
   return FScratch[i];
 }

@@ -230,7 +230,7 @@ class MySqlRows final : public ResultSet {
       case MYSQL_TYPE_STRING:
       case MYSQL_TYPE_BLOB: return {c.text.data(), c.length};
       case MYSQL_TYPE_LONGLONG: c.scratch = std::to_string(c.integer); break;
-      case MYSQL_TYPE_DOUBLE: c.scratch = FormatDouble(c.real); break;
+      case MYSQL_TYPE_DOUBLE: c.scratch = FormatDoubleText(c.real); break;
       default: c.scratch = FormatIsoDateTime(GetDateTime(i)); break;
     }
     return c.scratch;
@@ -599,6 +599,16 @@ class MySqlSession final : public Session {
     const std::string host = spec.host.empty() ? "127.0.0.1" : spec.host;
     if (!api.mysql_real_connect(conn, host.c_str(), spec.user.c_str(), spec.password.c_str(), spec.database.c_str(),
                                 static_cast<unsigned>(spec.port), nullptr, 0)) {
+      const std::string message = api.mysql_error(conn);
+      api.mysql_close(conn);
+      ThrowConnectFailure(host + "/" + spec.database, message);
+    }
+    // Literals are written with the backslash escaped and texts in double quotes: a server whose
+    // mode reads them otherwise (NO_BACKSLASH_ESCAPES, ANSI_QUOTES) would change their meaning.
+    static constexpr std::string_view kMode =
+        "SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
+        "',NO_BACKSLASH_ESCAPES,', ','), ',ANSI_QUOTES,', ','))";
+    if (api.mysql_real_query(conn, kMode.data(), static_cast<unsigned long>(kMode.size()))) {
       const std::string message = api.mysql_error(conn);
       api.mysql_close(conn);
       ThrowConnectFailure(host + "/" + spec.database, message);

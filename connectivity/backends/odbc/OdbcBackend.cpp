@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "connectivity/backends/BackendSupport.h"
+#include "connectivity/drivers/ChaineConnexionADO.h"
 
 namespace vantelo::backends::detail {
 namespace {
@@ -176,7 +177,7 @@ class OdbcRows final : public ResultSet {
     switch (c.kind) {
       case Kind::Integer: c.text = std::to_string(c.integer); break;
       case Kind::Real:
-        c.text = FColumns[i].type == ColumnType::Float ? FormatDouble(c.real) : FormatIsoDateTime(c.real);
+        c.text = FColumns[i].type == ColumnType::Float ? FormatDoubleText(c.real) : FormatIsoDateTime(c.real);
         break;
       default: break;
     }
@@ -399,20 +400,9 @@ class OdbcSession final : public Session {
     FApi.SQLSetConnectAttr(FDbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(10), 0);
     // Braces keep a ";" or "}" of a user name or password from starting another attribute (plain
     // values stay bare: some drivers keep the braces of a value that needs none).
-    auto braced = [](const std::string& value) {
-      const bool plain =
-          value.find_first_of(";{}=") == std::string::npos && value.front() != ' ' && value.back() != ' ';
-      if (plain) return value;
-      std::string out = "{";
-      for (char c : value) {
-        out += c;
-        if (c == '}') out += '}';
-      }
-      return out + "}";
-    };
     std::string text = spec.database;
-    if (!spec.user.empty()) text += ";UID=" + braced(spec.user);
-    if (!spec.password.empty()) text += ";PWD=" + braced(spec.password);
+    if (!spec.user.empty()) text += ";UID=" + EchapperValeurODBC(spec.user);
+    if (!spec.password.empty()) text += ";PWD=" + EchapperValeurODBC(spec.password);
     SQLCHAR out[1024];
     SQLSMALLINT out_length = 0;
     const SQLRETURN rc =
@@ -528,18 +518,20 @@ class OdbcSession final : public Session {
 
  private:
   static std::string DataSourceName(const std::string& connection_string) {
-    // Never repeat a password from the connection string in a message.
-    std::string out;
-    std::size_t start = 0;
-    while (start < connection_string.size()) {
-      std::size_t end = connection_string.find(';', start);
-      if (end == std::string::npos) end = connection_string.size();
-      const std::string part = connection_string.substr(start, end - start);
-      const std::string key = Lower(part.substr(0, part.find('=')));
-      if (key != "pwd" && key != "password") out += (out.empty() ? "" : ";") + part;
-      start = end + 1;
+    // Never repeat a password from the connection string in a message. The string is read by the
+    // same reader that honours braces ("PWD={a;b}" is one attribute); one it cannot read is not
+    // shown at all.
+    std::vector<TElementConnexion> elements;
+    try {
+      elements = DecouperChaineConnexion(connection_string);
+    } catch (const std::exception&) {
+      return "ODBC";
     }
-    return out;
+    std::erase_if(elements, [](const TElementConnexion& e) {
+      const std::string key = Lower(e.Nom);
+      return key == "pwd" || key == "password";
+    });
+    return JoindreChaineODBC(elements);
   }
 
   template <typename Call>

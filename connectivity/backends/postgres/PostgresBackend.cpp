@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <ctime>
 
 #include "connectivity/backends/BackendSupport.h"
+#include "core/Messages.h"
 
 namespace vantelo::backends::detail {
 namespace {
@@ -17,7 +19,7 @@ namespace {
       X(PQgetResult) X(PQresultStatus) X(PQresultErrorMessage) X(PQresultErrorField) X(PQclear) X(PQntuples)      \
           X(PQnfields) X(PQfname) X(PQftype) X(PQfmod) X(PQgetvalue) X(PQgetlength) X(PQgetisnull) X(PQcmdTuples) \
               X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQtransactionStatus) X(PQsetNoticeProcessor)           \
-                  X(PQputCopyData) X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem)
+                  X(PQputCopyData) X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem) X(PQcmdStatus)
 
 struct PqApi {
   VT_PQ_FUNCTIONS(VT_DECLARE_SYMBOL)
@@ -56,10 +58,19 @@ ColumnInfo DescribeOid(unsigned oid, int modifier) {
       c.type = ColumnType::Float;
       c.type_name = "double precision";
       break;
-    case 1700:
+    case 1700: {
+      // A declared precision above what a double holds keeps its exact text; whole numbers that fit
+      // are integers; the rest (and numeric without precision, as sums give) are doubles.
       c.type = ColumnType::Float;
       c.type_name = "numeric";
+      if (modifier >= 4) {
+        c.precision = ((modifier - 4) >> 16) & 0xffff;
+        c.scale = (modifier - 4) & 0xffff;
+        if (c.scale == 0 && c.precision <= 18) c.type = ColumnType::Integer;
+        else if (c.precision > 15) c.type = ColumnType::Text;
+      }
       break;
+    }
     case 790:
       c.type = ColumnType::Float;
       c.type_name = "money";
@@ -103,6 +114,51 @@ ColumnInfo DescribeOid(unsigned oid, int modifier) {
 
 class PostgresSession;
 
+// A money value in the "C" monetary locale the session sets: "-$1,234.56" gives "-1234.56".
+std::string MoneyToNumber(std::string_view text) {
+  std::string number;
+  for (char c : text)
+    if (c != '$' && c != ',' && c != ' ') number.push_back(c);
+  if (number.size() >= 2 && number.front() == '(' && number.back() == ')')
+    number = "-" + number.substr(1, number.size() - 2);
+  return number;
+}
+
+// A timestamptz text ("2022-03-15 10:00:00+02", "...-03:30") as the client's local date-time: the
+// offset says which instant it is, and the platform's date-times are local.
+double ZonedToLocal(std::string_view text) {
+  std::size_t sign = std::string_view::npos;
+  for (std::size_t i = text.size(); i-- > 10;) {
+    if (text[i] == '+' || text[i] == '-') {
+      sign = i;
+      break;
+    }
+  }
+  if (sign == std::string_view::npos) return TextToDateTime(text);
+  const std::string_view zone = text.substr(sign + 1);
+  int parts[3] = {0, 0, 0};
+  std::size_t part = 0;
+  for (char c : zone) {
+    if (c == ':') {
+      if (++part > 2) break;
+    } else if (c >= '0' && c <= '9') {
+      parts[part] = parts[part] * 10 + (c - '0');
+    } else {
+      return TextToDateTime(text);
+    }
+  }
+  const double offset = (text[sign] == '-' ? -1 : 1) * (parts[0] * 3600.0 + parts[1] * 60.0 + parts[2]);
+  const double wall = TextToDateTime(text.substr(0, sign));
+  // Seconds since 1970 of the instant, then the local wall time of that instant.
+  const double utcSeconds = (wall - 25569.0) * 86400.0 - offset;
+  const double whole = std::floor(utcSeconds);
+  const std::time_t instant = static_cast<std::time_t>(whole);
+  std::tm local{};
+  if (!localtime_r(&instant, &local)) return wall;
+  return EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                        local.tm_sec + (utcSeconds - whole));
+}
+
 struct ResultDeleter {
   const PqApi* api;
   void operator()(PGresult* r) const { api->PQclear(r); }
@@ -111,7 +167,9 @@ using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
 
 [[noreturn]] void FailResult(const PqApi& api, const PGresult* result, PGconn* conn) {
   std::string message = result ? api.PQresultErrorMessage(result) : api.PQerrorMessage(conn);
+  if (message.empty()) message = api.PQerrorMessage(conn);
   while (!message.empty() && message.back() == '\n') message.pop_back();
+  if (api.PQstatus(conn) == CONNECTION_BAD) throw ExceptionDetail(Msg(strrs_ConnexionPerdue), message);
   const char* state = result ? api.PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
   if (state && std::strcmp(state, "57014") == 0) ThrowCancelled(message);
   ThrowStatementFailure(message);
@@ -140,7 +198,10 @@ struct PqParams {
 
 class PostgresRows final : public ResultSet {
  public:
-  PostgresRows(const PqApi& api, PGconn* conn) : FApi(api), FConn(conn), FCurrent(nullptr, {&api}) {
+  // aMayCancel: whether rows left unread may be stopped by a cancel. Inside a transaction a cancel
+  // aborts the whole transaction, so the rest is read and dropped instead.
+  PostgresRows(const PqApi& api, PGconn* conn, bool aMayCancel)
+      : FApi(api), FConn(conn), FCurrent(nullptr, {&api}), FMayCancel(aMayCancel) {
     // The first result tells the columns (and any error) before rows are asked for.
     Advance();
     if (FCurrent) {
@@ -148,6 +209,7 @@ class PostgresRows final : public ResultSet {
       for (int i = 0; i < count; ++i) {
         ColumnInfo c = DescribeOid(FApi.PQftype(FCurrent.get(), i), FApi.PQfmod(FCurrent.get(), i));
         c.name = FApi.PQfname(FCurrent.get(), i);
+        FOids.push_back(FApi.PQftype(FCurrent.get(), i));
         FColumns.push_back(std::move(c));
       }
     }
@@ -157,7 +219,7 @@ class PostgresRows final : public ResultSet {
   ~PostgresRows() override {
     if (!FFinished) {
       // Abandoned early: stop the server sending the rest rather than reading it all.
-      if (PGcancel* cancel = FApi.PQgetCancel(FConn)) {
+      if (PGcancel* cancel = FMayCancel ? FApi.PQgetCancel(FConn) : nullptr) {
         char error[256];
         FApi.PQcancel(cancel, error, sizeof error);
         FApi.PQfreeCancel(cancel);
@@ -183,6 +245,7 @@ class PostgresRows final : public ResultSet {
   bool IsNull(std::size_t i) override { return FApi.PQgetisnull(FCurrent.get(), 0, static_cast<int>(i)) != 0; }
   std::int64_t GetInteger(std::size_t i) override {
     if (FColumns[i].type == ColumnType::Boolean) return Raw(i) == "t";
+    if (FOids[i] == kMoneyOid) return TextToInteger(MoneyToNumber(Raw(i)));
     return TextToInteger(Raw(i));
   }
   double GetDouble(std::size_t i) override {
@@ -191,14 +254,18 @@ class PostgresRows final : public ResultSet {
       case ColumnType::Date:
       case ColumnType::Time:
       case ColumnType::DateTime: return GetDateTime(i);
-      default: return TextToDouble(Raw(i));
+      default: return FOids[i] == kMoneyOid ? TextToDouble(MoneyToNumber(Raw(i))) : TextToDouble(Raw(i));
     }
   }
   std::string_view GetText(std::size_t i) override {
     if (FColumns[i].type == ColumnType::Blob) return GetBlob(i);
+    if (FOids[i] == kMoneyOid && !IsNull(i)) return FScratch[i] = MoneyToNumber(Raw(i));
     return Raw(i);
   }
-  double GetDateTime(std::size_t i) override { return TextToDateTime(Raw(i)); }
+  double GetDateTime(std::size_t i) override {
+    if (FOids[i] == kTimestampTzOid) return ZonedToLocal(Raw(i));
+    return TextToDateTime(Raw(i));
+  }
   std::string_view GetBlob(std::size_t i) override {
     if (FColumns[i].type != ColumnType::Blob || IsNull(i)) return Raw(i);
     const auto* text = reinterpret_cast<const unsigned char*>(FApi.PQgetvalue(FCurrent.get(), 0, static_cast<int>(i)));
@@ -232,9 +299,14 @@ class PostgresRows final : public ResultSet {
     FCurrent = std::move(last);  // keeps the column descriptions of an empty result
   }
 
+  static constexpr unsigned kMoneyOid = 790;
+  static constexpr unsigned kTimestampTzOid = 1184;
+
   const PqApi& FApi;
   PGconn* FConn;
   ResultPtr FCurrent;
+  bool FMayCancel = true;
+  std::vector<unsigned> FOids;
   std::vector<ColumnInfo> FColumns;
   std::vector<std::string> FScratch;
   bool FPending = false;
@@ -263,11 +335,12 @@ class PostgresStatement final : public Statement {
   std::unique_ptr<ResultSet> Query(std::span<const Value> params) override {
     CheckCount(params);
     PqParams p(params);
+    const bool mayCancel = FApi.PQtransactionStatus(FConn) == PQTRANS_IDLE;
     if (!FApi.PQsendQueryParams(FConn, FSql.c_str(), static_cast<int>(params.size()), p.types.data(), p.values.data(),
                                 p.lengths.data(), p.formats.data(), 0))
       FailResult(FApi, nullptr, FConn);
     FApi.PQsetSingleRowMode(FConn);
-    return std::make_unique<PostgresRows>(FApi, FConn);
+    return std::make_unique<PostgresRows>(FApi, FConn, mayCancel);
   }
 
  private:
@@ -396,6 +469,19 @@ class PostgresSession final : public Session {
     }
     FApi.PQsetNoticeProcessor(FConn, IgnoreNotice, nullptr);
     FCancel = FApi.PQgetCancel(FConn);
+    // Money values come as "$1,234.56" whatever the server's locale, so they read as numbers.
+    std::string settings = "SET lc_monetary = 'C'";
+    // Date literals are read in the order the connection's dialect writes them.
+    if (spec.date_order == "DMY" || spec.date_order == "MDY" || spec.date_order == "YMD")
+      settings += "; SET DateStyle = 'ISO, " + spec.date_order + "'";
+    ResultPtr result(FApi.PQexec(FConn, settings.c_str()), {&FApi});
+    if (!result || FApi.PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
+      std::string message = result ? FApi.PQresultErrorMessage(result.get()) : FApi.PQerrorMessage(FConn);
+      result.reset();
+      FApi.PQfreeCancel(FCancel);
+      FApi.PQfinish(FConn);
+      ThrowConnectFailure(spec.host.empty() ? spec.database : spec.host + "/" + spec.database, message);
+    }
   }
   ~PostgresSession() override {
     if (FCancel) FApi.PQfreeCancel(FCancel);
@@ -406,10 +492,32 @@ class PostgresSession final : public Session {
   std::unique_ptr<Statement> Prepare(std::string_view sql) override {
     return std::make_unique<PostgresStatement>(FApi, FConn, sql);
   }
-  void StartTransaction() override { Session::Execute("BEGIN"); }
-  void Commit() override { Session::Execute("COMMIT"); }
-  void Rollback() override { Session::Execute("ROLLBACK"); }
-  bool InTransaction() const override { return FApi.PQtransactionStatus(FConn) != PQTRANS_IDLE; }
+  void StartTransaction() override {
+    Session::Execute("BEGIN");
+    FExplicit = true;
+  }
+  void Commit() override {
+    FExplicit = false;
+    // A transaction that failed is rolled back by COMMIT, which the server reports as a success.
+    if (FApi.PQtransactionStatus(FConn) == PQTRANS_INERROR) {
+      ResultPtr rollback(FApi.PQexec(FConn, "ROLLBACK"), {&FApi});
+      throw ExceptionDetail(Msg(strrs_TransactionAnnuleeParBase), "COMMIT");
+    }
+    ResultPtr result(FApi.PQexec(FConn, "COMMIT"), {&FApi});
+    if (!result || FApi.PQresultStatus(result.get()) != PGRES_COMMAND_OK) FailResult(FApi, result.get(), FConn);
+    const std::string tag = FApi.PQcmdStatus(result.get());
+    if (tag != "COMMIT") throw ExceptionDetail(Msg(strrs_TransactionAnnuleeParBase), tag);
+  }
+  void Rollback() override {
+    FExplicit = false;
+    Session::Execute("ROLLBACK");
+  }
+  bool InTransaction() const override {
+    // A lost link has no transaction on the server any more; the caller's own one still counts.
+    if (IsConnectionLost()) return FExplicit;
+    return FApi.PQtransactionStatus(FConn) != PQTRANS_IDLE;
+  }
+  bool IsConnectionLost() const override { return FApi.PQstatus(FConn) == CONNECTION_BAD; }
 
   std::vector<TableInfo> ListTables() override {
     std::vector<TableInfo> tables;
@@ -503,6 +611,8 @@ class PostgresSession final : public Session {
   const PqApi& FApi;
   PGconn* FConn = nullptr;
   PGcancel* FCancel = nullptr;
+  // A transaction begun through StartTransaction and not yet ended.
+  bool FExplicit = false;
 };
 
 }  // namespace

@@ -176,8 +176,8 @@ class SqliteStatement final : public Statement {
 class SqliteSession final : public Session {
  public:
   SqliteSession(const SqliteApi& api, const ConnectionSpec& spec) : FApi(api) {
-    const int rc = FApi.sqlite3_open_v2(spec.database.c_str(), &FDb,
-                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (spec.create_missing ? SQLITE_OPEN_CREATE : 0);
+    const int rc = FApi.sqlite3_open_v2(spec.database.c_str(), &FDb, flags, nullptr);
     if (rc != SQLITE_OK) {
       const std::string message = FDb ? FApi.sqlite3_errmsg(FDb) : "out of memory";
       FApi.sqlite3_close_v2(FDb);

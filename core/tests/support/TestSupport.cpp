@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/Messages.h"
@@ -69,6 +70,22 @@ std::optional<std::string> ScriptedUserInteraction::OuvrirFichier(const FileDial
 
 std::optional<std::string> ScriptedUserInteraction::EnregistrerFichier(const FileDialogRequest& request) {
   return ProchainFichier(request);
+}
+
+void ScriptedUserInteraction::AfficherAttente(const std::string& aAction, std::function<void()> aAnnuler) {
+  attentes.push_back(aAction);
+  attenteVisible = true;
+  annulerAttente = std::move(aAnnuler);
+}
+
+void ScriptedUserInteraction::TraiterEvenements() {
+  ++evenementsTraites;
+  if (surEvenements) surEvenements();
+}
+
+void ScriptedUserInteraction::DebuterOccupation() {
+  ++occupation;
+  occupationMax = std::max(occupationMax, occupation);
 }
 
 ScopedScriptedUI::ScopedScriptedUI() : FService(std::make_shared<ScriptedUserInteraction>()) {

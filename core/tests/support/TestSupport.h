@@ -46,6 +46,18 @@ class ScriptedUserInteraction : public UserInteraction {
   std::vector<FileDialogRequest> demandesFichier;
   std::vector<std::optional<std::string>> fichiers;
 
+  // The waiting window: action texts shown, whether it shows, and its Cancel action (calling it
+  // presses Cancel).
+  std::vector<std::string> attentes;
+  bool attenteVisible = false;
+  std::function<void()> annulerAttente;
+  // Event pumps seen, and what each pump does (a test's hook, e.g. pressing Cancel).
+  int evenementsTraites = 0;
+  std::function<void()> surEvenements;
+  // The busy cursor: its depth now and the deepest it went.
+  int occupation = 0;
+  int occupationMax = 0;
+
   MessageAnswer MontrerDialogue(const MessageRequest& request) override;
   void MontrerInformation(const std::string& message) override;
   std::optional<std::string> SaisirTexte(const InputRequest& request) override;
@@ -56,6 +68,11 @@ class ScriptedUserInteraction : public UserInteraction {
   TModalResult MontrerControleur(DialogController& controleur) override;
   std::optional<std::string> OuvrirFichier(const FileDialogRequest& request) override;
   std::optional<std::string> EnregistrerFichier(const FileDialogRequest& request) override;
+  void AfficherAttente(const std::string& aAction, std::function<void()> aAnnuler) override;
+  void MasquerAttente() override { attenteVisible = false; }
+  void TraiterEvenements() override;
+  void DebuterOccupation() override;
+  void FinirOccupation() override { --occupation; }
 
  private:
   std::optional<std::string> ProchainFichier(const FileDialogRequest& request);

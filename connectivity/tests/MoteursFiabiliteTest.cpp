@@ -1,0 +1,271 @@
+// Faults found on the real engines: a commit that lost data, a link lost under the library,
+// values read back wrongly, secrets in messages, missing database files created empty, and the
+// dialect a new connection starts with.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "connectivity/Connection.h"
+#include "connectivity/Connexion.h"
+#include "connectivity/Litteraux.h"
+#include "connectivity/backends/Backend.h"
+#include "connectivity/backends/BackendSupport.h"
+#include "connectivity/tests/BackendFixtures.h"
+#include "connectivity/tests/TestProjet.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/Messages.h"
+
+namespace vantelo {
+namespace {
+
+using backends::Engine;
+using backends::testing::AllBackends;
+using backends::testing::BackendCase;
+
+const BackendCase& Cas(const std::string& aNom) {
+  for (const BackendCase& c : AllBackends())
+    if (c.name == aNom) return c;
+  throw std::runtime_error("no back-end " + aNom);
+}
+
+// A session on the throwaway PostgreSQL server, or skips/fails as the servers rule says.
+std::unique_ptr<backends::Session> SessionPostgres() {
+  const BackendCase& c = Cas("PostgreSQL");
+  return backends::OpenSession(c.spec({}));
+}
+
+#define VT_EXIGER_SERVEUR(variable)                                                                     \
+  if (const std::string manque = backends::testing::MissingServerMessage(variable); !manque.empty()) { \
+    if (backends::testing::AllowMissingServers()) GTEST_SKIP() << manque;                              \
+    FAIL() << manque;                                                                                  \
+  }
+
+// ---- PostgreSQL transactions ----
+
+TEST(PostgresTransaction, RowsLeftUnreadInsideATransactionDoNotLoseItsWork) {
+  VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
+  const std::string table = backends::testing::UniqueTableName("PGTX");
+  auto session = SessionPostgres();
+  session->Execute("CREATE TABLE " + table + " (ID INTEGER)");
+  session->StartTransaction();
+  session->Execute("INSERT INTO " + table + " VALUES (1)");
+  {
+    // Many rows, dropped after the first one while the server still sends.
+    auto lignes = session->Query("SELECT g FROM generate_series(1, 500000) AS g");
+    ASSERT_TRUE(lignes->Next());
+  }
+  ASSERT_NO_THROW(session->Commit());
+  auto autre = SessionPostgres();
+  auto compte = autre->Query("SELECT count(*) FROM " + table);
+  ASSERT_TRUE(compte->Next());
+  EXPECT_EQ(compte->GetInteger(0), 1);
+  compte.reset();
+  autre->Execute("DROP TABLE " + table);
+}
+
+TEST(PostgresTransaction, CommitOfATransactionTheServerRolledBackRaises) {
+  VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
+  const std::string table = backends::testing::UniqueTableName("PGRB");
+  auto session = SessionPostgres();
+  session->Execute("CREATE TABLE " + table + " (ID INTEGER)");
+  session->StartTransaction();
+  session->Execute("INSERT INTO " + table + " VALUES (1)");
+  EXPECT_THROW(session->Execute("SELECT * FROM table_that_does_not_exist"), ExceptionDetail);
+  EXPECT_THROW(session->Commit(), ExceptionDetail);
+  EXPECT_FALSE(session->InTransaction());
+  auto compte = session->Query("SELECT count(*) FROM " + table);
+  ASSERT_TRUE(compte->Next());
+  EXPECT_EQ(compte->GetInteger(0), 0);
+  compte.reset();
+  session->Execute("DROP TABLE " + table);
+}
+
+// ---- A PostgreSQL link lost under the library ----
+
+TEST(PostgresConnexionPerdue, TheErrorSaysSoAndTheNextOpenReconnects) {
+  VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
+  testing::TestProjet projet;
+  const auto spec = Cas("PostgreSQL").spec({});
+  TzrConnexion* connexion = projet.Ajouter("Serveur", "PostgreSQL");
+  StringList parametres;
+  parametres.SetValue("HostName", spec.host);
+  parametres.SetValue("Port", std::to_string(spec.port));
+  parametres.SetValue("Database", spec.database);
+  parametres.SetValue("User_name", spec.user);
+  parametres.SetValue("Password", spec.password);
+  connexion->SetParametreCommaText(parametres.CommaText());
+  TzrConnection& driver = *connexion->zrConnectionSource();
+
+  auto pid = driver.Session().Query("SELECT pg_backend_pid()");
+  ASSERT_TRUE(pid->Next());
+  const std::int64_t processus = pid->GetInteger(0);
+  pid.reset();
+  // The server drops the link, as a restart would.
+  SessionPostgres()->Query("SELECT pg_terminate_backend(?)", {backends::Value(processus)})->FetchAll();
+
+  try {
+    driver.Session().Query("SELECT 1")->FetchAll();
+    ADD_FAILURE() << "a query on a lost link succeeded";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(std::string(e.what()), Msg(strrs_ConnexionPerdue)) << e.Detail();
+  }
+  auto un = driver.Session().Query("SELECT 1");
+  ASSERT_TRUE(un->Next());
+  EXPECT_EQ(un->GetInteger(0), 1);
+}
+
+// ---- PostgreSQL date order, money, numeric, timestamptz ----
+
+TEST(PostgresValeurs, DateLiteralsAreReadInTheDialectsOrderWhateverTheServersDateStyle) {
+  VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
+  auto spec = Cas("PostgreSQL").spec({});
+  for (const auto& [ordre, litteral] : std::vector<std::pair<std::string, std::string>>{
+           {"DMY", "05/03/2022"}, {"MDY", "03/05/2022"}, {"YMD", "2022/03/05"}}) {
+    spec.date_order = ordre;
+    auto session = backends::OpenSession(spec);
+    auto lignes = session->Query("SELECT CAST('" + litteral + "' AS DATE) = DATE '2022-03-05'");
+    ASSERT_TRUE(lignes->Next());
+    EXPECT_EQ(lignes->GetInteger(0), 1) << ordre;
+  }
+}
+
+TEST(PostgresValeurs, MoneyNumericAndZonedTimesReadAsTheyAre) {
+  VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
+  auto session = SessionPostgres();
+  // The server writes zoned times in the session's zone, with its offset.
+  session->Execute("SET TIME ZONE 'Asia/Kolkata'");
+  auto lignes = session->Query(
+      "SELECT CAST(-1234.56 AS MONEY), CAST(123456789012345678901234.56 AS NUMERIC(30,2)), "
+      "CAST(12345678901234567 AS NUMERIC(18,0)), CAST('2022-03-15 10:00:00+00' AS TIMESTAMPTZ)");
+  ASSERT_TRUE(lignes->Next());
+  EXPECT_DOUBLE_EQ(lignes->GetDouble(0), -1234.56);
+  EXPECT_EQ(lignes->GetValue(1), backends::Value("123456789012345678901234.56"));
+  EXPECT_EQ(lignes->GetValue(2), backends::Value(std::int64_t{12345678901234567}));
+  // The instant in the client's local time.
+  std::time_t instant = 1647338400;  // 2022-03-15 10:00:00 UTC
+  std::tm local{};
+  localtime_r(&instant, &local);
+  const double attendu = backends::EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                                  local.tm_hour, local.tm_min, local.tm_sec);
+  EXPECT_NEAR(lignes->GetDateTime(3), attendu, 1e-9);
+}
+
+// ---- Conversions of texts read back ----
+
+TEST(ConversionsTexte, TheWholeTextIsReadOrTheReadFails) {
+  using namespace backends::detail;
+  EXPECT_EQ(TextToInteger("42"), 42);
+  EXPECT_EQ(TextToInteger(" 12.6 "), 13);
+  EXPECT_EQ(TextToInteger("2e+3"), 2000);
+  EXPECT_EQ(TextToInteger(""), 0);
+  EXPECT_THROW(TextToInteger("2e+20"), ExceptionDetail);
+  EXPECT_THROW(TextToInteger("12abc"), ExceptionDetail);
+  EXPECT_THROW(TextToDouble("1.5kg"), ExceptionDetail);
+  EXPECT_THROW(backends::Value(backends::DateTime{1e30}).AsInteger(), ExceptionDetail);
+  EXPECT_THROW(backends::Value(1e300).AsInteger(), ExceptionDetail);
+}
+
+TEST(ConversionsTexte, DoublesShownAsTextHaveFifteenSignificantDigits) {
+  using backends::detail::FormatDoubleText;
+  EXPECT_EQ(FormatDoubleText(29579.159999999996), "29579.16");
+  EXPECT_EQ(FormatDoubleText(2410.1999999999994), "2410.2");
+  EXPECT_EQ(FormatDoubleText(0.1 + 0.2), "0.3");
+  EXPECT_EQ(FormatDoubleText(-12.5), "-12.5");
+}
+
+TEST(ConversionsTexte, DecimalOfAFirebirdDialectOneDatabaseReadsAsWritten) {
+  testing::TempDir dossier;
+  setenv("FIREBIRD_LOCK", (dossier.Path() / "lock").c_str(), 0);
+  backends::ConnectionSpec spec;
+  spec.engine = Engine::Firebird;
+  spec.database = (dossier.Path() / "d1.fdb").string();
+  spec.user = "SYSDBA";
+  spec.sql_dialect = 1;
+  auto session = backends::CreateFirebirdDatabase(spec);
+  session->Execute("CREATE TABLE MONTANTS (M DECIMAL(12,2))");
+  session->Execute("INSERT INTO MONTANTS VALUES (29579.16)");
+  if (session->InTransaction()) session->Commit();
+  auto lignes = session->Query("SELECT M FROM MONTANTS");
+  ASSERT_TRUE(lignes->Next());
+  EXPECT_EQ(lignes->GetText(0), "29579.16");
+}
+
+// ---- Secrets ----
+
+TEST(OdbcSecret, AFailedConnectionNeverShowsAnyPartOfTheBracedPassword) {
+  backends::ConnectionSpec spec;
+  spec.engine = Engine::ODBC;
+  spec.database = "Driver={No Such Driver};Server=x;PWD={top;SECRET};Database=d";
+  try {
+    backends::OpenSession(spec);
+    ADD_FAILURE() << "connected without a driver";
+  } catch (const ExceptionDetail& e) {
+    const std::string tout = std::string(e.what()) + "\n" + e.Detail();
+    EXPECT_EQ(tout.find("SECRET"), std::string::npos) << tout;
+    EXPECT_EQ(tout.find("top"), std::string::npos) << tout;
+    EXPECT_NE(tout.find("Database=d"), std::string::npos) << tout;
+  }
+}
+
+// ---- SQLite files ----
+
+TEST(SQLiteSource, AMissingFileIsNotCreatedByOpeningAConnection) {
+  testing::TestProjet projet;
+  const auto chemin = projet.Dossier.Path() / "absente.db";
+  TzrConnexion* connexion = projet.Ajouter("Fichier", "SQLite");
+  connexion->SetParametreCommaText("Database=" + chemin.string());
+  EXPECT_THROW(connexion->zrConnectionSource()->Open(), ExceptionDetail);
+  EXPECT_FALSE(std::filesystem::exists(chemin));
+}
+
+// ---- Dialects ----
+
+TEST(DialecteParDefaut, ANewConnectionStartsWithItsLayersDialect) {
+  testing::TestProjet projet;
+  TzrConnexion* sqlite = projet.Ajouter("Locale", "SQLite");
+  EXPECT_EQ(sqlite->SyntaxeSQL().DelimTexteG, "'");
+  EXPECT_EQ(sqlite->SyntaxeSQL().FormatDate, "YMD");
+  EXPECT_EQ(sqlite->SyntaxeSQL().SeparateurDate, "-");
+  EXPECT_EQ(sqlite->SyntaxeSQL().DelimChampG, "\"");
+
+  TzrConnexion* firebird = projet.Ajouter("Fb", "Firebird");
+  firebird->SetParametreCommaText("Database=/tmp/x.fdb,SQLDialect=3");
+  EXPECT_EQ(firebird->SyntaxeSQL().DelimTexteG, "'");
+  EXPECT_EQ(firebird->SyntaxeSQL().DelimDateG, "'");
+  firebird->SetParametreCommaText("Database=/tmp/x.fdb,SQLDialect=1");
+  EXPECT_EQ(firebird->SyntaxeSQL().DelimTexteG, "\"");
+  // A dialect set by hand stays as it is.
+  firebird->SyntaxeSQL().FormatDate = "DMY";
+  firebird->SetParametreCommaText("Database=/tmp/x.fdb,SQLDialect=3");
+  EXPECT_EQ(firebird->SyntaxeSQL().DelimTexteG, "\"");
+}
+
+TEST(DialecteParDefaut, ATextWithoutDelimitersIsRefused) {
+  TSyntaxeSQL vide;
+  EXPECT_THROW(FormaterValeur(vide, "ODBC", "", "x' OR 1=1", ftzrTexte, opEgal, aAucune, false, false, false, true),
+               ExceptionDetail);
+}
+
+TEST(DialecteParDefaut, AnUnknownDateOrderRaisesAndTimesUseTheColon) {
+  TSyntaxeSQL syntaxe;
+  SyntaxeSQLParDefaut("Oracle", "", false, syntaxe);
+  FormatSettings format = FormatFixe();
+  format.TimeSeparator = ".";
+  format.ShortTimeFormat = "hh.nn";
+  format.LongTimeFormat = "hh.nn.ss";
+  const auto ancien = SetFormatMachine(format);
+  const std::string texte = FormaterValeur(syntaxe, "Oracle", "", "05/03/2017 14.07.09", ftzrDateTime, opEgal,
+                                           aAucune, false, false, false, true);
+  SetFormatMachine(*ancien);
+  EXPECT_EQ(texte, "TO_DATE('05/03/2017 14:7:9','DD/MM/YYYY HH24:MI:SS')");
+  syntaxe.FormatDate = "JMA";
+  EXPECT_THROW(
+      FormaterValeur(syntaxe, "Oracle", "", "2017-03-05", ftzrDate, opEgal, aAucune, false, false, true, true),
+      ExceptionDetail);
+}
+
+}  // namespace
+}  // namespace vantelo

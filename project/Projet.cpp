@@ -1,0 +1,692 @@
+#include "project/Projet.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include <pugixml.hpp>
+
+#include "core/Dialogues.h"
+#include "core/Editeur.h"
+#include "core/Exception.h"
+#include "core/Fichiers.h"
+#include "core/Messages.h"
+#include "core/ProjetRegistre.h"
+#include "core/SettingsIni.h"
+#include "core/TextCipher.h"
+#include "core/UserInteraction.h"
+#include "model/ChampBI.h"
+#include "model/Masque.h"
+#include "model/Modele.h"
+#include "model/Table.h"
+#include "project/Accueil.h"
+#include "project/ChargerConnexionList.h"
+#include "project/DossierDiffuse.h"
+#include "project/GestionPassword.h"
+#include "project/Login.h"
+#include "project/ProjetList.h"
+#include "project/TableCorres.h"
+#include "project/Utilisateur.h"
+
+namespace vantelo {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------------------------------------
+// TzrProjetReadOnly
+
+TzrProjetReadOnly::TzrProjetReadOnly(TzrComponent* aOwner, const std::string& aNom, const std::string& aCheminKernfold)
+    : TzrComponent(aOwner, nullptr, aNom) {
+  SetCheminKernfold(aCheminKernfold);
+}
+
+void TzrProjetReadOnly::SetCheminKernfold(const std::string& aChemin) {
+  FCheminKernfold = RemplacerAppData(aChemin);
+  AjouterSeparateurFinal(FCheminKernfold);
+}
+
+std::string TzrProjetReadOnly::FichierLog(bool aIsCSV, const std::string& aSuffixe) const {
+  return FCheminKernfold + "Log" + aSuffixe + (aIsCSV ? ".csv" : ".txt");
+}
+
+std::string TzrProjetReadOnly::FichierLogErreur(bool aIsCSV, const std::string& aSuffixe) const {
+  return FCheminKernfold + "LogErreur" + aSuffixe + (aIsCSV ? ".csv" : ".txt");
+}
+
+std::string TzrProjetReadOnly::CheminTemp() {
+  const char* temp = std::getenv("TEMP");
+  if (!temp || !*temp) temp = std::getenv("TMPDIR");
+  std::string dossier = (temp && *temp) ? temp : "/tmp";
+  while (dossier.size() > 1 && IsSeparateur(dossier.back())) dossier.pop_back();
+  return dossier + "/Diffusion/";
+}
+
+std::string TzrProjetReadOnly::CheminKernfoldParent() const {
+  std::string sans = FCheminKernfold;
+  if (!sans.empty() && IsSeparateur(sans.back())) sans.pop_back();
+  const auto position = sans.find_last_of("/\\");
+  return position == std::string::npos ? std::string() : sans.substr(0, position + 1);
+}
+
+std::string TzrProjetReadOnly::NomDossierKernfold() const {
+  std::string nom = FCheminKernfold;
+  const std::string parent = CheminKernfoldParent();
+  if (!parent.empty()) {
+    const auto position = nom.find(parent);
+    if (position != std::string::npos) nom.erase(position, parent.size());
+  }
+  if (!nom.empty()) nom.pop_back();
+  return nom;
+}
+
+std::string TzrProjetReadOnly::NomAvecKernfold() const {
+  const std::string nom = GetNom();
+  return nom.empty() ? FCheminKernfold : nom + " : " + FCheminKernfold;
+}
+
+void TzrProjetReadOnly::RetrouverNom() { SetNom(ClassRetrouverNom(FichierIniIntake())); }
+
+std::string TzrProjetReadOnly::ClassRetrouverNom(const std::string& aFichierIni) {
+  std::error_code ec;
+  if (!fs::is_regular_file(aFichierIni, ec)) return {};
+  return SettingsIni(aFichierIni).ReadString("Parametre", "Nom", "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The project class
+
+namespace {
+constinit std::atomic<TzrProjetClass> gClasseProjet{nullptr};
+}  // namespace
+
+void SetClasseProjet(TzrProjetClass aClasse) { gClasseProjet.store(aClasse, std::memory_order_release); }
+
+TzrProjetClass GetClasseProjet() { return gClasseProjet.load(std::memory_order_acquire); }
+
+TzrProjet* CreerProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList, const std::string& aNom,
+                       const std::string& aCheminKernfold) {
+  const TzrProjetClass classe = GetClasseProjet();
+  if (!classe) throw InternalError("aucune classe de projet n'est définie");
+  return classe(aOwner, aLogin, aProjetList, aNom, aCheminKernfold);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TzrProjet: construction and lifetime
+
+TzrProjet::TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList, const std::string& aNom,
+                     const std::string& aCheminKernfold)
+    : TzrProjetReadOnly(aOwner, aNom, aCheminKernfold),
+      FzrLogin(aLogin),
+      FProjetList(aProjetList),
+      FzrGestionPassword(std::make_unique<TzrGestionPassword>(nullptr)),
+      FzrLangueList(std::make_unique<TzrLangueList>()),
+      FzrConnSourceList(std::make_unique<TzrConnexionList>()),
+      FzrUtilisateurList(std::make_unique<TzrUtilisateurList>()),
+      FzrTableCorresList(std::make_unique<TzrTableCorresList>()),
+      FzrDossierDiffuseList(std::make_unique<TzrDossierDiffuseList>()) {
+  // The list reference only: the list adds the project itself.
+  SetList(aProjetList);
+  FAttributList.Clear();
+  for (std::size_t i = 0; i < FInternationalisationArray.size(); ++i) {
+    FInternationalisationArray[i] = new TzrComponent(nullptr);
+    FInternationalisationArray[i]->SetNom(std::string(IdentifiantEnum(static_cast<TI18NType>(i))));
+  }
+}
+
+TzrProjet::~TzrProjet() {
+  // Owned content goes first, in this order, so that nothing freed later refers to freed objects.
+  FzrDossierDiffuseList->Vider(false);
+  FzrConnSourceList->Vider(false);
+  FzrConnDW = nullptr;
+  FzrTableCorresList->Vider(false);
+  FzrGestionPassword.reset();
+  FzrLangueList->Vider(false);
+  LibererUtilisateurs();
+  for (auto it = FInternationalisationArray.rbegin(); it != FInternationalisationArray.rend(); ++it) {
+    delete *it;
+    *it = nullptr;
+  }
+}
+
+void TzrProjet::LibererUtilisateurs() {
+  if (FzrUtilisateurList) {
+    FzrUtilisateurList->Vider(false);
+  } else if (FzrUtilisateur) {
+    FzrUtilisateur->Liberer();
+  }
+  FzrUtilisateur = nullptr;
+}
+
+void TzrProjet::Vider() {
+  if (FzrDossierDiffuseList) FzrDossierDiffuseList->Vider(false);
+  if (FzrConnSourceList) FzrConnSourceList->Vider(false);
+  FzrConnDW = nullptr;
+  if (FzrTableCorresList) FzrTableCorresList->Vider(false);
+  LibererUtilisateurs();
+  // A project that held its user alone gets its list back for the next load.
+  if (!FzrUtilisateurList) FzrUtilisateurList = std::make_unique<TzrUtilisateurList>();
+  if (FzrLangueList) FzrLangueList->Vider(false);
+}
+
+void TzrProjet::Liberer() { TzrProjetReadOnly::Liberer(); }
+
+TzrComponent* TzrProjet::GetInternationalisation(TI18NType aMotCle) const {
+  return FInternationalisationArray.at(static_cast<std::size_t>(aMotCle));
+}
+
+bool TzrProjet::IsLangueActif() const { return FzrLangueList->Count() > 0; }
+
+void TzrProjet::SetDossierSauvegarde(const std::string& aDossier) {
+  FDossierSauvegarde = aDossier;
+  AjouterSeparateurFinal(FDossierSauvegarde);
+}
+
+const IUtilisateur* TzrProjet::zrUtilisateur() const { return FzrUtilisateur; }
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+namespace {
+
+TDiffusionModeleChampType LireDiffusion(const std::string& aTexte) {
+  if (aTexte == "TousUtilisateur") return dTousUtilisateur;
+  if (aTexte == "AucunUtilisateur") return dAucunUtilisateur;
+  return dDemander;
+}
+
+const char* TexteDiffusion(TDiffusionModeleChampType aValeur) {
+  switch (aValeur) {
+    case dTousUtilisateur: return "TousUtilisateur";
+    case dAucunUtilisateur: return "AucunUtilisateur";
+    default: return "Demander";
+  }
+}
+
+}  // namespace
+
+void TzrProjet::ChargerPropriete() {
+  const SettingsIni ini(FichierIniIntake());
+  IsSauvegardeAutomatique = ini.ReadBool("Sauvegarde", "IsSauvegardeAutomatique", true);
+  if (!FIsUnicodeCharged) {
+    FIsUnicode = ini.ReadBool("Parametre", "IsUnicode", false);
+    FIsUnicodeCharged = true;
+  }
+  std::string dossier;
+  if (ini.SectionExists("Sauvegarde")) dossier = ini.ReadString("Sauvegarde", "DossierSauvegarde", "");
+  SetDossierSauvegarde(dossier.empty() ? CheminKernfoldParent() : dossier);
+  CountSauvegarde = ini.ReadInteger("Sauvegarde", "NbSauvegarde", 5);
+  AffichageModele = ini.ReadString("Parametre", "ModeAffichageModele", "ModeArborescence") == "ModeArborescence"
+                        ? amArborescence
+                        : amListe;
+  DiffusionModele = LireDiffusion(ini.ReadString("Parametre", "ModeDiffusionModele", "Demander"));
+  DiffusionChamp = LireDiffusion(ini.ReadString("Parametre", "ModeDiffusionChamp", "Demander"));
+  FzrGestionPassword->Charger(ini);
+  IsGenererJournalCSV = ini.ReadBool("Configuration", "IsGenererJournalCSV", false);
+  ChargerProprieteComplementaire(ini);
+  // The user attribute names: "LOGIN" first, then the names stored under "Item<n>".
+  FAttributList.Clear();
+  FAttributList.Add("LOGIN");
+  for (const auto& [cle, valeur] : ini.ReadSectionValues("Attribut")) {
+    if (cle.size() < 4 || !SameTextAscii(cle.substr(0, 4), "Item") || valeur.empty() || SameTextAscii(valeur, "LOGIN"))
+      continue;
+    FAttributList.Add(valeur);
+  }
+}
+
+void TzrProjet::ChargerProprieteComplementaire(const SettingsIni& aIni) {
+  IsGenererJournalRequete = aIni.ReadBool("Configuration", "IsGenererJournalRequete", false);
+  FIsSVN = aIni.ReadBool("Configuration", "IsSVN", false);
+  IsAutoriserPostCenter = aIni.ReadBool("Configuration", "IsAutoriserPostCenter", false);
+}
+
+void TzrProjet::EnregistrerPropriete() {
+  SettingsIni ini(FichierIniIntake());
+  ini.WriteBool("Sauvegarde", "IsSauvegardeAutomatique", IsSauvegardeAutomatique);
+  ini.WriteBool("Parametre", "IsUnicode", FIsUnicode);
+  ini.WriteString("Sauvegarde", "DossierSauvegarde", FDossierSauvegarde);
+  ini.WriteInteger("Sauvegarde", "NbSauvegarde", CountSauvegarde);
+  ini.WriteString("Parametre", "ModeAffichageModele",
+                  AffichageModele == amArborescence ? "ModeArborescence" : "ModeListe");
+  ini.WriteString("Parametre", "ModeDiffusionModele", TexteDiffusion(DiffusionModele));
+  ini.WriteString("Parametre", "ModeDiffusionChamp", TexteDiffusion(DiffusionChamp));
+  FzrGestionPassword->Sauver(ini);
+  ini.WriteBool("Configuration", "IsGenererJournalCSV", IsGenererJournalCSV);
+  EnregistrerProprieteComplementaire(ini);
+  ini.EraseSection("Attribut");
+  for (std::size_t i = 1; i < FAttributList.Count(); ++i)
+    ini.WriteString("Attribut", "Item" + std::to_string(i + 1), FAttributList[i]);
+  ini.UpdateFile();
+}
+
+void TzrProjet::EnregistrerProprieteComplementaire(SettingsIni& aIni) const {
+  aIni.WriteBool("Configuration", "IsGenererJournalRequete", IsGenererJournalRequete);
+  aIni.WriteBool("Configuration", "IsSVN", FIsSVN);
+  aIni.WriteBool("Configuration", "IsAutoriserPostCenter", IsAutoriserPostCenter);
+}
+
+void TzrProjet::VerifierChargeable() {
+  std::error_code ec;
+  if (!fs::is_directory(GetCheminKernfold(), ec)) {
+    Chargeable = rKernfoldInaccessible;
+  } else if (!fs::exists(CheminUtilisateur(), ec)) {
+    Chargeable = rKernfoldCorrompu;
+  } else {
+    Chargeable = rChargeable;
+  }
+}
+
+bool TzrProjet::EnregistrerNom() {
+  const TProduitType produit = GetProduitType();
+  if (!IsProduitData() && produit != pConsole) return true;
+  std::error_code ec;
+  if (!fs::is_directory(GetCheminKernfold(), ec)) {
+    if (produit == pConsole) return false;
+    if (MontrerMessage(Msg(strrs_DossierIntrouvableVVCreer, GetCheminKernfold()), mtConfirmation,
+                       Boutons({mbYes, mbNo})) != mrYes)
+      return false;
+    fs::create_directories(GetCheminKernfold(), ec);
+    if (!fs::is_directory(GetCheminKernfold(), ec)) return false;
+  }
+  SettingsIni ini(FichierIniIntake());
+  if (ini.ReadString("Parametre", "Nom", "") != GetNom()) {
+    ini.WriteString("Parametre", "Nom", GetNom());
+    ini.UpdateFile();
+  }
+  return true;
+}
+
+bool TzrProjet::GetIsUnicodePropriete() {
+  if (!FIsUnicodeCharged && (!FzrLogin || FzrLogin->IsReseau())) {
+    FIsUnicode = SettingsIni(FichierIniIntake()).ReadBool("Parametre", "IsUnicode", false);
+    FIsUnicodeCharged = true;
+  }
+  return FIsUnicode;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Users
+
+std::string MotDePasseAdminInitial() {
+  for (RootKey racine : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+    try {
+      Registry registre(racine);
+      if (registre.OpenKeyReadOnly(CleRegistreParametre()) &&
+          registre.GetDataType("MotDePasseAdmin") == RegistryDataType::Text)
+        return registre.ReadString("MotDePasseAdmin");
+    } catch (const std::exception&) {
+      // An unreadable hive holds no setting.
+    }
+  }
+  return {};
+}
+
+namespace {
+
+// The user-properties dialog as the project shows it when a user is created by hand; headless it
+// confirms the user as created.
+class ProprietesUtilisateurControleur : public DialogController {
+ public:
+  explicit ProprietesUtilisateurControleur(TzrUtilisateur& aUtilisateur) : Utilisateur(aUtilisateur) {}
+  std::string NomDialogue() const override { return "TfUtilisateurProp"; }
+  TModalResult ReponseHeadless() override { return mrOk; }
+  TzrUtilisateur& Utilisateur;
+};
+
+}  // namespace
+
+TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& aNom, const std::string& aPassword,
+                                            const std::string& aEmail, TImportUtilisateurType aImport,
+                                            TzrUtilisateur* aUtilisateurParent) {
+  if (!FzrUtilisateurList) FzrUtilisateurList = std::make_unique<TzrUtilisateurList>();
+  TzrUtilisateurList& liste = *FzrUtilisateurList;
+  std::string nom = aNom;
+  if (nom.empty()) nom = liste.NouveauNom(nullptr, Msg(aIsGroupe ? strrs_GroupeUtilisateur : strrs_Utilisateur));
+  std::string password = aPassword;
+  if (aImport == impActiveDirectory) {
+    // A directory password is never checked locally; it only has to pass the length rule.
+    std::random_device source;
+    std::uniform_int_distribution<int> lettre('A', 'Z');
+    while (password.size() <= 4) password += static_cast<char>(lettre(source));
+  }
+  TzrComponent* owner = aUtilisateurParent ? aUtilisateurParent->Owner() : this;
+  auto* utilisateur = new TzrUtilisateur(owner, &liste, aUtilisateurParent, nom, aIsGroupe, password, aEmail);
+  utilisateur->IsFromActiveDirectory = aImport == impActiveDirectory;
+  if (aIsGroupe) utilisateur->AttributList.SetValue("LOGIN", nom);
+  if (aImport == impAucun) {
+    ProprietesUtilisateurControleur dialogue(*utilisateur);
+    if (GetUserInteraction()->MontrerControleur(dialogue) != mrOk) {
+      utilisateur->Liberer();
+      return nullptr;
+    }
+  }
+  const int indexParent = aUtilisateurParent ? liste.IndexOf(aUtilisateurParent) : -1;
+  if (indexParent >= 0) {
+    liste.Insert(static_cast<std::size_t>(indexParent), utilisateur);
+    liste.MoveRecursif(utilisateur);
+  } else {
+    liste.Add(utilisateur);
+  }
+  utilisateur->zrUtilisateurParent = aUtilisateurParent;
+  TzrUtilisateur& u = *utilisateur;
+  if (GetProduitType() == pPage) {
+    u.IsData = u.IsBuilder = u.IsViewer = u.IsMessenger = u.IsPage = false;
+    u.IsGestionModele = u.IsGestionUtilisateur = u.IsGestionPassword = false;
+    u.IsCenter = true;
+  } else if (aUtilisateurParent && aUtilisateurParent->IsAdmin()) {
+    u.IsData = false;
+    u.IsBuilder = u.IsViewer = u.IsMessenger = u.IsPage = u.IsCenter = true;
+    u.IsGestionModele = u.IsGestionUtilisateur = u.IsGestionPassword = false;
+  } else if (aUtilisateurParent) {
+    const TzrUtilisateur& p = *aUtilisateurParent;
+    u.IsData = p.IsData;
+    u.IsBuilder = p.IsBuilder;
+    u.IsViewer = p.IsViewer;
+    u.IsMessenger = p.IsMessenger;
+    u.IsPage = p.IsPage;
+    u.IsCenter = p.IsCenter;
+    u.IsGestionModele = p.IsGestionModele;
+    u.IsGestionUtilisateur = p.IsGestionUtilisateur;
+    u.IsGestionPassword = p.IsGestionPassword;
+  }
+  return utilisateur;
+}
+
+TzrUtilisateur* TzrProjet::AjouterAdmin() {
+  if (!FzrUtilisateurList) FzrUtilisateurList = std::make_unique<TzrUtilisateurList>();
+  auto* admin =
+      new TzrUtilisateur(this, FzrUtilisateurList.get(), nullptr, "Admin", false, MotDePasseAdminInitial(), "");
+  admin->IsData = admin->IsBuilder = admin->IsViewer = admin->IsMessenger = true;
+  admin->IsGestionModele = admin->IsGestionUtilisateur = admin->IsGestionPassword = true;
+  FzrUtilisateurList->Insert(0, admin);
+  return admin;
+}
+
+void TzrProjet::GererErreurImport(TzrComponent*, const std::string& aMessageErreur) {
+  if (FProjetList) FProjetList->EcrireErreurDansLog(aMessageErreur, this);
+}
+
+// The users document as far as the project reads and writes it here: the entries with their
+// names, group flags, mail, parents and passwords. The full entry (rights, filters, allowed
+// models) comes with the users module.
+bool TzrProjet::ChargerUtilisateurList(bool, bool aIsChargerQueAdmin) {
+  try {
+    const std::string nomCourant = FzrUtilisateur ? FzrUtilisateur->GetNom() : std::string();
+    // A user held alone (single-user mode) goes too: the list takes its place.
+    LibererUtilisateurs();
+    if (!FzrUtilisateurList) FzrUtilisateurList = std::make_unique<TzrUtilisateurList>();
+    std::error_code ec;
+    if (!fs::is_regular_file(CheminUtilisateur(), ec)) return false;
+    pugi::xml_document document;
+    if (!document.load_file(CheminUtilisateur().c_str())) return false;
+    const pugi::xml_node racine = document.child("TzrUtilisateurList");
+    if (!racine) return false;
+    FzrUtilisateurList->IsActiveDirectory = SameTextAscii(racine.attribute("IsActiveDirectory").value(), "True");
+    FzrUtilisateurList->NomDomaine = racine.attribute("Domaine").value();
+    FzrUtilisateurList->IsWinNT = SameTextAscii(racine.attribute("IsWinNT").value(), "True");
+    for (pugi::xml_node element : racine.children("TzrUtilisateur")) {
+      const std::string nom = element.attribute("Nom").value();
+      if (aIsChargerQueAdmin && nom != "Admin") continue;
+      TzrUtilisateur* parent = FzrUtilisateurList->GetByNom(element.child_value("UtilisateurParent"));
+      std::string password;
+      try {
+        if (const char* crypte = element.child_value("MotDePasseUnicode"); *crypte) password = ClassDecrypter(crypte, true);
+      } catch (const std::exception&) {
+        password.clear();
+      }
+      auto* u = new TzrUtilisateur(this, FzrUtilisateurList.get(), parent, nom,
+                                   SameTextAscii(element.child_value("IsGroupe"), "True"), password,
+                                   element.child_value("Mail"));
+      FzrUtilisateurList->Add(u);
+    }
+    if (!nomCourant.empty()) FzrUtilisateur = FzrUtilisateurList->GetByNom(nomCourant);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TzrProjet::SauverUtilisateurList() {
+  if (!FzrUtilisateurList) return false;
+  pugi::xml_document document;
+  pugi::xml_node racine = document.append_child("TzrUtilisateurList");
+  racine.append_attribute("Version") = TexteVersion();
+  racine.append_attribute("IsActiveDirectory") = FzrUtilisateurList->IsActiveDirectory ? "True" : "False";
+  racine.append_attribute("Domaine") = FzrUtilisateurList->NomDomaine.c_str();
+  racine.append_attribute("IsWinNT") = FzrUtilisateurList->IsWinNT ? "True" : "False";
+  for (std::size_t i = 0; i < FzrUtilisateurList->Count(); ++i) {
+    const TzrUtilisateur& u = *FzrUtilisateurList->GetItem(i);
+    pugi::xml_node element = racine.append_child("TzrUtilisateur");
+    element.append_attribute("Nom") = u.GetNom().c_str();
+    element.append_child("IsActiveDirectory").text() = u.IsFromActiveDirectory ? "True" : "False";
+    element.append_child("MotDePasse").text() = ClassCrypter(u.MotDePasseClair, false).c_str();
+    element.append_child("MotDePasseUnicode").text() = ClassCrypter(u.MotDePasseClair, true).c_str();
+    element.append_child("UtilisateurParent").text() =
+        (u.zrUtilisateurParent ? u.zrUtilisateurParent->GetNom() : u.NomUtilisateurParent).c_str();
+    element.append_child("IsGroupe").text() = u.IsGroupe ? "True" : "False";
+    element.append_child("Mail").text() = u.Email.c_str();
+  }
+  std::error_code ec;
+  fs::create_directories(GetCheminKernfold(), ec);
+  return SauverXML(document, CheminUtilisateur());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void TzrProjet::ChargerTableCorrespondanceList(bool) {
+  FzrTableCorresList->Vider(false);
+  std::error_code ec;
+  if (!fs::is_directory(CheminCorrespondance(), ec)) return;
+  std::vector<std::string> noms;
+  for (const auto& entree : fs::directory_iterator(CheminCorrespondance(), ec)) {
+    if (entree.is_regular_file(ec) && entree.path().extension() == ".cor") noms.push_back(entree.path().stem().string());
+  }
+  std::sort(noms.begin(), noms.end());
+  for (const std::string& nom : noms) {
+    auto* table = new TzrTableCorres(this, FzrTableCorresList.get(), nom);
+    FzrTableCorresList->Add(table);
+  }
+}
+
+void TzrProjet::ChargerDossierDiffuseList() {}
+
+void TzrProjet::ChargerLangue() {}
+
+void TzrProjet::ResoudreConflitSVN() {}
+
+bool TzrProjet::SVNAdd(const std::string&) { return false; }
+
+bool TzrProjet::SVNDelete(const std::string&) { return false; }
+
+void TzrProjet::EnvoyerMessageServer(const std::string&) {}
+
+void TzrProjet::ChargerConnexionList(const std::string& aCompteurProjet, bool aIsChargerAvecUtilisateur,
+                                     bool aIsServeurCrypte, const TGererErreurChargement& aGererErreurChargement,
+                                     const TLoadingModele& aLoadingModele) {
+  TzrChargerConnexionList chargeur(this, aCompteurProjet, aIsChargerAvecUtilisateur, !FIsServer, aIsServeurCrypte,
+                                   true, aGererErreurChargement, 0);
+  chargeur.Executer(FzrLogin, aLoadingModele);
+}
+
+void TzrProjet::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtilisateur, bool aIsAfficherAccueil,
+                            const std::string& aCompteurProjet, bool aIsServeurCrypte,
+                            const TGererErreurChargement& aGererErreurChargement, bool aIsChargerCorrespondance) {
+  struct Chargement {
+    TzrProjet& projet;
+    explicit Chargement(TzrProjet& p) : projet(p) { projet.FIsEnChargement = true; }
+    ~Chargement() { projet.FIsEnChargement = false; }
+  } chargement(*this);
+
+  if (FIsSVN) ResoudreConflitSVN();
+  if (!IsMasqueAffichageCharge() && IsProduitData()) TzrMasque::ClassChargerMasqueAffichage(nullptr);
+  ChargerLangue();
+
+  bool etaitCache = false;
+  if (aAccueil && aIsAfficherAccueil) {
+    etaitCache = !aAccueil->IsVisible();
+    aAccueil->Montrer();
+    ChargerConnexionList(aCompteurProjet, aIsChargerAvecUtilisateur, aIsServeurCrypte, aGererErreurChargement,
+                         [aAccueil](int aIndex, int aCount, const TzrProjet* aProjet, const std::string& aCompteur,
+                                    const std::string& aConn, const std::string& aModele) {
+                           aAccueil->LoadingModele(aIndex, aCount, aProjet, aCompteur, aConn, aModele);
+                         });
+  } else {
+    ChargerConnexionList(aCompteurProjet, aIsChargerAvecUtilisateur, aIsServeurCrypte, aGererErreurChargement, {});
+  }
+
+  if (aAccueil) aAccueil->ChangerLabel(Msg(strrs_MAJChampDW));
+  if (IsProduitData() && FzrConnDW) {
+    TzrModeleList& modeles = ModeleListDe(*FzrConnDW);
+    for (std::size_t i = 0; i < modeles.Count(); ++i) {
+      TzrModele* modele = modeles.GetItem(i);
+      TzrTableList* tables = modele->zrTableList();
+      if (!tables) continue;
+      for (std::size_t t = 0; t < tables->Count(); ++t)
+        modele->MajzrChampList(false, tables->GetItem(t), true);
+    }
+  }
+  if (aAccueil) aAccueil->ChangerLabel(Msg(strrs_ChargementTableCorrespondance));
+  if (aIsChargerCorrespondance) ChargerTableCorrespondanceList(false);
+  if (aAccueil) {
+    aAccueil->Terminer();
+    if (etaitCache) aAccueil->Cacher();
+  }
+  if (aAccueil) aAccueil->ChangerLabel(Msg(strrs_ChargementUtilisateurDossierDiffuse));
+  ChargerUtilisateurEtDossierDiffuse(aIsChargerAvecUtilisateur, aIsServeurCrypte);
+}
+
+void TzrProjet::ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateur, bool) {
+  if (!aIsChargerAvecUtilisateur || IsProduitMessenger()) {
+    if (!FzrDossierDiffuseList) FzrDossierDiffuseList = std::make_unique<TzrDossierDiffuseList>();
+    FzrDossierDiffuseList->Vider(false);
+    ChargerDossierDiffuseList();
+    const std::string nomCourant = FzrUtilisateur ? FzrUtilisateur->GetNom() : std::string();
+    ChargerUtilisateurList(false, false);
+    FzrUtilisateur = FzrUtilisateurList ? FzrUtilisateurList->GetByNom(nomCourant) : nullptr;
+    return;
+  }
+  ChargerDossierDiffuseList();
+  const TProduitType produit = GetProduitType();
+  if ((produit == pBuilder || produit == pViewer) && FzrUtilisateur && FzrUtilisateurList) {
+    // From now on the project keeps its user alone.
+    TzrUtilisateur* utilisateur = FzrUtilisateur;
+    utilisateur->NomUtilisateurParent =
+        utilisateur->zrUtilisateurParent ? utilisateur->zrUtilisateurParent->GetNom() : std::string();
+    utilisateur->zrUtilisateurParent = nullptr;
+    for (std::size_t i = FzrUtilisateurList->Count(); i-- > 0;) {
+      TzrUtilisateur* autre = FzrUtilisateurList->GetItem(i);
+      if (autre != utilisateur) autre->Supprimer();
+    }
+    FzrUtilisateurList->Remove(utilisateur);
+    utilisateur->SetList(nullptr);
+    FzrUtilisateurList.reset();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+int TzrProjet::CountModele() const {
+  std::error_code ec;
+  const fs::path racine = CheminModele();
+  if (!fs::is_directory(racine, ec)) return 0;
+  const auto compterMdl = [](const fs::path& dossier) {
+    int count = 0;
+    std::error_code e;
+    for (const auto& entree : fs::directory_iterator(dossier, e))
+      if (entree.is_regular_file(e) && entree.path().extension() == ".mdl") ++count;
+    return count;
+  };
+  int count = 0;
+  for (const auto& entree : fs::directory_iterator(racine, ec)) {
+    const std::string nom = entree.path().filename().string();
+    if (!entree.is_directory(ec) || nom == ".svn") continue;
+    if (nom == "Datawarehouse") {
+      for (const auto& sous : fs::directory_iterator(entree.path(), ec))
+        if (sous.is_directory(ec)) count += compterMdl(sous.path());
+    } else {
+      count += compterMdl(entree.path());
+    }
+  }
+  return count;
+}
+
+StringList TzrProjet::GetIndexList() const {
+  StringList liste;
+  for (std::size_t c = 0; c < FzrConnSourceList->Count(); ++c) {
+    TzrModeleList& modeles = ModeleListDe(*FzrConnSourceList->GetItem(c));
+    for (std::size_t m = 0; m < modeles.Count(); ++m) {
+      TzrModele* modele = modeles.GetItem(m);
+      modele->VerifierChargement();
+      const TzrChampBIList& champs = modele->zrChampBIList();
+      for (std::size_t i = 0; i < champs.Count(); ++i) {
+        const TzrChampBI* champ = champs.GetItem(i);
+        if (champ->IsIndex() && !champ->NomIndex().empty()) liste.Add(champ->NomIndex());
+      }
+    }
+  }
+  return liste;
+}
+
+std::string TzrProjet::InterpreterArobase(const std::string& aTexte) {
+  if (aTexte.find('@') == std::string::npos) return aTexte;
+  TzrConnexion* connexion = FzrConnSourceList->GetItem(0);
+  auto* modele = new TzrModele(connexion, nullptr, "TEST");
+  struct Liberation {
+    TzrModele* m;
+    ~Liberation() { m->Liberer(); }
+  } liberation{modele};
+  return TzrModele::ClassInterpreterArobase(modele, aTexte, false, false);
+}
+
+bool TzrProjet::ClassGetIsRunWin() { return vantelo::ClassGetIsRunWin(); }
+
+bool TzrProjet::ClassGetIsTacheFond() { return vantelo::ClassGetIsTacheFond(); }
+
+// ---------------------------------------------------------------------------------------------
+// Registry
+
+RootKey TzrProjet::ClassGetRootKeyParDefaut() { return vantelo::ClassGetRootKeyParDefaut(); }
+
+std::unique_ptr<Registry> TzrProjet::ClassOuvrirRegistreConnexion(bool aIsRootKeyParDefaut, bool aIsEcriture,
+                                                                  RootKey aRootKey) {
+  return vantelo::ClassOuvrirRegistreConnexion(aIsRootKeyParDefaut, aIsEcriture, aRootKey);
+}
+
+std::unique_ptr<Registry> TzrProjet::ClassOuvrirRegistreParametre(bool aIsRootKeyParDefaut, bool aIsEcriture,
+                                                                  RootKey aRootKey) {
+  return vantelo::ClassOuvrirRegistreParametre(aIsRootKeyParDefaut, aIsEcriture, aRootKey);
+}
+
+std::unique_ptr<Registry> TzrProjet::ClassOuvrirRegistreMiseaJour(bool aIsRootKeyParDefaut, bool aIsEcriture,
+                                                                  RootKey aRootKey) {
+  return vantelo::ClassOuvrirRegistreMiseaJour(aIsRootKeyParDefaut, aIsEcriture, aRootKey);
+}
+
+void TzrProjet::ValiderProjetECDansRegistre() const {
+  if (auto registre = ClassOuvrirRegistreParametre(true, true, HKEY_CURRENT_USER))
+    registre->WriteString("zrCheminKernfold", GetCheminKernfold());
+}
+
+void TzrProjet::ClassSupprimerProjetECDansRegistre() {
+  if (auto registre = ClassOuvrirRegistreParametre(true, true, HKEY_CURRENT_USER)) registre->DeleteValue("zrCheminKernfold");
+}
+
+void TzrProjet::RetirerProjetDansRegistre() const {
+  auto registre = ClassOuvrirRegistreConnexion(true, true, HKEY_CURRENT_USER);
+  if (!registre || registre->GetDataType("CheminKernfoldList") != RegistryDataType::Text) return;
+  StringList entrees;
+  entrees.SetCommaText(registre->ReadString("CheminKernfoldList"));
+  for (std::size_t i = entrees.Count(); i-- > 0;) {
+    const std::string& entree = entrees[i];
+    const bool nommee = entree.find('=') != std::string::npos;
+    const std::string dossier = nommee ? entrees.ValueFromIndex(i) : entree;
+    if (dossier != GetCheminKernfold()) continue;
+    entrees.Delete(i);
+    registre->WriteString("CheminKernfoldList", entrees.CommaText());
+  }
+}
+
+}  // namespace vantelo

@@ -1,0 +1,285 @@
+#pragma once
+// The project: a repository of reporting definitions rooted in its system folder (the Kernfold).
+//
+// TzrProjetReadOnly is a light reference (a name, a system folder and the paths derived from them)
+// that lists hold without loading anything; TzrProjet is the loaded project that owns its
+// connections, users, folders, languages and settings. Edition classes derive from TzrProjet, and
+// projects are always created through the process-wide project class (SetClasseProjet), so that
+// the list creates projects of the running edition.
+//
+// Paths: the system folder always ends with the path separator; every path below is the folder
+// followed by a fixed name.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "connectivity/Connexion.h"
+#include "connectivity/ProjetServices.h"
+#include "core/Component.h"
+#include "core/Constants.h"
+#include "core/EnvoiType.h"
+#include "core/Registry.h"
+#include "core/StringList.h"
+#include "model/ModeleProjet.h"
+
+namespace vantelo {
+
+class SettingsIni;
+class TfAccueil;
+class TzrChargerConnexionList;
+class TzrDossierDiffuseList;
+class TzrGestionPassword;
+class TzrLogin;
+class TzrProjet;
+class TzrProjetList;
+class TzrTableCorresList;
+class TzrUtilisateur;
+class TzrUtilisateurList;
+
+class TzrProjetReadOnly : public TzrComponent {
+ public:
+  TzrProjetReadOnly(TzrComponent* aOwner, const std::string& aNom, const std::string& aCheminKernfold);
+
+  // The system folder, ending with the separator.
+  const std::string& GetCheminKernfold() const { return FCheminKernfold; }
+  // "%APPDATA%" becomes the user's application-data folder, then a final separator is added; an
+  // empty folder therefore becomes "/", which the project lists take for no folder at all.
+  void SetCheminKernfold(const std::string& aChemin);
+  // False for a reference.
+  virtual bool GetIsSVN() const { return false; }
+
+  // Kernfold + "Utilisateur.inf": the users document.
+  std::string CheminUtilisateur() const { return FCheminKernfold + "Utilisateur.inf"; }
+  // Kernfold + "GestionModele.inf": the distributed folders.
+  std::string CheminGestionModele() const { return FCheminKernfold + "GestionModele.inf"; }
+  // Kernfold + "Intake.ini": the settings ini of the project.
+  std::string FichierIniIntake() const { return FCheminKernfold + ClassGetNomFichierIntakeIni(); }
+  static std::string ClassGetNomFichierIntakeIni() { return "Intake.ini"; }
+  // Kernfold + "Modele/": one folder per connection.
+  std::string CheminModele() const { return FCheminKernfold + "Modele/"; }
+  std::string CheminCorrespondance() const { return FCheminKernfold + "Correspondance/"; }
+  std::string CheminFixer() const { return FCheminKernfold + "Fixer/"; }
+  std::string CheminReporting() const { return ClassCheminReporting(FCheminKernfold); }
+  static std::string ClassCheminReporting(const std::string& aCheminKernfold) { return aCheminKernfold + "Reporting/"; }
+  std::string FichierReportingInf() const { return CheminReporting() + ClassGetNomFichierReportingInf(); }
+  static std::string ClassGetNomFichierReportingInf() { return "Reporting.inf"; }
+  // Kernfold + "Log" (or "LogErreur") + aSuffixe + ".csv" or ".txt".
+  std::string FichierLog(bool aIsCSV, const std::string& aSuffixe) const;
+  std::string FichierLogErreur(bool aIsCSV, const std::string& aSuffixe) const;
+  // The temporary folder of distributions: $TEMP (else $TMPDIR, else /tmp) + "/Diffusion/".
+  static std::string CheminTemp();
+
+  // The system folder's parent, with its final separator ("/p/Ventes/" gives "/p/").
+  std::string CheminKernfoldParent() const;
+  // The system folder's own name ("/p/Ventes/" gives "Ventes").
+  std::string NomDossierKernfold() const;
+  // The name, " : " when there is one, then the system folder.
+  std::string NomAvecKernfold() const;
+  // Takes the name stored in the settings ini.
+  void RetrouverNom();
+  // Value "Nom" of section "Parametre" of the ini file; empty when the file does not exist.
+  static std::string ClassRetrouverNom(const std::string& aFichierIni);
+
+ private:
+  std::string FCheminKernfold;
+};
+
+// The process-wide project class: a constructor of the running edition's project.
+using TzrProjetClass = TzrProjet* (*)(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList,
+                                      const std::string& aNom, const std::string& aCheminKernfold);
+// Set once by the application object of the edition (and by tests); null until then.
+void SetClasseProjet(TzrProjetClass aClasse);
+TzrProjetClass GetClasseProjet();
+// A new project of the process-wide class; throws InternalError when no class is set.
+TzrProjet* CreerProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList, const std::string& aNom,
+                       const std::string& aCheminKernfold);
+// The constructor of a project class, for SetClasseProjet.
+template <typename T>
+TzrProjet* ConstruireProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList,
+                            const std::string& aNom, const std::string& aCheminKernfold) {
+  return new T(aOwner, aLogin, aProjetList, aNom, aCheminKernfold);
+}
+
+// The progress callback of model loading: the model's rank and the count, the project, the
+// progress prefix, the connection and model names (empty at the end).
+using TLoadingModele = std::function<void(int aIndex, int aCount, const TzrProjet* aProjet,
+                                          const std::string& aCompteurProjet, const std::string& aConn,
+                                          const std::string& aModele)>;
+
+class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProjetAvertissementVersion {
+ public:
+  TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList, const std::string& aNom,
+            const std::string& aCheminKernfold);
+  ~TzrProjet() override;
+
+  // ---- Lifetime ----
+  // Empties the distributed folders, the connections, the correspondence tables, the users (a
+  // lone current user is freed) and the languages, keeping the lists.
+  virtual void Vider();
+  void Liberer() override;
+
+  // ---- Loading ----
+  // Loads the edition's preferences.
+  virtual void ChargerPreference() = 0;
+  // Whether deleted files go to the trash.
+  bool IsSupprimerDansCorbeille() const override = 0;
+  // Loads everything: languages, connections and models, warehouse fields, correspondence tables,
+  // users and distributed folders. IsEnChargement is set for the time of the call.
+  virtual void ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtilisateur, bool aIsAfficherAccueil,
+                           const std::string& aCompteurProjet, bool aIsServeurCrypte,
+                           const TGererErreurChargement& aGererErreurChargement, bool aIsChargerCorrespondance);
+  virtual TzrUtilisateur* GetUtilisateurChargement() const { return FzrUtilisateur; }
+  // Reads and writes the settings of the settings ini.
+  void ChargerPropriete();
+  void EnregistrerPropriete();
+  // rKernfoldInaccessible without folder, rKernfoldCorrompu without users document, else rChargeable.
+  void VerifierChargeable();
+  // Stores the name in the settings ini (Data, Intake and console products; may create the folder).
+  bool EnregistrerNom();
+
+  // ---- Users ----
+  // A new user or group under aUtilisateurParent (see the users module for the dialog); nullptr
+  // when a user created by hand is not confirmed.
+  TzrUtilisateur* CreerUtilisateur(bool aIsGroupe, const std::string& aNom, const std::string& aPassword,
+                                   const std::string& aEmail, TImportUtilisateurType aImport,
+                                   TzrUtilisateur* aUtilisateurParent);
+  // Inserts "Admin" first, with the installation's initial password (see MotDePasseAdminInitial).
+  TzrUtilisateur* AjouterAdmin();
+  // Writes a load error into the project list's error journal for this project.
+  void GererErreurImport(TzrComponent* Sender, const std::string& aMessageErreur);
+
+  // ---- Queries ----
+  int CountModele() const;
+  // The index names of every index-flagged calculated field of every model, in order.
+  StringList GetIndexList() const;
+  // The text with its "@(...)" formulas evaluated on a temporary model of the first connection;
+  // unchanged without "@". Throws the list's std::out_of_range when there is no connection.
+  std::string InterpreterArobase(const std::string& aTexte);
+  static bool ClassGetIsRunWin();
+  static bool ClassGetIsTacheFond();
+
+  // ---- Registry (class operations over the product's settings keys) ----
+  static RootKey ClassGetRootKeyParDefaut();
+  static std::unique_ptr<Registry> ClassOuvrirRegistreConnexion(bool aIsRootKeyParDefaut, bool aIsEcriture,
+                                                                RootKey aRootKey);
+  static std::unique_ptr<Registry> ClassOuvrirRegistreParametre(bool aIsRootKeyParDefaut, bool aIsEcriture,
+                                                                RootKey aRootKey);
+  static std::unique_ptr<Registry> ClassOuvrirRegistreMiseaJour(bool aIsRootKeyParDefaut, bool aIsEcriture,
+                                                                RootKey aRootKey);
+  // Makes this project the current one ("zrCheminKernfold").
+  void ValiderProjetECDansRegistre() const;
+  static void ClassSupprimerProjetECDansRegistre();
+  // Removes every entry of this project from "CheminKernfoldList".
+  void RetirerProjetDansRegistre() const;
+
+  // ---- Operations whose modules fill them (project files, languages, version control) ----
+  // Reads the users document into the list: names, group flags, mail, parents and passwords.
+  // Never raises; false when it was not read.
+  virtual bool ChargerUtilisateurList(bool aIsJusteNom, bool aIsChargerQueAdmin);
+  // Writes the users document; false on failure (told to the user).
+  virtual bool SauverUtilisateurList();
+  // Lists the ".cor" files of the correspondence folder.
+  virtual void ChargerTableCorrespondanceList(bool aIsChargerValeur);
+  virtual void ChargerDossierDiffuseList();
+  virtual void ChargerLangue();
+  virtual void ResoudreConflitSVN();
+
+  // ---- IProjetServices ----
+  std::string CheminKernfold() const override { return GetCheminKernfold(); }
+  bool GetIsSVN() const override { return FIsSVN; }
+  bool SVNAdd(const std::string& aFichier) override;
+  bool SVNDelete(const std::string& aFichier) override;
+  bool GetIsUnicodePropriete() override;
+  void EnvoyerMessageServer(const std::string& aMessage) override;
+  TzrConnexion* zrConnDW() const override { return FzrConnDW; }
+  const IUtilisateur* zrUtilisateur() const override;
+
+  // ---- IProjetAvertissementVersion ----
+  bool GetIsAvertissementVersionModeleDejaFait() const override { return FIsAvertissementVersionModeleDejaFait; }
+  void SetIsAvertissementVersionModeleDejaFait(bool aValeur) override { FIsAvertissementVersionModeleDejaFait = aValeur; }
+
+  // ---- Properties ----
+  TzrLogin* zrLogin() const { return FzrLogin; }
+  TzrProjetList* ProjetList() const { return FProjetList; }
+  bool IsServer() const { return FIsServer; }
+  bool IsClientAccepteCryptedCompressed() const { return FIsClientAccepteCryptedCompressed; }
+  TEnvoiType EnvoiType() const { return FEnvoiType; }
+  TzrConnexionList& zrConnSourceList() const { return *FzrConnSourceList; }
+  void SetzrConnDW(TzrConnexion* aConnexion) { FzrConnDW = aConnexion; }
+  TzrUtilisateurList* zrUtilisateurList() const { return FzrUtilisateurList.get(); }
+  TzrUtilisateur* GetzrUtilisateur() const { return FzrUtilisateur; }
+  void SetzrUtilisateur(TzrUtilisateur* aUtilisateur) { FzrUtilisateur = aUtilisateur; }
+  TzrTableCorresList* zrTableCorresList() const { return FzrTableCorresList.get(); }
+  TzrDossierDiffuseList* zrDossierDiffuseList() const { return FzrDossierDiffuseList.get(); }
+  TzrGestionPassword& zrGestionPassword() const { return *FzrGestionPassword; }
+  TzrLangueList& zrLangueList() const { return *FzrLangueList; }
+  bool IsLangueActif() const;
+  bool IsETL = false;
+  bool GetIsEnChargement() const { return FIsEnChargement; }
+  void SetIsEnChargement(bool aValeur) { FIsEnChargement = aValeur; }
+  TAffichageModeleType AffichageModele = amArborescence;
+  TDiffusionModeleChampType DiffusionModele = dDemander;
+  TDiffusionModeleChampType DiffusionChamp = dDemander;
+  bool IsSauvegardeAutomatique = false;
+  const std::string& DossierSauvegarde() const { return FDossierSauvegarde; }
+  // Adds the final separator.
+  void SetDossierSauvegarde(const std::string& aDossier);
+  int CountSauvegarde = 0;
+  void SetIsSVN(bool aValeur) { FIsSVN = aValeur; }
+  bool IsUnicode() const { return FIsUnicode; }
+  void SetIsUnicode(bool aValeur) { FIsUnicode = aValeur; }
+  bool IsAutoriserPostCenter = false;
+  TKernfoldChargeableType Chargeable = rChargeable;
+  StringList& AttributList() { return FAttributList; }
+  const StringList& AttributList() const { return FAttributList; }
+  bool IsGenererJournalCSV = false;
+  bool IsGenererJournalRequete = false;
+  // The translatable texts, one per keyword.
+  TzrComponent* GetInternationalisation(TI18NType aMotCle) const;
+
+ protected:
+  // Extra settings of the settings ini, section "Configuration".
+  virtual void ChargerProprieteComplementaire(const SettingsIni& aIni);
+  virtual void EnregistrerProprieteComplementaire(SettingsIni& aIni) const;
+  // Runs the connection-list loader (connections, their models and in one-user mode the user).
+  virtual void ChargerConnexionList(const std::string& aCompteurProjet, bool aIsChargerAvecUtilisateur,
+                                    bool aIsServeurCrypte, const TGererErreurChargement& aGererErreurChargement,
+                                    const TLoadingModele& aLoadingModele);
+  // Step 13 of ChargerTout: users and distributed folders.
+  void ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateur, bool aIsServeurCrypte);
+
+ private:
+  void LibererUtilisateurs();
+
+  TzrLogin* FzrLogin;
+  TzrProjetList* FProjetList;
+  std::unique_ptr<TzrGestionPassword> FzrGestionPassword;
+  std::unique_ptr<TzrLangueList> FzrLangueList;
+  bool FIsServer = false;
+  bool FIsUnicodeCharged = false;
+  TEnvoiType FEnvoiType = eCrypted;
+  bool FIsClientAccepteCryptedCompressed = false;
+  std::unique_ptr<TzrConnexionList> FzrConnSourceList;
+  TzrConnexion* FzrConnDW = nullptr;
+  std::unique_ptr<TzrUtilisateurList> FzrUtilisateurList;
+  TzrUtilisateur* FzrUtilisateur = nullptr;
+  std::unique_ptr<TzrTableCorresList> FzrTableCorresList;
+  std::unique_ptr<TzrDossierDiffuseList> FzrDossierDiffuseList;
+  bool FIsEnChargement = false;
+  bool FIsAvertissementVersionModeleDejaFait = false;
+  std::string FDossierSauvegarde;
+  bool FIsSVN = false;
+  bool FIsUnicode = false;
+  std::array<TzrComponent*, 30> FInternationalisationArray{};
+  StringList FAttributList;
+};
+
+// The initial password of "Admin" in a new project: the installation setting "MotDePasseAdmin"
+// (text) under the product's parameter key, machine hive then current user's; empty (the
+// historical default) when neither has it.
+std::string MotDePasseAdminInitial();
+
+}  // namespace vantelo
