@@ -374,6 +374,10 @@ TEST_F(ChampReportTexte, EntreesIncorrectes) {
     }
     EXPECT_EQ(report->zrChampLigneList().Count(), avant);
   }
+  // A symbol key on a row field is ignored: the field keeps its source and reads back the same.
+  TzrChampReport* ligneSymbole = Charger(ligne + ",IsSymbole=-1,Symbole=sFeu");
+  EXPECT_FALSE(ligneSymbole->IsSymbole);
+  EXPECT_EQ(Charger(ligneSymbole->Commentaire(false))->Commentaire(false), ligneSymbole->Commentaire(false));
   // A report without a model loads the field without a source.
   report->SetzrModele(nullptr);
   TzrChampReport* sansSource = Charger("NomSQL=INCONNU,Nom=Disparu,Fonction=fLigne");
