@@ -108,8 +108,17 @@ TEST_F(ChampReportObjet, OrdreFixePrepare) {
 TEST_F(ChampReportObjet, RenommerReecritLesFormulesSoeurs) {
   TzrChampReport* a = Formule("A", "1", fIndicateur);
   TzrChampReport* b = Formule("B", "[A] + [A]", fIndicateur);
+  auto assistant = std::make_unique<TzrAssistantTransfo>();
+  auto paire = std::make_unique<TzrSiAlors>();
+  paire->Si = "[A] > 1";
+  paire->Alors = "[A]";
+  assistant->zrSiAlorsList().Add(std::move(paire));
+  assistant->Sinon = "-[A]";
+  b->SetzrAssistantTransfo(std::move(assistant));
   a->SetNom("C");
   EXPECT_EQ(b->TexteFormule(), "[C] + [C]");
+  EXPECT_EQ(b->zrAssistantTransfo()->zrSiAlorsList().GetItem(0)->Si, "[C] > 1");
+  EXPECT_EQ(b->zrAssistantTransfo()->Sinon, "-[C]");
   // The new name of a model field: nothing is rewritten.
   a->SetNom("QUANTITY");
   EXPECT_EQ(b->TexteFormule(), "[C] + [C]");
