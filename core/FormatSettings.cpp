@@ -34,7 +34,7 @@ bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view p
 }
 
 // Days from 1970-01-01 of a proleptic Gregorian date.
-long long DaysFromCivil(long long y, unsigned m, unsigned d) {
+constexpr long long DaysFromCivil(long long y, unsigned m, unsigned d) {
   y -= m <= 2;
   const long long era = (y >= 0 ? y : y - 399) / 400;
   const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -56,7 +56,7 @@ void CivilFromDays(long long z, int& year, int& month, int& day) {
   year = static_cast<int>(y + (month <= 2));
 }
 
-const long long kEpochOffset = DaysFromCivil(1899, 12, 30);
+constexpr long long kEpochOffset = DaysFromCivil(1899, 12, 30);
 
 int CurrentYear() {
   const std::time_t t = std::time(nullptr);
@@ -298,6 +298,23 @@ std::optional<double> ScanTime(Scanner& s, const FormatSettings& settings) {
   return TryEncodeTime(hour, minute, second, ms);
 }
 
+// A locale's short date always shows four-digit years (as the platform's own defaults do): a
+// two-digit year written for the user reads back in the wrong century ("01/08/47" is 2047).
+std::string FourDigitYear(const std::string& pattern) {
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size();) {
+    if (pattern[i] != 'y' && pattern[i] != 'Y') {
+      out += pattern[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < pattern.size() && (pattern[end] == 'y' || pattern[end] == 'Y')) ++end;
+    out += end - i < 4 ? std::string("yyyy") : pattern.substr(i, end - i);
+    i = end;
+  }
+  return out;
+}
+
 [[noreturn]] void ThrowConversion(TMessageKey key, std::string_view text) { throw ExceptionDetail(Msg(key, text)); }
 
 }  // namespace
@@ -350,7 +367,7 @@ FormatSettings SettingsFromLocale(const std::string& localeName) {
     f.CurrencyFormat = currency[0] == '+' ? 3 : 0;
   }
   std::string dateSeparator, timeSeparator;
-  f.ShortDateFormat = PatternFromStrftime(Langinfo(D_FMT, loc), dateSeparator, '/');
+  f.ShortDateFormat = FourDigitYear(PatternFromStrftime(Langinfo(D_FMT, loc), dateSeparator, '/'));
   f.DateSeparator = dateSeparator.empty() ? "/" : dateSeparator;
   f.LongTimeFormat = PatternFromStrftime(Langinfo(T_FMT, loc), timeSeparator, ':');
   f.TimeSeparator = timeSeparator.empty() ? ":" : timeSeparator;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int sauter = (data[0] >> 2) & 7;
   std::string texte(reinterpret_cast<const char*>(data + 1), size - 1);
   auto lecteur = vantelo::TLecteurDelimite::DepuisTexte(texte, separateur);
-  lecteur->SauterLignes(sauter);
+  lecteur->SauterEnregistrements(sauter);
   std::size_t enregistrements = 0;
   while (lecteur->LireEnregistrement()) {
     if (lecteur->NombreChamps() == 0) std::abort();

@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto classeur =
         vantelo::OuvrirClasseurXlsx("fuzz.xlsx", std::string(reinterpret_cast<const char*>(data), size), limites);
     for (std::size_t i = 0; i < classeur->NombreFeuilles() && i < 4; ++i) {
-      const vantelo::TFeuille& feuille = classeur->Feuille(i);
-      if (feuille.PremiereColonne() >= 0)
-        (void)feuille.TexteAffiche(feuille.PremiereColonne(), feuille.DerniereLigne());
+      classeur->LireLignes(i, [&](int, std::span<const vantelo::TCelluleLue> aCellules) {
+        for (const vantelo::TCelluleLue& cellule : aCellules) (void)classeur->TexteAffiche(cellule);
+      });
     }
   } catch (const vantelo::ExceptionDetail&) {}
   return 0;

@@ -1,73 +1,109 @@
 #pragma once
-// Read-only workbooks, the data files of Excel models: .xlsx through our own reader (zip and
-// XML), .xls through libfreexl. A workbook gives its sheets by zero-based index and by name; a
-// sheet gives its used range and, per cell (column and row zero-based), its text and its text as
-// the cell's number format displays it.
+// Read-only workbooks, the data files of Excel models: .xlsx through our own reader (libzip and
+// libxml2's streaming parser), .xls through our own reader of the BIFF5 and BIFF8 records the
+// models need, over libgsf's compound-file storage. A workbook gives its sheets by zero-based
+// index and by name; a sheet is read as a stream of rows, so that memory follows one block of
+// rows whatever the sheet's size. A cell keeps its value as stored (number, text, boolean,
+// error, the cached result of a formula) and turns it into its text, or into its text as the
+// cell's number format displays it, on demand.
 //
 // Every failure (missing, locked, truncated or corrupt file, a part inflating past the limits)
-// raises ExceptionDetail naming the file, with the reason as detail.
+// raises ExceptionDetail naming the file, with the reason, in the interface language, as detail.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace vantelo {
 
-struct TCellule {
+// One cell of a row. Columns and rows are zero-based.
+struct TCelluleLue {
+  enum TSorte : std::uint8_t {
+    csNombre,      // Nombre; a date when its format shows one
+    csDate,        // Nombre, a date-time serial of our own date system whatever the format
+    csTexte,       // Texte
+    csBooleen,     // Nombre 0 or 1
+    csErreur,      // Texte, as "#DIV/0!"
+    csSansValeur,  // a formula whose result the file does not hold
+  };
+  int Colonne = 0;
+  TSorte Sorte = csSansValeur;
+  // The cell's format: an index into the workbook's cell formats.
+  std::uint32_t Style = 0;
+  double Nombre = 0;
   std::string Texte;
-  std::string TexteAffiche;
 };
 
-class TFeuille {
- public:
-  // -1 for an empty sheet.
-  int PremiereColonne() const { return FPremiereColonne; }
-  int DerniereColonne() const { return FDerniereColonne; }
-  int DerniereLigne() const { return FDerniereLigne; }
-  // Empty texts for an empty cell.
-  const std::string& Texte(int aColonne, int aLigne) const;
-  const std::string& TexteAffiche(int aColonne, int aLigne) const;
-  void Ajouter(int aColonne, int aLigne, TCellule aCellule);
-
- private:
-  static std::uint64_t Cle(int aColonne, int aLigne) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(aLigne)) << 32) |
-           static_cast<std::uint32_t>(aColonne);
-  }
-  std::unordered_map<std::uint64_t, TCellule> FCellules;
-  int FPremiereColonne = -1;
-  int FDerniereColonne = -1;
-  int FDerniereLigne = -1;
+// The used range of a sheet, from the cells present; -1 everywhere for an empty sheet.
+struct TPlageFeuille {
+  int PremiereColonne = -1;
+  int DerniereColonne = -1;
+  int DerniereLigne = -1;
+  bool IsVide() const { return PremiereColonne < 0; }
 };
+
+// Called once per row holding at least one cell, rows in increasing order, the cells of a row
+// sorted by column (one per column).
+using TRappelLigne = std::function<void(int aLigne, std::span<const TCelluleLue> aCellules)>;
 
 // Bounds on what reading a workbook may inflate: a small file must not claim gigabytes.
 struct TLimitesClasseur {
-  std::uint64_t TailleMaxPartie = 512ull << 20;
-  std::uint64_t TailleMaxTotale = 1024ull << 20;
+  std::uint64_t TailleMaxPartie = 1024ull << 20;
+  std::uint64_t TailleMaxTotale = 2048ull << 20;
 };
 
 class TClasseur {
  public:
-  virtual ~TClasseur() = default;
+  virtual ~TClasseur();
   virtual std::size_t NombreFeuilles() const = 0;
   virtual std::string NomFeuille(std::size_t aIndex) const = 0;
-  // The sheet, read on first use. Throws ExceptionDetail naming the file when it cannot be read.
-  virtual const TFeuille& Feuille(std::size_t aIndex) = 0;
   // The index of the sheet named exactly aNom, or -1.
   int IndexFeuille(const std::string& aNom) const;
+  // Reads the rows of a sheet in order. Throws ExceptionDetail naming the file when the sheet
+  // cannot be read; an exception thrown by aRappel ends the read and goes through.
+  virtual void LireLignes(std::size_t aIndex, const TRappelLigne& aRappel) = 0;
+  // The used range of a sheet (reads the whole sheet).
+  virtual TPlageFeuille Plage(std::size_t aIndex);
+  // The value as text: numbers with the machine's settings, dates, date-times and times as the
+  // machine writes them (the format decides only whether the number is a date), booleans
+  // "True" and "False", errors as "#DIV/0!", an absent formula result as "".
+  std::string Texte(const TCelluleLue& aCellule) const;
+  // The value as the cell's number format displays it.
+  std::string TexteAffiche(const TCelluleLue& aCellule) const;
   // The version text of the reader.
-  virtual std::string Version() const = 0;
+  std::string Version() const;
+
+ protected:
+  // Called by the readers once the workbook's formats are known: the number format code of each
+  // cell format (Style), and whether dates count from 1904.
+  void SetFormats(std::vector<std::string> aCodes, bool aIsDate1904);
+  // The format code of a built-in number format.
+  static std::string CodeIntegre(int aId);
+
+ private:
+  struct TFormat {
+    std::string Code;
+    bool IsDate = false;
+    bool IsHeureSeule = false;
+  };
+  const TFormat& Format(std::uint32_t aStyle) const;
+  // A stored date serial in our own date system.
+  double SerieDate(double aValeur) const;
+  std::vector<TFormat> FFormats;
+  bool FIsDate1904 = false;
 };
 
 // Opens a workbook, choosing the reader by the file's content (a zip archive or an OLE2 compound
-// file), whatever its extension.
+// file), whatever its extension. The file stays mapped while the workbook lives.
 std::unique_ptr<TClasseur> OuvrirClasseur(const std::string& aFichier, const TLimitesClasseur& aLimites = {});
-// Reads an .xlsx workbook held in memory; aNom names it in errors (fuzzing, tests).
+// Reads an .xlsx or .xls workbook held in memory; aNom names it in errors (fuzzing, tests).
 std::unique_ptr<TClasseur> OuvrirClasseurXlsx(const std::string& aNom, std::string aContenu,
                                               const TLimitesClasseur& aLimites = {});
+std::unique_ptr<TClasseur> OuvrirClasseurXls(const std::string& aNom, std::string aContenu);
 
 // The text a number shows under a spreadsheet number format code, with the machine's separators.
 // Supports General, "@", digit placeholders with thousands, decimals and percent, literal texts,
@@ -75,6 +111,8 @@ std::unique_ptr<TClasseur> OuvrirClasseurXlsx(const std::string& aNom, std::stri
 std::string FormaterNombreClasseur(double aValeur, const std::string& aCode);
 // Whether a number format code shows a date or a time.
 bool IsCodeDate(const std::string& aCode);
+// Whether it shows a time of day and no date.
+bool IsCodeHeureSeule(const std::string& aCode);
 
 // The reader's version text.
 std::string VersionLecteurClasseur();

@@ -28,16 +28,16 @@ TFichierDonnees::TFichierDonnees(const std::string& aFichier) : FChemin(aFichier
   try {
     struct stat etat {};
     if (::fstat(FFd, &etat) != 0) ErreurLectureFichier(aFichier, std::strerror(errno));
-    if (!S_ISREG(etat.st_mode)) ErreurLectureFichier(aFichier, "ce n'est pas un fichier ordinaire");
+    if (!S_ISREG(etat.st_mode)) ErreurLectureFichier(aFichier, Msg(strrs_FichierNonOrdinaire));
     // A program writing the file holds an exclusive lock: reading now would see half a file.
     if (::flock(FFd, LOCK_SH | LOCK_NB) != 0) {
-      if (errno == EWOULDBLOCK) ErreurLectureFichier(aFichier, "le fichier est verrouillé par un autre programme");
+      if (errno == EWOULDBLOCK) ErreurLectureFichier(aFichier, Msg(strrs_FichierVerrouille));
     }
     struct flock verrou {};
     verrou.l_type = F_RDLCK;
     verrou.l_whence = SEEK_SET;
     if (::fcntl(FFd, F_GETLK, &verrou) == 0 && verrou.l_type == F_WRLCK)
-      ErreurLectureFichier(aFichier, "le fichier est verrouillé par un autre programme");
+      ErreurLectureFichier(aFichier, Msg(strrs_FichierVerrouille));
     FTaille = static_cast<std::size_t>(etat.st_size);
     if (FTaille > 0) {
       FMappe = ::mmap(nullptr, FTaille, PROT_READ, MAP_PRIVATE, FFd, 0);

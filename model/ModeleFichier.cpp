@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <system_error>
 
 #include "core/Dialogues.h"
@@ -130,19 +132,23 @@ std::vector<std::string> TzrModeleFichier::NomsColonnes() {
 }
 
 void TzrModeleFichier::RendreNomsUniques(std::vector<std::string>& aNoms) {
-  const auto existe = [&](const std::string& aNom) {
-    for (const std::string& nom : aNoms)
-      if (SameTextAscii(nom, aNom)) return true;
-    return false;
-  };
-  for (std::size_t i = 0; i < aNoms.size(); ++i) {
-    bool doublon = false;
-    for (std::size_t j = 0; j < i && !doublon; ++j) doublon = SameTextAscii(aNoms[j], aNoms[i]);
-    if (!doublon) continue;
-    for (int suffixe = 2;; ++suffixe) {
-      const std::string candidat = aNoms[i] + std::to_string(suffixe);
-      if (!existe(candidat)) {
-        aNoms[i] = candidat;
+  // Linear: the names met so far, and every name of the list. A name is renamed only when an
+  // earlier one equals it, so a name once in the list stays in it: a suffix found taken stays
+  // taken, and each base name resumes its search where it last stopped.
+  std::unordered_set<std::string> vus;
+  std::unordered_set<std::string> tous;
+  std::unordered_map<std::string, int> prochainSuffixe;
+  for (const std::string& nom : aNoms) tous.insert(LowerAscii(nom));
+  for (std::string& nom : aNoms) {
+    std::string cle = LowerAscii(nom);
+    if (vus.insert(cle).second) continue;
+    int& suffixe = prochainSuffixe.try_emplace(cle, 2).first->second;
+    for (;; ++suffixe) {
+      std::string candidat = cle + std::to_string(suffixe);
+      if (tous.insert(candidat).second) {
+        nom += std::to_string(suffixe);
+        vus.insert(std::move(candidat));
+        ++suffixe;
         break;
       }
     }
@@ -275,7 +281,7 @@ std::string TzrModeleExcel::VersionXLSRW() const { return VersionLecteurClasseur
 
 namespace {
 
-const TFeuille& FeuilleChoisie(TClasseur& aClasseur, const TzrModeleExcel& aModele) {
+std::size_t FeuilleChoisie(const TClasseur& aClasseur, const TzrModeleExcel& aModele) {
   int index = -1;
   std::string nom;
   if (aModele.IsChoixFeuilleNumero()) {
@@ -287,34 +293,66 @@ const TFeuille& FeuilleChoisie(TClasseur& aClasseur, const TzrModeleExcel& aMode
     index = aClasseur.IndexFeuille(nom);
   }
   if (index < 0) throw FeuilleInexistanteError(Msg(strrs_FeuilleInexistante, nom));
-  return aClasseur.Feuille(static_cast<std::size_t>(index));
+  return static_cast<std::size_t>(index);
 }
 
 }  // namespace
 
 std::string TzrModeleExcel::DonnerChampList() {
   std::unique_ptr<TClasseur> classeur = OuvrirClasseur(GetCheminCompletFichier());
-  const TFeuille& feuille = FeuilleChoisie(*classeur, *this);
+  const std::size_t index = FeuilleChoisie(*classeur, *this);
+  // One pass over the sheet gives both its used range and the header row.
+  TPlageFeuille plage;
+  std::vector<TCelluleLue> entete;
+  classeur->LireLignes(index, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
+    if (plage.PremiereColonne < 0 || aCellules.front().Colonne < plage.PremiereColonne)
+      plage.PremiereColonne = aCellules.front().Colonne;
+    plage.DerniereColonne = std::max(plage.DerniereColonne, aCellules.back().Colonne);
+    if (aLigne == LigneLibelle() - 1) entete.assign(aCellules.begin(), aCellules.end());
+  });
   StringList noms;
-  if (feuille.PremiereColonne() >= 0) {
-    for (int colonne = feuille.PremiereColonne(); colonne <= feuille.DerniereColonne(); ++colonne) {
-      if (LigneLibelle() == -1) noms.Add(Msg(strrs_Chp) + std::to_string(colonne - feuille.PremiereColonne() + 1));
-      else noms.Add(SupprimerRetourLigne(feuille.TexteAffiche(colonne, LigneLibelle() - 1)));
+  std::size_t suivante = 0;
+  for (int colonne = plage.PremiereColonne; !plage.IsVide() && colonne <= plage.DerniereColonne; ++colonne) {
+    if (LigneLibelle() == -1) {
+      noms.Add(Msg(strrs_Chp) + std::to_string(colonne - plage.PremiereColonne + 1));
+      continue;
     }
+    while (suivante < entete.size() && entete[suivante].Colonne < colonne) ++suivante;
+    const bool presente = suivante < entete.size() && entete[suivante].Colonne == colonne;
+    noms.Add(presente ? SupprimerRetourLigne(classeur->TexteAffiche(entete[suivante])) : std::string());
   }
   return noms.CommaText();
 }
 
 void TzrModeleExcel::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne) {
   std::unique_ptr<TClasseur> classeur = OuvrirClasseur(GetCheminCompletFichier());
-  const TFeuille& feuille = FeuilleChoisie(*classeur, *this);
+  const std::size_t index = FeuilleChoisie(*classeur, *this);
+  // The columns count from the sheet's first used column, known once the sheet has been read:
+  // a first pass finds it, the second hands the rows on.
+  const TPlageFeuille plage = classeur->Plage(index);
+  if (plage.IsVide()) return;
   const std::vector<int> positions = PositionsColonnes(aChamps);
-  for (int ligne = PremLigneImport(); ligne <= feuille.DerniereLigne() + 1; ++ligne) {
-    for (std::size_t i = 0; i < aChamps.size(); ++i)
-      aChamps[i]->SetValeurTexte(positions[i] < 0 ? std::string()
-                                                  : feuille.Texte(feuille.PremiereColonne() + positions[i], ligne - 1));
+  std::vector<int> colonnes;
+  for (const int position : positions) colonnes.push_back(position < 0 ? -1 : plage.PremiereColonne + position);
+  static const std::string kVide;
+  int suivante = std::max(PremLigneImport(), 1) - 1;
+  const auto ligneVide = [&] {
+    for (TzrChamp* champ : aChamps) champ->SetValeurTexte(kVide);
     aApresLigne();
-  }
+  };
+  classeur->LireLignes(index, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
+    if (aLigne < suivante) return;
+    for (; suivante < aLigne; ++suivante) ligneVide();
+    for (std::size_t i = 0; i < aChamps.size(); ++i) {
+      const auto it = std::lower_bound(aCellules.begin(), aCellules.end(), colonnes[i],
+                                       [](const TCelluleLue& c, int aColonne) { return c.Colonne < aColonne; });
+      if (colonnes[i] >= 0 && it != aCellules.end() && it->Colonne == colonnes[i])
+        aChamps[i]->SetValeurTexte(classeur->Texte(*it));
+      else aChamps[i]->SetValeurTexte(kVide);
+    }
+    aApresLigne();
+    ++suivante;
+  });
 }
 
 void TzrModeleExcel::ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) {
@@ -359,7 +397,7 @@ std::string TzrModeleTexte::DonnerChampList() {
   TLecteurDelimite lecteur(GetCheminCompletFichier(), FSeparateur);
   const int ligne = LigneLibelle() != -1 ? LigneLibelle() : PremLigneImport();
   std::vector<std::string> pieces;
-  if (ligne >= 1 && lecteur.SauterLignes(ligne - 1) && lecteur.LireEnregistrement())
+  if (ligne >= 1 && lecteur.SauterEnregistrements(ligne - 1) && lecteur.LireEnregistrement())
     for (std::size_t i = 0; i < lecteur.NombreChamps(); ++i) pieces.push_back(lecteur.Champ(i));
   if (pieces.empty()) pieces.emplace_back();
   if (LigneLibelle() == -1) pieces = NomsNumerotes(pieces.size());
@@ -372,7 +410,7 @@ void TzrModeleTexte::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, cons
   TLecteurDelimite lecteur(GetCheminCompletFichier(), FSeparateur);
   const std::vector<int> positions = PositionsColonnes(aChamps);
   static const std::string kVide;
-  if (!lecteur.SauterLignes(std::max(PremLigneImport() - 1, 0))) return;
+  if (!lecteur.SauterEnregistrements(std::max(PremLigneImport() - 1, 0))) return;
   while (lecteur.LireEnregistrement()) {
     for (std::size_t i = 0; i < aChamps.size(); ++i) {
       const int position = positions[i];

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/Messages.h"
 #include "core/TextEncoding.h"
 #include "model/FichierDonnees.h"
 
@@ -68,7 +69,7 @@ void TLecteurDelimite::Decoder(const std::string& aFichier, std::string_view aBr
   const auto commencePar = [&](std::string_view aMarque) { return aBrut.substr(0, aMarque.size()) == aMarque; };
   using namespace std::string_view_literals;
   if (commencePar("\xFF\xFE\x00\x00"sv) || commencePar("\x00\x00\xFE\xFF"sv))
-    ErreurLectureFichier(aFichier, "codage inconnu (UTF-32)");
+    ErreurLectureFichier(aFichier, Msg(strrs_CodageUTF32));
   if (commencePar("\xEF\xBB\xBF"sv)) {
     FTexte = aBrut.substr(3);
     if (!IsUtf8Valide(FTexte)) {
@@ -92,7 +93,7 @@ void TLecteurDelimite::Decoder(const std::string& aFichier, std::string_view aBr
   // Text without a byte-order mark never holds NUL: such a file is UTF-16 or UTF-32 without its
   // mark, or not text at all.
   if (std::memchr(aBrut.data(), '\0', aBrut.size()) != nullptr)
-    ErreurLectureFichier(aFichier, "codage inconnu (caractère nul sans marque d'ordre des octets)");
+    ErreurLectureFichier(aFichier, Msg(strrs_CodageCaractereNul));
   if (IsUtf8Valide(aBrut)) {
     FTexte = aBrut;
   } else {
@@ -101,18 +102,10 @@ void TLecteurDelimite::Decoder(const std::string& aFichier, std::string_view aBr
   }
 }
 
-bool TLecteurDelimite::SauterLignes(int aNombre) {
-  const std::size_t taille = FTexte.size();
-  const char* const texte = FTexte.data();
-  for (int i = 0; i < aNombre; ++i) {
-    if (FPos >= taille) return false;
-    std::size_t pos = FPos;
-    while (pos < taille && texte[pos] != '\n' && texte[pos] != '\r') ++pos;
-    // CR LF ends one line, as do a lone CR and a lone LF.
-    if (pos < taille && texte[pos] == '\r') ++pos;
-    if (pos < taille && texte[pos] == '\n') ++pos;
-    FPos = pos;
-  }
+bool TLecteurDelimite::SauterEnregistrements(int aNombre) {
+  for (int i = 0; i < aNombre; ++i)
+    if (!LireEnregistrement()) return false;
+  FNombre = 0;
   return true;
 }
 

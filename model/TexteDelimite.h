@@ -10,8 +10,9 @@
 // follows the closing quote up to the next separator is kept as written. A quote anywhere else
 // is an ordinary character. Lines end with CR LF, LF or CR.
 //
-// Line numbers count physical lines: skipping lines never looks at quotes, so a header or first
-// data line number means the same as in a text editor.
+// Line numbers (the header line, the first data line) count records: a line break inside a quoted
+// value belongs to its record, as the programs that write such files (a header "Code
+// client" on two lines) read them back.
 
 #include <cstddef>
 #include <memory>
@@ -34,8 +35,8 @@ class TLecteurDelimite {
   TLecteurDelimite(const TLecteurDelimite&) = delete;
   TLecteurDelimite& operator=(const TLecteurDelimite&) = delete;
 
-  // Skips aNombre physical lines; false when the file ends first.
-  bool SauterLignes(int aNombre);
+  // Skips aNombre records; false when the file ends first.
+  bool SauterEnregistrements(int aNombre);
   // Reads the next record into Champs; false, with no field, at the end of the file. An empty
   // line is a record of one empty field.
   bool LireEnregistrement();

@@ -16,7 +16,7 @@ PACKAGES=(
   # ODBC drivers standing in for OLE DB providers (SQL Server, Access read-only)
   tdsodbc odbc-mdbtools
   # workbook readers of file models
-  libzip-dev libfreexl-dev
+  libzip-dev libxml2-dev
   # compound-document storage of .xls workbooks
   libgsf-1-dev
   # TLS of the project-server channel, test certificates

@@ -251,14 +251,18 @@ TEST(FormatSettings, WrittenDatesReadBack) {
 TEST(SettingsFromLocale, TheCLocaleAndAnUnknownOne) {
   const FormatSettings c = SettingsFromLocale("C");
   EXPECT_EQ(c.DecimalSeparator, ".");
-  EXPECT_EQ(c.ShortDateFormat, "mm/dd/yy");
+  // Four-digit years whatever the locale says, so that a date keeps its century.
+  EXPECT_EQ(c.ShortDateFormat, "mm/dd/yyyy");
   EXPECT_EQ(c.DateSeparator, "/");
   EXPECT_EQ(c.LongTimeFormat, "hh:nn:ss");
   EXPECT_EQ(c.ShortTimeFormat, "hh:nn");
   EXPECT_EQ(c.LongMonthNames[0], "January");
   EXPECT_EQ(c.ShortDayNames[0], "Sun");
   EXPECT_EQ(SettingsFromLocale("xx_NOWHERE.none"), c);
-  EXPECT_EQ(FormatDateTime(c.ShortDateFormat, kJour2025 + 1, c), "01/02/25");
+  EXPECT_EQ(FormatDateTime(c.ShortDateFormat, kJour2025 + 1, c), "01/02/2025");
+  const double jour1947 = EncodeDate(1947, 1, 8);
+  EXPECT_EQ(DateToStr(jour1947, c), "01/08/1947");
+  EXPECT_EQ(StrToDate(DateToStr(jour1947, c), c), jour1947);
 }
 
 TEST(FormatMachine, CanBeReplacedForTheProcess) {

@@ -8,8 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include <malloc.h>
 #include <zip.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "connectivity/tests/TestProjet.h"
 #include "core/Exception.h"
@@ -36,7 +41,7 @@ void Ecrire(const std::filesystem::path& aChemin, const std::string& aContenu) {
 std::vector<std::vector<std::string>> Enregistrements(const std::string& aTexte, const std::string& aSep = ";",
                                                       int aSauter = 0) {
   auto lecteur = TLecteurDelimite::DepuisTexte(aTexte, aSep);
-  lecteur->SauterLignes(aSauter);
+  lecteur->SauterEnregistrements(aSauter);
   std::vector<std::vector<std::string>> resultat;
   while (lecteur->LireEnregistrement()) {
     resultat.emplace_back();
@@ -65,9 +70,10 @@ TEST(TexteDelimite, QuotesOnlyCountAtTheStartOfAValue) {
   for (const Cas& c : cas) EXPECT_EQ(Enregistrements(c.texte), c.attendu) << c.texte;
 }
 
-TEST(TexteDelimite, SkippingCountsPhysicalLinesWhateverTheQuotes) {
-  // Line 2 opens a quote that line 3 closes: skipping two lines still lands on line 3.
-  EXPECT_EQ(Enregistrements("titre\n\"a\nb\";c\nd;e\n", ";", 2), (Lignes{{"b\"", "c"}, {"d", "e"}}));
+TEST(TexteDelimite, SkippingCountsRecordsWithTheirQuotedLineBreaks) {
+  // Record 2 holds a quoted line break: skipping two records lands on the third.
+  EXPECT_EQ(Enregistrements("titre\n\"a\nb\";c\nd;e\n", ";", 2), (Lignes{{"d", "e"}}));
+  EXPECT_EQ(Enregistrements("a\nb", ";", 5), (Lignes{}));
 }
 
 TEST(TexteDelimite, EncodingByMarkThenUtf8ThenWindows1252) {
@@ -108,13 +114,13 @@ TEST(TexteDelimite, BadFilesGiveErrorsNamingTheFile) {
   };
   EXPECT_EQ(message(), Msg(strrs_FichierIntrouvable, chemin) + " | ");
   Ecrire(chemin, std::string("\xFF\xFE\0\0a\0\0\0", 8));
-  EXPECT_NE(message().find("UTF-32"), std::string::npos);
+  EXPECT_EQ(message(), Msg(strrs_ImpLireFichier, chemin) + " | " + Msg(strrs_CodageUTF32));
   Ecrire(chemin, std::string("a\0b\0", 4));
   EXPECT_NE(message().find(Msg(strrs_ImpLireFichier, chemin)), std::string::npos);
   Ecrire(chemin, "a;b");
   const int fd = ::open(chemin.c_str(), O_RDONLY);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-  EXPECT_NE(message().find("verrouillé"), std::string::npos);
+  EXPECT_EQ(message(), Msg(strrs_ImpLireFichier, chemin) + " | " + Msg(strrs_FichierVerrouille));
   ::close(fd);
   EXPECT_EQ(message(), "");
   std::filesystem::create_directory(dossier / "dossier.csv");
@@ -171,6 +177,30 @@ std::string Xlsx(const std::vector<std::pair<std::string, std::string>>& aFeuill
   return Zip(parties);
 }
 
+// A sheet read whole: texts and displayed texts by (column, row).
+struct TFeuilleLue {
+  TPlageFeuille plage;
+  std::map<std::pair<int, int>, std::pair<std::string, std::string>> cellules;
+  std::string Texte(int aColonne, int aLigne) const {
+    const auto it = cellules.find({aColonne, aLigne});
+    return it == cellules.end() ? std::string() : it->second.first;
+  }
+  std::string TexteAffiche(int aColonne, int aLigne) const {
+    const auto it = cellules.find({aColonne, aLigne});
+    return it == cellules.end() ? std::string() : it->second.second;
+  }
+};
+
+TFeuilleLue LireFeuille(TClasseur& aClasseur, std::size_t aIndex) {
+  TFeuilleLue feuille;
+  feuille.plage = aClasseur.Plage(aIndex);
+  aClasseur.LireLignes(aIndex, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
+    for (const TCelluleLue& c : aCellules)
+      feuille.cellules[{c.Colonne, aLigne}] = {aClasseur.Texte(c), aClasseur.TexteAffiche(c)};
+  });
+  return feuille;
+}
+
 TEST(Classeur, ReadsSheetsCellsAndDisplayedTexts) {
   auto reglages = *FormatMachine();
   reglages.DecimalSeparator = ",";
@@ -187,16 +217,17 @@ TEST(Classeur, ReadsSheetsCellsAndDisplayedTexts) {
   auto classeur = OuvrirClasseurXlsx("test.xlsx", xlsx);
   ASSERT_EQ(classeur->NombreFeuilles(), 2u);
   EXPECT_EQ(classeur->IndexFeuille("Ventes"), 1);
-  EXPECT_EQ(classeur->Feuille(0).PremiereColonne(), -1);
-  const TFeuille& feuille = classeur->Feuille(1);
-  EXPECT_EQ(feuille.PremiereColonne(), 1);
-  EXPECT_EQ(feuille.DerniereColonne(), 5);
-  EXPECT_EQ(feuille.DerniereLigne(), 1);
+  EXPECT_TRUE(classeur->Plage(0).IsVide());
+  const TFeuilleLue feuille = LireFeuille(*classeur, 1);
+  EXPECT_EQ(feuille.plage.PremiereColonne, 1);
+  EXPECT_EQ(feuille.plage.DerniereColonne, 5);
+  EXPECT_EQ(feuille.plage.DerniereLigne, 1);
   EXPECT_EQ(feuille.Texte(1, 1), "Code\nclient");
   EXPECT_EQ(feuille.Texte(2, 1), "1234,5");
   EXPECT_EQ(feuille.TexteAffiche(2, 1), "1 234,50 €");
   EXPECT_EQ(feuille.Texte(3, 1), "15/03/2023");
   EXPECT_EQ(feuille.Texte(4, 1), "True");
+  EXPECT_EQ(feuille.TexteAffiche(4, 1), "TRUE");
   EXPECT_EQ(feuille.Texte(5, 1), "en ligne");
   EXPECT_EQ(feuille.Texte(9, 9), "");
   SetFormatMachine(*ancien);
@@ -216,7 +247,7 @@ TEST(Classeur, DamagedWorkbooksAndZipBombsGiveErrorsNamingTheFile) {
   for (const std::string& octets : cas) {
     try {
       auto classeur = OuvrirClasseurXlsx("abime.xlsx", octets);
-      classeur->Feuille(0);
+      classeur->LireLignes(0, [](int, std::span<const TCelluleLue>) {});
       ADD_FAILURE() << "no error";
     } catch (const ExceptionDetail& e) {
       EXPECT_EQ(e.Message(), Msg(strrs_ImpLireFichier, "abime.xlsx"));
@@ -226,16 +257,99 @@ TEST(Classeur, DamagedWorkbooksAndZipBombsGiveErrorsNamingTheFile) {
   TLimitesClasseur limites;
   limites.TailleMaxPartie = 100000;
   try {
-    OuvrirClasseurXlsx("bombe.xlsx", bombe, limites)->Feuille(0);
+    OuvrirClasseurXlsx("bombe.xlsx", bombe, limites)->LireLignes(0, [](int, std::span<const TCelluleLue>) {});
     ADD_FAILURE() << "no error";
   } catch (const ExceptionDetail& e) {
-    EXPECT_NE(e.Detail().find("trop volumineuse"), std::string::npos);
+    EXPECT_EQ(e.Detail(), Msg(strrs_ClasseurPartieTropVolumineuse, "xl/worksheets/sheet1.xml"));
   }
   TempDir dossier;
   Ecrire(dossier / "faux.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "tronqué");
   EXPECT_THROW(OuvrirClasseur((dossier / "faux.xls").string()), ExceptionDetail);
   Ecrire(dossier / "texte.xlsx", "pas un classeur");
   EXPECT_THROW(OuvrirClasseur((dossier / "texte.xlsx").string()), ExceptionDetail);
+}
+
+// Cells that no workbook program writes by hand: what a reader must still make of them.
+TEST(Classeur, StoredTextsOverflowsAndEscapes) {
+  const std::string xlsx = Xlsx(
+      {{"F",
+        "<row r=\"1\"><c r=\"A1\"><v>1.7976931348623159e+308</v></c><c r=\"B1\"><v>INF</v></c>"
+        "<c r=\"C1\" t=\"inlineStr\"><is><r><t>a</t></r><r><t xml:space=\"preserve\"> </t></r><r><t>b</t></r>"
+        "<rPh><t>phonetic</t></rPh></is></c>"
+        "<c r=\"D1\" t=\"s\"><v>0</v></c><c r=\"E1\" t=\"str\"><f>x</f><v>_xD83D__xDE00_ _x005F_x0041_ _x0041_</v></c>"
+        "<c r=\"F1\" t=\"d\"><v>1900-01-01T00:00:00</v></c><c r=\"G1\" t=\"d\"><v>pas une date</v></c></row>"}},
+      {"  "});
+  auto classeur = OuvrirClasseurXlsx("t.xlsx", xlsx);
+  std::vector<std::string> textes;
+  classeur->LireLignes(0, [&](int, std::span<const TCelluleLue> aCellules) {
+    for (const TCelluleLue& c : aCellules) textes.push_back(classeur->Texte(c));
+  });
+  ASSERT_EQ(textes.size(), 7u);
+  EXPECT_EQ(textes[0], "1.7976931348623159e+308");
+  EXPECT_EQ(textes[1], "INF");
+  EXPECT_EQ(textes[2], "a b");
+  EXPECT_EQ(textes[3], "  ");
+  EXPECT_EQ(textes[4], "\xF0\x9F\x98\x80 _x0041_ A");
+  EXPECT_EQ(textes[5], DateToStr(EncodeDate(1900, 1, 1), *FormatMachine()));
+  EXPECT_EQ(textes[6], "pas une date");
+}
+
+TEST(Classeur, ErrorsNameTheCellInTheInterfaceLanguage) {
+  const int ancienne = LangueActive();
+  ActiverLangue(kLangueAnglais);
+  const auto detail = [](const std::string& aOctets) -> std::string {
+    try {
+      OuvrirClasseurXlsx("t.xlsx", aOctets)->LireLignes(0, [](int, std::span<const TCelluleLue>) {});
+    } catch (const ExceptionDetail& e) {
+      return e.Detail();
+    }
+    return "no error";
+  };
+  EXPECT_EQ(detail(Xlsx({{"F", "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>abc</v></c></row>"}}, {"x"})),
+            "Cell B3: shared string abc does not exist");
+  EXPECT_EQ(detail(Xlsx({{"F", "<row r=\"3\"><c r=\"B3\"><v>1</v></c></row><row r=\"2\"><c><v>1</v></c></row>"}})),
+            "Row 2 comes after a later row");
+  EXPECT_EQ(detail(Zip({{"xl/workbook.xml", "<workbook/>"}}).substr(0, 20)).rfind("Unreadable archive: ", 0), 0u);
+  const std::string dtd = "<!DOCTYPE w [<!ENTITY a \"aaaa\">]><worksheet><sheetData/></worksheet>";
+  std::string avecDtd = Zip({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"F\"/></sheets></workbook>"},
+                             {"xl/worksheets/sheet1.xml", dtd}});
+  EXPECT_EQ(detail(avecDtd), "Document type definition refused in xl/worksheets/sheet1.xml");
+  ActiverLangue(ancienne);
+}
+
+std::size_t TasUtilise() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// 600,000 cells: the heap in use while the rows come stays that of a block of rows.
+TEST(Classeur, MemoryFollowsARowBlockNotTheSheet) {
+  std::string donnees;
+  for (int ligne = 1; ligne <= 60000; ++ligne) {
+    donnees += "<row r=\"" + std::to_string(ligne) + "\">";
+    for (int colonne = 0; colonne < 10; ++colonne)
+      donnees += colonne == 0 ? "<c t=\"s\"><v>" + std::to_string(ligne % 3) + "</v></c>"
+                              : "<c><v>" + std::to_string(ligne * 10 + colonne) + ".5</v></c>";
+    donnees += "</row>";
+  }
+  auto classeur = OuvrirClasseurXlsx("grand.xlsx", Xlsx({{"F", donnees}}, {"a", "b", "c"}));
+  donnees.clear();
+  donnees.shrink_to_fit();
+  const std::size_t avant = TasUtilise();
+  std::size_t pic = avant;
+  std::size_t cellules = 0;
+  int derniere = -1;
+  classeur->LireLignes(0, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
+    cellules += aCellules.size();
+    derniere = aLigne;
+    pic = std::max(pic, TasUtilise());
+  });
+  EXPECT_EQ(cellules, 600000u);
+  EXPECT_EQ(derniere, 59999);
+  EXPECT_LT(pic - avant, 8u << 20);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -48,8 +48,8 @@ TEST_F(PreferenceTest, BooleansStoredAsTextAndEnumerationsByName) {
     std::string texte;
     std::optional<bool> attendu;  // none: the read raises
   } data[] = {
-      {"IsAfficheInfobulleChamp", "True", true},   {"IsAfficheInfobulleChamp", "false", false},
-      {"IsAfficheInfobulleChamp", "-1", true},     {"IsAfficheInfobulleChamp", "0", false},
+      {"IsAfficheInfobulleChamp", "True", true},        {"IsAfficheInfobulleChamp", "false", false},
+      {"IsAfficheInfobulleChamp", "-1", true},          {"IsAfficheInfobulleChamp", "0", false},
       {"IsAfficheInfobulleChamp", "oui", std::nullopt}, {"IsAfficheInfobulleChamp", "", std::nullopt},
   };
   for (const Cas& c : data) {
@@ -64,8 +64,8 @@ TEST_F(PreferenceTest, BooleansStoredAsTextAndEnumerationsByName) {
     EXPECT_EQ(preferences.IsAfficheInfobulleChamp, *c.attendu) << c.texte;
   }
   // The Builder values that fall back to their default on a text that is no Boolean.
-  for (const char* nom : {"IsTenirCompteFiltrePrecedent", "IsSauvegarde", "IsSauvegardeMessage",
-                          "AfficherTousChampDansZoom"}) {
+  for (const char* nom :
+       {"IsTenirCompteFiltrePrecedent", "IsSauvegarde", "IsSauvegardeMessage", "AfficherTousChampDansZoom"}) {
     testing::ScopedSettingsFolders propres;
     CleBuilder().WriteString(nom, "peut-être");
     TzrPreferenceBuilder preferences(nullptr);
@@ -220,17 +220,24 @@ TEST_F(ProjetDataTest, LoadingRunMarksNeverRaise) {
 }
 
 TEST_F(ProjetDataTest, FixedValueFilesAreRewrittenInTheProjectsEncoding) {
-  WriteFileText(kernfold + "Fixer/Pays.fix", "Fran\xE7" "ais\r\nEspa\xF1ol\nfin");
+  WriteFileText(kernfold + "Fixer/Pays.fix",
+                "Fran\xE7"
+                "ais\r\nEspa\xF1ol\nfin");
   WriteFileText(kernfold + "Fixer/Autre.txt", "garde\xE9");
   WriteFileText(kernfold + "Fixer/sous.fix/x.fix", "dossier");
   projet->SetIsUnicode(true);
   projet->ReEnregistrerSupportUnicode();
-  EXPECT_EQ(ReadFileText(kernfold + "Fixer/Pays.fix"), "\xEF\xBB\xBF" "Fran\xC3\xA7" "ais\r\nEspa\xC3\xB1ol\r\nfin\r\n");
+  EXPECT_EQ(ReadFileText(kernfold + "Fixer/Pays.fix"),
+            "\xEF\xBB\xBF"
+            "Fran\xC3\xA7"
+            "ais\r\nEspa\xC3\xB1ol\r\nfin\r\n");
   EXPECT_EQ(ReadFileText(kernfold + "Fixer/Autre.txt"), "garde\xE9");
   EXPECT_EQ(ReadFileText(kernfold + "Fixer/sous.fix/x.fix"), "dossier");
   projet->SetIsUnicode(false);
   projet->ReEnregistrerSupportUnicode();
-  EXPECT_EQ(ReadFileText(kernfold + "Fixer/Pays.fix"), "Fran\xE7" "ais\r\nEspa\xF1ol\r\nfin\r\n");
+  EXPECT_EQ(ReadFileText(kernfold + "Fixer/Pays.fix"),
+            "Fran\xE7"
+            "ais\r\nEspa\xF1ol\r\nfin\r\n");
 }
 
 TEST_F(ProjetDataTest, NewNameChecks) {
@@ -377,10 +384,17 @@ TEST_F(ProjetBuilderTest, WithoutAnInstalledCleanupEveryModelLoads) {
 
 TEST(Accueil, LogoProgressAndCaption) {
   const std::pair<TProduitType, const char*> logos[] = {
-      {pData, "logoData"},         {pIntake, "logoIntake"},   {pIntakeWin, "logoIntake"},
-      {pBuilder, "logoBuilder"},   {pViewer, "logoViewer"},   {pMessenger, "logoMessenger"},
-      {pMessengerRun, "logoMessenger"}, {pMessengerRunWin, "logoMessenger"}, {pPage, "logoPage"},
-      {pServer, ""},               {pConsole, ""},
+      {pData, "logoData"},
+      {pIntake, "logoIntake"},
+      {pIntakeWin, "logoIntake"},
+      {pBuilder, "logoBuilder"},
+      {pViewer, "logoViewer"},
+      {pMessenger, "logoMessenger"},
+      {pMessengerRun, "logoMessenger"},
+      {pMessengerRunWin, "logoMessenger"},
+      {pPage, "logoPage"},
+      {pServer, ""},
+      {pConsole, ""},
   };
   for (const auto& [produit, logo] : logos) EXPECT_EQ(TfAccueil::NomLogo(produit), logo);
 

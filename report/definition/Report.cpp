@@ -28,6 +28,7 @@ struct EtatReports {
   std::atomic<bool> isConnecterTableur{true};
   std::atomic<bool> isSauvegarde{true};
   std::atomic<bool> isMajEnCours{false};
+  std::atomic<bool> isMajWorkbook{false};
   std::atomic<bool> isAnnuled{false};
   std::mutex verrou;
   std::string adresseMajEnCours;
@@ -533,6 +534,8 @@ bool TzrReport::ClassGetIsSauvegarde() { return Etat().isSauvegarde.load(); }
 void TzrReport::ClassSetIsSauvegarde(bool aValeur) { Etat().isSauvegarde.store(aValeur); }
 bool TzrReport::ClassGetIsMajEnCours() { return Etat().isMajEnCours.load(); }
 void TzrReport::ClassSetIsMajEnCours(bool aValeur) { Etat().isMajEnCours.store(aValeur); }
+bool TzrReport::ClassGetIsMajWorkbook() { return Etat().isMajWorkbook.load(); }
+void TzrReport::ClassSetIsMajWorkbook(bool aValeur) { Etat().isMajWorkbook.store(aValeur); }
 bool TzrReport::ClassGetIsAnnuled() { return Etat().isAnnuled.load(); }
 void TzrReport::ClassSetIsAnnuled(bool aValeur) { Etat().isAnnuled.store(aValeur); }
 

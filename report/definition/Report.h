@@ -334,6 +334,9 @@ class TzrReport : public TzrOwnerFormule {
   static void ClassSetIsSauvegarde(bool aValeur);
   static bool ClassGetIsMajEnCours();
   static void ClassSetIsMajEnCours(bool aValeur);
+  // Whether a refresh of the whole workbook is running (set by the bulk refresh).
+  static bool ClassGetIsMajWorkbook();
+  static void ClassSetIsMajWorkbook(bool aValeur);
   static bool ClassGetIsAnnuled();
   static void ClassSetIsAnnuled(bool aValeur);
   // The address of the report cell a bulk refresh is loading; empty outside one.

@@ -132,3 +132,8 @@ std::filesystem::path SettingsRoot() { return SettingsDir().Path(); }
 // tracer cannot always read them (it then crashes, depending on memory layout); scanning
 // thread-local storage is not needed to find our own leaks.
 extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+
+// GLib (under the .xls reader's compound-file library) keeps its slice allocator's blocks in
+// thread-local caches that the leak checker is told not to scan above. Weak: a test program with
+// suppressions of its own lists this one too.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\n"; }

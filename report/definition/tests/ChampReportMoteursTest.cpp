@@ -133,5 +133,6 @@ INSTANTIATE_TEST_SUITE_P(Moteurs, FormuleSQLMoteur,
 // The database client libraries keep process-lifetime caches that they never free.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libicuuc.so\nleak:libfbclient.so\nleak:libEngine12.so\nleak:libpq.so\nleak:libmariadb.so\n"
-         "leak:libkrb5support.so\nleak:libgssapi_krb5.so\n";
+         "leak:libkrb5support.so\nleak:libgssapi_krb5.so\nleak:libsqlite3odbc\nleak:libodbc.so\nleak:_dlerror_run\n"
+         "leak:libglib-2.0.so\nleak:_dl_map_object_deps\n";
 }
