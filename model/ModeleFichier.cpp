@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <set>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
-#include <system_error>
 
 #include "core/Dialogues.h"
 #include "core/Exception.h"

@@ -134,6 +134,9 @@ std::filesystem::path SettingsRoot() { return SettingsDir().Path(); }
 extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
 
 // GLib (under the .xls reader's compound-file library) keeps its slice allocator's blocks in
-// thread-local caches that the leak checker is told not to scan above. Weak: a test program with
-// suppressions of its own lists this one too.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\n"; }
+// thread-local caches that the leak checker is told not to scan above; with it loaded, the
+// dynamic loader's own list of a run-time loaded library's dependencies (the embedded database
+// engine's) is reported too. Weak: a test program with suppressions of its own lists these.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libglib-2.0.so\nleak:_dl_map_object_deps\n";
+}
