@@ -24,17 +24,20 @@ install(TARGETS VanteloSDK EXPORT VanteloSDKTargets
         INCLUDES DESTINATION ${VANTELO_INSTALL_INCLUDEDIR})
 
 # Public headers, with the message tables they include: every header of the subsystem folders but
-# the tests' and those internal to a subsystem (the formula language's parser helpers, the
-# back-ends' shared loader, the driver layer's driver classes, reached only through the
-# connection's factory).
+# the tests', the Qt windows' (their module implements the engine's interfaces) and those
+# internal to a subsystem (the formula language's parser helpers, the back-ends' shared loader, the
+# driver layer's driver classes, reached only through the connection's factory).
+set(vantelo_header_patterns)
 foreach(subsystem core connectivity model project report)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${subsystem}/ DESTINATION ${VANTELO_INSTALL_INCLUDEDIR}/${subsystem}
-          FILES_MATCHING PATTERN "*.h" PATTERN "*.def"
-          PATTERN "tests" EXCLUDE
-          PATTERN "windows" EXCLUDE
-          PATTERN "drivers" EXCLUDE
-          PATTERN "FormuleInterne.h" EXCLUDE
-          PATTERN "BackendSupport.h" EXCLUDE)
+  list(APPEND vantelo_header_patterns ${PROJECT_SOURCE_DIR}/${subsystem}/*.h ${PROJECT_SOURCE_DIR}/${subsystem}/*.def)
+endforeach()
+file(GLOB_RECURSE vantelo_headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${vantelo_header_patterns})
+foreach(header ${vantelo_headers})
+  if(header MATCHES "(^|/)tests/|(^|/)windows/|^connectivity/drivers/|/FormuleInterne\\.h$|/BackendSupport\\.h$")
+    continue()
+  endif()
+  get_filename_component(folder ${header} DIRECTORY)
+  install(FILES ${header} DESTINATION ${VANTELO_INSTALL_INCLUDEDIR}/${folder})
 endforeach()
 
 install(EXPORT VanteloSDKTargets NAMESPACE VanteloSDK:: DESTINATION ${VANTELO_INSTALL_CMAKEDIR})
@@ -50,6 +53,7 @@ if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
   set(vantelo_pc_prefix "${CMAKE_INSTALL_PREFIX}")
 else()
   file(RELATIVE_PATH vantelo_pc_up "/p/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/p")
+  string(REGEX REPLACE "/$" "" vantelo_pc_up "${vantelo_pc_up}")
   set(vantelo_pc_prefix "\${pcfiledir}/${vantelo_pc_up}")
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/VanteloSDK.pc.in ${PROJECT_BINARY_DIR}/VanteloSDK.pc @ONLY)

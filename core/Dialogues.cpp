@@ -15,8 +15,14 @@ namespace vantelo {
 
 namespace {
 
-constinit std::mutex gLienMutex;
-constinit std::string gLienDetail;
+struct LienDetail {
+  std::mutex mutex;
+  std::string lien;
+};
+LienDetail& Lien() {
+  static LienDetail lien;
+  return lien;
+}
 
 constinit std::atomic<bool> gPatienceVisible{false};
 
@@ -95,8 +101,8 @@ TModalResult MontrerMessageDetail(const std::string& aMsg, TMsgDlgType DlgType, 
     detail = Msg(strrs_SQLSourceDataSetOpen);
   }
   {
-    std::lock_guard lock(gLienMutex);
-    gLienDetail = aLien;
+    std::lock_guard lock(Lien().mutex);
+    Lien().lien = aLien;
   }
   MessageRequest r = Requete(aMsg, DlgType, Buttons | (1u << mbHelp), 0);
   r.detail = detail;
@@ -106,8 +112,8 @@ TModalResult MontrerMessageDetail(const std::string& aMsg, TMsgDlgType DlgType, 
 }
 
 std::string LienDetailCourant() {
-  std::lock_guard lock(gLienMutex);
-  return gLienDetail;
+  std::lock_guard lock(Lien().mutex);
+  return Lien().lien;
 }
 
 TModalResult MontrerInformationTemporisee(const std::string& aMsg) {

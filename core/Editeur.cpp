@@ -8,6 +8,7 @@
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
 #include "core/Registry.h"
+#include "core/Systeme.h"
 
 namespace vantelo {
 namespace {
@@ -231,13 +232,10 @@ bool IsProduitReport() {
 }
 
 std::string PremierArgumentHote() {
-  std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  const std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t finProgramme = cmdline.find('\0');
-  if (finProgramme == std::string::npos || finProgramme + 1 >= cmdline.size()) return {};
-  const std::size_t debut = finProgramme + 1;
-  const std::size_t fin = cmdline.find('\0', debut);
-  return cmdline.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+  // The same arguments every other test of the command line reads, so that a host (or a test)
+  // that sets them is seen here too.
+  const std::vector<std::string> arguments = ParametresProgramme();
+  return arguments.empty() ? std::string() : arguments.front();
 }
 
 bool IsViewerRestreint() {

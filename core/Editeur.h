@@ -117,7 +117,8 @@ bool IsProduitReport();
 bool IsViewerRestreint();
 // The same with a given first argument.
 bool IsViewerRestreint(std::string_view premierArgument);
-// The host process's first command-line argument (after the program), empty when there is none.
+// The host process's first command-line argument (after the program), empty when there is none;
+// the first of ParametresProgramme (core/Systeme.h).
 std::string PremierArgumentHote();
 bool IsModeDestinataire();
 bool IsLoginTCPIPAutorise();

@@ -34,7 +34,7 @@ bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view p
 }
 
 // Days from 1970-01-01 of a proleptic Gregorian date.
-long long DaysFromCivil(long long y, unsigned m, unsigned d) {
+constexpr long long DaysFromCivil(long long y, unsigned m, unsigned d) {
   y -= m <= 2;
   const long long era = (y >= 0 ? y : y - 399) / 400;
   const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -56,7 +56,7 @@ void CivilFromDays(long long z, int& year, int& month, int& day) {
   year = static_cast<int>(y + (month <= 2));
 }
 
-const long long kEpochOffset = DaysFromCivil(1899, 12, 30);
+constexpr long long kEpochOffset = DaysFromCivil(1899, 12, 30);
 
 int CurrentYear() {
   const std::time_t t = std::time(nullptr);

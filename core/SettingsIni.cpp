@@ -1,9 +1,5 @@
 #include "core/SettingsIni.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -12,6 +8,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/EcritureAtomique.h"
 #include "core/Exception.h"
 #include "core/StringList.h"
 #include "core/TextEncoding.h"
@@ -108,57 +105,6 @@ std::optional<long long> LireEntier(std::string_view texte) {
 }
 
 }  // namespace
-
-void EcrireFichierAtomique(const fs::path& aFichier, std::string_view aContenu) {
-  const auto echec = [&](int erreur) {
-    return ExceptionDetail("Impossible d'écrire le fichier " + aFichier.string(), std::strerror(erreur));
-  };
-  fs::path dossier = aFichier.parent_path();
-  if (dossier.empty()) dossier = ".";
-  std::error_code ec;
-  fs::create_directories(dossier, ec);
-  std::string modele = (dossier / ("." + aFichier.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(modele.data());
-  if (fd < 0) throw echec(errno);
-  bool ok = true;
-  int erreur = 0;
-  std::size_t ecrit = 0;
-  while (ok && ecrit < aContenu.size()) {
-    const ssize_t n = ::write(fd, aContenu.data() + ecrit, aContenu.size() - ecrit);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      erreur = errno;
-    } else {
-      ecrit += static_cast<std::size_t>(n);
-    }
-  }
-  // Keep the permissions of the file being replaced.
-  struct stat info {};
-  if (ok && ::stat(aFichier.c_str(), &info) == 0) ::fchmod(fd, info.st_mode & 07777);
-  else if (ok) ::fchmod(fd, 0644);
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    erreur = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    erreur = errno;
-  }
-  if (ok && ::rename(modele.c_str(), aFichier.c_str()) != 0) {
-    ok = false;
-    erreur = errno;
-  }
-  if (!ok) {
-    ::unlink(modele.c_str());
-    throw echec(erreur);
-  }
-  const int dfd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-}
 
 SettingsIni::SettingsIni(fs::path aFichier) : FFichier(std::move(aFichier)) {
   std::error_code ec;
@@ -352,23 +298,15 @@ void SettingsIni::UpdateFile() {
   const std::string texte = Texte();
   std::string octets;
   switch (FEncodage) {
-    case Encodage::Utf8:
-      octets = texte;
-      break;
-    case Encodage::Utf8Bom:
-      octets = "\xEF\xBB\xBF" + texte;
-      break;
-    case Encodage::Utf16LE:
-      octets = "\xFF\xFE" + Utf8ToUtf16Le(texte);
-      break;
-    case Encodage::Utf16BE:
-      octets = "\xFE\xFF" + Swap16(Utf8ToUtf16Le(texte));
-      break;
-    case Encodage::Ansi:
-      octets = Utf8ToAnsi(texte);
-      break;
+    case Encodage::Utf8: octets = texte; break;
+    case Encodage::Utf8Bom: octets = "\xEF\xBB\xBF" + texte; break;
+    case Encodage::Utf16LE: octets = "\xFF\xFE" + Utf8ToUtf16Le(texte); break;
+    case Encodage::Utf16BE: octets = "\xFE\xFF" + Swap16(Utf8ToUtf16Le(texte)); break;
+    case Encodage::Ansi: octets = Utf8ToAnsi(texte); break;
   }
-  EcrireFichierAtomique(FFichier, octets);
+  std::error_code ec;
+  if (FFichier.has_parent_path()) fs::create_directories(FFichier.parent_path(), ec);
+  RemplacerFichierAtomique(FFichier, octets);
   FExiste = true;
   FModifie = false;
 }

@@ -6,8 +6,8 @@
 // are dropped; one pair of outer double quotes around a value is removed. The encoding is that of
 // a byte-order mark (UTF-8, UTF-16 LE or BE) when there is one, else UTF-8 when the bytes are valid
 // UTF-8, else Windows-1252; texts handed in and out are UTF-8.
-// Writing: changes are made in memory; UpdateFile replaces the file at once (a temporary file
-// beside it, flushed, then renamed over it), in the encoding it was read in (UTF-8 without mark for
+// Writing: changes are made in memory; UpdateFile replaces the file at once through the atomic
+// writer (core/EcritureAtomique.h), in the encoding it was read in (UTF-8 without mark for
 // a new file) and with its line ends. Comments, blank lines, unknown lines and the spelling and
 // order of every other section and key are kept.
 // Values of the wrong kind (a number that is no number) read as the default given.
@@ -19,13 +19,9 @@
 #include <utility>
 #include <vector>
 
-namespace vantelo {
+#include "core/EcritureAtomique.h"
 
-// Replaces a file with the given bytes at once: written to a temporary file in the same folder,
-// flushed, then renamed over it (the folder is created when missing). Readers see either the old
-// or the new file, never a part. Throws ExceptionDetail naming the file when the system refuses;
-// the old file is then left as it was.
-void EcrireFichierAtomique(const std::filesystem::path& aFichier, std::string_view aContenu);
+namespace vantelo {
 
 class SettingsIni {
  public:

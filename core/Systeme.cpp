@@ -29,8 +29,14 @@ bool CommencePar(std::string_view texte, std::string_view prefixe) {
   return true;
 }
 
-constinit std::mutex gParametresMutex;
-constinit std::optional<std::vector<std::string>> gParametres;
+struct ParametresProcessus {
+  std::mutex mutex;
+  std::optional<std::vector<std::string>> parametres;
+};
+ParametresProcessus& Parametres() {
+  static ParametresProcessus parametres;
+  return parametres;
+}
 
 std::vector<std::string> LireLigneCommande() {
   std::ifstream in("/proc/self/cmdline", std::ios::binary);
@@ -143,14 +149,16 @@ void AdressesIPLocales(std::vector<std::string>& aListe) {
 }
 
 std::vector<std::string> ParametresProgramme() {
-  std::lock_guard lock(gParametresMutex);
-  if (!gParametres) gParametres = LireLigneCommande();
-  return *gParametres;
+  ParametresProcessus& etat = Parametres();
+  std::lock_guard lock(etat.mutex);
+  if (!etat.parametres) etat.parametres = LireLigneCommande();
+  return *etat.parametres;
 }
 
 void SetParametresProgramme(std::vector<std::string> aParametres) {
-  std::lock_guard lock(gParametresMutex);
-  gParametres = std::move(aParametres);
+  ParametresProcessus& etat = Parametres();
+  std::lock_guard lock(etat.mutex);
+  etat.parametres = std::move(aParametres);
 }
 
 bool IsParametrePresent(std::string_view aParametre) {

@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
     SetProduitType(pData);
     InitialiserLangue();
 
-    // The connection: its access layer, the layer's default parameters, then ours, and the
-    // layer's default SQL dialect.
+    // The connection: its access layer, the layer's default parameters, then ours.
     TzrConnexion connexion(nullptr, nullptr, "Conn", couche, "");
     connexion.InitialiserParametreParDefaut();
     StringList parametre = connexion.Parametre();
@@ -108,8 +107,8 @@ int main(int argc, char** argv) {
       parametre.SetValue("User_Name", options["user"]);
       parametre.SetValue("Password", motDePasse);
     }
+    // The dialect follows the layer and the parameters by itself (SyntaxeSQLParDefaut).
     connexion.SetParametreCommaText(parametre.CommaText());
-    TzrConnexionTypes::ClassSyntaxeSQLParDefaut(couche, "", connexion.IsUniDAC, connexion.SyntaxeSQL());
     connexion.ReInitialiserConnection(false, true);
 
     const StringList& tables = connexion.RafraichirNomTableList();

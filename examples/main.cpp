@@ -47,8 +47,8 @@ void ChargerProjetExemple() {
   TzrProjetList liste;
   TzrProjet* projet = CreerProjet(nullptr, nullptr, &liste, "Exemple", RepertoireDonnees() + "Exemple");
   liste.Add(projet);
-  const bool nouveau = !std::filesystem::exists(projet->CheminUtilisateur()) &&
-                       !std::filesystem::exists(projet->CheminModele());
+  const bool nouveau =
+      !std::filesystem::exists(projet->CheminUtilisateur()) && !std::filesystem::exists(projet->CheminModele());
   if (!projet->EnregistrerNom()) throw ExceptionDetail("Impossible de créer le projet", projet->GetCheminKernfold());
   projet->ChargerPropriete();
   projet->ChargerUtilisateurList(true, false);
@@ -75,8 +75,9 @@ void ChargerProjetExemple() {
     projet->ChargerUtilisateurList(true, false);
   }
   projet->SetzrUtilisateur(projet->zrUtilisateurList()->GetByNom("Admin"));
-  projet->ChargerTout(nullptr, false, false, "", false,
-                      [](TzrComponent*, const std::string& aMessage) { std::cerr << aMessage << '\n'; }, true);
+  projet->ChargerTout(
+      nullptr, false, false, "", false,
+      [](TzrComponent*, const std::string& aMessage) { std::cerr << aMessage << '\n'; }, true);
   projet->ChargerPreference();
 
   std::cout << "\nProject " << projet->NomAvecKernfold() << (nouveau ? " (created)" : "") << ":\n";

@@ -147,16 +147,19 @@ std::string DateTimeEnTexte(double aValeur, TChampType aTypeChamp) {
 
 // Fields whose sources are being collected on this thread: formulas naming each other in a
 // cycle must end.
-constinit thread_local std::vector<const TzrChampBI*> gChampsEnCours;
+std::vector<const TzrChampBI*>& ChampsEnCours() {
+  thread_local std::vector<const TzrChampBI*> champs;
+  return champs;
+}
 
 class EnCours {
  public:
   explicit EnCours(const TzrChampBI* aChamp)
-      : FIsNouveau(std::find(gChampsEnCours.begin(), gChampsEnCours.end(), aChamp) == gChampsEnCours.end()) {
-    if (FIsNouveau) gChampsEnCours.push_back(aChamp);
+      : FIsNouveau(std::find(ChampsEnCours().begin(), ChampsEnCours().end(), aChamp) == ChampsEnCours().end()) {
+    if (FIsNouveau) ChampsEnCours().push_back(aChamp);
   }
   ~EnCours() {
-    if (FIsNouveau) gChampsEnCours.pop_back();
+    if (FIsNouveau) ChampsEnCours().pop_back();
   }
   bool IsNouveau() const { return FIsNouveau; }
 

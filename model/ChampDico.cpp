@@ -16,12 +16,12 @@ namespace vantelo {
 
 namespace {
 
-// Connections own this list whenever the model subsystem is linked in.
-const bool gClasseInstallee = [] {
+// Connections own this list whenever the model subsystem is linked in (a load-time function, as
+// for the model list).
+[[gnu::constructor]] void InstallerFabriqueAuChargement() {
   InstallerFabriqueChampDicoList(
       []() -> std::unique_ptr<TzrChampDicoListBase> { return std::make_unique<TzrChampDicoList>(); });
-  return true;
-}();
+}
 
 constexpr int kTailleEntree = 50;
 
@@ -56,7 +56,6 @@ const char* Conversion(TChampType aSource, TChampType aNouveau, bool aIsExcel) {
 }  // namespace
 
 TzrChampDicoList& ChampDicoListDe(TzrConnexion& aConnexion) {
-  (void)gClasseInstallee;
   return dynamic_cast<TzrChampDicoList&>(aConnexion.ChampDicoList());
 }
 
@@ -64,7 +63,6 @@ TzrChampDicoList& ChampDicoListDe(TzrConnexion& aConnexion) {
 // TzrChampDico
 
 TzrChampDico::TzrChampDico(TzrComponent* aOwner) : TzrChampBI(aOwner) {
-  (void)gClasseInstallee;
   StockerTaille(kTailleEntree);
   SetzrMasque(MasqueNatifParDefaut());
 }

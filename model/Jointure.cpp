@@ -10,6 +10,8 @@
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "core/TextHelpers.h"
+#include "model/DessinJointure.h"
+#include "model/VisuelTable.h"
 #include "model/Champ.h"
 #include "model/Modele.h"
 #include "model/Table.h"
@@ -442,12 +444,56 @@ int TzrJointureList::CountSelected() const {
   return total;
 }
 
+namespace {
+
+void RepeindreSurface(const TzrJointureList& aListe) {
+  if (aListe.Count() == 0) return;
+  if (TzrVisuelTable* visuel = aListe.GetItem(0)->zrVisuelTable1())
+    if (IGeometrieVisuel* geometrie = visuel->Geometrie()) geometrie->RepeindreSurface();
+}
+
+}  // namespace
+
+bool TzrJointure::Dessiner(ICanvasJointure& aCanvas) {
+  IGeometrieVisuel* g1 = FzrVisuelTable1 ? FzrVisuelTable1->Geometrie() : nullptr;
+  IGeometrieVisuel* g2 = FzrVisuelTable2 ? FzrVisuelTable2->Geometrie() : nullptr;
+  if (!g1 || !g2) return false;
+  const GeometrieBoite b1 = g1->Geometrie(), b2 = g2->Geometrie();
+  if (b1.isMoving || b2.isMoving) return false;
+  const TraceJointure trace = CalculerTraceJointure(b1, g1->IndexChamp(FzrChamp1), b2, g2->IndexChamp(FzrChamp2),
+                                                    FTypeJointure, FIsSelected, IsLienVirtuel());
+  // Drawing moves the line, which is no change of the model.
+  FPoint1 = trace.point1;
+  FPoint2 = trace.point2;
+  if (trace.point3) FPoint3 = *trace.point3;
+  aCanvas.Crayon(trace.largeurCrayon, trace.isPointille, FCouleur);
+  for (const auto& [de, a] : trace.segments) aCanvas.Ligne(de, a);
+  return true;
+}
+
+bool TzrJointure::IsProcheSouris(TPoint aPoint) const {
+  if (IsSegmentProche(FPoint1, FPoint2, aPoint)) return true;
+  return FPoint3.X != 0 && FPoint3.Y != 0 && IsSegmentProche(FPoint3, FPoint2, aPoint);
+}
+
+void TzrJointureList::Dessiner(ICanvasJointure& aCanvas) {
+  for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->Dessiner(aCanvas);
+}
+
+bool TzrJointureList::ExisteProcheSelected(TPoint aPoint) const {
+  for (std::size_t i = 0; i < Count(); ++i)
+    if (GetItem(i)->IsSelected() && GetItem(i)->IsProcheSouris(aPoint)) return true;
+  return false;
+}
+
 void TzrJointureList::ToutSelectionner() {
   for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->SetIsSelected(true);
+  RepeindreSurface(*this);
 }
 
 void TzrJointureList::ToutDeselectionner() {
   for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->SetIsSelected(false);
+  RepeindreSurface(*this);
 }
 
 // ---------------------------------------------------------------------------------------------

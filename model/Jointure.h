@@ -23,6 +23,7 @@ class TzrModele;
 class TzrTable;
 class TzrTableList;
 class TzrVisuelTable;
+class ICanvasJointure;
 
 struct TPoint {
   std::int32_t X = 0;
@@ -68,6 +69,12 @@ class TzrJointure : public TzrComponent {
   void SetPoint1(TPoint aPoint);
   void SetPoint2(TPoint aPoint);
   void SetPoint3(TPoint aPoint);
+
+  // Draws the join between the rows of its two boxes on aCanvas and stores its anchors (without
+  // marking the model); false, and nothing drawn, when a box is missing or being moved.
+  bool Dessiner(ICanvasJointure& aCanvas);
+  // Whether aPoint (diagram coordinates) lies near the drawn line.
+  bool IsProcheSouris(TPoint aPoint) const;
 
   bool IsSelected() const { return FIsSelected; }
   // Raises OnzrSelecting after a change; never marks the model.
@@ -152,8 +159,13 @@ class TzrJointureList : public TzrList {
   TzrJointure* GetJointureByChamp(const TzrChamp* aChamp1, const TzrChamp* aChamp2) const;
 
   int CountSelected() const;
+  // Select or deselect every join, then repaint the diagram surface.
   void ToutSelectionner();
   void ToutDeselectionner();
+  // Draws every join in list order.
+  void Dessiner(ICanvasJointure& aCanvas);
+  // Whether some selected join lies near aPoint.
+  bool ExisteProcheSelected(TPoint aPoint) const;
 
   // The elements of joins that could not be loaded, as read.
   const std::vector<std::string>& ElementsNonCharges() const { return FElementsNonCharges; }

@@ -32,8 +32,14 @@ constexpr std::array<std::string_view, 14> kMasquesVantelo = {
 
 constinit std::mutex gMutexClasse;
 constinit std::shared_ptr<const TzrMasqueClass> gClasseMasque;
-constinit std::mutex gMutexEtat;
-constinit std::string gSeparateurDecimal;
+struct EtatMasques {
+  std::mutex mutex;
+  std::string separateurDecimal;
+};
+EtatMasques& Etat() {
+  static EtatMasques etat;
+  return etat;
+}
 constinit std::atomic<bool> gIsCharge{false};
 
 std::string Remplacer(std::string aTexte, std::string_view aAncien, std::string_view aNouveau) {
@@ -238,8 +244,8 @@ std::string TzrMasqueClass::TraduireLocalNatif(TzrTableur* aTableur, const std::
 
 void TzrMasqueClass::ChargerMasqueAffichage(TzrTableur* aTableur) const {
   {
-    std::lock_guard verrou(gMutexEtat);
-    gSeparateurDecimal = FormatMachine()->DecimalSeparator;
+    std::lock_guard verrou(Etat().mutex);
+    Etat().separateurDecimal = FormatMachine()->DecimalSeparator;
   }
   TzrMasqueList liste;
   if (IsProduitReport(GetProduitType())) {
@@ -360,8 +366,8 @@ std::unique_ptr<TzrMasque> MasqueGlobal(std::string_view aMasqueNatif,
 bool IsMasqueAffichageCharge() { return gIsCharge; }
 
 std::string SeparateurDecimalMasques() {
-  std::lock_guard verrou(gMutexEtat);
-  return gSeparateurDecimal;
+  std::lock_guard verrou(Etat().mutex);
+  return Etat().separateurDecimal;
 }
 
 void AjouterMasquesVantelo(TzrMasqueList& aListe) {

@@ -34,10 +34,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Connections own the model subsystem's list class whenever the model subsystem is linked in.
-const bool gFabriqueInstallee = [] {
+// A load-time function rather than a global initialised by code: it only writes the
+// connectivity's constant-initialised factory slot, whatever runs first.
+[[gnu::constructor]] void InstallerFabriqueAuChargement() {
   InstallerFabriqueModeleList([]() -> std::unique_ptr<TzrModeleBaseList> { return std::make_unique<TzrModeleList>(); });
-  return true;
-}();
+}
 
 constexpr int kZoomMinimum = 4;
 constexpr std::size_t kLongueurPrefixeIndex = 27;
@@ -54,7 +55,6 @@ TzrModeleList& ModeleListDe(TzrConnexion& aConnexion) {
 
 TzrModele::TzrModele(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, bool aIsLight)
     : TzrOwnerFormule(aOwner, aList, aNom) {
-  (void)gFabriqueInstallee;
   Initialiser(aIsLight);
 }
 

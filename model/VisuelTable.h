@@ -11,8 +11,14 @@
 
 namespace vantelo {
 
+class IGeometrieVisuel;
+
 class TzrVisuelTable {
  public:
+  // The box on screen, as the designer window describes it (not owned); none without a designer.
+  IGeometrieVisuel* Geometrie() const { return FGeometrie; }
+  void SetGeometrie(IGeometrieVisuel* aGeometrie) { FGeometrie = aGeometrie; }
+
   // The names of the box's state elements, in the order they are written.
   static const std::vector<std::string>& NomsEtat();
 
@@ -41,6 +47,7 @@ class TzrVisuelTable {
  private:
   int Entier(const std::string& aNom) const;
   std::vector<std::pair<std::string, std::string>> FEtat;
+  IGeometrieVisuel* FGeometrie = nullptr;
 };
 
 }  // namespace vantelo

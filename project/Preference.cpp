@@ -94,8 +94,9 @@ bool TzrPreferenceData::IsSupprimerTableModele(const std::string& aNomArbreModel
   if (SupprimerTableModele == stmSupprimer) return true;
   if (SupprimerTableModele == stmGarder) return false;
   bool nePlusDemander = false;
-  const bool oui = MontrerMessageAvecCase(Msg(strrs_VVSupprTableAssocieeAuModele, aNomArbreModele), mtConfirmation,
-                                          Boutons({mbYes, mbNo}), 0, Msg(strrs_NePlusDemander), nePlusDemander) == mrYes;
+  const bool oui =
+      MontrerMessageAvecCase(Msg(strrs_VVSupprTableAssocieeAuModele, aNomArbreModele), mtConfirmation,
+                             Boutons({mbYes, mbNo}), 0, Msg(strrs_NePlusDemander), nePlusDemander) == mrYes;
   if (nePlusDemander) {
     SupprimerTableModele = oui ? stmSupprimer : stmGarder;
     Sauver();

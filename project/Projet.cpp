@@ -129,10 +129,8 @@ TzrProjet::TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aPro
   // The list reference only: the list adds the project itself.
   SetList(aProjetList);
   FAttributList.Clear();
-  for (std::size_t i = 0; i < FInternationalisationArray.size(); ++i) {
-    FInternationalisationArray[i] = new TzrComponent(nullptr);
-    FInternationalisationArray[i]->SetNom(std::string(IdentifiantEnum(static_cast<TI18NType>(i))));
-  }
+  // One translatable text per keyword, empty until the project's languages give them their texts.
+  for (TzrComponent*& texte : FInternationalisationArray) texte = new TzrComponent(nullptr);
 }
 
 TzrProjet::~TzrProjet() {
@@ -431,7 +429,8 @@ bool TzrProjet::ChargerUtilisateurList(bool, bool aIsChargerQueAdmin) {
       TzrUtilisateur* parent = FzrUtilisateurList->GetByNom(element.child_value("UtilisateurParent"));
       std::string password;
       try {
-        if (const char* crypte = element.child_value("MotDePasseUnicode"); *crypte) password = ClassDecrypter(crypte, true);
+        if (const char* crypte = element.child_value("MotDePasseUnicode"); *crypte)
+          password = ClassDecrypter(crypte, true);
       } catch (const std::exception&) {
         password.clear();
       }
@@ -481,7 +480,8 @@ void TzrProjet::ChargerTableCorrespondanceList(bool) {
   if (!fs::is_directory(CheminCorrespondance(), ec)) return;
   std::vector<std::string> noms;
   for (const auto& entree : fs::directory_iterator(CheminCorrespondance(), ec)) {
-    if (entree.is_regular_file(ec) && entree.path().extension() == ".cor") noms.push_back(entree.path().stem().string());
+    if (entree.is_regular_file(ec) && entree.path().extension() == ".cor")
+      noms.push_back(entree.path().stem().string());
   }
   std::sort(noms.begin(), noms.end());
   for (const std::string& nom : noms) {
@@ -505,8 +505,8 @@ void TzrProjet::EnvoyerMessageServer(const std::string&) {}
 void TzrProjet::ChargerConnexionList(const std::string& aCompteurProjet, bool aIsChargerAvecUtilisateur,
                                      bool aIsServeurCrypte, const TGererErreurChargement& aGererErreurChargement,
                                      const TLoadingModele& aLoadingModele) {
-  TzrChargerConnexionList chargeur(this, aCompteurProjet, aIsChargerAvecUtilisateur, !FIsServer, aIsServeurCrypte,
-                                   true, aGererErreurChargement, 0);
+  TzrChargerConnexionList chargeur(this, aCompteurProjet, aIsChargerAvecUtilisateur, !FIsServer, aIsServeurCrypte, true,
+                                   aGererErreurChargement, 0);
   chargeur.Executer(FzrLogin, aLoadingModele);
 }
 
@@ -543,8 +543,7 @@ void TzrProjet::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtilisateur,
       TzrModele* modele = modeles.GetItem(i);
       TzrTableList* tables = modele->zrTableList();
       if (!tables) continue;
-      for (std::size_t t = 0; t < tables->Count(); ++t)
-        modele->MajzrChampList(false, tables->GetItem(t), true);
+      for (std::size_t t = 0; t < tables->Count(); ++t) modele->MajzrChampList(false, tables->GetItem(t), true);
     }
   }
   if (aAccueil) aAccueil->ChangerLabel(Msg(strrs_ChargementTableCorrespondance));
@@ -667,25 +666,26 @@ std::unique_ptr<Registry> TzrProjet::ClassOuvrirRegistreMiseaJour(bool aIsRootKe
 
 void TzrProjet::ValiderProjetECDansRegistre() const {
   if (auto registre = ClassOuvrirRegistreParametre(true, true, HKEY_CURRENT_USER))
-    registre->WriteString("zrCheminKernfold", GetCheminKernfold());
+    registre->WriteString(NomValeurCheminSysteme(), GetCheminKernfold());
 }
 
 void TzrProjet::ClassSupprimerProjetECDansRegistre() {
-  if (auto registre = ClassOuvrirRegistreParametre(true, true, HKEY_CURRENT_USER)) registre->DeleteValue("zrCheminKernfold");
+  if (auto registre = ClassOuvrirRegistreParametre(true, true, HKEY_CURRENT_USER))
+    registre->DeleteValue(NomValeurCheminSysteme());
 }
 
 void TzrProjet::RetirerProjetDansRegistre() const {
   auto registre = ClassOuvrirRegistreConnexion(true, true, HKEY_CURRENT_USER);
-  if (!registre || registre->GetDataType("CheminKernfoldList") != RegistryDataType::Text) return;
+  if (!registre || registre->GetDataType(NomValeurCheminSystemeList()) != RegistryDataType::Text) return;
   StringList entrees;
-  entrees.SetCommaText(registre->ReadString("CheminKernfoldList"));
+  entrees.SetCommaText(registre->ReadString(NomValeurCheminSystemeList()));
   for (std::size_t i = entrees.Count(); i-- > 0;) {
     const std::string& entree = entrees[i];
     const bool nommee = entree.find('=') != std::string::npos;
     const std::string dossier = nommee ? entrees.ValueFromIndex(i) : entree;
     if (dossier != GetCheminKernfold()) continue;
     entrees.Delete(i);
-    registre->WriteString("CheminKernfoldList", entrees.CommaText());
+    registre->WriteString(NomValeurCheminSystemeList(), entrees.CommaText());
   }
 }
 

@@ -98,16 +98,16 @@ TzrProjet* CreerProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aP
                        const std::string& aCheminKernfold);
 // The constructor of a project class, for SetClasseProjet.
 template <typename T>
-TzrProjet* ConstruireProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList,
-                            const std::string& aNom, const std::string& aCheminKernfold) {
+TzrProjet* ConstruireProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList, const std::string& aNom,
+                            const std::string& aCheminKernfold) {
   return new T(aOwner, aLogin, aProjetList, aNom, aCheminKernfold);
 }
 
 // The progress callback of model loading: the model's rank and the count, the project, the
 // progress prefix, the connection and model names (empty at the end).
-using TLoadingModele = std::function<void(int aIndex, int aCount, const TzrProjet* aProjet,
-                                          const std::string& aCompteurProjet, const std::string& aConn,
-                                          const std::string& aModele)>;
+using TLoadingModele =
+    std::function<void(int aIndex, int aCount, const TzrProjet* aProjet, const std::string& aCompteurProjet,
+                       const std::string& aConn, const std::string& aModele)>;
 
 class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProjetAvertissementVersion {
  public:
@@ -199,7 +199,9 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
 
   // ---- IProjetAvertissementVersion ----
   bool GetIsAvertissementVersionModeleDejaFait() const override { return FIsAvertissementVersionModeleDejaFait; }
-  void SetIsAvertissementVersionModeleDejaFait(bool aValeur) override { FIsAvertissementVersionModeleDejaFait = aValeur; }
+  void SetIsAvertissementVersionModeleDejaFait(bool aValeur) override {
+    FIsAvertissementVersionModeleDejaFait = aValeur;
+  }
 
   // ---- Properties ----
   TzrLogin* zrLogin() const { return FzrLogin; }
@@ -273,7 +275,7 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   std::string FDossierSauvegarde;
   bool FIsSVN = false;
   bool FIsUnicode = false;
-  std::array<TzrComponent*, 30> FInternationalisationArray{};
+  std::array<TzrComponent*, NombreIdentifiants<TI18NType>()> FInternationalisationArray{};
   StringList FAttributList;
 };
 

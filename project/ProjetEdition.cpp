@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/Dialogues.h"
+#include "core/EcritureAtomique.h"
 #include "core/Editeur.h"
 #include "core/FichierTexte.h"
 #include "core/Fichiers.h"
@@ -14,7 +15,6 @@
 #include "core/Messages.h"
 #include "core/SettingsIni.h"
 #include "core/StringList.h"
-#include "core/Systeme.h"
 #include "core/TextEncoding.h"
 #include "model/ChampBI.h"
 #include "model/Modele.h"
@@ -96,7 +96,7 @@ void TzrProjetData::ReEnregistrerSupportUnicode() {
       std::string ligne;
       while (lecteur.LireLigne(ligne)) texte += ligne + "\r\n";
     }
-    EcrireFichierAtomique(fichier, IsUnicode() ? "\xEF\xBB\xBF" + texte : Utf8ToAnsi(texte));
+    RemplacerFichierAtomique(fichier, IsUnicode() ? "\xEF\xBB\xBF" + texte : Utf8ToAnsi(texte));
   }
 }
 
@@ -210,9 +210,7 @@ void TzrProjetBuilder::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtili
                                    const TGererErreurChargement& aGererErreurChargement,
                                    bool aIsChargerCorrespondance) {
   std::exception_ptr erreur;
-  const std::vector<std::string> arguments = ParametresProgramme();
-  const std::string premierArgument = arguments.empty() ? std::string() : arguments.front();
-  if (ClassIsNettoyage(GetProduitType(), premierArgument, FzrPreferenceBuilder->ModeChargement)) {
+  if (ClassIsNettoyage(GetProduitType(), PremierArgumentHote(), FzrPreferenceBuilder->ModeChargement)) {
     if (INettoyageModeleInutile* nettoyage = GetNettoyageModeleInutile()) {
       try {
         nettoyage->SupprimerModeleInutile(*this, GetzrUtilisateur());

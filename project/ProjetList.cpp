@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <system_error>
 
 #include <pugixml.hpp>
 
 #include "core/Dialogues.h"
+#include "core/EcritureAtomique.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Fichiers.h"
@@ -86,7 +86,7 @@ void TzrProjetReadOnlyList::LireParamConf(const Registry& aRegistre) {
 
 bool TzrProjetReadOnlyList::LireEntrees(const Registry& aRegistre,
                                         const std::function<TzrProjetReadOnly*(const std::string&)>& aCreer) {
-  const auto texte = LireTexte(aRegistre, "CheminKernfoldList");
+  const auto texte = LireTexte(aRegistre, NomValeurCheminSystemeList());
   if (!texte) return false;
   StringList entrees;
   entrees.SetCommaText(*texte);
@@ -158,7 +158,7 @@ TzrProjetReadOnly* TzrProjetList::Charger(TzrLogin* aLogin, bool aIsRootKeyParDe
 
   TzrProjet* courant = nullptr;
   auto parametre = ClassOuvrirRegistreParametre(aIsRootKeyParDefaut, false, aRootKey);
-  const auto cheminCourant = parametre ? LireTexte(*parametre, "zrCheminKernfold") : std::nullopt;
+  const auto cheminCourant = parametre ? LireTexte(*parametre, NomValeurCheminSysteme()) : std::nullopt;
   if (cheminCourant) {
     // Compared in the form projects store their folder, so that a value written without the
     // final separator does not add the project twice.
@@ -178,7 +178,7 @@ TzrProjetReadOnly* TzrProjetList::Charger(TzrLogin* aLogin, bool aIsRootKeyParDe
 
   bool etlExiste = false;
   if (auto registre = ClassOuvrirRegistreConnexion(aIsRootKeyParDefaut, false, aRootKey)) {
-    if (auto etl = LireTexte(*registre, "ETL")) {
+    if (auto etl = LireTexte(*registre, NomValeurETL())) {
       etlExiste = true;
       StringList dossiers;
       dossiers.SetCommaText(*etl);
@@ -209,8 +209,8 @@ void TzrProjetList::Enregistrer() {
   }
   auto registre = ClassOuvrirRegistreConnexion(true, true, HKEY_CURRENT_USER);
   if (!registre) return;
-  registre->WriteString("CheminKernfoldList", entrees.CommaText());
-  registre->WriteString("ETL", etl.CommaText());
+  registre->WriteString(NomValeurCheminSystemeList(), entrees.CommaText());
+  registre->WriteString(NomValeurETL(), etl.CommaText());
 
   std::error_code ec;
   if (!GetCheminParamConf().empty() && !fs::exists(GetCheminParamConf(), ec)) {
@@ -239,9 +239,7 @@ void TzrProjetList::Enregistrer() {
     element.append_attribute("Name") = projet->GetNom().c_str();
     element.append_child("Kernfold").text() = projet->GetCheminKernfold().c_str();
   }
-  std::ostringstream texte;
-  document.save(texte, "  ");
-  EcrireFichierAtomique(GetCheminParamConf(), texte.str());
+  EcrireDocumentXML(document, GetCheminParamConf());
 }
 
 void TzrProjetList::EcrireErreurDansLog(const std::string& aMessage, const TzrProjet* aProjet) {

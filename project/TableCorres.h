@@ -15,7 +15,9 @@ class TzrTableCorres : public TzrComponent {
 
 class TzrTableCorresList : public TzrList {
  public:
-  TzrTableCorres* GetItem(std::size_t aIndex) const { return &dynamic_cast<TzrTableCorres&>(*TzrList::GetItem(aIndex)); }
+  TzrTableCorres* GetItem(std::size_t aIndex) const {
+    return &dynamic_cast<TzrTableCorres&>(*TzrList::GetItem(aIndex));
+  }
 };
 
 }  // namespace vantelo

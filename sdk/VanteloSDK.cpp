@@ -9,14 +9,16 @@ namespace vantelo {
 [[maybe_unused]] const char* VanteloSDKVersion() { return TexteVersion(); }
 
 namespace {
-// The lower layers reach the model subsystem only through what it installs, so the library does
-// so as it loads, before any client call.
-[[maybe_unused]] const bool gServicesInstalles = (InstallerServicesModele(), true);
-// Running headless, the messages the library would show go to the journal.
-[[maybe_unused]] const bool gJournalInstalle = (InstallJournalAsHeadlessSink(), true);
-// Windows when a display is there or the setting asks, from the module in this library's own
-// folder; headless otherwise, the journal saying why.
-[[maybe_unused]] const bool gFenetresChoisies =
-    (ChoisirServiceFenetres(DossierObjetPartage(reinterpret_cast<const void*>(&VanteloSDKVersion))), true);
+// As the library loads, before any client call: the lower layers reach the model subsystem only
+// through what it installs; running headless, the messages the library would show go to the
+// journal; windows come when a display is there or the setting asks, from the module in this
+// library's own folder (headless otherwise, the journal saying why). What this writes lives in
+// function-local or constant-initialised storage, so no initialisation of another file can undo
+// it, whichever runs first.
+[[gnu::constructor]] void InstallerAuChargement() {
+  InstallerServicesModele();
+  InstallJournalAsHeadlessSink();
+  ChoisirServiceFenetres(DossierObjetPartage(reinterpret_cast<const void*>(&VanteloSDKVersion)));
+}
 }  // namespace
 }  // namespace vantelo

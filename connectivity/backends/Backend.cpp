@@ -100,6 +100,9 @@ double EncodeDateTime(int year, int month, int day, int hour, int minute, double
 }
 
 CalendarTime DecodeDateTime(double serial) {
+  // Years 1 to 9999: beyond them no engine has a date, and the day count would not fit.
+  if (!std::isfinite(serial) || serial < -693594.0 || serial >= 2958466.0)
+    throw ExceptionDetail(Msg(strrs_ValeurIllisible, detail::FormatDouble(serial)), detail::FormatDouble(serial));
   CalendarTime out;
   // Round to the microsecond first so that 23:59:59.9999999 becomes the next day, not 24:00.
   const double whole_days = std::floor(serial);

@@ -90,6 +90,10 @@ std::string BuildInsert(std::string_view table, std::span<const std::string> col
 // transaction (its own unless the caller's is open).
 std::unique_ptr<BulkInserter> MakePreparedBulk(Session& session, std::unique_ptr<Statement> insert);
 
+// The statement that takes NO_BACKSLASH_ESCAPES and ANSI_QUOTES out of a MySQL or MariaDB
+// session's mode, run on every new session (native or through ODBC).
+std::string_view MySqlModeStatement();
+
 // Factories of the engine folders.
 std::unique_ptr<Session> OpenFirebird(const ConnectionSpec& spec);
 std::unique_ptr<Session> CreateFirebird(const ConnectionSpec& spec, int page_size);

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "connectivity/Connexion.h"
+#include "connectivity/Litteraux.h"
+#include "connectivity/backends/BackendSupport.h"
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
@@ -56,6 +58,23 @@ std::string Majuscules(std::string aTexte) {
   return aTexte;
 }
 
+// What the native back-ends of PostgreSQL and MySQL set on their sessions, for the same engines
+// reached through their ODBC drivers: the date order of the dialect, and a mode that reads
+// backslashes and double-quoted texts as the literals are written.
+void PreparerSessionODBC(backends::Session& aSession, const TzrConnexion& aConnexion) {
+  std::string texte;
+  const std::string& ordre = aConnexion.SyntaxeSQL().FormatDate;
+  if (aConnexion.IsPostgreSQL() && (ordre == "DMY" || ordre == "MDY" || ordre == "YMD"))
+    texte = "SET DateStyle = 'ISO, " + ordre + "'";
+  else if (IsBackslashEscapeEngine(aConnexion.CoucheDBExpress(), aConnexion.Pilote()))
+    texte = std::string(backends::detail::MySqlModeStatement());
+  if (texte.empty()) return;
+  const bool avant = aSession.InTransaction();
+  aSession.Execute(texte);
+  // A setting made inside a transaction the driver opened would go with its rollback.
+  if (!avant && aSession.InTransaction()) aSession.Commit();
+}
+
 bool IsSQLite(const TzrConnexion& aConnexion) {
   return SameTextAscii(aConnexion.CoucheDBExpress(), "SQLite") ||
          (aConnexion.IsODBC() && LowerAscii(aConnexion.Pilote()).find("sqlite") != std::string::npos);
@@ -92,6 +111,7 @@ void TzrNativeConnection::Open() {
   auto session = backends::OpenSession(spec);
   if (!FSchema.empty() && session->GetEngine() == backends::Engine::PostgreSQL)
     session->Query("SELECT set_config('search_path', ?, false)", {backends::Value(FSchema)})->FetchAll();
+  if (session->GetEngine() == backends::Engine::ODBC && Owner()) PreparerSessionODBC(*session, *Owner());
   FSession = std::move(session);
 }
 

@@ -139,7 +139,8 @@ TEST(PostgresValeurs, MoneyNumericAndZonedTimesReadAsTheyAre) {
   session->Execute("SET TIME ZONE 'Asia/Kolkata'");
   auto lignes = session->Query(
       "SELECT CAST(-1234.56 AS MONEY), CAST(123456789012345678901234.56 AS NUMERIC(30,2)), "
-      "CAST(12345678901234567 AS NUMERIC(18,0)), CAST('2022-03-15 10:00:00+00' AS TIMESTAMPTZ)");
+      "CAST(12345678901234567 AS NUMERIC(18,0)), CAST('2022-03-15 10:00:00+00' AS TIMESTAMPTZ), "
+      "CAST(2410.1999999999994 AS DOUBLE PRECISION)");
   ASSERT_TRUE(lignes->Next());
   EXPECT_DOUBLE_EQ(lignes->GetDouble(0), -1234.56);
   EXPECT_EQ(lignes->GetValue(1), backends::Value("123456789012345678901234.56"));
@@ -151,6 +152,7 @@ TEST(PostgresValeurs, MoneyNumericAndZonedTimesReadAsTheyAre) {
   const double attendu = backends::EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                                                   local.tm_hour, local.tm_min, local.tm_sec);
   EXPECT_NEAR(lignes->GetDateTime(3), attendu, 1e-9);
+  EXPECT_EQ(lignes->GetText(4), "2410.2");
 }
 
 // ---- Conversions of texts read back ----
@@ -166,6 +168,10 @@ TEST(ConversionsTexte, TheWholeTextIsReadOrTheReadFails) {
   EXPECT_THROW(TextToDouble("1.5kg"), ExceptionDetail);
   EXPECT_THROW(backends::Value(backends::DateTime{1e30}).AsInteger(), ExceptionDetail);
   EXPECT_THROW(backends::Value(1e300).AsInteger(), ExceptionDetail);
+  // A serial that is no date is never cast to a day count.
+  EXPECT_THROW(backends::FormatIsoDateTime(1e15), ExceptionDetail);
+  EXPECT_THROW(backends::Value(backends::DateTime{-1e12}).AsText(), ExceptionDetail);
+  EXPECT_EQ(backends::FormatIsoDateTime(44635.5), "2022-03-15 12:00:00");
 }
 
 TEST(ConversionsTexte, DoublesShownAsTextHaveFifteenSignificantDigits) {

@@ -1,4 +1,5 @@
 #include "core/Editeur.h"
+#include "core/Systeme.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,12 @@ TEST_F(EditeurTest, RestrictedViewerDependsOnTheFirstArgument) {
   EXPECT_EQ(PremierArgumentHote(), argv.size() > 1 ? argv[1] : "");
   SetProduitType(pViewer);
   EXPECT_EQ(IsViewerRestreint(), IsViewerRestreint(PremierArgumentHote()));
+  // Arguments a host sets are the ones read.
+  SetParametresProgramme({"Suppr", "x"});
+  EXPECT_EQ(PremierArgumentHote(), "Suppr");
+  EXPECT_TRUE(IsViewerRestreint());
+  SetParametresProgramme({});
+  EXPECT_EQ(PremierArgumentHote(), "");
 }
 
 TEST_F(EditeurTest, EditionFlags) {

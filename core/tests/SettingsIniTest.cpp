@@ -26,7 +26,8 @@ void Ecrire(const std::filesystem::path& chemin, const std::string& octets) {
 TEST(SettingsIni, ReadsSectionsAndKeysWithoutRegardToCaseAndUnquotesOnce) {
   TempDir dir;
   Ecrire(dir / "a.ini",
-         "; comment\n[Parametre]\nNom = Ventes \nIsUnicode=1\nQuote=\"\"deux\"\"\nVide=\n\n[Sauvegarde]\nNbSauvegarde=x7\n");
+         "; comment\n[Parametre]\nNom = Ventes "
+         "\nIsUnicode=1\nQuote=\"\"deux\"\"\nVide=\n\n[Sauvegarde]\nNbSauvegarde=x7\n");
   SettingsIni ini(dir / "a.ini");
   EXPECT_TRUE(ini.SectionExists("PARAMETRE"));
   EXPECT_EQ(ini.ReadString("parametre", "nom", "?"), "Ventes");
@@ -49,8 +50,8 @@ TEST(SettingsIni, IntegerAndBooleanForms) {
     std::string texte;
     int entier;
     bool booleen;
-  } cas[] = {{"12", 12, true}, {" -3 ", -3, true}, {"0", 0, false}, {"0x1F", 31, true},
-             {"True", -1, true}, {"", -1, true},  {"1.5", -1, true}, {"99999999999", -1, true}};
+  } cas[] = {{"12", 12, true},   {" -3 ", -3, true}, {"0", 0, false},   {"0x1F", 31, true},
+             {"True", -1, true}, {"", -1, true},     {"1.5", -1, true}, {"99999999999", -1, true}};
   for (const Cas& c : cas) {
     Ecrire(dir / "n.ini", "[S]\nK=" + c.texte + "\n");
     SettingsIni ini(dir / "n.ini");
@@ -61,7 +62,8 @@ TEST(SettingsIni, IntegerAndBooleanForms) {
 
 TEST(SettingsIni, WritingKeepsOtherContentAndOrder) {
   TempDir dir;
-  Ecrire(dir / "a.ini", "; garde\r\n[Parametre]\r\nNom=Ventes\r\nAutre=x\r\n\r\n[Attribut]\r\nItem1=LOGIN\r\nItem2=Pays\r\n");
+  Ecrire(dir / "a.ini",
+         "; garde\r\n[Parametre]\r\nNom=Ventes\r\nAutre=x\r\n\r\n[Attribut]\r\nItem1=LOGIN\r\nItem2=Pays\r\n");
   SettingsIni ini(dir / "a.ini");
   ini.WriteString("PARAMETRE", "nom", "Achats");
   ini.WriteBool("Parametre", "IsUnicode", true);

@@ -36,6 +36,7 @@ struct Moteur {
   const char* nom;
   Engine engine;
   const char* couche;
+  const char* pilote;  // the ODBC driver's name, for the ODBC layer
   int dialecteFirebird;  // the SQL dialect of a Firebird database, 0 otherwise
   const char* variable;  // the server facts, for server engines
   const char* typeDateHeure;
@@ -95,7 +96,21 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
     ConnectionSpec spec;
     spec.engine = m.engine;
     StringList parametres;
-    if (m.variable) {
+    if (m.engine == Engine::ODBC) {
+      // The driver's name tells the connection which engine is behind it; the driver library is
+      // named by its path, whatever the machine's driver list calls it.
+      const std::string pilote = m.pilote;
+      const std::string dossier = "/usr/lib/x86_64-linux-gnu/odbc/";
+      if (pilote == "SQLite3") {
+        spec.database = "Driver=" + dossier + "libsqlite3odbc.so;Database=" + (FDossier.Path() / "odbc.db").string();
+      } else {
+        auto faits = Faits(m.variable);
+        spec.database = "Driver=" + dossier + (pilote.starts_with("MariaDB") ? "libmaodbc.so" : "psqlodbcw.so") +
+                        ";Server=" + faits["host"] + ";Port=" + faits["port"] + ";Database=" + faits["dbname"];
+        spec.user = faits["user"];
+        spec.password = faits["password"];
+      }
+    } else if (m.variable) {
       auto faits = Faits(m.variable);
       spec.host = faits["host"];
       spec.port = std::atoi(faits["port"].c_str());
@@ -138,7 +153,7 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
           {3, "50% off", "2022-12-03", "2022-12-03 00:00:00", 30},
           {4, "a_b", "2021-01-31", "2021-01-31 23:59:59", 45},
           {5, "l'ami", "2022-03-15", "2022-03-15 18:00:00", 50},
-          {6, "axb", "2022-04-01", "2022-04-01 08:00:00", 60},
+          {6, "axbs", "2022-04-01", "2022-04-01 08:00:00", 60},
           {7, "x\\sy Martins", "2022-04-02", "2022-04-02 08:00:00", 70},
           {8, "fin\\", "2022-04-03", "2022-04-03 08:00:00", 85},
       };
@@ -154,7 +169,7 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
 
     FProjet.Utilisateur = &FUtilisateur;
     // A new connection of the layer: the dialect is the layer's default, never filled by hand.
-    FConnexion = FProjet.Ajouter("Source", m.couche);
+    FConnexion = FProjet.Ajouter("Source", m.couche, m.pilote);
     FConnexion->SetParametreCommaText(parametres.CommaText());
     FModele = new TzrModele(FConnexion, &FConnexion->zrModeleList(), "Dialectes");
     FConnexion->zrModeleList().Add(FModele);
@@ -235,21 +250,27 @@ TEST_P(ModeleDialectesMoteur, EveryFilterKeepsTheSameRows) {
 
 TEST_P(ModeleDialectesMoteur, HandWrittenConditionStaysOneConditionInsideItsGroup) {
   auto* texte = new TzrFiltre(FModele);
+  texte->SetzrChamp(FChamps.at("ID"));
   texte->IsTexteAutomatique = false;
   texte->Texte = "T.ID = 2 OR T.ID = 1";
   FModele->zrFiltreWhere()->SetOperateurLogique(opEt);
   FModele->zrFiltreWhere()->AjouterEnfant(texte);
   FModele->zrFiltreWhere()->AjouterEnfant(Condition("NOM", opEgal, {"Dupont"}));
   EXPECT_EQ(Identifiants(), std::vector<int>{1}) << FDernierSQL;
+  EXPECT_NE(FDernierSQL.find("T.ID = 2 OR T.ID = 1"), std::string::npos) << FDernierSQL;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Moteurs, ModeleDialectesMoteur,
-    ::testing::Values(Moteur{"Firebird1", Engine::Firebird, "Firebird", 1, nullptr, "TIMESTAMP"},
-                      Moteur{"Firebird3", Engine::Firebird, "Firebird", 3, nullptr, "TIMESTAMP"},
-                      Moteur{"SQLite", Engine::SQLite, "SQLite", 0, nullptr, "TIMESTAMP"},
-                      Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", 0, "VANTELO_TEST_PG", "TIMESTAMP"},
-                      Moteur{"MariaDB", Engine::MySQL, "MySQL", 0, "VANTELO_TEST_MYSQL", "DATETIME"}),
+    ::testing::Values(
+        Moteur{"Firebird1", Engine::Firebird, "Firebird", "", 1, nullptr, "TIMESTAMP"},
+        Moteur{"Firebird3", Engine::Firebird, "Firebird", "", 3, nullptr, "TIMESTAMP"},
+        Moteur{"SQLite", Engine::SQLite, "SQLite", "", 0, nullptr, "TIMESTAMP"},
+        Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "", 0, "VANTELO_TEST_PG", "TIMESTAMP"},
+        Moteur{"MariaDB", Engine::MySQL, "MySQL", "", 0, "VANTELO_TEST_MYSQL", "DATETIME"},
+        Moteur{"OdbcSQLite", Engine::ODBC, "ODBC", "SQLite3", 0, nullptr, "TIMESTAMP"},
+        Moteur{"OdbcPostgreSQL", Engine::ODBC, "ODBC", "PostgreSQL Unicode", 0, "VANTELO_TEST_PG", "TIMESTAMP"},
+        Moteur{"OdbcMariaDB", Engine::ODBC, "ODBC", "MariaDB (MySQL)", 0, "VANTELO_TEST_MYSQL", "DATETIME"}),
     [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
 
 }  // namespace

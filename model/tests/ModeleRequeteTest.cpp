@@ -222,6 +222,9 @@ TEST_P(ModeleRequete, JoinTestShowsTheRowCountOrTheFailure) {
   ASSERT_EQ(ui->dialogues.size(), 1u);
   EXPECT_EQ(ui->dialogues[0].message, Msg(strrs_JointureRemonteElements, "4"));
   EXPECT_FALSE(f->connexion->zrConnectionSource()->IsConnected());
+  // The busy cursor shows while the query runs and is gone before the answer is shown.
+  EXPECT_EQ(ui->occupationMax, 1);
+  EXPECT_EQ(ui->occupation, 0);
 
   // A table gone from the database: the failure is shown with the statement as detail.
   f->b->SetNom(nomB + "_ABSENTE");
@@ -231,6 +234,7 @@ TEST_P(ModeleRequete, JoinTestShowsTheRowCountOrTheFailure) {
   ASSERT_TRUE(ui->dialogues[1].detail.has_value());
   EXPECT_NE(ui->dialogues[1].detail->find("SELECT COUNT(*)"), std::string::npos);
   EXPECT_FALSE(f->connexion->zrConnectionSource()->IsConnected());
+  EXPECT_EQ(ui->occupation, 0);  // restored when the open fails too
   f->b->SetNom(nomB);
   f->b->SetAlias("B");
 }

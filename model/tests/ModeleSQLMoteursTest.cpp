@@ -129,9 +129,3 @@ INSTANTIATE_TEST_SUITE_P(Moteurs, ModeleSQLMoteur,
 }  // namespace
 }  // namespace vantelo
 
-// The database client libraries keep process-lifetime caches (ICU tables, engine globals) that
-// they never free; only those are excused from the leak check.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libicuuc.so\nleak:libfbclient.so\nleak:libEngine12.so\nleak:libpq.so\nleak:libmariadb.so\n"
-         "leak:libkrb5support.so\nleak:libgssapi_krb5.so\nleak:libglib-2.0.so\nleak:_dl_map_object_deps\n";
-}

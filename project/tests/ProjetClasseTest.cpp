@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "project/Accueil.h"
 #include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
 
@@ -94,8 +95,7 @@ TEST_F(ProjetClasseTest, TheListCreatesProjectsOfTheProcessWideClassAndTheirOver
   commun.ChargerTout(nullptr, false, false, "1/2", false, {}, false);
   commun.Vider();
   commun.GererErreurImport(nullptr, "erreur");
-  EXPECT_EQ(Trace().appels,
-            (std::vector<std::string>{"ChargerTout 1/2", "Vider", "List.EcrireErreurDansLog erreur"}));
+  EXPECT_EQ(Trace().appels, (std::vector<std::string>{"ChargerTout 1/2", "Vider", "List.EcrireErreurDansLog erreur"}));
   auto& builder = dynamic_cast<TzrProjetBuilder&>(commun);
   EXPECT_TRUE(builder.IsProjetWeb());
   EXPECT_EQ(builder.GetNomPage(nullptr), "Page");
@@ -116,6 +116,74 @@ TEST_F(ProjetClasseTest, WithoutAProjectClassTheListCannotCreateProjects) {
   builder.Charger(nullptr, true, HKEY_CURRENT_USER);
   EXPECT_NE(dynamic_cast<TzrProjetBuilder*>(builder.GetItem(0)), nullptr);
   EXPECT_FALSE(builder.GetItem(0)->IsSupprimerDansCorbeille());
+}
+
+}  // namespace
+}  // namespace vantelo
+
+namespace vantelo {
+namespace {
+
+// A Data project that records the steps of its load.
+class ProjetEtapes : public TzrProjetData {
+ public:
+  using TzrProjetData::TzrProjetData;
+  std::vector<std::string> etapes;
+  void ResoudreConflitSVN() override { Noter("SVN"); }
+  void ChargerLangue() override { Noter("Langue"); }
+  void ChargerTableCorrespondanceList(bool aIsChargerValeur) override {
+    Noter(aIsChargerValeur ? "Correspondance+valeurs" : "Correspondance");
+  }
+  void ChargerDossierDiffuseList() override { Noter("DossiersDiffuses"); }
+  bool ChargerUtilisateurList(bool aIsJusteNom, bool aIsChargerQueAdmin) override {
+    Noter(std::string("Utilisateurs") + (aIsJusteNom ? "+noms" : "") + (aIsChargerQueAdmin ? "+admin" : ""));
+    return TzrProjetData::ChargerUtilisateurList(aIsJusteNom, aIsChargerQueAdmin);
+  }
+
+ protected:
+  void ChargerConnexionList(const std::string& aCompteurProjet, bool aIsChargerAvecUtilisateur, bool aIsServeurCrypte,
+                            const TGererErreurChargement& aGererErreurChargement,
+                            const TLoadingModele& aLoadingModele) override {
+    Noter(std::string("Connexions") + (aLoadingModele ? "+progression" : ""));
+    TzrProjetData::ChargerConnexionList(aCompteurProjet, aIsChargerAvecUtilisateur, aIsServeurCrypte,
+                                        aGererErreurChargement, aLoadingModele);
+  }
+
+ private:
+  void Noter(const std::string& aEtape) {
+    etapes.push_back(aEtape + (GetIsEnChargement() ? "" : " (hors chargement)"));
+  }
+};
+
+TEST_F(ProjetClasseTest, LoadStepsInTheirOrderForBothBranches) {
+  struct Cas {
+    TProduitType produit;
+    bool unUtilisateur;
+    bool svn;
+    bool accueil;
+    bool correspondance;
+    std::vector<std::string> etapes;
+  } cas[] = {
+      {pData,
+       false,
+       true,
+       true,
+       true,
+       {"SVN", "Langue", "Connexions+progression", "Correspondance", "DossiersDiffuses", "Utilisateurs"}},
+      {pData, false, false, false, false, {"Langue", "Connexions", "DossiersDiffuses", "Utilisateurs"}},
+      {pBuilder, true, false, false, true, {"Langue", "Connexions", "Correspondance", "DossiersDiffuses"}},
+      // The messenger products read every user even for one user.
+      {pMessenger, true, false, false, false, {"Langue", "Connexions", "DossiersDiffuses", "Utilisateurs"}},
+  };
+  for (const Cas& c : cas) {
+    SetProduitType(c.produit);
+    ProjetEtapes projet(nullptr, nullptr, nullptr, "Ventes", KernfoldChargeable("Ventes"));
+    projet.SetIsSVN(c.svn);
+    TfAccueil accueil;
+    projet.ChargerTout(c.accueil ? &accueil : nullptr, c.unUtilisateur, c.accueil, "", false, {}, c.correspondance);
+    EXPECT_EQ(projet.etapes, c.etapes) << c.produit;
+    EXPECT_FALSE(projet.GetIsEnChargement());
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "core/Exception.h"
 #include "core/SettingsIni.h"
 #include "core/TextEncoding.h"
+#include "model/ChampBI.h"
+#include "model/Modele.h"
 #include "project/Accueil.h"
 #include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
@@ -48,8 +50,8 @@ TEST_F(PreferenceTest, BooleansStoredAsTextAndEnumerationsByName) {
     std::string texte;
     std::optional<bool> attendu;  // none: the read raises
   } data[] = {
-      {"IsAfficheInfobulleChamp", "True", true},   {"IsAfficheInfobulleChamp", "false", false},
-      {"IsAfficheInfobulleChamp", "-1", true},     {"IsAfficheInfobulleChamp", "0", false},
+      {"IsAfficheInfobulleChamp", "True", true},        {"IsAfficheInfobulleChamp", "false", false},
+      {"IsAfficheInfobulleChamp", "-1", true},          {"IsAfficheInfobulleChamp", "0", false},
       {"IsAfficheInfobulleChamp", "oui", std::nullopt}, {"IsAfficheInfobulleChamp", "", std::nullopt},
   };
   for (const Cas& c : data) {
@@ -64,8 +66,8 @@ TEST_F(PreferenceTest, BooleansStoredAsTextAndEnumerationsByName) {
     EXPECT_EQ(preferences.IsAfficheInfobulleChamp, *c.attendu) << c.texte;
   }
   // The Builder values that fall back to their default on a text that is no Boolean.
-  for (const char* nom : {"IsTenirCompteFiltrePrecedent", "IsSauvegarde", "IsSauvegardeMessage",
-                          "AfficherTousChampDansZoom"}) {
+  for (const char* nom :
+       {"IsTenirCompteFiltrePrecedent", "IsSauvegarde", "IsSauvegardeMessage", "AfficherTousChampDansZoom"}) {
     testing::ScopedSettingsFolders propres;
     CleBuilder().WriteString(nom, "peut-être");
     TzrPreferenceBuilder preferences(nullptr);
@@ -203,6 +205,31 @@ TEST_F(ProjetDataTest, ImplementsWhatTheLowerLayersAskOfTheProject) {
   EXPECT_EQ(services->zrUtilisateur()->GetNomUtilisateur(), "Admin");
 }
 
+TEST_F(ProjetDataTest, IndexNamesOfEveryModel) {
+  for (const char* nom : {"Compta", "Stock"}) {
+    auto* connexion = new TzrConnexion(projet.get(), &projet->zrConnSourceList(), nom, "ODBC", "");
+    projet->zrConnSourceList().Add(connexion);
+    auto* modele = new TzrModele(connexion, &ModeleListDe(*connexion), std::string(nom) + "1");
+    ModeleListDe(*connexion).Add(modele);
+    modele->SetIsChargement(false);
+    TzrChampBIList& champs = modele->zrChampBIList();
+    const std::tuple<const char*, bool, const char*> definitions[] = {
+        {"A", true, "IDX_A"}, {"B", true, ""}, {"C", false, "IDX_C"}};
+    for (const auto& [champNom, index, nomIndex] : definitions) {
+      auto* champ = new TzrChampBI(modele, &champs, std::string(nom) + champNom, ftzrNumerique, "1", 0, cBDD);
+      champs.Add(champ);
+      champ->SetIsIndex(index);
+      champ->SetNomIndex(std::string(nomIndex).empty() ? "" : std::string(nomIndex) + nom);
+    }
+  }
+  EXPECT_EQ(projet->GetIndexList(), StringList({"IDX_ACompta", "IDX_AStock"}));
+  EXPECT_TRUE(projet->HasIndex("IDX_AStock"));
+  EXPECT_FALSE(projet->HasIndex("IDX_CStock"));
+  EXPECT_FALSE(projet->HasIndex("idx_astock"));
+  // An index-flagged field without index name has exactly the empty name.
+  EXPECT_TRUE(projet->HasIndex(""));
+}
+
 TEST_F(ProjetDataTest, LoadingRunMarksNeverRaise) {
   projet->EcrireDebutETL();
   SettingsIni debut(kernfold + "Intake.ini");
@@ -220,17 +247,24 @@ TEST_F(ProjetDataTest, LoadingRunMarksNeverRaise) {
 }
 
 TEST_F(ProjetDataTest, FixedValueFilesAreRewrittenInTheProjectsEncoding) {
-  WriteFileText(kernfold + "Fixer/Pays.fix", "Fran\xE7" "ais\r\nEspa\xF1ol\nfin");
+  WriteFileText(kernfold + "Fixer/Pays.fix",
+                "Fran\xE7"
+                "ais\r\nEspa\xF1ol\nfin");
   WriteFileText(kernfold + "Fixer/Autre.txt", "garde\xE9");
   WriteFileText(kernfold + "Fixer/sous.fix/x.fix", "dossier");
   projet->SetIsUnicode(true);
   projet->ReEnregistrerSupportUnicode();
-  EXPECT_EQ(ReadFileText(kernfold + "Fixer/Pays.fix"), "\xEF\xBB\xBF" "Fran\xC3\xA7" "ais\r\nEspa\xC3\xB1ol\r\nfin\r\n");
+  EXPECT_EQ(ReadFileText(kernfold + "Fixer/Pays.fix"),
+            "\xEF\xBB\xBF"
+            "Fran\xC3\xA7"
+            "ais\r\nEspa\xC3\xB1ol\r\nfin\r\n");
   EXPECT_EQ(ReadFileText(kernfold + "Fixer/Autre.txt"), "garde\xE9");
   EXPECT_EQ(ReadFileText(kernfold + "Fixer/sous.fix/x.fix"), "dossier");
   projet->SetIsUnicode(false);
   projet->ReEnregistrerSupportUnicode();
-  EXPECT_EQ(ReadFileText(kernfold + "Fixer/Pays.fix"), "Fran\xE7" "ais\r\nEspa\xF1ol\r\nfin\r\n");
+  EXPECT_EQ(ReadFileText(kernfold + "Fixer/Pays.fix"),
+            "Fran\xE7"
+            "ais\r\nEspa\xF1ol\r\nfin\r\n");
 }
 
 TEST_F(ProjetDataTest, NewNameChecks) {
@@ -377,10 +411,17 @@ TEST_F(ProjetBuilderTest, WithoutAnInstalledCleanupEveryModelLoads) {
 
 TEST(Accueil, LogoProgressAndCaption) {
   const std::pair<TProduitType, const char*> logos[] = {
-      {pData, "logoData"},         {pIntake, "logoIntake"},   {pIntakeWin, "logoIntake"},
-      {pBuilder, "logoBuilder"},   {pViewer, "logoViewer"},   {pMessenger, "logoMessenger"},
-      {pMessengerRun, "logoMessenger"}, {pMessengerRunWin, "logoMessenger"}, {pPage, "logoPage"},
-      {pServer, ""},               {pConsole, ""},
+      {pData, "logoData"},
+      {pIntake, "logoIntake"},
+      {pIntakeWin, "logoIntake"},
+      {pBuilder, "logoBuilder"},
+      {pViewer, "logoViewer"},
+      {pMessenger, "logoMessenger"},
+      {pMessengerRun, "logoMessenger"},
+      {pMessengerRunWin, "logoMessenger"},
+      {pPage, "logoPage"},
+      {pServer, ""},
+      {pConsole, ""},
   };
   for (const auto& [produit, logo] : logos) EXPECT_EQ(TfAccueil::NomLogo(produit), logo);
 

@@ -39,9 +39,7 @@ TEST_F(ProjetListTest, EntriesByProductType) {
     Contenus attendu;
     std::string apresEnregistrement;  // "CheminKernfoldList" afterwards
   } cas[] = {
-      {pBuilder,
-       {{"", "/P/SansNom/"}, {"", "/P/Vide/"}, {"", Kernfold("Achats")}, {"Ventes", "/P/Ventes/"}},
-       entrees},
+      {pBuilder, {{"", "/P/SansNom/"}, {"", "/P/Vide/"}, {"", Kernfold("Achats")}, {"Ventes", "/P/Ventes/"}}, entrees},
       {pConsole,
        {{"Achats stockés", Kernfold("Achats")},
         {"Projet3", "/P/Vide/"},
@@ -263,8 +261,8 @@ TEST_F(ProjetListTest, RegistryOfTheCurrentProjectAndRemoval) {
 }
 
 TEST_F(ProjetListTest, ComboBoxAndCheckListBoxModels) {
-  EcrireConnexion("CheminKernfoldList", "A=" + KernfoldChargeable("A") + ",B=" + Kernfold("B") + ",C=" +
-                                            KernfoldChargeable("C"));
+  EcrireConnexion("CheminKernfoldList",
+                  "A=" + KernfoldChargeable("A") + ",B=" + Kernfold("B") + ",C=" + KernfoldChargeable("C"));
   std::filesystem::create_directories(Kernfold("B"));
   EcrireConnexion("ETL", Kernfold("C"));
   TzrProjetList liste;

@@ -51,7 +51,8 @@ TEST_F(ProjetTest, FolderLayoutAndDerivedNames) {
   const char* ancien = std::getenv("TEMP");
   setenv("TEMP", "/var/tmp/", 1);
   EXPECT_EQ(TzrProjet::CheminTemp(), "/var/tmp/Diffusion/");
-  if (ancien) setenv("TEMP", ancien, 1); else unsetenv("TEMP");
+  if (ancien) setenv("TEMP", ancien, 1);
+  else unsetenv("TEMP");
 }
 
 TEST_F(ProjetTest, SystemFolderIsExpandedAndEndsWithTheSeparator) {
@@ -168,8 +169,8 @@ TEST_F(ProjetTest, EnregistrerNomByProductAndAnswer) {
     bool resultat;
     bool dossierCree;
   } cas[] = {
-      {pData, mrYes, true, true},    {pData, mrNo, false, false},   {pIntake, mrYes, true, true},
-      {pConsole, {}, false, false},  {pBuilder, {}, true, false},
+      {pData, mrYes, true, true},   {pData, mrNo, false, false}, {pIntake, mrYes, true, true},
+      {pConsole, {}, false, false}, {pBuilder, {}, true, false},
   };
   int numero = 0;
   for (const Cas& c : cas) {
@@ -191,10 +192,10 @@ TEST_F(ProjetTest, CountModeleCountsLowerCaseModelFilesOneLevelBelowTheWarehouse
   const std::string kernfold = Kernfold("Ventes");
   auto projet = Projet(kernfold);
   EXPECT_EQ(projet->CountModele(), 0);
-  for (const char* fichier : {"Modele/Compta/a.mdl", "Modele/Compta/b.mdl", "Modele/Compta/c.MDL",
-                              "Modele/Compta/Compta.inf", "Modele/Datawarehouse/Ventes/d.mdl",
-                              "Modele/Datawarehouse/e.mdl", "Modele/.svn/f.mdl", "Modele/g.mdl",
-                              "Modele/Compta/sous/h.mdl"})
+  for (const char* fichier :
+       {"Modele/Compta/a.mdl", "Modele/Compta/b.mdl", "Modele/Compta/c.MDL", "Modele/Compta/Compta.inf",
+        "Modele/Datawarehouse/Ventes/d.mdl", "Modele/Datawarehouse/e.mdl", "Modele/.svn/f.mdl", "Modele/g.mdl",
+        "Modele/Compta/sous/h.mdl"})
     WriteFileText(kernfold + fichier, "x");
   EXPECT_EQ(projet->CountModele(), 3);
 }
@@ -320,8 +321,13 @@ TEST_F(ChargerToutTest, AllUsersBranchLoadsConnectionsModelsTablesAndUsers) {
     positions.push_back(accueil.Position());
   };
   bool enChargement = false;
-  projet->ChargerTout(&accueil, false, true, "", false,
-                      [&](TzrComponent*, const std::string& m) { ADD_FAILURE() << m; enChargement = true; }, true);
+  projet->ChargerTout(
+      &accueil, false, true, "", false,
+      [&](TzrComponent*, const std::string& m) {
+        ADD_FAILURE() << m;
+        enChargement = true;
+      },
+      true);
   EXPECT_FALSE(projet->GetIsEnChargement());
   EXPECT_FALSE(enChargement);
   ASSERT_EQ(projet->zrConnSourceList().Count(), 2u);
@@ -373,8 +379,8 @@ TEST_F(ChargerToutTest, LoadErrorsGoToTheHandlerAndIsEnChargementIsResetByAnExce
   WriteFileText(kernfold + "Modele/Compta/Casse.mdl", "<TzrModele><");
   WriteFileText(kernfold + "Modele/Compta/Autre.mdl", "<TzrModeleInconnu/>");
   std::vector<std::string> erreurs;
-  projet->ChargerTout(nullptr, false, false, "", false,
-                      [&](TzrComponent*, const std::string& m) { erreurs.push_back(m); }, false);
+  projet->ChargerTout(
+      nullptr, false, false, "", false, [&](TzrComponent*, const std::string& m) { erreurs.push_back(m); }, false);
   EXPECT_EQ(erreurs.size(), 2u);
   EXPECT_EQ(ModeleListDe(*projet->zrConnSourceList().GetItem(0)).Count(), 1u);
 

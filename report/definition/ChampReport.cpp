@@ -381,7 +381,11 @@ void TzrChampReport::SetTexteFormule(const std::string& aTexte) {
   TzrChampBI::SetTexteFormule(aTexte);
 }
 
-void TzrChampReport::SetAgregation(TAgregationType aValeur) { TzrChampBI::SetAgregation(aValeur); }
+void TzrChampReport::SetAgregation(TAgregationType aValeur) {
+  TzrChampBI::SetAgregation(aValeur);
+  // A symbol's formula follows its aggregation.
+  if (IsSymbole) GenererTexteFormuleSymbole();
+}
 
 void TzrChampReport::SetzrMasque(std::unique_ptr<TzrMasque> aMasque) {
   std::unique_ptr<TzrMasque> copie = TzrMasque::ClassClone(aMasque.get());

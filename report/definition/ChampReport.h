@@ -8,8 +8,10 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Constants.h"
 #include "core/StringList.h"
@@ -206,6 +208,62 @@ class TzrChampReport : public TzrChampBI {
   // final report's links, filters and fields based on it.
   void Supprimer(bool aIsOuvrirFichierUtilisateur) override;
 
+  // ---- Formulas and SQL ----
+  // The field's expression for the report's SELECT (for a spreadsheet formula, the SQL text
+  // constant carrying it). Throws ExceptionDetail on a missing field, incompatible calculation
+  // places, or a zone value that cannot enter the query safely.
+  std::string FormuleSQL(bool aIsAvecAgregation, bool aIsFiltreDeleteInsertSuppression,
+                         int aFormuleRC_DecalageIndicEnAmont, const TCompterCachedEntre& aCompterCachedEntre,
+                         int aIndex) override;
+  bool IsFormuleSQLCalculed() const override;
+  bool IsFormulePossible() const override;
+  std::string GetTexteFormuleInterprete() const override;
+  bool IsCalculeAvecZone() const;
+  bool IsCalculeAvecVariable() const;
+  int CountZoneDansFormule() const;
+  // The zone name of placeholder aIndex (trimmed). Throws ExceptionDetail past the last one.
+  std::string GetZoneDsFormule(int aIndex) const;
+  void SetZoneDsFormule(int aIndex, const std::string& aValeur);
+  // Where a symbol is computed. Throws ExceptionDetail on a field that is not a symbol.
+  TCalculType CalculSymboleType() const;
+  // Rewrites the formula of a symbol field from its base, thresholds and family.
+  void GenererTexteFormuleSymbole();
+  // Appends, once each, the source columns the field's value depends on. Throws ExceptionDetail
+  // on a missing field, a cycle, or a field transformed by the program on a model without loading.
+  void RemplirChampSourceUtilise(TzrChampList& aChampList, bool aIsExclureAgreged, bool aIsPourTable) const override;
+  void RemplirNomChampUtilised(std::vector<std::string>& aNomChampList) const;
+  // The formula refers to aChampReport, directly or through formula fields of its list.
+  bool IsUtilise(const TzrChampReport* aChampReport, bool aIsRemplacerParChampSource) const;
+  bool IsUtiliseCacherElement1Ligne() const;
+  bool IsUtiliseCacherElement1Colonne() const;
+  // Replaces a zone placeholder by a fixed value, or renames the zone, in the formula and wizard.
+  void Dupliquer_RemplacerZoneParValeur(const std::string& aOldZone, const std::string& aNewValeur);
+  void Dupliquer_RemplacerZoneParZone(const std::string& aOldZone, const std::string& aNewZone);
+
+  static bool ClassIsFormulePossedeName(std::string_view aTexte);
+  static bool ClassIsFormulePossedeVariable(std::string_view aTexte);
+  // The formula with its "{name...}" placeholders replaced by the zone values (in order) and its
+  // "{value...}" placeholders by their values, each written for the calculation place. Throws
+  // ExceptionDetail for an untyped zone in test mode or in a database formula whose value is no
+  // number, and for a "(Num)" value that is no number.
+  static std::string ClassRemplacerZoneParValeur(const TzrConnexion* aConnexion, const std::string& aFormule,
+                                                 const StringList* aValeurZoneList, TCalculType aCalcul,
+                                                 bool aIsPourTest, bool aIsUtiliserTypeEnParametre, TChampType aType);
+  // The formula with its references converted from field names to labels, or back.
+  static std::string ClassConvertirFormule(TzrChampReport* aChamp, const std::string& aFormule, bool aIsDestLibelle);
+
+  // ---- Comparisons, alerts and symbols ----
+  // Negative, 0 or positive: the order of two members by the field's sort (the podium's gathering
+  // member last). A fixed order needs PreparerFixer first.
+  int CompareValeur(const std::string& Item1, const std::string& Item2) const;
+  // -1, 0 or 1: "<all>" first, texts by code, numbers and dates by value (empty first), falling
+  // back to texts when a value does not convert.
+  static int ClassCompareValeur(const std::string& aValeur1, const std::string& aValeur2, TChampType aChampType,
+                                bool aIsDecroissant);
+  bool IsAlerteWebAvecZone() const;
+  bool IsSymboleBuilderAvecZone() const;
+  bool IsPodiumAvecZone() const;
+
   // ---- Comment text ----
   // The field's comment text (reduced: no fixed values, formats reduced).
   std::string Commentaire(bool aIsReduireTaille) const;
@@ -228,6 +286,10 @@ class TzrChampReport : public TzrChampBI {
   void EcrireAlerte2007(class CommentText& aListe) const;
   void EcrireSymbole(class CommentText& aListe, bool aIsReduireTaille) const;
   void EcrireFixer(class CommentText& aListe, bool aIsReduireTaille) const;
+  std::string ReferenceRelative(const TzrChampReport& aCible, int aDecalage,
+                                const TCompterCachedEntre& aCompterCachedEntre, int aIndex) const;
+  void RemplirSourcesRecursif(TzrChampList& aChampList, bool aIsExclureAgreged, bool aIsPourTable,
+                              std::set<const TzrChampReport*>& aEnCours) const;
 
   TSousTotalArray FSousTotalArray{};
   std::string FCoefficient = "1";
@@ -295,6 +357,10 @@ class TzrChampReportList : public TzrChampBIList {
   bool HasChampDateVisible() const;
   bool HasCalculTotalBD() const;
   bool HasCalculByVantelo() const;
+  bool HasCalculeAvecZone() const;
+  bool HasPodiumAvecZone() const;
+  bool HasSymboleBuilderAvecZone() const;
+  bool HasAlerteWebAvecZone() const;
   int GetCountChampZoneListing() const;
   int GetCountRuptureFeuille() const;
 };

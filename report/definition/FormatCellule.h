@@ -56,6 +56,34 @@ using TCreerZoneTravail = std::function<std::unique_ptr<TzrZoneTravail>()>;
 // Installs the working-range class (process-wide; empty: none).
 void DefinirClasseZoneTravail(TCreerZoneTravail aCreer);
 
+// The preview of a cell format, as a window shows it: a shape standing for the cell and a
+// rotatable label on it. UI-neutral: the windows paint these values; the caller gives the shape's
+// size and the label's measured size.
+struct TApercuForme {
+  int Largeur = 0;
+  int Hauteur = 0;
+  TColor CouleurFond = 0;
+  TColor CouleurContour = 0;
+  int LargeurContour = 0;
+};
+struct TApercuLibelle {
+  int Largeur = 0;
+  int Hauteur = 0;
+  int Gauche = 0;
+  int Haut = 0;
+  std::string Caption;
+  std::string NomPolice;
+  int TaillePolice = 0;
+  // Font angle and incline in tenths of a degree.
+  int Orient = 0;
+  int Inclinaison = 0;
+  TColor Couleur = 0;
+  bool Gras = false;
+  bool Italique = false;
+  bool Souligne = false;
+  bool Barre = false;
+};
+
 class TzrFormatCellule {
  public:
   // Window background, left and top alignment, no wrap, horizontal, Arial 8 in the window-text
@@ -113,6 +141,9 @@ class TzrFormatCellule {
   // Applies the keys present; aTableur (may be nullptr) translates unknown masks. Throws
   // ExceptionDetail naming the key for a malformed number.
   void ChargerViaCommentaire(TzrTableur* aTableur, std::string_view aCommentaire);
+  // Shows the format in a preview: font, fill, outline, angle, colour and place of the label (its
+  // caption a sample the font can show, when aIsMettreAJourLabel).
+  void MAJApercu(TApercuForme& aShape, TApercuLibelle& aLabel, bool aIsMettreAJourLabel) const;
 
  private:
   std::unique_ptr<TzrMasque> FzrMasque;

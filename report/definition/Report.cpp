@@ -13,6 +13,7 @@
 #include "core/TextHelpers.h"
 #include "model/Jointure.h"
 #include "model/Modele.h"
+#include "report/definition/FiltreReport.h"
 #include "report/definition/ProjetReport.h"
 
 namespace vantelo {
@@ -27,6 +28,7 @@ struct EtatReports {
   std::atomic<bool> isConnecterTableur{true};
   std::atomic<bool> isSauvegarde{true};
   std::atomic<bool> isMajEnCours{false};
+  std::atomic<bool> isMajWorkbook{false};
   std::atomic<bool> isAnnuled{false};
   std::mutex verrou;
   std::string adresseMajEnCours;
@@ -94,9 +96,17 @@ bool TzrReportList::HasNoModelReport() const {
 
 TzrReport::TzrReport(TzrComponent* aOwner)
     : TzrOwnerFormule(aOwner), TypeGraphiqueStocke(GetTypeTableur() == tWeb ? gCourbe : gHistogramme) {
+  // The report's trees hold report filters: their roots are report groups.
+  TzrFiltreGroupe* where = zrFiltreWhere();
+  TzrFiltreGroupe* having = zrFiltreHaving();
+  SetzrFiltreWhere(new TzrFiltreReportGroupe(this, nullptr, std::string(kNomRacineFiltre)));
+  SetzrFiltreHaving(new TzrFiltreReportGroupe(this, nullptr, std::string(kNomRacineFiltre)));
+  where->Liberer();
+  having->Liberer();
   for (auto& format : FzrFormatReportArray) format = std::make_unique<TzrFormatCellule>();
   FSparklineProprieteLigne = std::make_unique<TzrSparkline>();
   FSparklineProprieteColonne = std::make_unique<TzrSparkline>();
+  FzrTitreList.AddTitre(this, std::string(kIdAucune), "");
   EtatReports& etat = Etat();
   const std::lock_guard<std::mutex> verrou(etat.verrou);
   etat.reportEC = this;
@@ -127,6 +137,8 @@ void TzrReport::LibererContenu() {
   if (FzrLienVirtuelList) FzrLienVirtuelList->Vider(false);
   for (std::size_t i = 0; TzrChampReportList* liste = ListesRole(i); ++i) liste->Vider(false);
   FzrSousReportList.Vider(false);
+  FzrTitreList.Vider(false);
+  FCouleurList.Vider(false);
 }
 
 void TzrReport::Liberer() {
@@ -151,7 +163,6 @@ void TzrReport::Supprimer() {
 }
 
 void TzrReport::Vider(bool aIsViderMultiReport, bool aIsViderTitre) {
-  (void)aIsViderTitre;  // titles come with the title list
   zrFiltreWhere()->Vider();
   zrFiltreHaving()->Vider();
   for (std::size_t i = 0; i < 7; ++i) ListesRole(i)->Vider(true);
@@ -165,6 +176,9 @@ void TzrReport::Vider(bool aIsViderMultiReport, bool aIsViderTitre) {
   if (aIsViderMultiReport) {
     SetIsMultiReport(false);
     FzrSousReportList.Vider(false);
+  }
+  if (aIsViderTitre) {
+    for (std::size_t i = 0; i < FzrTitreList.Count(); ++i) FzrTitreList.GetItem(i)->Titre.clear();
   }
   for (std::size_t i = 0; i < rnpSparklineLigne; ++i) {
     if (TzrZoneTravail* zone = FzrFormatReportArray[i]->zrRange()) zone->LibererCellules();
@@ -334,6 +348,25 @@ int TzrReport::GetCountTotalColonne() {
   return static_cast<int>(std::count(FTotalColonneArray.begin(), FTotalColonneArray.end(), true));
 }
 
+TzrFiltreReportGroupe* TzrReport::GetzrFiltreWhere() const {
+  return dynamic_cast<TzrFiltreReportGroupe*>(zrFiltreWhere());
+}
+
+TzrFiltreReportGroupe* TzrReport::GetzrFiltreHaving() const {
+  return dynamic_cast<TzrFiltreReportGroupe*>(zrFiltreHaving());
+}
+
+void TzrReport::RemplirFiltreInviteList(bool aIsFiltreWhere, std::vector<TzrFiltreReport*>& aListe, bool aIsJusteActif,
+                                        bool aIsJusteNouvelle, bool aIsJusteExistante) const {
+  if (const TzrFiltreReportGroupe* racine = aIsFiltreWhere ? GetzrFiltreWhere() : GetzrFiltreHaving()) {
+    racine->GetzrFiltreInviteList_(aListe, aIsJusteActif, aIsJusteNouvelle, aIsJusteExistante);
+  }
+  for (std::size_t i = 0; i < FzrSousReportList.Count(); ++i) {
+    FzrSousReportList.GetItem(i)->RemplirFiltreInviteList(aIsFiltreWhere, aListe, aIsJusteActif, aIsJusteNouvelle,
+                                                          aIsJusteExistante);
+  }
+}
+
 bool TzrReport::GetIsCondition() const {
   return FEtatType == etZoneLibre || FEtatType == etZoneChamp || FEtatType == etComboBox || FEtatType == etListe;
 }
@@ -501,6 +534,8 @@ bool TzrReport::ClassGetIsSauvegarde() { return Etat().isSauvegarde.load(); }
 void TzrReport::ClassSetIsSauvegarde(bool aValeur) { Etat().isSauvegarde.store(aValeur); }
 bool TzrReport::ClassGetIsMajEnCours() { return Etat().isMajEnCours.load(); }
 void TzrReport::ClassSetIsMajEnCours(bool aValeur) { Etat().isMajEnCours.store(aValeur); }
+bool TzrReport::ClassGetIsMajWorkbook() { return Etat().isMajWorkbook.load(); }
+void TzrReport::ClassSetIsMajWorkbook(bool aValeur) { Etat().isMajWorkbook.store(aValeur); }
 bool TzrReport::ClassGetIsAnnuled() { return Etat().isAnnuled.load(); }
 void TzrReport::ClassSetIsAnnuled(bool aValeur) { Etat().isAnnuled.store(aValeur); }
 

@@ -17,7 +17,9 @@
 #include "model/ChampBI.h"
 #include "model/OwnerFiltre.h"
 #include "report/definition/ChampReport.h"
+#include "report/definition/FiltreReport.h"
 #include "report/definition/FormatCellule.h"
+#include "report/definition/Palette.h"
 #include "report/definition/Sparkline.h"
 
 namespace vantelo {
@@ -27,6 +29,8 @@ class TzrDossierDiffuse;
 class TzrLangue;
 class TzrLienVirtuelList;
 class TzrReport;
+class TzrFiltreReport;
+class TzrFiltreReportGroupe;
 class TzrTableur;
 class TzrVisuelTable;
 // Engine state the report holds for the dimension engines and record lists (defined above this
@@ -70,6 +74,10 @@ class TzrReport : public TzrOwnerFormule {
   ~TzrReport() override;
 
   // ---- Identity, type and model ----
+  // The titles per language (a new report has one, language id "Aucune", empty).
+  TzrTitreList& zrTitreList() { return FzrTitreList; }
+  // The series colours of its charts.
+  TzrCouleurList& CouleurList() { return FCouleurList; }
   TReportType EtatType() const { return FEtatType; }
   void SetEtatType(TReportType aValeur);
   TzrModele* zrModele() const { return FzrModele; }
@@ -284,7 +292,12 @@ class TzrReport : public TzrOwnerFormule {
   TzrConnexion* GetConnexion() const;
   // The final report's language in a multi-report; the user's when following the user; else its own.
   TzrLangue* GetzrLangue() const;
-  TzrFiltreGroupe* GetzrFiltreHaving() const { return zrFiltreHaving(); }
+  // The roots of the WHERE and HAVING trees.
+  TzrFiltreReportGroupe* GetzrFiltreWhere() const override;
+  TzrFiltreReportGroupe* GetzrFiltreHaving() const;
+  // Appends the prompt filters of the WHERE (or HAVING) tree, sub-reports included.
+  void RemplirFiltreInviteList(bool aIsFiltreWhere, std::vector<TzrFiltreReport*>& aListe, bool aIsJusteActif,
+                               bool aIsJusteNouvelle, bool aIsJusteExistante) const;
   int GetCountChampHorsRupture();
   void RemplirChampRuptureTrieeList();
   void RemplirChampSelectList(TzrChampBIList& aListe);
@@ -321,6 +334,9 @@ class TzrReport : public TzrOwnerFormule {
   static void ClassSetIsSauvegarde(bool aValeur);
   static bool ClassGetIsMajEnCours();
   static void ClassSetIsMajEnCours(bool aValeur);
+  // Whether a refresh of the whole workbook is running (set by the bulk refresh).
+  static bool ClassGetIsMajWorkbook();
+  static void ClassSetIsMajWorkbook(bool aValeur);
   static bool ClassGetIsAnnuled();
   static void ClassSetIsAnnuled(bool aValeur);
   // The address of the report cell a bulk refresh is loading; empty outside one.
@@ -344,6 +360,8 @@ class TzrReport : public TzrOwnerFormule {
   void LibererContenu();
   TzrChampReportList* ListesRole(std::size_t aIndex);
 
+  TzrTitreList FzrTitreList;
+  TzrCouleurList FCouleurList;
   TReportType FEtatType = etTableau;
   TzrModele* FzrModele = nullptr;
   TzrChampBIList FzrChampBIList;

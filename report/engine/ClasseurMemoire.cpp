@@ -4,8 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <set>
+#include <typeinfo>
 
 #include "core/Dialogues.h"
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
@@ -22,6 +24,22 @@ constexpr int kNiveauPlanMaximal = 8;
 [[noreturn]] void Erreur(const std::string& aMessage) { throw ExceptionDetail(aMessage); }
 
 MemorySpreadsheetApplication& Application() { return MemorySpreadsheetApplication::Instance(); }
+
+// One edge of a cell under a format call: an outer edge of the area takes the outer thickness, an
+// inner one the inner thickness. None leaves the edge alone; an outer edge keeps a heavier line
+// already there (only none, thin, or medium under a medium or thick one are replaced), as a
+// program keeps the frame of a neighbouring block.
+bool EcrireBord(TEpaisseurBordureType& aActuelle, bool aIsExterieur, TEpaisseurBordureType aExterieur,
+                TEpaisseurBordureType aInterieur) {
+  TEpaisseurBordureType nouvelle = aIsExterieur ? aExterieur : aInterieur;
+  if (nouvelle == epbAucune) return false;
+  if (aIsExterieur && !(aActuelle == epbAucune || aActuelle == epbFine ||
+                        (aActuelle == epbMoyenne && nouvelle >= epbMoyenne))) {
+    return false;
+  }
+  aActuelle = nouvelle;
+  return true;
+}
 
 // A number as the program reads a typed text: the whole text, "." as decimal point.
 std::optional<double> LireNombre(std::string_view aTexte) {
@@ -68,8 +86,6 @@ const MemoryCell* MemorySheet::Cell(int aRow, int aColumn) const {
   auto it = FCells.find(Key(aRow, aColumn));
   return it == FCells.end() ? nullptr : &it->second;
 }
-
-MemoryCell& MemorySheet::CellForWrite(int aRow, int aColumn) { return FCells[Key(aRow, aColumn)]; }
 
 void MemorySheet::WriteInput(int aRow, int aColumn, const std::string& aInput) {
   MemoryCell& cellule = CellForWrite(aRow, aColumn);
@@ -330,7 +346,12 @@ void MemoryRange::Vider() {
 
 void MemoryRange::SelectionnerRange(TzrTableur* aTableur, int aLigneHaut, int aColonneGauche, int aHauteur,
                                     int aLargeur, bool aIsPremiereSelection) {
-  auto* tableur = dynamic_cast<MemorySpreadsheet*>(aTableur);
+  // Scattered cells come in thousands of calls: the exact class is checked before the general cast.
+  MemorySpreadsheet* tableur = nullptr;
+  if (aTableur) {
+    tableur = typeid(*aTableur) == typeid(MemorySpreadsheet) ? static_cast<MemorySpreadsheet*>(aTableur)
+                                                              : dynamic_cast<MemorySpreadsheet*>(aTableur);
+  }
   if (!tableur) Erreur(Msg(strrs_RangeAutreTableur));
   const auto& feuille = tableur->CurrentSheet();
   if (!IsRectangleDansFeuille(aLigneHaut, aColonneGauche, aHauteur, aLargeur)) {
@@ -340,7 +361,8 @@ void MemoryRange::SelectionnerRange(TzrTableur* aTableur, int aLigneHaut, int aC
   TRectangleCellules rectangle{aLigneHaut, aColonneGauche, aLigneHaut + aHauteur - 1, aColonneGauche + aLargeur - 1};
   // A union only joins cells of one sheet; a first selection, a range that referred to nothing or
   // one on another sheet starts over.
-  if (aIsPremiereSelection || FAreas.empty() || FSheet.lock() != feuille) {
+  bool isAutreFeuille = FSheet.owner_before(feuille) || feuille.owner_before(FSheet);
+  if (aIsPremiereSelection || FAreas.empty() || isAutreFeuille) {
     FWorkbook = tableur->ConnectedWorkbook();
     FSheet = feuille;
     FAreas.assign(1, rectangle);
@@ -381,29 +403,54 @@ void MemoryRange::AffecterAlerte2007(TzrTableur*, TAlerte2007Type aAlerte2007, c
 void MemoryRange::ApplyFormat(const CellFormat& aFormat, bool aWithNumberFormat, bool aWithBackground,
                               const std::optional<FormatBorders>& aBorders) {
   MemorySheet& feuille = SheetChecked("AffecterFormatALaRange");
+  // Find every cell first, in a tight loop whose look-ups overlap, then format them.
+  std::int64_t nombre = 0;
+  for (const auto& zone : FAreas) nombre += zone.NombreCellules();
+  std::vector<MemoryCell*> cellules;
+  cellules.reserve(static_cast<std::size_t>(nombre));
   for (const auto& zone : FAreas) {
     for (int ligne = zone.LigneHaut; ligne <= zone.LigneBas; ++ligne) {
       for (int colonne = zone.ColonneGauche; colonne <= zone.ColonneDroite; ++colonne) {
-        MemoryCell& cellule = feuille.CellForWrite(ligne, colonne);
-        CellFormat format = cellule.Format.value_or(CellFormat{});
-        std::string numberFormat = std::move(format.NumberFormat);
-        std::optional<TColor> fond = format.Background;
-        std::array<TEpaisseurBordureType, 4> bordures = format.Borders;
-        TColor couleurBordure = format.BorderColour;
-        format = aFormat;
-        if (!aWithNumberFormat) format.NumberFormat = std::move(numberFormat);
-        if (!aWithBackground) format.Background = fond;
-        if (aBorders) {
-          bordures[edgeTop] = ligne == zone.LigneHaut ? aBorders->Outer[edgeTop] : aBorders->InnerHorizontal;
-          bordures[edgeBottom] = ligne == zone.LigneBas ? aBorders->Outer[edgeBottom] : aBorders->InnerHorizontal;
-          bordures[edgeLeft] = colonne == zone.ColonneGauche ? aBorders->Outer[edgeLeft] : aBorders->InnerVertical;
-          bordures[edgeRight] =
-              colonne == zone.ColonneDroite ? aBorders->Outer[edgeRight] : aBorders->InnerVertical;
+        MemoryCell* cellule = &feuille.CellForWrite(ligne, colonne);
+        // The format lies past the node's first cache line: ask for it while the look-ups go on.
+        __builtin_prefetch(reinterpret_cast<const char*>(cellule) + 64, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(cellule) + 128, 1);
+        cellules.push_back(cellule);
+      }
+    }
+  }
+  std::size_t index = 0;
+  for (const auto& zone : FAreas) {
+    for (int ligne = zone.LigneHaut; ligne <= zone.LigneBas; ++ligne) {
+      for (int colonne = zone.ColonneGauche; colonne <= zone.ColonneDroite; ++colonne) {
+        MemoryCell& cellule = *cellules[index++];
+        if (!cellule.Format) cellule.Format.emplace();
+        CellFormat& format = *cellule.Format;
+        // What the call leaves alone is kept; the rest is assigned in place (no new buffers).
+        const std::optional<TColor> fond = format.Background;
+        const std::array<TEpaisseurBordureType, 4> anciennes = format.Borders;
+        const TColor couleurBordure = format.BorderColour;
+        if (aWithNumberFormat) {
+          format = aFormat;
         } else {
-          format.BorderColour = couleurBordure;
+          std::string numberFormat = std::move(format.NumberFormat);
+          format = aFormat;
+          format.NumberFormat = std::move(numberFormat);
         }
-        format.Borders = bordures;
-        cellule.Format = std::move(format);
+        if (!aWithBackground) format.Background = fond;
+        format.Borders = anciennes;
+        format.BorderColour = couleurBordure;
+        if (aBorders) {
+          bool isEcrite = EcrireBord(format.Borders[edgeTop], ligne == zone.LigneHaut, aBorders->Outer[edgeTop],
+                                     aBorders->InnerHorizontal);
+          isEcrite |= EcrireBord(format.Borders[edgeBottom], ligne == zone.LigneBas, aBorders->Outer[edgeBottom],
+                                 aBorders->InnerHorizontal);
+          isEcrite |= EcrireBord(format.Borders[edgeLeft], colonne == zone.ColonneGauche, aBorders->Outer[edgeLeft],
+                                 aBorders->InnerVertical);
+          isEcrite |= EcrireBord(format.Borders[edgeRight], colonne == zone.ColonneDroite,
+                                 aBorders->Outer[edgeRight], aBorders->InnerVertical);
+          if (isEcrite) format.BorderColour = aBorders->Colour;
+        }
       }
     }
   }
@@ -557,7 +604,13 @@ void MemoryRange::WriteValues(const std::vector<std::vector<CellValue>>& aValues
     Erreur(Msg(strrs_RangeHorsFeuille, aValues.size(), largeur, origine.LigneHaut, origine.ColonneGauche));
   }
   Application().CountCall(RangeCall::WriteValues);
-  feuille.FCells.reserve(feuille.FCells.size() + aValues.size() * largeur);
+  // Grow the table once for a large block. Small writes leave growth to the table: reserving just
+  // enough each time would rehash it on nearly every write.
+  const std::size_t bloc = aValues.size() * largeur;
+  const std::size_t apres = feuille.FCells.size() + bloc;
+  if (bloc >= 1024 && apres > feuille.FCells.bucket_count() * feuille.FCells.max_load_factor()) {
+    feuille.FCells.reserve(std::max(apres, 2 * feuille.FCells.size()));
+  }
   for (std::size_t i = 0; i < aValues.size(); ++i) {
     for (std::size_t j = 0; j < aValues[i].size(); ++j) {
       feuille.WriteValue(origine.LigneHaut + static_cast<int>(i), origine.ColonneGauche + static_cast<int>(j),
@@ -627,6 +680,8 @@ void MemorySpreadsheet::Connecter(bool, const std::string& aFichier, bool aIsLec
   FWorkbook = std::move(classeur);
   FCurrentSheet = FWorkbook->ActiveSheet();
   FReadOnly = aIsLectureSeule;
+  // Numbers the engine puts into formulas follow the program's own decimal separator.
+  SetSeparateurDecimalTableur(FWorkbook->DecimalSeparator());
 }
 
 void MemorySpreadsheet::Deconnecter() {

@@ -117,7 +117,7 @@ class MemorySheet {
   // The cell, or null when it was never written.
   const MemoryCell* Cell(int aRow, int aColumn) const;
   // The cell, created when missing.
-  MemoryCell& CellForWrite(int aRow, int aColumn);
+  MemoryCell& CellForWrite(int aRow, int aColumn) { return FCells[Key(aRow, aColumn)]; }
   std::size_t CellCount() const { return FCells.size(); }
   // Puts a value as a user types it ("=..." a formula, a leading "'" a text without it, a number
   // text a number, else a text).
@@ -324,12 +324,14 @@ class MemoryRange : public TzrRange {
 
   // ---- Own operations ----
   // Applies a cell format to every cell: with its number format when aWithNumberFormat, with its
-  // fill when aWithBackground; borders (outer edges of each area from aOuter: top, bottom, left,
-  // right; inner edges from aInnerVertical / aInnerHorizontal) only when aBorders.
+  // fill when aWithBackground; borders only when aBorders: the outer edges of each area (top,
+  // bottom, left, right) and the inner ones, where none leaves an edge alone and an outer edge
+  // keeps a heavier line already there.
   struct FormatBorders {
     std::array<TEpaisseurBordureType, 4> Outer{epbAucune, epbAucune, epbAucune, epbAucune};
     TEpaisseurBordureType InnerVertical = epbAucune;
     TEpaisseurBordureType InnerHorizontal = epbAucune;
+    TColor Colour = clBlack;
   };
   void ApplyFormat(const CellFormat& aFormat, bool aWithNumberFormat, bool aWithBackground,
                    const std::optional<FormatBorders>& aBorders);

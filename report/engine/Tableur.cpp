@@ -11,6 +11,9 @@
 #include "model/Filtre.h"
 #include "model/Masque.h"
 #include "model/OwnerFiltre.h"
+#include "project/Preference.h"
+#include "project/ProjetEdition.h"
+#include "report/definition/Report.h"
 #include "report/engine/TableurOutils.h"
 
 namespace vantelo {
@@ -20,7 +23,6 @@ namespace {
 // The selection is published as one immutable record so that a reader never pairs the driver
 // class of one installation with the range class of another.
 struct SelectionTableur {
-  TTableurType Type = tExcel;
   std::shared_ptr<const TzrTableurClass> ClasseTableur;
   std::shared_ptr<const TzrRangeClass> ClasseRange;
 };
@@ -48,9 +50,15 @@ const TzrTableurClass& ClasseTableurInstallee() {
 void DefinirClassesTableur(TTableurType aTableurType, std::shared_ptr<const TzrTableurClass> aClasseTableur,
                            std::shared_ptr<const TzrRangeClass> aClasseRange,
                            std::shared_ptr<const TzrMasqueClass> aClasseMasque) {
+  SetTypeTableur(aTableurType);
+  TCreerZoneTravail creerZoneTravail;
+  if (aClasseRange) {
+    creerZoneTravail = [classe = aClasseRange]() -> std::unique_ptr<TzrZoneTravail> { return classe->Creer(); };
+  }
   auto selection = std::make_shared<const SelectionTableur>(
-      SelectionTableur{aTableurType, std::move(aClasseTableur), std::move(aClasseRange)});
+      SelectionTableur{std::move(aClasseTableur), std::move(aClasseRange)});
   SelectionCourante().store(std::move(selection), std::memory_order_release);
+  DefinirClasseZoneTravail(std::move(creerZoneTravail));
   if (aClasseMasque) TzrMasque::ClassDefinirMasque(std::move(aClasseMasque));
 }
 
@@ -69,6 +77,8 @@ std::unique_ptr<TzrRange> CreerRange() {
   if (!classe) throw ExceptionDetail(Msg(strrs_AucuneClasseTableur, "TzrRange"));
   return classe->Creer();
 }
+
+TzrRange* RangeDeTravail(const TzrFormatCellule& aFormat) { return dynamic_cast<TzrRange*>(aFormat.zrRange()); }
 
 // ---- Class objects ----------------------------------------------------------------------------
 
@@ -129,7 +139,22 @@ void TzrTableur::SeDeconnecter() {
   if (echecDefiger) std::rethrow_exception(echecDefiger);
 }
 
-void TzrTableur::SupprimerSheetSauvegarde(TzrProjet*) { SupprimerSheetSauvegardeTableur(); }
+void TzrTableur::SupprimerSheetSauvegarde(TzrProjet* aProjet) {
+  // A whole-workbook refresh without sheet backup cannot be undone: say so, until the user asks
+  // not to be told again.
+  auto* projet = dynamic_cast<TzrProjetBuilder*>(aProjet);
+  if (!TzrReport::ClassGetIsSauvegarde() && TzrReport::ClassGetIsMajWorkbook() && projet &&
+      projet->zrPreferenceBuilder().IsSauvegardeMessageAvertissement) {
+    bool isNePlusAfficher = false;
+    MontrerMessageAvecCase(Msg(strrs_MAJWorkbookSansSauvegarde), mtInformation, Boutons({mbOK}), 0,
+                           Msg(strrs_NePlusAfficher), isNePlusAfficher);
+    if (isNePlusAfficher) {
+      projet->zrPreferenceBuilder().IsSauvegardeMessageAvertissement = false;
+      projet->zrPreferenceBuilder().Sauver();
+    }
+  }
+  SupprimerSheetSauvegardeTableur();
+}
 
 std::string TzrTableur::GetValeurZone(const std::string& aNomZone, TzrRange* aCellule, bool aIsCommaText,
                                       TCalculType aCalculType, bool aIsAlignedHorizontalPossible,

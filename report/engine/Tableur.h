@@ -26,14 +26,12 @@
 #include "core/Constants.h"
 #include "core/ProduitType.h"
 #include "core/StringList.h"
+#include "report/definition/FormatCellule.h"
 
 namespace vantelo {
 
-class TzrAlerte;
 class TzrChampBIList;
-class TzrFormatCellule;
 class TzrLangue;
-class TzrMasque;
 class TzrMasqueClass;
 class TzrOwnerFiltre;
 class TzrProjet;
@@ -103,11 +101,12 @@ class TzrRangeClass {
 
 // ---- Process-wide selection -----------------------------------------------------------------
 
-// Installs the spreadsheet type and the driver and range classes for the whole process, and hands
-// the mask class to TzrMasque::ClassDefinirMasque (none keeps the installed mask class). The three
-// values are published together: a reader on another thread sees either the former selection or
-// the new one, never a mix. Meant to be called once, by the application object, before any report
-// is created; a later call replaces the selection (tests do so).
+// Installs the spreadsheet type (GetTypeTableur, core/Editeur.h) and the driver and range classes
+// for the whole process, makes the range class that of the cell formats' working ranges, and hands
+// the mask class to TzrMasque::ClassDefinirMasque (none keeps the installed mask class). The driver
+// and range classes are published together: a reader on another thread sees either the former pair
+// or the new one, never a mix. Meant to be called once, by the application object, before any
+// report is created; a later call replaces the selection (tests do so).
 void DefinirClassesTableur(TTableurType aTableurType, std::shared_ptr<const TzrTableurClass> aClasseTableur,
                            std::shared_ptr<const TzrRangeClass> aClasseRange,
                            std::shared_ptr<const TzrMasqueClass> aClasseMasque);
@@ -121,6 +120,9 @@ std::shared_ptr<const TzrRangeClass> GetClasseRange();
 std::unique_ptr<TzrTableur> CreerTableur(TzrOwnerFiltre* aReport);
 // A new range of the installed class. Throws ExceptionDetail when no range class is installed.
 std::unique_ptr<TzrRange> CreerRange();
+// The working range of a cell format: a range of the range class installed when the format was
+// made; null when none was installed.
+TzrRange* RangeDeTravail(const TzrFormatCellule& aFormat);
 
 // ---- Sheets and ranges ------------------------------------------------------------------------
 
@@ -135,10 +137,12 @@ class TzrFeuille {
 
 // A cell range. A range made by the bare constructor refers to no cell; SelectionnerRange points
 // it at cells. The destructor releases the cells (Vider). Every operation but SelectionnerRange and
-// Vider raises ExceptionDetail on a range that refers to no cell.
-class TzrRange {
+// Vider raises ExceptionDetail on a range that refers to no cell. A range of the installed class is
+// also the working range of every cell format, where the formatting gathers the cells of one role.
+class TzrRange : public TzrZoneTravail {
  public:
-  virtual ~TzrRange() = default;
+  ~TzrRange() override = default;
+  void LibererCellules() override { Vider(); }
 
   // 1. Releases the cells the range refers to; the range then refers to none.
   virtual void Vider() = 0;
@@ -382,7 +386,9 @@ class TzrTableur : public TzrComponent {
                                             const TSetProprieteReport& aSet, bool aIsAjoutSupprLigne,
                                             bool aIsAjoutSupprColonne, int aNbreLigne, int aNbreColonne);
   // 54. Whether the report anchored around aCellule may be erased or overwritten: always outside
-  // the restricted viewer; there only a report whose definition says "IsCreatedByViewer". Never fails.
+  // the restricted viewer; there only a report whose definition says "IsCreatedByViewer". The
+  // definition lives in the workbook, which its user can edit: this is a product restriction that
+  // stored workbooks rely on, not a security boundary. Never fails.
   virtual bool IsEffacerAutorised(TzrRange* aCellule);
   // The restricted viewer's rule alone: true when no report covers aCellule, else the value of
   // "IsCreatedByViewer" in the report's definition (false when absent or unreadable).

@@ -520,6 +520,7 @@ class FirebirdStatement final : public Statement {
         var.sqllen = sizeof d;
       } else if (v.IsDateTime()) {
         const double serial = std::get<DateTime>(v.Data()).serial;
+        DecodeDateTime(serial);  // refuses a serial that is no date
         const double days = std::floor(serial);
         ISC_TIMESTAMP ts;
         auto units = static_cast<std::int64_t>(std::llround((serial - days) * kTimeUnitsPerDay));
@@ -661,7 +662,8 @@ std::int64_t FirebirdRows::GetInteger(std::size_t i) {
     case SQL_BLOB: return TextToInteger(GetText(i));
     default: break;
   }
-  return static_cast<std::int64_t>(std::llround(GetDouble(i)));
+  const double valeur = GetDouble(i);
+  return DoubleToInteger(valeur, FormatDouble(valeur));
 }
 
 double FirebirdRows::GetDouble(std::size_t i) {

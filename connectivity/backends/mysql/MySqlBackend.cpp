@@ -206,10 +206,13 @@ class MySqlRows final : public ResultSet {
     if (c.is_null) return 0;
     switch (FBinds[i].buffer_type) {
       case MYSQL_TYPE_LONGLONG: return c.integer;
-      case MYSQL_TYPE_DOUBLE: return static_cast<std::int64_t>(std::llround(c.real));
+      case MYSQL_TYPE_DOUBLE: return DoubleToInteger(c.real, FormatDouble(c.real));
       case MYSQL_TYPE_STRING:
       case MYSQL_TYPE_BLOB: return TextToInteger(GetText(i));
-      default: return static_cast<std::int64_t>(std::floor(GetDateTime(i)));
+      default: {
+        const double serial = std::floor(GetDateTime(i));
+        return DoubleToInteger(serial, FormatDouble(serial));
+      }
     }
   }
   double GetDouble(std::size_t i) override {
@@ -603,11 +606,7 @@ class MySqlSession final : public Session {
       api.mysql_close(conn);
       ThrowConnectFailure(host + "/" + spec.database, message);
     }
-    // Literals are written with the backslash escaped and texts in double quotes: a server whose
-    // mode reads them otherwise (NO_BACKSLASH_ESCAPES, ANSI_QUOTES) would change their meaning.
-    static constexpr std::string_view kMode =
-        "SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
-        "',NO_BACKSLASH_ESCAPES,', ','), ',ANSI_QUOTES,', ','))";
+    const std::string_view kMode = MySqlModeStatement();
     if (api.mysql_real_query(conn, kMode.data(), static_cast<unsigned long>(kMode.size()))) {
       const std::string message = api.mysql_error(conn);
       api.mysql_close(conn);
@@ -628,6 +627,13 @@ class MySqlSession final : public Session {
 };
 
 }  // namespace
+
+std::string_view MySqlModeStatement() {
+  // Literals are written with the backslash escaped and texts in double quotes: a server whose
+  // mode reads them otherwise (NO_BACKSLASH_ESCAPES, ANSI_QUOTES) would change their meaning.
+  return "SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
+         "',NO_BACKSLASH_ESCAPES,', ','), ',ANSI_QUOTES,', ','))";
+}
 
 std::unique_ptr<Session> OpenMySql(const ConnectionSpec& spec) {
   const auto& api = LoadApi<MyApi>(spec.client_library, {"libmariadb.so.3", "libmariadb.so"});

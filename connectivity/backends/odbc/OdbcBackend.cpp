@@ -159,7 +159,7 @@ class OdbcRows final : public ResultSet {
     const Cell& c = FCells[i];
     switch (c.kind) {
       case Kind::Integer: return c.integer;
-      case Kind::Real: return static_cast<std::int64_t>(std::llround(c.real));
+      case Kind::Real: return DoubleToInteger(c.real, FormatDouble(c.real));
       default: return TextToInteger(c.text);
     }
   }

@@ -260,6 +260,10 @@ class PostgresRows final : public ResultSet {
   std::string_view GetText(std::size_t i) override {
     if (FColumns[i].type == ColumnType::Blob) return GetBlob(i);
     if (FOids[i] == kMoneyOid && !IsNull(i)) return FScratch[i] = MoneyToNumber(Raw(i));
+    // The server writes the shortest exact form of a binary double ("2410.1999999999994"); the
+    // text a user reads has 15 significant digits, as on the other engines.
+    if ((FOids[i] == kRealOid || FOids[i] == kDoubleOid) && !IsNull(i))
+      return FScratch[i] = FormatDoubleText(TextToDouble(Raw(i)));
     return Raw(i);
   }
   double GetDateTime(std::size_t i) override {
@@ -300,6 +304,8 @@ class PostgresRows final : public ResultSet {
   }
 
   static constexpr unsigned kMoneyOid = 790;
+  static constexpr unsigned kRealOid = 700;
+  static constexpr unsigned kDoubleOid = 701;
   static constexpr unsigned kTimestampTzOid = 1184;
 
   const PqApi& FApi;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "connectivity/SyntaxeSQL.h"
 #include "connectivity/tests/TestProjet.h"
 #include "core/Editeur.h"
 #include "core/FormatSettings.h"
@@ -39,6 +40,7 @@ class ReportFixture : public ::testing::Test {
     SetTypeTableur(tExcel);
     projet.Utilisateur = &admin;
     connexion = projet.Ajouter("Demonstration", "Firebird");
+    Dialecte("Firebird", "");
     modele = new TzrModele(connexion, &connexion->zrModeleList(), "Ventes");
     connexion->zrModeleList().Add(modele);
     modele->SetIsChargement(false);
@@ -72,6 +74,15 @@ class ReportFixture : public ::testing::Test {
     report = nullptr;
     SetFormatMachine(*FPrecedent);
     SetTypeTableur(tExcel);
+  }
+
+  // Gives the connection another access layer with its default dialect.
+  void Dialecte(const std::string& aCouche, const std::string& aPilote) {
+    connexion->SetCoucheDBExpress(aCouche);
+    connexion->SetPilote(aPilote);
+    TSyntaxeSQL syntaxe;
+    SyntaxeSQLParDefaut(aCouche, aPilote, false, syntaxe);
+    connexion->SetSyntaxeSQL(syntaxe);
   }
 
   TzrTable* Table(const std::string& aNom, const std::string& aAlias) {

@@ -22,6 +22,8 @@ TEST_F(ReportObjet, NouveauReport) {
   EXPECT_EQ(report->zrFiltreWhere()->GetNom(), "Racine");
   EXPECT_EQ(report->GetFormatReport(rnpSparklineColonne).NomPolice(), "Arial");
   EXPECT_EQ(TzrReport::ClassReportEC(), report);
+  ASSERT_EQ(report->zrTitreList().Count(), 1u);
+  EXPECT_EQ(report->zrTitreList().GetItem(0)->IdLangue, "Aucune");
   // The model's visible fields are the report's BI fields.
   EXPECT_EQ(report->zrChampBIList().Count(), 3u);
   SetTypeTableur(tWeb);

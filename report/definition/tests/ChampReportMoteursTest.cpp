@@ -1,0 +1,132 @@
+// The SQL of report formula fields run for real on every engine here: zone values holding quotes,
+// backslashes, "%" and regional decimals come back from the database exactly as entered.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include "connectivity/backends/Backend.h"
+#include "core/Exception.h"
+#include "report/definition/tests/ReportFixture.h"
+
+namespace vantelo::testing {
+namespace {
+
+using backends::ConnectionSpec;
+using backends::Engine;
+
+struct Moteur {
+  const char* nom;
+  Engine engine;
+  const char* couche;
+  const char* variable;
+};
+
+void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
+
+ConnectionSpec SpecServeur(Engine aEngine, const char* aVariable) {
+  std::map<std::string, std::string> faits;
+  std::istringstream in(std::getenv(aVariable) ? std::getenv(aVariable) : "");
+  for (std::string mot; in >> mot;)
+    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
+  ConnectionSpec spec;
+  spec.engine = aEngine;
+  spec.host = faits["host"];
+  spec.port = std::atoi(faits["port"].c_str());
+  spec.database = faits["dbname"];
+  spec.user = faits["user"];
+  spec.password = faits["password"];
+  return spec;
+}
+
+// The report over the demonstration model, set up by hand inside the engine's test.
+class ChampReportMoteur : public ReportFixture {
+ protected:
+  void TestBody() override {}
+};
+
+class FormuleSQLMoteur : public ::testing::TestWithParam<Moteur> {};
+
+TEST_P(FormuleSQLMoteur, ValeursDeZoneRenduesTellesQuelles) {
+  const Moteur& m = GetParam();
+  TempDir dossier;
+  std::unique_ptr<backends::Session> session;
+  if (m.variable) {
+    if (!std::getenv(m.variable)) {
+      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
+      if (permis && std::string(permis) == "1") GTEST_SKIP() << m.variable << " is not set";
+      FAIL() << m.variable << " is not set: run scripts/start-services.sh and source the file it writes";
+    }
+    session = backends::OpenSession(SpecServeur(m.engine, m.variable));
+  } else if (m.engine == Engine::Firebird) {
+    setenv("FIREBIRD_LOCK", (dossier.Path() / "lock").c_str(), 0);
+    ConnectionSpec spec;
+    spec.engine = Engine::Firebird;
+    spec.database = (dossier.Path() / "report.fdb").string();
+    spec.user = "SYSDBA";
+    spec.sql_dialect = 1;
+    session = backends::CreateFirebirdDatabase(spec);
+  } else {
+    ConnectionSpec spec;
+    spec.engine = m.engine;
+    spec.database = (dossier.Path() / "report.db").string();
+    session = backends::OpenSession(spec);
+  }
+  const std::string table = "RFZ_" + std::to_string(getpid());
+  session->Prepare("CREATE TABLE " + table + " (ID INTEGER)")->Execute();
+  session->Prepare("INSERT INTO " + table + " VALUES (1)")->Execute();
+  if (session->InTransaction()) session->Commit();
+
+  ChampReportMoteur f;
+  f.SetUp();
+  f.Dialecte(m.couche, "");
+  struct Cas {
+    std::string formule;
+    std::string zone;
+    std::string attendu;
+  };
+  for (const Cas& cas : {Cas{"{Name(Text):T}", "l'été \\ 100% \"net\"", "l'été \\ 100% \"net\""},
+                         Cas{"{Name(Text):T}", "\\'; DROP TABLE X; --", "\\'; DROP TABLE X; --"},
+                         Cas{"{Name(Num):N} * 2", "1,5", "3"}, Cas{"{Name:N} + 1", "2.25", "3.25"}}) {
+    TzrChampReport* champ = f.Formule("Z", cas.formule, fIndicateur);
+    champ->ValeurZoneList().Add(cas.zone);
+    const std::string sql = champ->FormuleSQL(false, false, 1, {}, 0);
+    std::unique_ptr<backends::ResultSet> resultat;
+    try {
+      resultat = session->Query("SELECT " + sql + " FROM " + table);
+    } catch (const ExceptionDetail& e) {
+      ADD_FAILURE() << e.what() << "\n" << e.Detail() << "\n" << sql;
+      champ->Liberer();
+      continue;
+    }
+    ASSERT_TRUE(resultat->Next()) << sql;
+    std::string valeur(resultat->GetText(0));
+    // Firebird gives text constants as blank-padded CHAR.
+    valeur.erase(valeur.find_last_not_of(' ') + 1);
+    if (cas.attendu.find_first_not_of("0123456789.") == std::string::npos) {
+      EXPECT_DOUBLE_EQ(std::stod(valeur), std::stod(cas.attendu)) << sql;
+    } else {
+      EXPECT_EQ(valeur, cas.attendu) << sql;
+    }
+    resultat.reset();
+    champ->Liberer();
+  }
+  f.TearDown();
+  session->Prepare("DROP TABLE " + table)->Execute();
+  if (session->InTransaction()) session->Commit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, FormuleSQLMoteur,
+                         ::testing::Values(Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
+                                           Moteur{"SQLite", Engine::SQLite, "ODBC", nullptr},
+                                           Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vantelo::testing
+
