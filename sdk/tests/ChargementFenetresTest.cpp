@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
   return resultat;
 }
 
-// GLib, the toolkit and fontconfig keep a few blocks for the life of the process (the application
-// object the module leaves to the process among them); they are not ours to free. The library's
+// GLib, the toolkit and fontconfig keep a few blocks for the life of the process; they are not ours
+// to free. The library's
 // own blocks are checked here too: what it sets as it loads lives in function-local statics whose
 // destructors run at exit, before the leak check.
 extern "C" const char* __lsan_default_suppressions() {
