@@ -11,7 +11,7 @@ namespace vantelo {
 namespace {
 
 // Bumped by every rename, so that name indexes built before it are rebuilt on next use.
-std::atomic<std::uint64_t> gGenerationNoms{1};
+constinit std::atomic<std::uint64_t> gGenerationNoms{1};
 
 // Lists smaller than this are scanned: building an index would cost more than it saves.
 constexpr std::size_t kSeuilIndex = 32;

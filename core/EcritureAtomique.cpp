@@ -102,6 +102,12 @@ void RemplacerFichierAtomique(const fs::path& aFichier, std::string_view aConten
   RemplacerFichierAtomique(aFichier, aContenu, static_cast<mode_t>(0666 & ~UmaskCourant()));
 }
 
+void EcrireFichierAtomique(const fs::path& aFichier, std::string_view aContenu) {
+  std::error_code ec;
+  if (aFichier.has_parent_path()) fs::create_directories(aFichier.parent_path(), ec);
+  RemplacerFichierAtomique(aFichier, aContenu);
+}
+
 void EcrireDocumentXML(const pugi::xml_document& aDocument, const fs::path& aFichier) {
   std::ostringstream texte;
   aDocument.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);

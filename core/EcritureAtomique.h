@@ -20,6 +20,9 @@ void RemplacerFichierAtomique(const std::filesystem::path& aFichier, std::string
 // process's umask).
 void RemplacerFichierAtomique(const std::filesystem::path& aFichier, std::string_view aContenu);
 
+// RemplacerFichierAtomique(aFichier, aContenu) after creating aFichier's folder when missing.
+void EcrireFichierAtomique(const std::filesystem::path& aFichier, std::string_view aContenu);
+
 // The document as the product writes its XML documents (UTF-8, two-blank indentation), replaced
 // atomically as above; throws the same way.
 void EcrireDocumentXML(const pugi::xml_document& aDocument, const std::filesystem::path& aFichier);

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/EcritureAtomique.h"
+
 namespace vantelo {
 
 class SettingsIni {

@@ -43,7 +43,7 @@ constexpr const char* kClesBoutons[] = {"Yes",   "No",  "OK",        "Cancel",  
 constexpr const char* kNomsBoutons[] = {"Yes",    "No",  "OK",       "Cancel",    "Abort", "Retry",
                                         "Ignore", "All", "NoToAll", "YesToAll", "Help",  "Close"};
 
-std::mutex gMutexOuvreur;
+constinit std::mutex gMutexOuvreur;
 OuvreurLien& Ouvreur() {
   static OuvreurLien ouvreur;
   return ouvreur;

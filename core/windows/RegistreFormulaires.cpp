@@ -7,7 +7,7 @@ namespace vantelo::fenetres {
 
 namespace {
 
-std::mutex gMutexRegistre;
+constinit std::mutex gMutexRegistre;
 std::map<std::string, FabriqueFormulaire>& Registre() {
   static std::map<std::string, FabriqueFormulaire> registre;
   return registre;
