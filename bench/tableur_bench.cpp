@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "report/definition/FormatCellule.h"
 #include "report/engine/ClasseurMemoire.h"
 
 namespace vantelo {
@@ -41,6 +42,16 @@ std::vector<std::pair<int, int>> CellulesEparses(int aNombre) {
   return cellules;
 }
 
+// A report's cell format and the look it gives a cell, for the plain loop.
+std::unique_ptr<TzrFormatCellule> FormatReport() {
+  auto format = std::make_unique<TzrFormatCellule>();
+  format->Police.Style = TzrPolice::fsGras;
+  format->CouleurFond = 0xCCFFCC;
+  format->AlignementHorizontal = ahDroite;
+  format->SetzrMasque(std::make_unique<TzrMasque>("#,##0.00", "# ##0,00"));
+  return format;
+}
+
 CellFormat FormatBanc() {
   CellFormat format;
   format.FontName = "Arial";
@@ -48,6 +59,7 @@ CellFormat FormatBanc() {
   format.Bold = true;
   format.Background = 0xCCFFCC;
   format.Horizontal = ahDroite;
+  format.Vertical = avHaut;
   format.NumberFormat = "#,##0.00";
   return format;
 }
@@ -55,7 +67,7 @@ CellFormat FormatBanc() {
 void BM_FormatUnion(benchmark::State& state) {
   Banc banc;
   auto cellules = CellulesEparses(static_cast<int>(state.range(0)));
-  const CellFormat format = FormatBanc();
+  const auto format = FormatReport();
   for (auto _ : state) {
     auto range = CreerRange();
     bool premiere = true;
@@ -63,7 +75,7 @@ void BM_FormatUnion(benchmark::State& state) {
       range->SelectionnerRange(banc.Tableur.get(), ligne, colonne, 1, 1, premiere);
       premiere = false;
     }
-    static_cast<MemoryRange&>(*range).ApplyFormat(format, true, true, std::nullopt);
+    range->AffecterFormatALaRange(banc.Tableur.get(), *format, true, false, true);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -71,12 +83,12 @@ void BM_FormatUnion(benchmark::State& state) {
 void BM_FormatRangeParCellule(benchmark::State& state) {
   Banc banc;
   auto cellules = CellulesEparses(static_cast<int>(state.range(0)));
-  const CellFormat format = FormatBanc();
+  const auto format = FormatReport();
   for (auto _ : state) {
     for (auto [ligne, colonne] : cellules) {
       auto range = CreerRange();
       range->SelectionnerRange(banc.Tableur.get(), ligne, colonne, 1, 1, true);
-      static_cast<MemoryRange&>(*range).ApplyFormat(format, true, true, std::nullopt);
+      range->AffecterFormatALaRange(banc.Tableur.get(), *format, true, false, true);
     }
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

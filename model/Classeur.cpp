@@ -215,13 +215,19 @@ int TClasseur::IndexFeuille(const std::string& aNom) const {
 }
 
 TPlageFeuille TClasseur::Plage(std::size_t aIndex) {
+  std::vector<TCelluleLue> aucune;
+  return PlageEtLigne(aIndex, -1, aucune);
+}
+
+TPlageFeuille TClasseur::PlageEtLigne(std::size_t aIndex, int aLigne, std::vector<TCelluleLue>& aCellules) {
   TPlageFeuille plage;
-  LireLignes(aIndex, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
-    if (aCellules.empty()) return;
-    if (plage.PremiereColonne < 0 || aCellules.front().Colonne < plage.PremiereColonne)
-      plage.PremiereColonne = aCellules.front().Colonne;
-    plage.DerniereColonne = std::max(plage.DerniereColonne, aCellules.back().Colonne);
-    plage.DerniereLigne = aLigne;
+  aCellules.clear();
+  LireLignes(aIndex, [&](int aNumero, std::span<const TCelluleLue> aLue) {
+    if (plage.PremiereColonne < 0 || aLue.front().Colonne < plage.PremiereColonne)
+      plage.PremiereColonne = aLue.front().Colonne;
+    plage.DerniereColonne = std::max(plage.DerniereColonne, aLue.back().Colonne);
+    plage.DerniereLigne = aNumero;
+    if (aNumero == aLigne) aCellules.assign(aLue.begin(), aLue.end());
   });
   return plage;
 }

@@ -67,7 +67,10 @@ class TClasseur {
   // cannot be read; an exception thrown by aRappel ends the read and goes through.
   virtual void LireLignes(std::size_t aIndex, const TRappelLigne& aRappel) = 0;
   // The used range of a sheet (reads the whole sheet).
-  virtual TPlageFeuille Plage(std::size_t aIndex);
+  TPlageFeuille Plage(std::size_t aIndex);
+  // The used range of a sheet and the cells of its row aLigne (reads the whole sheet, keeping the
+  // values of that row only).
+  virtual TPlageFeuille PlageEtLigne(std::size_t aIndex, int aLigne, std::vector<TCelluleLue>& aCellules);
   // The value as text: numbers with the machine's settings, dates, date-times and times as the
   // machine writes them (the format decides only whether the number is a date), booleans
   // "True" and "False", errors as "#DIV/0!", an absent formula result as "".

@@ -322,7 +322,10 @@ struct TEtatFeuille : TEtatSax {
   TAssembleurLignes Assembleur;
   // Only where the cells are (the used range): their texts are not kept.
   bool IsSansValeurs = false;
+  int LigneGardee = -1;
   bool ACaracteres = false;
+
+  bool SansValeurs() const { return IsSansValeurs && Ligne != LigneGardee; }
   int ProfondeurDonnees = -1;  // of <sheetData>
   // The row being read: -1 until its number is known.
   int Ligne = -1;
@@ -391,7 +394,7 @@ struct TEtatFeuille : TEtatSax {
   void FinCellule() {
     DansCellule = false;
     TCelluleLue& c = Cellule;
-    if (IsSansValeurs) {
+    if (SansValeurs()) {
       if (Type == TTypeCellule::EnLigne || (AValeur && ACaracteres) || AFormule || Type == TTypeCellule::Formule)
         Assembleur.Ajouter(Ligne, std::move(c));
       return;
@@ -516,7 +519,7 @@ xmlSAXHandler GestionFeuille() {
   g.characters = [](void* aContexte, const xmlChar* aTexte, int aTaille) {
     auto& e = *static_cast<TEtatFeuille*>(aContexte);
     if (!e.Collecte) return;
-    if (e.IsSansValeurs) e.ACaracteres = true;
+    if (e.SansValeurs()) e.ACaracteres = true;
     else e.Proteger([&] { Ajouter(e, *e.Collecte, aTexte, aTaille); });
   };
   g.cdataBlock = g.characters;
@@ -570,28 +573,32 @@ class TClasseurXlsx : public TClasseur {
   std::size_t NombreFeuilles() const override { return FFeuilles.size(); }
   std::string NomFeuille(std::size_t aIndex) const override { return FFeuilles.at(aIndex).Nom; }
 
-  void LireLignes(std::size_t aIndex, const TRappelLigne& aRappel) override { Lire(aIndex, aRappel, false); }
+  void LireLignes(std::size_t aIndex, const TRappelLigne& aRappel) override { Lire(aIndex, aRappel, false, -1); }
 
-  TPlageFeuille Plage(std::size_t aIndex) override {
+  TPlageFeuille PlageEtLigne(std::size_t aIndex, int aLigne, std::vector<TCelluleLue>& aCellules) override {
     TPlageFeuille plage;
+    aCellules.clear();
     Lire(
         aIndex,
-        [&](int aLigne, std::span<const TCelluleLue> aCellules) {
-          if (plage.PremiereColonne < 0 || aCellules.front().Colonne < plage.PremiereColonne)
-            plage.PremiereColonne = aCellules.front().Colonne;
-          plage.DerniereColonne = std::max(plage.DerniereColonne, aCellules.back().Colonne);
-          plage.DerniereLigne = aLigne;
+        [&](int aNumero, std::span<const TCelluleLue> aLue) {
+          if (plage.PremiereColonne < 0 || aLue.front().Colonne < plage.PremiereColonne)
+            plage.PremiereColonne = aLue.front().Colonne;
+          plage.DerniereColonne = std::max(plage.DerniereColonne, aLue.back().Colonne);
+          plage.DerniereLigne = aNumero;
+          if (aNumero == aLigne) aCellules.assign(aLue.begin(), aLue.end());
         },
-        true);
+        true, aLigne);
     return plage;
   }
 
  private:
-  void Lire(std::size_t aIndex, const TRappelLigne& aRappel, bool aIsSansValeurs) {
+  // aIsSansValeurs: only where the cells are, except in row aLigneGardee.
+  void Lire(std::size_t aIndex, const TRappelLigne& aRappel, bool aIsSansValeurs, int aLigneGardee) {
     const TInfoFeuille& info = FFeuilles.at(aIndex);
     TFluxPartie flux(FZip.get(), FNom, info.Partie, LimitePartie(0), true);
     TEtatFeuille etat(FNom, info.Partie, FChaines);
     etat.IsSansValeurs = aIsSansValeurs;
+    etat.LigneGardee = aLigneGardee;
     xmlSAXHandler gestion = GestionFeuille();
     TAnalyseurSax analyseur(gestion, etat, FNom, info.Partie);
     AnalyserPartie(flux, analyseur, false, [&] { etat.Assembleur.Livrer(etat.LigneLivrable, aRappel); });

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <set>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
-#include <system_error>
 
 #include "core/Dialogues.h"
 #include "core/Exception.h"
@@ -302,14 +302,8 @@ std::string TzrModeleExcel::DonnerChampList() {
   std::unique_ptr<TClasseur> classeur = OuvrirClasseur(GetCheminCompletFichier());
   const std::size_t index = FeuilleChoisie(*classeur, *this);
   // One pass over the sheet gives both its used range and the header row.
-  TPlageFeuille plage;
   std::vector<TCelluleLue> entete;
-  classeur->LireLignes(index, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
-    if (plage.PremiereColonne < 0 || aCellules.front().Colonne < plage.PremiereColonne)
-      plage.PremiereColonne = aCellules.front().Colonne;
-    plage.DerniereColonne = std::max(plage.DerniereColonne, aCellules.back().Colonne);
-    if (aLigne == LigneLibelle() - 1) entete.assign(aCellules.begin(), aCellules.end());
-  });
+  const TPlageFeuille plage = classeur->PlageEtLigne(index, LigneLibelle() - 1, entete);
   StringList noms;
   std::size_t suivante = 0;
   for (int colonne = plage.PremiereColonne; !plage.IsVide() && colonne <= plage.DerniereColonne; ++colonne) {

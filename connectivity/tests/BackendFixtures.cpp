@@ -146,11 +146,3 @@ const std::vector<BackendCase>& AllBackends() {
 
 }  // namespace vantelo::backends::testing
 
-// Client libraries and ODBC drivers keep process-lifetime caches (ICU tables, driver globals,
-// Kerberos and dlerror thread-local buffers) that they never free; only those are excused from the
-// leak check.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:psqlodbcw.so\nleak:libicuuc.so\nleak:libmaodbc.so\nleak:libsqlite3odbc\nleak:libfbclient.so\n"
-         "leak:libEngine12.so\nleak:libodbc.so\nleak:libkrb5support.so\nleak:libgssapi_krb5.so\n"
-         "leak:_dlerror_run\n";
-}

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using testing::ScopedScriptedUI;
 using testing::TestProjet;
 
-const fs::path kDonnees = fs::path(__FILE__).parent_path() / "data";
+const fs::path kDonnees = fs::path(VANTELO_SOURCE_DIR) / "model" / "tests" / "data";
 
 using Grille = std::vector<std::vector<std::string>>;
 

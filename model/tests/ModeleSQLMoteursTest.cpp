@@ -129,11 +129,3 @@ INSTANTIATE_TEST_SUITE_P(Moteurs, ModeleSQLMoteur,
 }  // namespace
 }  // namespace vantelo
 
-// The database client libraries and ODBC drivers keep process-lifetime caches (ICU tables, engine
-// globals, dlerror thread-local buffers) that they never free; only those are excused from the
-// leak check.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libicuuc.so\nleak:libfbclient.so\nleak:libEngine12.so\nleak:libpq.so\nleak:libmariadb.so\n"
-         "leak:libkrb5support.so\nleak:libgssapi_krb5.so\nleak:psqlodbcw.so\nleak:libmaodbc.so\n"
-         "leak:libsqlite3odbc\nleak:libodbc.so\nleak:_dlerror_run\nleak:libglib-2.0.so\nleak:_dl_map_object_deps\n";
-}

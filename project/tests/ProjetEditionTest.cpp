@@ -5,6 +5,8 @@
 #include "core/Exception.h"
 #include "core/SettingsIni.h"
 #include "core/TextEncoding.h"
+#include "model/ChampBI.h"
+#include "model/Modele.h"
 #include "project/Accueil.h"
 #include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
@@ -201,6 +203,31 @@ TEST_F(ProjetDataTest, ImplementsWhatTheLowerLayersAskOfTheProject) {
   EXPECT_EQ(services->zrUtilisateur(), nullptr);
   projet->SetzrUtilisateur(projet->AjouterAdmin());
   EXPECT_EQ(services->zrUtilisateur()->GetNomUtilisateur(), "Admin");
+}
+
+TEST_F(ProjetDataTest, IndexNamesOfEveryModel) {
+  for (const char* nom : {"Compta", "Stock"}) {
+    auto* connexion = new TzrConnexion(projet.get(), &projet->zrConnSourceList(), nom, "ODBC", "");
+    projet->zrConnSourceList().Add(connexion);
+    auto* modele = new TzrModele(connexion, &ModeleListDe(*connexion), std::string(nom) + "1");
+    ModeleListDe(*connexion).Add(modele);
+    modele->SetIsChargement(false);
+    TzrChampBIList& champs = modele->zrChampBIList();
+    const std::tuple<const char*, bool, const char*> definitions[] = {
+        {"A", true, "IDX_A"}, {"B", true, ""}, {"C", false, "IDX_C"}};
+    for (const auto& [champNom, index, nomIndex] : definitions) {
+      auto* champ = new TzrChampBI(modele, &champs, std::string(nom) + champNom, ftzrNumerique, "1", 0, cBDD);
+      champs.Add(champ);
+      champ->SetIsIndex(index);
+      champ->SetNomIndex(std::string(nomIndex).empty() ? "" : std::string(nomIndex) + nom);
+    }
+  }
+  EXPECT_EQ(projet->GetIndexList(), StringList({"IDX_ACompta", "IDX_AStock"}));
+  EXPECT_TRUE(projet->HasIndex("IDX_AStock"));
+  EXPECT_FALSE(projet->HasIndex("IDX_CStock"));
+  EXPECT_FALSE(projet->HasIndex("idx_astock"));
+  // An index-flagged field without index name has exactly the empty name.
+  EXPECT_TRUE(projet->HasIndex(""));
 }
 
 TEST_F(ProjetDataTest, LoadingRunMarksNeverRaise) {

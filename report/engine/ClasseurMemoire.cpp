@@ -411,7 +411,11 @@ void MemoryRange::ApplyFormat(const CellFormat& aFormat, bool aWithNumberFormat,
   for (const auto& zone : FAreas) {
     for (int ligne = zone.LigneHaut; ligne <= zone.LigneBas; ++ligne) {
       for (int colonne = zone.ColonneGauche; colonne <= zone.ColonneDroite; ++colonne) {
-        cellules.push_back(&feuille.CellForWrite(ligne, colonne));
+        MemoryCell* cellule = &feuille.CellForWrite(ligne, colonne);
+        // The format lies past the node's first cache line: ask for it while the look-ups go on.
+        __builtin_prefetch(reinterpret_cast<const char*>(cellule) + 64, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(cellule) + 128, 1);
+        cellules.push_back(cellule);
       }
     }
   }

@@ -386,7 +386,9 @@ class TzrTableur : public TzrComponent {
                                             const TSetProprieteReport& aSet, bool aIsAjoutSupprLigne,
                                             bool aIsAjoutSupprColonne, int aNbreLigne, int aNbreColonne);
   // 54. Whether the report anchored around aCellule may be erased or overwritten: always outside
-  // the restricted viewer; there only a report whose definition says "IsCreatedByViewer". Never fails.
+  // the restricted viewer; there only a report whose definition says "IsCreatedByViewer". The
+  // definition lives in the workbook, which its user can edit: this is a product restriction that
+  // stored workbooks rely on, not a security boundary. Never fails.
   virtual bool IsEffacerAutorised(TzrRange* aCellule);
   // The restricted viewer's rule alone: true when no report covers aCellule, else the value of
   // "IsCreatedByViewer" in the report's definition (false when absent or unreadable).

@@ -133,7 +133,14 @@ std::filesystem::path SettingsRoot() { return SettingsDir().Path(); }
 // thread-local storage is not needed to find our own leaks.
 extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
 
-// GLib (under the .xls reader's compound-file library) keeps its slice allocator's blocks in
-// thread-local caches that the leak checker is told not to scan above. Weak: a test program with
-// suppressions of its own lists this one too.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\n"; }
+// Libraries below ours keep process-lifetime blocks that they never free: the database clients and
+// ODBC drivers (ICU tables, engine globals, Kerberos and dlerror thread-local buffers, the dynamic
+// loader's dependency lists of the libraries they open) and GLib under the .xls reader's
+// compound-file library. Only those are excused from the leak check. Weak: a test program with
+// suppressions of its own lists these too.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libicuuc.so\nleak:libfbclient.so\nleak:libEngine12.so\nleak:libpq.so\nleak:libmariadb.so\n"
+         "leak:libkrb5support.so\nleak:libgssapi_krb5.so\nleak:psqlodbcw.so\nleak:libmaodbc.so\n"
+         "leak:libsqlite3odbc\nleak:libodbc.so\nleak:_dlerror_run\nleak:_dl_map_object_deps\n"
+         "leak:libglib-2.0.so\n";
+}

@@ -130,8 +130,3 @@ INSTANTIATE_TEST_SUITE_P(Moteurs, FormuleSQLMoteur,
 }  // namespace
 }  // namespace vantelo::testing
 
-// The database client libraries keep process-lifetime caches that they never free.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libicuuc.so\nleak:libfbclient.so\nleak:libEngine12.so\nleak:libpq.so\nleak:libmariadb.so\n"
-         "leak:libkrb5support.so\nleak:libgssapi_krb5.so\nleak:libglib-2.0.so\n";
-}
