@@ -26,6 +26,7 @@
 #include "project/DossierDiffuse.h"
 #include "project/GestionPassword.h"
 #include "project/Login.h"
+#include "project/ProtocoleServeur.h"
 #include "project/ProjetList.h"
 #include "project/TableCorres.h"
 #include "project/Utilisateur.h"
@@ -296,8 +297,12 @@ bool TzrProjet::EnregistrerNom() {
 }
 
 bool TzrProjet::GetIsUnicodePropriete() {
-  if (!FIsUnicodeCharged && (!FzrLogin || FzrLogin->IsReseau())) {
-    FIsUnicode = SettingsIni(FichierIniIntake()).ReadBool("Parametre", "IsUnicode", false);
+  if (!FIsUnicodeCharged) {
+    if (!FzrLogin || FzrLogin->IsReseau()) {
+      FIsUnicode = SettingsIni(FichierIniIntake()).ReadBool("Parametre", "IsUnicode", false);
+    } else {
+      FIsUnicode = DemanderIsProjetUnicode(ClientServeur(), GetNom(), NomServeur());
+    }
     FIsUnicodeCharged = true;
   }
   return FIsUnicode;
@@ -499,8 +504,6 @@ void TzrProjet::ResoudreConflitSVN() {}
 bool TzrProjet::SVNAdd(const std::string&) { return false; }
 
 bool TzrProjet::SVNDelete(const std::string&) { return false; }
-
-void TzrProjet::EnvoyerMessageServer(const std::string&) {}
 
 void TzrProjet::ChargerConnexionList(const std::string& aCompteurProjet, bool aIsChargerAvecUtilisateur,
                                      bool aIsServeurCrypte, const TGererErreurChargement& aGererErreurChargement,
