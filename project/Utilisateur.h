@@ -4,6 +4,8 @@
 // the enciphered password forms, the scrambled rights, filters and allowed models join these
 // classes with the users module.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,36 @@
 namespace vantelo {
 
 class TzrUtilisateurList;
+
+// The rights of a user or group, in the order they are stored and written.
+enum class TDroitUtilisateur {
+  Data,
+  Builder,
+  Viewer,
+  Messenger,
+  Page,
+  Center,
+  GestionModele,
+  GestionUtilisateur,
+  GestionPassword,
+  ConstructionViewer,
+};
+inline constexpr std::size_t kNombreDroits = 10;
+
+struct DroitUtilisateurInfo {
+  TDroitUtilisateur droit;
+  // The element of the users document.
+  const char* element;
+  // The word in the stored text.
+  const char* mot;
+  // The value of a missing element in a document without "Version".
+  bool defautSansVersion;
+  // The name at the automation interface.
+  const char* nomAutomation;
+};
+
+// The table of the ten rights, in stored order.
+const std::array<DroitUtilisateurInfo, kNombreDroits>& DroitsUtilisateur();
 
 class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur {
  public:
@@ -37,16 +69,65 @@ class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur {
   // name=value attributes; "LOGIN" holds the entry's own name.
   StringList AttributList;
 
-  // The rights.
-  bool IsData = false;
-  bool IsBuilder = true;
-  bool IsViewer = true;
-  bool IsMessenger = true;
-  bool IsPage = false;
-  bool IsCenter = true;
-  bool IsGestionModele = false;
-  bool IsGestionUtilisateur = false;
-  bool IsGestionPassword = false;
+  // The ten rights, each held only in its scrambled form (see TDroitUtilisateur).
+  bool GetDroit(TDroitUtilisateur aDroit) const;
+  void SetDroit(TDroitUtilisateur aDroit, bool aValeur);
+  // The stored form of a right, as the users document keeps it.
+  const std::string& GetDroitCrypte(TDroitUtilisateur aDroit) const;
+  void SetDroitCrypte(TDroitUtilisateur aDroit, const std::string& aTexte);
+
+  bool GetIsData() const { return GetDroit(TDroitUtilisateur::Data); }
+  bool GetIsBuilder() const { return GetDroit(TDroitUtilisateur::Builder); }
+  bool GetIsViewer() const { return GetDroit(TDroitUtilisateur::Viewer); }
+  bool GetIsMessenger() const { return GetDroit(TDroitUtilisateur::Messenger); }
+  bool GetIsPage() const { return GetDroit(TDroitUtilisateur::Page); }
+  bool GetIsCenter() const { return GetDroit(TDroitUtilisateur::Center); }
+  bool GetIsGestionModele() const { return GetDroit(TDroitUtilisateur::GestionModele); }
+  bool GetIsGestionUtilisateur() const { return GetDroit(TDroitUtilisateur::GestionUtilisateur); }
+  bool GetIsGestionPassword() const { return GetDroit(TDroitUtilisateur::GestionPassword); }
+  bool GetIsConstructionViewer() const { return GetDroit(TDroitUtilisateur::ConstructionViewer); }
+  void SetIsData(bool aValeur) { SetDroit(TDroitUtilisateur::Data, aValeur); }
+  void SetIsBuilder(bool aValeur) { SetDroit(TDroitUtilisateur::Builder, aValeur); }
+  void SetIsViewer(bool aValeur) { SetDroit(TDroitUtilisateur::Viewer, aValeur); }
+  void SetIsMessenger(bool aValeur) { SetDroit(TDroitUtilisateur::Messenger, aValeur); }
+  void SetIsPage(bool aValeur) { SetDroit(TDroitUtilisateur::Page, aValeur); }
+  void SetIsCenter(bool aValeur) { SetDroit(TDroitUtilisateur::Center, aValeur); }
+  void SetIsGestionModele(bool aValeur) { SetDroit(TDroitUtilisateur::GestionModele, aValeur); }
+  void SetIsGestionUtilisateur(bool aValeur) { SetDroit(TDroitUtilisateur::GestionUtilisateur, aValeur); }
+  void SetIsGestionPassword(bool aValeur) { SetDroit(TDroitUtilisateur::GestionPassword, aValeur); }
+  void SetIsConstructionViewer(bool aValeur) { SetDroit(TDroitUtilisateur::ConstructionViewer, aValeur); }
+
+  // The same reads and writes on a given user.
+  static bool ClassGetIsData(const TzrUtilisateur* aU) { return aU->GetIsData(); }
+  static bool ClassGetIsBuilder(const TzrUtilisateur* aU) { return aU->GetIsBuilder(); }
+  static bool ClassGetIsViewer(const TzrUtilisateur* aU) { return aU->GetIsViewer(); }
+  static bool ClassGetIsMessenger(const TzrUtilisateur* aU) { return aU->GetIsMessenger(); }
+  static bool ClassGetIsPage(const TzrUtilisateur* aU) { return aU->GetIsPage(); }
+  static bool ClassGetIsCenter(const TzrUtilisateur* aU) { return aU->GetIsCenter(); }
+  static bool ClassGetIsGestionModele(const TzrUtilisateur* aU) { return aU->GetIsGestionModele(); }
+  static bool ClassGetIsGestionUtilisateur(const TzrUtilisateur* aU) { return aU->GetIsGestionUtilisateur(); }
+  static bool ClassGetIsGestionPassword(const TzrUtilisateur* aU) { return aU->GetIsGestionPassword(); }
+  static bool ClassGetIsConstructionViewer(const TzrUtilisateur* aU) { return aU->GetIsConstructionViewer(); }
+  static void ClassSetIsData(TzrUtilisateur* aU, bool aValeur) { aU->SetIsData(aValeur); }
+  static void ClassSetIsBuilder(TzrUtilisateur* aU, bool aValeur) { aU->SetIsBuilder(aValeur); }
+  static void ClassSetIsViewer(TzrUtilisateur* aU, bool aValeur) { aU->SetIsViewer(aValeur); }
+  static void ClassSetIsMessenger(TzrUtilisateur* aU, bool aValeur) { aU->SetIsMessenger(aValeur); }
+  static void ClassSetIsPage(TzrUtilisateur* aU, bool aValeur) { aU->SetIsPage(aValeur); }
+  static void ClassSetIsCenter(TzrUtilisateur* aU, bool aValeur) { aU->SetIsCenter(aValeur); }
+  static void ClassSetIsGestionModele(TzrUtilisateur* aU, bool aValeur) { aU->SetIsGestionModele(aValeur); }
+  static void ClassSetIsGestionUtilisateur(TzrUtilisateur* aU, bool aValeur) { aU->SetIsGestionUtilisateur(aValeur); }
+  static void ClassSetIsGestionPassword(TzrUtilisateur* aU, bool aValeur) { aU->SetIsGestionPassword(aValeur); }
+  static void ClassSetIsConstructionViewer(TzrUtilisateur* aU, bool aValeur) { aU->SetIsConstructionViewer(aValeur); }
+
+  // The name as the rights test looks for it: ASCII letters lower-cased, then every code point
+  // other than 0-9 and a-z replaced by "z", as the scrambler does.
+  static std::string NomNormalise(std::string_view aNom);
+
+  // Renames the entry keeping its ten rights and its "LOGIN" attribute line in step.
+  void SetNom(const std::string& aNom) override;
+
+ private:
+  std::array<std::string, kNombreDroits> FDroitsCryptes;
 };
 
 class TzrUtilisateurList : public TzrList {
