@@ -366,7 +366,7 @@ TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& a
   } else {
     liste.Add(utilisateur);
   }
-  utilisateur->zrUtilisateurParent = aUtilisateurParent;
+  utilisateur->SetzrUtilisateurParent(aUtilisateurParent);
   TzrUtilisateur& u = *utilisateur;
   if (GetProduitType() == pPage) {
     for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
@@ -466,7 +466,7 @@ bool TzrProjet::SauverUtilisateurList() {
     element.append_child("MotDePasse").text() = ClassCrypter(u.MotDePasseClair, false).c_str();
     element.append_child("MotDePasseUnicode").text() = ClassCrypter(u.MotDePasseClair, true).c_str();
     element.append_child("UtilisateurParent").text() =
-        (u.zrUtilisateurParent ? u.zrUtilisateurParent->GetNom() : u.NomUtilisateurParent).c_str();
+        (u.zrUtilisateurParent() ? u.zrUtilisateurParent()->GetNom() : u.NomUtilisateurParent).c_str();
     element.append_child("IsGroupe").text() = u.IsGroupe ? "True" : "False";
     element.append_child("Mail").text() = u.Email.c_str();
     for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
@@ -578,8 +578,8 @@ void TzrProjet::ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateu
     // From now on the project keeps its user alone.
     TzrUtilisateur* utilisateur = FzrUtilisateur;
     utilisateur->NomUtilisateurParent =
-        utilisateur->zrUtilisateurParent ? utilisateur->zrUtilisateurParent->GetNom() : std::string();
-    utilisateur->zrUtilisateurParent = nullptr;
+        utilisateur->zrUtilisateurParent() ? utilisateur->zrUtilisateurParent()->GetNom() : std::string();
+    utilisateur->SetzrUtilisateurParent(nullptr);
     for (std::size_t i = FzrUtilisateurList->Count(); i-- > 0;) {
       TzrUtilisateur* autre = FzrUtilisateurList->GetItem(i);
       if (autre != utilisateur) autre->Supprimer();

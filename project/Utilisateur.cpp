@@ -1,5 +1,11 @@
 #include "project/Utilisateur.h"
 
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <cstdio>
+#include <random>
+
 #include "core/Messages.h"
 #include "core/Verrou.h"
 
@@ -99,7 +105,7 @@ TzrUtilisateur::TzrUtilisateur(TzrComponent* aOwner, TzrUtilisateurList* aList, 
       IsGroupe(aIsGroupe),
       Email(aEmail),
       MotDePasseClair(aPassword),
-      zrUtilisateurParent(aParent) {
+      FzrUtilisateurParent(aParent) {
   AttributList.SetValue("LOGIN", aNom);
   for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) SetDroit(info.droit, info.defautSansVersion);
 }
@@ -115,10 +121,117 @@ TzrUtilisateur* TzrUtilisateurList::GetByNom(std::string_view aNom, const TzrUti
 void TzrUtilisateurList::MoveRecursif(TzrUtilisateur* aUtilisateur) {
   const int index = IndexOf(aUtilisateur);
   if (index < 0) return;
-  const int parent = aUtilisateur->zrUtilisateurParent ? IndexOf(aUtilisateur->zrUtilisateurParent) : -1;
+  const int parent = aUtilisateur->zrUtilisateurParent() ? IndexOf(aUtilisateur->zrUtilisateurParent()) : -1;
   std::size_t cible = parent < 0 ? 0 : static_cast<std::size_t>(parent) + (parent < index ? 1 : 0);
   if (cible >= Count()) cible = Count() - 1;
   if (static_cast<std::size_t>(index) != cible) Move(static_cast<std::size_t>(index), cible);
+}
+
+void TzrUtilisateur::SetzrUtilisateurParent(TzrUtilisateur* aParent) {
+  FzrUtilisateurParent = aParent;
+  if (auto* liste = dynamic_cast<TzrUtilisateurList*>(List())) liste->InvaliderArbre();
+}
+
+int TzrUtilisateur::Count() const {
+  const auto* liste = dynamic_cast<const TzrUtilisateurList*>(List());
+  if (!liste) return 0;
+  const std::vector<TzrUtilisateur*>& membres = liste->Membres(this);
+  const bool premierMembre = !membres.empty() && liste->Count() > 0 && membres.front() == liste->TzrList::GetItem(0);
+  return static_cast<int>(membres.size()) - (premierMembre ? 1 : 0);
+}
+
+TzrUtilisateur* TzrUtilisateur::GetItem(int aIndex) const {
+  const auto* liste = dynamic_cast<const TzrUtilisateurList*>(List());
+  if (!liste || aIndex < 0) return nullptr;
+  const std::vector<TzrUtilisateur*>& membres = liste->Membres(this);
+  return static_cast<std::size_t>(aIndex) < membres.size() ? membres[static_cast<std::size_t>(aIndex)] : nullptr;
+}
+
+int TzrUtilisateur::IndexDsGroupeParent() const {
+  const auto* liste = dynamic_cast<const TzrUtilisateurList*>(List());
+  if (!liste) return FzrUtilisateurParent ? -1 : 0;
+  const std::vector<TzrUtilisateur*>& freres = liste->Membres(FzrUtilisateurParent);
+  // Members are few beside the list; a binary search by list position would need positions kept
+  // too, and the linear scan over one group keeps a walk of every group linear in the list.
+  for (std::size_t i = 0; i < freres.size(); ++i)
+    if (freres[i] == this) return static_cast<int>(i);
+  return FzrUtilisateurParent ? -1 : static_cast<int>(freres.size());
+}
+
+bool TzrUtilisateur::IsDescendantDe(const TzrUtilisateur* aUtilisateur) const {
+  // Bounded by the list's size, so a parent loop in a hand-edited document cannot hang.
+  std::size_t pas = 0;
+  const std::size_t limite = List() ? List()->Count() + 1 : 1024;
+  for (const TzrUtilisateur* p = FzrUtilisateurParent; p && pas <= limite; p = p->FzrUtilisateurParent, ++pas)
+    if (p == aUtilisateur) return true;
+  return false;
+}
+
+void TzrUtilisateur::RecupererAttributParent() {
+  std::size_t pas = 0;
+  const std::size_t limite = List() ? List()->Count() + 1 : 1024;
+  for (const TzrUtilisateur* p = FzrUtilisateurParent; p && pas <= limite; p = p->FzrUtilisateurParent, ++pas) {
+    for (std::size_t i = 0; i < p->AttributList.Count(); ++i) {
+      const std::string nom = p->AttributList.Names(i);
+      if (nom.empty() || !AttributList.Values(nom).empty()) continue;
+      const int index = AttributList.IndexOfName(nom);
+      if (index >= 0)
+        AttributList[static_cast<std::size_t>(index)] = p->AttributList[i];
+      else
+        AttributList.Add(p->AttributList[i]);
+    }
+  }
+}
+
+bool TzrUtilisateur::ClassIsEmailValide(std::string_view aEmail) {
+  struct Motif {
+    pcre2_code* code = nullptr;
+    Motif() {
+      int erreur = 0;
+      PCRE2_SIZE position = 0;
+      code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(R"([\w\d\-\.]+@[\w\d\-]+(\.[\w\d\-]+)+)"),
+                           PCRE2_ZERO_TERMINATED, PCRE2_UTF | PCRE2_UCP, &erreur, &position, nullptr);
+    }
+    ~Motif() { pcre2_code_free(code); }
+  };
+  static const Motif motif;
+  if (!motif.code) return false;
+  pcre2_match_data* donnees = pcre2_match_data_create_from_pattern(motif.code, nullptr);
+  const int rc = pcre2_match(motif.code, reinterpret_cast<PCRE2_SPTR>(aEmail.data()), aEmail.size(), 0, 0, donnees,
+                             nullptr);
+  pcre2_match_data_free(donnees);
+  return rc >= 0;
+}
+
+std::string TzrUtilisateur::ClassCreerGUID() {
+  thread_local std::mt19937_64 generateur{std::random_device{}()};
+  std::uint64_t haut = generateur(), bas = generateur();
+  // Version 4, variant 1.
+  haut = (haut & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;
+  bas = (bas & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;
+  char texte[37];
+  std::snprintf(texte, sizeof texte, "%08X-%04X-%04X-%04X-%012llX", static_cast<unsigned>(haut >> 32),
+                static_cast<unsigned>((haut >> 16) & 0xFFFF), static_cast<unsigned>(haut & 0xFFFF),
+                static_cast<unsigned>(bas >> 48), static_cast<unsigned long long>(bas & 0xFFFFFFFFFFFFULL));
+  return texte;
+}
+
+void TzrUtilisateurList::IndexerArbre() const {
+  if (FGenerationIndexItems == GenerationItems() && FGenerationIndexParents == FGenerationParents) return;
+  FMembres.clear();
+  for (TzrComponent* item : Items()) {
+    auto* u = dynamic_cast<TzrUtilisateur*>(item);
+    if (u) FMembres[u->zrUtilisateurParent()].push_back(u);
+  }
+  FGenerationIndexItems = GenerationItems();
+  FGenerationIndexParents = FGenerationParents;
+}
+
+const std::vector<TzrUtilisateur*>& TzrUtilisateurList::Membres(const TzrUtilisateur* aGroupe) const {
+  static const std::vector<TzrUtilisateur*> kAucun;
+  IndexerArbre();
+  const auto it = FMembres.find(aGroupe);
+  return it == FMembres.end() ? kAucun : it->second;
 }
 
 std::string TzrUtilisateurList::NomParDefaut(const std::type_info*) const { return Msg(strrs_Utilisateur); }

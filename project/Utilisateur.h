@@ -8,9 +8,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/Permission.h"
 #include "core/StringList.h"
+#include "model/Filtre.h"
 #include "model/OwnerFiltre.h"
 
 namespace vantelo {
@@ -47,7 +50,7 @@ struct DroitUtilisateurInfo {
 // The table of the ten rights, in stored order.
 const std::array<DroitUtilisateurInfo, kNombreDroits>& DroitsUtilisateur();
 
-class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur {
+class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur, public IUserAttributes {
  public:
   // An entry of aOwner (the project) named aNom, in aList (the caller adds it).
   TzrUtilisateur(TzrComponent* aOwner, TzrUtilisateurList* aList, TzrUtilisateur* aParent, const std::string& aNom,
@@ -63,11 +66,34 @@ class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur {
   std::string MotDePasseClair;
   bool IsFromActiveDirectory = false;
   bool IsComWeb = false;
-  TzrUtilisateur* zrUtilisateurParent = nullptr;
+  TzrUtilisateur* zrUtilisateurParent() const { return FzrUtilisateurParent; }
+  void SetzrUtilisateurParent(TzrUtilisateur* aParent);
   // The parent's name kept by a project that holds this user alone.
   std::string NomUtilisateurParent;
   // name=value attributes; "LOGIN" holds the entry's own name.
   StringList AttributList;
+
+  // IUserAttributes
+  bool GetIsComWeb() const override { return IsComWeb; }
+  const StringList& GetAttributList() const override { return AttributList; }
+  const IUserAttributes* GetzrUtilisateurParent() const override { return FzrUtilisateurParent; }
+
+  // The group tree, over the owning list. Count: the direct members, the list's first entry (the
+  // administrator) never counting; GetItem: the aIndex-th direct member in list order, nullptr
+  // when none; IndexDsGroupeParent: the position among the parent's members, -1 when absent, or
+  // without a parent the number of parentless entries before this one.
+  int Count() const;
+  TzrUtilisateur* GetItem(int aIndex) const;
+  int IndexDsGroupeParent() const;
+  // True when aUtilisateur is the parent, grand-parent, ... of this entry (never for itself).
+  bool IsDescendantDe(const TzrUtilisateur* aUtilisateur) const;
+  // Fills each attribute the entry leaves empty from the nearest ancestor that has a value.
+  void RecupererAttributParent();
+
+  // True when the text holds an address anywhere in it (the match is not anchored).
+  static bool ClassIsEmailValide(std::string_view aEmail);
+  // A new GUID: 36 characters, upper-case hexadecimal digits and hyphens, no braces.
+  static std::string ClassCreerGUID();
 
   // The ten rights, each held only in its scrambled form (see TDroitUtilisateur).
   bool GetDroit(TDroitUtilisateur aDroit) const;
@@ -128,6 +154,7 @@ class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur {
 
  private:
   std::array<std::string, kNombreDroits> FDroitsCryptes;
+  TzrUtilisateur* FzrUtilisateurParent = nullptr;
 };
 
 class TzrUtilisateurList : public TzrList {
@@ -141,10 +168,23 @@ class TzrUtilisateurList : public TzrList {
   void MoveRecursif(TzrUtilisateur* aUtilisateur);
   std::string NomParDefaut(const std::type_info* aClass) const override;
 
+  // Direct members of aGroupe in list order (first entry included), and the parentless entries;
+  // kept in an index refreshed after any change of the list or of a parent.
+  const std::vector<TzrUtilisateur*>& Membres(const TzrUtilisateur* aGroupe) const;
+  // Called by an entry whose parent changed.
+  void InvaliderArbre() { ++FGenerationParents; }
+
   // Directory-login settings of the project.
   bool IsActiveDirectory = false;
   std::string NomDomaine;
   bool IsWinNT = false;
+
+ private:
+  void IndexerArbre() const;
+  mutable std::unordered_map<const TzrUtilisateur*, std::vector<TzrUtilisateur*>> FMembres;
+  mutable std::uint64_t FGenerationIndexItems = ~std::uint64_t{0};
+  mutable std::uint64_t FGenerationIndexParents = 0;
+  std::uint64_t FGenerationParents = 1;
 };
 
 }  // namespace vantelo

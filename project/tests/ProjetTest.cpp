@@ -221,7 +221,7 @@ TEST_F(ProjetTest, CreatedUsersTakeTheirRightsFromTheirParent) {
   EXPECT_EQ(ui->controleurs, std::vector<std::string>{"TfUtilisateurProp"});
   EXPECT_EQ(membre->GetNom(), "Utilisateur");
   EXPECT_TRUE(membre->GetIsData());
-  EXPECT_EQ(membre->zrUtilisateurParent, groupe);
+  EXPECT_EQ(membre->zrUtilisateurParent(), groupe);
   TzrUtilisateurList& liste = *projet->zrUtilisateurList();
   ASSERT_EQ(liste.Count(), 3u);
   EXPECT_EQ(liste.GetItem(0), admin);
@@ -277,7 +277,7 @@ TEST_F(ProjetTest, UsersDocumentRoundTripForANewProject) {
   ASSERT_EQ(relu->zrUtilisateurList()->Count(), 2u);
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(0)->MotDePasseClair, "secret");
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->Email, "j@x.fr");
-  EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->zrUtilisateurParent, relu->zrUtilisateurList()->GetItem(0));
+  EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->zrUtilisateurParent(), relu->zrUtilisateurList()->GetItem(0));
   // A document that cannot be read leaves an empty list, without raising.
   WriteFileText(kernfold + "Utilisateur.inf", "<TzrUtilisateurList><");
   EXPECT_FALSE(relu->ChargerUtilisateurList(true, false));
@@ -365,7 +365,7 @@ TEST_F(ChargerToutTest, OneUserLoadOfBuilderAndViewerKeepsTheUserAlone) {
     }
     EXPECT_EQ(projet->zrUtilisateurList(), nullptr);
     EXPECT_EQ(jean->NomUtilisateurParent, "Admin");
-    EXPECT_EQ(jean->zrUtilisateurParent, nullptr);
+    EXPECT_EQ(jean->zrUtilisateurParent(), nullptr);
     EXPECT_EQ(jean->List(), nullptr);
     EXPECT_EQ(projet->zrTableCorresList()->Count(), 0u);
   }
