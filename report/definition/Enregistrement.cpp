@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "core/Editeur.h"
@@ -505,6 +506,106 @@ int ComparerPlaceLigne(const TzrEnregistrement& a, const TzrEnregistrement& b) {
 
 int ComparerPlaceColonne(const TzrEnregistrement& a, const TzrEnregistrement& b) {
   return a.PlaceColonne < b.PlaceColonne ? -1 : a.PlaceColonne > b.PlaceColonne ? 1 : 0;
+}
+
+// ---- Aggregations over a record list ----
+
+namespace {
+
+// Visits the values to aggregate: every value not marked duplicated, then each duplicated value
+// whose original record was not visited yet (that record then counts as visited).
+template <typename F>
+void ParcourirValeurs(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer, F&& aVisiter) {
+  if (!aIsFiltrer) {
+    for (int i = 0; i < aListe.Count(); ++i) aVisiter(aListe.GetItem(i)->GetValeur(aIndex));
+    return;
+  }
+  std::set<const TzrEnregistrement*> vus;
+  for (int i = 0; i < aListe.Count(); ++i) {
+    const TzrEnregistrement* e = aListe.GetItem(i);
+    if (e->GetIsDupliqued(aIndex)) continue;
+    vus.insert(e);
+    aVisiter(e->GetValeur(aIndex));
+  }
+  for (int i = 0; i < aListe.Count(); ++i) {
+    const TzrEnregistrement* e = aListe.GetItem(i);
+    if (!e->GetIsDupliqued(aIndex)) continue;
+    if (!vus.insert(e->GetzrEnregistrementOriginal(aIndex)).second) continue;
+    aVisiter(e->GetValeur(aIndex));
+  }
+}
+
+struct TSomme {
+  double Somme = 0;
+  int Nombre = 0;
+};
+
+TSomme Sommer(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer) {
+  TSomme somme;
+  ParcourirValeurs(aListe, aIndex, aIsFiltrer, [&](const std::string& aValeur) {
+    if (aValeur.empty()) return;
+    if (const std::optional<double> nombre = TryStrToFloat(aValeur, *FormatMachine())) {
+      somme.Somme += *nombre;
+      ++somme.Nombre;
+    }
+  });
+  return somme;
+}
+
+void CalculerExtremum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aListe, int aIndex,
+                      TChampType aType, bool aIsMaximum) {
+  if (aListe.Count() == 0) return;
+  if (aType == ftzrTexte || aType == ftzrBooleen) {
+    std::string resultat = aListe.GetItem(0)->GetValeur(aIndex);
+    for (int i = 1; i < aListe.Count(); ++i) {
+      const std::string& valeur = aListe.GetItem(i)->GetValeur(aIndex);
+      if (aIsMaximum ? valeur > resultat : valeur < resultat) resultat = valeur;
+    }
+    aEnregistrement.AffecterValeur(aIndex, resultat);
+    return;
+  }
+  std::optional<double> resultat;
+  for (int i = 0; i < aListe.Count(); ++i) {
+    const std::optional<double> valeur = LireValeur(aListe.GetItem(i)->GetValeur(aIndex), aType);
+    if (!valeur) continue;
+    if (!resultat || (aIsMaximum ? *valeur >= *resultat : *valeur <= *resultat)) resultat = valeur;
+  }
+  if (resultat) aEnregistrement.AffecterValeur(aIndex, EcrireValeur(*resultat, aType));
+}
+
+}  // namespace
+
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                        int aIndex, TChampType /*aTypeChamp*/, bool aIsFiltrerDupliqued) {
+  const TSomme somme = Sommer(aEnregistrementList, aIndex, aIsFiltrerDupliqued);
+  aEnregistrement.AffecterValeur(aIndex, somme.Nombre > 0 ? FloatToStr(somme.Somme, *FormatMachine()) : "");
+}
+
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType /*aTypeChamp*/, bool aIsFiltrerDupliqued) {
+  const TSomme somme = Sommer(aEnregistrementList, aIndex, aIsFiltrerDupliqued);
+  aEnregistrement.AffecterValeur(aIndex,
+                                 somme.Nombre > 0 ? FloatToStr(somme.Somme / somme.Nombre, *FormatMachine()) : "");
+}
+
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                           int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
+  int nombre = 0;
+  ParcourirValeurs(aEnregistrementList, aIndex, aIsFiltrerDupliqued, [&](const std::string& aValeur) {
+    if (aValeur.empty()) return;
+    if (aTypeChamp == ftzrTexte || aTypeChamp == ftzrBooleen || LireValeur(aValeur, aTypeChamp)) ++nombre;
+  });
+  aEnregistrement.AffecterValeur(aIndex, nombre > 0 ? std::to_string(nombre) : "");
+}
+
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp) {
+  CalculerExtremum(aEnregistrement, aEnregistrementList, aIndex, aTypeChamp, true);
+}
+
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp) {
+  CalculerExtremum(aEnregistrement, aEnregistrementList, aIndex, aTypeChamp, false);
 }
 
 }  // namespace vantelo

@@ -165,4 +165,19 @@ int ComparerEnregistrementRupture(const TzrEnregistrement& a, const TzrEnregistr
 int ComparerPlaceLigne(const TzrEnregistrement& a, const TzrEnregistrement& b);
 int ComparerPlaceColonne(const TzrEnregistrement& a, const TzrEnregistrement& b);
 
+// Aggregations over a record list, written into aEnregistrement at aIndex. With
+// aIsFiltrerDupliqued a value marked duplicated counts only when the record it repeats was not
+// counted yet. Sum, average and count write an empty text when no value counts; maximum and
+// minimum then leave the former value.
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                        int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                           int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp);
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp);
+
 }  // namespace vantelo

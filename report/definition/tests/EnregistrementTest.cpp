@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -304,6 +305,44 @@ TEST_F(EnregistrementTest, TrisParListingRuptureReagregationEtPlaces) {
   liste->Trier(ComparerPlaceColonne);
   EXPECT_EQ(liste->GetItem(0)->PlaceColonne, 7);
   EXPECT_EQ(ComparerPlaceLigne(*liste->GetItem(0), *liste->GetItem(1)), 0);
+}
+
+TEST_F(EnregistrementTest, AgregationsDesListesDEnregistrements) {
+  // Values of a multi-report list: the third repeats the first (counted once with filtering).
+  auto liste = Liste({}, {"2", "abc", "2", R"("")", R"("1,5")"});
+  liste->GetItem(2)->SetIsDupliqued(0, true);
+  liste->GetItem(2)->SetzrEnregistrementOriginal(0, liste->GetItem(0));
+  struct Cas {
+    std::string nom;
+    std::function<void(TzrEnregistrement&, const TzrEnregistrementList&)> calcul;
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"somme", [](auto& e, const auto& l) { ClassCalculerSomme(e, l, 0, ftzrNumerique, false); }, "5,5"},
+      {"somme filtree", [](auto& e, const auto& l) { ClassCalculerSomme(e, l, 0, ftzrNumerique, true); }, "3,5"},
+      {"moyenne", [](auto& e, const auto& l) { ClassCalculerMoyenne(e, l, 0, ftzrNumerique, true); }, "1,75"},
+      {"nombre", [](auto& e, const auto& l) { ClassCalculerNombreDe(e, l, 0, ftzrNumerique, false); }, "3"},
+      {"nombre texte", [](auto& e, const auto& l) { ClassCalculerNombreDe(e, l, 0, ftzrTexte, true); }, "3"},
+      {"maximum", [](auto& e, const auto& l) { ClassCalculerMaximum(e, l, 0, ftzrNumerique); }, "2"},
+      {"minimum", [](auto& e, const auto& l) { ClassCalculerMinimum(e, l, 0, ftzrNumerique); }, "1,5"},
+      {"maximum texte", [](auto& e, const auto& l) { ClassCalculerMaximum(e, l, 0, ftzrTexte); }, "abc"},
+      {"minimum texte", [](auto& e, const auto& l) { ClassCalculerMinimum(e, l, 0, ftzrTexte); }, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TzrEnregistrement total("ancien", nullptr, report);
+    c.calcul(total, *liste);
+    EXPECT_EQ(total.GetValeur(0), c.attendu);
+  }
+  // Nothing to count: empty for sum and count, the former value kept for maximum and minimum.
+  auto vide = Liste({}, {R"("")", "x"});
+  TzrEnregistrement total("ancien", nullptr, report);
+  ClassCalculerMaximum(total, *vide, 0, ftzrDate);
+  EXPECT_EQ(total.GetValeur(0), "ancien");
+  ClassCalculerNombreDe(total, *vide, 0, ftzrNumerique, false);
+  EXPECT_EQ(total.GetValeur(0), "");
+  ClassCalculerMinimum(total, *Liste({}, {"02/01/2020", "01/02/2019", "x"}), 0, ftzrDate);
+  EXPECT_EQ(total.GetValeur(0), "01/02/2019");
 }
 
 // A number field holding texts mixes numeric and text order, which is no strict weak order: the
