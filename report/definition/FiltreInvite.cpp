@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <numeric>
 #include <sstream>
 
@@ -14,8 +13,10 @@
 #include "core/Constants.h"
 #include "core/Dialogues.h"
 #include "core/EcritureAtomique.h"
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/Registry.h"
 #include "core/TextEncoding.h"
 #include "core/TextHelpers.h"
 #include "model/Champ.h"
@@ -62,14 +63,8 @@ const TzrConnexion* ConnexionDuChamp(const TzrChamp* aChamp, const TzrReport* aR
   return nullptr;
 }
 
-std::string& LienAideUniverse() {
-  static std::string lien;
-  return lien;
-}
-std::mutex& VerrouLienAide() {
-  static std::mutex verrou;
-  return verrou;
-}
+// The value holding the help page's address, under the product's parameter key.
+constexpr std::string_view kValeurLienAide = "LienAideUniverse";
 
 constexpr std::string_view kCleFormat = "Format";
 constexpr std::string_view kFormatInvite = "Invite";
@@ -183,13 +178,21 @@ void TCheckListEtat::Trier() {
 TfFiltreInvite::~TfFiltreInvite() { RestaurerEvenement(); }
 
 std::string TfFiltreInvite::ClassLienAideUniverse() {
-  std::lock_guard verrou(VerrouLienAide());
-  return LienAideUniverse();
+  Registry registre(HKEY_CURRENT_USER);
+  if (!registre.OpenKeyReadOnly(CleRegistreParametre()) || !registre.ValueExists(kValeurLienAide)) return {};
+  try {
+    return registre.ReadString(kValeurLienAide);
+  } catch (const std::exception&) {
+    // A value of another type is no address: no link.
+    return {};
+  }
 }
 
-void TfFiltreInvite::ClassSetLienAideUniverse(std::string aLien) {
-  std::lock_guard verrou(VerrouLienAide());
-  LienAideUniverse() = std::move(aLien);
+void TfFiltreInvite::ClassSetLienAideUniverse(const std::string& aLien) {
+  Registry registre(HKEY_CURRENT_USER);
+  if (!registre.OpenKey(CleRegistreParametre(), true))
+    throw ExceptionDetail(Msg(strrs_EcritureFichierImpossible, CleRegistreParametre()));
+  registre.WriteString(kValeurLienAide, aLien);
 }
 
 FileDialogRequest TfFiltreInvite::ClassDemandeFichier() {

@@ -161,9 +161,11 @@ class TfFiltreInvite : public DialogController {
   bool LireFichierInvite(const std::filesystem::path& aFichier);
 
   // The address of the help page linked from a failing value query on a connection that goes
-  // through a semantic layer; empty (the default) shows no link. Process-wide.
+  // through a semantic layer: the current user's setting "LienAideUniverse" under the product's
+  // parameter key; empty or absent (the default) shows no link.
   static std::string ClassLienAideUniverse();
-  static void ClassSetLienAideUniverse(std::string aLien);
+  // Stores it; throws ExceptionDetail when the settings cannot be written.
+  static void ClassSetLienAideUniverse(const std::string& aLien);
 
   // The open and save dialogs' filter and default extension.
   static FileDialogRequest ClassDemandeFichier();
