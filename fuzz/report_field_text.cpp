@@ -1,6 +1,6 @@
-// The readers of report comment texts (fields, cell formats, titles, palettes) must take any
-// bytes: an object or an exception, never a crash or a leak. A field that reads writes a text that
-// reads again to the same text.
+// The readers of report comment texts (fields, filters, cell formats, titles, palettes) must take
+// any bytes: an object or an exception, never a crash or a leak. A field that reads writes a text
+// that reads again to the same text.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -12,6 +12,7 @@
 #include "model/Modele.h"
 #include "model/Table.h"
 #include "report/definition/ChampReport.h"
+#include "report/definition/FiltreReport.h"
 #include "report/definition/FormatCellule.h"
 #include "report/definition/Palette.h"
 #include "report/definition/Report.h"
@@ -72,6 +73,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     encore->Liberer();
     relu->Liberer();
     champ->Liberer();
+  }
+
+  // A filter read into the report's tree, and its text read again.
+  {
+    auto* filtre = new TzrFiltreReport(monde->report);
+    monde->report->GetzrFiltreWhere()->AjouterEnfant(filtre);
+    try {
+      filtre->ChargerViaCommentaire(monde->modele, texte);
+      const std::string ecrit = filtre->Commentaire();
+      auto* relu = new TzrFiltreReport(monde->report);
+      monde->report->GetzrFiltreWhere()->AjouterEnfant(relu);
+      try {
+        relu->ChargerViaCommentaire(monde->modele, ecrit);
+      } catch (const std::exception&) {
+        relu->Liberer();
+        std::abort();
+      }
+      relu->Liberer();
+      if (filtre->IsFiltreSurZoneAInterpreter()) filtre->InterpreterFiltreSurZone()->Liberer();
+    } catch (const std::exception&) {}
+    filtre->Liberer();
   }
 
   TzrFormatCellule format;

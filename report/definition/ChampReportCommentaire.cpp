@@ -424,7 +424,10 @@ void TzrChampReport::ChargerViaCommentaire(TzrTableur* aTableur, std::string_vie
   StockerNom(nomStocke);
   StockerNomSQL(liste.Texte("NomSQL"));
   IsChecked = liste.Booleen("IsChecked", true);
-  IsSymbole = liste.Booleen("IsSymbole", false);
+  // Only indicators, listing columns and cells show symbols (the writer keeps the key to them).
+  const std::optional<TFonctionType> role = TrouverEnumParIdentifiant<TFonctionType>(liste.Texte("Fonction"));
+  IsSymbole =
+      liste.Booleen("IsSymbole", false) && role && (*role == fIndicateur || *role == fListing || *role == fCellule);
 
   // 4-7. Formula, symbol or source.
   const bool hasFormule = liste.Has("TexteFormule");

@@ -108,8 +108,17 @@ TEST_F(ChampReportObjet, OrdreFixePrepare) {
 TEST_F(ChampReportObjet, RenommerReecritLesFormulesSoeurs) {
   TzrChampReport* a = Formule("A", "1", fIndicateur);
   TzrChampReport* b = Formule("B", "[A] + [A]", fIndicateur);
+  auto assistant = std::make_unique<TzrAssistantTransfo>();
+  auto paire = std::make_unique<TzrSiAlors>();
+  paire->Si = "[A] > 1";
+  paire->Alors = "[A]";
+  assistant->zrSiAlorsList().Add(std::move(paire));
+  assistant->Sinon = "-[A]";
+  b->SetzrAssistantTransfo(std::move(assistant));
   a->SetNom("C");
   EXPECT_EQ(b->TexteFormule(), "[C] + [C]");
+  EXPECT_EQ(b->zrAssistantTransfo()->zrSiAlorsList().GetItem(0)->Si, "[C] > 1");
+  EXPECT_EQ(b->zrAssistantTransfo()->Sinon, "-[C]");
   // The new name of a model field: nothing is rewritten.
   a->SetNom("QUANTITY");
   EXPECT_EQ(b->TexteFormule(), "[C] + [C]");
@@ -374,6 +383,10 @@ TEST_F(ChampReportTexte, EntreesIncorrectes) {
     }
     EXPECT_EQ(report->zrChampLigneList().Count(), avant);
   }
+  // A symbol key on a row field is ignored: the field keeps its source and reads back the same.
+  TzrChampReport* ligneSymbole = Charger(ligne + ",IsSymbole=-1,Symbole=sFeu");
+  EXPECT_FALSE(ligneSymbole->IsSymbole);
+  EXPECT_EQ(Charger(ligneSymbole->Commentaire(false))->Commentaire(false), ligneSymbole->Commentaire(false));
   // A report without a model loads the field without a source.
   report->SetzrModele(nullptr);
   TzrChampReport* sansSource = Charger("NomSQL=INCONNU,Nom=Disparu,Fonction=fLigne");
