@@ -496,6 +496,18 @@ TEST_P(FiltreInviteBase, TypedValueMovesToATickedEntryAndPreviousPromptsRestrict
   EXPECT_EQ(b->report->IndexDsParent, -1);
 }
 
+TEST_P(FiltreInviteBase, AutomaticRefreshQueriesTheValuesWhenAPromptShows) {
+  b->report->IsMajValeurAuto = true;
+  b->Invite(b->biGrp, "Groupe", opEgal, {"B", "Z"});
+  dlg.Initialiser(b->report);
+  const TFiltreInviteEtat& e = dlg.Etat();
+  EXPECT_EQ(e.clbValeur.Items(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(e.clbValeur.Cochees(), (std::vector<std::string>{"B"}));
+  EXPECT_EQ(e.meValeur1, (std::vector<std::string>{"Z"}));
+  EXPECT_EQ(Lignes(dlg.FiltreSelectionne()->Valeur1()), (std::vector<std::string>{"B", "Z"}));
+  EXPECT_EQ(e.lbInvite[0].Texte, "Groupe B,Z");
+}
+
 TEST_P(FiltreInviteBase, FailingValueQueryKeepsTheValuesAndResetsTheContext) {
   b->Invite(b->biGrp, "Groupe", opEgal, {"B"});
   b->Invite(b->biCode, "Code", opEgal, {"Dupont"});
