@@ -128,6 +128,12 @@ void TCheckListEtat::Ajouter(std::string aTexte) {
   FCoches.push_back(0);
 }
 
+void TCheckListEtat::Reserver(std::size_t aNombre) {
+  FItems.reserve(FItems.size() + aNombre);
+  FCoches.reserve(FCoches.size() + aNombre);
+  FIndex.reserve(FIndex.size() + aNombre);
+}
+
 void TCheckListEtat::Vider() {
   FItems.clear();
   FCoches.clear();
@@ -261,6 +267,8 @@ void TfFiltreInvite::AfficherInvite() {
     FEtat.meValeur1.clear();
     FEtat.edValeur2.clear();
   } else if (TzrChamp* champ = filtre->zrChamp(); champ && champ->ValeurList()) {
+    FEtat.clbValeur.Reserver(champ->ValeurList()->Count());
+    FEtat.clbValeur2.Reserver(champ->ValeurList()->Count());
     for (const std::string& valeur : champ->ValeurList()->Lignes()) {
       FEtat.clbValeur.Ajouter(valeur);
       FEtat.clbValeur2.Ajouter(valeur);
@@ -415,6 +423,8 @@ void TfFiltreInvite::RafraichirValeur(const std::string& aRecherche) {
   // Progress every 100th value, over aNombre values.
   auto ajouter = [&](const std::vector<std::string>& aValeurs, std::size_t aDebut, std::size_t aFin,
                      std::size_t aNombre) {
+    FEtat.clbValeur.Reserver(aFin - aDebut);
+    FEtat.clbValeur2.Reserver(aFin - aDebut);
     for (std::size_t i = aDebut; i < aFin; ++i) {
       FEtat.clbValeur.Ajouter(aValeurs[i]);
       FEtat.clbValeur2.Ajouter(aValeurs[i]);

@@ -46,6 +46,8 @@ class TCheckListEtat {
   bool Coche(std::size_t aIndex) const { return FCoches.at(aIndex); }
   void SetCoche(std::size_t aIndex, bool aValeur) { FCoches.at(aIndex) = aValeur; }
   void Ajouter(std::string aTexte);
+  // Room for aNombre more entries, so filling never rehashes.
+  void Reserver(std::size_t aNombre);
   void Vider();
   // The first entry with exactly that text (case-sensitive), or -1.
   long IndexOf(std::string_view aTexte) const;
