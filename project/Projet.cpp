@@ -494,12 +494,6 @@ void TzrProjet::ChargerDossierDiffuseList() {}
 
 void TzrProjet::ChargerLangue() {}
 
-void TzrProjet::ResoudreConflitSVN() {}
-
-bool TzrProjet::SVNAdd(const std::string&) { return false; }
-
-bool TzrProjet::SVNDelete(const std::string&) { return false; }
-
 void TzrProjet::EnvoyerMessageServer(const std::string&) {}
 
 void TzrProjet::ChargerConnexionList(const std::string& aCompteurProjet, bool aIsChargerAvecUtilisateur,
