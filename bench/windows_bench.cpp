@@ -1,6 +1,6 @@
 // The windows, offscreen: a 10,000-node HTML tree and a 10,000-item combo box filled and painted,
 // every node ticked, every node expanded, scrolled to the end; 100 joins between 50 boxes of 200
-// fields laid out, painted and hit-tested.
+// fields laid out, painted and hit-tested, alone and on the model designer's surface with its boxes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,8 +10,14 @@
 #include <QPainter>
 #include <random>
 
+#include "core/Editeur.h"
 #include "core/windows/RenduArbre.h"
+#include "model/Champ.h"
 #include "model/DessinJointure.h"
+#include "model/Jointure.h"
+#include "model/Modele.h"
+#include "model/Table.h"
+#include "model/windows/SurfaceModele.h"
 
 namespace {
 
@@ -188,5 +194,71 @@ void BM_JointuresPeindreEtTester(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_JointuresPeindreEtTester)->Unit(benchmark::kMillisecond);
+
+// A model of 50 tables of 200 fields, 100 joins between random rows, its boxes in 5 rows of 10.
+struct Concepteur {
+  Concepteur() {
+    SetProduitType(pData);
+    std::mt19937 alea(11);
+    std::vector<TzrTable*> tables;
+    for (int i = 0; i < 50; ++i) {
+      auto* table = new TzrTable(&modele, modele.zrTableList(), "TABLE" + std::to_string(i));
+      table->SetAlias("T" + std::to_string(i));
+      modele.zrTableList()->Add(table);
+      for (int c = 0; c < 200; ++c) {
+        auto* champ = new TzrChamp(table, &table->zrChampList(), "CHAMP_" + std::to_string(c), ftzrNumerique, 0);
+        table->zrChampList().Add(champ);
+      }
+      tables.push_back(table);
+    }
+    for (int j = 0; j < 100; ++j) {
+      TzrTable* t1 = tables[alea() % 50];
+      TzrTable* t2 = tables[alea() % 50];
+      auto* jointure = new TzrJointure(&modele, t1->zrChampList().GetItem(alea() % 200), t2->zrChampList().GetItem(alea() % 200),
+                                       t1->zrVisuelTable(), t2->zrVisuelTable(), tjTotale, oEgal, 0);
+      jointure->SetList(modele.zrJointureList());
+      modele.zrJointureList()->Add(jointure);
+    }
+    surface.resize(2200, 1500);
+  }
+  void Ouvrir() {
+    surface.SetModele(&modele);
+    for (int i = 0; i < 50; ++i)
+      modele.zrTableList()->GetItem(static_cast<std::size_t>(i))->zrVisuelTable()->SetBornes((i % 10) * 220, (i / 10) * 300, 150, 200);
+  }
+  ~Concepteur() { surface.SetModele(nullptr); }
+  TzrModele modele{nullptr, nullptr, "Bench"};
+  TSurfaceModele surface;
+};
+
+void BM_ConcepteurOuvrir(benchmark::State& state) {
+  Application();
+  Concepteur concepteur;
+  for (auto _ : state) {
+    concepteur.Ouvrir();
+    concepteur.surface.Surface()->grab();
+    concepteur.surface.SetModele(nullptr);
+  }
+}
+BENCHMARK(BM_ConcepteurOuvrir)->Unit(benchmark::kMillisecond);
+
+void BM_ConcepteurRepeindreEtTester(benchmark::State& state) {
+  Application();
+  Concepteur concepteur;
+  concepteur.Ouvrir();
+  std::mt19937 alea(7);
+  QPixmap image;
+  for (auto _ : state) {
+    // The whole diagram repainted (surface, 50 boxes and their lists, 100 joins), then a mouse
+    // move of 1,000 points asking for the join under it.
+    image = concepteur.surface.Surface()->grab();
+    int proches = 0;
+    for (int k = 0; k < 1000; ++k)
+      if (concepteur.surface.JointureProche(TPoint{static_cast<int>(alea() % 2200), static_cast<int>(alea() % 1500)}))
+        ++proches;
+    benchmark::DoNotOptimize(proches);
+  }
+}
+BENCHMARK(BM_ConcepteurRepeindreEtTester)->Unit(benchmark::kMillisecond);
 
 }  // namespace

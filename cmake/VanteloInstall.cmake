@@ -25,15 +25,16 @@ install(TARGETS VanteloSDK EXPORT VanteloSDKTargets
 
 # Public headers, with the message tables they include: every header of the subsystem folders but
 # the tests', the Qt windows' (their module implements the engine's interfaces) and those
-# internal to a subsystem (the formula language's parser helpers, the back-ends' shared loader, the
-# driver layer's driver classes, reached only through the connection's factory).
+# internal to a subsystem (the "...Interne.h" helpers shared inside one concept: the formula
+# parser's, the workbook readers'; the back-ends' shared loader; the driver layer's driver classes,
+# reached only through the connection's factory).
 set(vantelo_header_patterns)
 foreach(subsystem core connectivity model project report)
   list(APPEND vantelo_header_patterns ${PROJECT_SOURCE_DIR}/${subsystem}/*.h ${PROJECT_SOURCE_DIR}/${subsystem}/*.def)
 endforeach()
 file(GLOB_RECURSE vantelo_headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${vantelo_header_patterns})
 foreach(header ${vantelo_headers})
-  if(header MATCHES "(^|/)tests/|(^|/)windows/|^connectivity/drivers/|/FormuleInterne\\.h$|/BackendSupport\\.h$")
+  if(header MATCHES "(^|/)tests/|(^|/)windows/|^connectivity/drivers/|Interne\\.h$|/BackendSupport\\.h$")
     continue()
   endif()
   get_filename_component(folder ${header} DIRECTORY)

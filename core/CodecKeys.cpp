@@ -15,14 +15,20 @@ namespace {
 // unreadable, so they are overridden per installation, never edited here.
 constexpr CleDES kCleChiffrementParDefaut = {0x5E, 0x2B, 0xC7, 0x91, 0x3A, 0xF4, 0x68, 0xD0};
 constexpr const char* kCleBrouillageParDefaut = "QZKMWTRBHXNVLPJ";
+constexpr const char* kCleVerrouParDefaut = "hqmvbztkrwpxdalgoycesnjfuihdqbvmkztxwrplaegycsnjof";
 
 struct Cles {
   CleDES des = kCleChiffrementParDefaut;
   std::string brouillage = kCleBrouillageParDefaut;
+  std::string verrou = kCleVerrouParDefaut;
 };
 
 bool IsCleBrouillageValide(const std::string& cle) {
   return cle.size() == 15 && std::all_of(cle.begin(), cle.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+bool IsCleVerrouValide(const std::string& cle) {
+  return cle.size() == 50 && std::all_of(cle.begin(), cle.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // The installation's values under the machine's parameter key where set. A corrupt machine hive
@@ -49,6 +55,13 @@ Cles LireCles() {
     if (!IsCleBrouillageValide(valeur)) throw malForme("CleBrouillage", kAttendu);
     cles.brouillage = valeur;
   }
+  if (registre.ValueExists("CleVerrou")) {
+    constexpr const char* kAttendu = "50 lettres minuscules de a à z (valeur texte)";
+    if (registre.GetDataType("CleVerrou") != RegistryDataType::Text) throw malForme("CleVerrou", kAttendu);
+    std::string valeur = registre.ReadString("CleVerrou");
+    if (!IsCleVerrouValide(valeur)) throw malForme("CleVerrou", kAttendu);
+    cles.verrou = valeur;
+  }
   return cles;
 }
 
@@ -63,5 +76,7 @@ const Cles& ClesInstallation() {
 CleDES CleChiffrementDES() { return ClesInstallation().des; }
 
 std::string CleBrouillage() { return ClesInstallation().brouillage; }
+
+std::string CleVerrou() { return ClesInstallation().verrou; }
 
 }  // namespace vantelo

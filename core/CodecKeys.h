@@ -1,5 +1,5 @@
 #pragma once
-// The two keys of the system's reversible text protections. Each is a setting of the installation
+// The three keys of the system's reversible text protections. Each is a setting of the installation
 // with one default value; installations that share users documents or talk to the same project
 // server must use the same values. Read only here, never copied into other code, never logged.
 
@@ -21,5 +21,10 @@ CleDES CleChiffrementDES();
 // the parameter key when it is set, else the default. Read once per process. Throws as above when
 // the value is set but not a text of 15 letters A to Z.
 std::string CleBrouillage();
+
+// The 50 lower-case letters of the rights scrambler (TzrVerrou): the machine's text value
+// "CleVerrou" under the parameter key when it is set, else the default. Read once per process.
+// Throws as above when the value is set but not a text of 50 letters a to z.
+std::string CleVerrou();
 
 }  // namespace vantelo

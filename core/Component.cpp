@@ -151,6 +151,7 @@ TzrComponent* TzrList::GetItem(std::size_t index) const {
 
 void TzrList::Add(TzrComponent* aItem) {
   FItems.push_back(aItem);
+  ++FGenerationItems;
   if (FIndexValide && FIndexGeneration == gGenerationNoms.load(std::memory_order_relaxed) && aItem &&
       !aItem->IsNomCalcule()) {
     FIndex[LowerAscii(aItem->GetNom())].push_back(FItems.size() - 1);

@@ -143,6 +143,10 @@ class TzrList {
 
   void Tagguer(std::intptr_t aTag);
 
+  // Changes each time items are added, removed or moved: lets derived lists keep their own
+  // indexes and refresh them only after a change.
+  std::uint64_t GenerationItems() const { return FGenerationItems; }
+
   // Frees (Vider(false)) or deletes (Vider(true)) every item from the last to the first, then clears.
   void Vider(bool aIsSupprimerObjet);
   // Frees every item from the last to the first, then the list itself (heap-allocated lists only).
@@ -152,7 +156,10 @@ class TzrList {
 
  private:
   friend class TzrComponent;
-  void Invalider() { FIndexValide = false; }
+  void Invalider() {
+    FIndexValide = false;
+    ++FGenerationItems;
+  }
   // Positions by lower-cased name; false when the list must be scanned instead.
   bool IndexPret() const;
 
@@ -160,6 +167,7 @@ class TzrList {
   mutable std::unordered_map<std::string, std::vector<std::size_t>> FIndex;
   mutable bool FIndexValide = false;
   mutable std::uint64_t FIndexGeneration = 0;
+  std::uint64_t FGenerationItems = 0;
 };
 
 // One language of a project: an identifier and a display name.

@@ -73,9 +73,25 @@ bool EgalSansCasse(std::string_view a, std::string_view b) {
   });
 }
 
+// The text of a /proc file; empty when the process is gone, even halfway through the read (the
+// kernel then answers ESRCH, which a stream would raise as an exception).
 std::string LireFichierProc(const std::string& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string texte;
+  char tampon[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (n > 0) {
+      texte.append(tampon, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) texte.clear();
+    break;
+  }
+  ::close(fd);
+  return texte;
 }
 
 // The real user id from /proc/<pid>/status; -1 when it cannot be read.

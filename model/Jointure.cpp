@@ -449,14 +449,14 @@ namespace {
 void RepeindreSurface(const TzrJointureList& aListe) {
   if (aListe.Count() == 0) return;
   if (TzrVisuelTable* visuel = aListe.GetItem(0)->zrVisuelTable1())
-    if (IGeometrieVisuel* geometrie = visuel->Geometrie()) geometrie->RepeindreSurface();
+    if (IGeometrieVisuel* geometrie = visuel->Descripteur()) geometrie->RepeindreSurface();
 }
 
 }  // namespace
 
 bool TzrJointure::Dessiner(ICanvasJointure& aCanvas) {
-  IGeometrieVisuel* g1 = FzrVisuelTable1 ? FzrVisuelTable1->Geometrie() : nullptr;
-  IGeometrieVisuel* g2 = FzrVisuelTable2 ? FzrVisuelTable2->Geometrie() : nullptr;
+  IGeometrieVisuel* g1 = FzrVisuelTable1 ? FzrVisuelTable1->Descripteur() : nullptr;
+  IGeometrieVisuel* g2 = FzrVisuelTable2 ? FzrVisuelTable2->Descripteur() : nullptr;
   if (!g1 || !g2) return false;
   const GeometrieBoite b1 = g1->Geometrie(), b2 = g2->Geometrie();
   if (b1.isMoving || b2.isMoving) return false;

@@ -101,24 +101,55 @@ TzrTable::TzrTable(TzrComponent* aOwner, TzrList* aList, std::string aNom)
 }
 
 TzrTable::TzrTable(TzrComponent* aOwner, TzrTableList* aList, TzrParentVisuel* aParent, const std::string& aNom,
-                   const std::string& aAlias, int aHaut, int aGauche, int /*aZoom*/,
+                   const std::string& aAlias, int aHaut, int aGauche, int aZoom,
                    const TzrChampBIList* aModeleSourceChampBIList)
     : TzrComponent(aOwner, aList) {
   Initialiser();
   if (FzrVisuelTable) {
+    FzrVisuelTable->DefinirParent(aParent);
     FzrVisuelTable->SetHaut(aHaut);
     FzrVisuelTable->SetGauche(aGauche);
-    FzrVisuelTable->Titre = aAlias;
+    FzrVisuelTable->DefinirTitre(aAlias);
   }
   StockerNomAlias(aNom, aAlias);
   RemplirChampListSource(aParent, aModeleSourceChampBIList);
+  if (FzrVisuelTable) {
+    FzrVisuelTable->SetHaut(aHaut);
+    FzrVisuelTable->SetGauche(aGauche);
+    if (aParent) {
+      InitialiserVisuel();
+      FzrVisuelTable->DefinirContrainte(aZoom);
+      FzrVisuelTable->Redimensionner(FzrVisuelTable->TaillePoliceTitre(), aZoom);
+    }
+    FzrVisuelTable->Afficher();
+  }
+}
+
+void TzrTable::InitialiserVisuel() {
+  if (!FzrVisuelTable) return;
+  FzrVisuelTable->DefinirTitre(FAlias);
+  FzrVisuelTable->RemplirTable(*FzrChampList, false, nullptr, true);
+  FzrVisuelTable->Initialiser();
 }
 
 TzrTable::~TzrTable() = default;
 
 void TzrTable::Initialiser() {
   FzrChampList = std::make_unique<TzrChampList>();
-  if (IsProduitData() || !dynamic_cast<TzrModele*>(Owner())) FzrVisuelTable = std::make_unique<TzrVisuelTable>();
+  if (!IsProduitData() && dynamic_cast<TzrModele*>(Owner())) return;
+  FzrVisuelTable = std::make_unique<TzrVisuelTable>();
+  FzrVisuelTable->OnDeselectionnerJointureList = [this] {
+    if (TzrModele* modele = Modele()) {
+      if (TzrJointureList* jointures = modele->zrJointureList()) jointures->ToutDeselectionner();
+      if (TzrLienVirtuelList* liens = modele->zrLienVirtuelList()) liens->ToutDeselectionner();
+    }
+  };
+  FzrVisuelTable->OnToutDeselectionner = [this] {
+    if (auto* liste = dynamic_cast<TzrTableList*>(List())) liste->ToutDeselectionner();
+  };
+  FzrVisuelTable->OnIsModified = [this] {
+    if (TzrModele* modele = Modele()) modele->SetIsModified(false);
+  };
 }
 
 void TzrTable::StockerNomAlias(const std::string& aNom, const std::string& aAlias) {
@@ -177,7 +208,7 @@ void TzrTable::SetAlias(const std::string& aValeur) {
   TzrModele* modele = Modele();
   RemplacerDansFormules(modele, "[(" + ancien + ").", "[(" + aValeur + ").");
   if (modele) modele->SetIsModified(false);
-  if (FzrVisuelTable) FzrVisuelTable->Titre = aValeur;
+  if (FzrVisuelTable) FzrVisuelTable->DefinirTitre(aValeur);
 }
 
 namespace {
@@ -318,7 +349,7 @@ void TzrTable::Charger(pugi::xml_node aXMLNode) {
   }
   if (FzrVisuelTable && IsProduitData()) {
     FzrVisuelTable->Charger(aXMLNode);
-    FzrVisuelTable->Titre = FAlias;
+    FzrVisuelTable->DefinirTitre(FAlias);
   }
 }
 
@@ -398,6 +429,21 @@ void TzrTableList::ToutSelectionner() {
 void TzrTableList::ToutDeselectionner() {
   for (std::size_t i = 0; i < Count(); ++i)
     if (TzrVisuelTable* visuel = GetItem(i)->zrVisuelTable()) visuel->SetIsSelected(false);
+}
+
+void TzrTableList::Agrandir(TzrComponent* aSender) {
+  for (std::size_t i = 0; i < Count(); ++i)
+    if (TzrVisuelTable* visuel = GetItem(i)->zrVisuelTable()) visuel->Agrandir(aSender);
+}
+
+void TzrTableList::Maximiser(TzrComponent* aSender) {
+  for (std::size_t i = 0; i < Count(); ++i)
+    if (TzrVisuelTable* visuel = GetItem(i)->zrVisuelTable()) visuel->Maximiser(aSender);
+}
+
+void TzrTableList::Reduire(TzrComponent* aSender) {
+  for (std::size_t i = 0; i < Count(); ++i)
+    if (TzrVisuelTable* visuel = GetItem(i)->zrVisuelTable()) visuel->Reduire(aSender);
 }
 
 std::string TzrTableList::Debug() const {

@@ -57,6 +57,8 @@ class TzrTable : public TzrComponent {
   const TzrChampList& zrChampList() const { return *FzrChampList; }
   // The designer box, or nullptr outside the Data products.
   TzrVisuelTable* zrVisuelTable() const { return FzrVisuelTable.get(); }
+  // Gives the box the alias, the fields (with their database descriptions) and its first size.
+  void InitialiserVisuel();
 
   // Points the table at another source table and refreshes its columns.
   virtual void ChangerSource(const std::string& aNouveauNom, TzrModele* aNouveauModeleSource);
@@ -113,6 +115,9 @@ class TzrTableList : public TzrList {
   TzrTable* Selected() const;
   void ToutSelectionner();
   void ToutDeselectionner();
+  void Agrandir(TzrComponent* aSender = nullptr);
+  void Maximiser(TzrComponent* aSender = nullptr);
+  void Reduire(TzrComponent* aSender = nullptr);
 
   // One line per table: index, " : ", alias, CR LF.
   std::string Debug() const;

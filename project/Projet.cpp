@@ -26,6 +26,7 @@
 #include "project/DossierDiffuse.h"
 #include "project/GestionPassword.h"
 #include "project/Login.h"
+#include "project/ProtocoleServeur.h"
 #include "project/ProjetList.h"
 #include "project/TableCorres.h"
 #include "project/Utilisateur.h"
@@ -296,8 +297,12 @@ bool TzrProjet::EnregistrerNom() {
 }
 
 bool TzrProjet::GetIsUnicodePropriete() {
-  if (!FIsUnicodeCharged && (!FzrLogin || FzrLogin->IsReseau())) {
-    FIsUnicode = SettingsIni(FichierIniIntake()).ReadBool("Parametre", "IsUnicode", false);
+  if (!FIsUnicodeCharged) {
+    if (!FzrLogin || FzrLogin->IsReseau()) {
+      FIsUnicode = SettingsIni(FichierIniIntake()).ReadBool("Parametre", "IsUnicode", false);
+    } else {
+      FIsUnicode = DemanderIsProjetUnicode(ClientServeur(), GetNom(), NomServeur());
+    }
     FIsUnicodeCharged = true;
   }
   return FIsUnicode;
@@ -366,27 +371,21 @@ TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& a
   } else {
     liste.Add(utilisateur);
   }
-  utilisateur->zrUtilisateurParent = aUtilisateurParent;
+  utilisateur->SetzrUtilisateurParent(aUtilisateurParent);
   TzrUtilisateur& u = *utilisateur;
   if (GetProduitType() == pPage) {
-    u.IsData = u.IsBuilder = u.IsViewer = u.IsMessenger = u.IsPage = false;
-    u.IsGestionModele = u.IsGestionUtilisateur = u.IsGestionPassword = false;
-    u.IsCenter = true;
+    for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
+      u.SetDroit(info.droit, info.droit == TDroitUtilisateur::Center);
   } else if (aUtilisateurParent && aUtilisateurParent->IsAdmin()) {
-    u.IsData = false;
-    u.IsBuilder = u.IsViewer = u.IsMessenger = u.IsPage = u.IsCenter = true;
-    u.IsGestionModele = u.IsGestionUtilisateur = u.IsGestionPassword = false;
+    for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) {
+      const TDroitUtilisateur d = info.droit;
+      u.SetDroit(d, d == TDroitUtilisateur::Builder || d == TDroitUtilisateur::Viewer ||
+                        d == TDroitUtilisateur::Messenger || d == TDroitUtilisateur::Page ||
+                        d == TDroitUtilisateur::Center);
+    }
   } else if (aUtilisateurParent) {
-    const TzrUtilisateur& p = *aUtilisateurParent;
-    u.IsData = p.IsData;
-    u.IsBuilder = p.IsBuilder;
-    u.IsViewer = p.IsViewer;
-    u.IsMessenger = p.IsMessenger;
-    u.IsPage = p.IsPage;
-    u.IsCenter = p.IsCenter;
-    u.IsGestionModele = p.IsGestionModele;
-    u.IsGestionUtilisateur = p.IsGestionUtilisateur;
-    u.IsGestionPassword = p.IsGestionPassword;
+    for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
+      u.SetDroit(info.droit, aUtilisateurParent->GetDroit(info.droit));
   }
   return utilisateur;
 }
@@ -395,8 +394,9 @@ TzrUtilisateur* TzrProjet::AjouterAdmin() {
   if (!FzrUtilisateurList) FzrUtilisateurList = std::make_unique<TzrUtilisateurList>();
   auto* admin =
       new TzrUtilisateur(this, FzrUtilisateurList.get(), nullptr, "Admin", false, MotDePasseAdminInitial(), "");
-  admin->IsData = admin->IsBuilder = admin->IsViewer = admin->IsMessenger = true;
-  admin->IsGestionModele = admin->IsGestionUtilisateur = admin->IsGestionPassword = true;
+  for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
+    admin->SetDroit(info.droit, info.droit != TDroitUtilisateur::Page && info.droit != TDroitUtilisateur::Center &&
+                                    info.droit != TDroitUtilisateur::ConstructionViewer);
   FzrUtilisateurList->Insert(0, admin);
   return admin;
 }
@@ -423,6 +423,7 @@ bool TzrProjet::ChargerUtilisateurList(bool, bool aIsChargerQueAdmin) {
     FzrUtilisateurList->IsActiveDirectory = SameTextAscii(racine.attribute("IsActiveDirectory").value(), "True");
     FzrUtilisateurList->NomDomaine = racine.attribute("Domaine").value();
     FzrUtilisateurList->IsWinNT = SameTextAscii(racine.attribute("IsWinNT").value(), "True");
+    const bool estVersionne = !racine.attribute("Version").empty();
     for (pugi::xml_node element : racine.children("TzrUtilisateur")) {
       const std::string nom = element.attribute("Nom").value();
       if (aIsChargerQueAdmin && nom != "Admin") continue;
@@ -437,6 +438,14 @@ bool TzrProjet::ChargerUtilisateurList(bool, bool aIsChargerQueAdmin) {
       auto* u = new TzrUtilisateur(this, FzrUtilisateurList.get(), parent, nom,
                                    SameTextAscii(element.child_value("IsGroupe"), "True"), password,
                                    element.child_value("Mail"));
+      // Rights: a missing element is False in a versioned document, else the right's default.
+      for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) {
+        const char* crypte = element.child_value(info.element);
+        if (*crypte)
+          u->SetDroitCrypte(info.droit, crypte);
+        else
+          u->SetDroit(info.droit, !estVersionne && info.defautSansVersion);
+      }
       FzrUtilisateurList->Add(u);
     }
     if (!nomCourant.empty()) FzrUtilisateur = FzrUtilisateurList->GetByNom(nomCourant);
@@ -462,9 +471,11 @@ bool TzrProjet::SauverUtilisateurList() {
     element.append_child("MotDePasse").text() = ClassCrypter(u.MotDePasseClair, false).c_str();
     element.append_child("MotDePasseUnicode").text() = ClassCrypter(u.MotDePasseClair, true).c_str();
     element.append_child("UtilisateurParent").text() =
-        (u.zrUtilisateurParent ? u.zrUtilisateurParent->GetNom() : u.NomUtilisateurParent).c_str();
+        (u.zrUtilisateurParent() ? u.zrUtilisateurParent()->GetNom() : u.NomUtilisateurParent).c_str();
     element.append_child("IsGroupe").text() = u.IsGroupe ? "True" : "False";
     element.append_child("Mail").text() = u.Email.c_str();
+    for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
+      element.append_child(info.element).text() = u.GetDroitCrypte(info.droit).c_str();
   }
   std::error_code ec;
   fs::create_directories(GetCheminKernfold(), ec);
@@ -493,8 +504,6 @@ void TzrProjet::ChargerTableCorrespondanceList(bool) {
 void TzrProjet::ChargerDossierDiffuseList() {}
 
 void TzrProjet::ChargerLangue() {}
-
-void TzrProjet::EnvoyerMessageServer(const std::string&) {}
 
 void TzrProjet::ChargerConnexionList(const std::string& aCompteurProjet, bool aIsChargerAvecUtilisateur,
                                      bool aIsServeurCrypte, const TGererErreurChargement& aGererErreurChargement,
@@ -566,8 +575,8 @@ void TzrProjet::ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateu
     // From now on the project keeps its user alone.
     TzrUtilisateur* utilisateur = FzrUtilisateur;
     utilisateur->NomUtilisateurParent =
-        utilisateur->zrUtilisateurParent ? utilisateur->zrUtilisateurParent->GetNom() : std::string();
-    utilisateur->zrUtilisateurParent = nullptr;
+        utilisateur->zrUtilisateurParent() ? utilisateur->zrUtilisateurParent()->GetNom() : std::string();
+    utilisateur->SetzrUtilisateurParent(nullptr);
     for (std::size_t i = FzrUtilisateurList->Count(); i-- > 0;) {
       TzrUtilisateur* autre = FzrUtilisateurList->GetItem(i);
       if (autre != utilisateur) autre->Supprimer();

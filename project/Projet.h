@@ -31,7 +31,10 @@ namespace vantelo {
 class SettingsIni;
 class TfAccueil;
 class TzrChargerConnexionList;
+class ITransport;
+class TzrClientTCP;
 class TzrDossierDiffuseList;
+enum class TDemandeUtilisateurList;
 class TzrGestionPassword;
 class TzrLogin;
 class TzrProjet;
@@ -216,6 +219,34 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   static bool ClassSupprimerDossier(TzrLogin* aLogin, IProjetServices* aProjet, const std::string& aChemin,
                                     const std::string& aNomDossier);
 
+  // ---- Project server (client side; see project/ProtocoleServeur.h) ----
+  // Tells the server which user the client works as (login cTCPIP or cReseauTCPIP).
+  void EnvoyerInfoUser(const std::string& aNomUtilisateur);
+  // The users document: the local file for a file-share login, else received from the server
+  // (decoded, in mode eNormal). A user given asks for his filters; when the whole document is to
+  // be saved the record holds only the transfer mode.
+  TChargementInfo GetFichierUtilisateurList(const std::string& aUtilisateur, TDemandeUtilisateurList aDemande);
+  // The settings ini, the same way.
+  TChargementInfo GetFichierIntakeIni();
+
+  // ---- Project server (server side) ----
+  // Serves one client connection: its transport, the transfer mode and whether the client reads
+  // the transfer-mode line.
+  void SetServer(ITransport* aThreadServeur, TEnvoiType aEnvoiType, bool aIsAccepteCryptedCompressed);
+  // Sends a project file to the served client: the transfer-mode line first when the client
+  // reads it, then the document as ClassEnvoyerStreamServerXML.
+  void EnvoyerStreamServerXML(const std::string& aFichier, bool aIsCrypte, bool aIsTailleString,
+                              bool aIsCompatible5704, bool aIsUnicode, int aTemporisationEnvoiFichier,
+                              const std::string& aUtilisateurUnique);
+  // Sends a file as an XML document: after the delay (seconds), loaded, stripped of "Generation"
+  // and "T3" for older clients, filtered to one user's element when one is named, coded by the
+  // mode when aIsCrypte, preceded by its size (a decimal line, or 8 bytes in network order, 4 for
+  // the ANSI enciphered form). A missing file is sent empty.
+  static void ClassEnvoyerStreamServerXML(ITransport* aThread, TEnvoiType aEnvoiType, const std::string& aFichier,
+                                          bool aIsCrypte, bool aIsTailleString, bool aIsCompatible5704,
+                                          bool aIsUnicode, bool aIsProjetUnicode, int aTemporisationEnvoiFichier,
+                                          const std::string& aUtilisateurUnique);
+
   // ---- IProjetServices ----
   std::string CheminKernfold() const override { return GetCheminKernfold(); }
   bool GetIsSVN() const override { return FIsSVN; }
@@ -284,6 +315,8 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
 
  private:
   void LibererUtilisateurs();
+  // The login's client, connected, with the login proved for this project in secured mode.
+  TzrClientTCP& ClientServeur();
 
   TzrLogin* FzrLogin;
   TzrProjetList* FProjetList;
@@ -293,6 +326,7 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   bool FIsUnicodeCharged = false;
   TEnvoiType FEnvoiType = eCrypted;
   bool FIsClientAccepteCryptedCompressed = false;
+  ITransport* FThreadServeur = nullptr;
   std::unique_ptr<TzrConnexionList> FzrConnSourceList;
   TzrConnexion* FzrConnDW = nullptr;
   std::unique_ptr<TzrUtilisateurList> FzrUtilisateurList;

@@ -4,18 +4,53 @@
 // the enciphered password forms, the scrambled rights, filters and allowed models join these
 // classes with the users module.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/Permission.h"
 #include "core/StringList.h"
+#include "model/Filtre.h"
 #include "model/OwnerFiltre.h"
 
 namespace vantelo {
 
 class TzrUtilisateurList;
 
-class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur {
+// The rights of a user or group, in the order they are stored and written.
+enum class TDroitUtilisateur {
+  Data,
+  Builder,
+  Viewer,
+  Messenger,
+  Page,
+  Center,
+  GestionModele,
+  GestionUtilisateur,
+  GestionPassword,
+  ConstructionViewer,
+};
+inline constexpr std::size_t kNombreDroits = 10;
+
+struct DroitUtilisateurInfo {
+  TDroitUtilisateur droit;
+  // The element of the users document.
+  const char* element;
+  // The word in the stored text.
+  const char* mot;
+  // The value of a missing element in a document without "Version".
+  bool defautSansVersion;
+  // The name at the automation interface.
+  const char* nomAutomation;
+};
+
+// The table of the ten rights, in stored order.
+const std::array<DroitUtilisateurInfo, kNombreDroits>& DroitsUtilisateur();
+
+class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur, public IUserAttributes {
  public:
   // An entry of aOwner (the project) named aNom, in aList (the caller adds it).
   TzrUtilisateur(TzrComponent* aOwner, TzrUtilisateurList* aList, TzrUtilisateur* aParent, const std::string& aNom,
@@ -31,22 +66,95 @@ class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur {
   std::string MotDePasseClair;
   bool IsFromActiveDirectory = false;
   bool IsComWeb = false;
-  TzrUtilisateur* zrUtilisateurParent = nullptr;
+  TzrUtilisateur* zrUtilisateurParent() const { return FzrUtilisateurParent; }
+  void SetzrUtilisateurParent(TzrUtilisateur* aParent);
   // The parent's name kept by a project that holds this user alone.
   std::string NomUtilisateurParent;
   // name=value attributes; "LOGIN" holds the entry's own name.
   StringList AttributList;
 
-  // The rights.
-  bool IsData = false;
-  bool IsBuilder = true;
-  bool IsViewer = true;
-  bool IsMessenger = true;
-  bool IsPage = false;
-  bool IsCenter = true;
-  bool IsGestionModele = false;
-  bool IsGestionUtilisateur = false;
-  bool IsGestionPassword = false;
+  // IUserAttributes
+  bool GetIsComWeb() const override { return IsComWeb; }
+  const StringList& GetAttributList() const override { return AttributList; }
+  const IUserAttributes* GetzrUtilisateurParent() const override { return FzrUtilisateurParent; }
+
+  // The group tree, over the owning list. Count: the direct members, the list's first entry (the
+  // administrator) never counting; GetItem: the aIndex-th direct member in list order, nullptr
+  // when none; IndexDsGroupeParent: the position among the parent's members, -1 when absent, or
+  // without a parent the number of parentless entries before this one.
+  int Count() const;
+  TzrUtilisateur* GetItem(int aIndex) const;
+  int IndexDsGroupeParent() const;
+  // True when aUtilisateur is the parent, grand-parent, ... of this entry (never for itself).
+  bool IsDescendantDe(const TzrUtilisateur* aUtilisateur) const;
+  // Fills each attribute the entry leaves empty from the nearest ancestor that has a value.
+  void RecupererAttributParent();
+
+  // True when the text holds an address anywhere in it (the match is not anchored).
+  static bool ClassIsEmailValide(std::string_view aEmail);
+  // A new GUID: 36 characters, upper-case hexadecimal digits and hyphens, no braces.
+  static std::string ClassCreerGUID();
+
+  // The ten rights, each held only in its scrambled form (see TDroitUtilisateur).
+  bool GetDroit(TDroitUtilisateur aDroit) const;
+  void SetDroit(TDroitUtilisateur aDroit, bool aValeur);
+  // The stored form of a right, as the users document keeps it.
+  const std::string& GetDroitCrypte(TDroitUtilisateur aDroit) const;
+  void SetDroitCrypte(TDroitUtilisateur aDroit, const std::string& aTexte);
+
+  bool GetIsData() const { return GetDroit(TDroitUtilisateur::Data); }
+  bool GetIsBuilder() const { return GetDroit(TDroitUtilisateur::Builder); }
+  bool GetIsViewer() const { return GetDroit(TDroitUtilisateur::Viewer); }
+  bool GetIsMessenger() const { return GetDroit(TDroitUtilisateur::Messenger); }
+  bool GetIsPage() const { return GetDroit(TDroitUtilisateur::Page); }
+  bool GetIsCenter() const { return GetDroit(TDroitUtilisateur::Center); }
+  bool GetIsGestionModele() const { return GetDroit(TDroitUtilisateur::GestionModele); }
+  bool GetIsGestionUtilisateur() const { return GetDroit(TDroitUtilisateur::GestionUtilisateur); }
+  bool GetIsGestionPassword() const { return GetDroit(TDroitUtilisateur::GestionPassword); }
+  bool GetIsConstructionViewer() const { return GetDroit(TDroitUtilisateur::ConstructionViewer); }
+  void SetIsData(bool aValeur) { SetDroit(TDroitUtilisateur::Data, aValeur); }
+  void SetIsBuilder(bool aValeur) { SetDroit(TDroitUtilisateur::Builder, aValeur); }
+  void SetIsViewer(bool aValeur) { SetDroit(TDroitUtilisateur::Viewer, aValeur); }
+  void SetIsMessenger(bool aValeur) { SetDroit(TDroitUtilisateur::Messenger, aValeur); }
+  void SetIsPage(bool aValeur) { SetDroit(TDroitUtilisateur::Page, aValeur); }
+  void SetIsCenter(bool aValeur) { SetDroit(TDroitUtilisateur::Center, aValeur); }
+  void SetIsGestionModele(bool aValeur) { SetDroit(TDroitUtilisateur::GestionModele, aValeur); }
+  void SetIsGestionUtilisateur(bool aValeur) { SetDroit(TDroitUtilisateur::GestionUtilisateur, aValeur); }
+  void SetIsGestionPassword(bool aValeur) { SetDroit(TDroitUtilisateur::GestionPassword, aValeur); }
+  void SetIsConstructionViewer(bool aValeur) { SetDroit(TDroitUtilisateur::ConstructionViewer, aValeur); }
+
+  // The same reads and writes on a given user.
+  static bool ClassGetIsData(const TzrUtilisateur* aU) { return aU->GetIsData(); }
+  static bool ClassGetIsBuilder(const TzrUtilisateur* aU) { return aU->GetIsBuilder(); }
+  static bool ClassGetIsViewer(const TzrUtilisateur* aU) { return aU->GetIsViewer(); }
+  static bool ClassGetIsMessenger(const TzrUtilisateur* aU) { return aU->GetIsMessenger(); }
+  static bool ClassGetIsPage(const TzrUtilisateur* aU) { return aU->GetIsPage(); }
+  static bool ClassGetIsCenter(const TzrUtilisateur* aU) { return aU->GetIsCenter(); }
+  static bool ClassGetIsGestionModele(const TzrUtilisateur* aU) { return aU->GetIsGestionModele(); }
+  static bool ClassGetIsGestionUtilisateur(const TzrUtilisateur* aU) { return aU->GetIsGestionUtilisateur(); }
+  static bool ClassGetIsGestionPassword(const TzrUtilisateur* aU) { return aU->GetIsGestionPassword(); }
+  static bool ClassGetIsConstructionViewer(const TzrUtilisateur* aU) { return aU->GetIsConstructionViewer(); }
+  static void ClassSetIsData(TzrUtilisateur* aU, bool aValeur) { aU->SetIsData(aValeur); }
+  static void ClassSetIsBuilder(TzrUtilisateur* aU, bool aValeur) { aU->SetIsBuilder(aValeur); }
+  static void ClassSetIsViewer(TzrUtilisateur* aU, bool aValeur) { aU->SetIsViewer(aValeur); }
+  static void ClassSetIsMessenger(TzrUtilisateur* aU, bool aValeur) { aU->SetIsMessenger(aValeur); }
+  static void ClassSetIsPage(TzrUtilisateur* aU, bool aValeur) { aU->SetIsPage(aValeur); }
+  static void ClassSetIsCenter(TzrUtilisateur* aU, bool aValeur) { aU->SetIsCenter(aValeur); }
+  static void ClassSetIsGestionModele(TzrUtilisateur* aU, bool aValeur) { aU->SetIsGestionModele(aValeur); }
+  static void ClassSetIsGestionUtilisateur(TzrUtilisateur* aU, bool aValeur) { aU->SetIsGestionUtilisateur(aValeur); }
+  static void ClassSetIsGestionPassword(TzrUtilisateur* aU, bool aValeur) { aU->SetIsGestionPassword(aValeur); }
+  static void ClassSetIsConstructionViewer(TzrUtilisateur* aU, bool aValeur) { aU->SetIsConstructionViewer(aValeur); }
+
+  // The name as the rights test looks for it: ASCII letters lower-cased, then every code point
+  // other than 0-9 and a-z replaced by "z", as the scrambler does.
+  static std::string NomNormalise(std::string_view aNom);
+
+  // Renames the entry keeping its ten rights and its "LOGIN" attribute line in step.
+  void SetNom(const std::string& aNom) override;
+
+ private:
+  std::array<std::string, kNombreDroits> FDroitsCryptes;
+  TzrUtilisateur* FzrUtilisateurParent = nullptr;
 };
 
 class TzrUtilisateurList : public TzrList {
@@ -60,10 +168,23 @@ class TzrUtilisateurList : public TzrList {
   void MoveRecursif(TzrUtilisateur* aUtilisateur);
   std::string NomParDefaut(const std::type_info* aClass) const override;
 
+  // Direct members of aGroupe in list order (first entry included), and the parentless entries;
+  // kept in an index refreshed after any change of the list or of a parent.
+  const std::vector<TzrUtilisateur*>& Membres(const TzrUtilisateur* aGroupe) const;
+  // Called by an entry whose parent changed.
+  void InvaliderArbre() { ++FGenerationParents; }
+
   // Directory-login settings of the project.
   bool IsActiveDirectory = false;
   std::string NomDomaine;
   bool IsWinNT = false;
+
+ private:
+  void IndexerArbre() const;
+  mutable std::unordered_map<const TzrUtilisateur*, std::vector<TzrUtilisateur*>> FMembres;
+  mutable std::uint64_t FGenerationIndexItems = ~std::uint64_t{0};
+  mutable std::uint64_t FGenerationIndexParents = 0;
+  std::uint64_t FGenerationParents = 1;
 };
 
 }  // namespace vantelo

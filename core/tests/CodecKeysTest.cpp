@@ -48,6 +48,7 @@ int Refuse(const char* aValeur) {
   try {
     CleChiffrementDES();
     CleBrouillage();
+    CleVerrou();
     return 1;
   } catch (const ExceptionDetail& e) {
     return e.Message() == Msg(strrs_CleInstallationMalFormee, aValeur, CleRegistreParametre()) ? 0 : 2;
@@ -59,8 +60,12 @@ TEST(CodecKeysTest, SetValuesAreTakenAndMalformedOnesAreErrors) {
               Ecrire([](Registry& r) {
                 r.WriteBinary("CleChiffrement", {1, 2, 3, 4, 5, 6, 7, 8});
                 r.WriteString("CleBrouillage", "ABCDEFGHIJKLMNO");
+                r.WriteString("CleVerrou", std::string(50, 'k'));
               });
-              return CleChiffrementDES() == CleDES{1, 2, 3, 4, 5, 6, 7, 8} && CleBrouillage() == "ABCDEFGHIJKLMNO" ? 0 : 1;
+              return CleChiffrementDES() == CleDES{1, 2, 3, 4, 5, 6, 7, 8} && CleBrouillage() == "ABCDEFGHIJKLMNO" &&
+                             CleVerrou() == std::string(50, 'k')
+                         ? 0
+                         : 1;
             }),
             0);
   struct Cas {
@@ -74,6 +79,8 @@ TEST(CodecKeysTest, SetValuesAreTakenAndMalformedOnesAreErrors) {
       {"scrambler of 14 letters", [](Registry& r) { r.WriteString("CleBrouillage", "ABCDEFGHIJKLMN"); }, "CleBrouillage"},
       {"scrambler in lower case", [](Registry& r) { r.WriteString("CleBrouillage", "abcdefghijklmno"); }, "CleBrouillage"},
       {"scrambler as integer", [](Registry& r) { r.WriteInteger("CleBrouillage", 15); }, "CleBrouillage"},
+      {"rights key of 49 letters", [](Registry& r) { r.WriteString("CleVerrou", std::string(49, 'a')); }, "CleVerrou"},
+      {"rights key in upper case", [](Registry& r) { r.WriteString("CleVerrou", std::string(50, 'A')); }, "CleVerrou"},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(DansUnProcessus([&] {

@@ -39,7 +39,7 @@ objdump -p "$lib/libVanteloSDK.so.$version" | grep "SONAME *libVanteloSDK.so.${v
 [[ -f "$lib/cmake/VanteloSDK/VanteloSDKConfig.cmake" ]] || fail "CMake package"
 inc="$prefix/include/vantelo"
 [[ -f "$inc/model/Modele.h" || -n "$(find "$inc/model" -name Modele.h)" ]] || fail "public headers"
-for internal in FormuleInterne.h BackendSupport.h NativeDriver.h; do
+for internal in FormuleInterne.h ClasseurInterne.h BackendSupport.h NativeDriver.h; do
   [[ -z "$(find "$inc" -name "$internal")" ]] || fail "internal header $internal installed"
 done
 [[ -z "$(find "$inc" -path '*/tests/*')" ]] || fail "test headers installed"

@@ -418,7 +418,7 @@ TEST_F(ModeleCore, TablesJoinsAndSubQueriesSurviveSaveAndLoad) {
   ScopedProduit data(pData);
   TzrTable* a = Table("Clients", "C");
   TzrTable* b = Table("Commandes", "O");
-  a->zrVisuelTable()->SetValeur("Largeur", "120");
+  a->zrVisuelTable()->SetLargeur(120);
   a->zrVisuelTable()->SetHaut(40);
   Joindre(Colonne(a, "Id"), Colonne(b, "ClientId"), tjDroite);
   auto* requete = new TzrRequete(modele, modele->zrRequeteList(), "R");
@@ -433,7 +433,7 @@ TEST_F(ModeleCore, TablesJoinsAndSubQueriesSurviveSaveAndLoad) {
   const TzrTable* c = relu->zrTableList()->GetByAlias("C");
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->GetNom(), "Clients");
-  EXPECT_EQ(c->zrVisuelTable()->Valeur("Largeur"), "120");
+  EXPECT_EQ(c->zrVisuelTable()->Largeur(), 120);
   EXPECT_EQ(c->zrVisuelTable()->Haut(), 40);
   ASSERT_EQ(relu->zrJointureList()->Count(), 1u);
   EXPECT_EQ(relu->zrJointureList()->GetItem(0)->TypeJointure(), tjDroite);

@@ -204,24 +204,24 @@ TEST_F(ProjetTest, CreatedUsersTakeTheirRightsFromTheirParent) {
   auto projet = Projet(Kernfold("Ventes"));
   TzrUtilisateur* admin = projet->AjouterAdmin();
   EXPECT_TRUE(admin->IsAdmin());
-  EXPECT_TRUE(admin->IsData && admin->IsGestionPassword);
-  EXPECT_FALSE(admin->IsPage);
+  // The administrator holds every right whatever is stored.
+  EXPECT_TRUE(admin->GetIsData() && admin->GetIsGestionPassword() && admin->GetIsPage());
 
   TzrUtilisateur* groupe = projet->CreerUtilisateur(true, "", "", "", impCSV, admin);
   ASSERT_NE(groupe, nullptr);
   EXPECT_EQ(groupe->GetNom(), "GroupeUtilisateur");
   EXPECT_EQ(groupe->AttributList.Values("LOGIN"), "GroupeUtilisateur");
-  EXPECT_FALSE(groupe->IsData);
-  EXPECT_TRUE(groupe->IsBuilder && groupe->IsPage && groupe->IsCenter);
-  EXPECT_FALSE(groupe->IsGestionUtilisateur);
-  groupe->IsData = true;
+  EXPECT_FALSE(groupe->GetIsData());
+  EXPECT_TRUE(groupe->GetIsBuilder() && groupe->GetIsPage() && groupe->GetIsCenter());
+  EXPECT_FALSE(groupe->GetIsGestionUtilisateur());
+  groupe->SetIsData(true);
 
   TzrUtilisateur* membre = projet->CreerUtilisateur(false, "", "", "m@x.fr", impAucun, groupe);
   ASSERT_NE(membre, nullptr);
   EXPECT_EQ(ui->controleurs, std::vector<std::string>{"TfUtilisateurProp"});
   EXPECT_EQ(membre->GetNom(), "Utilisateur");
-  EXPECT_TRUE(membre->IsData);
-  EXPECT_EQ(membre->zrUtilisateurParent, groupe);
+  EXPECT_TRUE(membre->GetIsData());
+  EXPECT_EQ(membre->zrUtilisateurParent(), groupe);
   TzrUtilisateurList& liste = *projet->zrUtilisateurList();
   ASSERT_EQ(liste.Count(), 3u);
   EXPECT_EQ(liste.GetItem(0), admin);
@@ -237,8 +237,8 @@ TEST_F(ProjetTest, CreatedUsersTakeTheirRightsFromTheirParent) {
   {
     testing::ScopedProduitType page(pPage);
     TzrUtilisateur* p = projet->CreerUtilisateur(false, "page", "", "", impCSV, admin);
-    EXPECT_TRUE(p->IsCenter);
-    EXPECT_FALSE(p->IsBuilder || p->IsViewer || p->IsData || p->IsPage);
+    EXPECT_TRUE(p->GetIsCenter());
+    EXPECT_FALSE(p->GetIsBuilder() || p->GetIsViewer() || p->GetIsData() || p->GetIsPage());
   }
 
   // A user created by hand and not confirmed is not created.
@@ -277,7 +277,7 @@ TEST_F(ProjetTest, UsersDocumentRoundTripForANewProject) {
   ASSERT_EQ(relu->zrUtilisateurList()->Count(), 2u);
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(0)->MotDePasseClair, "secret");
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->Email, "j@x.fr");
-  EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->zrUtilisateurParent, relu->zrUtilisateurList()->GetItem(0));
+  EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->zrUtilisateurParent(), relu->zrUtilisateurList()->GetItem(0));
   // A document that cannot be read leaves an empty list, without raising.
   WriteFileText(kernfold + "Utilisateur.inf", "<TzrUtilisateurList><");
   EXPECT_FALSE(relu->ChargerUtilisateurList(true, false));
@@ -365,7 +365,7 @@ TEST_F(ChargerToutTest, OneUserLoadOfBuilderAndViewerKeepsTheUserAlone) {
     }
     EXPECT_EQ(projet->zrUtilisateurList(), nullptr);
     EXPECT_EQ(jean->NomUtilisateurParent, "Admin");
-    EXPECT_EQ(jean->zrUtilisateurParent, nullptr);
+    EXPECT_EQ(jean->zrUtilisateurParent(), nullptr);
     EXPECT_EQ(jean->List(), nullptr);
     EXPECT_EQ(projet->zrTableCorresList()->Count(), 0u);
   }

@@ -73,10 +73,10 @@ int main(int argc, char** argv) {
   return resultat;
 }
 
-// GLib keeps a few blocks for the life of the process (allocated for the toolkit's platform
-// services); they are not ours to free.
-// This program checks the choice of service only; the library's own leaks are the other suites'
-// business (its journal sink, set as it loads, is reported here once its file is gone).
+// GLib, the toolkit and fontconfig keep a few blocks for the life of the process; they are not ours
+// to free. The library's
+// own blocks are checked here too: what it sets as it loads lives in function-local statics whose
+// destructors run at exit, before the leak check.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libglib-2.0.so\nleak:libVanteloSDK.so\nleak:libQt6\nleak:libfontconfig\n";
+  return "leak:libglib-2.0.so\nleak:libQt6\nleak:libfontconfig\n";
 }

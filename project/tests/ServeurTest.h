@@ -1,0 +1,315 @@
+#pragma once
+// A project server for tests: in-process, on loopback, on an ephemeral port, serving the projects
+// of a folder by name through the project's server-side operations. It can be told to misbehave
+// on the next document or reply (the fault table), and to speak TLS with certificates made at
+// test time by the openssl program.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Codec.h"
+#include "core/Constants.h"
+#include "core/TextCipher.h"
+#include "core/tests/support/TestSupport.h"
+#include "project/ClientTCP.h"
+#include "project/ProjetEdition.h"
+#include "project/ProtocoleServeur.h"
+
+namespace vantelo::testing {
+
+// Certificates made once per test program: an authority that signs a server certificate for
+// 127.0.0.1, ::1 and localhost, and a second authority that signs nothing of ours.
+struct CertificatsTest {
+  std::filesystem::path Dossier;
+  std::string CA, AutreCA, Certificat, Cle;
+  bool Ok = false;
+
+  static const CertificatsTest& Instance() {
+    static const CertificatsTest instance = Creer();
+    return instance;
+  }
+
+ private:
+  static CertificatsTest Creer() {
+    CertificatsTest c;
+    c.Dossier = std::filesystem::temp_directory_path() / ("vantelo-cert-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(c.Dossier);
+    const std::string d = c.Dossier.string() + "/";
+    {
+      std::ofstream ext(d + "ext.cnf");
+      ext << "subjectAltName=IP:127.0.0.1,IP:::1,DNS:localhost\n";
+    }
+    const std::string cle = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes ";
+    const std::string commande =
+        "cd '" + d + "' && openssl req -x509" + cle + "-keyout ca.key -out ca.pem -days 2 -subj /CN=TestCA" +
+        " && openssl req -x509" + cle + "-keyout autre.key -out autre.pem -days 2 -subj /CN=AutreCA" +
+        " && openssl req" + cle + "-keyout srv.key -out srv.csr -subj /CN=localhost" +
+        " && openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2"
+        " -extfile ext.cnf >/dev/null 2>&1";
+    c.Ok = std::system((commande + " >/dev/null 2>&1").c_str()) == 0;
+    c.CA = d + "ca.pem";
+    c.AutreCA = d + "autre.pem";
+    c.Certificat = d + "srv.pem";
+    c.Cle = d + "srv.key";
+    return c;
+  }
+};
+
+// What the server does wrong on its next reply.
+enum class Panne {
+  Aucune,
+  Silence,              // no reply at all
+  ProjetInconnu,        // "ProjetInconnu" for a known project
+  UserInconnu,          // the user named is refused
+  MessageInconnuBrut,   // an older server's clear "MessageInconnu"
+  TailleNonNombre,      // a size line that is no number
+  FluxCourt,            // fewer bytes than announced, then the connection closes
+  TailleExcessive,      // a size above the client's bound
+  DocumentIndecodable,  // bytes that do not decode in the mode
+};
+
+class ServeurTest {
+ public:
+  // aIsTLS: secured mode (the certificates of CertificatsTest); aIsIPv6: listens on ::1.
+  ServeurTest(std::filesystem::path aDossierProjets, bool aIsTLS, bool aIsIPv6 = false)
+      : FDossier(std::move(aDossierProjets)), FIsTLS(aIsTLS) {
+    FEcoute = ::socket(aIsIPv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int un = 1;
+    setsockopt(FEcoute, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
+    if (aIsIPv6) {
+      sockaddr_in6 a{};
+      a.sin6_family = AF_INET6;
+      a.sin6_addr = in6addr_loopback;
+      FOk = ::bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    } else {
+      sockaddr_in a{};
+      a.sin_family = AF_INET;
+      a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      FOk = ::bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    FOk = FOk && ::listen(FEcoute, 4) == 0;
+    sockaddr_storage adresse{};
+    socklen_t longueur = sizeof adresse;
+    getsockname(FEcoute, reinterpret_cast<sockaddr*>(&adresse), &longueur);
+    FPort = ntohs(adresse.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&adresse)->sin6_port
+                                                : reinterpret_cast<sockaddr_in*>(&adresse)->sin_port);
+    if (FOk) FFil = std::thread([this] { Accepter(); });
+  }
+  ~ServeurTest() {
+    FArret = true;
+    ::shutdown(FEcoute, SHUT_RDWR);
+    if (FFil.joinable()) FFil.join();
+    {
+      std::lock_guard<std::mutex> verrou(FMutex);
+      for (int fd : FClients) ::shutdown(fd, SHUT_RDWR);
+    }
+    for (std::thread& fil : FFilsClients) fil.join();
+    ::close(FEcoute);
+  }
+  bool Ok() const { return FOk; }
+  std::uint16_t Port() const { return FPort; }
+
+  // The settings of the next connections and replies.
+  std::atomic<Panne> ProchainePanne{Panne::Aucune};
+  std::atomic<TEnvoiType> Mode{eNormal};
+  // The logins accepted: "projet/user/password".
+  std::set<std::string> Logins;
+  // The commands received, in order (the command words only).
+  std::vector<std::string> Commandes() {
+    std::lock_guard<std::mutex> verrou(FMutex);
+    return FCommandes;
+  }
+  // The size the server claims for TailleExcessive: a valid 32-bit size, above the client's bound.
+  static constexpr std::uint64_t kTailleExcessive = 0x7fffffff;
+
+ private:
+  void Accepter() {
+    while (!FArret) {
+      const int fd = ::accept4(FEcoute, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) return;
+      std::lock_guard<std::mutex> verrou(FMutex);
+      FClients.insert(fd);
+      FFilsClients.emplace_back([this, fd] { Connexion(fd); });
+    }
+  }
+
+  // One client connection, on its own thread.
+  void Connexion(int fd) {
+    try {
+      auto socket = std::make_unique<TransportSocket>(fd, 5000);
+      std::unique_ptr<ITransport> transport;
+      if (FIsTLS) {
+        const auto& c = CertificatsTest::Instance();
+        transport = TransportTLS::Serveur(std::move(socket), c.Certificat, c.Cle);
+      } else {
+        transport = std::move(socket);
+      }
+      Servir(*transport, fd);
+    } catch (const std::exception&) {
+      // The client went away or failed the handshake.
+    }
+    std::lock_guard<std::mutex> verrou(FMutex);
+    FClients.erase(fd);
+  }
+
+  Panne PrendrePanne() { return ProchainePanne.exchange(Panne::Aucune); }
+
+  void Mot(ITransport& t, const char* aMot) { EcrireLigneServeur(t, ClassCrypter(aMot, false)); }
+
+  // A project folder: one file-name component under the served folder.
+  std::filesystem::path Dossier(const std::string& aNom) const {
+    if (aNom.empty() || aNom == "." || aNom == ".." || aNom.find('/') != std::string::npos ||
+        aNom.find('\\') != std::string::npos || aNom.find('\0') != std::string::npos)
+      return {};
+    std::error_code ec;
+    const auto chemin = FDossier / aNom;
+    return std::filesystem::is_directory(chemin, ec) ? chemin : std::filesystem::path();
+  }
+
+  void Servir(ITransport& t, int fd) {
+    LecteurCanal lecteur(t, 1 << 16, 1 << 20);
+    TzrSessionServeur session;
+    for (;;) {
+      const std::string brute = lecteur.LireLigne();
+      if (brute.empty()) {
+        if (lecteur.IsDelaiDepasse() && !FArret) continue;
+        return;
+      }
+      std::string commande;
+      try {
+        commande = ClassDecrypter(brute, false);
+      } catch (const std::exception&) {
+        EcrireLigneServeur(t, "MessageInconnu");
+        continue;
+      }
+      {
+        std::lock_guard<std::mutex> verrou(FMutex);
+        FCommandes.push_back(commande);
+      }
+      if (commande == "PreuveLogin") {
+        session.TraiterPreuveLogin(lecteur, t,
+                                   [this](const std::string& p, const std::string& u, const std::string& m) {
+                                     return !Dossier(p).empty() && Logins.count(p + "/" + u + "/" + m) != 0;
+                                   });
+        continue;
+      }
+      static const std::set<std::string> connues = {"IsProjetUnicode",
+                                                    "UserProjet_CC",
+                                                    "ChargerNomUtilisateurListProjet_CC",
+                                                    "ChargerNomUtilisateurListSauver_CC",
+                                                    "ChargerNomUtilisateurListSauverGestionComplete",
+                                                    "ChargerFiltre_CC",
+                                                    "ChargerIntakeIni_CC"};
+      if (!connues.count(commande)) {
+        Mot(t, "MessageInconnu");
+        continue;
+      }
+      std::string nomProjet;
+      try {
+        nomProjet = ClassDecrypter(lecteur.LireLigne(), true);
+      } catch (const std::exception&) {
+        return;
+      }
+      const Panne panne = PrendrePanne();
+      if (panne == Panne::Silence) continue;
+      if (panne == Panne::MessageInconnuBrut) {
+        EcrireLigneServeur(t, "MessageInconnu");
+        continue;
+      }
+      const auto dossier = Dossier(nomProjet);
+      if (dossier.empty() || panne == Panne::ProjetInconnu || (FIsTLS && !session.IsProuve(nomProjet))) {
+        Mot(t, "ProjetInconnu");
+        continue;
+      }
+      TzrProjetData projet(nullptr, nullptr, nullptr, nomProjet, dossier.string());
+      projet.SetServer(&t, Mode.load(), true);
+      Mot(t, "ProjetReconnu");
+      // The user a command names must be the one proved (or the login's own in compatible mode).
+      auto userAccepte = [&](const std::string& u) {
+        return panne != Panne::UserInconnu && (!FIsTLS || u == session.Utilisateur(nomProjet));
+      };
+      if (commande == "IsProjetUnicode") {
+        EcrireLigneServeur(t, ClassCrypter(projet.GetIsUnicodePropriete() ? "True" : "False", true));
+      } else if (commande == "UserProjet_CC") {
+        const std::string user = ClassDecrypter(lecteur.LireLigne(), true);
+        if (userAccepte(user)) {
+          Mot(t, "UserReconnu");
+        } else {
+          Mot(t, "UserInconnu");
+          EcrireLigneServeur(t, user);
+        }
+      } else if (commande == "ChargerIntakeIni_CC") {
+        EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+        std::ifstream in(projet.FichierIniIntake(), std::ios::binary);
+        std::string contenu((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EnvoyerDocument(t, fd, EncodeForTransfer(contenu, Mode.load(), false), panne);
+      } else {
+        std::string filtre;
+        if (commande == "ChargerFiltre_CC") {
+          filtre = ClassDecrypter(lecteur.LireLigne(), true);
+          if (!userAccepte(filtre)) {
+            Mot(t, "UserInconnu");
+            continue;
+          }
+        } else if (panne == Panne::UserInconnu) {
+          Mot(t, "UserInconnu");
+          continue;
+        }
+        if (commande == "ChargerNomUtilisateurListSauverGestionComplete") {
+          EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+          continue;
+        }
+        if (panne == Panne::Aucune) {
+          projet.EnvoyerStreamServerXML(projet.CheminUtilisateur(), true, true, false, true, 0, filtre);
+        } else {
+          EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+          EnvoyerDocument(t, fd, EncodeForTransfer("<TzrUtilisateurList/>", Mode.load(), true), panne);
+        }
+      }
+    }
+  }
+
+  // A size line and the bytes, spoilt as the fault says.
+  void EnvoyerDocument(ITransport& t, int fd, const std::string& aDocument, Panne aPanne) {
+    switch (aPanne) {
+      case Panne::TailleNonNombre: EcrireLigneServeur(t, "Accès refusé"); return;
+      case Panne::TailleExcessive: EcrireLigneServeur(t, std::to_string(kTailleExcessive)); return;
+      case Panne::FluxCourt:
+        EcrireLigneServeur(t, std::to_string(aDocument.size() + 10));
+        t.Ecrire(aDocument);
+        ::shutdown(fd, SHUT_RDWR);
+        return;
+      case Panne::DocumentIndecodable:
+        EcrireLigneServeur(t, "12");
+        t.Ecrire("%%%%%%%%%%%%");
+        return;
+      default: EcrireLigneServeur(t, std::to_string(aDocument.size())); t.Ecrire(aDocument);
+    }
+  }
+
+  std::filesystem::path FDossier;
+  bool FIsTLS;
+  int FEcoute = -1;
+  std::set<int> FClients;
+  std::vector<std::thread> FFilsClients;
+  bool FOk = false;
+  std::uint16_t FPort = 0;
+  std::atomic<bool> FArret{false};
+  std::mutex FMutex;
+  std::vector<std::string> FCommandes;
+  std::thread FFil;
+};
+
+}  // namespace vantelo::testing

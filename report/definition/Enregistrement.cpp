@@ -1,0 +1,611 @@
+#include "report/definition/Enregistrement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "core/Editeur.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/StringList.h"
+#include "core/TextHelpers.h"
+#include "report/definition/ChampReport.h"
+#include "report/definition/FormatCellule.h"
+#include "report/definition/Report.h"
+
+namespace vantelo {
+
+namespace {
+
+bool IsBlancVirgule(char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; }
+
+// Checks the quoting of a record's comma text before the platform reader splits it: that reader
+// silently runs an unterminated quote to the end and glues text after a closing quote to the next
+// entry, which would shift every following value of the record.
+void VerifierTexteVirgule(std::string_view aTexte) {
+  std::size_t p = 0;
+  const std::size_t n = aTexte.size();
+  while (p < n) {
+    while (p < n && IsBlancVirgule(aTexte[p])) ++p;
+    if (p >= n) break;
+    if (aTexte[p] == '"') {
+      const std::size_t debut = p;
+      ++p;
+      bool ferme = false;
+      while (p < n) {
+        if (aTexte[p] == '"') {
+          if (p + 1 < n && aTexte[p + 1] == '"') {
+            p += 2;
+            continue;
+          }
+          ++p;
+          ferme = true;
+          break;
+        }
+        ++p;
+      }
+      if (!ferme) {
+        throw ExceptionDetail("Texte d'enregistrement mal formé : guillemet ouvert à la position " +
+                                  std::to_string(debut + 1) + " jamais fermé",
+                              std::string(aTexte));
+      }
+      while (p < n && IsBlancVirgule(aTexte[p])) ++p;
+      if (p < n && aTexte[p] != ',') {
+        throw ExceptionDetail("Texte d'enregistrement mal formé : texte après le guillemet fermant à la position " +
+                                  std::to_string(p + 1),
+                              std::string(aTexte));
+      }
+    } else {
+      while (p < n && !IsBlancVirgule(aTexte[p]) && aTexte[p] != ',') ++p;
+      while (p < n && IsBlancVirgule(aTexte[p])) ++p;
+    }
+    if (p < n && aTexte[p] == ',') ++p;
+  }
+}
+
+// Values of a running operation, read and written by the indicator's return type.
+std::optional<double> LireValeur(const std::string& aTexte, TChampType aType) {
+  if (aTexte.empty()) return std::nullopt;
+  const FormatSettings& regional = *FormatMachine();
+  switch (aType) {
+    case ftzrDateTime: return TryStrToDateTime(aTexte, regional);
+    case ftzrDate: return TryStrToDate(aTexte, regional);
+    case ftzrTime: return TryStrToTime(aTexte, regional);
+    default: return TryStrToFloat(aTexte, regional);
+  }
+}
+
+std::string EcrireValeur(double aValeur, TChampType aType) {
+  const FormatSettings& regional = *FormatMachine();
+  switch (aType) {
+    case ftzrDateTime: return DateTimeToStr(aValeur, regional);
+    case ftzrDate: return DateToStr(aValeur, regional);
+    case ftzrTime: return TimeToStr(aValeur, regional);
+    default: return FloatToStr(aValeur, regional);
+  }
+}
+
+// A symbol bound: "." and "," both stand for the decimal separator; "10%" is 0.1.
+std::optional<double> LireBorne(const std::string& aTexte) {
+  const std::string separateur = SeparateurDecimal();
+  std::string texte;
+  for (char c : aTexte) {
+    if (c == '.' || c == ',') {
+      texte += separateur;
+    } else {
+      texte.push_back(c);
+    }
+  }
+  const FormatSettings& regional = *FormatMachine();
+  const std::size_t pourcent = texte.find('%');
+  if (pourcent != std::string::npos) {
+    texte.erase(pourcent, 1);
+    std::optional<double> nombre = TryStrToFloat(texte, regional);
+    if (nombre) return *nombre / 100;
+    return std::nullopt;
+  }
+  return TryStrToFloat(texte, regional);
+}
+
+template <typename T>
+bool Tester(TOperateurAlerte aOperateur, const T& v, const T& b1, const T& b2) {
+  switch (aOperateur) {
+    case opaEgalA: return v == b1;
+    case opaDifferentDe: return !(v == b1);
+    case opaSuperieurA: return v > b1;
+    case opaSuperieurOuEgalA: return v >= b1;
+    case opaInferieurA: return v < b1;
+    case opaInferieurOuEgalA: return v <= b1;
+    case opaComprisEntre: return b1 <= v && v <= b2;
+    case opaNonComprisEntre: return v < b1 || v > b2;
+  }
+  return false;
+}
+
+bool TesterSymbole(const TzrAlerte& aCondition, const std::string& aValeur, const std::optional<double>& aNombre) {
+  const std::optional<double> borne1 = LireBorne(aCondition.ValeurNum1);
+  const std::optional<double> borne2 = LireBorne(aCondition.ValeurNum2);
+  const bool entre = aCondition.Operateur == opaComprisEntre || aCondition.Operateur == opaNonComprisEntre;
+  const bool textes = !aNombre || !borne1 || (entre && !borne2);
+  if (textes) return Tester(aCondition.Operateur, aValeur, aCondition.ValeurNum1, aCondition.ValeurNum2);
+  return Tester(aCondition.Operateur, *aNombre, borne1.value_or(0), borne2.value_or(0));
+}
+
+std::string Glyphe(TSymbole aSymbole, int aRang) {
+  switch (aSymbole) {
+    case sSmiley: return aRang == 1 ? "J" : aRang == 2 ? "L" : "K";
+    case sFleche: return aRang == 1 ? "\u00E6" : aRang == 2 ? "\u00E8" : "\u00E2";
+    case sFeu:
+      if (aRang == 1) return "\u00C5";
+      if (aRang == 2) return GetTypeTableur() == tExcel ? "\u02DC" : "\u00C2";
+      return "\u00C3";
+  }
+  return {};
+}
+
+}  // namespace
+
+// ---- TzrEnregistrement ----
+
+TzrEnregistrement::TzrEnregistrement(int aNbreArray, TzrEnregistrementList* aListe, TzrReport* aReport,
+                                     bool aIsCreerValeur)
+    : FReport(aReport != nullptr && aReport->zrReportFinal() != nullptr ? aReport->zrReportFinal() : aReport),
+      FzrEnregistrementList(aListe) {
+  FTableau.resize(static_cast<std::size_t>(std::max(aNbreArray, 0)));
+  if (aIsCreerValeur) {
+    for (auto& valeur : FTableau) valeur = std::make_unique<TzrValeur>();
+  }
+}
+
+TzrEnregistrement::TzrEnregistrement(std::string_view aTexte, TzrEnregistrementList* aListe, TzrReport* aReport)
+    : TzrEnregistrement(0, aListe, aReport, false) {
+  VerifierTexteVirgule(aTexte);
+  StringList entrees;
+  entrees.SetCommaText(aTexte);
+  FTableau.resize(entrees.Count());
+  for (std::size_t i = 0; i < entrees.Count(); ++i) {
+    FTableau[i] = std::make_unique<TzrValeur>();
+    AffecterValeur(static_cast<int>(i), entrees[i]);
+  }
+}
+
+std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Clone(TzrEnregistrementList* aNouvelleListe) {
+  auto clone = std::make_unique<TzrEnregistrement>(Taille(), aNouvelleListe, FReport, false);
+  clone->PlaceLigne = PlaceLigne;
+  clone->PlaceColonne = PlaceColonne;
+  for (std::size_t i = 0; i < FTableau.size(); ++i) {
+    if (FTableau[i]) clone->FTableau[i] = FTableau[i]->CopierValeur();
+  }
+  FzrEnregistrementClone = clone.get();
+  return clone;
+}
+
+void TzrEnregistrement::ChangerTaille(int aNouvelleTaille) {
+  FTableau.resize(static_cast<std::size_t>(std::max(aNouvelleTaille, 0)));
+}
+
+TzrValeur& TzrEnregistrement::Item(int aIndex) const {
+  if (aIndex < 0 || aIndex >= Taille()) {
+    throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " hors de l'enregistrement, qui a " +
+                          std::to_string(Taille()) + " valeurs");
+  }
+  if (!FTableau[aIndex]) {
+    throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " non remplie dans l'enregistrement");
+  }
+  return *FTableau[aIndex];
+}
+
+void TzrEnregistrement::SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur) {
+  if (aIndex < 0 || aIndex >= Taille()) {
+    throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " hors de l'enregistrement, qui a " +
+                          std::to_string(Taille()) + " valeurs");
+  }
+  FTableau[aIndex] = std::move(aValeur);
+}
+
+void TzrEnregistrement::AffecterValeur(int aIndex, const std::string& aValeur) {
+  if (aIndex >= 0 && aIndex < Taille() && !FTableau[aIndex]) FTableau[aIndex] = std::make_unique<TzrValeur>();
+  TzrValeur& valeur = Item(aIndex);
+  valeur.Valeur = aValeur;
+  valeur.ValeurBis = aValeur;
+}
+
+void TzrEnregistrement::AffecterValeur(int aIndex, const TzrEnregistrement& aEnregistrement, int bIndex) {
+  const TzrValeur& source = aEnregistrement.Item(bIndex == -1 ? aIndex : bIndex);
+  const std::string valeur = source.Valeur;
+  const std::string valeurBis = source.ValeurBis;
+  if (aIndex >= 0 && aIndex < Taille() && !FTableau[aIndex]) FTableau[aIndex] = std::make_unique<TzrValeur>();
+  TzrValeur& cible = Item(aIndex);
+  cible.Valeur = valeur;
+  cible.ValeurBis = valeurBis;
+}
+
+std::string TzrEnregistrement::Debug() const {
+  StringList liste;
+  for (const auto& valeur : FTableau) liste.Add(valeur ? valeur->Valeur : std::string());
+  return liste.CommaText();
+}
+
+std::string TzrEnregistrement::DebugBis() const {
+  StringList liste;
+  for (const auto& valeur : FTableau) liste.Add(valeur ? valeur->ValeurBis : std::string());
+  return liste.CommaText();
+}
+
+bool TzrEnregistrement::IsConformeModele(const TzrEnregistrement& aModele, int aNombreDimension) const {
+  for (int i = 0; i < aNombreDimension; ++i) {
+    if (aModele.GetValeur(i) == kValueAll && GetValeur(i) != kValueAll) return false;
+  }
+  return true;
+}
+
+void TzrEnregistrement::CalculerSymbole(const TzrChampReport& aChpSymbole) {
+  if (aChpSymbole.zrChampSymbole == nullptr) return;
+  const std::string valeur = GetValeur(aChpSymbole.zrChampSymbole->PlaceDansRequete);
+  const std::optional<double> nombre = valeur.empty() ? std::nullopt : TryStrToFloat(valeur, *FormatMachine());
+  int rang = 3;
+  if (TesterSymbole(aChpSymbole.Symbole1(), valeur, nombre)) {
+    rang = 1;
+  } else if (TesterSymbole(aChpSymbole.Symbole2(), valeur, nombre)) {
+    rang = 2;
+  }
+  SetValeur(aChpSymbole.PlaceDansRequete, Glyphe(aChpSymbole.Symbole, rang));
+}
+
+// ---- TzrEnregistrementList ----
+
+TzrEnregistrementList::TzrEnregistrementList(std::vector<TzrChampReport*> aChpSelectList)
+    : FzrChampSelectList(std::move(aChpSelectList)) {}
+
+TzrEnregistrementList::TzrEnregistrementList(const TzrChampReportList& aChpSelectList) {
+  for (std::size_t i = 0; i < aChpSelectList.Count(); ++i) FzrChampSelectList.push_back(aChpSelectList.GetItem(i));
+}
+
+TzrEnregistrement* TzrEnregistrementList::GetItem(int aIndex) const {
+  if (aIndex < 0 || aIndex >= Count()) {
+    throw ExceptionDetail("Indice d'enregistrement " + std::to_string(aIndex) + " hors de la liste (" +
+                          std::to_string(Count()) + " enregistrements)");
+  }
+  return FItems[aIndex].get();
+}
+
+TzrEnregistrement* TzrEnregistrementList::Add(std::unique_ptr<TzrEnregistrement> aEnregistrement) {
+  FItems.push_back(std::move(aEnregistrement));
+  return FItems.back().get();
+}
+
+TzrEnregistrement* TzrEnregistrementList::Insert(int aIndex, std::unique_ptr<TzrEnregistrement> aEnregistrement) {
+  if (aIndex < 0 || aIndex > Count()) {
+    throw ExceptionDetail("Indice d'insertion " + std::to_string(aIndex) + " hors de la liste (" +
+                          std::to_string(Count()) + " enregistrements)");
+  }
+  return FItems.insert(FItems.begin() + aIndex, std::move(aEnregistrement))->get();
+}
+
+void TzrEnregistrementList::Vider() {
+  while (!FItems.empty()) FItems.pop_back();
+}
+
+std::string TzrEnregistrementList::Debug() const {
+  std::string texte;
+  for (const auto& enregistrement : FItems) texte += enregistrement->Debug() + "\r\n";
+  return texte;
+}
+
+void TzrEnregistrementList::Trier(const TComparerEnregistrement& aComparer) {
+  std::stable_sort(FItems.begin(), FItems.end(),
+                   [&](const std::unique_ptr<TzrEnregistrement>& a, const std::unique_ptr<TzrEnregistrement>& b) {
+                     return aComparer(*a, *b) < 0;
+                   });
+}
+
+void TzrEnregistrementList::CalculerSymbole(const TzrChampReport& aChpSymbole) {
+  for (const auto& enregistrement : FItems) enregistrement->CalculerSymbole(aChpSymbole);
+}
+
+void TzrEnregistrementList::Fusionner_MultiRequete(TzrEnregistrementList& aList,
+                                                   const std::vector<TzrChampReport*>& aChpList) {
+  TzrReport* report = nullptr;
+  if (!FItems.empty()) report = FItems.front()->zrReport();
+  if (report == nullptr && aList.Count() > 0) report = aList.GetItem(0)->zrReport();
+  const int nbreRupture = report != nullptr ? static_cast<int>(report->zrChampRuptureTrieeList().Count()) : 0;
+  const TComparerEnregistrement comparer = [&](const TzrEnregistrement& a, const TzrEnregistrement& b) {
+    return ComparerEnregistrementMultiRequete(a, b, FzrChampSelectList, nbreRupture);
+  };
+  Trier(comparer);
+  aList.Trier(comparer);
+  if (FItems.empty()) {
+    for (const auto& enregistrement : aList.FItems) Add(enregistrement->Clone(this));
+    return;
+  }
+  int i = 0;
+  for (const auto& b : aList.FItems) {
+    int c = comparer(*FItems[i], *b);
+    while (c < 0 && i < Count() - 1) {
+      ++i;
+      c = comparer(*FItems[i], *b);
+    }
+    if (c == 0) {
+      TzrEnregistrement& cible = *FItems[i];
+      for (std::size_t p = 0; p < aChpList.size(); ++p) {
+        const int position = static_cast<int>(p);
+        if (aChpList[p] == nullptr || aChpList[p]->IsNeededZR()) continue;
+        if (!cible.HasItem(position) || !b->HasItem(position)) continue;
+        if (cible.GetValeur(position).empty()) cible.SetValeur(position, b->GetValeur(position));
+      }
+    } else if (c < 0) {
+      Add(b->Clone(this));
+    } else {
+      Insert(i, b->Clone(this));
+    }
+  }
+}
+
+void TzrEnregistrementList::ReduireTaille(const std::vector<TzrChampReport*>& aChpSelectList) {
+  for (const auto& enregistrement : FItems) {
+    const int ancienneTaille = enregistrement->Taille();
+    std::vector<std::unique_ptr<TzrValeur>> anciennes(static_cast<std::size_t>(ancienneTaille));
+    for (int i = 0; i < ancienneTaille; ++i) {
+      if (enregistrement->HasItem(i)) anciennes[i] = std::make_unique<TzrValeur>(enregistrement->Item(i));
+    }
+    enregistrement->ChangerTaille(0);
+    enregistrement->ChangerTaille(static_cast<int>(aChpSelectList.size()));
+    for (std::size_t i = 0; i < aChpSelectList.size(); ++i) {
+      const int place = aChpSelectList[i] != nullptr ? aChpSelectList[i]->PlaceDansRequete : -1;
+      if (place >= 0 && place < ancienneTaille && anciennes[place]) {
+        enregistrement->SetItem(static_cast<int>(i), anciennes[place]->CopierValeur());
+      } else {
+        enregistrement->SetItem(static_cast<int>(i), std::make_unique<TzrValeur>());
+      }
+    }
+  }
+}
+
+void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperationIndicateur& aOperation) {
+  const TOperationIndicateurType mode = aOperation.Mode;
+  if (mode != aCumul && mode != aDifference && mode != aVariation) return;
+  if (FItems.empty()) return;
+  const int place = aIndic.PlaceDansRequete;
+  const TChampType type = aIndic.TypeChampRetour();
+  double precedent = 0;
+  bool isPrecedentVide = true;
+  if (mode != aCumul) {
+    const std::optional<double> premier = LireValeur(FItems.front()->GetValeur(place), type);
+    precedent = premier.value_or(0);
+    isPrecedentVide = !premier;
+  }
+  for (const auto& enregistrement : FItems) {
+    const std::optional<double> lu = LireValeur(enregistrement->GetValeur(place), type);
+    const double courant = lu.value_or(0);
+    const bool isCourantVide = !lu;
+    std::string resultat;
+    switch (mode) {
+      case aCumul:
+        if (isCourantVide && !isPrecedentVide) {
+          resultat = EcrireValeur(precedent, type);
+        } else if (!isCourantVide) {
+          resultat = EcrireValeur(isPrecedentVide ? courant : courant + precedent, type);
+        }
+        precedent += courant;
+        isPrecedentVide = isPrecedentVide && isCourantVide;
+        break;
+      case aDifference:
+        if (isCourantVide) {
+          if (!isPrecedentVide) resultat = EcrireValeur(-precedent, type);
+        } else {
+          resultat = EcrireValeur(isPrecedentVide ? courant : courant - precedent, type);
+        }
+        precedent = courant;
+        isPrecedentVide = isCourantVide;
+        break;
+      default:
+        if (!isCourantVide && !isPrecedentVide && precedent != 0) {
+          resultat = EcrireValeur((courant - precedent) / std::fabs(precedent), type);
+        }
+        precedent = courant;
+        isPrecedentVide = isCourantVide;
+        break;
+    }
+    enregistrement->SetValeur(place, resultat);
+  }
+  if (aIndic.GetIsCacherElement1()) FItems.front()->SetValeur(place, std::string());
+}
+
+TzrEnregistrement* TzrEnregistrementList::ChercherReference(const TzrEnregistrement& aEnregistrement,
+                                                            int aNombreDimension) const {
+  if (FItems.empty()) return nullptr;
+  const TzrEnregistrement& modele = *FItems.front();
+  for (std::size_t k = 1; k < FItems.size(); ++k) {
+    const TzrEnregistrement& candidat = *FItems[k];
+    bool isTrouve = true;
+    for (int p = 0; p < aNombreDimension && isTrouve; ++p) {
+      if (modele.GetValeur(p) == kValueAll) {
+        isTrouve = candidat.GetValeur(p) == kValueAll;
+      } else {
+        isTrouve = candidat.GetValeur(p) == aEnregistrement.GetValeur(p);
+      }
+    }
+    if (isTrouve) return FItems[k].get();
+  }
+  return nullptr;
+}
+
+// ---- Comparisons ----
+
+int ComparerRegleR(const std::string& aValeur1, const std::string& aValeur2, TChampType aType, bool aIsDecroissant) {
+  const int c = TzrChampReport::ClassCompareValeur(aValeur2, aValeur1, aType, aIsDecroissant);
+  if (c > 0) return aIsDecroissant ? 1 : -1;
+  if (c < 0) return aIsDecroissant ? -1 : 1;
+  return 0;
+}
+
+int ComparerEnregistrementMultiRequete(const TzrEnregistrement& a, const TzrEnregistrement& b,
+                                       const std::vector<TzrChampReport*>& aChpList, int aNbreRupture) {
+  const int n = static_cast<int>(aChpList.size());
+  const int debutRupture = std::clamp(n - aNbreRupture, 0, n);
+  auto comparerPosition = [&](int p) {
+    const TzrChampReport* champ = aChpList[p];
+    if (champ == nullptr || !champ->IsNeededZR()) return 0;
+    return ComparerRegleR(a.GetValeur(p), b.GetValeur(p), champ->TypeChampRetour(), champ->Tri() == tDecroissant);
+  };
+  for (int p = debutRupture; p < n; ++p) {
+    if (const int c = comparerPosition(p)) return c;
+  }
+  for (int p = 0; p < debutRupture; ++p) {
+    if (const int c = comparerPosition(p)) return c;
+  }
+  return 0;
+}
+
+int ComparerEnregistrementReagregation(const TzrEnregistrement& a, const TzrEnregistrement& b,
+                                       const std::vector<TzrChampReport*>& aChpSelectList) {
+  for (std::size_t p = 0; p < aChpSelectList.size(); ++p) {
+    const TzrChampReport* champ = aChpSelectList[p];
+    if (champ == nullptr || champ->Agregation() != aAucune) continue;
+    const int position = static_cast<int>(p);
+    if (const int c = TzrChampReport::ClassCompareValeur(a.GetValeur(position), b.GetValeur(position),
+                                                         champ->TypeChamp(), false)) {
+      return c;
+    }
+  }
+  return 0;
+}
+
+int ComparerEnregistrementListing(const TzrEnregistrement& a, const TzrEnregistrement& b, TzrReport& aReport) {
+  const TzrChampReportList* liste = aReport.zrChampTrieeListingList;
+  if (liste == nullptr) return 0;
+  for (std::size_t i = 0; i < liste->Count(); ++i) {
+    const TzrChampReport* champ = liste->GetItem(i);
+    if (champ->Tri() != tCroissant && champ->Tri() != tDecroissant) continue;
+    const int place = champ->PlaceDansRequete;
+    if (const int c = ComparerRegleR(a.GetValeur(place), b.GetValeur(place), champ->TypeChampRetour(),
+                                     champ->Tri() == tDecroissant)) {
+      return c;
+    }
+  }
+  return 0;
+}
+
+int ComparerEnregistrementRupture(const TzrEnregistrement& a, const TzrEnregistrement& b, TzrReport& aReport) {
+  TzrChampReportList& liste = aReport.zrChampRuptureTrieeList();
+  const int horsRupture = aReport.GetCountChampHorsRupture();
+  for (std::size_t i = 0; i < liste.Count(); ++i) {
+    const TzrChampReport* champ = liste.GetItem(i);
+    if (champ->Tri() == tAucun) continue;
+    const int position = horsRupture + static_cast<int>(i);
+    if (const int c = champ->CompareValeur(a.GetValeur(position), b.GetValeur(position))) return c;
+  }
+  return 0;
+}
+
+int ComparerPlaceLigne(const TzrEnregistrement& a, const TzrEnregistrement& b) {
+  return a.PlaceLigne < b.PlaceLigne ? -1 : a.PlaceLigne > b.PlaceLigne ? 1 : 0;
+}
+
+int ComparerPlaceColonne(const TzrEnregistrement& a, const TzrEnregistrement& b) {
+  return a.PlaceColonne < b.PlaceColonne ? -1 : a.PlaceColonne > b.PlaceColonne ? 1 : 0;
+}
+
+// ---- Aggregations over a record list ----
+
+namespace {
+
+// Visits the values to aggregate: every value not marked duplicated, then each duplicated value
+// whose original record was not visited yet (that record then counts as visited).
+template <typename F>
+void ParcourirValeurs(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer, F&& aVisiter) {
+  if (!aIsFiltrer) {
+    for (int i = 0; i < aListe.Count(); ++i) aVisiter(aListe.GetItem(i)->GetValeur(aIndex));
+    return;
+  }
+  std::set<const TzrEnregistrement*> vus;
+  for (int i = 0; i < aListe.Count(); ++i) {
+    const TzrEnregistrement* e = aListe.GetItem(i);
+    if (e->GetIsDupliqued(aIndex)) continue;
+    vus.insert(e);
+    aVisiter(e->GetValeur(aIndex));
+  }
+  for (int i = 0; i < aListe.Count(); ++i) {
+    const TzrEnregistrement* e = aListe.GetItem(i);
+    if (!e->GetIsDupliqued(aIndex)) continue;
+    if (!vus.insert(e->GetzrEnregistrementOriginal(aIndex)).second) continue;
+    aVisiter(e->GetValeur(aIndex));
+  }
+}
+
+struct TSomme {
+  double Somme = 0;
+  int Nombre = 0;
+};
+
+TSomme Sommer(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer) {
+  TSomme somme;
+  ParcourirValeurs(aListe, aIndex, aIsFiltrer, [&](const std::string& aValeur) {
+    if (aValeur.empty()) return;
+    if (const std::optional<double> nombre = TryStrToFloat(aValeur, *FormatMachine())) {
+      somme.Somme += *nombre;
+      ++somme.Nombre;
+    }
+  });
+  return somme;
+}
+
+void CalculerExtremum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aListe, int aIndex,
+                      TChampType aType, bool aIsMaximum) {
+  if (aListe.Count() == 0) return;
+  if (aType == ftzrTexte || aType == ftzrBooleen) {
+    std::string resultat = aListe.GetItem(0)->GetValeur(aIndex);
+    for (int i = 1; i < aListe.Count(); ++i) {
+      const std::string& valeur = aListe.GetItem(i)->GetValeur(aIndex);
+      if (aIsMaximum ? valeur > resultat : valeur < resultat) resultat = valeur;
+    }
+    aEnregistrement.AffecterValeur(aIndex, resultat);
+    return;
+  }
+  std::optional<double> resultat;
+  for (int i = 0; i < aListe.Count(); ++i) {
+    const std::optional<double> valeur = LireValeur(aListe.GetItem(i)->GetValeur(aIndex), aType);
+    if (!valeur) continue;
+    if (!resultat || (aIsMaximum ? *valeur >= *resultat : *valeur <= *resultat)) resultat = valeur;
+  }
+  if (resultat) aEnregistrement.AffecterValeur(aIndex, EcrireValeur(*resultat, aType));
+}
+
+}  // namespace
+
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                        int aIndex, TChampType /*aTypeChamp*/, bool aIsFiltrerDupliqued) {
+  const TSomme somme = Sommer(aEnregistrementList, aIndex, aIsFiltrerDupliqued);
+  aEnregistrement.AffecterValeur(aIndex, somme.Nombre > 0 ? FloatToStr(somme.Somme, *FormatMachine()) : "");
+}
+
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType /*aTypeChamp*/, bool aIsFiltrerDupliqued) {
+  const TSomme somme = Sommer(aEnregistrementList, aIndex, aIsFiltrerDupliqued);
+  aEnregistrement.AffecterValeur(aIndex,
+                                 somme.Nombre > 0 ? FloatToStr(somme.Somme / somme.Nombre, *FormatMachine()) : "");
+}
+
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                           int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
+  int nombre = 0;
+  ParcourirValeurs(aEnregistrementList, aIndex, aIsFiltrerDupliqued, [&](const std::string& aValeur) {
+    if (aValeur.empty()) return;
+    if (aTypeChamp == ftzrTexte || aTypeChamp == ftzrBooleen || LireValeur(aValeur, aTypeChamp)) ++nombre;
+  });
+  aEnregistrement.AffecterValeur(aIndex, nombre > 0 ? std::to_string(nombre) : "");
+}
+
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp) {
+  CalculerExtremum(aEnregistrement, aEnregistrementList, aIndex, aTypeChamp, true);
+}
+
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp) {
+  CalculerExtremum(aEnregistrement, aEnregistrementList, aIndex, aTypeChamp, false);
+}
+
+}  // namespace vantelo

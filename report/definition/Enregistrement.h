@@ -1,0 +1,183 @@
+#pragma once
+// Records and record lists: a report's result, one record per query row plus the subtotal and
+// total records of the cross-tab engine. Every value is held as text; numbers, dates and times
+// are parsed from it where a computation needs them and written back into it.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Constants.h"
+
+namespace vantelo {
+
+class TzrChampReport;
+class TzrChampReportList;
+class TzrEnregistrement;
+class TzrEnregistrementList;
+class TzrReport;
+struct TOperationIndicateur;
+
+// One value of a record.
+struct TzrValeur {
+  std::string Valeur;
+  // The value as first assigned: rewrites after aggregation (running operations, percentages,
+  // symbols) change only Valeur.
+  std::string ValeurBis;
+  // The value repeats, in a combined multi-report row, a value already counted in another row.
+  bool IsDupliqued = false;
+  // For a duplicated value, the record holding its first occurrence (not owned).
+  TzrEnregistrement* zrEnregistrementOriginal = nullptr;
+
+  std::unique_ptr<TzrValeur> CopierValeur() const { return std::make_unique<TzrValeur>(*this); }
+};
+
+class TzrEnregistrement {
+ public:
+  // aNbreArray values, new empty ones when aIsCreerValeur, else empty slots the caller fills. The
+  // record belongs to aReport's final report when it has one; it is not added to aListe.
+  TzrEnregistrement(int aNbreArray, TzrEnregistrementList* aListe, TzrReport* aReport, bool aIsCreerValeur);
+  // A record whose values are the entries of a comma text (double quotes quote, a doubled quote
+  // stands for one). Throws ExceptionDetail on an unterminated quote or text after a closing
+  // quote.
+  TzrEnregistrement(std::string_view aTexte, TzrEnregistrementList* aListe, TzrReport* aReport);
+
+  TzrReport* zrReport() const { return FReport; }
+  int PlaceLigne = 0;
+  int PlaceColonne = 0;
+  int IndexCacher = 0;
+  bool IsSousTotalCroiseAfficher = false;
+  TzrEnregistrementList* zrEnregistrementList() const { return FzrEnregistrementList; }
+  TzrEnregistrement* zrEnregistrementClone() const { return FzrEnregistrementClone; }
+
+  // A copy (same size, report, places and values) owned by the caller, belonging to
+  // aNouvelleListe but not added to it; this record's zrEnregistrementClone becomes the copy.
+  std::unique_ptr<TzrEnregistrement> Clone(TzrEnregistrementList* aNouvelleListe);
+
+  int Taille() const { return static_cast<int>(FTableau.size()); }
+  // Resizes the value array; new slots are empty until filled.
+  void ChangerTaille(int aNouvelleTaille);
+  // The value at a position; throws ExceptionDetail for a position outside the values or an
+  // empty slot.
+  TzrValeur& Item(int aIndex) const;
+  bool HasItem(int aIndex) const { return aIndex >= 0 && aIndex < Taille() && FTableau[aIndex] != nullptr; }
+  // Installs a value at a position (creating the slots' owner relation).
+  void SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur);
+
+  const std::string& GetValeur(int aIndex) const { return Item(aIndex).Valeur; }
+  // Writes Valeur only.
+  void SetValeur(int aIndex, const std::string& aValeur) { Item(aIndex).Valeur = aValeur; }
+  const std::string& GetValeurBis(int aIndex) const { return Item(aIndex).ValeurBis; }
+  void SetValeurBis(int aIndex, const std::string& aValeur) { Item(aIndex).ValeurBis = aValeur; }
+  bool GetIsDupliqued(int aIndex) const { return Item(aIndex).IsDupliqued; }
+  void SetIsDupliqued(int aIndex, bool aValeur) { Item(aIndex).IsDupliqued = aValeur; }
+  TzrEnregistrement* GetzrEnregistrementOriginal(int aIndex) const { return Item(aIndex).zrEnregistrementOriginal; }
+  void SetzrEnregistrementOriginal(int aIndex, TzrEnregistrement* aValeur) {
+    Item(aIndex).zrEnregistrementOriginal = aValeur;
+  }
+
+  // Sets both texts of a value (creating it in an empty slot).
+  void AffecterValeur(int aIndex, const std::string& aValeur);
+  // Copies both texts of aEnregistrement's value bIndex (-1: aIndex); the duplicate mark is not
+  // copied.
+  void AffecterValeur(int aIndex, const TzrEnregistrement& aEnregistrement, int bIndex = -1);
+
+  // The values (respectively the first texts) as one comma text.
+  std::string Debug() const;
+  std::string DebugBis() const;
+
+  // True when at each of the first aNombreDimension positions this record holds "<all>" wherever
+  // aModele does (the engine passes its row and column dimension count).
+  bool IsConformeModele(const TzrEnregistrement& aModele, int aNombreDimension) const;
+
+  // Writes the symbol field's glyph from its two conditions on the tested field's value.
+  void CalculerSymbole(const TzrChampReport& aChpSymbole);
+
+ private:
+  TzrReport* FReport = nullptr;
+  TzrEnregistrementList* FzrEnregistrementList = nullptr;
+  std::vector<std::unique_ptr<TzrValeur>> FTableau;
+  TzrEnregistrement* FzrEnregistrementClone = nullptr;
+};
+
+// A three-way comparison of two records (negative, 0, positive).
+using TComparerEnregistrement = std::function<int(const TzrEnregistrement&, const TzrEnregistrement&)>;
+
+// A list of records that owns them, with its own copy of the field list that gives the meaning
+// of each value position (the fields themselves are not owned).
+class TzrEnregistrementList {
+ public:
+  explicit TzrEnregistrementList(std::vector<TzrChampReport*> aChpSelectList);
+  explicit TzrEnregistrementList(const TzrChampReportList& aChpSelectList);
+
+  const std::vector<TzrChampReport*>& zrChampSelectList() const { return FzrChampSelectList; }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  // Throws ExceptionDetail outside 0..Count-1.
+  TzrEnregistrement* GetItem(int aIndex) const;
+  TzrEnregistrement* Add(std::unique_ptr<TzrEnregistrement> aEnregistrement);
+  TzrEnregistrement* Insert(int aIndex, std::unique_ptr<TzrEnregistrement> aEnregistrement);
+  // Frees every record, last to first.
+  void Vider();
+
+  std::string Debug() const;
+
+  // Sorts the records with a stable merge sort: it stays memory-safe and ends even when the
+  // comparison is not a strict weak order (numbers mixed with texts).
+  void Trier(const TComparerEnregistrement& aComparer);
+
+  void CalculerSymbole(const TzrChampReport& aChpSymbole);
+  // Merges the records of a further sub-query of a multi-query model into this list (both lists
+  // are sorted on the key fields first). aList keeps its records.
+  void Fusionner_MultiRequete(TzrEnregistrementList& aList, const std::vector<TzrChampReport*>& aChpList);
+  // Reduces every record to the values of aChpSelectList's fields (by their place in the query).
+  void ReduireTaille(const std::vector<TzrChampReport*>& aChpSelectList);
+  // Running cumul, difference or variation over the records in list order.
+  void Operer(const TzrChampReport& aIndic, const TOperationIndicateur& aOperation);
+  // The first record from position 1 on whose first aNombreDimension values are "<all>" where
+  // the first record (the pattern) holds "<all>" and equal aEnregistrement's elsewhere.
+  TzrEnregistrement* ChercherReference(const TzrEnregistrement& aEnregistrement, int aNombreDimension) const;
+
+ private:
+  std::vector<TzrChampReport*> FzrChampSelectList;
+  std::vector<std::unique_ptr<TzrEnregistrement>> FItems;
+};
+
+// Record lists of a report, one per break-value group (not owned).
+using TzrEnregistrementListList = std::vector<TzrEnregistrementList*>;
+
+// The sort comparisons of records. Rule R: a field compared in its sort direction puts "<all>"
+// first in both directions and empty values first when ascending, last when descending.
+int ComparerRegleR(const std::string& aValeur1, const std::string& aValeur2, TChampType aType, bool aIsDecroissant);
+// Key fields of a multi-query merge: the last aNbreRupture positions (the break fields) first,
+// then from position 0 upwards.
+int ComparerEnregistrementMultiRequete(const TzrEnregistrement& a, const TzrEnregistrement& b,
+                                       const std::vector<TzrChampReport*>& aChpList, int aNbreRupture);
+// The selected fields without aggregation, ascending by their declared type.
+int ComparerEnregistrementReagregation(const TzrEnregistrement& a, const TzrEnregistrement& b,
+                                       const std::vector<TzrChampReport*>& aChpSelectList);
+// The report's sorted listing fields (zrChampTrieeListingList) by rule R.
+int ComparerEnregistrementListing(const TzrEnregistrement& a, const TzrEnregistrement& b, TzrReport& aReport);
+// The report's ordered break fields, each after the non-break values.
+int ComparerEnregistrementRupture(const TzrEnregistrement& a, const TzrEnregistrement& b, TzrReport& aReport);
+int ComparerPlaceLigne(const TzrEnregistrement& a, const TzrEnregistrement& b);
+int ComparerPlaceColonne(const TzrEnregistrement& a, const TzrEnregistrement& b);
+
+// Aggregations over a record list, written into aEnregistrement at aIndex. With
+// aIsFiltrerDupliqued a value marked duplicated counts only when the record it repeats was not
+// counted yet. Sum, average and count write an empty text when no value counts; maximum and
+// minimum then leave the former value.
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                        int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                           int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp);
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp);
+
+}  // namespace vantelo
