@@ -136,7 +136,10 @@ ProcessResult RunProcess(const ProcessOptions& options) {
     if (options.captureOutput) {
       posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
       posix_spawn_file_actions_adddup2(&setup.actions, tube[1], STDOUT_FILENO);
-      posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+      if (options.captureErrors)
+        posix_spawn_file_actions_adddup2(&setup.actions, tube[1], STDERR_FILENO);
+      else
+        posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
     // Its own process group, so a time-out also ends what the child started.

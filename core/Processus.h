@@ -18,6 +18,7 @@ struct ProcessOptions {
   std::vector<std::string> arguments;  // arguments[0] is the program
   bool searchPath = true;              // a program name without "/" is looked up on PATH
   bool captureOutput = false;          // standard output into ProcessResult::output (input and errors go to /dev/null)
+  bool captureErrors = false;          // with captureOutput: standard errors go into output too
   std::size_t maxOutput =
       1024 * 1024;     // bytes kept; the rest is read and dropped (see truncated) so the child never blocks
   int timeoutMs = -1;  // the child (and its process group) is killed after this; -1 waits for ever

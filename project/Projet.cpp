@@ -505,12 +505,6 @@ void TzrProjet::ChargerDossierDiffuseList() {}
 
 void TzrProjet::ChargerLangue() {}
 
-void TzrProjet::ResoudreConflitSVN() {}
-
-bool TzrProjet::SVNAdd(const std::string&) { return false; }
-
-bool TzrProjet::SVNDelete(const std::string&) { return false; }
-
 void TzrProjet::ChargerConnexionList(const std::string& aCompteurProjet, bool aIsChargerAvecUtilisateur,
                                      bool aIsServeurCrypte, const TGererErreurChargement& aGererErreurChargement,
                                      const TLoadingModele& aLoadingModele) {

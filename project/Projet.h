@@ -11,6 +11,7 @@
 // followed by a fixed name.
 
 #include <array>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -188,7 +189,35 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   virtual void ChargerTableCorrespondanceList(bool aIsChargerValeur);
   virtual void ChargerDossierDiffuseList();
   virtual void ChargerLangue();
+  // Walks the system folder for leftover ".mine" files and asks, file by file, how to resolve
+  // each (edit, global revert, exit). Exit (the headless answer) throws ExceptionDetail naming the
+  // file: the load stops, the host goes on.
   virtual void ResoudreConflitSVN();
+
+  // ---- Backups and version control ----
+  // Copies the definition files into a dated backup folder and prunes the oldest backups.
+  void SauvegarderSource();
+  // Whether the folder name starts as a backup of this project does.
+  bool IsDossierBackup(const std::string& aDossier) const;
+  // The backup folder name for a time (system folder name, " Backup ", time stamp).
+  std::string NomDossierBackup(std::time_t aMoment) const;
+  // The version-control commands run the "svn" client without interaction; each is true when svn
+  // started (a failing exit is journaled with svn's error output).
+  bool SVNUpdate();
+  bool SVNCommit();  // asks the message first; false when cancelled
+  bool SVNRevert();
+  bool SVNEditConflict(const std::string& aFichier);
+  bool SVNLog(const std::string& aChemin);
+  bool SVNBlame(const std::string& aFichier);
+  // The merge program of setting "ProgrammeFusion" (section "SVN" of the settings ini), as a
+  // command line; empty when none is set, and then conflicts cannot be edited.
+  std::string ProgrammeFusion() const;
+  // Renames and deletes a sub-folder of aChemin, through version control when aProjet is under it.
+  // The names must be valid file names. False when refused or failed.
+  static bool ClassRenommerDossier(TzrLogin* aLogin, IProjetServices* aProjet, const std::string& aChemin,
+                                   const std::string& aAncienNom, const std::string& aNouveauNom);
+  static bool ClassSupprimerDossier(TzrLogin* aLogin, IProjetServices* aProjet, const std::string& aChemin,
+                                    const std::string& aNomDossier);
 
   // ---- Project server (client side; see project/ProtocoleServeur.h) ----
   // Tells the server which user the client works as (login cTCPIP or cReseauTCPIP).

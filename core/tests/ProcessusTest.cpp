@@ -82,6 +82,17 @@ TEST(ProcessusTest, RunReportsStatusAndStartFailures) {
   }
 }
 
+TEST(ProcessusTest, ErrorsAreCapturedOnlyWhenAsked) {
+  for (bool erreurs : {false, true}) {
+    ProcessOptions options;
+    options.arguments = {"/bin/sh", "-c", "echo sortie; echo erreur >&2"};
+    options.captureOutput = true;
+    options.captureErrors = erreurs;
+    const ProcessResult r = RunProcess(options);
+    EXPECT_EQ(r.output, erreurs ? "sortie\nerreur\n" : "sortie\n");
+  }
+}
+
 TEST(ProcessusTest, TimeOutKillsTheChildAndKeepsWhatItPrinted) {
   ProcessOptions options;
   options.arguments = {"/bin/sh", "-c", "echo $$; sleep 5; echo apres"};
