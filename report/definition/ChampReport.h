@@ -6,6 +6,7 @@
 // zone, slicer and web sizes. Its comment text is the field's stored form inside the report
 // definition.
 
+#include <functional>
 #include <array>
 #include <memory>
 #include <set>
@@ -276,6 +277,7 @@ class TzrChampReport : public TzrChampBI {
   static std::string ClassConvertirRuptureToTexte(TRuptureType aRupture);
 
  private:
+  void RemplacerDansFormules(const std::function<std::string(const std::string&)>& aRemplacer);
   void CreerObjets();
   void LireAlertes(const class CommentText& aListe, TzrTableur* aTableur);
   void LireAlerte2007(const class CommentText& aListe);

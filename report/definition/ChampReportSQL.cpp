@@ -7,6 +7,7 @@
 // value there must be a number, and values put between double quotes for the formula language or
 // the spreadsheet have their inner double quotes doubled.
 
+#include <functional>
 #include <algorithm>
 #include <set>
 
@@ -856,6 +857,19 @@ std::string TzrChampReport::ClassConvertirFormule(TzrChampReport* aChamp, const 
   return Demasquer(formule, kOuvrant2, kFermant2);
 }
 
+// The formula text and every text of the transformation wizard, rewritten by aRemplacer.
+void TzrChampReport::RemplacerDansFormules(const std::function<std::string(const std::string&)>& aRemplacer) {
+  StockerTexteFormule(aRemplacer(GetTexteFormule()));
+  if (TzrAssistantTransfo* assistant = zrAssistantTransfo()) {
+    for (std::size_t i = 0; i < assistant->zrSiAlorsList().Count(); ++i) {
+      TzrSiAlors* paire = assistant->zrSiAlorsList().GetItem(i);
+      paire->Si = aRemplacer(paire->Si);
+      paire->Alors = aRemplacer(paire->Alors);
+    }
+    assistant->Sinon = aRemplacer(assistant->Sinon);
+  }
+}
+
 void TzrChampReport::Dupliquer_RemplacerZoneParValeur(const std::string& aOldZone, const std::string& aNewValeur) {
   const TzrReport* report = Report();
   const TzrConnexion* connexion = nullptr;
@@ -894,15 +908,7 @@ void TzrChampReport::Dupliquer_RemplacerZoneParValeur(const std::string& aOldZon
     }
     return texte;
   };
-  StockerTexteFormule(remplacer(GetTexteFormule()));
-  if (TzrAssistantTransfo* assistant = zrAssistantTransfo()) {
-    for (std::size_t i = 0; i < assistant->zrSiAlorsList().Count(); ++i) {
-      TzrSiAlors* paire = assistant->zrSiAlorsList().GetItem(i);
-      paire->Si = remplacer(paire->Si);
-      paire->Alors = remplacer(paire->Alors);
-    }
-    assistant->Sinon = remplacer(assistant->Sinon);
-  }
+  RemplacerDansFormules(remplacer);
 }
 
 void TzrChampReport::Dupliquer_RemplacerZoneParZone(const std::string& aOldZone, const std::string& aNewZone) {
@@ -913,15 +919,7 @@ void TzrChampReport::Dupliquer_RemplacerZoneParZone(const std::string& aOldZone,
     }
     return texte;
   };
-  StockerTexteFormule(remplacer(GetTexteFormule()));
-  if (TzrAssistantTransfo* assistant = zrAssistantTransfo()) {
-    for (std::size_t i = 0; i < assistant->zrSiAlorsList().Count(); ++i) {
-      TzrSiAlors* paire = assistant->zrSiAlorsList().GetItem(i);
-      paire->Si = remplacer(paire->Si);
-      paire->Alors = remplacer(paire->Alors);
-    }
-    assistant->Sinon = remplacer(assistant->Sinon);
-  }
+  RemplacerDansFormules(remplacer);
 }
 
 }  // namespace vantelo
