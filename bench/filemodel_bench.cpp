@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "model/Champ.h"
-#include "model/ModeleFichier.h"
-#include "model/Table.h"
+#include "model/file/ModeleFichier.h"
+#include "model/objects/Champ.h"
+#include "model/objects/Table.h"
 
 namespace {
 

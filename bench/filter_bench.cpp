@@ -8,10 +8,10 @@
 #include "connectivity/Connexion.h"
 #include "core/Editeur.h"
 #include "core/FormatSettings.h"
-#include "model/Champ.h"
-#include "model/Filtre.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/filter/Filtre.h"
+#include "model/objects/Champ.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 
 namespace {
 

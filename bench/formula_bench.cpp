@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/Messages.h"
-#include "model/ChampBI.h"
-#include "model/Formule.h"
-#include "model/OwnerFiltre.h"
+#include "model/filter/OwnerFiltre.h"
+#include "model/formula/Formule.h"
+#include "model/objects/ChampBI.h"
 
 namespace {
 

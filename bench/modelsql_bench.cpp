@@ -13,12 +13,12 @@
 #include "connectivity/Connexion.h"
 #include "connectivity/SyntaxeSQL.h"
 #include "core/Editeur.h"
-#include "model/Champ.h"
-#include "model/ChampBI.h"
-#include "model/Filtre.h"
-#include "model/Jointure.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/filter/Filtre.h"
+#include "model/objects/Champ.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Jointure.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 
 namespace {
 

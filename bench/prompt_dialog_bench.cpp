@@ -7,9 +7,9 @@
 #include <string>
 
 #include "connectivity/Connexion.h"
-#include "model/ChampBI.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 #include "report/definition/FiltreInvite.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/Report.h"

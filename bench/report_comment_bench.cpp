@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "connectivity/Connexion.h"
-#include "model/ChampBI.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/Report.h"
 

@@ -12,11 +12,11 @@
 
 #include "core/Editeur.h"
 #include "core/windows/RenduArbre.h"
-#include "model/Champ.h"
-#include "model/DessinJointure.h"
-#include "model/Jointure.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/objects/Champ.h"
+#include "model/objects/DessinJointure.h"
+#include "model/objects/Jointure.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 #include "model/windows/SurfaceModele.h"
 
 namespace {

@@ -1,5 +1,5 @@
 # Installation of the deliverable: libVanteloSDK.so with its version links, the public headers
-# under <includedir>/vantelo/ (the same relative paths as in the tree, so "model/Modele.h" is found
+# under <includedir>/vantelo/ (the same relative paths as in the tree, so "model/objects/Modele.h" is found
 # through one include folder), the CMake package VanteloSDK (imported target VanteloSDK::VanteloSDK)
 # and the pkg-config file VanteloSDK.pc.
 include(GNUInstallDirs)

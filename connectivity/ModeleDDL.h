@@ -3,7 +3,7 @@
 // the model's warehouse table, and the column description that structure retrieval hands back.
 //
 // The model classes live above the connection subsystem: the model subsystem adapts its own
-// classes to these interfaces (model/ModeleDDL.h) and installs the column reader of its tables.
+// classes to these interfaces (model/warehouse/ModeleDDL.h) and installs the column reader of its tables.
 
 #include <string>
 #include <vector>

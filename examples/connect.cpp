@@ -20,9 +20,9 @@
 #include "core/Editeur.h"
 #include "core/Langue.h"
 #include "core/StringList.h"
-#include "model/ChampBI.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/TexteDelimite.h"
+#include "model/file/TexteDelimite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

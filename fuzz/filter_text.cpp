@@ -10,10 +10,10 @@
 #include <pugixml.hpp>
 
 #include "connectivity/Connexion.h"
-#include "model/ChampBI.h"
-#include "model/Filtre.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/filter/Filtre.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "connectivity/Connexion.h"
-#include "model/ChampBI.h"
-#include "model/Formule.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/objects/ChampBI.h"
+#include "model/formula/Formule.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "connectivity/Connexion.h"
-#include "model/ChampBI.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/FormatCellule.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Exception.h"
-#include "model/ClasseurInterne.h"
+#include "model/file/ClasseurInterne.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Exception.h"
-#include "model/Classeur.h"
+#include "model/file/Classeur.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vantelo::TLimitesClasseur limites;

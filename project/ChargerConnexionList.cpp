@@ -9,8 +9,8 @@
 #include "core/Exception.h"
 #include "core/Fichiers.h"
 #include "core/Messages.h"
-#include "model/Modele.h"
-#include "model/ModeleFichier.h"
+#include "model/file/ModeleFichier.h"
+#include "model/objects/Modele.h"
 #include "project/Login.h"
 
 namespace vantelo {

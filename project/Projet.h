@@ -24,7 +24,7 @@
 #include "core/EnvoiType.h"
 #include "core/Registry.h"
 #include "core/StringList.h"
-#include "model/ModeleProjet.h"
+#include "model/objects/ModeleProjet.h"
 
 namespace vantelo {
 

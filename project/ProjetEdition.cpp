@@ -16,8 +16,8 @@
 #include "core/SettingsIni.h"
 #include "core/StringList.h"
 #include "core/TextEncoding.h"
-#include "model/ChampBI.h"
-#include "model/Modele.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Modele.h"
 #include "project/Utilisateur.h"
 
 namespace vantelo {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "connectivity/ProjetServices.h"
-#include "model/ModeleProjet.h"
+#include "model/objects/ModeleProjet.h"
 #include "project/Preference.h"
 #include "project/Projet.h"
 

@@ -13,8 +13,8 @@
 
 #include "core/Permission.h"
 #include "core/StringList.h"
-#include "model/Filtre.h"
-#include "model/OwnerFiltre.h"
+#include "model/filter/Filtre.h"
+#include "model/filter/OwnerFiltre.h"
 
 namespace vantelo {
 

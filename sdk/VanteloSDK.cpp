@@ -2,7 +2,7 @@
 #include "core/Constants.h"
 #include "core/Journal.h"
 #include "core/ModuleFenetres.h"
-#include "model/ServicesModele.h"
+#include "model/objects/ServicesModele.h"
 
 namespace vantelo {
 // Keeps the linker from dropping the core library when nothing else references it yet.

@@ -10,11 +10,11 @@
 #include "connectivity/Connexion.h"
 #include "core/Editeur.h"
 #include "core/Langue.h"
-#include "model/ChampBI.h"
-#include "model/Filtre.h"
-#include "model/Jointure.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/filter/Filtre.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Jointure.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 
 int main() {
   using namespace vantelo;

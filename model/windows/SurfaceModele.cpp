@@ -6,9 +6,9 @@
 #include <QScrollBar>
 
 #include "core/windows/Protection.h"
-#include "model/Jointure.h"
-#include "model/Modele.h"
-#include "model/Table.h"
+#include "model/objects/Jointure.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
 
 namespace vantelo::fenetres {
 

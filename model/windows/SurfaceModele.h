@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "core/windows/Controles.h"
-#include "model/VisuelTable.h"
+#include "model/objects/VisuelTable.h"
 
 namespace vantelo {
 class TzrModele;

@@ -7,7 +7,7 @@
 #include "core/Exception.h"
 #include "core/Fichiers.h"
 #include "core/SettingsIni.h"
-#include "model/Modele.h"
+#include "model/objects/Modele.h"
 #include "project/Accueil.h"
 #include "project/DossierDiffuse.h"
 #include "project/Login.h"

@@ -8,9 +8,9 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
-#include "model/CommentText.h"
-#include "model/Jointure.h"
-#include "model/Modele.h"
+#include "model/objects/CommentText.h"
+#include "model/objects/Jointure.h"
+#include "model/objects/Modele.h"
 #include "report/definition/ProjetReport.h"
 #include "report/definition/Report.h"
 

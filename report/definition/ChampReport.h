@@ -16,8 +16,8 @@
 
 #include "core/Constants.h"
 #include "core/StringList.h"
-#include "model/AssistantTransfo.h"
-#include "model/ChampBI.h"
+#include "model/formula/AssistantTransfo.h"
+#include "model/objects/ChampBI.h"
 #include "report/definition/FormatCellule.h"
 
 namespace vantelo {

@@ -19,9 +19,9 @@
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "core/TextHelpers.h"
-#include "model/Modele.h"
-#include "model/Table.h"
-#include "model/TexteChamp.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
+#include "model/objects/TexteChamp.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/Report.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Filtre.h"
+#include "model/filter/Filtre.h"
 
 namespace vantelo {
 

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "model/CommentText.h"
+#include "model/objects/CommentText.h"
 
 namespace vantelo {
 

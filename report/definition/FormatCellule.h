@@ -12,7 +12,7 @@
 #include "core/Component.h"
 #include "core/Constants.h"
 #include "core/Couleur.h"
-#include "model/Masque.h"
+#include "model/objects/Masque.h"
 
 namespace vantelo {
 

@@ -6,7 +6,7 @@
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "core/TextHelpers.h"
-#include "model/CommentText.h"
+#include "model/objects/CommentText.h"
 
 namespace vantelo {
 

@@ -11,8 +11,8 @@
 #include "core/Journal.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
-#include "model/Jointure.h"
-#include "model/Modele.h"
+#include "model/objects/Jointure.h"
+#include "model/objects/Modele.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/ProjetReport.h"
 

@@ -14,8 +14,8 @@
 
 #include "core/Constants.h"
 #include "core/StringList.h"
-#include "model/ChampBI.h"
-#include "model/OwnerFiltre.h"
+#include "model/filter/OwnerFiltre.h"
+#include "model/objects/ChampBI.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/FormatCellule.h"

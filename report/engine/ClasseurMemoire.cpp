@@ -12,7 +12,7 @@
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "core/TextHelpers.h"
-#include "model/Masque.h"
+#include "model/objects/Masque.h"
 
 namespace vantelo {
 

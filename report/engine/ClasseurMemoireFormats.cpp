@@ -3,7 +3,7 @@
 
 #include "core/Exception.h"
 #include "core/Messages.h"
-#include "model/Masque.h"
+#include "model/objects/Masque.h"
 #include "report/definition/FormatCellule.h"
 #include "report/definition/Sparkline.h"
 #include "report/engine/ClasseurMemoire.h"

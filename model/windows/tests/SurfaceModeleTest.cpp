@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/windows/tests/Outils.h"
-#include "model/tests/ModeleSQLFixture.h"
+#include "model/sql/tests/ModeleSQLFixture.h"
 #include "model/windows/SurfaceModele.h"
 
 namespace vantelo::fenetres {

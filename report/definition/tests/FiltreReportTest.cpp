@@ -2,7 +2,7 @@
 
 #include "core/Editeur.h"
 #include "core/Exception.h"
-#include "model/CommentText.h"
+#include "model/objects/CommentText.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/tests/ReportFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Exception.h"
-#include "model/CommentText.h"
+#include "model/objects/CommentText.h"
 #include "report/definition/FormatCellule.h"
 #include "report/definition/Sparkline.h"
 

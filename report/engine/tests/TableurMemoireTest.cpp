@@ -4,7 +4,7 @@
 
 #include "core/Exception.h"
 #include "core/ProduitType.h"
-#include "model/Masque.h"
+#include "model/objects/Masque.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/TableurContrat.h"
 

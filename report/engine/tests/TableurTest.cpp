@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "core/Exception.h"
-#include "model/OwnerFiltre.h"
+#include "model/filter/OwnerFiltre.h"
 #include "report/engine/Tableur.h"
 
 namespace vantelo::testing {
