@@ -28,6 +28,7 @@ class TzrConnexion;
 class TzrDossierDiffuse;
 class TzrLangue;
 class TzrLienVirtuelList;
+class TzrTableList;
 class TzrReport;
 class TzrFiltreReport;
 class TzrFiltreReportGroupe;
@@ -314,6 +315,24 @@ class TzrReport : public TzrOwnerFormule {
   std::string GetErreurChargement() const;
   // Rebuilds the BI field list from the model, keeping the fields the user may not use out.
   void ChargerChampBI();
+
+  // ---- Report queries ----
+  // The report query over the source tables available to one (sub-)query (nullptr: the model's
+  // tables); empty when no select field remains. Sets each kept select field's query place.
+  std::string SQLSansChargement(const TzrTableList* aTableDisponibleList, const TzrChampBIList& aChpSelectList,
+                                bool aIsRetirerHaving, bool aIsForcerDistinct, bool aIsForcerTriCroissant,
+                                bool aIsForcerTriDecroissant);
+  // The report query over the warehouse table of a loaded model; empty without select field.
+  std::string SQLAvecChargement();
+  // Clears the filters' empty-attribute marks and puts the user's attribute values into them.
+  void InitialiserFiltreAttribut();
+  // A filter uses an empty user attribute, or a prompt has no value (the report is then shown
+  // empty): no query is to run.
+  bool IsUtiliseAttributVideOuListeMultipleSansValeur();
+  void MarquerRequeteUtile(const TzrChampBIList* aChpSelectList) override;
+  // The tables of the first useful sub-query holding every field the indicator uses (the model's
+  // virtual links re-pointed for it); the model's tables when none does.
+  TzrTableList* RetrouverRequete(const TzrChampReport& aChampIndicateur);
 
   // ---- TzrOwnerFormule ----
   TzrModele* GetModele() const override { return FzrModele; }
