@@ -367,6 +367,19 @@ class TzrReport : public TzrOwnerFormule {
   static void ClassSetQuandExecuter(TQuandExecuter aEvenement);
   // The report created last (nullptr once it is freed).
   static TzrReport* ClassReportEC();
+  // Keeps the current report and the progress event across the life of a report made for one
+  // computation, which would otherwise take them over and clear them when freed.
+  class ScopedReportEC {
+   public:
+    ScopedReportEC();
+    ~ScopedReportEC();
+    ScopedReportEC(const ScopedReportEC&) = delete;
+    ScopedReportEC& operator=(const ScopedReportEC&) = delete;
+
+   private:
+    TzrReport* FReport;
+    TQuandExecuter FEvenement;
+  };
   // The text with its decimal separator adapted to where it will be computed (changed only when
   // it is made of digits, blanks, "%" and separators).
   static std::string ClassChangerSeparateurDecimal(const std::string& aTexte, TCalculType aCalculType, bool aIsFormule);
