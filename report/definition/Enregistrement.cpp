@@ -363,20 +363,21 @@ void TzrEnregistrementList::ReduireTaille(const std::vector<TzrChampReport*>& aC
   }
 }
 
-void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperationIndicateur& aOperation) {
+void OpererEnregistrements(TzrEnregistrementVue aEnregistrements, const TzrChampReport& aIndic,
+                           const TOperationIndicateur& aOperation) {
   const TOperationIndicateurType mode = aOperation.Mode;
   if (mode != aCumul && mode != aDifference && mode != aVariation) return;
-  if (FItems.empty()) return;
+  if (aEnregistrements.empty()) return;
   const int place = aIndic.PlaceDansRequete;
   const TChampType type = aIndic.TypeChampRetour();
   double precedent = 0;
   bool isPrecedentVide = true;
   if (mode != aCumul) {
-    const std::optional<double> premier = LireValeur(FItems.front()->GetValeur(place), type);
+    const std::optional<double> premier = LireValeur(aEnregistrements.front()->GetValeur(place), type);
     precedent = premier.value_or(0);
     isPrecedentVide = !premier;
   }
-  for (const auto& enregistrement : FItems) {
+  for (const auto& enregistrement : aEnregistrements) {
     const std::optional<double> lu = LireValeur(enregistrement->GetValeur(place), type);
     const double courant = lu.value_or(0);
     const bool isCourantVide = !lu;
@@ -410,8 +411,31 @@ void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperatio
     }
     enregistrement->SetValeur(place, resultat);
   }
-  if (aIndic.GetIsCacherElement1()) FItems.front()->SetValeur(place, std::string());
+  if (aIndic.GetIsCacherElement1()) aEnregistrements.front()->SetValeur(place, std::string());
 }
+
+void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperationIndicateur& aOperation) {
+  const std::vector<TzrEnregistrement*> pointeurs = Pointeurs();
+  OpererEnregistrements(pointeurs, aIndic, aOperation);
+}
+
+void TzrEnregistrementList::Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  if (aEnregistrements.empty()) return;
+  const std::set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
+  FItems.erase(std::remove_if(FItems.begin(), FItems.end(),
+                              [&](const std::unique_ptr<TzrEnregistrement>& e) { return retires.count(e.get()) != 0; }),
+               FItems.end());
+}
+
+std::vector<TzrEnregistrement*> TzrEnregistrementList::Pointeurs() const {
+  std::vector<TzrEnregistrement*> pointeurs;
+  pointeurs.reserve(FItems.size());
+  for (const auto& e : FItems) pointeurs.push_back(e.get());
+  return pointeurs;
+}
+
+std::optional<double> LireValeurTypee(const std::string& aTexte, TChampType aType) { return LireValeur(aTexte, aType); }
+std::string EcrireValeurTypee(double aValeur, TChampType aType) { return EcrireValeur(aValeur, aType); }
 
 TzrEnregistrement* TzrEnregistrementList::ChercherReference(const TzrEnregistrement& aEnregistrement,
                                                             int aNombreDimension) const {
@@ -515,20 +539,20 @@ namespace {
 // Visits the values to aggregate: every value not marked duplicated, then each duplicated value
 // whose original record was not visited yet (that record then counts as visited).
 template <typename F>
-void ParcourirValeurs(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer, F&& aVisiter) {
+void ParcourirValeurs(TzrEnregistrementVue aListe, int aIndex, bool aIsFiltrer, F&& aVisiter) {
   if (!aIsFiltrer) {
-    for (int i = 0; i < aListe.Count(); ++i) aVisiter(aListe.GetItem(i)->GetValeur(aIndex));
+    for (int i = 0; i < static_cast<int>(aListe.size()); ++i) aVisiter(aListe[static_cast<std::size_t>(i)]->GetValeur(aIndex));
     return;
   }
   std::set<const TzrEnregistrement*> vus;
-  for (int i = 0; i < aListe.Count(); ++i) {
-    const TzrEnregistrement* e = aListe.GetItem(i);
+  for (int i = 0; i < static_cast<int>(aListe.size()); ++i) {
+    const TzrEnregistrement* e = aListe[static_cast<std::size_t>(i)];
     if (e->GetIsDupliqued(aIndex)) continue;
     vus.insert(e);
     aVisiter(e->GetValeur(aIndex));
   }
-  for (int i = 0; i < aListe.Count(); ++i) {
-    const TzrEnregistrement* e = aListe.GetItem(i);
+  for (int i = 0; i < static_cast<int>(aListe.size()); ++i) {
+    const TzrEnregistrement* e = aListe[static_cast<std::size_t>(i)];
     if (!e->GetIsDupliqued(aIndex)) continue;
     if (!vus.insert(e->GetzrEnregistrementOriginal(aIndex)).second) continue;
     aVisiter(e->GetValeur(aIndex));
@@ -540,7 +564,7 @@ struct TSomme {
   int Nombre = 0;
 };
 
-TSomme Sommer(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer) {
+TSomme Sommer(TzrEnregistrementVue aListe, int aIndex, bool aIsFiltrer) {
   TSomme somme;
   ParcourirValeurs(aListe, aIndex, aIsFiltrer, [&](const std::string& aValeur) {
     if (aValeur.empty()) return;
@@ -552,21 +576,21 @@ TSomme Sommer(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer) 
   return somme;
 }
 
-void CalculerExtremum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aListe, int aIndex,
+void CalculerExtremum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aListe, int aIndex,
                       TChampType aType, bool aIsMaximum) {
-  if (aListe.Count() == 0) return;
+  if (static_cast<int>(aListe.size()) == 0) return;
   if (aType == ftzrTexte || aType == ftzrBooleen) {
-    std::string resultat = aListe.GetItem(0)->GetValeur(aIndex);
-    for (int i = 1; i < aListe.Count(); ++i) {
-      const std::string& valeur = aListe.GetItem(i)->GetValeur(aIndex);
+    std::string resultat = aListe[0]->GetValeur(aIndex);
+    for (int i = 1; i < static_cast<int>(aListe.size()); ++i) {
+      const std::string& valeur = aListe[static_cast<std::size_t>(i)]->GetValeur(aIndex);
       if (aIsMaximum ? valeur > resultat : valeur < resultat) resultat = valeur;
     }
     aEnregistrement.AffecterValeur(aIndex, resultat);
     return;
   }
   std::optional<double> resultat;
-  for (int i = 0; i < aListe.Count(); ++i) {
-    const std::optional<double> valeur = LireValeur(aListe.GetItem(i)->GetValeur(aIndex), aType);
+  for (int i = 0; i < static_cast<int>(aListe.size()); ++i) {
+    const std::optional<double> valeur = LireValeur(aListe[static_cast<std::size_t>(i)]->GetValeur(aIndex), aType);
     if (!valeur) continue;
     if (!resultat || (aIsMaximum ? *valeur >= *resultat : *valeur <= *resultat)) resultat = valeur;
   }
@@ -575,20 +599,20 @@ void CalculerExtremum(TzrEnregistrement& aEnregistrement, const TzrEnregistremen
 
 }  // namespace
 
-void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                         int aIndex, TChampType /*aTypeChamp*/, bool aIsFiltrerDupliqued) {
   const TSomme somme = Sommer(aEnregistrementList, aIndex, aIsFiltrerDupliqued);
   aEnregistrement.AffecterValeur(aIndex, somme.Nombre > 0 ? FloatToStr(somme.Somme, *FormatMachine()) : "");
 }
 
-void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                           int aIndex, TChampType /*aTypeChamp*/, bool aIsFiltrerDupliqued) {
   const TSomme somme = Sommer(aEnregistrementList, aIndex, aIsFiltrerDupliqued);
   aEnregistrement.AffecterValeur(aIndex,
                                  somme.Nombre > 0 ? FloatToStr(somme.Somme / somme.Nombre, *FormatMachine()) : "");
 }
 
-void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                            int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
   int nombre = 0;
   ParcourirValeurs(aEnregistrementList, aIndex, aIsFiltrerDupliqued, [&](const std::string& aValeur) {
@@ -598,14 +622,43 @@ void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregist
   aEnregistrement.AffecterValeur(aIndex, nombre > 0 ? std::to_string(nombre) : "");
 }
 
-void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                           int aIndex, TChampType aTypeChamp) {
   CalculerExtremum(aEnregistrement, aEnregistrementList, aIndex, aTypeChamp, true);
 }
 
-void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                           int aIndex, TChampType aTypeChamp) {
   CalculerExtremum(aEnregistrement, aEnregistrementList, aIndex, aTypeChamp, false);
+}
+
+
+namespace {
+struct TVueListe {
+  explicit TVueListe(const TzrEnregistrementList& aListe) : Pointeurs(aListe.Pointeurs()) {}
+  std::vector<TzrEnregistrement*> Pointeurs;
+};
+}  // namespace
+
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                        int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
+  ClassCalculerSomme(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp, aIsFiltrerDupliqued);
+}
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
+  ClassCalculerMoyenne(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp, aIsFiltrerDupliqued);
+}
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                           int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
+  ClassCalculerNombreDe(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp, aIsFiltrerDupliqued);
+}
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp) {
+  ClassCalculerMaximum(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp);
+}
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp) {
+  ClassCalculerMinimum(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp);
 }
 
 }  // namespace vantelo

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,6 +141,10 @@ class TzrEnregistrementList {
   // The first record from position 1 on whose first aNombreDimension values are "<all>" where
   // the first record (the pattern) holds "<all>" and equal aEnregistrement's elsewhere.
   TzrEnregistrement* ChercherReference(const TzrEnregistrement& aEnregistrement, int aNombreDimension) const;
+  // Frees the given records and removes them from the list, keeping the order of the others.
+  void Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements);
+  // The records in list order (still owned by the list).
+  std::vector<TzrEnregistrement*> Pointeurs() const;
 
  private:
   std::vector<TzrChampReport*> FzrChampSelectList;
@@ -179,5 +185,26 @@ void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistr
                           int aIndex, TChampType aTypeChamp);
 void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
                           int aIndex, TChampType aTypeChamp);
+
+// Records seen through pointers (a group's records, a run of records), not owned.
+using TzrEnregistrementVue = std::span<TzrEnregistrement* const>;
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                        TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                          TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                           TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                          TChampType aTypeChamp);
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                          TChampType aTypeChamp);
+// The running cumul, difference or variation of TzrEnregistrementList::Operer over records in
+// the given order.
+void OpererEnregistrements(TzrEnregistrementVue aEnregistrements, const TzrChampReport& aIndic,
+                           const TOperationIndicateur& aOperation);
+// Reads a value as the type's number (numbers, dates, times), empty when it does not parse.
+std::optional<double> LireValeurTypee(const std::string& aTexte, TChampType aType);
+// Writes a number in the type's text form with the regional settings.
+std::string EcrireValeurTypee(double aValeur, TChampType aType);
 
 }  // namespace vantelo
