@@ -219,5 +219,69 @@ TEST_F(TableauCroiseTest, MembresFixesEtChampsMasques) {
   EXPECT_EQ(Grille({"A,x,1", "A,y,2", "B,z,4"}), (Grille_t{"x|1", "y|2", "z|4", "[T]|7"}));
 }
 
+TEST_F(TableauCroiseTest, SousTotauxCroises) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  TzrChampReport* region = Dimension("REG", fColonne);
+  Dimension("AN", fColonne);
+  Indicateur("QTE", aSomme);
+  categorie->SetSousTotal(aSomme, true);
+  region->SetSousTotal(aSomme, true);
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  EXPECT_EQ(Grille({"B,z,N,21,4", "A,x,N,20,1", "A,y,S,20,2"}),
+            (Grille_t{"||N|N|[ST]|S|[ST]|[T]", "||20|21||20||", "A|x|1||1|||1", "A|y||||2|2|2",
+                      "[ST]||1||1|2|2|3", "B|z||4|4|||4", "[ST]|||4|4|||4", "[T]||1|4|5|2|2|7"}));
+  // The cross subtotal cells are of their own kind.
+  EXPECT_EQ(tableau->GetCellule(4, 4)->Emplacement, rnpIndicSsTotalCroise);
+  EXPECT_EQ(tableau->GetCellule(7, 7)->Emplacement, rnpIndicTotalCroise);
+}
+
+TEST_F(TableauCroiseTest, PodiumsImbriquesEtAutresEnColonnes) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  TzrChampReport* sous = Dimension("SUB", fLigne);
+  TzrChampReport* quantite = Indicateur("QTE", aSomme);
+  for (TzrChampReport* champ : {categorie, sous}) {
+    champ->IsPodium = true;
+    champ->Podium.Indicateur = quantite;
+    champ->Podium.PodiumType = sCount;
+    champ->Podium.Valeur = "1";
+    champ->Podium.LibelleAutre = "Autres";
+  }
+  sous->Podium.IsAutre = true;
+  report->SetTotalColonne(aSomme, true);
+  EXPECT_EQ(Grille({"A,x,1", "A,y,5", "A,z,2", "B,x,3", "B,w,1"}), (Grille_t{"A|y|5", "A|Autres|3", "[T]||8"}));
+  EXPECT_EQ(liste->Count(), 2);
+
+  TearDown();
+  SetUp();
+  Dimension("CAT", fLigne);
+  TzrChampReport* region = Dimension("REG", fColonne);
+  quantite = Indicateur("QTE", aSomme);
+  region->IsPodium = true;
+  region->Podium.Indicateur = quantite;
+  region->Podium.PodiumType = sValue;
+  region->Podium.Valeur = "5";
+  region->Podium.IsAutre = true;
+  region->Podium.LibelleAutre = "Autres";
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  EXPECT_EQ(Grille(kQuatre), (Grille_t{"|S|Autres|[T]", "A|2|1|3", "B|4|3|7", "[T]|6|4|10"}));
+}
+
+TEST_F(TableauCroiseTest, MoyennesComptesEtExtremesDesSousTotaux) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  Indicateur("M", aMoyenne);
+  Indicateur("N", aNombreDe);
+  Indicateur("X", aMaximum);
+  categorie->SetSousTotal(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  // The average of A is over its three detail records (not the average of x's and y's averages);
+  // a count of counts is their sum; a maximum ignores an empty value.
+  EXPECT_EQ(Grille({"A,x,6,2,", "A,y,1,1,4", "A,y2,2,3,9", "B,z,,,"}),
+            (Grille_t{"A|x|6|2|", "A|y|1|1|4", "A|y2|2|3|9", "[ST]||3|6|9", "B|z|||", "[ST]||||", "[T]||3|6|9"}));
+}
+
 }  // namespace
 }  // namespace vantelo::testing
