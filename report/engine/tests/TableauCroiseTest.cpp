@@ -130,6 +130,35 @@ TEST_F(TableauCroiseTest, ValeursDePodiumIncorrectes) {
   EXPECT_THROW(Grille({"A,1", "B,2"}), ExceptionDetail);
   categorie->Podium.Valeur = "1,5";
   EXPECT_THROW(Grille({"A,1", "B,2"}), ExceptionDetail);
+
+  // A percentage podium below the root whose base is no number names its field.
+  categorie->IsPodium = false;
+  TzrChampReport* sous = Dimension("SUB", fLigne);
+  sous->IsPodium = true;
+  sous->Podium.Indicateur = quantite;
+  sous->Podium.PodiumType = sPourcentage;
+  sous->Podium.Valeur = "50";
+  try {
+    Grille({"A,x,abc", "A,y,def"});
+    FAIL() << "no error";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_NE(std::string(e.what()).find(sous->GetNom()), std::string::npos) << e.what();
+  }
+  // A percentage podium keeps the members that reach the share of their parent's total.
+  EXPECT_EQ(Grille({"A,x,1", "A,y,6", "A,z,3", "B,w,2"}), (Grille_t{"A|y|6", "B|w|2"}));
+}
+
+TEST_F(TableauCroiseTest, MembresMelangeantNombresEtTextes) {
+  TzrChampReport* numero = Dimension("NUM", fLigne);
+  numero->SetTypeChamp(ftzrNumerique);
+  Dimension("REG", fColonne);
+  TzrChampReport* quantite = Indicateur("QTE", aSomme);
+  quantite->Cumul.Mode = aCumul;
+  quantite->Cumul.IsReferenceColonne = true;
+  // Placeholder records are added for the empty cells and the groups sorted again.
+  const Grille_t grille = Grille({"10,N,1", "abc,S,2", "2,N,3", ",S,4", "x,N,5", "2,S,6"});
+  EXPECT_EQ(grille.size(), 6u);
+  EXPECT_EQ(liste->Count(), 10);
 }
 
 TEST_F(TableauCroiseTest, PourcentagesParLigneColonneEtIndicateur) {
