@@ -155,7 +155,7 @@ TzrEnregistrement::TzrEnregistrement(int aNbreArray, TzrEnregistrementList* aLis
       FzrEnregistrementList(aListe) {
   FTableau.resize(static_cast<std::size_t>(std::max(aNbreArray, 0)));
   if (aIsCreerValeur) {
-    for (auto& valeur : FTableau) valeur = std::make_unique<TzrValeur>();
+    for (auto& valeur : FTableau) valeur.emplace();
   }
 }
 
@@ -166,7 +166,7 @@ TzrEnregistrement::TzrEnregistrement(std::string_view aTexte, TzrEnregistrementL
   entrees.SetCommaText(aTexte);
   FTableau.resize(entrees.Count());
   for (std::size_t i = 0; i < entrees.Count(); ++i) {
-    FTableau[i] = std::make_unique<TzrValeur>();
+    FTableau[i].emplace();
     AffecterValeur(static_cast<int>(i), entrees[i]);
   }
 }
@@ -176,7 +176,7 @@ std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Clone(TzrEnregistrementLis
   clone->PlaceLigne = PlaceLigne;
   clone->PlaceColonne = PlaceColonne;
   for (std::size_t i = 0; i < FTableau.size(); ++i) {
-    if (FTableau[i]) clone->FTableau[i] = FTableau[i]->CopierValeur();
+    if (FTableau[i]) clone->FTableau[i] = *FTableau[i];
   }
   FzrEnregistrementClone = clone.get();
   return clone;
@@ -186,15 +186,12 @@ void TzrEnregistrement::ChangerTaille(int aNouvelleTaille) {
   FTableau.resize(static_cast<std::size_t>(std::max(aNouvelleTaille, 0)));
 }
 
-TzrValeur& TzrEnregistrement::Item(int aIndex) const {
+void TzrEnregistrement::ErreurItem(int aIndex) const {
   if (aIndex < 0 || aIndex >= Taille()) {
     throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " hors de l'enregistrement, qui a " +
                           std::to_string(Taille()) + " valeurs");
   }
-  if (!FTableau[aIndex]) {
-    throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " non remplie dans l'enregistrement");
-  }
-  return *FTableau[aIndex];
+  throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " non remplie dans l'enregistrement");
 }
 
 void TzrEnregistrement::SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur) {
@@ -202,11 +199,15 @@ void TzrEnregistrement::SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur) 
     throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " hors de l'enregistrement, qui a " +
                           std::to_string(Taille()) + " valeurs");
   }
-  FTableau[aIndex] = std::move(aValeur);
+  if (aValeur) {
+    FTableau[static_cast<std::size_t>(aIndex)] = std::move(*aValeur);
+  } else {
+    FTableau[static_cast<std::size_t>(aIndex)].reset();
+  }
 }
 
 void TzrEnregistrement::AffecterValeur(int aIndex, const std::string& aValeur) {
-  if (aIndex >= 0 && aIndex < Taille() && !FTableau[aIndex]) FTableau[aIndex] = std::make_unique<TzrValeur>();
+  if (aIndex >= 0 && aIndex < Taille() && !FTableau[static_cast<std::size_t>(aIndex)]) FTableau[static_cast<std::size_t>(aIndex)].emplace();
   TzrValeur& valeur = Item(aIndex);
   valeur.Valeur = aValeur;
   valeur.ValeurBis = aValeur;
@@ -216,7 +217,7 @@ void TzrEnregistrement::AffecterValeur(int aIndex, const TzrEnregistrement& aEnr
   const TzrValeur& source = aEnregistrement.Item(bIndex == -1 ? aIndex : bIndex);
   const std::string valeur = source.Valeur;
   const std::string valeurBis = source.ValeurBis;
-  if (aIndex >= 0 && aIndex < Taille() && !FTableau[aIndex]) FTableau[aIndex] = std::make_unique<TzrValeur>();
+  if (aIndex >= 0 && aIndex < Taille() && !FTableau[static_cast<std::size_t>(aIndex)]) FTableau[static_cast<std::size_t>(aIndex)].emplace();
   TzrValeur& cible = Item(aIndex);
   cible.Valeur = valeur;
   cible.ValeurBis = valeurBis;
@@ -434,6 +435,21 @@ std::vector<TzrEnregistrement*> TzrEnregistrementList::Pointeurs() const {
   return pointeurs;
 }
 
+void TzrEnregistrementList::Permuter(const std::vector<int>& aOrdre) {
+  if (aOrdre.size() != FItems.size()) throw ExceptionDetail("Ordre des enregistrements de taille incorrecte");
+  std::vector<char> vus(FItems.size(), 0);
+  for (int i : aOrdre) {
+    if (i < 0 || static_cast<std::size_t>(i) >= FItems.size() || vus[static_cast<std::size_t>(i)]) {
+      throw ExceptionDetail("Ordre des enregistrements incorrect");
+    }
+    vus[static_cast<std::size_t>(i)] = 1;
+  }
+  std::vector<std::unique_ptr<TzrEnregistrement>> items;
+  items.reserve(FItems.size());
+  for (int i : aOrdre) items.push_back(std::move(FItems[static_cast<std::size_t>(i)]));
+  FItems = std::move(items);
+}
+
 std::optional<double> LireValeurTypee(const std::string& aTexte, TChampType aType) { return LireValeur(aTexte, aType); }
 std::string EcrireValeurTypee(double aValeur, TChampType aType) { return EcrireValeur(aValeur, aType); }
 
@@ -566,9 +582,10 @@ struct TSomme {
 
 TSomme Sommer(TzrEnregistrementVue aListe, int aIndex, bool aIsFiltrer) {
   TSomme somme;
+  const std::shared_ptr<const FormatSettings> regional = FormatMachine();
   ParcourirValeurs(aListe, aIndex, aIsFiltrer, [&](const std::string& aValeur) {
     if (aValeur.empty()) return;
-    if (const std::optional<double> nombre = TryStrToFloat(aValeur, *FormatMachine())) {
+    if (const std::optional<double> nombre = TryStrToFloat(aValeur, *regional)) {
       somme.Somme += *nombre;
       ++somme.Nombre;
     }

@@ -64,8 +64,15 @@ class TzrEnregistrement {
   void ChangerTaille(int aNouvelleTaille);
   // The value at a position; throws ExceptionDetail for a position outside the values or an
   // empty slot.
-  TzrValeur& Item(int aIndex) const;
-  bool HasItem(int aIndex) const { return aIndex >= 0 && aIndex < Taille() && FTableau[aIndex] != nullptr; }
+  TzrValeur& Item(int aIndex) const {
+    if (aIndex >= 0 && aIndex < Taille() && FTableau[static_cast<std::size_t>(aIndex)]) {
+      return *FTableau[static_cast<std::size_t>(aIndex)];
+    }
+    ErreurItem(aIndex);
+  }
+  bool HasItem(int aIndex) const {
+    return aIndex >= 0 && aIndex < Taille() && FTableau[static_cast<std::size_t>(aIndex)].has_value();
+  }
   // Installs a value at a position (creating the slots' owner relation).
   void SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur);
 
@@ -101,7 +108,11 @@ class TzrEnregistrement {
  private:
   TzrReport* FReport = nullptr;
   TzrEnregistrementList* FzrEnregistrementList = nullptr;
-  std::vector<std::unique_ptr<TzrValeur>> FTableau;
+  [[noreturn]] void ErreurItem(int aIndex) const;
+
+  // The values side by side (an empty slot has none): a record is read once per aggregation of
+  // every group it belongs to, so its values stay in one block.
+  mutable std::vector<std::optional<TzrValeur>> FTableau;
   TzrEnregistrement* FzrEnregistrementClone = nullptr;
 };
 
@@ -145,6 +156,9 @@ class TzrEnregistrementList {
   void Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements);
   // The records in list order (still owned by the list).
   std::vector<TzrEnregistrement*> Pointeurs() const;
+  // Puts the records in a new order: record aOrdre[i] of the current list becomes record i. Throws
+  // ExceptionDetail unless aOrdre names every position once.
+  void Permuter(const std::vector<int>& aOrdre);
 
  private:
   std::vector<TzrChampReport*> FzrChampSelectList;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/Exception.h"
@@ -113,6 +115,87 @@ void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistr
   if (FzrResultat != nullptr) FzrResultat->Supprimer(aEnregistrements);
 }
 
+// The report's record order (ComparerEnregistrementDimension) computed once per value: each
+// dimension value is replaced by its rank among the field's distinct values, ranked with the
+// field's own comparison, and the records are ordered by their ranks with a stable counting sort,
+// field by field from the last. Records in the query's order are left as they are.
+void TzrMoteurDimension::TrierEnregistrementsDimension() {
+  const TzrMoteurDimension* courant = FzrReport->zrMoteurEC != nullptr ? FzrReport->zrMoteurEC : this;
+  const TzrMoteurDimension* second = FzrReport->zrSecondMoteur;
+  const int l = CountDimensionLigne;
+  const int c = CountDimensionColonne;
+  std::vector<int> positions;
+  auto ajouterAxe = [&](TMoteurType aType) {
+    for (int i = aType == mLigne ? 0 : l; i < (aType == mLigne ? l : l + c); ++i) positions.push_back(i);
+  };
+  const TMoteurType autreType = courant->Type() == mLigne ? mColonne : mLigne;
+  if (!courant->IsVide()) {
+    ajouterAxe(courant->Type());
+    if (second != nullptr && !second->IsVide()) ajouterAxe(autreType);
+  } else {
+    ajouterAxe(autreType);
+  }
+  const int n = FzrResultat->Count();
+  if (positions.empty() || n < 2) return;
+  const std::vector<TzrEnregistrement*> enregistrements = FzrResultat->Pointeurs();
+  std::vector<std::vector<int>> rangs(positions.size());
+  std::vector<int> nombreRangs(positions.size());
+  for (std::size_t f = 0; f < positions.size(); ++f) {
+    const int position = positions[f];
+    const TzrChampReport& champ = *FzrChampDimensionList[static_cast<std::size_t>(position)];
+    std::unordered_map<std::string_view, int> identifiants;
+    std::vector<std::string_view> distincts;
+    std::vector<int>& rang = rangs[f];
+    rang.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const std::string& valeur = enregistrements[static_cast<std::size_t>(i)]->GetValeur(position);
+      const auto [it, nouveau] = identifiants.emplace(valeur, static_cast<int>(distincts.size()));
+      if (nouveau) distincts.push_back(valeur);
+      rang[static_cast<std::size_t>(i)] = it->second;
+    }
+    std::vector<int> ordre(distincts.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(i);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+      return champ.CompareValeur(std::string(distincts[static_cast<std::size_t>(a)]),
+                                 std::string(distincts[static_cast<std::size_t>(b)])) < 0;
+    });
+    std::vector<int> rangDistinct(distincts.size());
+    int r = 0;
+    for (std::size_t t = 0; t < ordre.size(); ++t) {
+      if (t > 0 && champ.CompareValeur(std::string(distincts[static_cast<std::size_t>(ordre[t - 1])]),
+                                       std::string(distincts[static_cast<std::size_t>(ordre[t])])) != 0) {
+        ++r;
+      }
+      rangDistinct[static_cast<std::size_t>(ordre[t])] = r;
+    }
+    nombreRangs[f] = r + 1;
+    for (int& v : rang) v = rangDistinct[static_cast<std::size_t>(v)];
+  }
+  bool trie = true;
+  for (int i = 1; i < n && trie; ++i) {
+    for (std::size_t f = 0; f < rangs.size(); ++f) {
+      const int a = rangs[f][static_cast<std::size_t>(i - 1)];
+      const int b = rangs[f][static_cast<std::size_t>(i)];
+      if (a != b) {
+        trie = a < b;
+        break;
+      }
+    }
+  }
+  if (trie) return;
+  std::vector<int> ordre(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) ordre[static_cast<std::size_t>(i)] = i;
+  std::vector<int> suivant(static_cast<std::size_t>(n));
+  for (std::size_t f = rangs.size(); f-- > 0;) {
+    std::vector<int> debut(static_cast<std::size_t>(nombreRangs[f]) + 1, 0);
+    for (int i : ordre) ++debut[static_cast<std::size_t>(rangs[f][static_cast<std::size_t>(i)]) + 1];
+    for (std::size_t k = 1; k < debut.size(); ++k) debut[k] += debut[k - 1];
+    for (int i : ordre) suivant[static_cast<std::size_t>(debut[static_cast<std::size_t>(rangs[f][static_cast<std::size_t>(i)])]++)] = i;
+    ordre.swap(suivant);
+  }
+  FzrResultat->Permuter(ordre);
+}
+
 void TzrMoteurDimension::CreerGroupes() {
   const int position = FType == mLigne ? 0 : CountDimensionLigne;
   TzrChampReport* champ = FzrChampDimensionList[static_cast<std::size_t>(position)];
@@ -129,15 +212,7 @@ void TzrMoteurDimension::CreerGroupes() {
     }
   } else {
     if (FzrResultat != nullptr) {
-      // The records usually arrive in the query's order already: check before sorting.
-      const auto comparer = [this](const TzrEnregistrement& a, const TzrEnregistrement& b) {
-        return ComparerEnregistrementDimension(a, b);
-      };
-      bool trie = true;
-      for (int i = 1; i < FzrResultat->Count() && trie; ++i) {
-        trie = comparer(*FzrResultat->GetItem(i - 1), *FzrResultat->GetItem(i)) <= 0;
-      }
-      if (!trie) FzrResultat->Trier(comparer);
+      TrierEnregistrementsDimension();
       FzrEnregistrementList = FzrResultat->Pointeurs();
     }
     TzrGroupe* courant = nullptr;

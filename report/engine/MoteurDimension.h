@@ -275,6 +275,7 @@ class TzrMoteurDimension : public TzrGroupe {
  private:
   friend class TzrGroupe;
   void CreerGroupes();
+  void TrierEnregistrementsDimension();
   void PlacerLibelleSparkline(TzrTableauSimple& aTableau, int aCurseur, int aDecalageLibelleColonne);
   void OublierTotaux();
 
