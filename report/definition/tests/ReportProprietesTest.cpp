@@ -456,5 +456,27 @@ TEST_F(ReportProprietes, LigneDeCommandeEtConstantesWeb) {
   EXPECT_EQ(TzrReport::EpaisseurJauge(), 0.75);
 }
 
+TEST_F(ReportProprietes, ReportLibereNeRecoitPlusLaProgression) {
+  auto* courant = new TzrReport(&projet);
+  EXPECT_EQ(TzrReport::ClassReportEC(), courant);
+  courant->Liberer();
+  EXPECT_EQ(TzrReport::ClassReportEC(), nullptr);
+  // No handler is left pointing at the freed report.
+  TzrReport::ClassDeclencherExecuter(nullptr, "Calcul");
+}
+
+TEST_F(ReportProprietes, ChampsAyantIndicateurDansPodium) {
+  TzrChampReport* indicateur = Placer(biQuantite, fIndicateur);
+  TzrChampReport* ligne = Placer(biCategorie, fLigne);
+  TzrChampReport* colonne = Placer(biCategorie, fColonne);
+  TzrChampReport* sansPodium = Placer(biCategorie, fLigne);
+  for (TzrChampReport* champ : {ligne, colonne, sansPodium}) champ->Podium.Indicateur = indicateur;
+  ligne->IsPodium = true;
+  colonne->IsPodium = true;
+  std::vector<TzrChampReport*> champs;
+  report->ChampReportAyantIndicateurDansPodiumList(champs, indicateur);
+  EXPECT_EQ(champs, (std::vector<TzrChampReport*>{ligne, colonne}));
+}
+
 }  // namespace
 }  // namespace vantelo::testing
