@@ -31,6 +31,8 @@ class TzrModeleAutorise : public TzrComponent {
   TzrModeleAutorise(TzrComponent* aOwner, TzrDossierDiffuse* aDossierDiffuse, TzrModele* aModele);
   // A copy of another entry: same folder, model, kept names and forbidden field objects.
   TzrModeleAutorise(TzrComponent* aOwner, const TzrModeleAutorise& aModeleAutorise);
+  // The fields are only referenced, and may be gone already when the project is freed.
+  ~TzrModeleAutorise() override { FzrChampInterditList.Clear(); }
 
   TzrDossierDiffuse* zrDossierDiffuse() const { return FzrDossierDiffuse; }
   void SetzrDossierDiffuse(TzrDossierDiffuse* aDossier) { FzrDossierDiffuse = aDossier; }
@@ -81,6 +83,8 @@ class TzrDossierDiffuse : public TzrComponent {
  public:
   explicit TzrDossierDiffuse(TzrComponent* aOwner);
   TzrDossierDiffuse(TzrComponent* aOwner, const std::string& aNom);
+  // The models are only referenced, and may be gone already when the project is freed.
+  ~TzrDossierDiffuse() override { FzrModeleList.Clear(); }
 
   TzrModeleList& zrModeleList() { return FzrModeleList; }
   const TzrModeleList& zrModeleList() const { return FzrModeleList; }

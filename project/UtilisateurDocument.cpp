@@ -2,6 +2,7 @@
 // language and filters.
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 
 #include "core/Dialogues.h"
@@ -12,6 +13,7 @@
 #include "core/TextCipher.h"
 #include "core/TextHelpers.h"
 #include "project/GestionPassword.h"
+#include "project/Login.h"
 #include "project/Projet.h"
 #include "project/ProtocoleServeur.h"
 #include "project/Utilisateur.h"
@@ -430,6 +432,71 @@ void TzrUtilisateur::RajouterFiltreUtilisateurParent() {
 
 void TzrUtilisateur::VerifierChargement(const TGererErreurChargement& aGererErreur) {
   VerifierChargementFiltresUtilisateur(*this, aGererErreur);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The one-user load of the allowed models
+
+void TzrUtilisateur::ChargerDocumentModeleAutorise(pugi::xml_node aRacine) {
+  for (pugi::xml_node element : aRacine.children()) {
+    if (GetNom() != element.attribute("Nom").value()) continue;
+    FzrModeleAutoriseList.Charger(this, element.child("TzrModeleAutoriseList"), false);
+    return;
+  }
+}
+
+void TzrUtilisateur::ChargerDossierEtChampInterdit(const std::string& aLogin, bool aIsServeurCrypte,
+                                                   bool aIsCompatible5704, bool aIsUnicode) {
+  TzrProjet* projet = Projet();
+  if (!projet) return;
+  // 1. The folders are rebuilt from the entries as they stand, creating those the project lacks.
+  if (TzrDossierDiffuseList* dossiers = projet->zrDossierDiffuseList()) {
+    for (std::size_t i = 0; i < dossiers->Count(); ++i) dossiers->GetItem(i)->zrModeleList().Clear();
+    for (std::size_t i = 0; i < FzrModeleAutoriseList.Count(); ++i) {
+      const TzrModeleAutorise* entree = FzrModeleAutoriseList.GetItem(i);
+      TzrDossierDiffuse* dossier = dossiers->GetByNom(entree->NomDossierDiffuse());
+      if (!dossier) {
+        dossier = new TzrDossierDiffuse(projet, entree->NomDossierDiffuse());
+        dossier->SetList(dossiers);
+        dossiers->Add(dossier);
+      }
+      if (entree->zrModele()) dossier->zrModeleList().Add(entree->zrModele());
+    }
+  }
+  // 2. Server side: the document goes to the client, and only this user's element of it, so that
+  // no other user's protected password leaves the server.
+  if (projet->IsServer()) {
+    std::error_code ec;
+    if (std::filesystem::exists(projet->CheminUtilisateur(), ec))
+      projet->EnvoyerStreamServerXML(projet->CheminUtilisateur(), aIsServeurCrypte, false, false, aIsUnicode,
+                                     aIsCompatible5704 ? 1 : 0, GetNom());
+    return;
+  }
+  // 3. Client: the document from the file or, through the project server, this user's element.
+  pugi::xml_document document;
+  const bool isServeur = projet->zrLogin() && projet->zrLogin()->TypeLogin() == cTCPIP;
+  if (isServeur) {
+    try {
+      TChargementInfo info = projet->GetFichierUtilisateurList(aLogin.empty() ? GetNom() : aLogin,
+                                                               TDemandeUtilisateurList::Lecture);
+      if (!LireDocumentXML(info, projet->GetIsUnicodePropriete(), document,
+                           [](const std::string& aRaison) { return ExceptionDetail(aRaison); }))
+        return;
+    } catch (const ExceptionDetail& e) {
+      // The exchange's failures are told, never raised: the entries stay as step 1 left them.
+      Informer(e.Message());
+      return;
+    }
+  } else {
+    TChargementInfo info = TzrLogin::RemplirChargementInfoFichier(projet->CheminUtilisateur());
+    const std::string chemin = info.Fichier;
+    if (!LireDocumentXML(info, true, document, [&chemin](const std::string& aRaison) {
+          return ExceptionDetail(Msg(strrs_ProblemeLectureFichier, chemin), aRaison);
+        }))
+      return;
+  }
+  // 4. This user's element gives the entries, read in full.
+  ChargerDocumentModeleAutorise(document.document_element());
 }
 
 }  // namespace vantelo

@@ -567,6 +567,38 @@ TEST_F(ModeleAutoriseTest, FolderElementAndTranslations) {
   relu->Liberer();
 }
 
+TEST_F(ModeleAutoriseTest, OneUserLoadFromTheFile) {
+  // The users document names a folder the project does not have.
+  const std::string xml =
+      "<TzrUtilisateurList Version='1'><TzrUtilisateur Nom='Paul'><TzrModeleAutoriseList>"
+      "<TzrModeleAutorise Dossier='Disparu' Modele='Base/Ventes'><ChampInterditList><zrChamp Nom='" +
+      region->GetNomSQL() + "'/></ChampInterditList></TzrModeleAutorise></TzrModeleAutoriseList></TzrUtilisateur>"
+      "</TzrUtilisateurList>";
+  WriteFileText(projet->CheminUtilisateur(), xml);
+  pugi::xml_document d;
+  d.load_string(xml.c_str());
+  const pugi::xml_node liste = d.document_element().first_child().child("TzrModeleAutoriseList");
+  // A full load drops the entry; a load by names keeps it for the one-user load.
+  seul->zrModeleAutoriseList().Charger(seul, liste, false);
+  EXPECT_EQ(seul->zrModeleAutoriseList().Count(), 0u);
+  seul->zrModeleAutoriseList().Charger(seul, liste, true);
+  seul->ChargerDossierEtChampInterdit("Paul", false, false, true);
+  TzrDossierDiffuse* cree = projet->zrDossierDiffuseList()->GetByNom("Disparu");
+  ASSERT_NE(cree, nullptr);
+  ASSERT_EQ(seul->zrModeleAutoriseList().Count(), 1u);
+  EXPECT_EQ(seul->zrModeleAutoriseList().GetItem(0)->zrDossierDiffuse(), cree);
+  EXPECT_EQ(seul->zrModeleAutoriseList().GetItem(0)->zrChampInterditList().Count(), 1u);
+
+  // A document that does not parse raises with the file named.
+  WriteFileText(projet->CheminUtilisateur(), "<TzrUtilisateurList>");
+  try {
+    seul->ChargerDossierEtChampInterdit("Paul", false, false, true);
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ProblemeLectureFichier, projet->CheminUtilisateur()));
+  }
+}
+
 TEST_F(ModeleAutoriseTest, TreeOfAllowedModels) {
   d1->AjouterModele(ventes, false);
   d2->AjouterModele(achats, false);
