@@ -587,6 +587,20 @@ TzrReport* TzrReport::ClassReportEC() {
   return etat.reportEC;
 }
 
+TzrReport::ScopedReportEC::ScopedReportEC() {
+  EtatReports& etat = Etat();
+  const std::lock_guard<std::mutex> verrou(etat.verrou);
+  FReport = etat.reportEC;
+  FEvenement = etat.quandExecuter;
+}
+
+TzrReport::ScopedReportEC::~ScopedReportEC() {
+  EtatReports& etat = Etat();
+  const std::lock_guard<std::mutex> verrou(etat.verrou);
+  etat.reportEC = FReport;
+  etat.quandExecuter = std::move(FEvenement);
+}
+
 void TzrReport::QuandExecuter(TzrReport* /*aSender*/, const std::string& aTexte) {
   TfPatience::ClassAfficherTexte(aTexte);
 }

@@ -28,6 +28,7 @@ class TzrConnexion;
 class TzrDossierDiffuse;
 class TzrLangue;
 class TzrLienVirtuelList;
+class TzrTableList;
 class TzrReport;
 class TzrFiltreReport;
 class TzrFiltreReportGroupe;
@@ -319,6 +320,24 @@ class TzrReport : public TzrOwnerFormule {
   // Rebuilds the BI field list from the model, keeping the fields the user may not use out.
   void ChargerChampBI();
 
+  // ---- Report queries ----
+  // The report query over the source tables available to one (sub-)query (nullptr: the model's
+  // tables); empty when no select field remains. Sets each kept select field's query place.
+  std::string SQLSansChargement(const TzrTableList* aTableDisponibleList, const TzrChampBIList& aChpSelectList,
+                                bool aIsRetirerHaving, bool aIsForcerDistinct, bool aIsForcerTriCroissant,
+                                bool aIsForcerTriDecroissant);
+  // The report query over the warehouse table of a loaded model; empty without select field.
+  std::string SQLAvecChargement();
+  // Clears the filters' empty-attribute marks and puts the user's attribute values into them.
+  void InitialiserFiltreAttribut();
+  // A filter uses an empty user attribute, or a prompt has no value (the report is then shown
+  // empty): no query is to run.
+  bool IsUtiliseAttributVideOuListeMultipleSansValeur();
+  void MarquerRequeteUtile(const TzrChampBIList* aChpSelectList) override;
+  // The tables of the first useful sub-query holding every field the indicator uses (the model's
+  // virtual links re-pointed for it); the model's tables when none does.
+  TzrTableList* RetrouverRequete(const TzrChampReport& aChampIndicateur);
+
   // ---- TzrOwnerFormule ----
   TzrModele* GetModele() const override { return FzrModele; }
   void GetChampBIList(TzrChampBIList& aListe) const override;
@@ -352,6 +371,19 @@ class TzrReport : public TzrOwnerFormule {
   static void ClassSetQuandExecuter(TQuandExecuter aEvenement);
   // The report created last (nullptr once it is freed).
   static TzrReport* ClassReportEC();
+  // Keeps the current report and the progress event across the life of a report made for one
+  // computation, which would otherwise take them over and clear them when freed.
+  class ScopedReportEC {
+   public:
+    ScopedReportEC();
+    ~ScopedReportEC();
+    ScopedReportEC(const ScopedReportEC&) = delete;
+    ScopedReportEC& operator=(const ScopedReportEC&) = delete;
+
+   private:
+    TzrReport* FReport;
+    TQuandExecuter FEvenement;
+  };
   // The text with its decimal separator adapted to where it will be computed (changed only when
   // it is made of digits, blanks, "%" and separators).
   static std::string ClassChangerSeparateurDecimal(const std::string& aTexte, TCalculType aCalculType, bool aIsFormule);
