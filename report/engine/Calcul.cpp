@@ -8,6 +8,7 @@
 #include "core/Dialogues.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
+#include "model/formula/FormuleContexte.h"
 #include "report/engine/MoteurDimension.h"
 #include "report/engine/TableauSimple.h"
 
@@ -167,16 +168,20 @@ void TzrGroupe::CalculerFormuleIndicateur(TzrEnregistrement& aEnregistrement,
     const int position = d + static_cast<int>(i);
     indicateur->SetValeurTexte(aEnregistrement.HasItem(position) ? aEnregistrement.GetValeur(position) : std::string());
   }
-  // Without a row counter the fields answer their current values: the ones just set.
+  if (FzrReport != nullptr) FzrReport->zrChampIndicateurList().AffecterNoLigne(-1);
+  TzrNoLigne ligne;
+  ligne.Incrementer();
   std::string valeur;
-  if (!aIndicateur.GetIsNull(nullptr)) {
+  if (!aIndicateur.GetIsNull(&ligne)) {
     switch (aIndicateur.GetTypeChampRetour()) {
-      case ftzrBooleen: valeur = aIndicateur.GetValeurBooleen(nullptr) ? "-1" : "0"; break;
-      case ftzrNumerique: valeur = TexteNombre(aIndicateur.GetValeurNumerique(nullptr)); break;
+      case ftzrBooleen: valeur = aIndicateur.GetValeurBooleen(&ligne) ? "-1" : "0"; break;
+      case ftzrNumerique: valeur = TexteNombre(aIndicateur.GetValeurNumerique(&ligne)); break;
       case ftzrDateTime:
       case ftzrDate:
-      case ftzrTime: valeur = EcrireValeurTypee(aIndicateur.GetValeurDateTime(nullptr), aIndicateur.GetTypeChampRetour()); break;
-      default: valeur = aIndicateur.GetValeurTexte(nullptr); break;
+      case ftzrTime:
+        valeur = EcrireValeurTypee(aIndicateur.GetValeurDateTime(&ligne), aIndicateur.GetTypeChampRetour());
+        break;
+      default: valeur = aIndicateur.GetValeurTexte(&ligne); break;
     }
   }
   aEnregistrement.AffecterValeur(aPosition, valeur);
