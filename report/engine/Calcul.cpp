@@ -9,17 +9,13 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "model/formula/FormuleContexte.h"
+#include "report/definition/IndicateurBDD.h"
 #include "report/engine/MoteurDimension.h"
 #include "report/engine/TableauSimple.h"
 
 namespace vantelo {
 
 namespace {
-
-TCalculerValeurIndicateurBDD& CalculBDD() {
-  static TCalculerValeurIndicateurBDD calcul;
-  return calcul;
-}
 
 std::optional<double> Nombre(const std::string& aTexte) {
   if (aTexte.empty()) return std::nullopt;
@@ -90,8 +86,6 @@ void CalculerExtremumGroupes(TzrEnregistrement& aEnregistrement, const TzrGroupe
 }
 
 }  // namespace
-
-void SetCalculerValeurIndicateurBDD(TCalculerValeurIndicateurBDD aCalcul) { CalculBDD() = std::move(aCalcul); }
 
 struct TzrGroupe::TCalculContexte {
   TzrEnregistrement& Enregistrement;
@@ -210,11 +204,7 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
   if (FzrReport->GetConnexion() == nullptr) {
     throw ExceptionDetail("Calcul impossible car aucune connexion n'est définie");
   }
-  if (!CalculBDD()) {
-    throw ExceptionDetail("Calcul impossible : le calcul en base de l'indicateur " + aIndicateur.GetNom() +
-                          " n'est pas disponible");
-  }
-  return CalculBDD()(*FzrReport, aContexte.Enregistrement, aIndicateur);
+  return CalculerValeurIndicateurBDD(nullptr, aContexte.Enregistrement, aIndicateur);
 }
 
 void TzrGroupe::AppliquerRegleCacher(TCalculContexte& aContexte, TzrChampReport& aIndicateur) {

@@ -88,5 +88,34 @@ TEST_F(TableauCroiseDemonstrationTest, VentesParRegionEtCategorie) {
   EXPECT_NEAR(Nombre(tableau->GetCellule(derniereLigne, derniereColonne + 1)->Valeur), Nombre(moyenne[0][0]), 1e-9);
 }
 
+// A distinct count cannot be added up from its members: its total is asked from the database.
+TEST_F(TableauCroiseDemonstrationTest, ComptageSansDoublonDemandeALaBase) {
+  static TempDir verrous;
+  setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
+  setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
+  connexion->InitialiserDemonstration("Demonstration");
+  TzrChampReport* categorie = Placer(biCategorie, fLigne);
+  categorie->SetTri(tCroissant);
+  TzrChampReport* quantites = Placer(biQuantite, fIndicateur);
+  quantites->SetAgregation(aNombreDeSansDoublon);
+  report->SetTotalColonne(aDefaut, true);
+  std::vector<std::string> enregistrements;
+  for (const auto& ligne : Lire("SELECT P.CATEGORY, COUNT(DISTINCT L.QUANTITY) FROM PRODUCTS P JOIN ORDER_LINES L "
+                                "ON L.PRODUCT_ID = P.PRODUCT_ID GROUP BY P.CATEGORY ORDER BY 1",
+                                {false, true})) {
+    enregistrements.push_back("\"" + ligne[0] + "\",\"" + ligne[1] + "\"");
+  }
+  ASSERT_GT(enregistrements.size(), 1u);
+  const std::vector<std::string> grille = Grille(enregistrements);
+  const auto total = Lire("SELECT COUNT(DISTINCT L.QUANTITY) FROM PRODUCTS P JOIN ORDER_LINES L "
+                          "ON L.PRODUCT_ID = P.PRODUCT_ID",
+                          {true});
+  double somme = 0;
+  for (int i = 0; i + 1 < tableau->GetHauteur(true); ++i) somme += Nombre(tableau->GetCellule(i, 1)->Valeur);
+  const double totalGrille = Nombre(tableau->GetCellule(tableau->GetHauteur(true) - 1, 1)->Valeur);
+  EXPECT_NEAR(totalGrille, Nombre(total[0][0]), 1e-9) << ::testing::PrintToString(grille);
+  EXPECT_LT(totalGrille, somme);
+}
+
 }  // namespace
 }  // namespace vantelo::testing
