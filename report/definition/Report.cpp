@@ -14,6 +14,7 @@
 #include "model/objects/Jointure.h"
 #include "model/objects/Modele.h"
 #include "report/definition/FiltreReport.h"
+#include "report/definition/NoeudFixer.h"
 #include "report/definition/ProjetReport.h"
 
 namespace vantelo {
@@ -190,7 +191,10 @@ void TzrReport::Vider(bool aIsViderMultiReport, bool aIsViderTitre) {
 
 void TzrReport::SetNom(const std::string& aNom) { TzrOwnerFormule::SetNom(aNom); }
 
-void TzrReport::SetIsLoaded(bool aValeur) { FIsLoaded = aValeur; }
+void TzrReport::SetIsLoaded(bool aValeur) {
+  FIsLoaded = aValeur;
+  if (aValeur) FCommentaire.reset();
+}
 
 void TzrReport::SetIsVider(bool aValeur) {
   FIsVider = aValeur;
