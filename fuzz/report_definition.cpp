@@ -43,7 +43,10 @@ class Projet : public TzrComponent, public IProjetServices, public IProjetReport
       bi->SetNomSQL(nom);
       modele->zrChampBIList().Add(bi);
     }
-    dossiers.Add(new TzrDossierDiffuse(this, &dossiers, "Commercial"));
+    auto* dossier = new TzrDossierDiffuse(this, "Commercial");
+    dossier->SetList(&dossiers);
+    dossiers.Add(dossier);
+    dossier->zrModeleList().Add(modele);
   }
   std::string CheminKernfold() const override { return "/nonexistent/"; }
   bool GetIsSVN() const override { return false; }
@@ -65,9 +68,6 @@ class Projet : public TzrComponent, public IProjetServices, public IProjetReport
   std::string NomDossier(const TzrDossierDiffuse*) const override { return "Commercial"; }
   const ProjetLibelles* Libelles() const override { return nullptr; }
   const TzrDossierDiffuseList* zrDossierDiffuseList() const override { return &dossiers; }
-  TzrModele* GetModeleDossier(const TzrDossierDiffuse*, std::string_view aNomArbre) const override {
-    return modele->NomArbre() == aNomArbre ? modele : nullptr;
-  }
 
   TzrConnexionList connexions;
   TzrConnexion* connexion;

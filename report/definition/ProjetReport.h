@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "connectivity/ProjetServices.h"
@@ -45,10 +44,6 @@ class IProjetReport {
   virtual std::string GetNomPage() const { return {}; }
   // The distributed folders a report takes its model from (nullptr: none).
   virtual const TzrDossierDiffuseList* zrDossierDiffuseList() const { return nullptr; }
-  // The model of the folder aDossier whose tree name is aNomArbre, or nullptr.
-  virtual TzrModele* GetModeleDossier(const TzrDossierDiffuse* /*aDossier*/, std::string_view /*aNomArbre*/) const {
-    return nullptr;
-  }
 };
 
 // The report services of a project (nullptr when the project does not provide them).

@@ -272,23 +272,19 @@ std::optional<std::string> ValeurDepuisInternationale(const std::string& aValeur
   return std::nullopt;
 }
 
-// The incompatibility rules of the current output, run once a definition is read (the report
-// object's own rules take this place once they are in).
-void AppliquerIncompatibilites(TzrReport& /*aReport*/, const ListeDelimitee& /*aListe*/,
-                               const TGererErreurChargement& /*aGererErreurChargement*/) {}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Theme formats (the colour themes fill these once they are in)
+// Theme formats
 
-std::array<std::unique_ptr<TzrFormatCellule>, 25> FormatsDuTheme(TFormatType /*aFormatType*/) {
-  std::array<std::unique_ptr<TzrFormatCellule>, 25> formats;
+std::array<std::unique_ptr<TzrFormatCellule>, 25> FormatsDuTheme(TFormatType aFormatType) {
+  TzrReport::TFormatReportArray formats;
   for (auto& format : formats) format = std::make_unique<TzrFormatCellule>();
+  TzrReport::InitialiserFormat(formats, aFormatType);
   return formats;
 }
 
-void AppliquerFormatParDefaut(TzrReport& /*aReport*/) {}
+void AppliquerFormatParDefaut(TzrReport& aReport) { aReport.InitialiserFormatParDefaut(); }
 
 // ---------------------------------------------------------------------------------------------
 // Entry points
@@ -404,7 +400,13 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
   if (isSansModele) {
     SetzrModele(nullptr);
   } else {
-    TzrModele* modele = zrDossierDiffuse ? projet->GetModeleDossier(zrDossierDiffuse, nomModele) : nullptr;
+    TzrModele* modele = nullptr;
+    if (zrDossierDiffuse) {
+      const TzrModeleList& modeles = zrDossierDiffuse->zrModeleList();
+      for (std::size_t i = 0; i < modeles.Count() && !modele; ++i) {
+        if (TzrModele* candidat = modeles.GetItem(i); candidat && candidat->NomArbre() == nomModele) modele = candidat;
+      }
+    }
     // A model supplied by the replacement handler stays when the folder has none.
     if (modele || !aRemplacerModele) SetzrModele(modele);
     if (!FzrModele && !aIsZapperModele) {
@@ -480,12 +482,7 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
     }
     const TzrJointure::TRetrouverChamp retrouver = [this](const std::string& aNomOwner, const std::string& aNomChamp,
                                                           TzrVisuelTable*& aVisuel) -> TzrChamp* {
-      TzrReport* sousReport = FzrSousReportList.GetByNom(aNomOwner);
-      if (!sousReport) return nullptr;
-      aVisuel = sousReport->zrVisuelTable;
-      TzrChampReportList& listing = sousReport->zrChampListingList();
-      if (TzrChampBI* champ = listing.GetByNomSQL(aNomChamp, true, false)) return champ;
-      return listing.GetByNom(aNomChamp);
+      return RetrouverChamp(aNomOwner, aNomChamp, aVisuel);
     };
     try {
       FzrLienVirtuelList->ChargerViaCommentaire(this, retrouver, lecteur.Texte("TzrLienVirtuelList"));
@@ -501,14 +498,14 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
   if (lecteur.Booleen("IsSousReport", false)) {
     TzrComponent::SetNom(lecteur.Texte("Nom"));
     if (aReportFinal) {
-      DefinirSousReport(true, aReportFinal);
+      DefinirSousReport(true, false, aReportFinal);
       if (zrVisuelTable) {
         zrVisuelTable->ChargerViaCommentaire(lecteur.Texte("Table"));
       } else {
         FTexteTable = lecteur.Texte("Table");
       }
     } else {
-      DefinirSousReport(false, nullptr);
+      DefinirSousReport(false, false, nullptr);
     }
   }
 
@@ -749,7 +746,7 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
   // 20. Drill-through, break order, incompatibilities.
   ConfigurationZoom = lecteur.Texte("ConfigurationZoom");
   RemplirChampRuptureTrieeList();
-  AppliquerIncompatibilites(*this, aslCommentaire, aGererErreurChargement);
+  GererIncompatibilite(&aslCommentaire.Lignes(), aGererErreurChargement);
   return true;
 }
 

@@ -46,21 +46,6 @@ constexpr std::string_view kClesVolatiles[] = {"Version",
                                                "IsPremierReport",
                                                "OOoStyleName"};
 
-// The definition without header, empty lines, volatile entries and line breaks.
-std::string NormaliserPourComparaison(std::string_view aTexte) {
-  ListeDelimitee liste = InitialiserListeCommentaire();
-  liste.SetTexte(aTexte);
-  std::vector<std::string>& lignes = liste.Lignes();
-  std::erase_if(lignes, [](const std::string& aLigne) { return aLigne.empty(); });
-  if (!lignes.empty() && IsCommentaireReport(lignes.front())) lignes.erase(lignes.begin());
-  for (std::string_view cle : kClesVolatiles) {
-    if (const int index = liste.IndexOfName(cle); index >= 0) liste.Delete(static_cast<std::size_t>(index));
-  }
-  std::string texte = liste.Texte();
-  std::erase_if(texte, [](char c) { return c == '\r' || c == '\n'; });
-  return texte;
-}
-
 // The default value of a free-zone condition in the US-English form the web page reads.
 std::string ValeurInternationale(const std::string& aValeur, TChampType aType) {
   FormatSettings us;
@@ -90,21 +75,6 @@ std::string ValeurInternationale(const std::string& aValeur, TChampType aType) {
   return aValeur;
 }
 
-// Checked row (column) fields but the last that are visible and marked for drill-up, plus one
-// when there are any; at most 8.
-int CompterDrillUp(const TzrChampReportList& aListe) {
-  std::vector<const TzrChampReport*> coches;
-  for (std::size_t i = 0; i < aListe.Count(); ++i) {
-    if (const TzrChampReport* champ = aListe.GetItem(i); champ->IsChecked) coches.push_back(champ);
-  }
-  int nombre = 0;
-  for (std::size_t i = 0; i + 1 < coches.size(); ++i) {
-    if (coches[i]->GetIsVisible() && coches[i]->IsDrillUpDown) ++nombre;
-  }
-  if (nombre > 0) ++nombre;
-  return std::min(nombre, 8);
-}
-
 // The switched-on total kinds as comma text of identifiers.
 template <typename Lire>
 std::string TexteTotaux(Lire aLire) {
@@ -114,26 +84,6 @@ std::string TexteTotaux(Lire aLire) {
     if (aLire(agregation)) totaux.Add(std::string(IdentifiantEnum(agregation)));
   }
   return totaux.CommaText();
-}
-
-// The style names of the active alerts of the report's checked value fields.
-std::string StylesAlertes(TzrReport& aReport) {
-  TzrChampReportList* champs = nullptr;
-  switch (aReport.EtatType()) {
-    case etTableau: champs = &aReport.zrChampIndicateurList(); break;
-    case etListing: champs = &aReport.zrChampListingList(); break;
-    case etCellule: champs = &aReport.zrChampCelluleList(); break;
-    default: return {};
-  }
-  StringList noms;
-  for (std::size_t i = 0; i < champs->Count(); ++i) {
-    const TzrChampReport* champ = champs->GetItem(i);
-    if (!champ->IsChecked) continue;
-    for (int numero = 1; numero <= 3; ++numero) {
-      if (const TzrAlerte& alerte = champ->Alerte(numero); alerte.IsActif) noms.Add(alerte.OOoStyleName);
-    }
-  }
-  return noms.CommaText();
 }
 
 }  // namespace
@@ -158,8 +108,36 @@ bool IsListeCommentaireReport(const ListeDelimitee& aListe) {
   return !aListe.Empty() && IsCommentaireReport(aListe[0]);
 }
 
+std::string NormaliserCommentaire(std::string_view aCommentaire, bool aIsRetirerEntete, bool aIsRetirerRetourLigne) {
+  ListeDelimitee liste = InitialiserListeCommentaire();
+  liste.SetTexte(aCommentaire);
+  std::vector<std::string>& lignes = liste.Lignes();
+  std::erase_if(lignes, [](const std::string& aLigne) { return aLigne.empty(); });
+  if (aIsRetirerEntete && !lignes.empty() && IsCommentaireReport(lignes.front())) lignes.erase(lignes.begin());
+  for (std::string_view cle : kClesVolatiles) {
+    if (const int index = liste.IndexOfName(cle); index >= 0) liste.Delete(static_cast<std::size_t>(index));
+  }
+  if (GetTypeTableur() == tOpenOffice) {
+    // The office suite's alert style names change with every run.
+    for (std::size_t i = 0; i < liste.Count(); ++i) {
+      const std::size_t separateur = lignes[i].find(':');
+      if (separateur == std::string::npos) continue;
+      for (std::string_view prefixe : {"A1OOoStyleName", "A2OOoStyleName", "A3OOoStyleName"}) {
+        for (std::size_t position = lignes[i].find(prefixe, separateur + 1); position != std::string::npos;
+             position = lignes[i].find(prefixe, position)) {
+          const std::size_t virgule = lignes[i].find(',', position);
+          lignes[i].erase(position, virgule == std::string::npos ? std::string::npos : virgule + 1 - position);
+        }
+      }
+    }
+  }
+  std::string texte = liste.Texte();
+  if (aIsRetirerRetourLigne) std::erase_if(texte, [](char c) { return c == '\r' || c == '\n'; });
+  return texte;
+}
+
 bool IsMemeCommentaireReport(std::string_view aTexte1, std::string_view aTexte2) {
-  return SameTextAscii(NormaliserPourComparaison(aTexte1), NormaliserPourComparaison(aTexte2));
+  return SameTextAscii(NormaliserCommentaire(aTexte1, true, true), NormaliserCommentaire(aTexte2, true, true));
 }
 
 std::string CompresserCommentaireReport(const std::string& aTexte) {
@@ -378,7 +356,7 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
   // 3. OpenOffice styles.
   if (tableur == tOpenOffice) {
     liste.Add("");
-    ecrire("OOoStyleName", StylesAlertes(*this));
+    ecrire("OOoStyleName", OOoStyleNameList());
     if (FEtatType == etListing && IsFiltreAuto) ecrire("NomFiltreAutoOOo", NomFiltreAutoOOo);
   }
   // 4-5. Conditions.
@@ -582,8 +560,8 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
     ecrire("AlignIndicateurTableau", IdentifiantEnum(AlignementIndicateurTableau));
     if (IsPositionIndicateurAmont__) booleen("IsPosIndicAmont", true);
     booleen("IsFusion", IsFusion);
-    entier("CountDrillUpLigne", CompterDrillUp(FzrChampLigneList));
-    entier("CountDrillUpCol", CompterDrillUp(FzrChampColonneList));
+    entier("CountDrillUpLigne", CountDrillUpLigne());
+    entier("CountDrillUpCol", CountDrillUpColonne());
     if (GetCountTotalLigne() > 0)
       ecrire("TotalLigne", TexteTotaux([this](TAgregationType a) { return GetTotalLigne(a); }));
     ecrire("PositionTotalLigne", IdentifiantEnum(PositionTotalLigne));

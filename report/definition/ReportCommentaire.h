@@ -30,6 +30,10 @@ std::string EnTeteCommentaire();
 bool IsCommentaireReport(std::string_view aTexte);
 // The list's first line is a header (false for an empty list).
 bool IsListeCommentaireReport(const ListeDelimitee& aListe);
+// The definition without empty lines, without the entries that change with every run or with the
+// sheet's layout (and, for the office suite, its alert style names); without the header line and
+// without any CR or LF on request.
+std::string NormaliserCommentaire(std::string_view aCommentaire, bool aIsRetirerEntete, bool aIsRetirerRetourLigne);
 // The two texts define the same report: compared without regard to case once the header, the
 // line breaks and the entries that change with every run or layout are taken out.
 bool IsMemeCommentaireReport(std::string_view aTexte1, std::string_view aTexte2);

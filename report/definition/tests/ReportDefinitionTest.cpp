@@ -13,6 +13,7 @@
 #include "core/Codec.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
+#include "core/tests/SettingsSandbox.h"
 #include "core/FormatSettings.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Modele.h"
@@ -47,17 +48,10 @@ class ProjetDefinition : public TestProjet, public IProjetReport {
   }
   const ProjetLibelles* Libelles() const override { return nullptr; }
   const TzrDossierDiffuseList* zrDossierDiffuseList() const override { return &Dossiers; }
-  TzrModele* GetModeleDossier(const TzrDossierDiffuse*, std::string_view aNomArbre) const override {
-    for (TzrModele* modele : Modeles) {
-      if (modele->NomArbre() == aNomArbre) return modele;
-    }
-    return nullptr;
-  }
 
   bool IsLangueActif = false;
   TzrLangueList Langues;
   TzrDossierDiffuseList Dossiers;
-  std::vector<TzrModele*> Modeles;
   std::vector<const TzrChamp*> Interdits;
 };
 
@@ -71,7 +65,6 @@ class ReportDefinition : public ::testing::Test {
     connexion = projet.Ajouter("Demonstration", "Firebird");
     modele = new TzrModele(connexion, &connexion->zrModeleList(), "Ventes");
     connexion->zrModeleList().Add(modele);
-    projet.Modeles.push_back(modele);
     auto* table = new TzrTable(modele, modele->zrTableList(), "PRODUCTS");
     table->SetAlias("P");
     modele->zrTableList()->Add(table);
@@ -85,8 +78,10 @@ class ReportDefinition : public ::testing::Test {
       if (type == ftzrNumerique) bi->SetAgregation(aSomme);
       bis.push_back(bi);
     }
-    dossier = new TzrDossierDiffuse(&projet, &projet.Dossiers, "Commercial");
+    dossier = new TzrDossierDiffuse(&projet, "Commercial");
+    dossier->SetList(&projet.Dossiers);
     projet.Dossiers.Add(dossier);
+    dossier->zrModeleList().Add(modele);
   }
   void TearDown() override {
     for (TzrReport* report : reports) report->Liberer();
@@ -98,6 +93,8 @@ class ReportDefinition : public ::testing::Test {
     auto* report = new TzrReport(&projet);
     reports.push_back(report);
     report->SetEtatType(aType);
+    // As the designer makes them: themed formats.
+    report->InitialiserFormatParDefaut();
     if (aAvecModele) {
       report->zrDossierDiffuse = dossier;
       report->SetzrModele(modele);
@@ -137,6 +134,7 @@ class ReportDefinition : public ::testing::Test {
     return liste;
   }
 
+  ScopedSettingsFolders reglages;
   TestUtilisateur admin{"Admin", true};
   ProjetDefinition projet;
   TzrConnexion* connexion = nullptr;
@@ -198,6 +196,18 @@ TEST_F(ReportDefinition, SameReportAtTwoSizesAndBreakValuesComparesEqual) {
   EXPECT_FALSE(IsMemeCommentaireReport(a, report->Commentaire(3, 4, 1, 1, "Nord", false, true, true)));
 }
 
+TEST_F(ReportDefinition, NormalisedTextsDropWhatChangesWithEveryRun) {
+  const std::string a = "Vantelo5.9.0.0\nVersion:9.0.1\n\nEtatType:etTableau\nLargeur:3\nIsFusion:-1";
+  const std::string b = "VANTELO5.8\nVersion:9.1\nEtatType:ETTABLEAU\nHauteur:7\n\n\nIsFusion:-1\n";
+  EXPECT_EQ(NormaliserCommentaire(a, true, true), "EtatType:etTableauIsFusion:-1");
+  EXPECT_TRUE(IsMemeCommentaireReport(a, b));
+  EXPECT_EQ(NormaliserCommentaire(a, false, false), "Vantelo5.9.0.0\nEtatType:etTableau\nIsFusion:-1");
+  SetTypeTableur(tOpenOffice);
+  EXPECT_EQ(NormaliserCommentaire("Vantelo5\nChampIndicateurList:A1OOoStyleName=s1,IsActif=-1,A2OOoStyleName=s2", true,
+                                  false),
+            "ChampIndicateurList:IsActif=-1,");
+}
+
 TEST_F(ReportDefinition, BreakKeysAndTheirReaders) {
   TzrReport* report = Tableau();
   TzrChampReport* rupture = Placer(report, bis[0], fRupture);
@@ -246,7 +256,7 @@ TEST_F(ReportDefinition, SubReportsAreNestedWithoutLineFeedsAndReadBack) {
     sous->SetNom(nom);
     sous->zrDossierDiffuse = dossier;
     sous->SetzrModele(modele);
-    sous->DefinirSousReport(true, multi);
+    sous->DefinirSousReport(true, false, multi);
     Placer(sous, bis[0], fListing);
   }
   const std::string texte = Ecrire(multi);
