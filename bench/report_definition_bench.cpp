@@ -80,7 +80,6 @@ struct Definition {
   Definition() {
     report = new TzrReport(&projet);
     report->SetNom("Croise");
-    report->zrDossierDiffuse = projet.dossier;
     report->SetIsMultiReport(true);
     std::vector<TzrReport*> sousReports;
     for (const char* nom : {"A", "B"}) {
@@ -148,6 +147,20 @@ BENCHMARK(BM_EcrireDefinition)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_LireDefinition(benchmark::State& state) {
   Definition& d = Fixture();
   const std::string texte = state.range(0) ? CompresserCommentaireReport(d.texte) : d.texte;
+  {
+    // What is measured is a complete read.
+    auto* report = new TzrReport(&d.projet);
+    const bool isLu =
+        report->ChargerViaCommentaire(nullptr, DecompresserCommentaireReport(texte), false, false, nullptr, {}, {});
+    const bool isComplet = isLu && report->zrChampIndicateurList().Count() == 180 &&
+                           report->zrSousReportList().Count() == 2 &&
+                           report->GetzrFiltreWhere()->zrFiltreList()->Count() > 0;
+    report->Liberer();
+    if (!isComplet) {
+      state.SkipWithError("the definition does not read back whole");
+      return;
+    }
+  }
   for (auto _ : state) {
     auto* report = new TzrReport(&d.projet);
     report->ChargerViaCommentaire(nullptr, DecompresserCommentaireReport(texte), false, false, nullptr, {}, {});
