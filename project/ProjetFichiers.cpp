@@ -55,66 +55,6 @@ void ChargerDocument(pugi::xml_document& aDocument, const TChargementInfo& aInfo
   if (!resultat) throw ExceptionDetail(Msg(strrs_ProblemeLectureFichier, aChemin), resultat.description());
 }
 
-// ---- One entry of the users document ----
-// The entry's own reading and writing belong to the user; these hold the project's share of it.
-
-void ChargerElementUtilisateur(TzrUtilisateur& aUtilisateur, pugi::xml_node aElement, bool aIsVersionne) {
-  auto* liste = dynamic_cast<TzrUtilisateurList*>(aUtilisateur.List());
-  aUtilisateur.SetNom(aElement.attribute("Nom").value());
-  aUtilisateur.IsGroupe = LireBooleen(aElement.child_value("IsGroupe"));
-  aUtilisateur.Email = aElement.child_value("Mail");
-  aUtilisateur.IsFromActiveDirectory = LireBooleen(aElement.child_value("IsActiveDirectory"));
-  if (const char* crypte = aElement.child_value("MotDePasseUnicode"); *crypte)
-    aUtilisateur.MotDePasseClair = ClassDecrypter(crypte, true);
-  if (liste) {
-    // The parent comes before its members; looked up with its exact name.
-    const std::string parent = aElement.child_value("UtilisateurParent");
-    for (std::size_t i = 0; !parent.empty() && i < liste->Count(); ++i) {
-      TzrUtilisateur* candidat = liste->GetItem(i);
-      if (candidat != &aUtilisateur && candidat->GetNom() == parent) {
-        aUtilisateur.SetzrUtilisateurParent(candidat);
-        break;
-      }
-    }
-  }
-  for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) {
-    const char* crypte = aElement.child_value(info.element);
-    if (*crypte)
-      aUtilisateur.SetDroitCrypte(info.droit, crypte);
-    else
-      aUtilisateur.SetDroit(info.droit, !aIsVersionne && info.defautSansVersion);
-  }
-}
-
-void SauverElementUtilisateur(const TzrUtilisateur& aUtilisateur, pugi::xml_node aElement, bool aIsJusteGestionModele) {
-  // The allowed models are the users module's own; nothing else changes in such a save.
-  if (aIsJusteGestionModele) return;
-  while (aElement.first_child()) aElement.remove_child(aElement.first_child());
-  if (!aElement.attribute("Nom")) aElement.append_attribute("Nom");
-  aElement.attribute("Nom") = aUtilisateur.GetNom().c_str();
-  aElement.append_child("IsActiveDirectory").text() = aUtilisateur.IsFromActiveDirectory ? "True" : "False";
-  aElement.append_child("MotDePasse").text() = ClassCrypter(aUtilisateur.MotDePasseClair, false).c_str();
-  aElement.append_child("MotDePasseUnicode").text() = ClassCrypter(aUtilisateur.MotDePasseClair, true).c_str();
-  aElement.append_child("UtilisateurParent").text() =
-      (aUtilisateur.zrUtilisateurParent() ? aUtilisateur.zrUtilisateurParent()->GetNom()
-                                          : aUtilisateur.NomUtilisateurParent)
-          .c_str();
-  aElement.append_child("IsGroupe").text() = aUtilisateur.IsGroupe ? "True" : "False";
-  aElement.append_child("Mail").text() = aUtilisateur.Email.c_str();
-  for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
-    aElement.append_child(info.element).text() = aUtilisateur.GetDroitCrypte(info.droit).c_str();
-}
-
-// ---- One distributed folder of the model-management document ----
-
-void ChargerElementDossierDiffuse(TzrDossierDiffuse& aDossier, pugi::xml_node aElement) {
-  aDossier.SetNom(aElement.attribute("Nom").value());
-}
-
-void SauverElementDossierDiffuse(const TzrDossierDiffuse& aDossier, pugi::xml_node aRacine) {
-  aRacine.append_child("TzrDossierDiffuse").append_attribute("Nom") = aDossier.GetNom().c_str();
-}
-
 std::string Refus(const std::string& aDocument) {
   return Msg(strrs_EcritureFichierImpossible, aDocument);
 }
@@ -153,9 +93,10 @@ bool TzrProjet::ChargerUtilisateurList(bool aIsJusteNom, bool aIsChargerQueAdmin
           FIsUtilisateurListEchec = true;
           continue;
         }
-        enCours = new TzrUtilisateur(this, FzrUtilisateurList.get(), nullptr, "", false, "", "");
+        enCours = new TzrUtilisateur(this);
+        enCours->SetList(FzrUtilisateurList.get());
         FzrUtilisateurList->Add(enCours);
-        ChargerElementUtilisateur(*enCours, element, estVersionne);
+        enCours->Charger(element, aIsJusteNom, estVersionne);
         if (aIsJusteNom) FUtilisateursLusJusteNom.insert(enCours);
         enCours = nullptr;
       }
@@ -197,14 +138,14 @@ bool TzrProjet::SauverUtilisateurList(TzrUtilisateur* aUtilisateurUnique, bool a
     if (aUtilisateurUnique) {
       for (pugi::xml_node element : racine.children()) {
         if (aUtilisateurUnique->GetNom() != element.attribute("Nom").value()) continue;
-        SauverElementUtilisateur(*aUtilisateurUnique, element, aIsJusteGestionModele);
+        aUtilisateurUnique->Sauver(element, aIsJusteGestionModele, aIsJustePropriete);
         break;
       }
     } else if (FzrUtilisateurList) {
       for (pugi::xml_node element : racine.children()) {
         if (element.type() != pugi::node_element) continue;
         if (TzrUtilisateur* u = FzrUtilisateurList->GetByNom(element.attribute("Nom").value()))
-          SauverElementUtilisateur(*u, element, aIsJusteGestionModele);
+          u->Sauver(element, aIsJusteGestionModele, aIsJustePropriete);
       }
     }
   } else {
@@ -215,7 +156,7 @@ bool TzrProjet::SauverUtilisateurList(TzrUtilisateur* aUtilisateurUnique, bool a
     racine.append_attribute("Domaine") = liste ? liste->NomDomaine.c_str() : "";
     racine.append_attribute("IsWinNT") = liste && liste->IsWinNT ? "True" : "False";
     for (std::size_t i = 0; liste && i < liste->Count(); ++i)
-      SauverElementUtilisateur(*liste->GetItem(i), racine.append_child("TzrUtilisateur"), false);
+      liste->GetItem(i)->Sauver(racine.append_child("TzrUtilisateur"), aIsJusteGestionModele, aIsJustePropriete);
   }
 
   if (source.IsStream) {
@@ -281,7 +222,7 @@ void TzrProjet::ChargerDossierDiffuseList() {
       auto* dossier = new TzrDossierDiffuse(this);
       dossier->SetList(FzrDossierDiffuseList.get());
       FzrDossierDiffuseList->Add(dossier);
-      ChargerElementDossierDiffuse(*dossier, element);
+      dossier->Charger(element);
     }
   } catch (const std::exception& e) {
     // What was read stays; the writes that would drop the rest are refused.
@@ -296,7 +237,7 @@ bool TzrProjet::SauverDossierDiffuseList() {
   pugi::xml_document document;
   pugi::xml_node racine = document.append_child("TzrProjetData");
   for (std::size_t i = 0; i < FzrDossierDiffuseList->Count(); ++i)
-    SauverElementDossierDiffuse(*FzrDossierDiffuseList->GetItem(i), racine);
+    FzrDossierDiffuseList->GetItem(i)->Sauver(racine);
   std::error_code ec;
   fs::create_directories(GetCheminKernfold(), ec);
   return SauverXML(document, CheminGestionModele());

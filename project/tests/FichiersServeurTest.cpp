@@ -37,7 +37,7 @@ class FichiersServeurTest : public ProjetFixture, public ::testing::WithParamInt
       // The server's users document, written by the project's own writer.
       TzrProjetData local(nullptr, nullptr, nullptr, "Ventes", kernfold);
       TzrUtilisateur* admin = local.AjouterAdmin();
-      admin->MotDePasseClair = "mdp";
+      admin->SetMotDePasseClair("mdp");
       local.CreerUtilisateur(false, "marie", "mdp", "marie@x.fr", impCSV, admin);
       ASSERT_TRUE(local.SauverUtilisateurList());
     }
@@ -90,7 +90,7 @@ TEST_P(FichiersServeurTest, UsersDocumentReadAndWrittenBackInEveryTransferMode) 
     ASSERT_TRUE(c->projet->ChargerUtilisateurList(false, false));
     ASSERT_EQ(c->projet->zrUtilisateurList()->Count(), 2u);
     TzrUtilisateur* marie = c->projet->zrUtilisateurList()->GetByNom("marie");
-    EXPECT_EQ(marie->MotDePasseClair, "mdp");
+    EXPECT_EQ(marie->MotDePasseClair(), "mdp");
 
     // Whole.
     marie->Email = std::string("entier-") + std::string(IdentifiantEnum(mode)) + "@x.fr";

@@ -85,10 +85,10 @@ TEST_F(ProjetFichiersTest, ADocumentWithoutVersionGivesTheOlderDefaults) {
 TEST_F(ProjetFichiersTest, AFailedReadKeepsWhatWasReadAndRefusesTheWholeWrite) {
   auto projet = ProjetAvecUtilisateurs();
   const std::string avant = Utilisateurs();
-  // The last entry's password does not decipher: reading stops there.
+  // The last entry names a parent that is not among the entries before it: reading stops there.
   std::string abime = avant;
-  const auto position = abime.rfind("<MotDePasseUnicode>");
-  abime.insert(position + 19, "%%");
+  const std::string parent = "<UtilisateurParent>Ventes</UtilisateurParent>";
+  abime.replace(abime.rfind(parent), parent.size(), "<UtilisateurParent>Inconnu</UtilisateurParent>");
   WriteFileText(kernfold + "Utilisateur.inf", abime);
   EXPECT_TRUE(projet->ChargerUtilisateurList(false, false));
   EXPECT_EQ(projet->zrUtilisateurList()->Count(), 3u);

@@ -23,6 +23,7 @@
 #include "core/Constants.h"
 #include "core/TextCipher.h"
 #include "core/tests/support/TestSupport.h"
+#include "project/ChargerConnexionList.h"
 #include "project/ClientTCP.h"
 #include "project/ProjetEdition.h"
 #include "project/ProtocoleServeur.h"
@@ -213,7 +214,9 @@ class ServeurTest {
                                                     "ChargerNomUtilisateurListSauverGestionComplete",
                                                     "ChargerFiltre_CC",
                                                     "ChargerIntakeIni_CC",
-                                                    "ChargerLangue_CC"};
+                                                    "ChargerLangue_CC",
+                                                    "ChargerConnectionListProjet_CC",
+                                                    "SauverDossierReporting_CC"};
       if (!connues.count(commande)) {
         Mot(t, "MessageInconnu");
         continue;
@@ -253,6 +256,18 @@ class ServeurTest {
         RecevoirUtilisateurList(lecteur, t, Mode.load(), projet.GetIsUnicodePropriete(), projet.CheminUtilisateur(),
                                 FIsTLS ? &prouve : nullptr);
       };
+      if (commande == "ChargerConnectionListProjet_CC") {
+        try {
+          ServirChargerConnexionList(projet, lecteur, t, true, userAccepte);
+        } catch (const std::exception&) {
+          // The loader told the client ("Erreur") when it could.
+        }
+        continue;
+      }
+      if (commande == "SauverDossierReporting_CC") {
+        RecevoirDossier(t, lecteur, projet);
+        continue;
+      }
       if (commande == "ChargerLangue_CC") {
         projet.ChargerLangue();
         EcrireLigneServeur(t, ClassCrypter(projet.zrLangueList().Serialiser(), true));
@@ -298,6 +313,17 @@ class ServeurTest {
         }
       }
     }
+  }
+
+  // A folder description sent by the client: stored under the project's reporting folder.
+  void RecevoirDossier(ITransport& t, LecteurCanal& aLecteur, TzrProjet& aProjet) {
+    const std::string nom = ClassDecrypter(aLecteur.LireLigne(), true);
+    EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+    const std::string recu = aLecteur.LireOctets(aLecteur.LireTailleReseau(8));
+    if (nom.empty() || nom == "." || nom == ".." || nom.find_first_of("/\\") != std::string::npos) return;
+    const std::string document = DecodeFromTransfer(recu, Mode.load(), aProjet.GetIsUnicodePropriete());
+    std::filesystem::create_directories(aProjet.CheminReporting() + nom);
+    std::ofstream(aProjet.CheminReporting() + nom + "/" + nom + ".inf", std::ios::binary) << document;
   }
 
   // A size line and the bytes, spoilt as the fault says.
