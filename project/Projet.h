@@ -24,6 +24,8 @@
 #include "core/EnvoiType.h"
 #include "core/Registry.h"
 #include "core/StringList.h"
+#include "model/objects/ChampProjet.h"
+#include "model/objects/Modele.h"
 #include "model/objects/ModeleProjet.h"
 
 namespace vantelo {
@@ -113,7 +115,11 @@ using TLoadingModele =
     std::function<void(int aIndex, int aCount, const TzrProjet* aProjet, const std::string& aCompteurProjet,
                        const std::string& aConn, const std::string& aModele)>;
 
-class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProjetAvertissementVersion {
+class TzrProjet : public TzrProjetReadOnly,
+                  public IProjetServices,
+                  public IProjetAvertissementVersion,
+                  public IProjetModeles,
+                  public IProjetChamps {
  public:
   TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList, const std::string& aNom,
             const std::string& aCheminKernfold);
@@ -184,7 +190,7 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   // Never raises; false when it was not read.
   virtual bool ChargerUtilisateurList(bool aIsJusteNom, bool aIsChargerQueAdmin);
   // Writes the users document; false on failure (told to the user).
-  virtual bool SauverUtilisateurList();
+  bool SauverUtilisateurList() override;
   // Lists the ".cor" files of the correspondence folder.
   virtual void ChargerTableCorrespondanceList(bool aIsChargerValeur);
   virtual void ChargerDossierDiffuseList();
@@ -256,6 +262,35 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   void EnvoyerMessageServer(const std::string& aMessage) override;
   TzrConnexion* zrConnDW() const override { return FzrConnDW; }
   const IUtilisateur* zrUtilisateur() const override;
+
+  // ---- IProjetModeles and IProjetChamps (project/ProjetModeles.cpp) ----
+  void SetIsSuppressionModeleEC(bool aValeur) override { FIsSuppressionModeleEC = aValeur; }
+  bool IsSuppressionModeleEC() const override { return FIsSuppressionModeleEC; }
+  bool GetIsSauverUtilisateurList() const override { return FIsSauverUtilisateurList; }
+  void SetIsSauverUtilisateurList(bool aValeur) override { FIsSauverUtilisateurList = aValeur; }
+  bool IsProjetData() const override;
+  bool IsEnChargement() const override { return FIsEnChargement; }
+  void ChargerDossierDiffuseEtUtilisateur() override;
+  // Distributed folders and allowed models: none are kept by this project class yet, so no model
+  // is listed in a folder and there is nothing to withdraw.
+  bool IsModeleDiffuse(const TzrModele* aModele) const override;
+  bool RetirerModeleDesDossiersDiffuses(const TzrModele* aModele) override;
+  bool SauverDossierDiffuse() override;
+  void SauverUtilisateurModeles() override;
+  void SupprimerModeleAutorise(const TzrModele* aModele) override;
+  // Renames: the users are read in full first (unless the project is loading, when the users in
+  // memory are the ones to change and the save waits for the load: GetIsSauverUtilisateurList),
+  // every user's filters follow, then the users are saved. A project that holds its user alone
+  // changes that user and saves nothing.
+  void RenommerModeleDansFiltresUtilisateurs(const std::string& aAncienNomArbre,
+                                             const std::string& aNouveauNomArbre) override;
+  void RenommerChampDansFiltresUtilisateurs(const std::string& aNomArbreModele, const std::string& aAncienNomSQL,
+                                            const std::string& aNouveauNomSQL) override;
+  bool IsNomSQLConserved() const override;
+  bool HasUtilisateurList() const override { return FzrUtilisateurList != nullptr; }
+  // Reads the users again in full, keeping the current user by name.
+  void ChargerUtilisateurList() override;
+  std::vector<IUtilisateurChamps*> UtilisateursChamps() override;
 
   // ---- IProjetAvertissementVersion ----
   bool GetIsAvertissementVersionModeleDejaFait() const override { return FIsAvertissementVersionModeleDejaFait; }
@@ -337,6 +372,8 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   std::unique_ptr<TzrTableCorresList> FzrTableCorresList;
   std::unique_ptr<TzrDossierDiffuseList> FzrDossierDiffuseList;
   bool FIsEnChargement = false;
+  bool FIsSuppressionModeleEC = false;
+  bool FIsSauverUtilisateurList = false;
   bool FIsAvertissementVersionModeleDejaFait = false;
   std::string FDossierSauvegarde;
   bool FIsSVN = false;
