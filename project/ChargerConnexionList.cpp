@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Codec.h"
@@ -556,13 +557,23 @@ void TzrChargerConnexionList::PostTraiter() {
   LinkerTableDWModeleDW(*dw);
   TzrConnexionList& connexions = FProjet->zrConnSourceList();
 
+  // A warehouse-loaded model whose table name another model of the project has gets a new one,
+  // in source order: the names are counted once, then kept up to date as names change.
+  std::unordered_map<std::string, int> nomsTables;
+  for (std::size_t c = 0; c < connexions.Count(); ++c) {
+    TzrModeleList& modeles = ModeleListDe(*connexions.GetItem(c));
+    for (std::size_t m = 0; m < modeles.Count(); ++m) ++nomsTables[modeles.GetItem(m)->NomTableSQL(false)];
+  }
   for (std::size_t c = 0; c < connexions.Count(); ++c) {
     TzrModeleList& modeles = ModeleListDe(*connexions.GetItem(c));
     for (std::size_t m = 0; m < modeles.Count(); ++m) {
       TzrModele* modele = modeles.GetItem(m);
-      if (modele->IsChargement() && modele->DestinationType() == iDW &&
-          connexions.GetModeleByNomTableSQL(modele->NomTableSQL(false), modele))
-        modele->RegenererNomTableSQL(true);
+      if (!modele->IsChargement() || modele->DestinationType() != iDW) continue;
+      const std::string nom = modele->NomTableSQL(false);
+      if (nomsTables[nom] < 2) continue;
+      --nomsTables[nom];
+      modele->RegenererNomTableSQL(true);
+      ++nomsTables[modele->NomTableSQL(false)];
     }
   }
   TzrProjet* projet = FProjet;
