@@ -468,8 +468,8 @@ bool TzrProjet::SauverUtilisateurList() {
     pugi::xml_node element = racine.append_child("TzrUtilisateur");
     element.append_attribute("Nom") = u.GetNom().c_str();
     element.append_child("IsActiveDirectory").text() = u.IsFromActiveDirectory ? "True" : "False";
-    element.append_child("MotDePasse").text() = ClassCrypter(u.MotDePasseClair, false).c_str();
-    element.append_child("MotDePasseUnicode").text() = ClassCrypter(u.MotDePasseClair, true).c_str();
+    element.append_child("MotDePasse").text() = u.MotDePasseCrypteAnsi().c_str();
+    element.append_child("MotDePasseUnicode").text() = u.MotDePasseCrypte().c_str();
     element.append_child("UtilisateurParent").text() =
         (u.zrUtilisateurParent() ? u.zrUtilisateurParent()->GetNom() : u.NomUtilisateurParent).c_str();
     element.append_child("IsGroupe").text() = u.IsGroupe ? "True" : "False";

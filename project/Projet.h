@@ -205,6 +205,10 @@ class TzrProjet : public TzrProjetReadOnly,
   void SauvegarderSource();
   // Whether the folder name starts as a backup of this project does.
   bool IsDossierBackup(const std::string& aDossier) const;
+  // What a loading run does before ChargerTout: VerifierChargeable, then for a loadable project
+  // ChargerPropriete, SauvegarderSource and the users document by names. False, with nothing read,
+  // when the project cannot be loaded (Chargeable tells why).
+  bool PreparerChargement();
   // The backup folder name for a time (system folder name, " Backup ", time stamp).
   std::string NomDossierBackup(std::time_t aMoment) const;
   // The version-control commands run the "svn" client without interaction; each is true when svn

@@ -135,7 +135,15 @@ TEST_F(ProjetTest, SettingsRoundTripInTheirOrderKeepingOtherContent) {
   projet->AffichageModele = amListe;
   projet->IsAutoriserPostCenter = true;
   projet->EnregistrerPropriete();
-  EXPECT_EQ(ReadFileText(kernfold + "Intake.ini"),
+  // The password policy's twelve enciphered items follow the keys read, in their order.
+  std::string ecrit = ReadFileText(kernfold + "Intake.ini");
+  for (int item = 1; item <= 12; ++item) {
+    const std::string cle = "\nItem" + std::to_string(item) + "=";
+    const std::size_t debut = ecrit.find(cle, ecrit.find("[Configuration]"));
+    ASSERT_NE(debut, std::string::npos) << cle;
+    ecrit.erase(debut, ecrit.find('\n', debut + 1) - debut);
+  }
+  EXPECT_EQ(ecrit,
             "[Parametre]\nNom=Ventes\nIsUnicode=1\nModeAffichageModele=ModeListe\nModeDiffusionModele=Demander\n"
             "ModeDiffusionChamp=TousUtilisateur\n[Configuration]\nIsSVN=1\nIsGenererJournalRequete=1\n"
             "MinLongueur=8\nIsGenererJournalCSV=0\nIsAutoriserPostCenter=1\n\n[Sauvegarde]\n"
@@ -229,9 +237,9 @@ TEST_F(ProjetTest, CreatedUsersTakeTheirRightsFromTheirParent) {
   EXPECT_EQ(liste.GetItem(2), membre);
 
   TzrUtilisateur* importe = projet->CreerUtilisateur(false, "ad", "ab", "", impActiveDirectory, nullptr);
-  EXPECT_EQ(importe->MotDePasseClair.size(), 5u);
-  EXPECT_EQ(importe->MotDePasseClair.substr(0, 2), "ab");
-  for (char c : importe->MotDePasseClair.substr(2)) EXPECT_TRUE(c >= 'A' && c <= 'Z');
+  EXPECT_EQ(importe->MotDePasseClair().size(), 5u);
+  EXPECT_EQ(importe->MotDePasseClair().substr(0, 2), "ab");
+  for (char c : importe->MotDePasseClair().substr(2)) EXPECT_TRUE(c >= 'A' && c <= 'Z');
   EXPECT_TRUE(importe->IsFromActiveDirectory);
 
   {
@@ -250,9 +258,9 @@ TEST_F(ProjetTest, CreatedUsersTakeTheirRightsFromTheirParent) {
 
 TEST_F(ProjetTest, AdminReceivesTheInstallationsInitialPassword) {
   auto projet = Projet(Kernfold("Ventes"));
-  EXPECT_EQ(projet->AjouterAdmin()->MotDePasseClair, "");
+  EXPECT_EQ(projet->AjouterAdmin()->MotDePasseClair(), "");
   Cle(CleRegistreParametre(), HKEY_LOCAL_MACHINE).WriteString("MotDePasseAdmin", "Initial1");
-  EXPECT_EQ(projet->AjouterAdmin()->MotDePasseClair, "Initial1");
+  EXPECT_EQ(projet->AjouterAdmin()->MotDePasseClair(), "Initial1");
   Cle(CleRegistreParametre(), HKEY_LOCAL_MACHINE).WriteInteger("MotDePasseAdmin", 3);
   EXPECT_EQ(MotDePasseAdminInitial(), "");
 }
@@ -267,7 +275,7 @@ TEST_F(ProjetTest, UsersDocumentRoundTripForANewProject) {
   const std::string kernfold = Kernfold("Ventes");
   auto projet = Projet(kernfold);
   EXPECT_FALSE(projet->ChargerUtilisateurList(true, false));
-  projet->AjouterAdmin()->MotDePasseClair = "secret";
+  projet->AjouterAdmin()->SetMotDePasseClair("secret");
   projet->CreerUtilisateur(false, "Jean", "pw", "j@x.fr", impCSV, projet->zrUtilisateurList()->GetItem(0));
   ASSERT_TRUE(projet->SauverUtilisateurList());
   EXPECT_EQ(ReadFileText(kernfold + "Utilisateur.inf").find("secret"), std::string::npos);
@@ -275,7 +283,7 @@ TEST_F(ProjetTest, UsersDocumentRoundTripForANewProject) {
   auto relu = Projet(kernfold);
   ASSERT_TRUE(relu->ChargerUtilisateurList(true, false));
   ASSERT_EQ(relu->zrUtilisateurList()->Count(), 2u);
-  EXPECT_EQ(relu->zrUtilisateurList()->GetItem(0)->MotDePasseClair, "secret");
+  EXPECT_EQ(relu->zrUtilisateurList()->GetItem(0)->MotDePasseClair(), "secret");
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->Email, "j@x.fr");
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->zrUtilisateurParent(), relu->zrUtilisateurList()->GetItem(0));
   // A document that cannot be read leaves an empty list, without raising.
