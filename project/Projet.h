@@ -28,6 +28,8 @@
 #include "core/StringList.h"
 #include "core/TextHelpers.h"
 #include "model/formula/FormuleContexte.h"
+#include "model/objects/ChampProjet.h"
+#include "model/objects/Modele.h"
 #include "model/objects/ModeleProjet.h"
 
 namespace vantelo {
@@ -121,7 +123,9 @@ class TzrProjet : public TzrProjetReadOnly,
                   public IProjetServices,
                   public IProjetAvertissementVersion,
                   public IProjetTablesCorres,
-                  public ProjetLibelles {
+                  public ProjetLibelles,
+                  public IProjetModeles,
+                  public IProjetChamps {
  public:
   TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList, const std::string& aNom,
             const std::string& aCheminKernfold);
@@ -201,8 +205,10 @@ class TzrProjet : public TzrProjetReadOnly,
   // when the save would drop what a partial read left out: a whole save after a failed or
   // names-only read, a full save of a user read by names only, an allowed-model save after a
   // failed read of the model-management document.
-  virtual bool SauverUtilisateurList(TzrUtilisateur* aUtilisateurUnique = nullptr, bool aIsJusteGestionModele = false,
+  virtual bool SauverUtilisateurList(TzrUtilisateur* aUtilisateurUnique, bool aIsJusteGestionModele = false,
                                      bool aIsJustePropriete = false);
+  // The whole document (the renames of models and fields save the users through it).
+  bool SauverUtilisateurList() override { return SauverUtilisateurList(nullptr); }
   // Whether the last users read was whole (neither failed nor by names only).
   bool IsUtilisateurListComplete() const { return FUtilisateursLusJusteNom.empty() && !FIsUtilisateurListEchec; }
   // Tells that the user's element has been read in full since (his filters, for instance).
@@ -312,6 +318,35 @@ class TzrProjet : public TzrProjetReadOnly,
   TzrConnexion* zrConnDW() const override { return FzrConnDW; }
   const IUtilisateur* zrUtilisateur() const override;
 
+  // ---- IProjetModeles and IProjetChamps (project/ProjetModeles.cpp) ----
+  void SetIsSuppressionModeleEC(bool aValeur) override { FIsSuppressionModeleEC = aValeur; }
+  bool IsSuppressionModeleEC() const override { return FIsSuppressionModeleEC; }
+  bool GetIsSauverUtilisateurList() const override { return FIsSauverUtilisateurList; }
+  void SetIsSauverUtilisateurList(bool aValeur) override { FIsSauverUtilisateurList = aValeur; }
+  bool IsProjetData() const override;
+  bool IsEnChargement() const override { return FIsEnChargement; }
+  void ChargerDossierDiffuseEtUtilisateur() override;
+  // Distributed folders and allowed models: none are kept by this project class yet, so no model
+  // is listed in a folder and there is nothing to withdraw.
+  bool IsModeleDiffuse(const TzrModele* aModele) const override;
+  bool RetirerModeleDesDossiersDiffuses(const TzrModele* aModele) override;
+  bool SauverDossierDiffuse() override;
+  void SauverUtilisateurModeles() override;
+  void SupprimerModeleAutorise(const TzrModele* aModele) override;
+  // Renames: the users are read in full first (unless the project is loading, when the users in
+  // memory are the ones to change and the save waits for the load: GetIsSauverUtilisateurList),
+  // every user's filters follow, then the users are saved. A project that holds its user alone
+  // changes that user and saves nothing.
+  void RenommerModeleDansFiltresUtilisateurs(const std::string& aAncienNomArbre,
+                                             const std::string& aNouveauNomArbre) override;
+  void RenommerChampDansFiltresUtilisateurs(const std::string& aNomArbreModele, const std::string& aAncienNomSQL,
+                                            const std::string& aNouveauNomSQL) override;
+  bool IsNomSQLConserved() const override;
+  bool HasUtilisateurList() const override { return FzrUtilisateurList != nullptr; }
+  // Reads the users again in full, keeping the current user by name.
+  void ChargerUtilisateurList() override;
+  std::vector<IUtilisateurChamps*> UtilisateursChamps() override;
+
   // ---- IProjetAvertissementVersion ----
   bool GetIsAvertissementVersionModeleDejaFait() const override { return FIsAvertissementVersionModeleDejaFait; }
   void SetIsAvertissementVersionModeleDejaFait(bool aValeur) override {
@@ -394,6 +429,8 @@ class TzrProjet : public TzrProjetReadOnly,
   std::unique_ptr<TzrTableCorresList> FzrTableCorresList;
   std::unique_ptr<TzrDossierDiffuseList> FzrDossierDiffuseList;
   bool FIsEnChargement = false;
+  bool FIsSuppressionModeleEC = false;
+  bool FIsSauverUtilisateurList = false;
   bool FIsAvertissementVersionModeleDejaFait = false;
   std::string FDossierSauvegarde;
   bool FIsSVN = false;
