@@ -457,8 +457,8 @@ bool TzrProjet::SauverUtilisateurList() {
     pugi::xml_node element = racine.append_child("TzrUtilisateur");
     element.append_attribute("Nom") = u.GetNom().c_str();
     element.append_child("IsActiveDirectory").text() = u.IsFromActiveDirectory ? "True" : "False";
-    element.append_child("MotDePasse").text() = ClassCrypter(u.MotDePasseClair, false).c_str();
-    element.append_child("MotDePasseUnicode").text() = ClassCrypter(u.MotDePasseClair, true).c_str();
+    element.append_child("MotDePasse").text() = u.MotDePasseCrypteAnsi().c_str();
+    element.append_child("MotDePasseUnicode").text() = u.MotDePasseCrypte().c_str();
     element.append_child("UtilisateurParent").text() =
         (u.zrUtilisateurParent() ? u.zrUtilisateurParent()->GetNom() : u.NomUtilisateurParent).c_str();
     element.append_child("IsGroupe").text() = u.IsGroupe ? "True" : "False";
@@ -499,7 +499,7 @@ void TzrProjet::ChargerConnexionList(const std::string& aCompteurProjet, bool aI
                                      const TLoadingModele& aLoadingModele) {
   TzrChargerConnexionList chargeur(this, aCompteurProjet, aIsChargerAvecUtilisateur, !FIsServer, aIsServeurCrypte, true,
                                    aGererErreurChargement, 0);
-  chargeur.Executer(FzrLogin, aLoadingModele);
+  chargeur.Charger(FzrLogin, aLoadingModele);
 }
 
 void TzrProjet::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtilisateur, bool aIsAfficherAccueil,

@@ -318,6 +318,9 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   void ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateur, bool aIsServeurCrypte);
 
  private:
+  // Both run their own exchange with the project server over the project's client.
+  friend class TzrChargerConnexionList;
+  friend class TzrDossier;
   void LibererUtilisateurs();
   // The login's client, connected, with the login proved for this project in secured mode.
   TzrClientTCP& ClientServeur();

@@ -5,9 +5,14 @@
 
 #include <cstdio>
 #include <random>
+#include <set>
 
 #include "core/Messages.h"
+#include "core/TreeModel.h"
 #include "core/Verrou.h"
+#include "model/objects/Modele.h"
+#include "project/Projet.h"
+#include "project/ProjetEdition.h"
 
 namespace vantelo {
 
@@ -95,19 +100,185 @@ void TzrUtilisateur::SetNom(const std::string& aNom) {
   TzrOwnerFiltre::SetNom(aNom);
   for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
     SetDroit(info.droit, droits[static_cast<std::size_t>(info.droit)]);
-  AttributList.SetValue("LOGIN", aNom);
+  AttributList.SetValue(kAttributLogin, aNom);
 }
+
+TzrUtilisateur::TzrUtilisateur(TzrComponent* aOwner) : TzrOwnerFiltre(aOwner) {}
 
 TzrUtilisateur::TzrUtilisateur(TzrComponent* aOwner, TzrUtilisateurList* aList, TzrUtilisateur* aParent,
                                const std::string& aNom, bool aIsGroupe, const std::string& aPassword,
                                const std::string& aEmail)
-    : TzrOwnerFiltre(aOwner, aList, aNom),
-      IsGroupe(aIsGroupe),
-      Email(aEmail),
-      MotDePasseClair(aPassword),
-      FzrUtilisateurParent(aParent) {
-  AttributList.SetValue("LOGIN", aNom);
+    : TzrOwnerFiltre(aOwner, aList, aNom), IsGroupe(aIsGroupe), Email(aEmail), FzrUtilisateurParent(aParent) {
+  SetMotDePasseClair(aPassword);
+  AttributList.SetValue(kAttributLogin, aNom);
   for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) SetDroit(info.droit, info.defautSansVersion);
+}
+
+TzrUtilisateur::~TzrUtilisateur() {
+  // The allowed models are owned as components: they go with the component, after the list.
+  if (zrComposite) zrComposite->Liberer();
+  if (auto* liste = dynamic_cast<TzrUtilisateurList*>(List())) liste->InvaliderArbre();
+}
+
+TzrProjet* TzrUtilisateur::Projet() const {
+  for (TzrComponent* owner = Owner(); owner; owner = owner->Owner())
+    if (auto* projet = dynamic_cast<TzrProjet*>(owner)) return projet;
+  return nullptr;
+}
+
+const TzrConnexionList* TzrUtilisateur::GetConnexionList() const {
+  const TzrProjet* projet = Projet();
+  return projet ? &projet->zrConnSourceList() : nullptr;
+}
+
+bool TzrUtilisateur::IsProjetData() const { return dynamic_cast<const TzrProjetData*>(Projet()) != nullptr; }
+
+bool TzrUtilisateur::SupprimerFiltreUtilisant(const TzrChamp* aChamp) {
+  bool resultat = false;
+  if (zrFiltreWhere()) resultat = zrFiltreWhere()->SupprimerFiltreUtilisant(aChamp);
+  if (zrFiltreHaving()) resultat = zrFiltreHaving()->SupprimerFiltreUtilisant(aChamp) || resultat;
+  return resultat;
+}
+
+bool TzrUtilisateur::SupprimerChampInterdit(const TzrChamp* aChamp) {
+  bool resultat = false;
+  for (std::size_t i = 0; i < FzrModeleAutoriseList.Count(); ++i) {
+    TzrChampBIList& interdits = FzrModeleAutoriseList.GetItem(i)->zrChampInterditList();
+    for (std::size_t j = interdits.Count(); j-- > 0;) {
+      if (interdits.TzrList::GetItem(j) == aChamp) {
+        interdits.Delete(j);
+        resultat = true;
+      }
+    }
+  }
+  return resultat;
+}
+
+void TzrUtilisateur::Supprimer(bool aIsRecursif) {
+  if (aIsRecursif) {
+    // Members first, last to first; each goes with its own members.
+    for (int i = Count(); i-- > 0;)
+      if (TzrUtilisateur* membre = GetItem(i)) membre->Supprimer(true);
+  }
+  TzrOwnerFiltre::Supprimer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Allowed models along the group tree
+
+void TzrUtilisateur::AutoriserModele(TzrDossierDiffuse* aDossierDiffuse, TzrModele* aModele) {
+  FzrModeleAutoriseList.Ajouter(new TzrModeleAutorise(this, aDossierDiffuse, aModele));
+  if (!IsGroupe) return;
+  for (int i = 0, n = Count(); i < n; ++i)
+    if (TzrUtilisateur* membre = GetItem(i)) membre->AutoriserModele(aDossierDiffuse, aModele);
+}
+
+void TzrUtilisateur::InterdireModele(const TzrDossierDiffuse* aDossierDiffuse, const TzrModele* aModele) {
+  TzrModeleAutorise* entree = FzrModeleAutoriseList.ModeleAutorise(aDossierDiffuse, aModele);
+  if (!entree) return;
+  entree->Liberer();
+  for (int i = 0, n = Count(); i < n; ++i)
+    if (TzrUtilisateur* membre = GetItem(i)) membre->InterdireModele(aDossierDiffuse, aModele);
+}
+
+void TzrUtilisateur::AutoriserChamp(const TzrChampBI* aChamp, const TzrDossierDiffuse* aDossierDiffuse,
+                                    const TzrModele* aModele) {
+  TzrModeleAutorise* entree = FzrModeleAutoriseList.ModeleAutorise(aDossierDiffuse, aModele);
+  if (!entree) return;
+  TzrChampBIList& interdits = entree->zrChampInterditList();
+  for (std::size_t j = interdits.Count(); j-- > 0;)
+    if (interdits.TzrList::GetItem(j) == aChamp) interdits.Delete(j);
+}
+
+void TzrUtilisateur::InterdireChamp(TzrChampBI* aChamp, const TzrDossierDiffuse* aDossierDiffuse,
+                                    const TzrModele* aModele) {
+  if (TzrModeleAutorise* entree = FzrModeleAutoriseList.ModeleAutorise(aDossierDiffuse, aModele)) {
+    TzrChampBIList& interdits = entree->zrChampInterditList();
+    if (interdits.IndexOf(aChamp) < 0) interdits.Add(aChamp);
+  }
+  for (int i = 0, n = Count(); i < n; ++i)
+    if (TzrUtilisateur* membre = GetItem(i)) membre->InterdireChamp(aChamp, aDossierDiffuse, aModele);
+}
+
+int TzrUtilisateur::CountModele() const {
+  std::set<std::string> noms;
+  for (std::size_t i = 0; i < FzrModeleAutoriseList.Count(); ++i)
+    noms.insert(LowerAscii(FzrModeleAutoriseList.GetItem(i)->NomModele()));
+  return static_cast<int>(noms.size());
+}
+
+void TzrUtilisateur::NettoyerModeleAutoriseList() {
+  for (std::size_t i = FzrModeleAutoriseList.Count(); i-- > 0;) {
+    TzrModeleAutorise* entree = FzrModeleAutoriseList.GetItem(i);
+    const TzrDossierDiffuse* dossier = entree->zrDossierDiffuse();
+    if (!dossier || dossier->zrModeleList().IndexOf(entree->zrModele()) < 0) entree->Liberer();
+  }
+}
+
+void TzrUtilisateur::RemplirTreeViewModeleAutorise(HtmlTreeView& atvDest, bool aIsOuvrirDossierModele) const {
+  const TzrProjet* projet = Projet();
+  TreeUpdate miseAJour(atvDest);
+  const TzrComponent* donneeSelection = atvDest.Selected() ? atvDest.Selected()->Data : nullptr;
+  atvDest.Clear();
+  if (!projet || !projet->zrDossierDiffuseList()) return;
+  const TzrDossierDiffuseList& dossiers = *projet->zrDossierDiffuseList();
+  for (std::size_t i = 0; i < dossiers.Count(); ++i) {
+    TzrDossierDiffuse* dossier = dossiers.GetItem(i);
+    atvDest.AddChild(nullptr, ImageTag(dossier->ImageIndex()) + " " + dossier->GetNom(), dossier);
+  }
+  const TzrUtilisateur* source = IsAdmin() ? this : FzrUtilisateurParent;
+  std::vector<TreeNode*> noeudsModele;
+  if (source) {
+    const IUtilisateur* courant = projet->zrUtilisateur();
+    TreeNode* noeudDossier = nullptr;
+    const TzrDossierDiffuse* dernierDossier = nullptr;
+    const TzrModeleAutoriseList& entrees = source->zrModeleAutoriseList();
+    for (std::size_t i = 0; i < entrees.Count(); ++i) {
+      const TzrModeleAutorise* entree = entrees.GetItem(i);
+      TzrModele* modele = entree->zrModele();
+      if (!modele || !entree->zrDossierDiffuse() || !modele->IsPermis(courant)) continue;
+      if (entree->zrDossierDiffuse() != dernierDossier) {
+        dernierDossier = entree->zrDossierDiffuse();
+        noeudDossier = atvDest.FindByData(dernierDossier);
+      }
+      if (!noeudDossier || noeudDossier->Parent()) continue;
+      TreeNode* noeud = atvDest.AddChild(noeudDossier, modele->NomArbre(), modele);
+      noeud->ImageIndex = modele->ImageIndex("tvModeleUtilisateur");
+      noeud->SelectedIndex = modele->SelectedIndex("tvModeleUtilisateur");
+      noeud->SetText(ImageTag(noeud->ImageIndex) + " " + modele->NomArbre());
+      noeudsModele.push_back(noeud);
+    }
+  }
+  for (std::size_t i = atvDest.Count(); i-- > 0;)
+    if (!atvDest.TopItem(i)->HasChildren()) atvDest.TopItem(i)->Delete();
+  for (TreeNode* noeud : noeudsModele) {
+    const auto* dossier = static_cast<const TzrDossierDiffuse*>(noeud->Parent()->Data);
+    const bool coche = IsAdmin() || FzrModeleAutoriseList.ModeleAutorise(dossier, static_cast<TzrModele*>(noeud->Data));
+    noeud->SetCheck(coche ? CheckState::Checked : CheckState::Unchecked);
+  }
+  if (aIsOuvrirDossierModele)
+    atvDest.FullExpand();
+  else
+    atvDest.FullCollapse();
+  if (donneeSelection) {
+    if (TreeNode* noeud = atvDest.FindByData(donneeSelection)) {
+      noeud->MakeVisible();
+      atvDest.Select(noeud);
+    }
+  }
+  atvDest.AlphaSort(true);
+}
+
+void TzrUtilisateur::RemplirtvChampSource(TreeView& atv) const {
+  TreeUpdate miseAJour(atv);
+  atv.Clear();
+  for (std::size_t i = 0; i < FzrModeleAutoriseList.Count(); ++i) {
+    TzrModele* modele = FzrModeleAutoriseList.GetItem(i)->zrModele();
+    if (!modele) continue;
+    TreeNode* noeud = atv.AddChild(nullptr, modele->NomArbre(), modele);
+    noeud->ImageIndex = modele->ImageIndex(atv.Name());
+    noeud->SelectedIndex = modele->SelectedIndex(atv.Name());
+  }
 }
 
 TzrUtilisateur* TzrUtilisateurList::GetItem(std::size_t aIndex) const {
@@ -118,6 +289,21 @@ TzrUtilisateur* TzrUtilisateurList::GetByNom(std::string_view aNom, const TzrUti
   return dynamic_cast<TzrUtilisateur*>(TzrList::GetByNom(aNom, aExclu, false));
 }
 
+int TzrUtilisateurList::MoveRecursif(int aCurrIndex, int aNewIndex) {
+  TzrUtilisateur* deplace = GetItem(static_cast<std::size_t>(aCurrIndex));
+  const int membres = deplace->Count();
+  Move(static_cast<std::size_t>(aCurrIndex), static_cast<std::size_t>(aNewIndex));
+  if (aCurrIndex < aNewIndex) {
+    // Each member now sits where the entry was; it follows with its own subtree.
+    for (int k = 0; k < membres; ++k) MoveRecursif(aCurrIndex, aNewIndex);
+    return 0;
+  }
+  int deplaces = 0;
+  for (int k = 0; k < membres; ++k)
+    deplaces += MoveRecursif(aCurrIndex + k + deplaces + 1, aNewIndex + k + deplaces + 1);
+  return deplaces + membres;
+}
+
 void TzrUtilisateurList::MoveRecursif(TzrUtilisateur* aUtilisateur) {
   const int index = IndexOf(aUtilisateur);
   if (index < 0) return;
@@ -125,6 +311,37 @@ void TzrUtilisateurList::MoveRecursif(TzrUtilisateur* aUtilisateur) {
   std::size_t cible = parent < 0 ? 0 : static_cast<std::size_t>(parent) + (parent < index ? 1 : 0);
   if (cible >= Count()) cible = Count() - 1;
   if (static_cast<std::size_t>(index) != cible) Move(static_cast<std::size_t>(index), cible);
+}
+
+void TzrUtilisateurList::NettoyerModeleAutoriseList() {
+  for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->NettoyerModeleAutoriseList();
+}
+
+bool TzrUtilisateurList::SupprimerModeleAutorise(const TzrModele* aModele) {
+  bool resultat = false;
+  for (std::size_t i = 0; i < Count(); ++i) {
+    TzrModeleAutoriseList& entrees = GetItem(i)->zrModeleAutoriseList();
+    for (std::size_t j = entrees.Count(); j-- > 0;) {
+      if (entrees.GetItem(j)->zrModele() == aModele) {
+        entrees.GetItem(j)->Liberer();
+        resultat = true;
+      }
+    }
+  }
+  return resultat;
+}
+
+void TzrUtilisateurList::RenommerModeleDansFiltresUtilisateur(const std::string& aAncienNomArbre,
+                                                              const std::string& aNouveauNomArbre) {
+  for (std::size_t i = 0; i < Count(); ++i)
+    vantelo::RenommerModeleDansFiltresUtilisateur(*GetItem(i), aAncienNomArbre, aNouveauNomArbre);
+}
+
+void TzrUtilisateurList::RenommerChampDansFiltresUtilisateur(const std::string& aNomArbreModele,
+                                                             const std::string& aAncienNomSQL,
+                                                             const std::string& aNouveauNomSQL) {
+  for (std::size_t i = 0; i < Count(); ++i)
+    vantelo::RenommerChampDansFiltresUtilisateur(*GetItem(i), aNomArbreModele, aAncienNomSQL, aNouveauNomSQL);
 }
 
 void TzrUtilisateur::SetzrUtilisateurParent(TzrUtilisateur* aParent) {

@@ -1,20 +1,30 @@
 #pragma once
-// Users and groups of a project, as far as the project object creates, lists and keeps them:
-// the name, group flag, e-mail, password, parent group, rights and attributes. The users document,
-// the enciphered password forms, the scrambled rights, filters and allowed models join these
-// classes with the users module.
+// Users and groups of a project. An entry is a user or a group; groups form a tree (every entry may
+// name a parent group) and a member inherits filters and attributes from its ancestors. An entry
+// carries its password in two protected forms with a history, row filters (WHERE and HAVING groups),
+// ten scrambled rights, lockout counters, the models it may use, free attributes and an identifier.
+// The users document (one "TzrUtilisateur" element per entry) is read and written entry by entry
+// here; the project reads and writes the document as a whole.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include <pugixml.hpp>
+
+#include "core/Component.h"
 #include "core/Permission.h"
 #include "core/StringList.h"
 #include "model/filter/Filtre.h"
+#include "model/filter/FiltreUtilisateur.h"
 #include "model/filter/OwnerFiltre.h"
+#include "model/objects/ChampProjet.h"
+#include "project/DossierDiffuse.h"
 #include "project/Annuaire.h"
 
 namespace vantelo {
@@ -22,6 +32,9 @@ namespace vantelo {
 class HtmlTreeView;
 class TreeNode;
 class TreeView;
+class TzrLangue;
+class TzrModele;
+class TzrProjet;
 class TzrUtilisateurList;
 
 // The rights of a user or group, in the order they are stored and written.
@@ -54,11 +67,45 @@ struct DroitUtilisateurInfo {
 // The table of the ten rights, in stored order.
 const std::array<DroitUtilisateurInfo, kNombreDroits>& DroitsUtilisateur();
 
-class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur, public IUserAttributes {
+// A tree node over components: the component, its parent node and its child nodes (owned).
+template <typename T>
+class TzrComposite {
  public:
-  // An entry of aOwner (the project) named aNom, in aList (the caller adds it).
+  TzrComposite(T* aComposant, TzrComposite* aParent) : zrComposant(aComposant), Parent(aParent) {}
+  T* zrComposant;
+  TzrComposite* Parent;
+  std::vector<std::unique_ptr<TzrComposite>> Liste;
+  // Frees the child nodes from last to first, then the node.
+  void Liberer() {
+    while (!Liste.empty()) Liste.pop_back();
+    delete this;
+  }
+  // This node followed by the flattened list of each child, in order (pre-order).
+  std::vector<TzrComposite*> MettreAPlat() {
+    std::vector<TzrComposite*> resultat{this};
+    for (const auto& enfant : Liste) {
+      const std::vector<TzrComposite*> sous = enfant->MettreAPlat();
+      resultat.insert(resultat.end(), sous.begin(), sous.end());
+    }
+    return resultat;
+  }
+};
+
+class TzrUtilisateur : public TzrOwnerFiltre,
+                       public IUtilisateur,
+                       public IUserAttributes,
+                       public IUtilisateurFiltres,
+                       public IUtilisateurChamps {
+ public:
+  // An empty entry of aOwner (the project).
+  explicit TzrUtilisateur(TzrComponent* aOwner);
+  // An entry of aOwner named aNom, in aList (the caller adds it), its password stored in both forms.
   TzrUtilisateur(TzrComponent* aOwner, TzrUtilisateurList* aList, TzrUtilisateur* aParent, const std::string& aNom,
                  bool aIsGroupe, const std::string& aPassword, const std::string& aEmail);
+  ~TzrUtilisateur() override;
+
+  // The project owning the entry (nullptr when none).
+  TzrProjet* Projet() const;
 
   std::string GetNomUtilisateur() const override { return GetNom(); }
   // "Admin" (exact) or a user of the web application object.
@@ -66,26 +113,108 @@ class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur, public IUserA
 
   bool IsGroupe = false;
   std::string Email;
-  // The password as typed; the stored forms are enciphered by the users document.
-  std::string MotDePasseClair;
   bool IsFromActiveDirectory = false;
   bool IsComWeb = false;
+  // Work mark of callers that walk recipients.
+  bool IsTraited = false;
+  // The entry's identifier (a GUID without braces), or empty.
+  std::string Guid;
   TzrUtilisateur* zrUtilisateurParent() const { return FzrUtilisateurParent; }
   void SetzrUtilisateurParent(TzrUtilisateur* aParent);
   // The parent's name kept by a project that holds this user alone.
   std::string NomUtilisateurParent;
   // name=value attributes; "LOGIN" holds the entry's own name.
   StringList AttributList;
+  // Default language (not owned), or none.
+  TzrLangue* zrLangueParDefaut() const { return FzrLangueParDefaut; }
+  void SetzrLangueParDefaut(TzrLangue* aLangue) { FzrLangueParDefaut = aLangue; }
+  // The model of a running query of this user (not owned), or none.
+  TzrModele* GetzrModeleEC() const override { return FzrModeleEC; }
+  void SetzrModeleEC(TzrModele* aModele) override { FzrModeleEC = aModele; }
+  TzrModeleAutoriseList& zrModeleAutoriseList() { return FzrModeleAutoriseList; }
+  const TzrModeleAutoriseList& zrModeleAutoriseList() const { return FzrModeleAutoriseList; }
+  // The entry's tree node; no operation builds it.
+  TzrComposite<TzrUtilisateur>* zrComposite = nullptr;
 
-  // IUserAttributes
+  // ---- Passwords ----
+  // The clear password: the Unicode form deciphered, else the legacy form unscrambled. Throws the
+  // cipher's error for a stored form that does not decipher.
+  std::string MotDePasseClair() const;
+  // Stores a password in both forms; history and dates unchanged.
+  void SetMotDePasseClair(const std::string& aChaine);
+  // The stored forms.
+  const std::string& MotDePasseCrypte() const { return FMotDePasseCrypteUnicode; }
+  const std::string& MotDePasseCrypteAnsi() const { return FMotDePasseCrypteAnsi; }
+  // Previous passwords, oldest first, in clear and enciphered at the same positions.
+  const StringList& MotDePasseHistoriqueClair() const { return FzrMotDePasseHistoriqueClair; }
+  const StringList& MotDePasseHistoriqueCrypte() const { return FzrMotDePasseHistoriqueCrypte; }
+  // Date-time of the last password change (0 when never set).
+  double GetDateGenerationMotDePasseClair() const;
+  void SetDateGenerationMotDePasseClair(double aValeur);
+  // Sets a new password with the history rules of the project's policy (the password is not checked).
+  void ChangerMotDePasse(const std::string& aNouveau);
+
+  // ---- Lockout ----
+  int GetCountTentativeClair() const;
+  void SetCountTentativeClair(int aValeur);
+  bool GetIsBloqueClair() const;
+  void SetIsBloqueClair(bool aValeur);
+  double GetDateBlocageFiniClair() const;
+  void SetDateBlocageFiniClair(double aValeur);
+  // Locked for aDureeBlocage minutes from now, the failed-login count back to 0.
+  void Bloquer(int aDureeBlocage);
+  // Unlocked; the count and the end date stay.
+  void Debloquer();
+
+  // ---- The users document ----
+  // Reads the entry from its element. aIsJusteLesNoms keeps the filter groups and reads the allowed
+  // models by name only; aIsVersionne tells that the document root carries "Version". Malformed
+  // values take their fallbacks (some shown); throws ExceptionDetail
+  // (strrs_UtilisateurParentIntrouvable) when the parent is not among the entries before it, and
+  // the cipher's error for a password, history or counter that does not decipher. Elements this
+  // reader does not know are reported through aGererErreur (when given) and written back by a full
+  // save.
+  void Charger(pugi::xml_node aXMLNode, bool aIsJusteLesNoms, bool aIsVersionne,
+               const TGererErreurChargement& aGererErreur = {});
+  // Writes the entry into its element: in full (every child replaced), properties only (name,
+  // directory flag, passwords, identifier, mail and language updated in place), or allowed models
+  // only. "LOGIN" is never written; "T1"-"T3" only while the policy locks accounts.
+  void Sauver(pugi::xml_node aUtilisateurNode, bool aIsJusteGestionModele, bool aIsJustePropriete) const;
+  // Reloads the default language from the users document.
+  void ChargerLangue();
+  // Reloads both filter groups from the users document. Throws ExceptionDetail
+  // (strrs_ProblemeLectureFichier) for a document that does not parse.
+  void ChargerFiltre();
+  // ChargerFiltre on the entry and every ancestor, then RajouterFiltreUtilisateurParent.
+  void ChargerFiltreAvecFiltreParent();
+  // Merges the ancestors' groups, nearest first, into the entry's own.
+  void RajouterFiltreUtilisateurParent();
+  // Binds the user filters of both groups (unbound ones stay and make queries on their model
+  // refuse), then refreshes the groups.
+  void VerifierChargement(const TGererErreurChargement& aGererErreur = {});
+
+  // With aIsRecursif the members go first (last to first, recursively); then the entry.
+  void Supprimer(bool aIsRecursif);
+  using TzrOwnerFiltre::Supprimer;
+
+  // ---- IUserAttributes ----
   bool GetIsComWeb() const override { return IsComWeb; }
   const StringList& GetAttributList() const override { return AttributList; }
   const IUserAttributes* GetzrUtilisateurParent() const override { return FzrUtilisateurParent; }
 
-  // The group tree, over the owning list. Count: the direct members, the list's first entry (the
-  // administrator) never counting; GetItem: the aIndex-th direct member in list order, nullptr
-  // when none; IndexDsGroupeParent: the position among the parent's members, -1 when absent, or
-  // without a parent the number of parentless entries before this one.
+  // ---- IUtilisateurFiltres ----
+  const TzrConnexionList* GetConnexionList() const override;
+  bool IsProjetData() const override;
+
+  // ---- IUtilisateurChamps ----
+  bool SupprimerFiltreUtilisant(const TzrChamp* aChamp) override;
+  bool SupprimerChampInterdit(const TzrChamp* aChamp) override;
+
+  // ---- The group tree ----
+  // Count: the direct members, the list's first entry (the administrator) never counting;
+  // GetItem: the aIndex-th direct member in list order, nullptr when none; IndexDsGroupeParent: the
+  // position among the parent's members, -1 when absent, or without a parent the number of
+  // parentless entries before this one.
   int Count() const;
   TzrUtilisateur* GetItem(int aIndex) const;
   int IndexDsGroupeParent() const;
@@ -94,6 +223,36 @@ class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur, public IUserA
   // Fills each attribute the entry leaves empty from the nearest ancestor that has a value.
   void RecupererAttributParent();
 
+  // ---- Allowed models ----
+  // A new entry for the folder and model; a group gives one to each member too, recursively.
+  void AutoriserModele(TzrDossierDiffuse* aDossierDiffuse, TzrModele* aModele);
+  // Frees the entry for the folder and model and does the same in the members, recursively; nothing
+  // (members included) when the entry has none.
+  void InterdireModele(const TzrDossierDiffuse* aDossierDiffuse, const TzrModele* aModele);
+  // Allows the field again in the entry's own entry for the folder and model (members untouched).
+  void AutoriserChamp(const TzrChampBI* aChamp, const TzrDossierDiffuse* aDossierDiffuse, const TzrModele* aModele);
+  // Forbids the field in the entry for the folder and model, then in every member, recursively.
+  void InterdireChamp(TzrChampBI* aChamp, const TzrDossierDiffuse* aDossierDiffuse, const TzrModele* aModele);
+  // The number of distinct model tree names among the entries (letter case ignored).
+  int CountModele() const;
+  // Frees every entry whose folder is missing or no longer holds the entry's model.
+  void NettoyerModeleAutoriseList();
+  // The one-user load of the allowed models: the project's folders are refilled from the entries,
+  // then the entries are read from the users document (the file, the project server, or on the
+  // server side the document is sent to the client). Server failures are shown, never raised; a
+  // document file that does not parse throws ExceptionDetail (strrs_ProblemeLectureFichier).
+  void ChargerDossierEtChampInterdit(const std::string& aLogin, bool aIsServeurCrypte, bool aIsCompatible5704,
+                                     bool aIsUnicode);
+  // The project's folders with the models this entry may grant (its own for an administrator, else
+  // its parent's), each checked when the entry holds it.
+  void RemplirTreeViewModeleAutorise(HtmlTreeView& atvDest, bool aIsOuvrirDossierModele) const;
+  // One node per allowed model.
+  void RemplirtvChampSource(TreeView& atv) const;
+
+  // ---- Class operations ----
+  // The system's symmetric text cipher (see core/TextCipher.h).
+  static std::string ClassCrypter(const std::string& aChaine, bool aIsUnicode);
+  static std::string ClassDecrypter(const std::string& aChaine, bool aIsUnicode);
   // The image of the entry in the tree view named aNomTV: in "tvUtilisateur" 0 for a group, 2 for
   // a user imported from the directory, 1 for another user; in "htvUtilisateur",
   // "htvResumeUtilisateur" and "tvGestionUtilisateur" 11 for a group, 12 for a user; for another
@@ -111,6 +270,7 @@ class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur, public IUserA
   // A new GUID: 36 characters, upper-case hexadecimal digits and hyphens, no braces.
   static std::string ClassCreerGUID();
 
+  // ---- Rights ----
   // The ten rights, each held only in its scrambled form (see TDroitUtilisateur).
   bool GetDroit(TDroitUtilisateur aDroit) const;
   void SetDroit(TDroitUtilisateur aDroit, bool aValeur);
@@ -169,8 +329,26 @@ class TzrUtilisateur : public TzrOwnerFiltre, public IUtilisateur, public IUserA
   void SetNom(const std::string& aNom) override;
 
  private:
-  std::array<std::string, kNombreDroits> FDroitsCryptes;
+  // The users document for this entry, from the file or the project server; false when there is
+  // none. Throws ExceptionDetail (strrs_ProblemeLectureFichier) when it does not parse.
+  bool LireDocumentUtilisateur(pugi::xml_document& aDocument) const;
+  void ChargerDocumentModeleAutorise(pugi::xml_node aRacine);
+
+  std::string FMotDePasseCrypteAnsi;
+  std::string FMotDePasseCrypteUnicode;
+  StringList FzrMotDePasseHistoriqueClair;
+  StringList FzrMotDePasseHistoriqueCrypte;
+  std::string FDateGenerationMotDePasseCrypte;
+  TzrModeleAutoriseList FzrModeleAutoriseList;
   TzrUtilisateur* FzrUtilisateurParent = nullptr;
+  std::array<std::string, kNombreDroits> FDroitsCryptes;
+  std::string FCountTentativeCrypte;
+  std::string FIsBloqueCrypte;
+  std::string FDateBlocageFiniCrypte;
+  TzrLangue* FzrLangueParDefaut = nullptr;
+  TzrModele* FzrModeleEC = nullptr;
+  // Child elements this reader does not know, kept for the next full save.
+  std::unique_ptr<pugi::xml_document> FElementsInconnus;
 };
 
 class TzrUtilisateurList : public TzrList {
@@ -179,9 +357,22 @@ class TzrUtilisateurList : public TzrList {
   TzrUtilisateur* GetItem(std::size_t aIndex) const;
   // The entry named aNom without regard to case, other than aExclu.
   TzrUtilisateur* GetByNom(std::string_view aNom, const TzrUtilisateur* aExclu = nullptr) const;
-  // Moves aUtilisateur just after its parent (first when it has none), so that a group stays
-  // before its members.
+  // Moves the entry at aCurrIndex to aNewIndex and brings its members along, so that it stays
+  // followed by its whole subtree. Moving down gives 0; moving up gives the number of entries
+  // moved along.
+  int MoveRecursif(int aCurrIndex, int aNewIndex);
+  // Moves aUtilisateur with its subtree just after its parent (first when it has none), so that a
+  // group stays before its members.
   void MoveRecursif(TzrUtilisateur* aUtilisateur);
+  // NettoyerModeleAutoriseList on every entry.
+  void NettoyerModeleAutoriseList();
+  // Frees every entry's allowed models on aModele; true when any went.
+  bool SupprimerModeleAutorise(const TzrModele* aModele);
+  // After a model rename, or a field's SQL name change in a model: the user filters of every entry
+  // that still name the old one follow (bound filters follow by themselves).
+  void RenommerModeleDansFiltresUtilisateur(const std::string& aAncienNomArbre, const std::string& aNouveauNomArbre);
+  void RenommerChampDansFiltresUtilisateur(const std::string& aNomArbreModele, const std::string& aAncienNomSQL,
+                                           const std::string& aNouveauNomSQL);
   std::string NomParDefaut(const std::type_info* aClass) const override;
 
   // Direct members of aGroupe in list order (first entry included), and the parentless entries;

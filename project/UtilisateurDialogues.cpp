@@ -6,25 +6,13 @@
 #include "core/Editeur.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
+#include "project/GestionPassword.h"
 #include "project/Projet.h"
 #include "project/Utilisateur.h"
 
 namespace vantelo {
 
 namespace {
-
-// What the dialog reads and writes of a user beyond its name, e-mail and directory flag: the
-// identifier, the default language, and the password change under the project's policy. The users
-// module gives the entry these; until it does, the entry keeps its clear password only, and has
-// no identifier or default language of its own.
-std::string GuidDe(const TzrUtilisateur&) { return {}; }
-void SetGuid(TzrUtilisateur&, const std::string&) {}
-const TzrLangue* LangueParDefautDe(const TzrUtilisateur&) { return nullptr; }
-void SetLangueParDefaut(TzrUtilisateur&, TzrLangue*) {}
-bool IsMotDePasseValide(TzrProjet&, TzrUtilisateur&, const std::string&, std::string&) { return true; }
-void ChangerMotDePasse(TzrUtilisateur& aUtilisateur, const std::string& aNouveau) {
-  aUtilisateur.MotDePasseClair = aNouveau;
-}
 
 std::string SansBlancs(const std::string& aTexte) {
   const auto debut = aTexte.find_first_not_of(" \t");
@@ -51,7 +39,7 @@ void TfUtilisateurProp::ChargerUtilisateur(TzrProjet* aProjet, TzrUtilisateur* a
   if (guid) {
     if (!FEtat.pnlGuidVisible) FEtat.ClientHeight += kHauteurPnlGuid;
     FEtat.pnlGuidVisible = true;
-    FEtat.edGuid.Text = GuidDe(*FUtilisateur);
+    FEtat.edGuid.Text = FUtilisateur->Guid;
   } else {
     if (FEtat.pnlGuidVisible) FEtat.ClientHeight -= kHauteurPnlGuid;
     FEtat.pnlGuidVisible = false;
@@ -79,7 +67,7 @@ void TfUtilisateurProp::ChargerUtilisateur(TzrProjet* aProjet, TzrUtilisateur* a
   FEtat.edAncienMotDePasse.Couleur = aIsDemanderAncienMotDePasse ? "clWindow" : "clBtnFace";
   FEtat.edAncienMotDePasse.Text.clear();
 
-  const std::string motDePasse = aIsAfficherMotDePasse ? FUtilisateur->MotDePasseClair : std::string();
+  const std::string motDePasse = aIsAfficherMotDePasse ? FUtilisateur->MotDePasseClair() : std::string();
   FEtat.edMotDePasse.Text = motDePasse;
   FEtat.edMotDePasse2.Text = motDePasse;
 
@@ -93,7 +81,7 @@ void TfUtilisateurProp::ChargerUtilisateur(TzrProjet* aProjet, TzrUtilisateur* a
     for (std::size_t i = 0; i < liste.Count(); ++i) {
       TzrLangue* langue = liste.GetItem(i);
       const std::size_t index = langues.AddItem(langue->Texte(), langue);
-      if (langue == LangueParDefautDe(*FUtilisateur)) langues.SetItemIndex(static_cast<int>(index));
+      if (langue == FUtilisateur->zrLangueParDefaut()) langues.SetItemIndex(static_cast<int>(index));
     }
   } else {
     FEtat.cbLangueEnabled = false;
@@ -139,25 +127,26 @@ TModalResult TfUtilisateurProp::btnOKClick() {
     const TzrUtilisateurList* liste = FProjet ? FProjet->zrUtilisateurList() : nullptr;
     if (liste && liste->GetByNom(nom, &u)) return Refuser(Msg(strrs_UtilisateurNomUtilise, nom));
   }
-  if (FEtat.edAncienMotDePasse.Enabled && FEtat.edAncienMotDePasse.Text != u.MotDePasseClair)
+  if (FEtat.edAncienMotDePasse.Enabled && FEtat.edAncienMotDePasse.Text != u.MotDePasseClair())
     return Refuser(Msg(strrs_AncienMotDePasseIncorrect));
   const bool saisie = FEtat.edMotDePasse.Enabled;
   if (saisie && FEtat.edMotDePasse.Text != FEtat.edMotDePasse2.Text)
     return Refuser(Msg(strrs_MotDePasseConfirmationDifferent));
-  const bool nouveau = saisie && FEtat.edMotDePasse.Text != u.MotDePasseClair;
+  const bool nouveau = saisie && FEtat.edMotDePasse.Text != u.MotDePasseClair();
   if (nouveau && FProjet) {
     std::string raison;
-    if (!IsMotDePasseValide(*FProjet, u, FEtat.edMotDePasse.Text, raison)) return Refuser(raison);
+    if (!FProjet->zrGestionPassword().IsMotDePasseValide(u, FEtat.edMotDePasse.Text, true, raison))
+      return Refuser(raison);
   }
-  if (nouveau) ChangerMotDePasse(u, FEtat.edMotDePasse.Text);
+  if (nouveau) u.ChangerMotDePasse(FEtat.edMotDePasse.Text);
   if (FEtat.edNom.Enabled && nom != u.GetNom()) u.SetNom(nom);
   u.Email = SansBlancs(FEtat.edEmail.Text);
   if (FEtat.cbLangueEnabled) {
     const int index = FEtat.cbLangue.ItemIndex();
-    SetLangueParDefaut(u, index > 0 ? dynamic_cast<TzrLangue*>(FEtat.cbLangue.GetItem(index).Data) : nullptr);
+    u.SetzrLangueParDefaut(index > 0 ? dynamic_cast<TzrLangue*>(FEtat.cbLangue.GetItem(index).Data) : nullptr);
   }
   if (FEtat.chbActiveDirectoryEnabled) u.IsFromActiveDirectory = FEtat.chbActiveDirectoryChecked;
-  if (FEtat.pnlGuidVisible) SetGuid(u, FEtat.edGuid.Text);
+  if (FEtat.pnlGuidVisible) u.Guid = FEtat.edGuid.Text;
   return mrOk;
 }
 

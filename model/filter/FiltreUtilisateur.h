@@ -25,6 +25,8 @@ class IUtilisateurFiltres {
   virtual std::string GetNomUtilisateur() const = 0;
   // The user's current model: the user's filters count in SQL only for that model.
   virtual TzrModele* GetzrModeleEC() const = 0;
+  // Set for the time of a query on a model, then restored.
+  virtual void SetzrModeleEC(TzrModele*) {}
   // The connections of the user's project, where models are found by tree name.
   virtual const TzrConnexionList* GetConnexionList() const = 0;
   // Whether the user belongs to a Data project.

@@ -17,6 +17,7 @@
 #include "model/file/ModeleFichier.h"
 #include "model/filter/Filtre.h"
 #include "model/formula/Formule.h"
+#include "model/filter/FiltreUtilisateur.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"
@@ -103,6 +104,35 @@ struct Groupes {
   TzrFiltreGroupe* Report = nullptr;
 };
 
+// The current user of the model's project for the time of a fill: its WHERE group restricts the
+// values offered, as it restricts the rows of its queries, and its filters count for this model
+// while the fill runs; its previous current model comes back at the end, also on failure.
+class UtilisateurFill {
+ public:
+  explicit UtilisateurFill(const TzrModele* aModele) {
+    IProjetServices* projet = aModele ? aModele->Projet() : nullptr;
+    const IUtilisateur* utilisateur = projet ? projet->zrUtilisateur() : nullptr;
+    // The project hands its user out read-only; the fill sets its current model as a query does.
+    FOwner = const_cast<TzrOwnerFiltre*>(dynamic_cast<const TzrOwnerFiltre*>(utilisateur));
+    FFiltres = const_cast<IUtilisateurFiltres*>(dynamic_cast<const IUtilisateurFiltres*>(utilisateur));
+    if (FFiltres) {
+      FPrecedent = FFiltres->GetzrModeleEC();
+      FFiltres->SetzrModeleEC(const_cast<TzrModele*>(aModele));
+    }
+  }
+  ~UtilisateurFill() {
+    if (FFiltres) FFiltres->SetzrModeleEC(FPrecedent);
+  }
+  UtilisateurFill(const UtilisateurFill&) = delete;
+  UtilisateurFill& operator=(const UtilisateurFill&) = delete;
+  TzrFiltreGroupe* Where() const { return FOwner ? FOwner->zrFiltreWhere() : nullptr; }
+
+ private:
+  TzrOwnerFiltre* FOwner = nullptr;
+  IUtilisateurFiltres* FFiltres = nullptr;
+  TzrModele* FPrecedent = nullptr;
+};
+
 // Shows the text about to run on the please-wait notice and passes it to the information routine.
 void AfficherTexteRequete(const std::string& aTexte) {
   TfPatience::ClassAfficherTexte(aTexte);
@@ -176,6 +206,7 @@ bool TzrChamp::RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string& 
   // Only a table column of a database model has a query of its own.
   if (!modele || !modele->Connexion() || !modele->Connexion()->zrConnectionSource()) return true;
 
+  const UtilisateurFill utilisateur(modele);
   Remplissage remplissage;
   remplissage.Modele = modele;
   remplissage.Connexion = modele->Connexion();
@@ -195,6 +226,7 @@ bool TzrChamp::RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string& 
     if (modele->IsTenirComptePrecedent || IsProduitEvaluantLignes())
       AjouterColonnesGroupe(modele->zrFiltreWhere(), *tables, champsJointure);
     AjouterColonnesGroupe(groupes.Report, *tables, champsJointure);
+    AjouterColonnesGroupe(utilisateur.Where(), *tables, champsJointure);
     TzrJointureList jointures;
     TzrTableList tablesUtilisees;
     TzrOwnerFiltre::ClassRemplirListeJointureIntelligente(modele, *tables, champsJointure, jointures, &tablesUtilisees);
@@ -207,7 +239,7 @@ bool TzrChamp::RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string& 
     texte += "\r\n\r\n";
     texte += TzrGenerateurSQL::ClassGenererFROM(true, &conn, &champsJointure, &jointures);
     texte += TzrGenerateurSQL::ClassGenererWHERE(&tablesUtilisees, true, &jointures, groupes.Modele, groupes.Report,
-                                                 nullptr, remplissage.GroupeRecherche);
+                                                 utilisateur.Where(), remplissage.GroupeRecherche);
     texte += conn.IsOrderByUtiliseIndex() ? "ORDER BY 1\r\n\r\n" : "ORDER BY \r\n\t" + formule + "\r\n\r\n";
     if (!conn.SyntaxeSQL().ParametreFinRequete.empty()) texte += " " + conn.SyntaxeSQL().ParametreFinRequete;
     RequetePourValeurList = texte;
@@ -302,6 +334,7 @@ bool TzrChampBI::RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string
   std::vector<std::string> lues;
   bool resultat = true;
   {
+    const UtilisateurFill utilisateur(modele);
     Remplissage remplissage;
     remplissage.Modele = modele;
     struct FinFormules {
@@ -345,6 +378,7 @@ bool TzrChampBI::RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string
         AjouterColonnesGroupe(modele->zrFiltreWhere(), *tables, champsJointure);
       if (aReport && aReport->IsTenirComptePrecedent)
         AjouterColonnesGroupe(aReport->zrFiltreWhere(), *tables, champsJointure);
+      AjouterColonnesGroupe(utilisateur.Where(), *tables, champsJointure);
       TzrJointureList jointures;
       TzrTableList tablesUtilisees;
       TzrOwnerFiltre::ClassRemplirListeJointureIntelligente(modele, *tables, champsJointure, jointures,
@@ -370,7 +404,7 @@ bool TzrChampBI::RafraichirValeurList(TzrOwnerFiltre* aReport, const std::string
       texte += "\r\n";
       texte += TzrGenerateurSQL::ClassGenererFROM(true, conn, &champsJointure, &jointures);
       texte += TzrGenerateurSQL::ClassGenererWHERE(&tablesUtilisees, true, &jointures, groupes.Modele, groupes.Report,
-                                                   nullptr, remplissage.GroupeRecherche);
+                                                   utilisateur.Where(), remplissage.GroupeRecherche);
       if (!conn->SyntaxeSQL().ParametreFinRequete.empty()) texte += " " + conn->SyntaxeSQL().ParametreFinRequete;
       RequetePourValeurList = texte;
 

@@ -62,9 +62,14 @@ TEST_F(DroitsTest, StoredTextsTestTrueOnlyForTheirOwnEntryRightAndValue) {
   compta->SetIsBuilder(true);
   EXPECT_TRUE(compta->GetIsBuilder());
   const std::string premier = compta->GetDroitCrypte(TDroitUtilisateur::Builder);
-  compta->SetIsBuilder(true);
-  EXPECT_NE(compta->GetDroitCrypte(TDroitUtilisateur::Builder), premier);
-  EXPECT_TRUE(compta->GetIsBuilder());
+  // The offset is drawn from 31 values: a few storings give another text, each testing True.
+  bool autre = false;
+  for (int essai = 0; essai < 20 && !autre; ++essai) {
+    compta->SetIsBuilder(true);
+    autre = compta->GetDroitCrypte(TDroitUtilisateur::Builder) != premier;
+    EXPECT_TRUE(compta->GetIsBuilder());
+  }
+  EXPECT_TRUE(autre);
 
   struct Cas {
     const char* nom;

@@ -135,7 +135,15 @@ TEST_F(ProjetTest, SettingsRoundTripInTheirOrderKeepingOtherContent) {
   projet->AffichageModele = amListe;
   projet->IsAutoriserPostCenter = true;
   projet->EnregistrerPropriete();
-  EXPECT_EQ(ReadFileText(kernfold + "Intake.ini"),
+  // The password policy's twelve enciphered items follow the keys read, in their order.
+  std::string ecrit = ReadFileText(kernfold + "Intake.ini");
+  for (int item = 1; item <= 12; ++item) {
+    const std::string cle = "\nItem" + std::to_string(item) + "=";
+    const std::size_t debut = ecrit.find(cle, ecrit.find("[Configuration]"));
+    ASSERT_NE(debut, std::string::npos) << cle;
+    ecrit.erase(debut, ecrit.find('\n', debut + 1) - debut);
+  }
+  EXPECT_EQ(ecrit,
             "[Parametre]\nNom=Ventes\nIsUnicode=1\nModeAffichageModele=ModeListe\nModeDiffusionModele=Demander\n"
             "ModeDiffusionChamp=TousUtilisateur\n[Configuration]\nIsSVN=1\nIsGenererJournalRequete=1\n"
             "MinLongueur=8\nIsGenererJournalCSV=0\nIsAutoriserPostCenter=1\n\n[Sauvegarde]\n"
@@ -229,9 +237,9 @@ TEST_F(ProjetTest, CreatedUsersTakeTheirRightsFromTheirParent) {
   EXPECT_EQ(liste.GetItem(2), membre);
 
   TzrUtilisateur* importe = projet->CreerUtilisateur(false, "ad", "ab", "", impActiveDirectory, nullptr);
-  EXPECT_EQ(importe->MotDePasseClair.size(), 5u);
-  EXPECT_EQ(importe->MotDePasseClair.substr(0, 2), "ab");
-  for (char c : importe->MotDePasseClair.substr(2)) EXPECT_TRUE(c >= 'A' && c <= 'Z');
+  EXPECT_EQ(importe->MotDePasseClair().size(), 5u);
+  EXPECT_EQ(importe->MotDePasseClair().substr(0, 2), "ab");
+  for (char c : importe->MotDePasseClair().substr(2)) EXPECT_TRUE(c >= 'A' && c <= 'Z');
   EXPECT_TRUE(importe->IsFromActiveDirectory);
 
   {
@@ -250,9 +258,9 @@ TEST_F(ProjetTest, CreatedUsersTakeTheirRightsFromTheirParent) {
 
 TEST_F(ProjetTest, AdminReceivesTheInstallationsInitialPassword) {
   auto projet = Projet(Kernfold("Ventes"));
-  EXPECT_EQ(projet->AjouterAdmin()->MotDePasseClair, "");
+  EXPECT_EQ(projet->AjouterAdmin()->MotDePasseClair(), "");
   Cle(CleRegistreParametre(), HKEY_LOCAL_MACHINE).WriteString("MotDePasseAdmin", "Initial1");
-  EXPECT_EQ(projet->AjouterAdmin()->MotDePasseClair, "Initial1");
+  EXPECT_EQ(projet->AjouterAdmin()->MotDePasseClair(), "Initial1");
   Cle(CleRegistreParametre(), HKEY_LOCAL_MACHINE).WriteInteger("MotDePasseAdmin", 3);
   EXPECT_EQ(MotDePasseAdminInitial(), "");
 }
@@ -267,7 +275,7 @@ TEST_F(ProjetTest, UsersDocumentRoundTripForANewProject) {
   const std::string kernfold = Kernfold("Ventes");
   auto projet = Projet(kernfold);
   EXPECT_FALSE(projet->ChargerUtilisateurList(true, false));
-  projet->AjouterAdmin()->MotDePasseClair = "secret";
+  projet->AjouterAdmin()->SetMotDePasseClair("secret");
   projet->CreerUtilisateur(false, "Jean", "pw", "j@x.fr", impCSV, projet->zrUtilisateurList()->GetItem(0));
   ASSERT_TRUE(projet->SauverUtilisateurList());
   EXPECT_EQ(ReadFileText(kernfold + "Utilisateur.inf").find("secret"), std::string::npos);
@@ -275,7 +283,7 @@ TEST_F(ProjetTest, UsersDocumentRoundTripForANewProject) {
   auto relu = Projet(kernfold);
   ASSERT_TRUE(relu->ChargerUtilisateurList(true, false));
   ASSERT_EQ(relu->zrUtilisateurList()->Count(), 2u);
-  EXPECT_EQ(relu->zrUtilisateurList()->GetItem(0)->MotDePasseClair, "secret");
+  EXPECT_EQ(relu->zrUtilisateurList()->GetItem(0)->MotDePasseClair(), "secret");
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->Email, "j@x.fr");
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->zrUtilisateurParent(), relu->zrUtilisateurList()->GetItem(0));
   // A document that cannot be read leaves an empty list, without raising.
@@ -289,6 +297,8 @@ class ChargerToutTest : public ProjetTest {
  protected:
   void SetUp() override {
     ProjetTest::SetUp();
+    // The built-in warehouse database the Data product sets up goes to the sandbox.
+    setenv("VANTELO_DATA_DIR", donnees.Path().c_str(), 1);
     kernfold = KernfoldChargeable("Ventes");
     for (const char* connexion : {"Compta", "Stock"}) {
       TzrProjetData modele(nullptr, nullptr, nullptr, "Ventes", kernfold);
@@ -308,6 +318,12 @@ class ChargerToutTest : public ProjetTest {
     ASSERT_TRUE(projet->ChargerUtilisateurList(true, false));
     projet->SetzrUtilisateur(projet->zrUtilisateurList()->GetByNom("Jean"));
   }
+  void TearDown() override {
+    projet.reset();
+    unsetenv("VANTELO_DATA_DIR");
+    ProjetTest::TearDown();
+  }
+  testing::TempDir donnees;
   std::string kernfold;
   std::unique_ptr<TzrProjetData> projet;
 };
@@ -330,16 +346,18 @@ TEST_F(ChargerToutTest, AllUsersBranchLoadsConnectionsModelsTablesAndUsers) {
       true);
   EXPECT_FALSE(projet->GetIsEnChargement());
   EXPECT_FALSE(enChargement);
-  ASSERT_EQ(projet->zrConnSourceList().Count(), 2u);
-  EXPECT_EQ(projet->zrConnSourceList().GetItem(0)->GetNom(), "Compta");
-  EXPECT_EQ(ModeleListDe(*projet->zrConnSourceList().GetItem(1)).GetItem(0)->GetNom(), "Stock1");
+  // The Data product's warehouse connection comes first, made for a project without one.
+  ASSERT_EQ(projet->zrConnSourceList().Count(), 3u);
+  EXPECT_EQ(projet->zrConnSourceList().GetItem(0), projet->zrConnDW());
+  EXPECT_EQ(projet->zrConnSourceList().GetItem(1)->GetNom(), "Compta");
+  EXPECT_EQ(ModeleListDe(*projet->zrConnSourceList().GetItem(2)).GetItem(0)->GetNom(), "Stock1");
   ASSERT_EQ(projet->zrTableCorresList()->Count(), 1u);
   EXPECT_EQ(projet->zrTableCorresList()->GetItem(0)->GetNom(), "Pays");
   ASSERT_EQ(projet->zrUtilisateurList()->Count(), 2u);
   EXPECT_EQ(projet->GetzrUtilisateur(), projet->zrUtilisateurList()->GetByNom("Jean"));
   EXPECT_FALSE(accueil.IsVisible());  // hidden again as it was
   EXPECT_EQ(labels.back(), Msg(strrs_ChargementUtilisateurDossierDiffuse));
-  EXPECT_NE(std::find(labels.begin(), labels.end(), "Ventes : Modèle (2/2) : Stock - Stock1"), labels.end());
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "Ventes : Modèle (2/2) : Stock - Stock1.mdl"), labels.end());
   EXPECT_NE(std::find(labels.begin(), labels.end(), Msg(strrs_MAJChampDW)), labels.end());
   EXPECT_EQ(projet->CountModele(), 2);
 
@@ -375,16 +393,14 @@ TEST_F(ChargerToutTest, OneUserLoadOfBuilderAndViewerKeepsTheUserAlone) {
   ASSERT_NE(projet->zrUtilisateurList(), nullptr);
 }
 
-TEST_F(ChargerToutTest, LoadErrorsGoToTheHandlerAndIsEnChargementIsResetByAnException) {
-  WriteFileText(kernfold + "Modele/Compta/Casse.mdl", "<TzrModele><");
+TEST_F(ChargerToutTest, UnknownModelsAreShownAndUnreadableOnesEndTheLoadResettingIsEnChargement) {
   WriteFileText(kernfold + "Modele/Compta/Autre.mdl", "<TzrModeleInconnu/>");
-  std::vector<std::string> erreurs;
-  projet->ChargerTout(
-      nullptr, false, false, "", false, [&](TzrComponent*, const std::string& m) { erreurs.push_back(m); }, false);
-  EXPECT_EQ(erreurs.size(), 2u);
-  EXPECT_EQ(ModeleListDe(*projet->zrConnSourceList().GetItem(0)).Count(), 1u);
+  projet->ChargerTout(nullptr, false, false, "", false, {}, false);
+  EXPECT_EQ(ModeleListDe(*projet->zrConnSourceList().GetByNom("Compta")).Count(), 1u);
+  EXPECT_EQ(ui->dialogues.size(), 1u);
 
   projet->Vider();
+  WriteFileText(kernfold + "Modele/Compta/Casse.mdl", "<TzrModele><");
   EXPECT_THROW(projet->ChargerTout(nullptr, false, false, "", false, {}, false), ExceptionDetail);
   EXPECT_FALSE(projet->GetIsEnChargement());
 

@@ -9,6 +9,7 @@
 
 #include "core/Component.h"
 #include "core/Editeur.h"
+#include "project/GestionPassword.h"
 #include "project/UtilisateurDialogues.h"
 #include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
@@ -26,7 +27,7 @@ class UtilisateurDialoguesTest : public testing::ProjetFixture {
     projet->SetzrUtilisateur(admin);
     groupe = Ajouter("Ventes", true, admin);
     marie = Ajouter("marie", false, groupe);
-    marie->MotDePasseClair = "ancien";
+    marie->SetMotDePasseClair("ancien");
     marie->Email = "marie@exemple.test";
     marie->IsFromActiveDirectory = true;
   }
@@ -128,9 +129,13 @@ TEST_F(UtilisateurDialoguesTest, OkChecksOldPasswordConfirmationAndName) {
       {"ancien", "neuf", "neug", "marie", mrNone, Msg(strrs_MotDePasseConfirmationDifferent)},
       {"ancien", "neuf", "neuf", "  ", mrNone, Msg(strrs_NomPasVide)},
       {"ancien", "neuf", "neuf", "VENTES", mrNone, Msg(strrs_UtilisateurNomUtilise, "VENTES")},
+      {"ancien", "neu", "neu", "marie", mrNone, Msg(strrs_MotDePasseTropCourt)},  // the policy's minimum
       {"ancien", "neuf", "neuf", " Marie D ", mrOk, ""},
   };
   projet->zrUtilisateurList()->IsActiveDirectory = false;
+  projet->zrGestionPassword().SetIsActifClair(true);
+  projet->zrGestionPassword().SetIsCaractereMinimumClair(true);
+  projet->zrGestionPassword().SetCountCaractereMinimumClair(4);
   for (const Cas& c : cas) {
     testing::ScopedScriptedUI ui;
     TfUtilisateurProp dlg;
@@ -145,13 +150,13 @@ TEST_F(UtilisateurDialoguesTest, OkChecksOldPasswordConfirmationAndName) {
     if (c.attendu == mrOk) {
       EXPECT_TRUE(ui->dialogues.empty());
       EXPECT_EQ(marie->GetNom(), "Marie D");
-      EXPECT_EQ(marie->MotDePasseClair, "neuf");
+      EXPECT_EQ(marie->MotDePasseClair(), "neuf");
       EXPECT_EQ(marie->Email, "m.d@exemple.test");
     } else {
       // Refused: the message shown, the user untouched.
       ASSERT_EQ(ui->dialogues.size(), 1u) << c.nom;
       EXPECT_EQ(ui->dialogues[0].message, c.message);
-      EXPECT_EQ(marie->MotDePasseClair, "ancien");
+      EXPECT_EQ(marie->MotDePasseClair(), "ancien");
       EXPECT_EQ(marie->GetNom(), "marie");
     }
   }
@@ -171,7 +176,7 @@ TEST_F(UtilisateurDialoguesTest, DirectoryBoxDisablesPasswordsAndIsKeptByOk) {
   dlg.Etat().edMotDePasse.Text = "x";
   EXPECT_EQ(dlg.btnOKClick(), mrOk);
   EXPECT_TRUE(marie->IsFromActiveDirectory);
-  EXPECT_EQ(marie->MotDePasseClair, "ancien");
+  EXPECT_EQ(marie->MotDePasseClair(), "ancien");
 }
 
 TEST_F(UtilisateurDialoguesTest, CreatingByHandGoesThroughTheDialog) {
@@ -187,7 +192,7 @@ TEST_F(UtilisateurDialoguesTest, CreatingByHandGoesThroughTheDialog) {
   TzrUtilisateur* paul = projet->CreerUtilisateur(false, "", "", "", impAucun, groupe);
   ASSERT_NE(paul, nullptr);
   EXPECT_EQ(paul->GetNom(), "paul");
-  EXPECT_EQ(paul->MotDePasseClair, "secret");
+  EXPECT_EQ(paul->MotDePasseClair(), "secret");
   EXPECT_EQ(ui->controleurs, std::vector<std::string>{"TfUtilisateurProp"});
   EXPECT_EQ(projet->CreerUtilisateur(false, "", "", "", impAucun, groupe), nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -17,6 +18,8 @@
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
 #include "model/filter/Filtre.h"
+#include "model/filter/OwnerFiltre.h"
+#include "model/filter/FiltreUtilisateur.h"
 #include "model/sql/tests/ModeleSQLFixture.h"
 
 namespace vantelo {
@@ -179,6 +182,58 @@ TEST_P(ModeleRequete, SelectRunsWithComputedFieldFilterAndSortByExpression) {
   const std::string sql = f->modele->SQL(true, true, nullptr, &f->modele->zrChampBIList());
   EXPECT_NE(sql.find("ORDER BY"), std::string::npos) << sql;
   EXPECT_EQ(Lignes(sql), (std::vector<std::string>{"Durand|NULL|60", "Dupont|12|20"})) << sql;
+}
+
+// A user of the project as the fills see it: row filters, and the current model they count for.
+class UtilisateurFiltre : public TzrOwnerFiltre, public IUtilisateur, public IUtilisateurFiltres {
+ public:
+  UtilisateurFiltre() : TzrOwnerFiltre(nullptr) {}
+  std::string GetNomUtilisateur() const override { return "Marie"; }
+  bool IsAdmin() const override { return false; }
+  TzrModele* GetzrModeleEC() const override { return FModeleEC; }
+  void SetzrModeleEC(TzrModele* aModele) override {
+    FModeleEC = aModele;
+    ModelesVus.push_back(aModele);
+  }
+  const TzrConnexionList* GetConnexionList() const override { return nullptr; }
+  bool IsProjetData() const override { return false; }
+  std::vector<TzrModele*> ModelesVus;
+
+ private:
+  TzrModele* FModeleEC = nullptr;
+};
+
+TEST_P(ModeleRequete, TheCurrentUsersRowFilterRestrictsDistinctValues) {
+  testing::ScopedScriptedUI ui;
+  UtilisateurFiltre marie;
+  // A model queried on its sources, so that the condition is written for its own connection.
+  f->modele->SetIsChargement(false);
+  auto* filtre = new TzrFiltreUtilisateur(&marie);
+  filtre->SetzrChamp(f->ChampSur(f->aNom));
+  filtre->Valeur1().Add("Dupont");
+  filtre->Valeur1().Add("Martin");
+  marie.zrFiltreWhere()->AjouterEnfant(filtre);
+  f->projet.Utilisateur = &marie;
+  struct Retour {
+    testing::ModeleSQLFixture& f;
+    ~Retour() { f.projet.Utilisateur = &f.utilisateur; }
+  } retour{*f};
+
+  std::string erreur;
+  ASSERT_TRUE(f->aNom->RafraichirValeurList(nullptr, {}, false, erreur)) << erreur << f->aNom->RequetePourValeurList;
+  EXPECT_EQ(f->aNom->ValeurList()->Lignes(), (std::vector<std::string>{"Dupont", "Martin"}))
+      << f->aNom->RequetePourValeurList;
+  // The user's filters counted for this model during the fill only.
+  EXPECT_EQ(marie.ModelesVus, (std::vector<TzrModele*>{f->modele, nullptr}));
+
+  TzrChampBI* base = ChampFormule("Plus", ftzrNumerique, "[(A).(MONTANT)] + 1", cBDD);
+  ASSERT_TRUE(base->RafraichirValeurList(nullptr, {}, false, erreur)) << erreur;
+  std::vector<std::string> valeurs = base->ValeurList()->Lignes();
+  for (std::string& v : valeurs)
+    if (v.size() > 2 && v.compare(v.size() - 2, 2, ".0") == 0) v.resize(v.size() - 2);
+  std::sort(valeurs.begin(), valeurs.end());
+  EXPECT_EQ(valeurs, (std::vector<std::string>{"11", "21"})) << base->RequetePourValeurList;
+  EXPECT_EQ(marie.GetzrModeleEC(), nullptr);
 }
 
 TEST_P(ModeleRequete, DistinctValuesOfColumnsAndFormulaFields) {

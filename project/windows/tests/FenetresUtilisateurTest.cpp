@@ -38,7 +38,7 @@ class FenetresUtilisateurTest : public vantelo::testing::ProjetFixture {
     marie = Ajouter("marie", false, groupe);
     Ajouter("bruno", false, groupe)->IsFromActiveDirectory = true;
     Ajouter("Achats", true, admin);
-    marie->MotDePasseClair = "ancien";
+    marie->SetMotDePasseClair("ancien");
     marie->Email = "marie@exemple.test";
     projet->zrUtilisateurList()->IsActiveDirectory = true;
   }
@@ -98,7 +98,7 @@ TEST_F(FenetresUtilisateurTest, UserPropertiesRefusesUntilTheConfirmationMatches
   });
   EXPECT_EQ(service->MontrerControleur(dlg), mrOk);
   EXPECT_TRUE(refusVu);
-  EXPECT_EQ(marie->MotDePasseClair, "nouveau");
+  EXPECT_EQ(marie->MotDePasseClair(), "nouveau");
 }
 
 TEST_F(FenetresUtilisateurTest, DirectoryBoxDisablesThePasswordsAndCancelChangesNothing) {
