@@ -30,6 +30,7 @@
 #include "project/ProjetList.h"
 #include "project/TableCorres.h"
 #include "project/Utilisateur.h"
+#include "project/UtilisateurDialogues.h"
 
 namespace vantelo {
 
@@ -322,20 +323,6 @@ std::string MotDePasseAdminInitial() {
   return {};
 }
 
-namespace {
-
-// The user-properties dialog as the project shows it when a user is created by hand; headless it
-// confirms the user as created.
-class ProprietesUtilisateurControleur : public DialogController {
- public:
-  explicit ProprietesUtilisateurControleur(TzrUtilisateur& aUtilisateur) : Utilisateur(aUtilisateur) {}
-  std::string NomDialogue() const override { return "TfUtilisateurProp"; }
-  TModalResult ReponseHeadless() override { return mrOk; }
-  TzrUtilisateur& Utilisateur;
-};
-
-}  // namespace
-
 TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& aNom, const std::string& aPassword,
                                             const std::string& aEmail, TImportUtilisateurType aImport,
                                             TzrUtilisateur* aUtilisateurParent) {
@@ -355,7 +342,9 @@ TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& a
   utilisateur->IsFromActiveDirectory = aImport == impActiveDirectory;
   if (aIsGroupe) utilisateur->AttributList.SetValue("LOGIN", nom);
   if (aImport == impAucun) {
-    ProprietesUtilisateurControleur dialogue(*utilisateur);
+    // The properties dialog, name and password open; headless it confirms the user as created.
+    TfUtilisateurProp dialogue;
+    dialogue.ChargerUtilisateur(this, utilisateur, true, true, true, false);
     if (GetUserInteraction()->MontrerControleur(dialogue) != mrOk) {
       utilisateur->Liberer();
       return nullptr;
