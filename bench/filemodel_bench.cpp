@@ -61,7 +61,7 @@ void TextModelRows(benchmark::State& state) {
   std::vector<vantelo::TzrChamp*> champs;
   for (std::size_t i = 0; i < table->zrChampList().Count(); ++i) champs.push_back(table->zrChampList().GetItem(i));
   std::size_t lignes = 0;
-  for (auto _ : state) modele.ParcourirLignes(champs, [&] { ++lignes; });
+  for (auto _ : state) modele.ParcourirLignes(champs, [&] { ++lignes; }, [] {});
   benchmark::DoNotOptimize(lignes);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(fichier)));
 }
@@ -231,7 +231,7 @@ int LireDansCeProcessus(const std::string& aFichier, bool aUnChamp) {
   for (std::size_t i = 0; i < (aUnChamp ? 1 : table->zrChampList().Count()); ++i)
     champs.push_back(table->zrChampList().GetItem(i));
   std::size_t lignes = 0;
-  modele.ParcourirLignes(champs, [&] { ++lignes; });
+  modele.ParcourirLignes(champs, [&] { ++lignes; }, [&] { lignes = 0; });
   return lignes > 0 ? 0 : 1;
 }
 

@@ -76,6 +76,13 @@ TzrConnexion::TzrConnexion(TzrComponent* aOwner, TzrConnexionList* aList, const 
   FSyntaxeSQL = SyntaxeSQLParDefaut();
 }
 
+TzrDossierBase* TzrConnexion::GetDossierDW(const TzrModeleBase& aModele) const {
+  const std::string nom = aModele.NomDossierDW();
+  for (std::size_t i = 0; i < FzrDossierList->Count(); ++i)
+    if (TzrDossierBase* dossier = FzrDossierList->GetItem(i); dossier->GetNom() == nom) return dossier;
+  return nullptr;
+}
+
 TzrConnexion::~TzrConnexion() {
   FzrConnectionSource.reset();
   FzrConnectionDestination.reset();

@@ -140,6 +140,9 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   TzrModeleBaseList& zrModeleList() { return *FzrModeleList; }
   const TzrModeleBaseList& zrModeleList() const { return *FzrModeleList; }
   TzrDossierList& zrDossierList() { return *FzrDossierList; }
+  // The warehouse folder of a warehouse model: the folder named exactly as the model's
+  // NomDossierDW, or nullptr.
+  TzrDossierBase* GetDossierDW(const TzrModeleBase& aModele) const;
   TzrChampDicoListBase& ChampDicoList() { return *FChampDicoList; }
   // Cached table names, sorted without regard to case, without duplicates.
   const StringList& NomTableList() const { return FNomTableList; }

@@ -15,12 +15,7 @@ constexpr int kImageDossier = 3;
 // The name the top-level node of the warehouse connection has.
 constexpr std::string_view kNomNoeudDW = "Datawarehouse";
 
-// The warehouse folder a warehouse model is filed under (exact name), or nullptr.
-TzrDossier* DossierDuModele(TzrConnexion& aConnDW, const TzrModeleBase& aModele) {
-  return aConnDW.zrDossierList().GetByNom(aModele.NomDossierDW());
-}
-
-TreeNode* CreerNoeudDossier(TreeView& atv, TreeNode* aNoeudDW, TzrDossier& aDossier) {
+TreeNode* CreerNoeudDossier(TreeView& atv, TreeNode* aNoeudDW, TzrDossierBase& aDossier) {
   TreeNode* noeud = atv.AddChild(aNoeudDW, aDossier.GetNom(), &aDossier);
   noeud->ImageIndex = kImageDossier;
   noeud->SelectedIndex = kImageDossier;
@@ -51,7 +46,7 @@ TreeNode* TzrConnexionList::RemplirtvModele(const IProjetServices* aProjet, Tree
   const IUtilisateur* utilisateur = aProjet ? aProjet->zrUtilisateur() : nullptr;
   if (connDW) {
     TzrDossierList& dossiers = connDW->zrDossierList();
-    for (std::size_t i = 0; i < dossiers.Count(); ++i) dynamic_cast<TzrDossier&>(*dossiers.GetItem(i)).MyTag = nullptr;
+    for (std::size_t i = 0; i < dossiers.Count(); ++i) dynamic_cast<TzrDossierBase&>(*dossiers.GetItem(i)).MyTag = nullptr;
   }
 
   TreeNode* noeudDW = nullptr;
@@ -72,7 +67,7 @@ TreeNode* TzrConnexionList::RemplirtvModele(const IProjetServices* aProjet, Tree
       TreeNode* parent = noeudConn;
       if (isDW) {
         parent = nullptr;
-        if (TzrDossier* dossier = DossierDuModele(*connDW, *modele)) {
+        if (TzrDossierBase* dossier = connDW->GetDossierDW(*modele)) {
           if (dossier->MyTag) {
             if (!atvModele.Contains(dossier->MyTag))
               throw ExceptionDetail(modele->NomArbre(), "the warehouse folder " + dossier->GetNom() +
@@ -90,7 +85,7 @@ TreeNode* TzrConnexionList::RemplirtvModele(const IProjetServices* aProjet, Tree
 
     if (aIsRecupererVisible && !dernierParent->HasChildren()) {
       // The node goes: nothing may keep pointing at it.
-      if (auto* dossier = dynamic_cast<TzrDossier*>(dernierParent->Data); dossier && dossier->MyTag == dernierParent)
+      if (auto* dossier = dynamic_cast<TzrDossierBase*>(dernierParent->Data); dossier && dossier->MyTag == dernierParent)
         dossier->MyTag = nullptr;
       if (dernierParent == noeudDW) noeudDW = nullptr;
       dernierParent->Delete();
@@ -100,7 +95,7 @@ TreeNode* TzrConnexionList::RemplirtvModele(const IProjetServices* aProjet, Tree
   if (!aIsRecupererVisible && noeudDW) {
     TzrDossierList& dossiers = connDW->zrDossierList();
     for (std::size_t i = 0; i < dossiers.Count(); ++i) {
-      auto& dossier = dynamic_cast<TzrDossier&>(*dossiers.GetItem(i));
+      auto& dossier = dynamic_cast<TzrDossierBase&>(*dossiers.GetItem(i));
       if (!dossier.MyTag && dossier.IsPermis(utilisateur, true)) CreerNoeudDossier(atvModele, noeudDW, dossier);
     }
   }

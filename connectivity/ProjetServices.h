@@ -3,6 +3,7 @@
 // interface; a connection finds it by walking its owner chain, so connectivity never depends on
 // the project subsystem.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -52,8 +53,9 @@ class IProjetPreferencesSuppression {
   virtual bool IsSupprimerTableModele(const std::string& aNomArbre) = 0;
 };
 
-// A model folder; the warehouse connection keeps its warehouse folders in a list of these.
-class TzrDossier : public TzrVisibilite {
+// A model folder as connectivity sees it: owner, visibility and the node a model tree gave it.
+// The project's folder (TzrDossier) derives from it and reads and writes its description.
+class TzrDossierBase : public TzrVisibilite {
  public:
   using TzrVisibilite::TzrVisibilite;
   // Free reference through which model trees remember the folder's node.
@@ -62,9 +64,12 @@ class TzrDossier : public TzrVisibilite {
 
 class TzrDossierList : public TzrList {
  public:
-  // The folder named exactly aNom other than aExclu, or nullptr.
-  TzrDossier* GetByNom(std::string_view aNom, const TzrDossier* aExclu = nullptr) const {
-    return dynamic_cast<TzrDossier*>(TzrList::GetByNom(aNom, aExclu, true));
+  // Throws std::bad_cast when the item is not a folder.
+  TzrDossierBase* GetItem(std::size_t aIndex) const { return &dynamic_cast<TzrDossierBase&>(*TzrList::GetItem(aIndex)); }
+  // The folder named aNom, letter case ignored, other than aExclu, or nullptr: two folders whose
+  // names differ only in case are one directory on the file systems the project is shared from.
+  TzrDossierBase* GetByNom(std::string_view aNom, const TzrDossierBase* aExclu = nullptr) const {
+    return dynamic_cast<TzrDossierBase*>(TzrList::GetByNom(aNom, aExclu, false));
   }
 };
 

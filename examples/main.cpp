@@ -4,7 +4,8 @@
 // demonstration database (created on first use in the data folder, $VANTELO_DATA_DIR or
 // ~/.local/share/vantelo) and lists its tables, their columns and a few rows through the driver
 // layer; last, builds a model over two joined tables of that database with a calculated field and
-// a filter, prints the SELECT the model writes and runs it; last, creates a Data project in the
+// a filter, prints the SELECT the model writes and runs it; then lays the sales by region and
+// category out as a cross-tab report and prints its grid; last, creates a Data project in the
 // data folder ("Exemple") with a connection to that database and the model, and loads it as the
 // automation objects do (settings, users by names, "Admin" for a new project, the whole load), then
 // lists its connections, models and users.
@@ -21,6 +22,7 @@
 #include "core/Constants.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
+#include "core/FormatSettings.h"
 #include "core/Langue.h"
 #include "core/Messages.h"
 #include "core/Registry.h"
@@ -35,6 +37,10 @@
 #include "project/ProjetEdition.h"
 #include "project/ProjetList.h"
 #include "project/Utilisateur.h"
+#include "report/definition/ChampReport.h"
+#include "report/definition/Enregistrement.h"
+#include "report/definition/Report.h"
+#include "report/engine/TableauCroise.h"
 
 namespace {
 
@@ -92,6 +98,73 @@ void ChargerProjetExemple() {
     std::cout << "  user " << utilisateur->GetNom() << (utilisateur->IsAdmin() ? " (administrator)" : "") << '\n';
   }
   projet->zrConnSourceList().FermerConnexionList();
+}
+
+// The sales of the demonstration database as a cross-tab report: regions in rows, categories in
+// columns, the turnover summed, with the total of each line and of each column; the grid the engine
+// lays out is printed line by line.
+void ImprimerTableauCroise(TzrConnection& aPilote) {
+  TzrReport* report = new TzrReport(nullptr);
+  report->SetNom("Ventes");
+  const auto champ = [report](const std::string& aNom, TFonctionType aFonction, TChampType aType) {
+    TzrChampReportList& liste = report->GetChampReportList(aFonction);
+    auto* c = new TzrChampReport(report);
+    c->SetList(&liste);
+    c->Fonction = aFonction;
+    c->SetNom(aNom);
+    c->SetTypeChamp(aType);
+    liste.Add(c);
+    return c;
+  };
+  TzrChampReport* region = champ("Region", fLigne, ftzrTexte);
+  TzrChampReport* categorie = champ("Category", fColonne, ftzrTexte);
+  TzrChampReport* chiffre = champ("Turnover", fIndicateur, ftzrNumerique);
+  region->SetTri(tCroissant);
+  categorie->SetTri(tCroissant);
+  chiffre->SetAgregation(aSomme);
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  const std::vector<TzrChampReport*> selection{region, categorie, chiffre};
+  for (std::size_t i = 0; i < selection.size(); ++i) selection[i]->PlaceDansRequete = static_cast<int>(i);
+
+  TzrEnregistrementList enregistrements(selection);
+  auto query = aPilote.CreerQuery();
+  query->SetSQL(
+      "SELECT r.REGION_NAME, p.CATEGORY, SUM(l.QUANTITY * l.UNIT_PRICE) FROM ORDER_LINES l "
+      "JOIN ORDERS o ON o.ORDER_ID = l.ORDER_ID JOIN CUSTOMERS c ON c.CUSTOMER_ID = o.CUSTOMER_ID "
+      "JOIN REGIONS r ON r.REGION_ID = c.REGION_ID JOIN PRODUCTS p ON p.PRODUCT_ID = l.PRODUCT_ID "
+      "GROUP BY r.REGION_NAME, p.CATEGORY ORDER BY 1, 2");
+  TDataSet& ventes = query->DataSet();
+  TzrQuery::ClassPatienceOpenQuery(ventes, true, false, 0);
+  for (; !ventes.Eof(); ventes.Next()) {
+    auto e = std::make_unique<TzrEnregistrement>(3, &enregistrements, report, true);
+    e->AffecterValeur(0, ventes.AsString(0));
+    e->AffecterValeur(1, ventes.AsString(1));
+    e->AffecterValeur(2, FloatToStr(std::strtod(ventes.AsString(2).c_str(), nullptr), *FormatMachine()));
+    enregistrements.Add(std::move(e));
+  }
+  query.reset();
+  {
+    TzrMoteursReport moteurs(*report, selection);
+    const std::unique_ptr<TzrTableauSimple> tableau = CreerTableauCroise(*report, enregistrements);
+    std::cout << "\nCross-tab \"" << report->GetNom() << "\" (" << tableau->GetHauteur(true) << " x "
+              << tableau->GetLargeur(true) << "):\n";
+    for (int i = 0; i < tableau->GetHauteur(true); ++i) {
+      std::cout << ' ';
+      for (int j = 0; j < tableau->GetLargeur(true); ++j) {
+        const TzrCellule* cellule = tableau->GetCellule(i, j);
+        std::string texte = cellule != nullptr ? cellule->Valeur : std::string();
+        if (cellule != nullptr && texte.empty() &&
+            (cellule->Emplacement == rnpLigneTotal || cellule->Emplacement == rnpColonneTotal)) {
+          texte = "Total";
+        }
+        texte.resize(14, ' ');
+        std::cout << ' ' << texte;
+      }
+      std::cout << '\n';
+    }
+  }
+  report->Liberer();
 }
 
 // An amount with two decimals.
@@ -204,6 +277,7 @@ int main(int argc, char** argv) {
       std::cout << "  " << resultat.AsString(0) << " / " << resultat.AsString(1) << " / "
                 << FloatToStrF(std::strtod(resultat.AsString(2).c_str(), nullptr), 2) << '\n';
     requete.reset();
+    ImprimerTableauCroise(pilote);
     demo.FermerConnexion();
 
     ChargerProjetExemple();

@@ -3,19 +3,148 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <vector>
 
+#include "core/Codec.h"
+#include "core/Dialogues.h"
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Fichiers.h"
+#include "core/Journal.h"
 #include "core/Messages.h"
+#include "core/StringList.h"
+#include "core/Systeme.h"
+#include "core/TextCipher.h"
 #include "model/file/ModeleFichier.h"
 #include "model/objects/Modele.h"
+#include "model/warehouse/ModeleConso.h"
+#include "model/warehouse/ModeleDW.h"
+#include "project/ClientTCP.h"
+#include "project/Dossier.h"
 #include "project/Login.h"
+#include "project/ProtocoleServeur.h"
+#include "project/Utilisateur.h"
 
 namespace vantelo {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDatawarehouse = "Datawarehouse";
+
+// The words of a connection message and the built-in set-up each one asks for.
+constexpr const char* kMotsConnexion[] = {"Connection",     "Connection_CC",         "ConnectionDW",
+                                          "ConnectionDemonstration", "ConnectionDemo", "ConnectionDemostracion",
+                                          "ConnectionVide"};
+constexpr const char* kClassesModele[] = {"TzrModele", "TzrModeleDW", "TzrModeleConso", "TzrModeleExcel",
+                                          "TzrModeleTexte"};
+
+bool EstDans(const std::string& aMot, const auto& aListe) {
+  return std::find_if(std::begin(aListe), std::end(aListe), [&](const char* m) { return aMot == m; }) !=
+         std::end(aListe);
+}
+
+// A received name becomes a folder or file name: it must be one valid name, without a dialog.
+bool IsNomRecuValide(std::string_view aNom) {
+  return !aNom.empty() && aNom != "." && aNom != ".." && aNom.find_first_of(kCaracteresInterdits) == std::string::npos &&
+         aNom.find('\0') == std::string::npos;
+}
+
+void VerifierNomRecu(const std::string& aNom) {
+  if (!IsNomRecuValide(aNom)) throw ExceptionDetail(Msg(strrs_NomFichierInvalide, aNom));
+}
+
+// The products that do not need a warehouse-loaded model's source tables.
+bool IsProduitModeleLight() {
+  switch (GetProduitType()) {
+    case pBuilder:
+    case pViewer:
+    case pMessenger:
+    case pMessengerRun:
+    case pMessengerRunWin:
+    case pServer:
+    case pPage: return true;
+    default: return false;
+  }
+}
+
+std::optional<bool> LireBooleenDocument(std::string_view aTexte) {
+  if (SameTextAscii(aTexte, "True")) return true;
+  if (SameTextAscii(aTexte, "False")) return false;
+  std::string_view chiffres = aTexte;
+  if (!chiffres.empty() && (chiffres.front() == '-' || chiffres.front() == '+')) chiffres.remove_prefix(1);
+  if (chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return chiffres.find_first_not_of('0') != std::string_view::npos;
+}
+
+// The folder's entries in name order (the listing order of file systems differs from one to the
+// next), "." and ".." never among them.
+std::vector<fs::directory_entry> Entrees(const fs::path& aDossier) {
+  std::vector<fs::directory_entry> entrees;
+  std::error_code ec;
+  for (fs::directory_iterator it(aDossier, ec), fin; !ec && it != fin; it.increment(ec)) entrees.push_back(*it);
+  std::sort(entrees.begin(), entrees.end(),
+            [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path().filename() < b.path().filename(); });
+  return entrees;
+}
+
+struct EcrivainChaine : pugi::xml_writer {
+  std::string Texte;
+  void write(const void* aDonnees, std::size_t aTaille) override {
+    Texte.append(static_cast<const char*>(aDonnees), aTaille);
+  }
+};
+
+std::string TailleReseau8(std::uint64_t aTaille) {
+  std::string octets(8, '\0');
+  for (int i = 7; i >= 0; --i) {
+    octets[static_cast<std::size_t>(i)] = static_cast<char>(aTaille & 0xff);
+    aTaille >>= 8;
+  }
+  return octets;
+}
+
+// A received text shown in a message: bounded, without control characters.
+std::string TexteMontrable(std::string_view aTexte) {
+  constexpr std::size_t kMax = 80;
+  std::string resultat;
+  for (char c : aTexte.substr(0, kMax)) resultat += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  if (aTexte.size() > kMax) resultat += "...";
+  return resultat;
+}
+
+void Informer(const std::string& aMessage) { MontrerMessage(aMessage, mtInformation, Boutons({mbOK})); }
+
+std::optional<std::string> Dechiffrer(const std::string& aLigne, bool aIsUnicode) {
+  try {
+    return ClassDecrypter(aLigne, aIsUnicode);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// Used-by-another-owner mark of aModele: the warehouse models built on it that another user owns,
+// directly or through models the user owns. Every model visited gets its own mark.
+bool MarquerAutreProprietaire(TzrModele* aModele, const std::string& aUtilisateur, std::set<TzrModele*>& aEnCours) {
+  if (!aEnCours.insert(aModele).second) return false;  // a cycle adds nothing
+  std::vector<TzrModele*> enfants;
+  aModele->GetChildModeleList(enfants);
+  bool marque = false;
+  for (TzrModele* enfant : enfants) {
+    if (enfant->Proprietaire() != aUtilisateur || MarquerAutreProprietaire(enfant, aUtilisateur, aEnCours)) {
+      marque = true;
+      break;
+    }
+  }
+  aModele->IsUtiliseAutreProprietaire = marque;
+  aEnCours.erase(aModele);
+  return marque;
+}
+
+}  // namespace
 
 TzrChargerConnexionList::TzrChargerConnexionList(TzrProjet* aProjet, std::string aCompteurProjet,
                                                  bool aIsChargerAvecUtilisateur, bool aIsAvecAvertissementVersion,
@@ -27,9 +156,10 @@ TzrChargerConnexionList::TzrChargerConnexionList(TzrProjet* aProjet, std::string
       FIsChargerAvecUtilisateur(aIsChargerAvecUtilisateur),
       FIsAvecAvertissementVersion(aIsAvecAvertissementVersion),
       FIsServeurCrypte(aIsServeurCrypte),
-      FIsUnicode(aIsUnicode),
+      FIsTCPUnicode(aIsUnicode),
       FGererErreurChargement(std::move(aGererErreurChargement)),
-      FTemporisationEnvoiFichier(aTemporisationEnvoiFichier) {}
+      FTemporisationEnvoiFichier(aTemporisationEnvoiFichier),
+      FCheminConnList(aProjet->CheminModele()) {}
 
 std::string TzrChargerConnexionList::ClassNomRacine(const std::string& aFichier) {
   std::ifstream flux(aFichier, std::ios::binary);
@@ -42,82 +172,448 @@ std::string TzrChargerConnexionList::ClassNomRacine(const std::string& aFichier)
     while (fin < debut.size() && debut[fin] != ' ' && debut[fin] != '>' && debut[fin] != '/' && debut[fin] != '\t' &&
            debut[fin] != '\r' && debut[fin] != '\n')
       ++fin;
+    if (fin == debut.size()) return {};
     return debut.substr(i + 1, fin - i - 1);
   }
   return {};
 }
 
-void TzrChargerConnexionList::Signaler(TzrComponent* aSender, const std::string& aMessage) {
-  if (!FGererErreurChargement) throw ExceptionDetail(aMessage);
-  FGererErreurChargement(aSender, aMessage);
+IModelesAutorisesChargement* TzrChargerConnexionList::ModelesAutorises() const {
+  return dynamic_cast<IModelesAutorisesChargement*>(FProjet->GetUtilisateurChargement());
 }
 
-void TzrChargerConnexionList::Executer(TzrLogin* aLogin, const TLoadingModele& aLoadingModele) {
-  if (aLogin && !aLogin->IsReseau())
-    throw ExceptionDetail("Le chargement par le serveur de projets n'est pas disponible", FProjet->GetNom());
+void TzrChargerConnexionList::Progresser(const std::string& aConn, const std::string& aModele) {
+  if (FOnLoadingModele) FOnLoadingModele(FIndexModele, FCount, FProjet, FCompteurProjet, aConn, aModele);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load
+
+void TzrChargerConnexionList::Charger(TzrLogin* aLogin, const TLoadingModele& aLoadingModele) {
+  FOnLoadingModele = aLoadingModele;
+  FProjet->SetzrConnDW(nullptr);
+  FProjet->zrConnSourceList().Vider(false);
+
+  FNomsAutorises.clear();
+  if (FIsChargerAvecUtilisateur) {
+    if (IModelesAutorisesChargement* autorises = ModelesAutorises()) FNomsAutorises = autorises->NomsArbreModelesAutorises();
+    FCount = static_cast<int>(FNomsAutorises.size());
+  } else {
+    FCount = FProjet->CountModele();
+  }
+  if (FOnLoadingModele) FOnLoadingModele(0, FCount, FProjet, FCompteurProjet, {}, {});
+
+  if (FProjet->IsServer()) {
+    try {
+      ChargerDossiers();
+    } catch (const ExceptionDetail& e) {
+      EnvoyerErreur(e.Message(), e.Detail());
+      throw;
+    } catch (const std::exception& e) {
+      EnvoyerErreur(e.what(), {});
+      throw;
+    }
+    EnvoyerMot("FinChargerConnectionList");
+  } else if (!aLogin || aLogin->IsReseau()) {
+    ChargerDossiers();
+  } else {
+    // Worked out before the load's own exchange starts: it may ask the server.
+    const bool isProjetUnicode = FProjet->GetIsUnicodePropriete();
+    ChargerServeur(FProjet->ClientServeur(), isProjetUnicode, NomServeur());
+  }
+  PostTraiter();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folder load
+
+void TzrChargerConnexionList::ChargerDossiers() {
   std::error_code ec;
-  const fs::path racine = FProjet->CheminModele();
-  struct Dossier {
-    std::string nom;
-    std::vector<std::string> modeles;
-  };
-  std::vector<Dossier> dossiers;
-  int count = 0;
-  if (fs::is_directory(racine, ec)) {
-    for (const auto& entree : fs::directory_iterator(racine, ec)) {
-      const std::string nom = entree.path().filename().string();
-      if (!entree.is_directory(ec) || nom.starts_with(".") || nom == "Datawarehouse") continue;
-      Dossier dossier{nom, {}};
-      for (const auto& fichier : fs::directory_iterator(entree.path(), ec))
+  if (IsProduitData()) fs::create_directories(FCheminConnList + kDatawarehouse, ec);
+  for (const fs::directory_entry& entree : Entrees(FCheminConnList)) {
+    const std::string nom = entree.path().filename().string();
+    if (!entree.is_directory(ec) || nom == ".svn") continue;
+    TzrConnexion* connexion = ConstruireConnexion(nom, entree.path().string() + "/");
+    if (nom == kDatawarehouse) {
+      for (const fs::directory_entry& sous : Entrees(entree.path())) {
+        const std::string nomDossier = sous.path().filename().string();
+        if (!sous.is_directory(ec) || nomDossier == ".svn") continue;
+        auto* dossier = new TzrDossier(connexion, &connexion->zrDossierList(), nomDossier, "Admin");
+        connexion->zrDossierList().Add(dossier);
+        TChargementInfo info;
+        info.Fichier = TzrDossier::ClassGetFichier(entree.path().string() + "/", nomDossier);
+        info.Nom = nomDossier;
+        dossier->Charger(std::move(info));
+        for (const fs::directory_entry& fichier : Entrees(sous.path()))
+          if (fichier.is_regular_file(ec) && fichier.path().extension() == ".mdl")
+            ChargerFichierModele(*connexion, fichier.path().string(), nomDossier);
+      }
+    } else {
+      for (const fs::directory_entry& fichier : Entrees(entree.path()))
         if (fichier.is_regular_file(ec) && fichier.path().extension() == ".mdl")
-          dossier.modeles.push_back(fichier.path().string());
-      std::sort(dossier.modeles.begin(), dossier.modeles.end());
-      count += static_cast<int>(dossier.modeles.size());
-      dossiers.push_back(std::move(dossier));
+          ChargerFichierModele(*connexion, fichier.path().string(), {});
     }
   }
-  std::sort(dossiers.begin(), dossiers.end(), [](const Dossier& a, const Dossier& b) { return a.nom < b.nom; });
+}
+
+TzrConnexion* TzrChargerConnexionList::ConstruireConnexion(const std::string& aNom, const std::string& aRepertoire) {
+  TzrConnexionList& connexions = FProjet->zrConnSourceList();
+  auto* connexion = new TzrConnexion(FProjet, &connexions, aNom, "", "");
+  connexions.Add(connexion);
+  if (aNom == kDatawarehouse) FProjet->SetzrConnDW(connexion);
+  const std::string fichier = aRepertoire + aNom + ".inf";
+  std::error_code ec;
+  const bool isDocument = fs::is_regular_file(fichier, ec);
+  std::string mot;
+  if (isDocument) {
+    TChargementInfo info;
+    info.Fichier = fichier;
+    info.Nom = aNom;
+    connexion->Charger(std::move(info), FIsServeurCrypte);
+    mot = FProjet->IsClientAccepteCryptedCompressed() ? "Connection_CC" : "Connection";
+  } else if (aNom == kDatawarehouse) {
+    connexion->InitialiserDW();
+    mot = "ConnectionDW";
+  } else if (aNom == "Demonstration" || aNom == "Demo" || aNom == "Demostracion") {
+    connexion->InitialiserDemonstration(aNom);
+    mot = "Connection" + aNom;
+  } else {
+    mot = "ConnectionVide";
+  }
+  if (FProjet->IsServer()) {
+    EnvoyerMot(mot);
+    EnvoyerNom(aNom);
+    if (isDocument)
+      FProjet->EnvoyerStreamServerXML(fichier, FIsServeurCrypte, false, false, FIsTCPUnicode, FTemporisationEnvoiFichier,
+                                      {});
+  }
+  return connexion;
+}
+
+TzrModele* TzrChargerConnexionList::CreerModele(const std::string& aClasse, TzrConnexion& aConnexion,
+                                                const std::string& aNom, const std::string& aNomDossierDW,
+                                                bool aIsLight) {
+  TzrModeleList& modeles = ModeleListDe(aConnexion);
+  TzrModele* modele = nullptr;
+  if (aClasse == "TzrModele") {
+    modele = new TzrModele(&aConnexion, &modeles, aNom, aIsLight);
+  } else if (aClasse == "TzrModeleExcel") {
+    modele = new TzrModeleExcel(&aConnexion, &modeles, aNom, aIsLight);
+  } else if (aClasse == "TzrModeleTexte") {
+    modele = new TzrModeleTexte(&aConnexion, &modeles, aNom, aIsLight);
+  } else if (aClasse == "TzrModeleDW" || aClasse == "TzrModeleConso") {
+    TzrModeleDW* dw = aClasse == "TzrModeleDW" ? new TzrModeleDW(&aConnexion, &modeles, aNom, aIsLight)
+                                               : new TzrModeleConso(&aConnexion, &modeles, aNom, aIsLight);
+    dw->SetNomDossierDW(aNomDossierDW);
+    modele = dw;
+  } else {
+    return nullptr;
+  }
+  modeles.Add(modele);
+  if (FIsChargerAvecUtilisateur)
+    if (IModelesAutorisesChargement* autorises = ModelesAutorises()) autorises->LierModeleAutorise(modele);
+  return modele;
+}
+
+void TzrChargerConnexionList::ChargerFichierModele(TzrConnexion& aConnexion, const std::string& aFichier,
+                                                   const std::string& aNomDossierDW) {
+  const fs::path chemin(aFichier);
+  const std::string nom = chemin.stem().string();
+  if (FIsChargerAvecUtilisateur) {
+    const std::string nomArbre =
+        aConnexion.GetNom() == kDatawarehouse ? "DW/" + aNomDossierDW + "/" + nom : aConnexion.GetNom() + "/" + nom;
+    if (std::find(FNomsAutorises.begin(), FNomsAutorises.end(), nomArbre) == FNomsAutorises.end()) return;
+  }
+  const auto echecLecture = [&](const std::string& aDetail) {
+    const std::string message = Msg(strrs_ProblemeLectureFichier, aFichier);
+    EcrireJournal(message + " : " + aDetail);
+    return ExceptionDetail(message, aDetail);
+  };
+
+  // The class is the root element's name, taken from the first bytes; the whole document is
+  // parsed here only when the product decides on a light model, or when those bytes hold no
+  // element (the parser's message then says what is wrong).
+  std::string classe = ClassNomRacine(aFichier);
+  bool isLight = false;
+  const bool isLightPossible = IsProduitModeleLight();
+  if (classe.empty() || isLightPossible) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result resultat = document.load_file(aFichier.c_str());
+    if (!resultat) throw echecLecture(resultat.description());
+    classe = document.document_element().name();
+    if (isLightPossible && EstDans(classe, kClassesModele)) {
+      const std::string texte = document.document_element().child("IsChargement").text().get();
+      const std::optional<bool> chargement = LireBooleenDocument(texte);
+      if (!chargement) throw ExceptionDetail(Msg(strrs_BooleenIncorrect, TexteMontrable(texte)), aFichier);
+      isLight = *chargement;
+    }
+  }
+  TzrModele* modele = CreerModele(classe, aConnexion, nom, aNomDossierDW, isLight);
+  if (!modele) {
+    MontrerMessage(Msg(strrs_TypeModInconnu, TexteMontrable(classe)), mtWarning, Boutons({mbOK}));
+    return;
+  }
+  try {
+    modele->Charger(LoadingInfoForFile(aFichier), FIsAvecAvertissementVersion, FGererErreurChargement);
+  } catch (...) {
+    ModeleListDe(aConnexion).Remove(modele);
+    modele->Liberer();
+    throw;
+  }
+  if (FProjet->IsServer()) {
+    EnvoyerMot(classe);
+    EnvoyerMot(isLight ? "0" : "-1");
+    EnvoyerNom(nom);
+    EnvoyerNom(aNomDossierDW);
+    FProjet->EnvoyerStreamServerXML(aFichier, FIsServeurCrypte, false, false, FIsTCPUnicode, FTemporisationEnvoiFichier,
+                                    {});
+  }
+  ++FIndexModele;
+  Progresser(aNomDossierDW.empty() ? aConnexion.GetNom() : aNomDossierDW, chemin.filename().string());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Server side
+
+void TzrChargerConnexionList::EnvoyerMot(const std::string& aMot) {
+  FProjet->EnvoyerMessageServer(FIsServeurCrypte ? ClassCrypter(aMot, false) : aMot);
+}
+
+void TzrChargerConnexionList::EnvoyerNom(const std::string& aNom) {
+  FProjet->EnvoyerMessageServer(FIsServeurCrypte ? ClassCrypter(aNom, FIsTCPUnicode) : aNom);
+}
+
+void TzrChargerConnexionList::EnvoyerErreur(const std::string& aMessage, const std::string& aDetail) {
+  try {
+    EnvoyerMot("Erreur");
+    // One line: the detail after a TAB, line breaks of either part flattened.
+    std::string texte = aDetail.empty() ? aMessage : aMessage + "\t" + aDetail;
+    std::replace(texte.begin(), texte.end(), '\r', ' ');
+    std::replace(texte.begin(), texte.end(), '\n', ' ');
+    EnvoyerNom(texte);
+  } catch (const std::exception&) {
+    // The client is gone: the load's own error stands.
+  }
+}
+
+bool ServirChargerConnexionList(TzrProjet& aProjet, LecteurCanal& aLecteur, ITransport& aTransport,
+                                bool aIsServeurCrypte, const std::function<bool(const std::string&)>& aIsUserAccepte) {
+  const auto mot = [&](const char* aMot) { EcrireLigneServeur(aTransport, ClassCrypter(aMot, false)); };
+  const auto lire = [&]() -> std::string {
+    const std::string ligne = aLecteur.LireLigne();
+    if (ligne.empty()) throw ExceptionDetail(Msg(strrs_ServeurRepondPas, "client"));
+    return ClassDecrypter(ligne, true);
+  };
+  const std::string nomUtilisateur = lire();
+  TzrUtilisateur* utilisateur = nullptr;
+  if (aIsUserAccepte && aIsUserAccepte(nomUtilisateur) && aProjet.ChargerUtilisateurList(false, false) &&
+      aProjet.zrUtilisateurList())
+    utilisateur = aProjet.zrUtilisateurList()->GetByNom(nomUtilisateur);
+  if (!utilisateur) {
+    mot("UserInconnu");
+    return false;
+  }
+  aProjet.SetzrUtilisateur(utilisateur);
+  mot("UserReconnu");
+  for (int i = 0; i < 3; ++i) (void)lire();  // computer, Windows user, version: for the server's journal
+  EcrireLigneServeur(aTransport, ClassCrypter(std::string(IdentifiantEnum(aProjet.EnvoiType())), true));
+  // The client's own list of its allowed models is read off the line and ignored: what a user may
+  // load is the server's users document's to say.
+  (void)aLecteur.LireOctets(aLecteur.LireTailleReseau(8));
+  TzrChargerConnexionList chargeur(&aProjet, {}, !utilisateur->IsAdmin(), false, aIsServeurCrypte, true, {}, 0);
+  chargeur.Charger(nullptr, {});
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Server load (client side)
+
+void TzrChargerConnexionList::ChargerServeur(TzrClientTCP& aClient, bool aIsProjetUnicode,
+                                             const std::string& aNomServeur) {
+  LecteurCanal& lecteur = aClient.Lecteur();
+  const std::string nomProjet = FProjet->GetNom();
+  const TzrUtilisateur* utilisateur = FProjet->GetUtilisateurChargement();
+  const std::string nomUtilisateur =
+      utilisateur ? utilisateur->GetNom() : (FProjet->zrLogin() ? FProjet->zrLogin()->NomUtilisateur() : std::string());
+
+  // A reply word; nullopt after the message that ends the load was shown.
+  const auto lireReponse = [&]() -> std::optional<std::string> {
+    const std::string ligne = lecteur.LireLigne();
+    if (ligne.empty()) {
+      Informer(Msg(strrs_ServeurRepondPas, aNomServeur));
+      return std::nullopt;
+    }
+    std::optional<std::string> mot = Dechiffrer(ligne, false);
+    if (!mot) Informer(Msg(strrs_MessageInconnu, TexteMontrable(ligne)));
+    return mot;
+  };
+  // A line that must come, deciphered in the Unicode form; a time-out or the end ends the load.
+  const auto lireNom = [&]() -> std::string {
+    const std::string ligne = lecteur.LireLigne();
+    if (ligne.empty()) throw ExceptionDetail(Msg(strrs_ServeurRepondPas, aNomServeur));
+    std::optional<std::string> nom = Dechiffrer(ligne, true);
+    if (!nom) throw ExceptionDetail(Msg(strrs_MessageInconnu, TexteMontrable(ligne)));
+    return *nom;
+  };
+  const auto lireDocument = [&](const std::string& aNom) {
+    TChargementInfo info;
+    info.IsStream = true;
+    info.Nom = aNom;
+    const std::string mode = lireNom();
+    const std::optional<TEnvoiType> envoi = TrouverEnumParIdentifiant<TEnvoiType>(mode);
+    if (!envoi) throw ExceptionDetail(Msg(strrs_MessageInconnu, TexteMontrable(mode)));
+    info.EnvoiType = *envoi;
+    info.Stream = lecteur.LireOctets(lecteur.LireTailleReseau(8));
+    return info;
+  };
+
+  aClient.EcrireLigne(ClassCrypter("ChargerConnectionListProjet_CC", false));
+  aClient.EcrireLigne(ClassCrypter(nomProjet, true));
+  std::optional<std::string> reponse = lireReponse();
+  if (!reponse) return;
+  if (*reponse == "ProjetInconnu") return Informer(Msg(strrs_ProjetInconnu, nomProjet));
+  if (*reponse != "ProjetReconnu") return Informer(Msg(strrs_MessageInconnu, TexteMontrable(*reponse)));
+
+  aClient.EcrireLigne(ClassCrypter(nomUtilisateur, true));
+  reponse = lireReponse();
+  if (!reponse) return;
+  if (*reponse == "UserInconnu") return Informer(Msg(strrs_UtilisateurInconnu) + " : " + nomUtilisateur);
+  if (*reponse != "UserReconnu") return Informer(Msg(strrs_MessageInconnu, TexteMontrable(*reponse)));
+
+  aClient.EcrireLigne(ClassCrypter(NomOrdinateur(), true));
+  aClient.EcrireLigne(ClassCrypter(NomUtilisateurWindows(), true));
+  aClient.EcrireLigne(ClassCrypter(TexteVersion(), true));
+
+  const std::string ligneMode = lecteur.LireLigne();
+  if (ligneMode.empty()) return Informer(Msg(strrs_ServeurRepondPas, aNomServeur));
+  const std::optional<std::string> nomMode = Dechiffrer(ligneMode, true);
+  const std::optional<TEnvoiType> mode = nomMode ? TrouverEnumParIdentifiant<TEnvoiType>(*nomMode) : std::nullopt;
+  if (!mode) return Informer(Msg(strrs_MessageInconnu, TexteMontrable(nomMode.value_or(ligneMode))));
+
+  pugi::xml_document autorises;
+  pugi::xml_node racine = autorises.append_child("TzrModeleAutoriseList");
+  if (IModelesAutorisesChargement* liste = ModelesAutorises()) liste->SauverModelesAutorises(racine);
+  EcrivainChaine ecrivain;
+  autorises.save(ecrivain, "  ", pugi::format_default, aIsProjetUnicode ? pugi::encoding_utf8 : pugi::encoding_latin1);
+  const std::string flux = EncodeForTransfer(std::move(ecrivain.Texte), *mode, aIsProjetUnicode);
+  aClient.EcrireOctets(TailleReseau8(flux.size()));
+  aClient.EcrireOctets(flux);
 
   TzrConnexionList& connexions = FProjet->zrConnSourceList();
-  int index = 0;
-  for (const Dossier& dossier : dossiers) {
-    auto* connexion = new TzrConnexion(FProjet, &connexions, dossier.nom, "", "");
-    connexions.Add(connexion);
-    try {
-      TChargementInfo info;
-      info.Fichier = connexion->GetFichierConnexion();
-      info.Nom = dossier.nom;
-      connexion->Charger(info, FIsServeurCrypte);
-    } catch (const std::exception& e) {
-      Signaler(connexion, e.what());
+  TzrConnexion* courante = nullptr;
+  for (;;) {
+    const std::string ligne = lecteur.LireLigne();
+    if (ligne.empty()) {
+      // The time-out, or a server gone: what came until then stays.
+      Informer(Msg(strrs_ServeurRepondPas, aNomServeur));
+      return;
     }
-    TzrModeleList& modeles = ModeleListDe(*connexion);
-    for (const std::string& fichier : dossier.modeles) {
-      ++index;
-      const std::string nom = NomFichierSansExtension(fichier);
-      if (aLoadingModele) aLoadingModele(index, count, FProjet, FCompteurProjet, dossier.nom, nom);
-      const std::string classe = ClassNomRacine(fichier);
-      TzrModele* modele = nullptr;
-      if (classe == "TzrModele") {
-        modele = new TzrModele(connexion, &modeles, nom);
-      } else if (classe == "TzrModeleExcel") {
-        modele = new TzrModeleExcel(connexion, &modeles, nom);
-      } else if (classe == "TzrModeleTexte") {
-        modele = new TzrModeleTexte(connexion, &modeles, nom);
-      } else {
-        Signaler(connexion, Msg(strrs_TypeModInconnu, classe + " (" + fichier + ")"));
-        continue;
+    const std::optional<std::string> mot = Dechiffrer(ligne, false);
+    if (!mot) continue;
+    if (*mot == "FinChargerConnectionList") return;
+    if (EstDans(*mot, kMotsConnexion)) {
+      const std::string nom = lireNom();
+      VerifierNomRecu(nom);
+      auto* connexion = new TzrConnexion(FProjet, &connexions, nom, "", "");
+      connexions.Add(connexion);
+      if (nom == kDatawarehouse) FProjet->SetzrConnDW(connexion);
+      courante = connexion;
+      if (*mot == "Connection_CC") {
+        connexion->Charger(lireDocument(nom), FIsServeurCrypte);
+      } else if (*mot == "ConnectionDW") {
+        connexion->InitialiserDW();
+      } else if (*mot != "Connection" && *mot != "ConnectionVide") {
+        connexion->InitialiserDemonstration(mot->substr(std::string_view("Connection").size()));
       }
+    } else if (EstDans(*mot, kClassesModele)) {
+      if (!courante) throw ExceptionDetail(Msg(strrs_MessageInconnu, *mot), "Modèle reçu avant toute connexion");
+      const std::optional<std::string> drapeau = Dechiffrer(lecteur.LireLigne(), false);
+      const std::string nom = lireNom();
+      const std::string nomDossierDW = lireNom();
+      if (!drapeau || (*drapeau != "0" && *drapeau != "-1"))
+        throw ExceptionDetail(Msg(strrs_MessageInconnu, TexteMontrable(drapeau.value_or(""))), nom);
+      VerifierNomRecu(nom);
+      if (!nomDossierDW.empty()) VerifierNomRecu(nomDossierDW);
+      TzrModele* modele = CreerModele(*mot, *courante, nom, nomDossierDW, *drapeau == "0");
+      modele->Charger(lireDocument(nom), FIsAvecAvertissementVersion, FGererErreurChargement);
+      ++FIndexModele;
+      Progresser(nomDossierDW.empty() ? courante->GetNom() : nomDossierDW, nom);
+    } else if (*mot == "Erreur") {
+      std::string texte = lireNom();
+      if (const std::size_t tab = texte.find('\t'); tab != std::string::npos) texte.replace(tab, 1, "\r\n");
+      Informer(texte);
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Post-processing
+
+void TzrChargerConnexionList::PostTraiter() {
+  TzrConnexion* dw = FProjet->zrConnDW();
+  if (!dw) return;
+  LinkerTableDWModeleDW(*dw);
+  TzrConnexionList& connexions = FProjet->zrConnSourceList();
+
+  for (std::size_t c = 0; c < connexions.Count(); ++c) {
+    TzrModeleList& modeles = ModeleListDe(*connexions.GetItem(c));
+    for (std::size_t m = 0; m < modeles.Count(); ++m) {
+      TzrModele* modele = modeles.GetItem(m);
+      if (modele->IsChargement() && modele->DestinationType() == iDW &&
+          connexions.GetModeleByNomTableSQL(modele->NomTableSQL(false), modele))
+        modele->RegenererNomTableSQL(true);
+    }
+  }
+  TzrProjet* projet = FProjet;
+  for (std::size_t c = 0; c < connexions.Count(); ++c) {
+    TzrModeleList& modeles = ModeleListDe(*connexions.GetItem(c));
+    for (std::size_t m = 0; m < modeles.Count(); ++m)
+      // The warehouse connection is looked up when it happens: it may be gone by then.
+      modeles.GetItem(m)->OnBeforeSupprimer = [projet](TzrModele* aSupprime) {
+        if (TzrConnexion* conn = projet->zrConnDW()) SupprimerTableCorrespondante(*conn, aSupprime);
+      };
+  }
+  if (IsProduitData()) {
+    TzrModeleList& modeles = ModeleListDe(*dw);
+    for (std::size_t m = 0; m < modeles.Count(); ++m) {
+      auto* modele = dynamic_cast<TzrModeleDW*>(modeles.GetItem(m));
+      if (!modele) continue;
       try {
-        modele->Charger(LoadingInfoForFile(fichier), FIsAvecAvertissementVersion, FGererErreurChargement);
-        modeles.Add(modele);
+        modele->LinkerChampBIPere(true, nullptr);
+      } catch (const ExceptionDetail& e) {
+        throw ExceptionDetail(modele->NomArbre() + "\r\n" + e.Message(), e.Detail());
       } catch (const std::exception& e) {
-        modele->Liberer();
-        Signaler(connexion, e.what());
+        throw ExceptionDetail(modele->NomArbre() + "\r\n" + e.what());
       }
     }
   }
-  if (aLoadingModele) aLoadingModele(count, count, FProjet, FCompteurProjet, {}, {});
+  // The warehouse connection first, then by name, case-sensitive.
+  for (std::size_t i = 0; i < connexions.Count(); ++i) {
+    std::size_t meilleur = i;
+    for (std::size_t j = i + 1; j < connexions.Count(); ++j) {
+      const TzrConnexion* a = connexions.GetItem(j);
+      const TzrConnexion* b = connexions.GetItem(meilleur);
+      const bool avant = (a == dw) != (b == dw) ? a == dw : a->GetNom() < b->GetNom();
+      if (avant) meilleur = j;
+    }
+    if (meilleur != i) connexions.Move(meilleur, i);
+  }
+  if (IsProduitData()) {
+    const TzrUtilisateur* utilisateur = FProjet->GetzrUtilisateur();
+    const bool isAdmin = utilisateur && utilisateur->IsAdmin();
+    const std::string nom = utilisateur ? utilisateur->GetNom() : std::string();
+    for (std::size_t c = 0; c < connexions.Count(); ++c) {
+      TzrModeleList& modeles = ModeleListDe(*connexions.GetItem(c));
+      for (std::size_t m = 0; m < modeles.Count(); ++m) {
+        TzrModele* modele = modeles.GetItem(m);
+        std::set<TzrModele*> enCours;
+        if (isAdmin) modele->IsUtiliseAutreProprietaire = false;
+        else MarquerAutreProprietaire(modele, nom, enCours);
+      }
+    }
+  }
+  FOnLoadingModele = {};
 }
 
 }  // namespace vantelo

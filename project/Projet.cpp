@@ -510,7 +510,7 @@ void TzrProjet::ChargerConnexionList(const std::string& aCompteurProjet, bool aI
                                      const TLoadingModele& aLoadingModele) {
   TzrChargerConnexionList chargeur(this, aCompteurProjet, aIsChargerAvecUtilisateur, !FIsServer, aIsServeurCrypte, true,
                                    aGererErreurChargement, 0);
-  chargeur.Executer(FzrLogin, aLoadingModele);
+  chargeur.Charger(FzrLogin, aLoadingModele);
 }
 
 void TzrProjet::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtilisateur, bool aIsAfficherAccueil,

@@ -199,6 +199,10 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   void SauvegarderSource();
   // Whether the folder name starts as a backup of this project does.
   bool IsDossierBackup(const std::string& aDossier) const;
+  // What a loading run does before ChargerTout: VerifierChargeable, then for a loadable project
+  // ChargerPropriete, SauvegarderSource and the users document by names. False, with nothing read,
+  // when the project cannot be loaded (Chargeable tells why).
+  bool PreparerChargement();
   // The backup folder name for a time (system folder name, " Backup ", time stamp).
   std::string NomDossierBackup(std::time_t aMoment) const;
   // The version-control commands run the "svn" client without interaction; each is true when svn
@@ -314,6 +318,9 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   void ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateur, bool aIsServeurCrypte);
 
  private:
+  // Both run their own exchange with the project server over the project's client.
+  friend class TzrChargerConnexionList;
+  friend class TzrDossier;
   void LibererUtilisateurs();
   // The login's client, connected, with the login proved for this project in secured mode.
   TzrClientTCP& ClientServeur();

@@ -135,6 +135,8 @@ bool TzrProjetData::IsNouveauNomConnexionAutorise(const std::string& aNomConnexi
     Informer(Msg(strrs_DevezSpecifNom));
     return false;
   }
+  // The name becomes a folder of the model folder: a name that is no file name would leave it.
+  if (!IsNomFichierValide(aNomConnexion)) return false;
   if (fs::is_directory(aCheminConnexion, ec)) {
     Informer(Msg(strrs_ConnexionExisteChanger));
     return false;

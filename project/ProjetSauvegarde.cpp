@@ -105,6 +105,17 @@ bool TzrProjet::IsDossierBackup(const std::string& aDossier) const {
   return aDossier.compare(0, prefixe.size(), prefixe) == 0;
 }
 
+bool TzrProjet::PreparerChargement() {
+  VerifierChargeable();
+  if (Chargeable != rChargeable) return false;
+  ChargerPropriete();
+  // The backup reads its settings from the settings just read, and copies the files as they are
+  // before anything of this run can change them.
+  SauvegarderSource();
+  ChargerUtilisateurList(true, false);
+  return true;
+}
+
 void TzrProjet::SauvegarderSource() {
   std::error_code ec;
   if (!fs::is_directory(GetCheminKernfold(), ec)) return;

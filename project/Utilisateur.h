@@ -25,10 +25,12 @@
 #include "model/filter/OwnerFiltre.h"
 #include "model/objects/ChampProjet.h"
 #include "project/DossierDiffuse.h"
+#include "project/Annuaire.h"
 
 namespace vantelo {
 
 class HtmlTreeView;
+class TreeNode;
 class TreeView;
 class TzrLangue;
 class TzrModele;
@@ -253,6 +255,18 @@ class TzrUtilisateur : public TzrOwnerFiltre,
   // The system's symmetric text cipher (see core/TextCipher.h).
   static std::string ClassCrypter(const std::string& aChaine, bool aIsUnicode);
   static std::string ClassDecrypter(const std::string& aChaine, bool aIsUnicode);
+  // The image of the entry in the tree view named aNomTV: in "tvUtilisateur" 0 for a group, 2 for
+  // a user imported from the directory, 1 for another user; in "htvUtilisateur",
+  // "htvResumeUtilisateur" and "tvGestionUtilisateur" 11 for a group, 12 for a user; for another
+  // name a message box names the tree and the result is 1. SelectedIndex gives the same numbers.
+  int ImageIndex(const std::string& aNomTV) const;
+  int SelectedIndex(const std::string& aNomTV) const;
+  // Adds the entry under att (top level when null), then each member under it, recursively: in a
+  // plain tree with the images for the tree's name, in an HTML tree with the image tag before the
+  // name. Returns the entry's node.
+  TreeNode* RemplirTreeView(TreeNode* att, TreeView& atv);
+  TreeNode* RemplirTreeView(TreeNode* att, HtmlTreeView& atv);
+
   // True when the text holds an address anywhere in it (the match is not anchored).
   static bool ClassIsEmailValide(std::string_view aEmail);
   // A new GUID: 36 characters, upper-case hexadecimal digits and hyphens, no braces.
@@ -380,6 +394,18 @@ class TzrUtilisateurList : public TzrList {
   bool IsActiveDirectory = false;
   std::string NomDomaine;
   bool IsWinNT = false;
+
+  // The domain's accounts appended to liUser (name, e-mail, unchecked), through the WinNT rules
+  // when IsWinNT is set: both reach the directory over LDAP (see project/Annuaire.h).
+  void GetListFromActiveDirectory(TListItems& liUser, const TImporterUserDommaineList& aImporterUserDommaineList);
+  // Every person account of the domain, ordered by account name; a row without a name is skipped.
+  void GetListFromActiveDirectoryLDAP(TListItems& liUser, const TImporterUserDommaineList& aImporterUserDommaineList);
+  // The same without disabled or locked accounts, without those named exactly as an entry of this
+  // list, and without e-mail.
+  void GetListFromActiveDirectoryWinNT(TListItems& liUser, const TImporterUserDommaineList& aImporterUserDommaineList);
+  // Sets the e-mail address of the users of aList found in the directory (in memory only).
+  void RetrouverEmailActiveDirectory(TzrUtilisateurList& aList,
+                                     const TImporterUserDommaineList& aImporterUserDommaineList);
 
  private:
   void IndexerArbre() const;

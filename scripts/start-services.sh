@@ -3,7 +3,8 @@
 # in a fresh temporary folder, each with a test database and a test user with a random password.
 #   scripts/start-services.sh [env file]   (default: build/services.env)
 # The env file exports VANTELO_TEST_PG and VANTELO_TEST_MYSQL ("host=... port=... dbname=...
-# user=... password=...") and what scripts/stop-services.sh needs; source it before the tests.
+# user=... password=..."), VANTELO_TEST_LDAP (a throwaway directory: "uri=... uris=... base=...
+# admin=... password=... ca=...") and what scripts/stop-services.sh needs; source it before the tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 env_file=${1:-$root/build/services.env}
@@ -86,5 +87,94 @@ if command -v mariadbd >/dev/null 2>&1 || [ -x /usr/sbin/mariadbd ]; then
   echo "MariaDB ready on 127.0.0.1:$my_port (pid $my_pid)"
 else
   echo "MariaDB server not installed (run scripts/install-deps.sh)" >&2
+fi
+# ---- Directory (slapd) ----
+# A throwaway LDAP directory with the few attributes of a Windows domain that the users' import
+# reads, over TLS only for clients (ldaps:// and StartTLS on ldap://), with a certificate for
+# 127.0.0.1 made here. Its data live in a folder beside the env file, removed by stop-services.sh.
+if [ -x /usr/sbin/slapd ] && command -v ldapadd >/dev/null 2>&1; then
+  ldap_dir="$(cd "$(dirname "$env_file")" && pwd)/slapd"
+  rm -rf "$ldap_dir"; mkdir -p "$ldap_dir/db"
+  echo "export VANTELO_LDAP_DIR='$ldap_dir'" >>"$env_file"
+  ldap_pw=$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
+  openssl req -x509 -newkey rsa:2048 -nodes -days 7 -subj "/CN=127.0.0.1" -addext "subjectAltName=IP:127.0.0.1" \
+    -keyout "$ldap_dir/key.pem" -out "$ldap_dir/ca.pem" >"$ldap_dir/openssl.log" 2>&1
+  chmod 600 "$ldap_dir/key.pem"
+  cat >"$ldap_dir/test.schema" <<'SCHEMA'
+attributetype ( 1.3.6.1.4.1.55555.1.1 NAME 'sAMAccountName'
+  EQUALITY caseIgnoreMatch SUBSTR caseIgnoreSubstringsMatch ORDERING caseIgnoreOrderingMatch
+  SYNTAX 1.3.6.1.4.1.1466.115.121.1.15 SINGLE-VALUE )
+attributetype ( 1.3.6.1.4.1.55555.1.2 NAME 'objectCategory'
+  EQUALITY caseIgnoreMatch SYNTAX 1.3.6.1.4.1.1466.115.121.1.15 SINGLE-VALUE )
+attributetype ( 1.3.6.1.4.1.55555.1.3 NAME 'userAccountControl'
+  EQUALITY integerMatch SYNTAX 1.3.6.1.4.1.1466.115.121.1.27 SINGLE-VALUE )
+attributetype ( 1.3.6.1.4.1.55555.1.4 NAME 'lockoutTime'
+  EQUALITY integerMatch SYNTAX 1.3.6.1.4.1.1466.115.121.1.27 SINGLE-VALUE )
+objectclass ( 1.3.6.1.4.1.55555.2.1 NAME 'user' SUP inetOrgPerson STRUCTURAL
+  MAY ( sAMAccountName $ objectCategory $ userAccountControl $ lockoutTime ) )
+SCHEMA
+  ldap_base="dc=vantelo,dc=test"
+  ldap_admin="cn=admin,$ldap_base"
+  cat >"$ldap_dir/slapd.conf" <<CONF
+include /etc/ldap/schema/core.schema
+include /etc/ldap/schema/cosine.schema
+include /etc/ldap/schema/inetorgperson.schema
+include $ldap_dir/test.schema
+pidfile $ldap_dir/slapd.pid
+modulepath /usr/lib/ldap
+moduleload back_mdb
+TLSCertificateFile $ldap_dir/ca.pem
+TLSCertificateKeyFile $ldap_dir/key.pem
+sizelimit unlimited
+database mdb
+maxsize 1073741824
+suffix "$ldap_base"
+rootdn "$ldap_admin"
+rootpw $(slappasswd -s "$password" -h '{SSHA}')
+directory $ldap_dir/db
+index objectClass eq
+index sAMAccountName eq
+CONF
+  chmod 600 "$ldap_dir/slapd.conf"
+  ldap_port=$(free_port); ldaps_port=$(free_port)
+  while [ "$ldaps_port" = "$ldap_port" ]; do ldaps_port=$(free_port); done
+  /usr/sbin/slapd -f "$ldap_dir/slapd.conf" -h "ldap://127.0.0.1:$ldap_port/ ldaps://127.0.0.1:$ldaps_port/" \
+    >"$ldap_dir/slapd.log" 2>&1
+  for _ in $(seq 1 100); do [ -s "$ldap_dir/slapd.pid" ] && break; sleep 0.05; done
+  ldap_pid=$(cat "$ldap_dir/slapd.pid" 2>/dev/null || true)
+  if [ -z "$ldap_pid" ]; then echo "slapd did not start:" >&2; cat "$ldap_dir/slapd.log" >&2; exit 1; fi
+  echo "export VANTELO_LDAP_PID=$ldap_pid" >>"$env_file"
+  # Accounts: enabled with mail, enabled without mail, disabled, locked (by state or by time),
+  # one that differs from another only in letter case, and a non-person entry of class user.
+  ldap_n=0
+  ldap_user() {  # name uac [mail] [extra line]; entries are numbered, names may differ only in case
+    ldap_n=$((ldap_n + 1))
+    printf 'dn: cn=compte%s,ou=Comptes,%s\nobjectClass: user\ncn: compte%s\nsn: %s\nsAMAccountName: %s\nobjectCategory: person\nuserAccountControl: %s\nuserPassword: %s\n' \
+      "$ldap_n" "$ldap_base" "$ldap_n" "$1" "$1" "$2" "$password"
+    [ -n "${3:-}" ] && printf 'mail: %s\n' "$3"
+    [ -n "${4:-}" ] && printf '%s\n' "$4"
+    printf '\n'
+  }
+  {
+    printf 'dn: %s\nobjectClass: dcObject\nobjectClass: organization\no: vantelo\ndc: vantelo\n\n' "$ldap_base"
+    printf 'dn: ou=Comptes,%s\nobjectClass: organizationalUnit\nou: Comptes\n\n' "$ldap_base"
+    ldap_user alice 512 alice@vantelo.test
+    ldap_user Bruno 512 bruno@vantelo.test
+    ldap_user bruno 512 bruno.minuscule@vantelo.test
+    ldap_user carole 512
+    ldap_user denis 514 denis@vantelo.test
+    ldap_user emma 528 emma@vantelo.test
+    ldap_user fabien 512 fabien@vantelo.test "lockoutTime: 133000000000000000"
+    # A person entry without an account name, and a computer account.
+    printf 'dn: cn=sansnom,ou=Comptes,%s\nobjectClass: user\ncn: sansnom\nsn: sansnom\nobjectCategory: person\nuserAccountControl: 512\n\n' "$ldap_base"
+    printf 'dn: cn=poste01,ou=Comptes,%s\nobjectClass: user\ncn: poste01\nsn: poste01\nsAMAccountName: POSTE01$\nobjectCategory: computer\nuserAccountControl: 4096\n\n' "$ldap_base"
+  } >"$ldap_dir/comptes.ldif"
+  LDAPTLS_CACERT="$ldap_dir/ca.pem" ldapadd -x -H "ldaps://127.0.0.1:$ldaps_port" -D "$ldap_admin" -y <(printf '%s' "$password") \
+    -f "$ldap_dir/comptes.ldif" >"$ldap_dir/ldapadd.log" 2>&1 || { cat "$ldap_dir/ldapadd.log" >&2; exit 1; }
+  echo "export VANTELO_TEST_LDAP='uri=ldap://127.0.0.1:$ldap_port uris=ldaps://127.0.0.1:$ldaps_port base=$ldap_base admin=$ldap_admin password=$password ca=$ldap_dir/ca.pem'" \
+    >>"$env_file"
+  echo "slapd ready on 127.0.0.1:$ldap_port and :$ldaps_port (pid $ldap_pid)"
+else
+  echo "slapd not installed (run scripts/install-deps.sh)" >&2
 fi
 echo "Connection facts written to $env_file"

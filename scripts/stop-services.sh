@@ -5,7 +5,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 env_file=${1:-$root/build/services.env}
 [ -f "$env_file" ] || exit 0
-VANTELO_PG_PID=""; VANTELO_MYSQL_PID=""; VANTELO_SERVICES_DIR=""
+VANTELO_PG_PID=""; VANTELO_MYSQL_PID=""; VANTELO_SERVICES_DIR=""; VANTELO_LDAP_PID=""; VANTELO_LDAP_DIR=""
 # shellcheck disable=SC1090
 source "$env_file"
 
@@ -22,6 +22,10 @@ stop_pid() {
 
 stop_pid "$VANTELO_PG_PID"
 stop_pid "$VANTELO_MYSQL_PID"
+stop_pid "$VANTELO_LDAP_PID"
+case "$VANTELO_LDAP_DIR" in
+  */slapd) rm -rf "$VANTELO_LDAP_DIR" ;;
+esac
 case "$VANTELO_SERVICES_DIR" in
   /tmp/vantelo-services.*) rm -rf "$VANTELO_SERVICES_DIR" ;;
 esac

@@ -73,9 +73,9 @@ class ArbreModeles : public ::testing::Test {
     aConn->zrModeleList().Add(modele);
     return modele;
   }
-  TzrDossier* Dossier(const std::string& aNom, const std::string& aProprietaire, bool aIsVisible = false) {
+  TzrDossierBase* Dossier(const std::string& aNom, const std::string& aProprietaire, bool aIsVisible = false) {
     TzrDossierList& dossiers = projet.ConnDW->zrDossierList();
-    auto* dossier = new TzrDossier(projet.ConnDW, &dossiers, aNom);
+    auto* dossier = new TzrDossierBase(projet.ConnDW, &dossiers, aNom);
     dossier->SetProprietaire(aProprietaire);
     dossier->IsVisible = aIsVisible;
     dossiers.Add(dossier);
@@ -142,9 +142,9 @@ TEST_F(ArbreModeles, ModelTreeForTheUserAndForAvailability) {
   Modele(achats, "Commandes", "Paul", {}, true);
   Modele(public_, "Tarifs", "Tous");
 
-  TzrDossier* finance = Dossier("Finance", "Marie");
-  TzrDossier* rh = Dossier("RH", "Paul", true);  // visible to all, holds nothing Marie may use
-  TzrDossier* prive = Dossier("Prive", "Paul");  // hidden from Marie
+  TzrDossierBase* finance = Dossier("Finance", "Marie");
+  TzrDossierBase* rh = Dossier("RH", "Paul", true);  // visible to all, holds nothing Marie may use
+  TzrDossierBase* prive = Dossier("Prive", "Paul");  // hidden from Marie
   Dossier("Vide", "Tous");                       // empty, visible
   Modele(projet.ConnDW, "Budget", "Marie", "Finance");
   Modele(projet.ConnDW, "Paie", "Paul", "RH");

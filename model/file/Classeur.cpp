@@ -214,6 +214,40 @@ int TClasseur::IndexFeuille(const std::string& aNom) const {
   return -1;
 }
 
+std::optional<TPlageFeuille> TClasseur::PlageDeclaree(std::size_t) { return std::nullopt; }
+
+namespace {
+
+void Etendre(TPlageFeuille& aPlage, int aLigne, std::span<const TCelluleLue> aCellules) {
+  if (aPlage.PremiereColonne < 0 || aCellules.front().Colonne < aPlage.PremiereColonne)
+    aPlage.PremiereColonne = aCellules.front().Colonne;
+  aPlage.DerniereColonne = std::max(aPlage.DerniereColonne, aCellules.back().Colonne);
+  aPlage.DerniereLigne = aLigne;
+}
+
+}  // namespace
+
+void TClasseur::LireLignesPlage(std::size_t aIndex, const TRappelPlage& aPlage, const TRappelLigne& aRappel) {
+  const std::optional<TPlageFeuille> declaree = PlageDeclaree(aIndex);
+  if (!declaree) {
+    aPlage(Plage(aIndex));
+    LireLignes(aIndex, aRappel);
+    return;
+  }
+  // Writers declare the range of every cell they keep, formatted ones too, and some declare
+  // none or a wrong one: the cells read decide, and in the rare case they disagree with the
+  // declared first column, the rows are read again.
+  aPlage(*declaree);
+  TPlageFeuille lue;
+  LireLignes(aIndex, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
+    Etendre(lue, aLigne, aCellules);
+    aRappel(aLigne, aCellules);
+  });
+  if (lue.IsVide() || lue.PremiereColonne == declaree->PremiereColonne) return;
+  aPlage(lue);
+  LireLignes(aIndex, aRappel);
+}
+
 TPlageFeuille TClasseur::Plage(std::size_t aIndex) {
   std::vector<TCelluleLue> aucune;
   return PlageEtLigne(aIndex, -1, aucune);
@@ -223,10 +257,7 @@ TPlageFeuille TClasseur::PlageEtLigne(std::size_t aIndex, int aLigne, std::vecto
   TPlageFeuille plage;
   aCellules.clear();
   LireLignes(aIndex, [&](int aNumero, std::span<const TCelluleLue> aLue) {
-    if (plage.PremiereColonne < 0 || aLue.front().Colonne < plage.PremiereColonne)
-      plage.PremiereColonne = aLue.front().Colonne;
-    plage.DerniereColonne = std::max(plage.DerniereColonne, aLue.back().Colonne);
-    plage.DerniereLigne = aNumero;
+    Etendre(plage, aNumero, aLue);
     if (aNumero == aLigne) aCellules.assign(aLue.begin(), aLue.end());
   });
   return plage;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ struct TPlageFeuille {
 // Called once per row holding at least one cell, rows in increasing order, the cells of a row
 // sorted by column (one per column).
 using TRappelLigne = std::function<void(int aLigne, std::span<const TCelluleLue> aCellules)>;
+// Told the used range of a sheet before its rows (see TClasseur::LireLignesPlage).
+using TRappelPlage = std::function<void(const TPlageFeuille& aPlage)>;
 
 // Bounds on what reading a workbook may inflate: a small file must not claim gigabytes.
 struct TLimitesClasseur {
@@ -66,6 +69,15 @@ class TClasseur {
   // Reads the rows of a sheet in order. Throws ExceptionDetail naming the file when the sheet
   // cannot be read; an exception thrown by aRappel ends the read and goes through.
   virtual void LireLignes(std::size_t aIndex, const TRappelLigne& aRappel) = 0;
+  // Reads the rows of a sheet once, telling aPlage first the used range they count from (only
+  // its first column and whether it is empty are meant). The range comes from what the file
+  // declares; when the cells read prove the declared first column wrong, aPlage is called again
+  // with the true range and the rows are delivered again from the first: aPlage must then
+  // forget the rows it had. A file that declares nothing is read twice (range, then rows).
+  void LireLignesPlage(std::size_t aIndex, const TRappelPlage& aPlage, const TRappelLigne& aRappel);
+  // The range the file declares for a sheet, read from the sheet's head without reading its
+  // cells; empty when it declares none.
+  virtual std::optional<TPlageFeuille> PlageDeclaree(std::size_t aIndex);
   // The used range of a sheet (reads the whole sheet).
   TPlageFeuille Plage(std::size_t aIndex);
   // The used range of a sheet and the cells of its row aLigne (reads the whole sheet, keeping the

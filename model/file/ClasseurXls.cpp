@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -46,6 +47,7 @@ constexpr std::uint16_t kTexteRiche = 0x00D6;  // RSTRING
 constexpr std::uint16_t kXf = 0x00E0;
 constexpr std::uint16_t kSst = 0x00FC;
 constexpr std::uint16_t kLabelSst = 0x00FD;
+constexpr std::uint16_t kDimensions = 0x0200;
 constexpr std::uint16_t kNombre = 0x0203;
 constexpr std::uint16_t kLabel = 0x0204;
 constexpr std::uint16_t kBoolErr = 0x0205;
@@ -210,6 +212,38 @@ class TClasseurXls : public TClasseur {
       LireCellules(e, position, ligne, assembleur);
     }
     assembleur.LivrerTout(aRappel);
+  }
+
+  // The sheet's DIMENSIONS record, which comes before its cells.
+  std::optional<TPlageFeuille> PlageDeclaree(std::size_t aIndex) override {
+    std::size_t pos = FFeuilles.at(aIndex).Position;
+    TEnregistrement e;
+    if (!Suivant(pos, e) || e.Type != kBof) return std::nullopt;
+    while (Suivant(pos, e) && e.Type != kEof && e.Type != kBof && !IsCellule(e.Type)) {
+      if (e.Type != kDimensions) continue;
+      // BIFF8 counts rows on 32 bits, BIFF5 on 16; the last row and column are one past.
+      std::uint32_t premiereLigne = 0, finLigne = 0;
+      std::size_t colonnes = 0;
+      if (e.Corps.size() >= 14) {
+        premiereLigne = U32(e.Corps, 0);
+        finLigne = U32(e.Corps, 4);
+        colonnes = 8;
+      } else if (e.Corps.size() >= 8) {
+        premiereLigne = U16(e.Corps, 0);
+        finLigne = U16(e.Corps, 2);
+        colonnes = 4;
+      } else {
+        return std::nullopt;
+      }
+      const int premiereColonne = U16(e.Corps, colonnes), finColonne = U16(e.Corps, colonnes + 2);
+      TPlageFeuille plage;
+      if (finLigne <= premiereLigne || finColonne <= premiereColonne) return plage;
+      plage.PremiereColonne = premiereColonne;
+      plage.DerniereColonne = finColonne - 1;
+      plage.DerniereLigne = static_cast<int>(std::min<std::uint32_t>(finLigne - 1, INT_MAX));
+      return plage;
+    }
+    return std::nullopt;
   }
 
  private:

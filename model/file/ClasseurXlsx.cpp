@@ -7,6 +7,8 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <optional>
+#include <regex>
 
 #include <libxml/parser.h>
 #include <pugixml.hpp>
@@ -574,6 +576,38 @@ class TClasseurXlsx : public TClasseur {
   std::string NomFeuille(std::size_t aIndex) const override { return FFeuilles.at(aIndex).Nom; }
 
   void LireLignes(std::size_t aIndex, const TRappelLigne& aRappel) override { Lire(aIndex, aRappel, false, -1); }
+
+  // The sheet's "dimension", which writers put before the cells: only the head of the part is
+  // inflated to find it.
+  std::optional<TPlageFeuille> PlageDeclaree(std::size_t aIndex) override {
+    static const std::regex kDimension(R"re(<(?:[A-Za-z_][-\w.]*:)?dimension\b[^>]*?\bref\s*=\s*["']([A-Z]+[0-9]+)(?::([A-Z]+[0-9]+))?["'])re");
+    const TInfoFeuille& info = FFeuilles.at(aIndex);
+    TFluxPartie flux(FZip.get(), FNom, info.Partie, LimitePartie(0), true);
+    std::string tete;
+    char tampon[4096];
+    while (tete.size() < kTailleMorceau) {
+      const std::size_t lu = flux.Lire(tampon, sizeof tampon);
+      if (lu == 0) break;
+      tete.append(tampon, lu);
+      if (tete.find("sheetData") != std::string::npos) break;
+    }
+    const std::size_t donnees = tete.find("sheetData");
+    if (donnees != std::string::npos) tete.resize(donnees);
+    std::smatch trouve;
+    if (!std::regex_search(tete, trouve, kDimension)) return std::nullopt;
+    TPlageFeuille plage;
+    int ligne = 0;
+    const std::string debut = trouve[1].str();
+    if (!LireReference(debut.data(), debut.data() + debut.size(), plage.PremiereColonne, ligne)) return std::nullopt;
+    plage.DerniereColonne = plage.PremiereColonne;
+    plage.DerniereLigne = ligne;
+    if (trouve[2].matched) {
+      const std::string fin = trouve[2].str();
+      if (!LireReference(fin.data(), fin.data() + fin.size(), plage.DerniereColonne, plage.DerniereLigne))
+        return std::nullopt;
+    }
+    return plage;
+  }
 
   TPlageFeuille PlageEtLigne(std::size_t aIndex, int aLigne, std::vector<TCelluleLue>& aCellules) override {
     TPlageFeuille plage;

@@ -206,7 +206,10 @@ void TzrModeleFichier::RafraichirValeurList(TzrChamp& aChamp) {
     noLigne.Incrementer();
   };
   try {
-    ParcourirLignes(sources, apresLigne);
+    ParcourirLignes(sources, apresLigne, [&] {
+      distinctes.clear();
+      noLigne.ModifierNoLigne(0);
+    });
   } catch (const FeuilleInexistanteError&) {
     throw;
   } catch (const ExceptionDetail&) {
@@ -318,24 +321,33 @@ std::string TzrModeleExcel::DonnerChampList() {
   return noms.CommaText();
 }
 
-void TzrModeleExcel::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne) {
+void TzrModeleExcel::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne,
+                                     const std::function<void()>& aRecommencer) {
   std::unique_ptr<TClasseur> classeur = OuvrirClasseur(GetCheminCompletFichier());
   const std::size_t index = FeuilleChoisie(*classeur, *this);
-  // The columns count from the sheet's first used column, known once the sheet has been read:
-  // a first pass finds it, the second hands the rows on.
-  const TPlageFeuille plage = classeur->Plage(index);
-  if (plage.IsVide()) return;
+  // The columns count from the sheet's first used column, which the workbook declares before its
+  // rows; should the rows prove it wrong, they come again with the true one.
   const std::vector<int> positions = PositionsColonnes(aChamps);
   std::vector<int> colonnes;
-  for (const int position : positions) colonnes.push_back(position < 0 ? -1 : plage.PremiereColonne + position);
+  bool isVide = true;
+  int suivante = 0;
+  bool livree = false;
+  const auto plage = [&](const TPlageFeuille& aPlage) {
+    if (livree) aRecommencer();
+    livree = false;
+    isVide = aPlage.IsVide();
+    colonnes.clear();
+    for (const int position : positions) colonnes.push_back(position < 0 ? -1 : aPlage.PremiereColonne + position);
+    suivante = std::max(PremLigneImport(), 1) - 1;
+  };
   static const std::string kVide;
-  int suivante = std::max(PremLigneImport(), 1) - 1;
   const auto ligneVide = [&] {
     for (TzrChamp* champ : aChamps) champ->SetValeurTexte(kVide);
     aApresLigne();
   };
-  classeur->LireLignes(index, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
-    if (aLigne < suivante) return;
+  classeur->LireLignesPlage(index, plage, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
+    if (isVide || aLigne < suivante) return;
+    livree = true;
     for (; suivante < aLigne; ++suivante) ligneVide();
     for (std::size_t i = 0; i < aChamps.size(); ++i) {
       const auto it = std::lower_bound(aCellules.begin(), aCellules.end(), colonnes[i],
@@ -400,7 +412,8 @@ std::string TzrModeleTexte::DonnerChampList() {
   return noms.CommaText();
 }
 
-void TzrModeleTexte::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne) {
+void TzrModeleTexte::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne,
+                                     const std::function<void()>&) {
   TLecteurDelimite lecteur(GetCheminCompletFichier(), FSeparateur);
   const std::vector<int> positions = PositionsColonnes(aChamps);
   static const std::string kVide;

@@ -64,8 +64,11 @@ class TzrModeleFichier : public TzrModele {
   // Fills the field's value list with the distinct values the file gives it.
   void RafraichirValeurList(TzrChamp& aChamp);
   // Reads every data row: each field of aChamps gets the text of its column (its position in its
-  // table) through SetValeurTexte, then aApresLigne runs. Throws ExceptionDetail naming the file.
-  virtual void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne) = 0;
+  // table) through SetValeurTexte, then aApresLigne runs. A workbook is read once; in the rare case
+  // its declared range proves wrong, aRecommencer runs and the rows come again from the first
+  // (forget the rows had so far). Throws ExceptionDetail naming the file.
+  virtual void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne,
+                               const std::function<void()>& aRecommencer) = 0;
 
   // Makes repeated names unique without regard to case: A, a, A2 become A, a3, A2.
   static void RendreNomsUniques(std::vector<std::string>& aNoms);
@@ -108,7 +111,8 @@ class TzrModeleExcel : public TzrModeleFichier {
 
   const char* NomClasse() const override { return "TzrModeleExcel"; }
   std::string DonnerChampList() override;
-  void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne) override;
+  void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne,
+                       const std::function<void()>& aRecommencer) override;
   void ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) override;
   void SauverNoeud(pugi::xml_node aRacine) override;
   int ImageIndex(const std::string& aNomArbre) const override;
@@ -130,7 +134,8 @@ class TzrModeleTexte : public TzrModeleFichier {
 
   const char* NomClasse() const override { return "TzrModeleTexte"; }
   std::string DonnerChampList() override;
-  void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne) override;
+  void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne,
+                       const std::function<void()>& aRecommencer) override;
   void ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) override;
   void SauverNoeud(pugi::xml_node aRacine) override;
   int ImageIndex(const std::string& aNomArbre) const override;

@@ -68,6 +68,8 @@ class TzrModeleDW : public TzrModele {
   void SetNomDossierDW(const std::string& aNom) { FNomDossierDW = aNom; }
 
   TModeleNature GetNature() const override { return mnDW; }
+  // The document's root names the class the project's loader creates again.
+  const char* NomClasse() const override { return "TzrModeleDW"; }
   // The connection's folder, the warehouse folder, "/", the name and ".mdl".
   std::string CheminModele() const override;
   // "DW/" + folder + "/" + aNouveauNom when given, else the model's name.

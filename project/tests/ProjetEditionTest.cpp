@@ -286,7 +286,9 @@ TEST_F(ProjetDataTest, NewNameChecks) {
       {"dossier", "Neuf", kernfold + "Modele/Neuf", true, ""},
       {"connexion", "", "", false, Msg(strrs_DevezSpecifNom)},
       {"connexion", "Compta", kernfold + "Modele/Compta", false, Msg(strrs_ConnexionExisteChanger)},
-      {"connexion", "a:b", kernfold + "Modele/a:b", true, ""},
+      {"connexion", "a:b", kernfold + "Modele/a:b", false, "*"},
+      {"connexion", "../x", kernfold + "Modele/../x", false, "*"},
+      {"connexion", "Neuve", kernfold + "Modele/Neuve", true, ""},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi + " " + c.nom);

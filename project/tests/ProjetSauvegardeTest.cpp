@@ -191,6 +191,37 @@ TEST_F(ProjetSauvegardeTest, QuestionWithoutSectionAndAnswerStored) {
   EXPECT_EQ(ui->dialogues.size(), 1u);
 }
 
+TEST_F(ProjetSauvegardeTest, LoadingRunBacksUpLoadableProjectsOnly) {
+  struct Cas {
+    const char* nom;
+    bool dossier;
+    bool utilisateurs;
+    TKernfoldChargeableType attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{{"Absent", false, false, rKernfoldInaccessible},
+                                       {"Corrompu", true, false, rKernfoldCorrompu},
+                                       {"Ventes", true, true, rChargeable}}) {
+    const std::string k = c.utilisateurs ? KernfoldChargeable(c.nom) : Kernfold(c.nom);
+    if (c.dossier) {
+      SettingsIni ini(k + "Intake.ini");
+      ini.WriteInteger("Sauvegarde", "NbSauvegarde", 3);
+      ini.UpdateFile();
+      WriteFileText(fs::path(k) / "a.mdl", "x");
+    }
+    auto projet = Projet(k, c.nom);
+    EXPECT_EQ(projet->PreparerChargement(), c.attendu == rChargeable) << c.nom;
+    EXPECT_EQ(projet->Chargeable, c.attendu) << c.nom;
+    std::size_t backups = 0;
+    if (fs::exists(dossiers.Path()))
+      for (const auto& n : SousDossiers(dossiers.Path())) backups += projet->IsDossierBackup(n) ? 1 : 0;
+    EXPECT_EQ(backups, c.attendu == rChargeable ? 1u : 0u) << c.nom;
+    if (c.attendu == rChargeable) {
+      EXPECT_EQ(projet->CountSauvegarde, 3);  // the settings were read first
+      ASSERT_NE(projet->zrUtilisateurList(), nullptr);
+    }
+  }
+}
+
 // A repository with two working copies of it: "Ventes" (the project) and "Autre".
 class ProjetSVNTest : public ProjetSauvegardeTest {
  protected:

@@ -297,6 +297,8 @@ class ChargerToutTest : public ProjetTest {
  protected:
   void SetUp() override {
     ProjetTest::SetUp();
+    // The built-in warehouse database the Data product sets up goes to the sandbox.
+    setenv("VANTELO_DATA_DIR", donnees.Path().c_str(), 1);
     kernfold = KernfoldChargeable("Ventes");
     for (const char* connexion : {"Compta", "Stock"}) {
       TzrProjetData modele(nullptr, nullptr, nullptr, "Ventes", kernfold);
@@ -316,6 +318,12 @@ class ChargerToutTest : public ProjetTest {
     ASSERT_TRUE(projet->ChargerUtilisateurList(true, false));
     projet->SetzrUtilisateur(projet->zrUtilisateurList()->GetByNom("Jean"));
   }
+  void TearDown() override {
+    projet.reset();
+    unsetenv("VANTELO_DATA_DIR");
+    ProjetTest::TearDown();
+  }
+  testing::TempDir donnees;
   std::string kernfold;
   std::unique_ptr<TzrProjetData> projet;
 };
@@ -338,16 +346,18 @@ TEST_F(ChargerToutTest, AllUsersBranchLoadsConnectionsModelsTablesAndUsers) {
       true);
   EXPECT_FALSE(projet->GetIsEnChargement());
   EXPECT_FALSE(enChargement);
-  ASSERT_EQ(projet->zrConnSourceList().Count(), 2u);
-  EXPECT_EQ(projet->zrConnSourceList().GetItem(0)->GetNom(), "Compta");
-  EXPECT_EQ(ModeleListDe(*projet->zrConnSourceList().GetItem(1)).GetItem(0)->GetNom(), "Stock1");
+  // The Data product's warehouse connection comes first, made for a project without one.
+  ASSERT_EQ(projet->zrConnSourceList().Count(), 3u);
+  EXPECT_EQ(projet->zrConnSourceList().GetItem(0), projet->zrConnDW());
+  EXPECT_EQ(projet->zrConnSourceList().GetItem(1)->GetNom(), "Compta");
+  EXPECT_EQ(ModeleListDe(*projet->zrConnSourceList().GetItem(2)).GetItem(0)->GetNom(), "Stock1");
   ASSERT_EQ(projet->zrTableCorresList()->Count(), 1u);
   EXPECT_EQ(projet->zrTableCorresList()->GetItem(0)->GetNom(), "Pays");
   ASSERT_EQ(projet->zrUtilisateurList()->Count(), 2u);
   EXPECT_EQ(projet->GetzrUtilisateur(), projet->zrUtilisateurList()->GetByNom("Jean"));
   EXPECT_FALSE(accueil.IsVisible());  // hidden again as it was
   EXPECT_EQ(labels.back(), Msg(strrs_ChargementUtilisateurDossierDiffuse));
-  EXPECT_NE(std::find(labels.begin(), labels.end(), "Ventes : Modèle (2/2) : Stock - Stock1"), labels.end());
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "Ventes : Modèle (2/2) : Stock - Stock1.mdl"), labels.end());
   EXPECT_NE(std::find(labels.begin(), labels.end(), Msg(strrs_MAJChampDW)), labels.end());
   EXPECT_EQ(projet->CountModele(), 2);
 
@@ -383,16 +393,14 @@ TEST_F(ChargerToutTest, OneUserLoadOfBuilderAndViewerKeepsTheUserAlone) {
   ASSERT_NE(projet->zrUtilisateurList(), nullptr);
 }
 
-TEST_F(ChargerToutTest, LoadErrorsGoToTheHandlerAndIsEnChargementIsResetByAnException) {
-  WriteFileText(kernfold + "Modele/Compta/Casse.mdl", "<TzrModele><");
+TEST_F(ChargerToutTest, UnknownModelsAreShownAndUnreadableOnesEndTheLoadResettingIsEnChargement) {
   WriteFileText(kernfold + "Modele/Compta/Autre.mdl", "<TzrModeleInconnu/>");
-  std::vector<std::string> erreurs;
-  projet->ChargerTout(
-      nullptr, false, false, "", false, [&](TzrComponent*, const std::string& m) { erreurs.push_back(m); }, false);
-  EXPECT_EQ(erreurs.size(), 2u);
-  EXPECT_EQ(ModeleListDe(*projet->zrConnSourceList().GetItem(0)).Count(), 1u);
+  projet->ChargerTout(nullptr, false, false, "", false, {}, false);
+  EXPECT_EQ(ModeleListDe(*projet->zrConnSourceList().GetByNom("Compta")).Count(), 1u);
+  EXPECT_EQ(ui->dialogues.size(), 1u);
 
   projet->Vider();
+  WriteFileText(kernfold + "Modele/Compta/Casse.mdl", "<TzrModele><");
   EXPECT_THROW(projet->ChargerTout(nullptr, false, false, "", false, {}, false), ExceptionDetail);
   EXPECT_FALSE(projet->GetIsEnChargement());
 

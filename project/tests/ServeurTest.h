@@ -23,6 +23,7 @@
 #include "core/Constants.h"
 #include "core/TextCipher.h"
 #include "core/tests/support/TestSupport.h"
+#include "project/ChargerConnexionList.h"
 #include "project/ClientTCP.h"
 #include "project/ProjetEdition.h"
 #include "project/ProtocoleServeur.h"
@@ -211,7 +212,9 @@ class ServeurTest {
                                                     "ChargerNomUtilisateurListSauver_CC",
                                                     "ChargerNomUtilisateurListSauverGestionComplete",
                                                     "ChargerFiltre_CC",
-                                                    "ChargerIntakeIni_CC"};
+                                                    "ChargerIntakeIni_CC",
+                                                    "ChargerConnectionListProjet_CC",
+                                                    "SauverDossierReporting_CC"};
       if (!connues.count(commande)) {
         Mot(t, "MessageInconnu");
         continue;
@@ -240,6 +243,18 @@ class ServeurTest {
       auto userAccepte = [&](const std::string& u) {
         return panne != Panne::UserInconnu && (!FIsTLS || u == session.Utilisateur(nomProjet));
       };
+      if (commande == "ChargerConnectionListProjet_CC") {
+        try {
+          ServirChargerConnexionList(projet, lecteur, t, true, userAccepte);
+        } catch (const std::exception&) {
+          // The loader told the client ("Erreur") when it could.
+        }
+        continue;
+      }
+      if (commande == "SauverDossierReporting_CC") {
+        RecevoirDossier(t, lecteur, projet);
+        continue;
+      }
       if (commande == "IsProjetUnicode") {
         EcrireLigneServeur(t, ClassCrypter(projet.GetIsUnicodePropriete() ? "True" : "False", true));
       } else if (commande == "UserProjet_CC") {
@@ -279,6 +294,17 @@ class ServeurTest {
         }
       }
     }
+  }
+
+  // A folder description sent by the client: stored under the project's reporting folder.
+  void RecevoirDossier(ITransport& t, LecteurCanal& aLecteur, TzrProjet& aProjet) {
+    const std::string nom = ClassDecrypter(aLecteur.LireLigne(), true);
+    EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+    const std::string recu = aLecteur.LireOctets(aLecteur.LireTailleReseau(8));
+    if (nom.empty() || nom == "." || nom == ".." || nom.find_first_of("/\\") != std::string::npos) return;
+    const std::string document = DecodeFromTransfer(recu, Mode.load(), aProjet.GetIsUnicodePropriete());
+    std::filesystem::create_directories(aProjet.CheminReporting() + nom);
+    std::ofstream(aProjet.CheminReporting() + nom + "/" + nom + ".inf", std::ios::binary) << document;
   }
 
   // A size line and the bytes, spoilt as the fault says.

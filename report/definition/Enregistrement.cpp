@@ -155,7 +155,7 @@ TzrEnregistrement::TzrEnregistrement(int aNbreArray, TzrEnregistrementList* aLis
       FzrEnregistrementList(aListe) {
   FTableau.resize(static_cast<std::size_t>(std::max(aNbreArray, 0)));
   if (aIsCreerValeur) {
-    for (auto& valeur : FTableau) valeur = std::make_unique<TzrValeur>();
+    for (auto& valeur : FTableau) valeur.emplace();
   }
 }
 
@@ -166,7 +166,7 @@ TzrEnregistrement::TzrEnregistrement(std::string_view aTexte, TzrEnregistrementL
   entrees.SetCommaText(aTexte);
   FTableau.resize(entrees.Count());
   for (std::size_t i = 0; i < entrees.Count(); ++i) {
-    FTableau[i] = std::make_unique<TzrValeur>();
+    FTableau[i].emplace();
     AffecterValeur(static_cast<int>(i), entrees[i]);
   }
 }
@@ -176,7 +176,7 @@ std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Clone(TzrEnregistrementLis
   clone->PlaceLigne = PlaceLigne;
   clone->PlaceColonne = PlaceColonne;
   for (std::size_t i = 0; i < FTableau.size(); ++i) {
-    if (FTableau[i]) clone->FTableau[i] = FTableau[i]->CopierValeur();
+    if (FTableau[i]) clone->FTableau[i] = *FTableau[i];
   }
   FzrEnregistrementClone = clone.get();
   return clone;
@@ -186,15 +186,12 @@ void TzrEnregistrement::ChangerTaille(int aNouvelleTaille) {
   FTableau.resize(static_cast<std::size_t>(std::max(aNouvelleTaille, 0)));
 }
 
-TzrValeur& TzrEnregistrement::Item(int aIndex) const {
+void TzrEnregistrement::ErreurItem(int aIndex) const {
   if (aIndex < 0 || aIndex >= Taille()) {
     throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " hors de l'enregistrement, qui a " +
                           std::to_string(Taille()) + " valeurs");
   }
-  if (!FTableau[aIndex]) {
-    throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " non remplie dans l'enregistrement");
-  }
-  return *FTableau[aIndex];
+  throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " non remplie dans l'enregistrement");
 }
 
 void TzrEnregistrement::SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur) {
@@ -202,11 +199,15 @@ void TzrEnregistrement::SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur) 
     throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " hors de l'enregistrement, qui a " +
                           std::to_string(Taille()) + " valeurs");
   }
-  FTableau[aIndex] = std::move(aValeur);
+  if (aValeur) {
+    FTableau[static_cast<std::size_t>(aIndex)] = std::move(*aValeur);
+  } else {
+    FTableau[static_cast<std::size_t>(aIndex)].reset();
+  }
 }
 
 void TzrEnregistrement::AffecterValeur(int aIndex, const std::string& aValeur) {
-  if (aIndex >= 0 && aIndex < Taille() && !FTableau[aIndex]) FTableau[aIndex] = std::make_unique<TzrValeur>();
+  if (aIndex >= 0 && aIndex < Taille() && !FTableau[static_cast<std::size_t>(aIndex)]) FTableau[static_cast<std::size_t>(aIndex)].emplace();
   TzrValeur& valeur = Item(aIndex);
   valeur.Valeur = aValeur;
   valeur.ValeurBis = aValeur;
@@ -216,7 +217,7 @@ void TzrEnregistrement::AffecterValeur(int aIndex, const TzrEnregistrement& aEnr
   const TzrValeur& source = aEnregistrement.Item(bIndex == -1 ? aIndex : bIndex);
   const std::string valeur = source.Valeur;
   const std::string valeurBis = source.ValeurBis;
-  if (aIndex >= 0 && aIndex < Taille() && !FTableau[aIndex]) FTableau[aIndex] = std::make_unique<TzrValeur>();
+  if (aIndex >= 0 && aIndex < Taille() && !FTableau[static_cast<std::size_t>(aIndex)]) FTableau[static_cast<std::size_t>(aIndex)].emplace();
   TzrValeur& cible = Item(aIndex);
   cible.Valeur = valeur;
   cible.ValeurBis = valeurBis;
@@ -363,20 +364,21 @@ void TzrEnregistrementList::ReduireTaille(const std::vector<TzrChampReport*>& aC
   }
 }
 
-void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperationIndicateur& aOperation) {
+void OpererEnregistrements(TzrEnregistrementVue aEnregistrements, const TzrChampReport& aIndic,
+                           const TOperationIndicateur& aOperation) {
   const TOperationIndicateurType mode = aOperation.Mode;
   if (mode != aCumul && mode != aDifference && mode != aVariation) return;
-  if (FItems.empty()) return;
+  if (aEnregistrements.empty()) return;
   const int place = aIndic.PlaceDansRequete;
   const TChampType type = aIndic.TypeChampRetour();
   double precedent = 0;
   bool isPrecedentVide = true;
   if (mode != aCumul) {
-    const std::optional<double> premier = LireValeur(FItems.front()->GetValeur(place), type);
+    const std::optional<double> premier = LireValeur(aEnregistrements.front()->GetValeur(place), type);
     precedent = premier.value_or(0);
     isPrecedentVide = !premier;
   }
-  for (const auto& enregistrement : FItems) {
+  for (const auto& enregistrement : aEnregistrements) {
     const std::optional<double> lu = LireValeur(enregistrement->GetValeur(place), type);
     const double courant = lu.value_or(0);
     const bool isCourantVide = !lu;
@@ -410,8 +412,46 @@ void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperatio
     }
     enregistrement->SetValeur(place, resultat);
   }
-  if (aIndic.GetIsCacherElement1()) FItems.front()->SetValeur(place, std::string());
+  if (aIndic.GetIsCacherElement1()) aEnregistrements.front()->SetValeur(place, std::string());
 }
+
+void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperationIndicateur& aOperation) {
+  const std::vector<TzrEnregistrement*> pointeurs = Pointeurs();
+  OpererEnregistrements(pointeurs, aIndic, aOperation);
+}
+
+void TzrEnregistrementList::Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  if (aEnregistrements.empty()) return;
+  const std::set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
+  FItems.erase(std::remove_if(FItems.begin(), FItems.end(),
+                              [&](const std::unique_ptr<TzrEnregistrement>& e) { return retires.count(e.get()) != 0; }),
+               FItems.end());
+}
+
+std::vector<TzrEnregistrement*> TzrEnregistrementList::Pointeurs() const {
+  std::vector<TzrEnregistrement*> pointeurs;
+  pointeurs.reserve(FItems.size());
+  for (const auto& e : FItems) pointeurs.push_back(e.get());
+  return pointeurs;
+}
+
+void TzrEnregistrementList::Permuter(const std::vector<int>& aOrdre) {
+  if (aOrdre.size() != FItems.size()) throw ExceptionDetail("Ordre des enregistrements de taille incorrecte");
+  std::vector<char> vus(FItems.size(), 0);
+  for (int i : aOrdre) {
+    if (i < 0 || static_cast<std::size_t>(i) >= FItems.size() || vus[static_cast<std::size_t>(i)]) {
+      throw ExceptionDetail("Ordre des enregistrements incorrect");
+    }
+    vus[static_cast<std::size_t>(i)] = 1;
+  }
+  std::vector<std::unique_ptr<TzrEnregistrement>> items;
+  items.reserve(FItems.size());
+  for (int i : aOrdre) items.push_back(std::move(FItems[static_cast<std::size_t>(i)]));
+  FItems = std::move(items);
+}
+
+std::optional<double> LireValeurTypee(const std::string& aTexte, TChampType aType) { return LireValeur(aTexte, aType); }
+std::string EcrireValeurTypee(double aValeur, TChampType aType) { return EcrireValeur(aValeur, aType); }
 
 TzrEnregistrement* TzrEnregistrementList::ChercherReference(const TzrEnregistrement& aEnregistrement,
                                                             int aNombreDimension) const {
@@ -515,20 +555,20 @@ namespace {
 // Visits the values to aggregate: every value not marked duplicated, then each duplicated value
 // whose original record was not visited yet (that record then counts as visited).
 template <typename F>
-void ParcourirValeurs(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer, F&& aVisiter) {
+void ParcourirValeurs(TzrEnregistrementVue aListe, int aIndex, bool aIsFiltrer, F&& aVisiter) {
   if (!aIsFiltrer) {
-    for (int i = 0; i < aListe.Count(); ++i) aVisiter(aListe.GetItem(i)->GetValeur(aIndex));
+    for (int i = 0; i < static_cast<int>(aListe.size()); ++i) aVisiter(aListe[static_cast<std::size_t>(i)]->GetValeur(aIndex));
     return;
   }
   std::set<const TzrEnregistrement*> vus;
-  for (int i = 0; i < aListe.Count(); ++i) {
-    const TzrEnregistrement* e = aListe.GetItem(i);
+  for (int i = 0; i < static_cast<int>(aListe.size()); ++i) {
+    const TzrEnregistrement* e = aListe[static_cast<std::size_t>(i)];
     if (e->GetIsDupliqued(aIndex)) continue;
     vus.insert(e);
     aVisiter(e->GetValeur(aIndex));
   }
-  for (int i = 0; i < aListe.Count(); ++i) {
-    const TzrEnregistrement* e = aListe.GetItem(i);
+  for (int i = 0; i < static_cast<int>(aListe.size()); ++i) {
+    const TzrEnregistrement* e = aListe[static_cast<std::size_t>(i)];
     if (!e->GetIsDupliqued(aIndex)) continue;
     if (!vus.insert(e->GetzrEnregistrementOriginal(aIndex)).second) continue;
     aVisiter(e->GetValeur(aIndex));
@@ -540,11 +580,12 @@ struct TSomme {
   int Nombre = 0;
 };
 
-TSomme Sommer(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer) {
+TSomme Sommer(TzrEnregistrementVue aListe, int aIndex, bool aIsFiltrer) {
   TSomme somme;
+  const std::shared_ptr<const FormatSettings> regional = FormatMachine();
   ParcourirValeurs(aListe, aIndex, aIsFiltrer, [&](const std::string& aValeur) {
     if (aValeur.empty()) return;
-    if (const std::optional<double> nombre = TryStrToFloat(aValeur, *FormatMachine())) {
+    if (const std::optional<double> nombre = TryStrToFloat(aValeur, *regional)) {
       somme.Somme += *nombre;
       ++somme.Nombre;
     }
@@ -552,21 +593,21 @@ TSomme Sommer(const TzrEnregistrementList& aListe, int aIndex, bool aIsFiltrer) 
   return somme;
 }
 
-void CalculerExtremum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aListe, int aIndex,
+void CalculerExtremum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aListe, int aIndex,
                       TChampType aType, bool aIsMaximum) {
-  if (aListe.Count() == 0) return;
+  if (static_cast<int>(aListe.size()) == 0) return;
   if (aType == ftzrTexte || aType == ftzrBooleen) {
-    std::string resultat = aListe.GetItem(0)->GetValeur(aIndex);
-    for (int i = 1; i < aListe.Count(); ++i) {
-      const std::string& valeur = aListe.GetItem(i)->GetValeur(aIndex);
+    std::string resultat = aListe[0]->GetValeur(aIndex);
+    for (int i = 1; i < static_cast<int>(aListe.size()); ++i) {
+      const std::string& valeur = aListe[static_cast<std::size_t>(i)]->GetValeur(aIndex);
       if (aIsMaximum ? valeur > resultat : valeur < resultat) resultat = valeur;
     }
     aEnregistrement.AffecterValeur(aIndex, resultat);
     return;
   }
   std::optional<double> resultat;
-  for (int i = 0; i < aListe.Count(); ++i) {
-    const std::optional<double> valeur = LireValeur(aListe.GetItem(i)->GetValeur(aIndex), aType);
+  for (int i = 0; i < static_cast<int>(aListe.size()); ++i) {
+    const std::optional<double> valeur = LireValeur(aListe[static_cast<std::size_t>(i)]->GetValeur(aIndex), aType);
     if (!valeur) continue;
     if (!resultat || (aIsMaximum ? *valeur >= *resultat : *valeur <= *resultat)) resultat = valeur;
   }
@@ -575,20 +616,20 @@ void CalculerExtremum(TzrEnregistrement& aEnregistrement, const TzrEnregistremen
 
 }  // namespace
 
-void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                         int aIndex, TChampType /*aTypeChamp*/, bool aIsFiltrerDupliqued) {
   const TSomme somme = Sommer(aEnregistrementList, aIndex, aIsFiltrerDupliqued);
   aEnregistrement.AffecterValeur(aIndex, somme.Nombre > 0 ? FloatToStr(somme.Somme, *FormatMachine()) : "");
 }
 
-void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                           int aIndex, TChampType /*aTypeChamp*/, bool aIsFiltrerDupliqued) {
   const TSomme somme = Sommer(aEnregistrementList, aIndex, aIsFiltrerDupliqued);
   aEnregistrement.AffecterValeur(aIndex,
                                  somme.Nombre > 0 ? FloatToStr(somme.Somme / somme.Nombre, *FormatMachine()) : "");
 }
 
-void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                            int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
   int nombre = 0;
   ParcourirValeurs(aEnregistrementList, aIndex, aIsFiltrerDupliqued, [&](const std::string& aValeur) {
@@ -598,14 +639,43 @@ void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregist
   aEnregistrement.AffecterValeur(aIndex, nombre > 0 ? std::to_string(nombre) : "");
 }
 
-void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                           int aIndex, TChampType aTypeChamp) {
   CalculerExtremum(aEnregistrement, aEnregistrementList, aIndex, aTypeChamp, true);
 }
 
-void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrementList,
                           int aIndex, TChampType aTypeChamp) {
   CalculerExtremum(aEnregistrement, aEnregistrementList, aIndex, aTypeChamp, false);
+}
+
+
+namespace {
+struct TVueListe {
+  explicit TVueListe(const TzrEnregistrementList& aListe) : Pointeurs(aListe.Pointeurs()) {}
+  std::vector<TzrEnregistrement*> Pointeurs;
+};
+}  // namespace
+
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                        int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
+  ClassCalculerSomme(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp, aIsFiltrerDupliqued);
+}
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
+  ClassCalculerMoyenne(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp, aIsFiltrerDupliqued);
+}
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                           int aIndex, TChampType aTypeChamp, bool aIsFiltrerDupliqued) {
+  ClassCalculerNombreDe(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp, aIsFiltrerDupliqued);
+}
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp) {
+  ClassCalculerMaximum(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp);
+}
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
+                          int aIndex, TChampType aTypeChamp) {
+  ClassCalculerMinimum(aEnregistrement, TVueListe(aEnregistrementList).Pointeurs, aIndex, aTypeChamp);
 }
 
 }  // namespace vantelo

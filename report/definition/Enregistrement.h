@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +64,15 @@ class TzrEnregistrement {
   void ChangerTaille(int aNouvelleTaille);
   // The value at a position; throws ExceptionDetail for a position outside the values or an
   // empty slot.
-  TzrValeur& Item(int aIndex) const;
-  bool HasItem(int aIndex) const { return aIndex >= 0 && aIndex < Taille() && FTableau[aIndex] != nullptr; }
+  TzrValeur& Item(int aIndex) const {
+    if (aIndex >= 0 && aIndex < Taille() && FTableau[static_cast<std::size_t>(aIndex)]) {
+      return *FTableau[static_cast<std::size_t>(aIndex)];
+    }
+    ErreurItem(aIndex);
+  }
+  bool HasItem(int aIndex) const {
+    return aIndex >= 0 && aIndex < Taille() && FTableau[static_cast<std::size_t>(aIndex)].has_value();
+  }
   // Installs a value at a position (creating the slots' owner relation).
   void SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur);
 
@@ -99,7 +108,11 @@ class TzrEnregistrement {
  private:
   TzrReport* FReport = nullptr;
   TzrEnregistrementList* FzrEnregistrementList = nullptr;
-  std::vector<std::unique_ptr<TzrValeur>> FTableau;
+  [[noreturn]] void ErreurItem(int aIndex) const;
+
+  // The values side by side (an empty slot has none): a record is read once per aggregation of
+  // every group it belongs to, so its values stay in one block.
+  mutable std::vector<std::optional<TzrValeur>> FTableau;
   TzrEnregistrement* FzrEnregistrementClone = nullptr;
 };
 
@@ -139,6 +152,13 @@ class TzrEnregistrementList {
   // The first record from position 1 on whose first aNombreDimension values are "<all>" where
   // the first record (the pattern) holds "<all>" and equal aEnregistrement's elsewhere.
   TzrEnregistrement* ChercherReference(const TzrEnregistrement& aEnregistrement, int aNombreDimension) const;
+  // Frees the given records and removes them from the list, keeping the order of the others.
+  void Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements);
+  // The records in list order (still owned by the list).
+  std::vector<TzrEnregistrement*> Pointeurs() const;
+  // Puts the records in a new order: record aOrdre[i] of the current list becomes record i. Throws
+  // ExceptionDetail unless aOrdre names every position once.
+  void Permuter(const std::vector<int>& aOrdre);
 
  private:
   std::vector<TzrChampReport*> FzrChampSelectList;
@@ -179,5 +199,26 @@ void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, const TzrEnregistr
                           int aIndex, TChampType aTypeChamp);
 void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, const TzrEnregistrementList& aEnregistrementList,
                           int aIndex, TChampType aTypeChamp);
+
+// Records seen through pointers (a group's records, a run of records), not owned.
+using TzrEnregistrementVue = std::span<TzrEnregistrement* const>;
+void ClassCalculerSomme(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                        TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerMoyenne(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                          TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerNombreDe(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                           TChampType aTypeChamp, bool aIsFiltrerDupliqued);
+void ClassCalculerMaximum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                          TChampType aTypeChamp);
+void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aEnregistrements, int aIndex,
+                          TChampType aTypeChamp);
+// The running cumul, difference or variation of TzrEnregistrementList::Operer over records in
+// the given order.
+void OpererEnregistrements(TzrEnregistrementVue aEnregistrements, const TzrChampReport& aIndic,
+                           const TOperationIndicateur& aOperation);
+// Reads a value as the type's number (numbers, dates, times), empty when it does not parse.
+std::optional<double> LireValeurTypee(const std::string& aTexte, TChampType aType);
+// Writes a number in the type's text form with the regional settings.
+std::string EcrireValeurTypee(double aValeur, TChampType aType);
 
 }  // namespace vantelo

@@ -13,6 +13,7 @@
 #include "core/TextHelpers.h"
 #include "model/objects/Jointure.h"
 #include "model/objects/Modele.h"
+#include "model/objects/VisuelTable.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/ProjetReport.h"
 
@@ -28,7 +29,6 @@ struct EtatReports {
   std::atomic<bool> isConnecterTableur{true};
   std::atomic<bool> isSauvegarde{true};
   std::atomic<bool> isMajEnCours{false};
-  std::atomic<bool> isMajWorkbook{false};
   std::atomic<bool> isAnnuled{false};
   std::mutex verrou;
   std::string adresseMajEnCours;
@@ -188,7 +188,10 @@ void TzrReport::Vider(bool aIsViderMultiReport, bool aIsViderTitre) {
   }
 }
 
-void TzrReport::SetNom(const std::string& aNom) { TzrOwnerFormule::SetNom(aNom); }
+void TzrReport::SetNom(const std::string& aNom) {
+  if (zrVisuelTable) zrVisuelTable->DefinirTitre(aNom);
+  TzrOwnerFormule::SetNom(aNom);
+}
 
 void TzrReport::SetIsLoaded(bool aValeur) { FIsLoaded = aValeur; }
 
@@ -224,7 +227,7 @@ void TzrReport::SetEtatType(TReportType aValeur) {
   FEtatType = aValeur;
 }
 
-void TzrReport::DefinirSousReport(bool aIsSousReport, TzrReport* aReportFinal) {
+void TzrReport::DefinirSousReport(bool aIsSousReport, bool aIsReinitialiserPositionTable, TzrReport* aReportFinal) {
   if (aIsSousReport) {
     FIsSousReport = true;
     FzrReportFinal = aReportFinal;
@@ -232,10 +235,23 @@ void TzrReport::DefinirSousReport(bool aIsSousReport, TzrReport* aReportFinal) {
     FzrChampRuptureTrieeList.Clear();
     FzrChampRuptureList.Vider(false);
     if (aReportFinal && aReportFinal->FzrSousReportList.IndexOf(this) < 0) aReportFinal->FzrSousReportList.Add(this);
+    if (!zrVisuelTable) {
+      zrVisuelTable = std::make_unique<TzrVisuelTable>(GetNom());
+    }
+    if (aIsReinitialiserPositionTable) {
+      zrVisuelTable->SetHaut(0);
+      zrVisuelTable->SetGauche(0);
+    }
   } else {
     if (FzrReportFinal) FzrReportFinal->FzrSousReportList.Remove(this);
     FIsSousReport = false;
     FzrReportFinal = nullptr;
+    zrVisuelTable.reset();
+    for (std::size_t i = 0; TzrChampReportList* liste = ListesRole(i); ++i) {
+      for (std::size_t j = 0; j < liste->Count(); ++j) {
+        if (TzrChampList* destinations = liste->GetItem(j)->zrChampDestList()) destinations->Clear();
+      }
+    }
   }
 }
 
@@ -534,8 +550,6 @@ bool TzrReport::ClassGetIsSauvegarde() { return Etat().isSauvegarde.load(); }
 void TzrReport::ClassSetIsSauvegarde(bool aValeur) { Etat().isSauvegarde.store(aValeur); }
 bool TzrReport::ClassGetIsMajEnCours() { return Etat().isMajEnCours.load(); }
 void TzrReport::ClassSetIsMajEnCours(bool aValeur) { Etat().isMajEnCours.store(aValeur); }
-bool TzrReport::ClassGetIsMajWorkbook() { return Etat().isMajWorkbook.load(); }
-void TzrReport::ClassSetIsMajWorkbook(bool aValeur) { Etat().isMajWorkbook.store(aValeur); }
 bool TzrReport::ClassGetIsAnnuled() { return Etat().isAnnuled.load(); }
 void TzrReport::ClassSetIsAnnuled(bool aValeur) { Etat().isAnnuled.store(aValeur); }
 
@@ -571,6 +585,20 @@ TzrReport* TzrReport::ClassReportEC() {
   EtatReports& etat = Etat();
   const std::lock_guard<std::mutex> verrou(etat.verrou);
   return etat.reportEC;
+}
+
+TzrReport::ScopedReportEC::ScopedReportEC() {
+  EtatReports& etat = Etat();
+  const std::lock_guard<std::mutex> verrou(etat.verrou);
+  FReport = etat.reportEC;
+  FEvenement = etat.quandExecuter;
+}
+
+TzrReport::ScopedReportEC::~ScopedReportEC() {
+  EtatReports& etat = Etat();
+  const std::lock_guard<std::mutex> verrou(etat.verrou);
+  etat.reportEC = FReport;
+  etat.quandExecuter = std::move(FEvenement);
 }
 
 void TzrReport::QuandExecuter(TzrReport* /*aSender*/, const std::string& aTexte) {

@@ -28,6 +28,7 @@ class TzrConnexion;
 class TzrDossierDiffuse;
 class TzrLangue;
 class TzrLienVirtuelList;
+class TzrTableList;
 class TzrReport;
 class TzrFiltreReport;
 class TzrFiltreReportGroupe;
@@ -252,9 +253,13 @@ class TzrReport : public TzrOwnerFormule {
   bool IsNouveauLienSimple = true;
   bool IsSousReport() const { return FIsSousReport; }
   TzrReport* zrReportFinal() const { return FzrReportFinal; }
-  TzrVisuelTable* zrVisuelTable = nullptr;
-  // Makes the report a sub-report of aReportFinal (a listing without break fields), or undoes it.
-  void DefinirSousReport(bool aIsSousReport, TzrReport* aReportFinal);
+  // The sub-report's box in the link designer (owned; none for other reports).
+  std::unique_ptr<TzrVisuelTable> zrVisuelTable;
+  // Makes the report a sub-report of aReportFinal: a listing without break fields in the final
+  // report's sub-report list, with a designer box titled by its name (moved to the top-left corner
+  // when aIsReinitialiserPositionTable). Undoing it frees the box and empties the destination list
+  // of every field of the role lists.
+  void DefinirSousReport(bool aIsSousReport, bool aIsReinitialiserPositionTable, TzrReport* aReportFinal);
 
   // ---- Conditions ----
   std::string ValeurDefautCondition = std::string(kValueAll);
@@ -315,6 +320,24 @@ class TzrReport : public TzrOwnerFormule {
   // Rebuilds the BI field list from the model, keeping the fields the user may not use out.
   void ChargerChampBI();
 
+  // ---- Report queries ----
+  // The report query over the source tables available to one (sub-)query (nullptr: the model's
+  // tables); empty when no select field remains. Sets each kept select field's query place.
+  std::string SQLSansChargement(const TzrTableList* aTableDisponibleList, const TzrChampBIList& aChpSelectList,
+                                bool aIsRetirerHaving, bool aIsForcerDistinct, bool aIsForcerTriCroissant,
+                                bool aIsForcerTriDecroissant);
+  // The report query over the warehouse table of a loaded model; empty without select field.
+  std::string SQLAvecChargement();
+  // Clears the filters' empty-attribute marks and puts the user's attribute values into them.
+  void InitialiserFiltreAttribut();
+  // A filter uses an empty user attribute, or a prompt has no value (the report is then shown
+  // empty): no query is to run.
+  bool IsUtiliseAttributVideOuListeMultipleSansValeur();
+  void MarquerRequeteUtile(const TzrChampBIList* aChpSelectList) override;
+  // The tables of the first useful sub-query holding every field the indicator uses (the model's
+  // virtual links re-pointed for it); the model's tables when none does.
+  TzrTableList* RetrouverRequete(const TzrChampReport& aChampIndicateur);
+
   // ---- TzrOwnerFormule ----
   TzrModele* GetModele() const override { return FzrModele; }
   void GetChampBIList(TzrChampBIList& aListe) const override;
@@ -334,9 +357,9 @@ class TzrReport : public TzrOwnerFormule {
   static void ClassSetIsSauvegarde(bool aValeur);
   static bool ClassGetIsMajEnCours();
   static void ClassSetIsMajEnCours(bool aValeur);
-  // Whether a refresh of the whole workbook is running (set by the bulk refresh).
+  // Whether the host was started to refresh the whole workbook: its first two arguments are "Maj"
+  // and "Workbook" (any case).
   static bool ClassGetIsMajWorkbook();
-  static void ClassSetIsMajWorkbook(bool aValeur);
   static bool ClassGetIsAnnuled();
   static void ClassSetIsAnnuled(bool aValeur);
   // The address of the report cell a bulk refresh is loading; empty outside one.
@@ -348,12 +371,137 @@ class TzrReport : public TzrOwnerFormule {
   static void ClassSetQuandExecuter(TQuandExecuter aEvenement);
   // The report created last (nullptr once it is freed).
   static TzrReport* ClassReportEC();
+  // Keeps the current report and the progress event across the life of a report made for one
+  // computation, which would otherwise take them over and clear them when freed.
+  class ScopedReportEC {
+   public:
+    ScopedReportEC();
+    ~ScopedReportEC();
+    ScopedReportEC(const ScopedReportEC&) = delete;
+    ScopedReportEC& operator=(const ScopedReportEC&) = delete;
+
+   private:
+    TzrReport* FReport;
+    TQuandExecuter FEvenement;
+  };
   // The text with its decimal separator adapted to where it will be computed (changed only when
   // it is made of digits, blanks, "%" and separators).
   static std::string ClassChangerSeparateurDecimal(const std::string& aTexte, TCalculType aCalculType, bool aIsFormule);
   // Reports an error as the running mode wants it: raised in the messenger products, journalled
   // for the web, else shown (Cancel or No sets the cancel flag).
   static void ClassMessageErreur(std::string aMsg, const std::string& aTexteDetail, bool aIsBug);
+
+  // ---- Page constants, themes, registry defaults, incompatibilities, computed queries ----
+  std::string ValeurDefautConditionInter;
+  // Fixed settings of the page charts and gauges.
+  static constexpr std::string_view TooltipCouleurBordureHTML() { return "#5f6a77"; }
+  static constexpr std::string_view TooltipCouleurFondHTML() { return "#5f6a77"; }
+  static constexpr std::string_view TooltipCouleurTexteHTML() { return "#ffffff"; }
+  static constexpr int TooltipTransparence() { return 90; }
+  static constexpr int TransparenceFondPointValeur() { return 80; }
+  static constexpr int TransparenceJauge() { return 80; }
+  static constexpr int TransparenceSurvolPoint() { return 80; }
+  static constexpr std::string_view AiguilleJaugeCouleurBordureHTML() { return "#5f6a77"; }
+  static constexpr std::string_view AiguilleJaugeCouleurFondHTML() { return "#5f6a77"; }
+  static constexpr int TaillePivot() { return 6; }
+  static constexpr int AlphaZoneTracage() { return 0; }
+  static constexpr std::string_view CouleurBordureHTML() { return "#d4d1d0"; }
+  static constexpr std::string_view CouleurBordurePointHTML() { return "#ffffff"; }
+  static constexpr std::string_view CouleurFondJaugeHTML() { return "#ffffff"; }
+  static constexpr std::string_view CouleurFondPointValeurHTML() { return "#ffffff"; }
+  static constexpr std::string_view CouleurLignePointageHTML() { return "#5f6a77"; }
+  static constexpr std::string_view CouleurPivotHTML() { return "#5f6a77"; }
+  static constexpr std::string_view EffetLegendeSurbrillance() { return "fadeout"; }
+  static constexpr double EpaisseurJauge() { return 0.75; }
+  static constexpr int YLargeur() { return 15; }
+  static constexpr bool IsEffetSurvolPoint() { return true; }
+  static constexpr bool IsForcerMiseEchelle() { return true; }
+  static constexpr bool IsLignePointage() { return true; }
+  static constexpr bool IsGradientPoint() { return false; }
+  static constexpr bool IsGrilleHAlterned() { return false; }
+  static constexpr bool IsGrilleVAlterned() { return false; }
+  static constexpr bool IsJaugeBordure() { return false; }
+  static constexpr bool IsLegendeOmbrage() { return false; }
+  static constexpr bool IsBordureGrille() { return false; }
+  static constexpr int NbGraduationPrincipale() { return 0; }
+  static constexpr int NbGraduationSecondaire() { return 0; }
+  static constexpr int PositionValeurJauge() { return 0; }
+  static constexpr bool IsTooltipOmbrage() { return false; }
+  static constexpr bool IsUtiliser3D() { return false; }
+  static constexpr int LargeurAiguilleJauge() { return 0; }
+  static constexpr int LegendeBordureAlpha() { return 0; }
+  static constexpr int EpaisseurBordurePoint() { return 0; }
+  static constexpr bool IsOmbrage() { return false; }
+  static constexpr bool IsAfficherBordurePoint() { return true; }
+  static constexpr bool IsAfficherValeurJauge() { return true; }
+
+  // Fills roles 0 to 22 of a format array from theme aFormat; what the theme leaves unset, and the
+  // two sparkline formats, keep their values.
+  using TFormatReportArray = std::array<std::unique_ptr<TzrFormatCellule>, kNombreFormatReport>;
+  static void InitialiserFormat(TFormatReportArray& aFormatArray, TFormatType aFormat);
+  // The class default theme, then the user's "ReportFormatDefaut" settings: theme name (the formats
+  // are not themed again by it), zebra lines and any per-role format. Throws ExceptionDetail naming
+  // a value of the wrong type or a role format with a malformed number.
+  void InitialiserFormatParDefaut();
+  // The theme and zebra setting of new reports (fVantelo and false unless changed).
+  static TFormatType ClassGetFormatTypeParDefaut();
+  static void ClassSetFormatTypeParDefaut(TFormatType aFormat);
+  static bool ClassGetIsFormatZebreParDefaut();
+  static void ClassSetIsFormatZebreParDefaut(bool aValeur);
+  // Comma text of the office-suite style names of the active alerts of the checked indicators
+  // (cross-tab), listing fields (listing) or cell fields (cell); empty for other types.
+  std::string OOoStyleNameList() const;
+  // Some checked listing field asks for that subtotal kind.
+  bool HasSousTotalListing(TAgregationType aAgregation) const;
+
+  // Applies the user's "ReportPropDefaut" settings to a new report, then the incompatibility rules.
+  // Throws ExceptionDetail naming a value of the wrong registry type.
+  void InitialiserPropParDefaut(bool aIsExcel2007OuSuperieur);
+  // Turns what the current output cannot run into what it can; returns the features taken away,
+  // each as "- " + name + CR LF. aslCommentaire: the lines ("Key:Value") of the definition being
+  // loaded, or nullptr.
+  std::string GererIncompatibilite(const std::vector<std::string>* aslCommentaire,
+                                   const TGererErreurChargement& aGererErreurChargement);
+  // The listing field of SQL name aNomChamp in the sub-report aNomReport (nullptr when it has
+  // none) and that sub-report's box. Throws ExceptionDetail for an unknown sub-report.
+  TzrChamp* RetrouverChamp(const std::string& aNomReport, const std::string& aNomChamp, TzrVisuelTable*& aVisuelTable);
+  // Takes back what the clearing of the old area found: chart name, drill-through configuration,
+  // pivot-table name, slicer names (when given), sparkline settings (when given), and the names of
+  // the drop-downs of the new filters from Name=Value pairs whose values are field SQL names.
+  void AffecterProprieteReport(const std::string& aNomGraphe, const std::string& aConfigurationZoom,
+                               const std::string& aNomTCD, const StringList* aNomSlicerList,
+                               std::unique_ptr<TzrSparkline> aSparklineProprieteLigne,
+                               std::unique_ptr<TzrSparkline> aSparklineProprieteColonne, const StringList& aListeCombo);
+  // Columns (rows) taken by the row (column) total block.
+  int GetTailleTotalLigne();
+  int GetTailleTotalColonne();
+  // Checked visible drill-up fields before the last checked one, plus one when any; at most 8.
+  int CountDrillUpLigne();
+  int CountDrillUpColonne();
+  bool IsLibelleIndicateurAmontColonne();
+  bool IsLibelleIndicateurAmontLigne();
+  bool GetIsFiltreAutomatique();
+  bool GetIsAlignedHorizontalPossible();
+  bool GetIsAlignedVerticalPossible();
+  bool IsExecuterAvecGrapheExecution() const { return FEtatType == etTableau && IsExecuterAvecGraphe; }
+  bool IsPrendreEnCompteEpaisseur() const { return TypeGraphique() == gAire; }
+  int GetAjoutHauteurHorodateEtMention();
+  bool IsAfficherMentionChampSupplementaire();
+  bool HasSymboleSansSousTotal();
+  bool HasCumul();
+  bool HasDifferenceVariation();
+  bool HasFormatCelluleActif();
+  void DesactiverFormatChamp();
+  bool HasRuptureFeuille();
+  // The zone queries: what a run reads from sheet zones before building its result.
+  bool HasChampCalculeAvecZone();
+  bool HasSymboleAvecZone();
+  bool HasAlerteWebAvecZone();
+  bool HasChampFixerSurZone();
+  bool HasPodiumAvecZone();
+  int CountSousTotalListing() const;
+  // Whether the host was started to refresh the active sheet ("Maj" "Worksheet", any case).
+  static bool ClassGetIsMajWorksheet();
 
  private:
   void QuandExecuter(TzrReport* aSender, const std::string& aTexte);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "connectivity/tests/TestProjet.h"
 #include "core/FormatSettings.h"
+#include "model/file/Classeur.h"
 #include "model/file/ModeleFichier.h"
 #include "model/objects/Champ.h"
 #include "model/objects/Table.h"
@@ -69,6 +71,9 @@ class ModeleClasseurTest : public ::testing::Test {
       grille.emplace_back();
       for (TzrChamp* champ : champs) grille.back().push_back(champ->GetValeurTexte(&noLigne));
       noLigne.Incrementer();
+    }, [&] {
+      grille.clear();
+      noLigne.ModifierNoLigne(0);
     });
     return grille;
   }
@@ -93,6 +98,10 @@ TEST_F(ModeleClasseurTest, OneWorkbookGivesTheSameValuesInBothFormats) {
       {"valeurs_libreoffice.xls", "x_x000D_y", "cr\rfin"},
       {"valeurs_gnumeric.xls", "x_x005F_x000D_y", "cr_x000D_fin"},
       {"valeurs_gnumeric95.xls", "x_x005F_x000D_y", "cr_x000D_fin"},
+      // Declared ranges that the cells contradict, or none: the cells decide.
+      {"dimension_fausse.xlsx", "x_x000D_y", "cr\rfin"},
+      {"sans_dimension.xlsx", "x_x000D_y", "cr\rfin"},
+      {"dimension_fausse.xls", "x_x000D_y", "cr\rfin"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);
@@ -110,6 +119,39 @@ TEST_F(ModeleClasseurTest, OneWorkbookGivesTheSameValuesInBothFormats) {
     };
     EXPECT_EQ(Lignes(*modele, *table), attendu);
     EXPECT_TRUE(ui->dialogues.empty());
+  }
+}
+
+// A sheet is read once: its rows count from the first column it declares, and only when the cells
+// read contradict that column are the rows told again, after the range that the cells give.
+TEST(LireLignesPlage, OneReadUnlessTheDeclaredRangeIsWrong) {
+  struct Cas {
+    const char* fichier;
+    std::optional<int> declaree;  // first column declared
+    int annonces;                 // ranges told
+    int lignes;                   // rows delivered
+  } cas[] = {
+      {"valeurs_xlsxwriter.xlsx", 0, 1, 4},   {"valeurs_libreoffice.xlsx", 0, 1, 4},
+      {"valeurs_libreoffice.xls", 0, 1, 4},   {"valeurs_gnumeric.xls", 0, 1, 4},
+      {"valeurs_gnumeric95.xls", 0, 1, 4},    {"dates1904_openpyxl.xlsx", 0, 1, 3},
+      {"coins_xlsxwriter.xlsx", 0, 1, 2},     {"dimension_fausse.xlsx", 2, 2, 8},
+      {"dimension_fausse.xls", 1, 2, 8},      {"sans_dimension.xlsx", std::nullopt, 1, 4},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    std::unique_ptr<TClasseur> classeur = OuvrirClasseur((kDonnees / c.fichier).string());
+    const std::optional<TPlageFeuille> declaree = classeur->PlageDeclaree(0);
+    ASSERT_EQ(declaree.has_value(), c.declaree.has_value());
+    if (declaree) {
+      EXPECT_EQ(declaree->PremiereColonne, *c.declaree);
+    }
+    std::vector<int> annonces;
+    int lignes = 0;
+    classeur->LireLignesPlage(0, [&](const TPlageFeuille& aPlage) { annonces.push_back(aPlage.PremiereColonne); },
+                              [&](int, std::span<const TCelluleLue>) { ++lignes; });
+    EXPECT_EQ(static_cast<int>(annonces.size()), c.annonces);
+    EXPECT_EQ(annonces.back(), 0) << "the last range told is the cells' own";
+    EXPECT_EQ(lignes, c.lignes);
   }
 }
 

@@ -34,7 +34,7 @@ class TableurReportTest : public ProjetFixture {
     FTableur.reset();
     MemorySpreadsheetApplication::Instance().Reset();
     TzrReport::ClassSetIsSauvegarde(true);
-    TzrReport::ClassSetIsMajWorkbook(false);
+    SetParametresProgramme({});
     ProjetFixture::TearDown();
   }
   std::unique_ptr<TzrRange> Range(int aLigne, int aColonne, int aHauteur = 1, int aLargeur = 1) {
@@ -69,7 +69,7 @@ TEST_F(TableurReportTest, WholeWorkbookRefreshWithoutBackupWarnsUntilTheBoxIsTic
   for (const auto& c : cas) {
     SCOPED_TRACE(::testing::Message() << c.isSauvegarde << c.isMajWorkbook << (c.projet != nullptr) << c.preference);
     TzrReport::ClassSetIsSauvegarde(c.isSauvegarde);
-    TzrReport::ClassSetIsMajWorkbook(c.isMajWorkbook);
+    SetParametresProgramme(c.isMajWorkbook ? std::vector<std::string>{"maj", "workbook"} : std::vector<std::string>{});
     projet.zrPreferenceBuilder().IsSauvegardeMessageAvertissement = c.preference;
     ui->dialogues.clear();
     // Backup sheets go in every case.
@@ -89,7 +89,7 @@ TEST_F(TableurReportTest, WholeWorkbookRefreshWithoutBackupWarnsUntilTheBoxIsTic
 
   // Ticked once, the warning is cleared for that user and saved.
   TzrReport::ClassSetIsSauvegarde(false);
-  TzrReport::ClassSetIsMajWorkbook(true);
+  SetParametresProgramme({"Maj", "Workbook"});
   projet.zrPreferenceBuilder().IsSauvegardeMessageAvertissement = true;
   ui->dialogues.clear();
   ui->reponses.push_back(MessageAnswer{mrOk, true});

@@ -1,0 +1,398 @@
+// Indicator values of subtotal, cross-subtotal and grand-total records: in-memory aggregation from
+// detail records or child groups, values asked from the database, formulas evaluated after
+// aggregation, running totals, differences and variations of subtotals.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/Dialogues.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "report/engine/MoteurDimension.h"
+#include "report/engine/TableauSimple.h"
+
+namespace vantelo {
+
+namespace {
+
+TCalculerValeurIndicateurBDD& CalculBDD() {
+  static TCalculerValeurIndicateurBDD calcul;
+  return calcul;
+}
+
+std::optional<double> Nombre(const std::string& aTexte) {
+  if (aTexte.empty()) return std::nullopt;
+  return TryStrToFloat(aTexte, *FormatMachine());
+}
+
+std::string TexteNombre(double aValeur) { return FloatToStr(aValeur, *FormatMachine()); }
+
+const std::string& ValeurSousTotal(const TzrGroupe& aGroupe, TAgregationType aAgregation, int aIndex) {
+  static const std::string vide;
+  const TzrEnregistrement* e = aGroupe.SousTotal(aAgregation);
+  if (e == nullptr || !e->HasItem(aIndex)) return vide;
+  return e->GetValeur(aIndex);
+}
+
+// Child-group sum or count: written unless every child's value is missing.
+void CalculerSommeGroupes(TzrEnregistrement& aEnregistrement, const TzrGroupeList& aGroupes, int aIndex,
+                          TAgregationType aAgregation) {
+  double somme = 0;
+  int manquants = 0;
+  for (const TzrGroupe* g : aGroupes) {
+    if (const std::optional<double> v = Nombre(ValeurSousTotal(*g, aAgregation, aIndex))) {
+      somme += *v;
+    } else {
+      ++manquants;
+    }
+  }
+  aEnregistrement.AffecterValeur(aIndex, manquants < aGroupes.Count() ? TexteNombre(somme) : std::string());
+}
+
+// Child-group average weighted by each child's count of usable values.
+void CalculerMoyenneGroupes(TzrEnregistrement& aEnregistrement, const TzrGroupeList& aGroupes, int aIndex,
+                            TAgregationType aAgregation) {
+  double somme = 0;
+  double poids = 0;
+  for (const TzrGroupe* g : aGroupes) {
+    const std::optional<double> v = Nombre(ValeurSousTotal(*g, aAgregation, aIndex));
+    if (!v) continue;
+    int w = 0;
+    for (const TzrEnregistrement* e : g->zrEnregistrementList()) {
+      if (e->HasItem(aIndex) && Nombre(e->GetValeur(aIndex))) ++w;
+    }
+    somme += *v * w;
+    poids += w;
+  }
+  aEnregistrement.AffecterValeur(aIndex, poids != 0 ? TexteNombre(somme / poids) : std::string());
+}
+
+void CalculerExtremumGroupes(TzrEnregistrement& aEnregistrement, const TzrGroupeList& aGroupes, int aIndex,
+                             TAgregationType aAgregation, TChampType aType, bool aIsMaximum) {
+  if (aGroupes.IsEmpty()) return;
+  if (aType == ftzrTexte || aType == ftzrBooleen) {
+    std::string resultat = ValeurSousTotal(*aGroupes.GetItem(0), aAgregation, aIndex);
+    for (int i = 1; i < aGroupes.Count(); ++i) {
+      const std::string& valeur = ValeurSousTotal(*aGroupes.GetItem(i), aAgregation, aIndex);
+      if (aIsMaximum ? valeur > resultat : valeur < resultat) resultat = valeur;
+    }
+    aEnregistrement.AffecterValeur(aIndex, resultat);
+    return;
+  }
+  std::optional<double> resultat;
+  for (const TzrGroupe* g : aGroupes) {
+    const std::optional<double> v = LireValeurTypee(ValeurSousTotal(*g, aAgregation, aIndex), aType);
+    if (!v) continue;
+    if (!resultat || (aIsMaximum ? *v >= *resultat : *v <= *resultat)) resultat = v;
+  }
+  if (resultat) aEnregistrement.AffecterValeur(aIndex, EcrireValeurTypee(*resultat, aType));
+}
+
+}  // namespace
+
+void SetCalculerValeurIndicateurBDD(TCalculerValeurIndicateurBDD aCalcul) { CalculBDD() = std::move(aCalcul); }
+
+struct TzrGroupe::TCalculContexte {
+  TzrEnregistrement& Enregistrement;
+  const std::vector<TzrChampReport*>& Indicateurs;
+  const TzrGroupeList& Groupes;
+  const std::vector<TzrEnregistrement*>& Detail;
+  bool IsMoyenneUtiliseGroupe;
+  TzrChampReport* ChpIndic;
+  TAgregationType Agreg;
+  bool IsAAfficher;
+  bool IsVerifierSousTotalFait;
+  bool IsForcerCalcul;
+  bool IsGererCumul;
+  bool IsGererVariationDifference;
+  bool IsCalculSousTotalCroise;
+  TzrIndexList* CacherLigne;
+  TzrIndexList* CacherColonne;
+  bool IsEnfantsVerifies = false;
+};
+
+namespace {
+
+bool IsCalculeApresAgregation(const TzrChampReport& aIndicateur) {
+  const bool symboleInterne = aIndicateur.IsSymbole && aIndicateur.CalculSymboleType() == cInterne;
+  return !symboleInterne && aIndicateur.IsFormulePossible() && aIndicateur.IsCalculTotalBD;
+}
+
+}  // namespace
+
+void TzrGroupe::Calculer(TzrEnregistrement& aEnregistrement, const std::vector<TzrChampReport*>& aChampIndicateurList,
+                         const TzrGroupeList& aGroupeList,
+                         const std::vector<TzrEnregistrement*>& aDetailEnregistrementList, bool aIsMoyenneUtiliseGroupe,
+                         TzrChampReport* aChpIndic, TAgregationType aAgreg, bool aIsAAfficher,
+                         bool aIsVerifierSousTotalFait, bool aIsForcerCalcul, bool aIsGererCumul,
+                         bool aIsGererVariationDifference, bool aIsCalculSousTotalCroise,
+                         TzrIndexList* aIndexCacherSousTotalLigneList, TzrIndexList* aIndexCacherSousTotalColonneList) {
+  TCalculContexte contexte{aEnregistrement,
+                           aChampIndicateurList,
+                           aGroupeList,
+                           aDetailEnregistrementList,
+                           aIsMoyenneUtiliseGroupe,
+                           aChpIndic,
+                           aAgreg,
+                           aIsAAfficher,
+                           aIsVerifierSousTotalFait,
+                           aIsForcerCalcul,
+                           aIsGererCumul,
+                           aIsGererVariationDifference,
+                           aIsCalculSousTotalCroise,
+                           aIndexCacherSousTotalLigneList,
+                           aIndexCacherSousTotalColonneList};
+  const int d = FMoteur->CountDimension();
+  for (std::size_t i = 0; i < aChampIndicateurList.size(); ++i) {
+    TzrChampReport* indicateur = aChampIndicateurList[i];
+    if (aChpIndic != nullptr && indicateur != aChpIndic) continue;
+    if (IsCalculeApresAgregation(*indicateur)) continue;
+    CalculerIndicateur(contexte, *indicateur, d + static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < aChampIndicateurList.size(); ++i) {
+    TzrChampReport* indicateur = aChampIndicateurList[i];
+    if (aChpIndic != nullptr && indicateur != aChpIndic) continue;
+    if (!IsCalculeApresAgregation(*indicateur)) continue;
+    CalculerFormuleIndicateur(aEnregistrement, aChampIndicateurList, *indicateur, d + static_cast<int>(i));
+  }
+}
+
+void TzrGroupe::CalculerFormuleIndicateur(TzrEnregistrement& aEnregistrement,
+                                          const std::vector<TzrChampReport*>& aChampIndicateurList,
+                                          TzrChampReport& aIndicateur, int aPosition) {
+  const int d = FMoteur->CountDimension();
+  for (std::size_t i = 0; i < aChampIndicateurList.size(); ++i) {
+    TzrChampReport* indicateur = aChampIndicateurList[i];
+    if (indicateur->IsFormulePossible()) continue;
+    const int position = d + static_cast<int>(i);
+    indicateur->SetValeurTexte(aEnregistrement.HasItem(position) ? aEnregistrement.GetValeur(position) : std::string());
+  }
+  // Without a row counter the fields answer their current values: the ones just set.
+  std::string valeur;
+  if (!aIndicateur.GetIsNull(nullptr)) {
+    switch (aIndicateur.GetTypeChampRetour()) {
+      case ftzrBooleen: valeur = aIndicateur.GetValeurBooleen(nullptr) ? "-1" : "0"; break;
+      case ftzrNumerique: valeur = TexteNombre(aIndicateur.GetValeurNumerique(nullptr)); break;
+      case ftzrDateTime:
+      case ftzrDate:
+      case ftzrTime: valeur = EcrireValeurTypee(aIndicateur.GetValeurDateTime(nullptr), aIndicateur.GetTypeChampRetour()); break;
+      default: valeur = aIndicateur.GetValeurTexte(nullptr); break;
+    }
+  }
+  aEnregistrement.AffecterValeur(aPosition, valeur);
+}
+
+void TzrGroupe::VerifierEnfants(TCalculContexte& aContexte) {
+  if (!aContexte.IsVerifierSousTotalFait || aContexte.IsEnfantsVerifies) return;
+  aContexte.IsEnfantsVerifies = true;
+  for (TzrGroupe* enfant : aContexte.Groupes) {
+    enfant->CalculerSousTotal(aContexte.Agreg, aContexte.ChpIndic, aContexte.IsForcerCalcul, false,
+                              aContexte.CacherLigne, aContexte.CacherColonne);
+  }
+}
+
+std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampReport& aIndicateur) {
+  if (FIsVider) return {};
+  if (&aIndicateur != aContexte.ChpIndic && !aIndicateur.IsUsedTriSurIndicateur() &&
+      aIndicateur.Pourcentage.Mode != aPourcentage && !aContexte.IsAAfficher) {
+    return {};
+  }
+  if (aContexte.Detail.size() == 1 && aContexte.Groupes.IsEmpty()) {
+    const TzrEnregistrement& seul = *aContexte.Detail.front();
+    const int position = aIndicateur.PlaceDansRequete;
+    return seul.HasItem(position) ? seul.GetValeur(position) : std::string();
+  }
+  if (FzrReport->GetConnexion() == nullptr) {
+    throw ExceptionDetail("Calcul impossible car aucune connexion n'est définie");
+  }
+  if (!CalculBDD()) {
+    throw ExceptionDetail("Calcul impossible : le calcul en base de l'indicateur " + aIndicateur.GetNom() +
+                          " n'est pas disponible");
+  }
+  return CalculBDD()(*FzrReport, aContexte.Enregistrement, aIndicateur);
+}
+
+void TzrGroupe::AppliquerRegleCacher(TCalculContexte& aContexte, TzrChampReport& aIndicateur) {
+  (void)aIndicateur;
+  TzrChampReport* indic = aContexte.ChpIndic;
+  if (indic == nullptr || !indic->GetIsCacherElement1()) return;
+  const TAlignementIndicateurType alignement = FzrReport->AlignementIndicateurTableau;
+  if (alignement == alColonne && indic->DifferenceVariation.IsReferenceColonne) {
+    if (aContexte.CacherColonne != nullptr) aContexte.CacherColonne->Add(aContexte.Enregistrement.PlaceColonne, indic);
+  } else if (alignement == alLigne && indic->DifferenceVariation.IsReferenceLigne) {
+    if (aContexte.CacherLigne != nullptr) aContexte.CacherLigne->Add(aContexte.Enregistrement.PlaceLigne, indic);
+  }
+}
+
+void TzrGroupe::CalculerDifferenceSousTotal(TCalculContexte& aContexte, TzrChampReport& aIndicateur, int aPosition) {
+  TzrEnregistrement& e = aContexte.Enregistrement;
+  const TOperationIndicateur& operation = aIndicateur.DifferenceVariation;
+  const bool ligne = FMoteur->Type() == mLigne;
+  const bool travers = ligne ? operation.IsReferenceLigne : operation.IsReferenceColonne;
+  auto vider = [&] {
+    e.SetValeur(aPosition, std::string());
+    AppliquerRegleCacher(aContexte, aIndicateur);
+  };
+  TzrGroupe* precedent = nullptr;
+  if (FzrGroupeParent == nullptr || !IsCalculerOperation(aIndicateur) ||
+      (precedent = DonnerGroupePrecedent(NiveauReference(operation), e, travers)) == nullptr) {
+    vider();
+  } else {
+    const TzrEnregistrement* ep = precedent->SousTotal(aContexte.Agreg);
+    const std::string texteCourant = e.GetValeurBis(aPosition);
+    const std::string textePrecedent = ep != nullptr && ep->HasItem(aPosition) ? ep->GetValeurBis(aPosition) : std::string();
+    const std::optional<double> courant = Nombre(texteCourant);
+    const std::optional<double> prec = Nombre(textePrecedent);
+    if (operation.Mode == aDifference) {
+      if (!courant && !prec) {
+        e.SetValeur(aPosition, std::string());
+        MontrerInformation(e.Debug() + "\r\n" + e.DebugBis() + "\r\n" + (ep != nullptr ? ep->Debug() + "\r\n" + ep->DebugBis() : std::string()),
+                           false);
+      } else {
+        e.SetValeur(aPosition, TexteNombre(courant.value_or(0) - prec.value_or(0)));
+      }
+    } else if (courant && prec && *prec != 0) {
+      e.SetValeur(aPosition, TexteNombre((*courant - *prec) / std::fabs(*prec)));
+    } else {
+      e.SetValeur(aPosition, std::string());
+    }
+  }
+  VerifierEnfants(aContexte);
+}
+
+void TzrGroupe::CalculerCumulSousTotal(TCalculContexte& aContexte, int aPosition) {
+  TzrEnregistrement& e = aContexte.Enregistrement;
+  const bool ligne = FMoteur->Type() == mLigne;
+  if (aContexte.Groupes.IsEmpty()) {
+    std::vector<TzrEnregistrement*> detail = aContexte.Detail;
+    std::stable_sort(detail.begin(), detail.end(), [&](const TzrEnregistrement* a, const TzrEnregistrement* b) {
+      return ligne ? ComparerPlaceColonne(*a, *b) < 0 : ComparerPlaceLigne(*a, *b) < 0;
+    });
+    for (auto it = detail.rbegin(); it != detail.rend(); ++it) {
+      if (!(*it)->HasItem(aPosition)) continue;
+      const std::string& valeur = (*it)->GetValeur(aPosition);
+      if (Nombre(valeur)) {
+        e.SetValeur(aPosition, valeur);
+        return;
+      }
+    }
+    return;
+  }
+  std::vector<TzrGroupe*> enfants(aContexte.Groupes.begin(), aContexte.Groupes.end());
+  std::stable_sort(enfants.begin(), enfants.end(), [](const TzrGroupe* a, const TzrGroupe* b) {
+    const bool va = a->zrEnregistrementList().empty();
+    const bool vb = b->zrEnregistrementList().empty();
+    if (va || vb) return !va && vb;
+    const TzrEnregistrement& ea = *a->zrEnregistrementList().front();
+    const TzrEnregistrement& eb = *b->zrEnregistrementList().front();
+    if (ea.PlaceLigne != eb.PlaceLigne) return ea.PlaceLigne < eb.PlaceLigne;
+    return ea.PlaceColonne < eb.PlaceColonne;
+  });
+  for (auto it = enfants.rbegin(); it != enfants.rend(); ++it) {
+    const std::string& valeur = ValeurSousTotal(**it, aDefaut, aPosition);
+    if (Nombre(valeur)) {
+      e.SetValeur(aPosition, valeur);
+      return;
+    }
+  }
+}
+
+void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& aIndicateur, int aPosition) {
+  TzrEnregistrement& e = aContexte.Enregistrement;
+  if (!e.HasItem(aPosition)) return;
+  const TAgregationType k = aContexte.Agreg;
+  const TAgregationType a = aIndicateur.Agregation();
+  const TOperationIndicateurType modeDifference = aIndicateur.DifferenceVariation.Mode;
+  const bool difference =
+      (modeDifference == aDifference || modeDifference == aVariation) && aContexte.IsGererVariationDifference;
+  const bool cumul = aIndicateur.Cumul.Mode == aCumul && aContexte.IsGererCumul;
+
+  if (aIndicateur.IsSymbole && aIndicateur.CalculSymboleType() == cInterne) {
+    e.CalculerSymbole(aIndicateur);
+    return;
+  }
+  if (aIndicateur.CalculType() == cTableur) {
+    e.AffecterValeur(aPosition, aIndicateur.IsCalculTotalBD ? aIndicateur.GetValeurTexte(nullptr) : "=SUM(RC[-1])");
+    return;
+  }
+  if (a == aNombreDeSansDoublon && (k == aNombreDeSansDoublon || k == aDefaut) && !difference && !cumul) {
+    e.AffecterValeur(aPosition, DonnerValeurBDD(aContexte, aIndicateur));
+    return;
+  }
+  if (k == aNombreDeSansDoublon && !difference && !cumul) {
+    aIndicateur.SetAgregation(aNombreDeSansDoublon);
+    try {
+      e.AffecterValeur(aPosition, DonnerValeurBDD(aContexte, aIndicateur));
+    } catch (...) {
+      aIndicateur.SetAgregation(a);
+      throw;
+    }
+    aIndicateur.SetAgregation(a);
+    return;
+  }
+  if (aIndicateur.IsCalcule(false) && aIndicateur.IsCalculTotalBD && !difference) {
+    e.AffecterValeur(aPosition, DonnerValeurBDD(aContexte, aIndicateur));
+    return;
+  }
+  if (difference && !(IsCalculerOperation(aIndicateur) && cumul && IsCumulApplique(aIndicateur.Cumul))) {
+    CalculerDifferenceSousTotal(aContexte, aIndicateur, aPosition);
+    return;
+  }
+
+  const TChampType type = aIndicateur.TypeChamp();
+  const TChampType typeRetour = aIndicateur.GetTypeChampRetour();
+  const bool dup = FzrReport->IsMultiReport() && aContexte.IsCalculSousTotalCroise && aIndicateur.HasDuplicata;
+  const bool filtrer = IsFiltrerDupliqued(aIndicateur);
+  const std::vector<TzrEnregistrement*>& detail = aContexte.Detail;
+  const TzrGroupeList& groupes = aContexte.Groupes;
+
+  if (k == aSomme || (k == aNombreDe && a == aNombreDe) || (k == aDefaut && (a == aSomme || a == aNombreDe)) ||
+      (a == aNombreDeSansDoublon && (k == aNombreDeSansDoublon || k == aDefaut) && aIndicateur.Cumul.Mode == aCumul)) {
+    VerifierEnfants(aContexte);
+    if (cumul && IsCumulApplique(aIndicateur.Cumul)) {
+      CalculerCumulSousTotal(aContexte, aPosition);
+    } else if (dup) {
+      ClassCalculerSomme(e, detail, aPosition, type, true);
+    } else if (!groupes.IsEmpty()) {
+      if (filtrer) {
+        ClassCalculerSomme(e, detail, aPosition, type, true);
+      } else {
+        CalculerSommeGroupes(e, groupes, aPosition, k);
+      }
+    } else {
+      ClassCalculerSomme(e, detail, aPosition, type, filtrer);
+    }
+    (void)typeRetour;
+  } else if (k == aNombreDe) {
+    VerifierEnfants(aContexte);
+    if (dup || (!groupes.IsEmpty() && filtrer)) {
+      ClassCalculerNombreDe(e, detail, aPosition, type, true);
+    } else if (!groupes.IsEmpty()) {
+      CalculerSommeGroupes(e, groupes, aPosition, k);
+    } else {
+      ClassCalculerNombreDe(e, detail, aPosition, type, filtrer);
+    }
+  } else if (k == aMoyenne || (k == aDefaut && a == aMoyenne)) {
+    if (dup || (aContexte.IsMoyenneUtiliseGroupe && filtrer)) {
+      ClassCalculerMoyenne(e, detail, aPosition, type, true);
+    } else if (aContexte.IsMoyenneUtiliseGroupe) {
+      CalculerMoyenneGroupes(e, groupes, aPosition, k);
+    } else {
+      ClassCalculerMoyenne(e, detail, aPosition, type, filtrer);
+    }
+  } else if (k == aMaximum || (k == aDefaut && a == aMaximum) || k == aMinimum || (k == aDefaut && a == aMinimum)) {
+    const bool maximum = k == aMaximum || (k == aDefaut && a == aMaximum);
+    VerifierEnfants(aContexte);
+    if (dup || (!groupes.IsEmpty() && filtrer) || groupes.IsEmpty()) {
+      if (maximum) {
+        ClassCalculerMaximum(e, detail, aPosition, type);
+      } else {
+        ClassCalculerMinimum(e, detail, aPosition, type);
+      }
+    } else {
+      CalculerExtremumGroupes(e, groupes, aPosition, k, type, maximum);
+    }
+  }
+}
+
+}  // namespace vantelo

@@ -1,0 +1,610 @@
+// The group tree of one axis: building the levels, member order, subtotal records, podium and the
+// group side of the running operations.
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "report/definition/NoeudFixer.h"
+#include "report/engine/MoteurDimension.h"
+#include "report/engine/TableauSimple.h"
+
+namespace vantelo {
+
+// ---- TzrGroupeList ----
+
+void TzrGroupeList::Supprimer(int aIndex) {
+  TzrGroupe* groupe = FItems[static_cast<std::size_t>(aIndex)];
+  FItems.erase(FItems.begin() + aIndex);
+  if (FIsProprietaire) delete groupe;
+}
+
+void TzrGroupeList::Vider() {
+  if (FIsProprietaire) {
+    for (auto it = FItems.rbegin(); it != FItems.rend(); ++it) delete *it;
+  }
+  FItems.clear();
+}
+
+TzrGroupe* TzrGroupeList::GetByOccurence(const std::string& aOccurence) const {
+  for (TzrGroupe* groupe : FItems) {
+    if (groupe->Occurence() == aOccurence) return groupe;
+  }
+  return nullptr;
+}
+
+void TzrGroupeList::Trier(const std::function<int(const TzrGroupe&, const TzrGroupe&)>& aComparer) {
+  std::stable_sort(FItems.begin(), FItems.end(),
+                   [&](const TzrGroupe* a, const TzrGroupe* b) { return aComparer(*a, *b) < 0; });
+}
+
+// ---- TzrGroupe ----
+
+TzrGroupe::TzrGroupe(TzrReport* aReport, TzrMoteurDimension* aMoteur, int aNiveau, std::string aOccurence,
+                     TzrGroupe* aGroupeParent)
+    : FOccurence(std::move(aOccurence)),
+      FNiveau(aNiveau),
+      FMoteur(aMoteur),
+      FzrGroupeParent(aGroupeParent),
+      FzrReport(aReport),
+      FIsVider(aReport != nullptr && aReport->IsVider()) {}
+
+TzrGroupe::~TzrGroupe() = default;
+
+TzrChampReport* TzrGroupe::GetChampDimension(int aNiveau) const {
+  const int position = PositionNiveau(aNiveau);
+  const auto& dimensions = FMoteur->zrChampDimensionList();
+  if (position < 0 || position >= static_cast<int>(dimensions.size())) return nullptr;
+  return dimensions[static_cast<std::size_t>(position)];
+}
+
+int TzrGroupe::PositionNiveau(int aNiveau) const {
+  if (FMoteur->Type() == mLigne) return aNiveau;
+  const int c = FMoteur->CountDimensionColonne;
+  return aNiveau < c ? aNiveau + FMoteur->CountDimensionLigne : aNiveau - c;
+}
+
+bool TzrGroupe::IsNiveauAxe() const { return FNiveau < FMoteur->CountAxe(); }
+bool TzrGroupe::IsDernierNiveauAxe() const { return FNiveau == FMoteur->CountAxe() - 1; }
+
+std::string TzrGroupe::Debug() const {
+  std::string chemin = FzrGroupeParent != nullptr ? FzrGroupeParent->Debug() : std::string();
+  return chemin + " . " + FOccurence;
+}
+
+namespace {
+
+bool IsTriFixe(TTriType aTri) { return aTri == tFixeSansAjout || aTri == tFixeAjoutDebut || aTri == tFixeAjoutFin; }
+
+// Groups made from runs of records with the same text at a position, in list order.
+template <typename FNouveau>
+void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements, int aPosition, FNouveau&& aNouveau) {
+  TzrGroupe* courant = nullptr;
+  const std::string* valeurCourante = nullptr;
+  for (TzrEnregistrement* e : aEnregistrements) {
+    const std::string& valeur = e->GetValeur(aPosition);
+    if (courant == nullptr || valeur != *valeurCourante) {
+      courant = aNouveau(valeur);
+      valeurCourante = &valeur;
+    }
+    courant->AjouterEnregistrementLocal(e);
+  }
+}
+
+}  // namespace
+
+void TzrGroupe::AjouterEnregistrementLocal(TzrEnregistrement* aEnregistrement) {
+  FzrEnregistrementList.push_back(aEnregistrement);
+}
+
+void TzrGroupe::CompleterOrdreFixe(TzrChampReport* aChamp) {
+  if (aChamp == nullptr || !IsTriFixe(aChamp->Tri()) || !aChamp->IsAfficherElementSansValeur()) return;
+  const StringList& valeurs = aChamp->ValeurFixer();
+  for (std::size_t i = 0; i < valeurs.Count(); ++i) {
+    if (FzrGroupeList.GetByOccurence(valeurs[i]) != nullptr) continue;
+    const int index = std::min(static_cast<int>(i), FzrGroupeList.Count());
+    FzrGroupeList.Insert(index, new TzrGroupe(FzrReport, FMoteur, FNiveau + 1, valeurs[i], this));
+  }
+}
+
+void TzrGroupe::CreerSousGroupes(const TzrNoeudFixerV4* aNoeud) {
+  const int n = FNiveau;
+  const int d = FMoteur->CountDimension();
+  TzrChampReport* champ = GetChampDimension(n + 1);
+  if (champ == nullptr) return;
+  const int p = PositionNiveau(n + 1);
+  TzrMoteurDimension* autre = FMoteur->GetAutreMoteur();
+  const TMoteurType typeAutre = FMoteur->Type() == mLigne ? mColonne : mLigne;
+  const TzrNoeudFixerV4* noeud = nullptr;
+  if (IsNiveauAxe() && !IsDernierNiveauAxe() && FzrReport->IsFixer(FMoteur->Type())) {
+    noeud = aNoeud;
+  } else if (!IsNiveauAxe() || IsDernierNiveauAxe()) {
+    if (FzrReport->IsFixer(typeAutre)) {
+      noeud = IsDernierNiveauAxe() ? (FMoteur->Type() == mColonne ? FzrReport->zrFixerLigne : FzrReport->zrFixerColonne)
+                                   : aNoeud;
+    }
+  }
+  if (noeud != nullptr) {
+    for (const auto& enfant : noeud->zrNoeudFixerV4List()) {
+      FzrGroupeList.Add(new TzrGroupe(FzrReport, FMoteur, n + 1, enfant->Texte, this));
+    }
+    if (!FzrGroupeList.IsEmpty()) {
+      for (TzrEnregistrement* e : FzrEnregistrementList) {
+        const int index = noeud->IndexOf(e->GetValeur(p));
+        if (index >= 0) FzrGroupeList.GetItem(index)->AjouterEnregistrementLocal(e);
+      }
+    }
+  } else {
+    GrouperParSequence(FzrEnregistrementList, p, [&](const std::string& aValeur) {
+      auto* groupe = new TzrGroupe(FzrReport, FMoteur, n + 1, aValeur, this);
+      FzrGroupeList.Add(groupe);
+      return groupe;
+    });
+    CompleterOrdreFixe(champ);
+    if (FzrGroupeList.IsEmpty()) FzrGroupeList.Add(new TzrGroupe(FzrReport, FMoteur, n + 1, std::string(), this));
+  }
+  const bool autreAxe = autre != nullptr && !autre->IsVide();
+  if (n >= d - 2 || (n == d - 3 && autreAxe)) return;
+  for (int i = 0; i < FzrGroupeList.Count(); ++i) {
+    const TzrNoeudFixerV4* noeudEnfant = nullptr;
+    if (noeud != nullptr && i < static_cast<int>(noeud->zrNoeudFixerV4List().size())) {
+      noeudEnfant = noeud->zrNoeudFixerV4List()[static_cast<std::size_t>(i)].get();
+    }
+    FzrGroupeList.GetItem(i)->CreerSousGroupes(noeudEnfant);
+  }
+}
+
+void TzrGroupe::AjouterEnregistrement(TzrEnregistrement* aEnregistrement) {
+  FzrEnregistrementList.push_back(aEnregistrement);
+  const int n = FNiveau;
+  const int l = FMoteur->CountDimensionLigne;
+  const int c = FMoteur->CountDimensionColonne;
+  const int d = l + c;
+  int p;
+  if (FMoteur->Type() == mLigne) {
+    p = n + 1;
+  } else if (n < c - 1) {
+    p = n + l + 1;
+  } else if (n == c - 1) {
+    p = 0;
+  } else {
+    p = n - c + 1;
+  }
+  if (p < 0 || p >= aEnregistrement->Taille()) return;
+  if (n < d - 2) {
+    const std::string& valeur = aEnregistrement->GetValeur(p);
+    TzrGroupe* enfant = FzrGroupeList.GetByOccurence(valeur);
+    if (enfant == nullptr) {
+      enfant = new TzrGroupe(FzrReport, FMoteur, n + 1, valeur, this);
+      FzrGroupeList.Add(enfant);
+    }
+    enfant->AjouterEnregistrement(aEnregistrement);
+  } else if (!FzrGroupeList.IsEmpty() && l > 0 && c > 0) {
+    auto* enfant = new TzrGroupe(FzrReport, FMoteur, n + 1, aEnregistrement->GetValeur(p), this);
+    FzrGroupeList.Add(enfant);
+    enfant->FzrEnregistrementList.push_back(aEnregistrement);
+  }
+}
+
+std::string TzrGroupe::DonnerOccurence(int aNiveau, const TzrEnregistrement& aEnregistrement) const {
+  const bool ligne = FMoteur->Type() == mLigne;
+  const int place = ligne ? aEnregistrement.PlaceLigne : aEnregistrement.PlaceColonne;
+  for (const TzrGroupe* enfant : FzrGroupeList) {
+    const int min = ligne ? enfant->PlaceLigneMin : enfant->PlaceColonneMin;
+    const int max = ligne ? enfant->PlaceLigneMax : enfant->PlaceColonneMax;
+    if (min <= place && place <= max) {
+      if (aNiveau == FNiveau + 1) return enfant->FOccurence;
+      return enfant->DonnerOccurence(aNiveau, aEnregistrement);
+    }
+  }
+  return {};
+}
+
+void TzrGroupe::TrierListeGroupe() {
+  if (TzrChampReport* champ = GetChampDimension(FNiveau + 1)) {
+    FzrGroupeList.Trier(
+        [champ](const TzrGroupe& a, const TzrGroupe& b) { return champ->CompareValeur(a.Occurence(), b.Occurence()); });
+  }
+  for (TzrGroupe* enfant : FzrGroupeList) enfant->TrierListeGroupe();
+}
+
+namespace {
+
+const std::string& ValeurDefaut(const TzrGroupe& aGroupe, const TzrChampReport& aIndicateur) {
+  static const std::string vide;
+  const TzrEnregistrement* e = aGroupe.SousTotal(aDefaut);
+  if (e == nullptr || !e->HasItem(aIndicateur.PlaceDansRequete)) return vide;
+  return e->GetValeur(aIndicateur.PlaceDansRequete);
+}
+
+}  // namespace
+
+void TrierGroupesSuivantIndicateur(TzrGroupeList& aListe, const TzrChampReport& aChamp) {
+  if ((aChamp.Tri() != tCroissant && aChamp.Tri() != tDecroissant) || aChamp.IndicateurTri == nullptr) return;
+  const TzrChampReport& indicateur = *aChamp.IndicateurTri;
+  const bool autre = aChamp.IsPodium && aChamp.Podium.IsAutre;
+  const std::string& libelleAutre = aChamp.Podium.LibelleAutre;
+  const TChampType type = indicateur.GetTypeChampRetour();
+  const bool decroissant = aChamp.Tri() == tDecroissant;
+  aListe.Trier([&](const TzrGroupe& a, const TzrGroupe& b) {
+    if (autre) {
+      const bool a1 = a.Occurence() == libelleAutre;
+      const bool b1 = b.Occurence() == libelleAutre;
+      if (a1 != b1) return a1 ? 1 : -1;
+    }
+    const std::string& v1 = ValeurDefaut(a, indicateur);
+    const std::string& v2 = ValeurDefaut(b, indicateur);
+    return decroissant ? TzrChampReport::ClassCompareValeur(v2, v1, type, true)
+                       : TzrChampReport::ClassCompareValeur(v1, v2, type, false);
+  });
+}
+
+void TzrGroupe::TrierSuivantIndicateur() {
+  if (TzrChampReport* champ = GetChampDimension(FNiveau + 1)) TrierGroupesSuivantIndicateur(FzrGroupeList, *champ);
+  if (FNiveau + 1 >= FMoteur->CountAxe() - 1) return;
+  for (TzrGroupe* enfant : FzrGroupeList) enfant->TrierSuivantIndicateur();
+}
+
+bool TzrGroupe::IsSousTotalAffiche(TAgregationType aAgregation) const {
+  const TzrMoteurDimension& moteur = *FMoteur;
+  const bool ligne = moteur.Type() == mLigne;
+  if (!IsNiveauAxe()) {
+    const TzrChampReport* champ = ChampNiveau();
+    return FNiveau + 1 < moteur.CountDimension() && champ != nullptr && champ->GetSousTotal(aAgregation);
+  }
+  if (IsDernierNiveauAxe()) return moteur.IsTotalAffiche(aAgregation);
+  const TzrChampReport* champ = ChampNiveau();
+  if (champ == nullptr || !champ->GetSousTotal(aAgregation)) return false;
+  const TzrMoteurDimension* autre = moteur.GetAutreMoteur();
+  return (ligne ? FzrReport->GetTotalLigne(aAgregation) : FzrReport->GetTotalColonne(aAgregation)) ||
+         autre == nullptr || autre->IsVide();
+}
+
+void TzrGroupe::AlimenterSousTotalArray(TzrChampReport* aChpIndic, bool aIsForcerCalcul,
+                                        TzrIndexList* aIndexCacherSousTotalLigneList,
+                                        TzrIndexList* aIndexCacherSousTotalColonneList) {
+  for (int k = aSomme; k <= aDefaut; ++k) {
+    const auto agregation = static_cast<TAgregationType>(k);
+    if (IsSousTotalAffiche(agregation)) {
+      CalculerSousTotal(agregation, aChpIndic, aIsForcerCalcul, false, aIndexCacherSousTotalLigneList,
+                        aIndexCacherSousTotalColonneList);
+    }
+  }
+  if (IsNiveauAxe()) {
+    TzrChampReport* champ = ChampNiveau();
+    if (champ != nullptr && (champ->Tri() == tCroissant || champ->Tri() == tDecroissant) &&
+        champ->IndicateurTri != nullptr) {
+      CalculerSousTotal(aDefaut, champ->IndicateurTri, aIsForcerCalcul, false, aIndexCacherSousTotalLigneList,
+                        aIndexCacherSousTotalColonneList);
+    }
+    if (champ != nullptr && champ->IsPodium && champ->Podium.PodiumType == sPourcentage &&
+        champ->Podium.Indicateur != nullptr) {
+      CalculerSousTotal(aDefaut, champ->Podium.Indicateur, aIsForcerCalcul, false, aIndexCacherSousTotalLigneList,
+                        aIndexCacherSousTotalColonneList);
+    }
+    TzrChampReport* suivant = GetChampDimension(FNiveau + 1);
+    if (!IsDernierNiveauAxe() && suivant != nullptr && suivant->IsPodium &&
+        suivant->Podium.PodiumType == sPourcentage && suivant->Podium.Indicateur != nullptr) {
+      CalculerSousTotal(aDefaut, suivant->Podium.Indicateur, aIsForcerCalcul, false, aIndexCacherSousTotalLigneList,
+                        aIndexCacherSousTotalColonneList);
+    }
+  }
+  for (TzrGroupe* enfant : FzrGroupeList) {
+    enfant->AlimenterSousTotalArray(aChpIndic, aIsForcerCalcul, aIndexCacherSousTotalLigneList,
+                                    aIndexCacherSousTotalColonneList);
+  }
+}
+
+void TzrGroupe::RemplirValeursSousTotal(TzrEnregistrement& aEnregistrement) const {
+  for (const TzrGroupe* g = this; g != nullptr && g->FNiveau >= 0; g = g->FzrGroupeParent) {
+    const int position = PositionNiveau(g->FNiveau);
+    if (position >= 0 && position < aEnregistrement.Taille()) aEnregistrement.AffecterValeur(position, g->FOccurence);
+  }
+  for (TzrChampReport* rupture : FMoteur->zrChampRuptureList()) {
+    const int position = rupture->PlaceDansRequete;
+    if (position >= 0 && position < aEnregistrement.Taille()) {
+      aEnregistrement.AffecterValeur(position, rupture->GetValeurTexte(nullptr));
+    }
+  }
+}
+
+void TzrGroupe::CalculerSousTotal(TAgregationType aAgregation, TzrChampReport* aChpIndic, bool aIsForcerCalcul,
+                                  bool aIsRecursif, TzrIndexList* aIndexCacherSousTotalLigneList,
+                                  TzrIndexList* aIndexCacherSousTotalColonneList) {
+  if (aIsRecursif) {
+    for (TzrGroupe* enfant : FzrGroupeList) {
+      enfant->CalculerSousTotal(aAgregation, aChpIndic, aIsForcerCalcul, aIsRecursif, aIndexCacherSousTotalLigneList,
+                                aIndexCacherSousTotalColonneList);
+    }
+  }
+  TzrEnregistrement*& slot = FzrSousTotalArray[IndexAgregation(aAgregation)];
+  if (slot != nullptr && !aIsForcerCalcul) return;
+  if (slot == nullptr) slot = FMoteur->CreerEnregistrementSousTotal();
+  RemplirValeursSousTotal(*slot);
+  Calculer(*slot, FMoteur->zrChampIndicateurList(), FzrGroupeList, FzrEnregistrementList, false, aChpIndic,
+           aAgregation, IsSousTotalAffiche(aAgregation), true, aIsForcerCalcul, true, aIsForcerCalcul, false,
+           aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
+}
+
+// ---- Podium ----
+
+namespace {
+
+std::string NomChamp(const TzrChampReport& aChamp) { return aChamp.GetNom(); }
+
+}  // namespace
+
+void TzrGroupe::RetirerDesListes(const std::unordered_set<const TzrEnregistrement*>& aRetires) {
+  if (aRetires.empty()) return;
+  for (TzrGroupe* g = this; g != nullptr; g = g->FzrGroupeParent) {
+    auto& liste = g->FzrEnregistrementList;
+    liste.erase(std::remove_if(liste.begin(), liste.end(),
+                               [&](const TzrEnregistrement* e) { return aRetires.count(e) != 0; }),
+                liste.end());
+  }
+}
+
+bool TzrGroupe::AppliquerPodium() {
+  if (IsDernierNiveauAxe() || !IsNiveauAxe()) return false;
+  bool isApplique = false;
+  TzrChampReport* champ = GetChampDimension(FNiveau + 1);
+  if (champ != nullptr && champ->IsPodium && champ->Podium.Indicateur != nullptr) {
+    FzrReport->PodiumTri = champ->Podium;
+    TPodium podium = champ->Podium;
+    TzrChampReport& indicateur = *podium.Indicateur;
+    const FormatSettings& regional = *FormatMachine();
+    std::unique_ptr<TzrGroupe> autre;
+    if (podium.IsAutre) autre = std::make_unique<TzrGroupe>(FzrReport, FMoteur, FNiveau + 1, podium.LibelleAutre, this);
+    if (champ->IsPodiumAvecZone()) {
+      podium.Valeur = podium.ValeurNum;
+      FzrReport->PodiumTri = podium;
+    }
+    for (TzrGroupe* enfant : FzrGroupeList) {
+      if (enfant->SousTotal(aDefaut) == nullptr) enfant->CalculerSousTotal(aDefaut, &indicateur, false, false, nullptr, nullptr);
+    }
+    const TChampType type = indicateur.GetTypeChampRetour();
+    const bool haut = podium.Sens == sHaut;
+    FzrGroupeList.Trier([&](const TzrGroupe& a, const TzrGroupe& b) {
+      const int c = TzrChampReport::ClassCompareValeur(ValeurDefaut(a, indicateur), ValeurDefaut(b, indicateur), type, haut);
+      return haut ? -c : c;
+    });
+    if (podium.PodiumType == sPourcentage) {
+      const TzrEnregistrement* base = FNiveau < 0 ? FMoteur->TotalCroise(aDefaut) : SousTotal(aDefaut);
+      std::string texteBase;
+      if (base != nullptr && base->HasItem(indicateur.PlaceDansRequete)) texteBase = base->GetValeur(indicateur.PlaceDansRequete);
+      if (FNiveau < 0 && (texteBase.empty() || texteBase == kValueAll)) {
+        podium.Valeur = "0";
+      } else {
+        const std::optional<double> valeurBase = TryStrToFloat(texteBase, regional);
+        if (!valeurBase) {
+          throw ExceptionDetail("La base « " + texteBase + " » du podium en pourcentage du champ " + NomChamp(*champ) +
+                                    " n'est pas un nombre",
+                                texteBase);
+        }
+        const std::optional<double> seuil = TryStrToFloat(podium.Valeur, regional);
+        if (!seuil) {
+          throw ExceptionDetail("La valeur « " + podium.Valeur + " » du podium du champ " + NomChamp(*champ) +
+                                    " n'est pas un nombre",
+                                podium.Valeur);
+        }
+        podium.Valeur = FloatToStr(*seuil / 100 * *valeurBase, regional);
+      }
+      FzrReport->PodiumTri = podium;
+    }
+    int nombreGarde = 0;
+    if (podium.PodiumType == sCount) {
+      const std::optional<double> nombre = TryStrToFloat(podium.Valeur, FormatFixe());
+      if (!nombre || *nombre != static_cast<double>(static_cast<long long>(*nombre))) {
+        throw ExceptionDetail("La valeur « " + podium.Valeur + " » du podium du champ " + NomChamp(*champ) +
+                                  " n'est pas un nombre entier",
+                              podium.Valeur);
+      }
+      nombreGarde = static_cast<int>(std::clamp(*nombre, -1.0, 2.0e9));
+    } else {
+      const std::optional<double> seuil = TryStrToFloat(podium.Valeur, regional);
+      if (!seuil) {
+        throw ExceptionDetail("La valeur « " + podium.Valeur + " » du podium du champ " + NomChamp(*champ) +
+                                  " n'est pas un nombre",
+                              podium.Valeur);
+      }
+      double somme = 0;
+      for (int i = 0; i < FzrGroupeList.Count(); ++i) {
+        const std::string& valeur = ValeurDefaut(*FzrGroupeList.GetItem(i), indicateur);
+        if (!valeur.empty()) {
+          if (const std::optional<double> v = TryStrToFloat(valeur, regional)) somme += *v;
+        }
+        if (*seuil <= somme) {
+          nombreGarde = i + 1;
+          break;
+        }
+      }
+    }
+    nombreGarde = std::max(nombreGarde, 0);
+    std::unordered_set<const TzrEnregistrement*> liberes;
+    std::vector<TzrEnregistrement*> aLiberer;
+    const int position = PositionNiveau(FNiveau + 1);
+    for (int i = FzrGroupeList.Count() - 1; i >= nombreGarde; --i) {
+      TzrGroupe* enfant = FzrGroupeList.GetItem(i);
+      for (auto it = enfant->FzrEnregistrementList.rbegin(); it != enfant->FzrEnregistrementList.rend(); ++it) {
+        TzrEnregistrement* e = *it;
+        if (autre) {
+          e->AffecterValeur(position, podium.LibelleAutre);
+          autre->FzrEnregistrementList.push_back(e);
+        } else {
+          liberes.insert(e);
+          aLiberer.push_back(e);
+        }
+      }
+      FzrGroupeList.Supprimer(i);
+    }
+    if (autre) {
+      std::reverse(autre->FzrEnregistrementList.begin(), autre->FzrEnregistrementList.end());
+      TzrGroupe* groupeAutre = autre.release();
+      FzrGroupeList.Add(groupeAutre);
+      groupeAutre->CalculerSousTotal(aDefaut, &indicateur, false, false, nullptr, nullptr);
+      if (groupeAutre->FzrEnregistrementList.size() > 1) groupeAutre->FusionnerEnregistrements(liberes, aLiberer);
+    }
+    RetirerDesListes(liberes);
+    FMoteur->SupprimerEnregistrements(aLiberer);
+    isApplique = true;
+  }
+  for (int i = 0; i < FzrGroupeList.Count(); ++i) {
+    if (FzrGroupeList.GetItem(i)->AppliquerPodium()) isApplique = true;
+  }
+  return isApplique;
+}
+
+void TzrGroupe::FusionnerEnregistrements(std::unordered_set<const TzrEnregistrement*>& aLiberes,
+                                         std::vector<TzrEnregistrement*>& aLiberer) {
+  auto& liste = FzrEnregistrementList;
+  std::stable_sort(liste.begin(), liste.end(), [&](const TzrEnregistrement* a, const TzrEnregistrement* b) {
+    return FMoteur->ComparerEnregistrementDimension(*a, *b) < 0;
+  });
+  std::vector<TzrEnregistrement*> gardes;
+  TzrGroupeList aucunGroupe(false);
+  std::size_t debut = 0;
+  while (debut < liste.size()) {
+    std::size_t fin = debut + 1;
+    while (fin < liste.size() && FMoteur->ComparerEnregistrementDimension(*liste[debut], *liste[fin]) == 0) ++fin;
+    TzrEnregistrement* premier = liste[debut];
+    gardes.push_back(premier);
+    if (fin - debut > 1) {
+      const std::vector<TzrEnregistrement*> sequence(liste.begin() + static_cast<std::ptrdiff_t>(debut),
+                                                     liste.begin() + static_cast<std::ptrdiff_t>(fin));
+      std::unique_ptr<TzrEnregistrement> clone = premier->Clone(nullptr);
+      Calculer(*clone, FMoteur->zrChampIndicateurList(), aucunGroupe, sequence, false, nullptr, aDefaut, false, false,
+               true, false, false, false, nullptr, nullptr);
+      for (std::size_t i = debut + 1; i < fin; ++i) {
+        aLiberes.insert(liste[i]);
+        aLiberer.push_back(liste[i]);
+      }
+      for (int i = 0; i < clone->Taille(); ++i) {
+        if (clone->HasItem(i) && premier->HasItem(i)) premier->AffecterValeur(i, *clone, i);
+      }
+    }
+    debut = fin;
+  }
+  liste = std::move(gardes);
+}
+
+// ---- Operations ----
+
+int TzrGroupe::IndexDimension(const TzrChampReport* aChamp) const {
+  const auto& dimensions = FMoteur->zrChampDimensionList();
+  const auto it = std::find(dimensions.begin(), dimensions.end(), aChamp);
+  if (it != dimensions.end()) return static_cast<int>(it - dimensions.begin());
+  return aChamp != nullptr ? aChamp->PlaceDansRequete : -1;
+}
+
+int TzrGroupe::NiveauReference(const TOperationIndicateur& aOperation) const {
+  const int l = FMoteur->CountDimensionLigne;
+  int h;
+  if (aOperation.IsReferenceLigne) {
+    h = aOperation.ReferenceLigne != nullptr ? IndexDimension(aOperation.ReferenceLigne) : -1;
+  } else {
+    h = aOperation.ReferenceColonne != nullptr ? IndexDimension(aOperation.ReferenceColonne) : l - 1;
+  }
+  if (FMoteur->Type() == mColonne) {
+    if (aOperation.IsReferenceColonne) {
+      h -= l;
+    } else {
+      h += FMoteur->CountDimensionColonne;
+    }
+  }
+  return h;
+}
+
+bool TzrGroupe::IsCalculerOperation(const TzrChampReport& aIndicateur) const {
+  return NiveauReference(aIndicateur.DifferenceVariation) < FNiveau;
+}
+
+bool TzrGroupe::IsCumulApplique(const TOperationIndicateur& aOperation) const {
+  if (aOperation.Mode != aCumul) return false;
+  const bool ligne = FMoteur->Type() == mLigne;
+  const int n = FNiveau;
+  const int l = FMoteur->CountDimensionLigne;
+  const int c = FMoteur->CountDimensionColonne;
+  if (IsDernierNiveauAxe()) {
+    return ligne ? aOperation.IsReferenceColonne && aOperation.ReferenceColonne == nullptr
+                 : aOperation.IsReferenceLigne && aOperation.ReferenceLigne == nullptr;
+  }
+  if (IsNiveauAxe()) {
+    if (ligne) {
+      return aOperation.IsReferenceLigne &&
+             (aOperation.ReferenceLigne == nullptr || n >= IndexDimension(aOperation.ReferenceLigne));
+    }
+    return aOperation.IsReferenceColonne &&
+           (aOperation.ReferenceColonne == nullptr || n >= IndexDimension(aOperation.ReferenceColonne) - l);
+  }
+  if (ligne) {
+    return aOperation.IsReferenceColonne &&
+           (aOperation.ReferenceColonne == nullptr || n >= IndexDimension(aOperation.ReferenceColonne));
+  }
+  return aOperation.IsReferenceLigne &&
+         (aOperation.ReferenceLigne == nullptr || n - c >= IndexDimension(aOperation.ReferenceLigne));
+}
+
+bool TzrGroupe::IsFiltrerDupliqued(const TzrChampReport& aIndicateur) const {
+  if (!FzrReport->IsMultiReport()) return false;
+  const auto* source = dynamic_cast<const TzrChampReport*>(aIndicateur.zrChampSource());
+  if (source == nullptr || !source->HasDuplicata) return false;
+  if (FNiveau >= FMoteur->CountDimension() - 1) return false;
+  const TzrChampReportList* duplicantes = aIndicateur.zrDimensionDuplicanteList();
+  if (duplicantes == nullptr) return false;
+  const TzrChampReport* suivant = GetChampDimension(FNiveau + 1);
+  return suivant != nullptr && duplicantes->IndexOf(suivant) >= 0;
+}
+
+TzrGroupe* TzrGroupe::DonnerGroupePrecedent(int aNiveauReference, const TzrEnregistrement& aEnregistrement,
+                                            bool aIsTravers) {
+  if (FzrGroupeParent == nullptr || FNiveau == aNiveauReference) return nullptr;
+  if (aIsTravers && !IsNiveauAxe()) {
+    TzrGroupe* precedentParent = FzrGroupeParent->DonnerGroupePrecedent(aNiveauReference, aEnregistrement, aIsTravers);
+    if (precedentParent == nullptr) return nullptr;
+    const int position = PositionNiveau(FNiveau);
+    if (position < 0 || position >= aEnregistrement.Taille()) return nullptr;
+    return precedentParent->FzrGroupeList.GetByOccurence(aEnregistrement.GetValeur(position));
+  }
+  const TzrGroupeList& freres = FzrGroupeParent->FzrGroupeList;
+  for (int i = 0; i < freres.Count(); ++i) {
+    if (freres.GetItem(i) != this) continue;
+    if (i > 0) return freres.GetItem(i - 1);
+    TzrGroupe* precedentParent = FzrGroupeParent->DonnerGroupePrecedent(aNiveauReference, aEnregistrement, aIsTravers);
+    if (precedentParent == nullptr || precedentParent->FzrGroupeList.IsEmpty()) return nullptr;
+    return precedentParent->FzrGroupeList.Last();
+  }
+  return nullptr;
+}
+
+void TzrGroupe::RepartirSousTotaux(TAgregationType aAgregation, std::vector<TzrEnregistrement*>& aTraitList,
+                                   std::vector<TzrEnregistrement*>& aRefList) {
+  const int d = FMoteur->CountDimension();
+  for (int k = aSomme; k <= aDefaut; ++k) {
+    TzrEnregistrement* e = FzrSousTotalArray[static_cast<std::size_t>(k - 1)];
+    if (e == nullptr) continue;
+    if ((k == aAgregation || k == aDefaut) && e->IsConformeModele(*aRefList.front(), d)) {
+      aRefList.push_back(e);
+    } else {
+      aTraitList.push_back(e);
+    }
+  }
+  for (TzrGroupe* enfant : FzrGroupeList) enfant->RepartirSousTotaux(aAgregation, aTraitList, aRefList);
+}
+
+void TzrGroupe::OpererGroupe(TzrChampReport& aIndic, const TOperationIndicateur& aOperation, bool aIsLeLongDesLignes,
+                             TzrChampReport* aChampReference) {
+  const bool ici = aChampReference != nullptr ? ChampNiveau() == aChampReference : IsDernierNiveauAxe();
+  if (ici) {
+    std::vector<TzrEnregistrement*> enregistrements = FzrEnregistrementList;
+    std::stable_sort(enregistrements.begin(), enregistrements.end(),
+                     [&](const TzrEnregistrement* a, const TzrEnregistrement* b) {
+                       return aIsLeLongDesLignes ? ComparerPlaceLigne(*a, *b) < 0 : ComparerPlaceColonne(*a, *b) < 0;
+                     });
+    OpererEnregistrements(enregistrements, aIndic, aOperation);
+    return;
+  }
+  for (TzrGroupe* enfant : FzrGroupeList) enfant->OpererGroupe(aIndic, aOperation, aIsLeLongDesLignes, aChampReference);
+}
+
+}  // namespace vantelo

@@ -1,0 +1,572 @@
+// The dimension engine of one axis: building level 0, grand totals, cross subtotals, percentages
+// and running operations, in the run order the report drives.
+#include "report/engine/MoteurDimension.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "report/definition/NoeudFixer.h"
+#include "report/engine/TableauSimple.h"
+
+namespace vantelo {
+
+TzrMoteurDimension::TzrMoteurDimension(TzrReport* aReport, TMoteurType aType,
+                                       std::vector<TzrChampReport*> aChpSelectList)
+    : TzrGroupe(aReport, this, -1, std::string(), nullptr), FType(aType), FzrChampSelectList(std::move(aChpSelectList)) {}
+
+TzrMoteurDimension::~TzrMoteurDimension() = default;
+
+TzrMoteurDimension* TzrMoteurDimension::GetAutreMoteur() const {
+  return FType == mLigne ? FzrReport->zrMoteurColonne : FzrReport->zrMoteurLigne;
+}
+
+int TzrMoteurDimension::GetTailleEnregistrement() const {
+  return static_cast<int>(FzrChampDimensionList.size() + FzrChampIndicateurList.size() + FzrChampRuptureList.size());
+}
+
+void TzrMoteurDimension::SetzrEnregistrementList(TzrEnregistrementList* aListe) {
+  FzrResultat = aListe;
+  FzrEnregistrementList = aListe != nullptr ? aListe->Pointeurs() : std::vector<TzrEnregistrement*>();
+}
+
+bool TzrMoteurDimension::IsTotalAffiche(TAgregationType aAgregation) const {
+  const TzrMoteurDimension* autre = GetAutreMoteur();
+  const bool autreVide = autre == nullptr || autre->IsVide();
+  if (FType == mLigne) return FzrReport->GetTotalLigne(aAgregation) && !autreVide;
+  return FzrReport->GetTotalColonne(aAgregation) && !autreVide;
+}
+
+bool TzrMoteurDimension::IsTotalCroiseAffiche(TAgregationType aAgregation) const {
+  const TzrMoteurDimension* autre = GetAutreMoteur();
+  const bool autreVide = autre == nullptr || autre->IsVide();
+  const bool totalLigne = FzrReport->GetTotalLigne(aAgregation);
+  const bool totalColonne = FzrReport->GetTotalColonne(aAgregation);
+  if (FType == mLigne) {
+    if (IsVide() && autreVide) return false;
+    if (totalColonne && (totalLigne || autreVide)) return true;
+    return totalLigne && IsVide();
+  }
+  return totalLigne && (totalColonne || autreVide);
+}
+
+TzrEnregistrement* TzrMoteurDimension::CreerEnregistrementSousTotal() {
+  TzrEnregistrementList* sousTotaux = FzrReport->zrEnregistrementSousTotauxList;
+  if (sousTotaux == nullptr) throw InternalError("liste des sous-totaux du report absente");
+  TzrEnregistrement* e =
+      sousTotaux->Add(std::make_unique<TzrEnregistrement>(GetTailleEnregistrement(), sousTotaux, FzrReport, true));
+  for (std::size_t i = 0; i < FzrChampDimensionList.size(); ++i) e->AffecterValeur(static_cast<int>(i), std::string(kValueAll));
+  return e;
+}
+
+void TzrMoteurDimension::OublierTotaux() {
+  FzrTotalCroiseArray.fill(nullptr);
+  if (TzrMoteurDimension* autre = GetAutreMoteur()) autre->FzrTotalCroiseArray.fill(nullptr);
+}
+
+void TzrMoteurDimension::ViderGroupe() {
+  FzrGroupeList.Vider();
+  FzrSousTotalArray.fill(nullptr);
+  for (auto& liste : FzrSousTotalCroiseListArray) liste.clear();
+  OublierTotaux();
+}
+
+int TzrMoteurDimension::ComparerEnregistrementDimension(const TzrEnregistrement& a, const TzrEnregistrement& b) const {
+  const TzrMoteurDimension* courant = FzrReport->zrMoteurEC != nullptr ? FzrReport->zrMoteurEC : this;
+  const TzrMoteurDimension* second = FzrReport->zrSecondMoteur;
+  const int l = CountDimensionLigne;
+  const int c = CountDimensionColonne;
+  auto comparerAxe = [&](TMoteurType aType) {
+    const int debut = aType == mLigne ? 0 : l;
+    const int fin = aType == mLigne ? l : l + c;
+    for (int i = debut; i < fin; ++i) {
+      const int r = FzrChampDimensionList[static_cast<std::size_t>(i)]->CompareValeur(a.GetValeur(i), b.GetValeur(i));
+      if (r != 0) return r;
+    }
+    return 0;
+  };
+  const TMoteurType autreType = courant->Type() == mLigne ? mColonne : mLigne;
+  if (!courant->IsVide()) {
+    const int r = comparerAxe(courant->Type());
+    if (r != 0) return r;
+    if (second != nullptr && !second->IsVide()) return comparerAxe(autreType);
+    return 0;
+  }
+  return comparerAxe(autreType);
+}
+
+void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  if (aEnregistrements.empty()) return;
+  const std::unordered_set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
+  FzrEnregistrementList.erase(std::remove_if(FzrEnregistrementList.begin(), FzrEnregistrementList.end(),
+                                             [&](const TzrEnregistrement* e) { return retires.count(e) != 0; }),
+                              FzrEnregistrementList.end());
+  if (TzrMoteurDimension* autre = GetAutreMoteur()) {
+    if (autre->FzrResultat == FzrResultat) {
+      auto& liste = autre->FzrEnregistrementList;
+      liste.erase(std::remove_if(liste.begin(), liste.end(), [&](const TzrEnregistrement* e) { return retires.count(e) != 0; }),
+                  liste.end());
+    }
+  }
+  if (FzrResultat != nullptr) FzrResultat->Supprimer(aEnregistrements);
+}
+
+// The report's record order (ComparerEnregistrementDimension) computed once per value: each
+// dimension value is replaced by its rank among the field's distinct values, ranked with the
+// field's own comparison, and the records are ordered by their ranks with a stable counting sort,
+// field by field from the last. Records in the query's order are left as they are.
+void TzrMoteurDimension::TrierEnregistrementsDimension() {
+  const TzrMoteurDimension* courant = FzrReport->zrMoteurEC != nullptr ? FzrReport->zrMoteurEC : this;
+  const TzrMoteurDimension* second = FzrReport->zrSecondMoteur;
+  const int l = CountDimensionLigne;
+  const int c = CountDimensionColonne;
+  std::vector<int> positions;
+  auto ajouterAxe = [&](TMoteurType aType) {
+    for (int i = aType == mLigne ? 0 : l; i < (aType == mLigne ? l : l + c); ++i) positions.push_back(i);
+  };
+  const TMoteurType autreType = courant->Type() == mLigne ? mColonne : mLigne;
+  if (!courant->IsVide()) {
+    ajouterAxe(courant->Type());
+    if (second != nullptr && !second->IsVide()) ajouterAxe(autreType);
+  } else {
+    ajouterAxe(autreType);
+  }
+  const int n = FzrResultat->Count();
+  if (positions.empty() || n < 2) return;
+  const std::vector<TzrEnregistrement*> enregistrements = FzrResultat->Pointeurs();
+  std::vector<std::vector<int>> rangs(positions.size());
+  std::vector<int> nombreRangs(positions.size());
+  for (std::size_t f = 0; f < positions.size(); ++f) {
+    const int position = positions[f];
+    const TzrChampReport& champ = *FzrChampDimensionList[static_cast<std::size_t>(position)];
+    std::unordered_map<std::string_view, int> identifiants;
+    std::vector<std::string_view> distincts;
+    std::vector<int>& rang = rangs[f];
+    rang.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const std::string& valeur = enregistrements[static_cast<std::size_t>(i)]->GetValeur(position);
+      const auto [it, nouveau] = identifiants.emplace(valeur, static_cast<int>(distincts.size()));
+      if (nouveau) distincts.push_back(valeur);
+      rang[static_cast<std::size_t>(i)] = it->second;
+    }
+    std::vector<int> ordre(distincts.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(i);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+      return champ.CompareValeur(std::string(distincts[static_cast<std::size_t>(a)]),
+                                 std::string(distincts[static_cast<std::size_t>(b)])) < 0;
+    });
+    std::vector<int> rangDistinct(distincts.size());
+    int r = 0;
+    for (std::size_t t = 0; t < ordre.size(); ++t) {
+      if (t > 0 && champ.CompareValeur(std::string(distincts[static_cast<std::size_t>(ordre[t - 1])]),
+                                       std::string(distincts[static_cast<std::size_t>(ordre[t])])) != 0) {
+        ++r;
+      }
+      rangDistinct[static_cast<std::size_t>(ordre[t])] = r;
+    }
+    nombreRangs[f] = r + 1;
+    for (int& v : rang) v = rangDistinct[static_cast<std::size_t>(v)];
+  }
+  bool trie = true;
+  for (int i = 1; i < n && trie; ++i) {
+    for (std::size_t f = 0; f < rangs.size(); ++f) {
+      const int a = rangs[f][static_cast<std::size_t>(i - 1)];
+      const int b = rangs[f][static_cast<std::size_t>(i)];
+      if (a != b) {
+        trie = a < b;
+        break;
+      }
+    }
+  }
+  if (trie) return;
+  std::vector<int> ordre(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) ordre[static_cast<std::size_t>(i)] = i;
+  std::vector<int> suivant(static_cast<std::size_t>(n));
+  for (std::size_t f = rangs.size(); f-- > 0;) {
+    std::vector<int> debut(static_cast<std::size_t>(nombreRangs[f]) + 1, 0);
+    for (int i : ordre) ++debut[static_cast<std::size_t>(rangs[f][static_cast<std::size_t>(i)]) + 1];
+    for (std::size_t k = 1; k < debut.size(); ++k) debut[k] += debut[k - 1];
+    for (int i : ordre) suivant[static_cast<std::size_t>(debut[static_cast<std::size_t>(rangs[f][static_cast<std::size_t>(i)])]++)] = i;
+    ordre.swap(suivant);
+  }
+  FzrResultat->Permuter(ordre);
+}
+
+void TzrMoteurDimension::CreerGroupes() {
+  const int position = FType == mLigne ? 0 : CountDimensionLigne;
+  TzrChampReport* champ = FzrChampDimensionList[static_cast<std::size_t>(position)];
+  const TzrNoeudFixerV4* fixe = nullptr;
+  if (FzrReport->IsFixer(FType)) fixe = FType == mLigne ? FzrReport->zrFixerLigne : FzrReport->zrFixerColonne;
+  if (fixe != nullptr) {
+    if (FzrResultat != nullptr) FzrEnregistrementList = FzrResultat->Pointeurs();
+    for (const auto& noeud : fixe->zrNoeudFixerV4List()) {
+      FzrGroupeList.Add(new TzrGroupe(FzrReport, this, 0, noeud->Texte, this));
+    }
+    for (TzrEnregistrement* e : FzrEnregistrementList) {
+      const int index = fixe->IndexOf(e->GetValeur(position));
+      if (index >= 0) FzrGroupeList.GetItem(index)->AjouterEnregistrementLocal(e);
+    }
+  } else {
+    if (FzrResultat != nullptr) {
+      TrierEnregistrementsDimension();
+      FzrEnregistrementList = FzrResultat->Pointeurs();
+    }
+    TzrGroupe* courant = nullptr;
+    const std::string* valeurCourante = nullptr;
+    for (TzrEnregistrement* e : FzrEnregistrementList) {
+      const std::string& valeur = e->GetValeur(position);
+      if (courant == nullptr || valeur != *valeurCourante) {
+        courant = new TzrGroupe(FzrReport, this, 0, valeur, this);
+        FzrGroupeList.Add(courant);
+        valeurCourante = &valeur;
+      }
+      courant->AjouterEnregistrementLocal(e);
+    }
+    CompleterOrdreFixe(champ);
+    if (FzrGroupeList.IsEmpty()) FzrGroupeList.Add(new TzrGroupe(FzrReport, this, 0, std::string(), this));
+  }
+  if (FzrChampDimensionList.size() > 1) {
+    for (int i = 0; i < FzrGroupeList.Count(); ++i) {
+      const TzrNoeudFixerV4* noeud = nullptr;
+      if (fixe != nullptr && i < static_cast<int>(fixe->zrNoeudFixerV4List().size())) {
+        noeud = fixe->zrNoeudFixerV4List()[static_cast<std::size_t>(i)].get();
+      }
+      FzrGroupeList.GetItem(i)->CreerSousGroupes(noeud);
+    }
+  }
+}
+
+void TzrMoteurDimension::Demarrer(bool aIsAvecPodium, TzrIndexList* aIndexCacherSousTotalLigneList,
+                                  TzrIndexList* aIndexCacherSousTotalColonneList) {
+  if (IsVide()) return;
+  FzrReport->zrMoteurEC = this;
+  FzrReport->zrSecondMoteur = GetAutreMoteur();
+  CreerGroupes();
+  AlimenterSousTotalArray(nullptr, false, aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
+  if (aIsAvecPodium && AppliquerPodium()) {
+    ViderGroupe();
+    if (FzrReport->zrEnregistrementSousTotauxList != nullptr) FzrReport->zrEnregistrementSousTotauxList->Vider();
+    TzrMoteurDimension* ligne = FzrReport->zrMoteurLigne;
+    if (FType == mColonne && ligne != nullptr) {
+      ligne->ViderGroupe();
+      ligne->Demarrer(false, aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
+      FzrReport->zrMoteurEC = this;
+      FzrReport->zrSecondMoteur = GetAutreMoteur();
+    }
+    Demarrer(false, aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
+  } else {
+    TrierSuivantIndicateur();
+  }
+}
+
+void TzrMoteurDimension::AlimenterSousTotalArray(TzrChampReport* aChpIndic, bool aIsForcerCalcul,
+                                                 TzrIndexList* aIndexCacherSousTotalLigneList,
+                                                 TzrIndexList* aIndexCacherSousTotalColonneList) {
+  const TzrMoteurDimension* ligne = FzrReport->zrMoteurLigne;
+  if (!IsVide() && (!aIsForcerCalcul || FType == mLigne || ligne == nullptr || ligne->IsVide())) {
+    for (int k = aSomme; k <= aDefaut; ++k) {
+      const auto agregation = static_cast<TAgregationType>(k);
+      if (IsTotalCroiseAffiche(agregation)) {
+        CalculerTotalCroise(agregation, aChpIndic, aIsForcerCalcul, aIndexCacherSousTotalLigneList,
+                            aIndexCacherSousTotalColonneList);
+      }
+    }
+  }
+  if (!IsVide()) {
+    TzrChampReport* champ = GetChampDimension(0);
+    if (champ != nullptr && champ->IsPodium && champ->Podium.PodiumType == sPourcentage &&
+        champ->Podium.Indicateur != nullptr) {
+      CalculerTotalCroise(aDefaut, champ->Podium.Indicateur, aIsForcerCalcul, aIndexCacherSousTotalLigneList,
+                          aIndexCacherSousTotalColonneList);
+    }
+  }
+  for (TzrGroupe* groupe : FzrGroupeList) {
+    groupe->AlimenterSousTotalArray(aChpIndic, aIsForcerCalcul, aIndexCacherSousTotalLigneList,
+                                    aIndexCacherSousTotalColonneList);
+  }
+}
+
+void TzrMoteurDimension::CalculerTotalCroise(TAgregationType aAgreg, TzrChampReport* aChpIndic, bool aIsForcerCalcul,
+                                             TzrIndexList* aIndexCacherSousTotalLigneList,
+                                             TzrIndexList* aIndexCacherSousTotalColonneList) {
+  TzrEnregistrement*& slot = FzrTotalCroiseArray[IndexAgregation(aAgreg)];
+  if (slot != nullptr && !aIsForcerCalcul) return;
+  if (slot == nullptr) {
+    slot = CreerEnregistrementSousTotal();
+    if (TzrMoteurDimension* autre = GetAutreMoteur()) autre->FzrTotalCroiseArray[IndexAgregation(aAgreg)] = slot;
+    for (TzrChampReport* rupture : FzrChampRuptureList) {
+      if (rupture->PlaceDansRequete >= 0 && rupture->PlaceDansRequete < slot->Taille()) {
+        slot->AffecterValeur(rupture->PlaceDansRequete, rupture->GetValeurTexte(nullptr));
+      }
+    }
+  }
+  Calculer(*slot, FzrChampIndicateurList, FzrGroupeList, FzrEnregistrementList, false, aChpIndic, aAgreg,
+           IsTotalCroiseAffiche(aAgreg), true, aIsForcerCalcul, aIsForcerCalcul, aIsForcerCalcul, false,
+           aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
+}
+
+void TzrMoteurDimension::TrierSuivantIndicateur() {
+  if (IsVide()) return;
+  if (TzrChampReport* champ = GetChampDimension(0)) TrierGroupesSuivantIndicateur(FzrGroupeList, *champ);
+  if (CountAxe() > 1) {
+    for (TzrGroupe* groupe : FzrGroupeList) groupe->TrierSuivantIndicateur();
+  }
+}
+
+// ---- Cross subtotals ----
+
+void TzrMoteurDimension::CalculerSousTotauxCroises(bool aIsJusteDefaut, TzrChampReport* aForcerLigne,
+                                                   TzrChampReport* aForcerColonne) {
+  const int l = CountDimensionLigne;
+  const int c = CountDimensionColonne;
+  if (l < 2 || c < 2) return;
+  for (int r = 0; r <= l - 2; ++r) {
+    TzrChampReport* champLigne = FzrChampDimensionList[static_cast<std::size_t>(r)];
+    for (int cc = 0; cc <= c - 2; ++cc) {
+      TzrChampReport* champColonne = FzrChampDimensionList[static_cast<std::size_t>(l + cc)];
+      for (int k = aIsJusteDefaut ? aDefaut : aSomme; k <= aDefaut; ++k) {
+        const auto agregation = static_cast<TAgregationType>(k);
+        const bool ligneOk = champLigne->GetSousTotal(agregation) || champLigne == aForcerLigne;
+        const bool colonneOk = champColonne->GetSousTotal(agregation) || champColonne == aForcerColonne;
+        if (!ligneOk || !colonneOk) continue;
+        TzrGroupeList travail(false);
+        for (TzrGroupe* groupe : FzrGroupeList) groupe->CalculerSousTotalCroise(champLigne, champColonne, agregation, travail);
+      }
+    }
+  }
+}
+
+namespace {
+
+int ComparerCheminTexte(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto ca = static_cast<unsigned char>(a[i]);
+    auto cb = static_cast<unsigned char>(b[i]);
+    if (ca >= 'a' && ca <= 'z') ca = static_cast<unsigned char>(ca - 32);
+    if (cb >= 'a' && cb <= 'z') cb = static_cast<unsigned char>(cb - 32);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+}  // namespace
+
+void TzrGroupe::CalculerSousTotalCroise(TzrChampReport* aChpLigne, TzrChampReport* aChpColonne,
+                                        TAgregationType aAgregation, TzrGroupeList& aGroupeList) {
+  TzrChampReport* champ = ChampNiveau();
+  if (champ == nullptr) return;
+  champ->SetValeurTexte(FOccurence);
+  if (champ == aChpColonne) {
+    aGroupeList.Add(this);
+  } else {
+    for (TzrGroupe* enfant : FzrGroupeList) enfant->CalculerSousTotalCroise(aChpLigne, aChpColonne, aAgregation, aGroupeList);
+  }
+  if (champ != aChpLigne) return;
+  const int l = FMoteur->CountDimensionLigne;
+  const int c = FMoteur->CountDimensionColonne;
+  // The column path of a collected group, from the first column level down.
+  auto chemin = [l](const TzrGroupe* g) {
+    std::vector<const std::string*> parties;
+    for (; g != nullptr && g->FNiveau >= l; g = g->FzrGroupeParent) parties.push_back(&g->FOccurence);
+    std::reverse(parties.begin(), parties.end());
+    return parties;
+  };
+  std::vector<TzrGroupe*> collectes(aGroupeList.begin(), aGroupeList.end());
+  for (std::size_t i = 0; i < collectes.size(); ++i) collectes[i]->Tag = static_cast<int>(i);
+  std::vector<std::vector<const std::string*>> chemins;
+  auto comparerChemin = [&](const TzrGroupe* a, const TzrGroupe* b) {
+    const auto ca = chemin(a);
+    const auto cb = chemin(b);
+    for (std::size_t i = 0; i < std::min(ca.size(), cb.size()); ++i) {
+      const int r = ComparerCheminTexte(*ca[i], *cb[i]);
+      if (r != 0) return r;
+    }
+    return ca.size() < cb.size() ? -1 : ca.size() > cb.size() ? 1 : 0;
+  };
+  std::stable_sort(collectes.begin(), collectes.end(),
+                   [&](const TzrGroupe* a, const TzrGroupe* b) { return comparerChemin(a, b) < 0; });
+  TzrMoteurDimension* colonne = FzrReport->zrMoteurColonne;
+  const bool affiche = aChpLigne->GetSousTotal(aAgregation) && aChpColonne->GetSousTotal(aAgregation);
+  std::size_t debut = 0;
+  while (debut < collectes.size()) {
+    std::size_t fin = debut + 1;
+    while (fin < collectes.size() && comparerChemin(collectes[debut], collectes[fin]) == 0) ++fin;
+    std::vector<TzrGroupe*> partition(collectes.begin() + static_cast<std::ptrdiff_t>(debut),
+                                      collectes.begin() + static_cast<std::ptrdiff_t>(fin));
+    std::sort(partition.begin(), partition.end(), [](const TzrGroupe* a, const TzrGroupe* b) { return a->Tag < b->Tag; });
+    debut = fin;
+    const TzrEnregistrement* modele = partition.front()->SousTotal(aAgregation);
+    if (modele == nullptr) continue;
+    TzrGroupeList groupes(false);
+    for (TzrGroupe* g : partition) groupes.Add(g);
+    TzrEnregistrement* r = FMoteur->CreerEnregistrementSousTotal();
+    r->PlaceColonne = modele->PlaceColonne;
+    r->PlaceLigne = colonne != nullptr ? colonne->DonnerPlaceSousTotal(champ, aAgregation) : -1;
+    r->IsSousTotalCroiseAfficher = affiche;
+    FMoteur->FzrSousTotalCroiseListArray[IndexAgregation(aAgregation)].push_back(r);
+    for (const TzrGroupe* g = this; g != nullptr && g->FNiveau >= 0; g = g->FzrGroupeParent) {
+      r->AffecterValeur(g->FNiveau, g->FOccurence);
+    }
+    for (int p = l; p < l + c; ++p) {
+      if (modele->HasItem(p)) r->AffecterValeur(p, *modele, p);
+    }
+    for (TzrChampReport* rupture : FMoteur->zrChampRuptureList()) {
+      if (rupture->PlaceDansRequete >= 0 && rupture->PlaceDansRequete < r->Taille()) {
+        r->AffecterValeur(rupture->PlaceDansRequete, rupture->GetValeurTexte(nullptr));
+      }
+    }
+    if (FzrReport->IsMultiReport()) {
+      std::vector<TzrEnregistrement*> detail;
+      for (const TzrGroupe* g : partition) detail.insert(detail.end(), g->FzrEnregistrementList.begin(), g->FzrEnregistrementList.end());
+      Calculer(*r, FMoteur->zrChampIndicateurList(), groupes, detail, true, nullptr, aAgregation, affiche, false, false,
+               true, true, true, nullptr, nullptr);
+    } else {
+      Calculer(*r, FMoteur->zrChampIndicateurList(), groupes, FzrEnregistrementList, true, nullptr, aAgregation,
+               affiche, false, false, true, true, true, nullptr, nullptr);
+    }
+  }
+  aGroupeList.Vider();
+}
+
+// ---- Percentages ----
+
+namespace {
+
+TzrEnregistrement* ChercherReference(const std::vector<TzrEnregistrement*>& aRefList, const TzrEnregistrement& aEnregistrement,
+                                     int aNombreDimension) {
+  if (aRefList.empty()) return nullptr;
+  const TzrEnregistrement& modele = *aRefList.front();
+  for (std::size_t k = 1; k < aRefList.size(); ++k) {
+    const TzrEnregistrement& candidat = *aRefList[k];
+    bool trouve = true;
+    for (int p = 0; p < aNombreDimension && trouve; ++p) {
+      trouve = modele.GetValeur(p) == kValueAll ? candidat.GetValeur(p) == kValueAll
+                                                : candidat.GetValeur(p) == aEnregistrement.GetValeur(p);
+    }
+    if (trouve) return aRefList[k];
+  }
+  return nullptr;
+}
+
+std::string Ratio(const std::string& aValeur, const TzrEnregistrement* aReference, int aPositionReference) {
+  if (aReference == nullptr || !aReference->HasItem(aPositionReference)) return {};
+  const FormatSettings& regional = *FormatMachine();
+  const std::optional<double> valeur = TryStrToFloat(aValeur, regional);
+  const std::optional<double> base = TryStrToFloat(aReference->GetValeur(aPositionReference), regional);
+  if (!valeur || !base || *base == 0) return {};
+  return FloatToStr(*valeur / *base, regional);
+}
+
+}  // namespace
+
+void TzrMoteurDimension::ConvertirPourcent(TzrIndexList* aIndexCacherSousTotalLigneList,
+                                           TzrIndexList* aIndexCacherSousTotalColonneList) {
+  const int l = CountDimensionLigne;
+  const int c = CountDimensionColonne;
+  const int d = l + c;
+  TzrMoteurDimension* autre = GetAutreMoteur();
+  for (std::size_t indice = 0; indice < FzrChampIndicateurList.size(); ++indice) {
+    TzrChampReport* p = FzrChampIndicateurList[indice];
+    const TOperationIndicateur& pourcentage = p->Pourcentage;
+    if (pourcentage.Mode != aPourcentage) continue;
+    const int q = d + static_cast<int>(indice);
+    int v = q;
+    if (pourcentage.IsReferenceIndicateur && pourcentage.ReferenceIndicateur != nullptr) {
+      const auto it = std::find(FzrChampIndicateurList.begin(), FzrChampIndicateurList.end(), pourcentage.ReferenceIndicateur);
+      if (it != FzrChampIndicateurList.end()) v = d + static_cast<int>(it - FzrChampIndicateurList.begin());
+    }
+    auto modele = std::make_unique<TzrEnregistrement>(GetTailleEnregistrement(), nullptr, FzrReport, true);
+    if (pourcentage.IsReferenceLigne) {
+      const int b = pourcentage.ReferenceLigne != nullptr ? IndexDimension(pourcentage.ReferenceLigne) : -1;
+      for (int i = b + 1; i <= l - 1; ++i) modele->AffecterValeur(i, std::string(kValueAll));
+    }
+    if (pourcentage.IsReferenceColonne) {
+      if (pourcentage.ReferenceColonne != nullptr) {
+        const int b = IndexDimension(pourcentage.ReferenceColonne);
+        for (int i = b + 1; i <= l + CountDimensionColonneVisible - 1 && i < d; ++i) modele->AffecterValeur(i, std::string(kValueAll));
+      } else {
+        for (int i = l; i < d; ++i) modele->AffecterValeur(i, std::string(kValueAll));
+      }
+    }
+    TzrChampReport* r = pourcentage.IsReferenceIndicateur && pourcentage.ReferenceIndicateur != nullptr
+                            ? pourcentage.ReferenceIndicateur
+                            : p;
+    for (TzrMoteurDimension* moteur : {this, autre}) {
+      if (moteur == nullptr) continue;
+      for (TzrGroupe* groupe : moteur->FzrGroupeList) {
+        groupe->CalculerSousTotal(aDefaut, r, true, true, aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
+      }
+    }
+    CalculerTotalCroise(aDefaut, r, true, aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
+    CalculerSousTotauxCroises(true, pourcentage.IsReferenceLigne ? pourcentage.ReferenceLigne : nullptr,
+                              pourcentage.IsReferenceColonne ? pourcentage.ReferenceColonne : nullptr);
+    std::vector<TzrEnregistrement*> references{modele.get()};
+    std::vector<TzrEnregistrement*> aTraiter;
+    for (int k = aSomme; k <= aDefaut; ++k) {
+      TzrEnregistrement* total = FzrTotalCroiseArray[static_cast<std::size_t>(k - 1)];
+      if (total == nullptr) continue;
+      if ((k == p->Agregation() || k == aDefaut) && total->IsConformeModele(*modele, d)) {
+        references.push_back(total);
+      } else {
+        aTraiter.push_back(total);
+      }
+    }
+    RecupererEnregistrementRefList(p->Agregation(), aTraiter, references);
+    if (autre != nullptr) autre->RecupererEnregistrementRefList(p->Agregation(), aTraiter, references);
+    for (TzrEnregistrement* e : FzrEnregistrementList) {
+      if (!e->HasItem(q) || e->GetValeur(q).empty()) continue;
+      e->SetValeur(q, Ratio(e->GetValeur(q), ChercherReference(references, *e, d), v));
+    }
+    for (TzrEnregistrement* e : aTraiter) {
+      if (!e->HasItem(q) || e->GetValeur(q).empty()) continue;
+      e->SetValeur(q, Ratio(e->GetValeur(q), ChercherReference(references, *e, d), v));
+    }
+    for (TzrEnregistrement* e : references) {
+      if (!e->HasItem(q) || e->GetValeur(q).empty()) continue;
+      e->SetValeur(q, Ratio(e->GetValeur(q), e, v));
+    }
+  }
+}
+
+void TzrMoteurDimension::RecupererEnregistrementRefList(TAgregationType aIndicAgregation,
+                                                        std::vector<TzrEnregistrement*>& aTraitList,
+                                                        std::vector<TzrEnregistrement*>& aRefList) {
+  for (TzrGroupe* groupe : FzrGroupeList) groupe->RepartirSousTotaux(aIndicAgregation, aTraitList, aRefList);
+  const int d = CountDimension();
+  for (int k = aSomme; k <= aDefaut; ++k) {
+    for (TzrEnregistrement* e : FzrSousTotalCroiseListArray[static_cast<std::size_t>(k - 1)]) {
+      if ((k == aIndicAgregation || k == aDefaut) && e->IsConformeModele(*aRefList.front(), d)) {
+        aRefList.push_back(e);
+      } else {
+        aTraitList.push_back(e);
+      }
+    }
+  }
+}
+
+// ---- Running operations ----
+
+void TzrMoteurDimension::Operer(TzrChampReport& aIndic, const TOperationIndicateur& aOperation) {
+  const TOperationIndicateur operation = aOperation;
+  const TzrMoteurDimension* autre = GetAutreMoteur();
+  const bool autreVide = autre == nullptr || autre->IsVide();
+  const bool leLongDesLignes = FType == mLigne ? autreVide : !autreVide;
+  TzrChampReport* reference = leLongDesLignes ? operation.ReferenceLigne : operation.ReferenceColonne;
+  if (autreVide && reference == nullptr) {
+    std::vector<TzrEnregistrement*> enregistrements = FzrEnregistrementList;
+    std::stable_sort(enregistrements.begin(), enregistrements.end(),
+                     [&](const TzrEnregistrement* a, const TzrEnregistrement* b) {
+                       return leLongDesLignes ? ComparerPlaceLigne(*a, *b) < 0 : ComparerPlaceColonne(*a, *b) < 0;
+                     });
+    OpererEnregistrements(enregistrements, aIndic, operation);
+    return;
+  }
+  for (TzrGroupe* groupe : FzrGroupeList) groupe->OpererGroupe(aIndic, operation, leLongDesLignes, reference);
+}
+
+}  // namespace vantelo

@@ -1,0 +1,292 @@
+#pragma once
+// The cross-tab engine: one dimension engine per axis (rows, columns), each the root of its axis'
+// group tree. A group is one member of one dimension field with the records carrying it, its
+// members of the next field and one subtotal record per aggregation kind. The engines build the
+// trees from the report's sorted records (or from fixed member trees), compute subtotals, cross
+// subtotals and grand totals, apply podiums, sorts by indicator, percentages and running
+// operations, number the places of their axis and write labels and aggregated values into the
+// result grid.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/Constants.h"
+#include "report/definition/ChampReport.h"
+#include "report/definition/Enregistrement.h"
+#include "report/definition/Report.h"
+
+namespace vantelo {
+
+class TzrGroupe;
+class TzrIndexList;
+class TzrMoteurDimension;
+class TzrNoeudFixerV4;
+class TzrTableauSimple;
+
+// Groups in order; owning (a group's children) or only referring (work lists).
+class TzrGroupeList {
+ public:
+  explicit TzrGroupeList(bool aIsProprietaire) : FIsProprietaire(aIsProprietaire) {}
+  TzrGroupeList(const TzrGroupeList&) = delete;
+  TzrGroupeList& operator=(const TzrGroupeList&) = delete;
+  ~TzrGroupeList() { Vider(); }
+
+  int Count() const { return static_cast<int>(FItems.size()); }
+  TzrGroupe* GetItem(int aIndex) const { return FItems[static_cast<std::size_t>(aIndex)]; }
+  TzrGroupe* Last() const { return FItems.back(); }
+  bool IsEmpty() const { return FItems.empty(); }
+  void Add(TzrGroupe* aGroupe) { FItems.push_back(aGroupe); }
+  void Insert(int aIndex, TzrGroupe* aGroupe) { FItems.insert(FItems.begin() + aIndex, aGroupe); }
+  // Removes (and frees, when owning) the group at that index.
+  void Supprimer(int aIndex);
+  // Frees the groups when owning; empties the list.
+  void Vider();
+  // The first group with that occurrence (exact comparison), nullptr when none.
+  TzrGroupe* GetByOccurence(const std::string& aOccurence) const;
+  // A stable sort by a three-way comparison.
+  void Trier(const std::function<int(const TzrGroupe&, const TzrGroupe&)>& aComparer);
+  std::vector<TzrGroupe*>::const_iterator begin() const { return FItems.begin(); }
+  std::vector<TzrGroupe*>::const_iterator end() const { return FItems.end(); }
+
+ private:
+  bool FIsProprietaire;
+  std::vector<TzrGroupe*> FItems;
+};
+
+// Computes an indicator's value in the database for a subtotal record's dimension values.
+using TCalculerValeurIndicateurBDD =
+    std::function<std::string(TzrReport& aReport, const TzrEnregistrement& aEnregistrement, TzrChampReport& aIndicateur)>;
+// Installs the database computation used for distinct counts and values computed after aggregation.
+void SetCalculerValeurIndicateurBDD(TCalculerValeurIndicateurBDD aCalcul);
+
+// The slot of a subtotal kind (aSomme .. aDefaut) in the per-kind arrays.
+inline std::size_t IndexAgregation(TAgregationType aAgregation) { return static_cast<std::size_t>(aAgregation) - 1; }
+
+// Sorts groups by the value of their sort field's indicator in their default subtotal record.
+void TrierGroupesSuivantIndicateur(TzrGroupeList& aListe, const TzrChampReport& aChamp);
+
+class TzrGroupe {
+ public:
+  TzrGroupe(TzrReport* aReport, TzrMoteurDimension* aMoteur, int aNiveau, std::string aOccurence,
+            TzrGroupe* aGroupeParent);
+  virtual ~TzrGroupe();
+  TzrGroupe(const TzrGroupe&) = delete;
+  TzrGroupe& operator=(const TzrGroupe&) = delete;
+
+  const std::string& Occurence() const { return FOccurence; }
+  int Niveau() const { return FNiveau; }
+  TzrMoteurDimension* Moteur() const { return FMoteur; }
+  TzrGroupe* GroupeParent() const { return FzrGroupeParent; }
+  TzrReport* zrReport() const { return FzrReport; }
+  // The records of the group's whole subtree (not owned).
+  const std::vector<TzrEnregistrement*>& zrEnregistrementList() const { return FzrEnregistrementList; }
+  const TzrGroupeList& zrGroupeList() const { return FzrGroupeList; }
+  TzrEnregistrement* SousTotal(TAgregationType aAgregation) const { return FzrSousTotalArray[IndexAgregation(aAgregation)]; }
+  int PlaceLigneMin = 0;
+  int PlaceLigneMax = 0;
+  int PlaceColonneMin = 0;
+  int PlaceColonneMax = 0;
+  int Tag = 0;
+
+  // ---- Levels ----
+  // The field of a level (row fields then column fields along each engine's path).
+  TzrChampReport* GetChampDimension(int aNiveau) const;
+  TzrChampReport* ChampNiveau() const { return GetChampDimension(FNiveau); }
+  // The value position of a level's field in the records.
+  int PositionNiveau(int aNiveau) const;
+  bool IsNiveauAxe() const;
+  bool IsDernierNiveauAxe() const;
+  bool IsAuDelaAxe() const { return !IsNiveauAxe(); }
+
+  // ---- Tree ----
+  void CreerSousGroupes(const TzrNoeudFixerV4* aNoeud);
+  void AjouterEnregistrement(TzrEnregistrement* aEnregistrement);
+  // Appends a record to this group's own list only (building a level).
+  void AjouterEnregistrementLocal(TzrEnregistrement* aEnregistrement);
+  std::string DonnerOccurence(int aNiveau, const TzrEnregistrement& aEnregistrement) const;
+  void TrierListeGroupe();
+  virtual void TrierSuivantIndicateur();
+  // The path of occurrences from the root, each preceded by " . ".
+  std::string Debug() const;
+
+  // ---- Subtotals ----
+  virtual void AlimenterSousTotalArray(TzrChampReport* aChpIndic, bool aIsForcerCalcul,
+                                       TzrIndexList* aIndexCacherSousTotalLigneList,
+                                       TzrIndexList* aIndexCacherSousTotalColonneList);
+  void CalculerSousTotal(TAgregationType aAgregation, TzrChampReport* aChpIndic, bool aIsForcerCalcul,
+                         bool aIsRecursif, TzrIndexList* aIndexCacherSousTotalLigneList,
+                         TzrIndexList* aIndexCacherSousTotalColonneList);
+  bool IsSousTotalAffiche(TAgregationType aAgregation) const;
+  void CalculerSousTotalCroise(TzrChampReport* aChpLigne, TzrChampReport* aChpColonne, TAgregationType aAgregation,
+                               TzrGroupeList& aGroupeList);
+
+  // ---- Podium ----
+  bool AppliquerPodium();
+
+  // ---- Operations ----
+  TzrGroupe* DonnerGroupePrecedent(int aNiveauReference, const TzrEnregistrement& aEnregistrement, bool aIsTravers);
+  bool IsCumulApplique(const TOperationIndicateur& aOperation) const;
+  bool IsCalculerOperation(const TzrChampReport& aIndicateur) const;
+  bool IsFiltrerDupliqued(const TzrChampReport& aIndicateur) const;
+  void RepartirSousTotaux(TAgregationType aAgregation, std::vector<TzrEnregistrement*>& aTraitList,
+                          std::vector<TzrEnregistrement*>& aRefList);
+  void OpererGroupe(TzrChampReport& aIndic, const TOperationIndicateur& aOperation, bool aIsLeLongDesLignes,
+                    TzrChampReport* aChampReference);
+
+  // ---- Aggregation ----
+  void Calculer(TzrEnregistrement& aEnregistrement, const std::vector<TzrChampReport*>& aChampIndicateurList,
+                const TzrGroupeList& aGroupeList, const std::vector<TzrEnregistrement*>& aDetailEnregistrementList,
+                bool aIsMoyenneUtiliseGroupe, TzrChampReport* aChpIndic, TAgregationType aAgreg, bool aIsAAfficher,
+                bool aIsVerifierSousTotalFait, bool aIsForcerCalcul, bool aIsGererCumul,
+                bool aIsGererVariationDifference, bool aIsCalculSousTotalCroise,
+                TzrIndexList* aIndexCacherSousTotalLigneList, TzrIndexList* aIndexCacherSousTotalColonneList);
+
+  // ---- Layout ----
+  int CountValeur(int aCountIndic) const;
+  int DonnerPlace(int aPlace, TzrIndexList* aIndexTotalLigneList, TzrIndexList* aIndexTotalColonneList);
+  void AffecterPlaceTotal(int aPlace, TAgregationType aAgregation);
+  void AffecterPlaceSousTotal(int aPlace, TAgregationType aAgregation, const TzrChampReport* aChamp);
+  int DonnerPlaceSousTotal(const TzrChampReport* aChamp, TAgregationType aAgregation) const;
+  int PlacerValeur(TzrTableauSimple& aTableau, int aNbreIndicateur, int aPlaceCurseur, int aDecalageLibelleColonne,
+                   int aDecalageIndicateurAmont);
+  virtual void PlacerValeurSousTotaux(TzrTableauSimple& aTableau, TzrChampReport* aIndicateur, int aIndexIndicateur,
+                                      int aDecalageHauteur, int aDecalageLargeur);
+  virtual void AddPremierEnregistrementList(TzrIndexList& aIndexList, const TzrChampReport* aChpDimension,
+                                            int aCountIndicateur, int aIndexIndic, int aDecalage);
+
+ protected:
+  friend class TzrMoteurDimension;
+  friend class TzrGroupeList;
+
+  struct TCalculContexte;
+  void CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& aIndicateur, int aPosition);
+  std::string DonnerValeurBDD(TCalculContexte& aContexte, TzrChampReport& aIndicateur);
+  void CalculerFormuleIndicateur(TzrEnregistrement& aEnregistrement, const std::vector<TzrChampReport*>& aChampIndicateurList,
+                                 TzrChampReport& aIndicateur, int aPosition);
+  void VerifierEnfants(TCalculContexte& aContexte);
+  void CalculerCumulSousTotal(TCalculContexte& aContexte, int aPosition);
+  void CalculerDifferenceSousTotal(TCalculContexte& aContexte, TzrChampReport& aIndicateur, int aPosition);
+  void AppliquerRegleCacher(TCalculContexte& aContexte, TzrChampReport& aIndicateur);
+  // Inserts the members of a fixed order that have no data, when the field shows them.
+  void CompleterOrdreFixe(TzrChampReport* aChamp);
+  // The ancestors' occurrences and the break values of a subtotal record.
+  void RemplirValeursSousTotal(TzrEnregistrement& aEnregistrement) const;
+  // Forgets removed records in this group and its ancestors.
+  void RetirerDesListes(const std::unordered_set<const TzrEnregistrement*>& aRetires);
+  void FusionnerEnregistrements(std::unordered_set<const TzrEnregistrement*>& aLiberes,
+                                std::vector<TzrEnregistrement*>& aLiberer);
+  int IndexDimension(const TzrChampReport* aChamp) const;
+  int NiveauReference(const TOperationIndicateur& aOperation) const;
+  void PlacerLibelleSousTotaux(TzrTableauSimple& aTableau, int aNbreIndicateur, int& aCurseur,
+                               int aDecalageLibelleColonne, int aDecalageIndicateurAmont, TPositionTotalType aPosition);
+  void EcrireSousTotaux(TzrTableauSimple& aTableau, TzrEnregistrement& aEnregistrement, TDispositionCelluleType aNature,
+                        TzrChampReport* aIndicateur, int aIndexIndicateur, int aDecalageHauteur, int aDecalageLargeur);
+
+  std::string FOccurence;
+  int FNiveau;
+  TzrMoteurDimension* FMoteur;
+  std::vector<TzrEnregistrement*> FzrEnregistrementList;
+  TzrGroupeList FzrGroupeList{true};
+  std::array<TzrEnregistrement*, kNombreSousTotal> FzrSousTotalArray{};
+  TzrGroupe* FzrGroupeParent;
+  TzrReport* FzrReport;
+  bool FIsVider;
+};
+
+class TzrMoteurDimension : public TzrGroupe {
+ public:
+  TzrMoteurDimension(TzrReport* aReport, TMoteurType aType, std::vector<TzrChampReport*> aChpSelectList);
+  ~TzrMoteurDimension() override;
+
+  TMoteurType Type() const { return FType; }
+  int CountDimensionLigne = 0;
+  int CountDimensionColonne = 0;
+  int CountDimensionLigneVisible = 0;
+  int CountDimensionColonneVisible = 0;
+  // Fields in order (not owned): the row fields then the column fields; the indicators; the breaks.
+  std::vector<TzrChampReport*>& zrChampDimensionList() { return FzrChampDimensionList; }
+  const std::vector<TzrChampReport*>& zrChampDimensionList() const { return FzrChampDimensionList; }
+  std::vector<TzrChampReport*>& zrChampIndicateurList() { return FzrChampIndicateurList; }
+  const std::vector<TzrChampReport*>& zrChampIndicateurList() const { return FzrChampIndicateurList; }
+  std::vector<TzrChampReport*>& zrChampRuptureList() { return FzrChampRuptureList; }
+  const std::vector<TzrChampReport*>& zrChampRuptureList() const { return FzrChampRuptureList; }
+  const std::vector<TzrChampReport*>& zrChampSelectList() const { return FzrChampSelectList; }
+  TzrEnregistrement* TotalCroise(TAgregationType aAgregation) const {
+    return FzrTotalCroiseArray[IndexAgregation(aAgregation)];
+  }
+  const std::vector<TzrEnregistrement*>& SousTotalCroiseList(TAgregationType aAgregation) const {
+    return FzrSousTotalCroiseListArray[IndexAgregation(aAgregation)];
+  }
+
+  // The report's result record list, shared by both engines (not owned).
+  TzrEnregistrementList* zrEnregistrementListe() const { return FzrResultat; }
+  void SetzrEnregistrementList(TzrEnregistrementList* aListe);
+  bool IsVide() const { return FType == mLigne ? CountDimensionLigne == 0 : CountDimensionColonne == 0; }
+  int CountAxe() const { return FType == mLigne ? CountDimensionLigne : CountDimensionColonne; }
+  int CountDimension() const { return CountDimensionLigne + CountDimensionColonne; }
+  TzrMoteurDimension* GetAutreMoteur() const;
+  int GetTailleEnregistrement() const;
+  bool IsTotalAffiche(TAgregationType aAgregation) const;
+  bool IsTotalCroiseAffiche(TAgregationType aAgregation) const;
+
+  // ---- Run ----
+  void ViderGroupe();
+  void Demarrer(bool aIsAvecPodium, TzrIndexList* aIndexCacherSousTotalLigneList,
+                TzrIndexList* aIndexCacherSousTotalColonneList);
+  void AlimenterSousTotalArray(TzrChampReport* aChpIndic, bool aIsForcerCalcul,
+                               TzrIndexList* aIndexCacherSousTotalLigneList,
+                               TzrIndexList* aIndexCacherSousTotalColonneList) override;
+  void CalculerTotalCroise(TAgregationType aAgreg, TzrChampReport* aChpIndic, bool aIsForcerCalcul,
+                           TzrIndexList* aIndexCacherSousTotalLigneList, TzrIndexList* aIndexCacherSousTotalColonneList);
+  void TrierSuivantIndicateur() override;
+  void CalculerSousTotauxCroises(bool aIsJusteDefaut, TzrChampReport* aForcerLigne, TzrChampReport* aForcerColonne);
+  void ConvertirPourcent(TzrIndexList* aIndexCacherSousTotalLigneList, TzrIndexList* aIndexCacherSousTotalColonneList);
+  void RecupererEnregistrementRefList(TAgregationType aIndicAgregation, std::vector<TzrEnregistrement*>& aTraitList,
+                                      std::vector<TzrEnregistrement*>& aRefList);
+  void Operer(TzrChampReport& aIndic, const TOperationIndicateur& aOperation);
+
+  // ---- Layout ----
+  void DonnerPlaceEnregistrement(TzrIndexList* aIndexTotalLigneList, TzrIndexList* aIndexTotalColonneList);
+  void PlacerTotal(int aPlace, TAgregationType aAgregation, TzrIndexList* aIndexTotalLigneList,
+                   TzrIndexList* aIndexTotalColonneList);
+  void PlacerSousTotal(int aPlace, TAgregationType aAgregation, TzrIndexList* aIndexTotalLigneList,
+                       TzrIndexList* aIndexTotalColonneList, const TzrChampReport* aChamp);
+  void PlacerValeurDimension(TzrTableauSimple& aTableau, int aNbreIndicateur, int aPlaceCurseurInitiale,
+                             int aDecalageLibelleColonne, int aDecalageIndicateurAmont, bool aIsAjouterSparklineEnTete,
+                             bool aIsAjouterSparklineEnPied);
+  int PlacerValeurDimensionTotal(TzrTableauSimple& aTableau, int aNbreIndicateur, int aPlaceCurseur,
+                                 int aDecalageLibelleColonne, int aDecalageIndicateurAmont);
+  void PlacerValeurSousTotaux(TzrTableauSimple& aTableau, TzrChampReport* aIndicateur, int aIndexIndicateur,
+                              int aDecalageHauteur, int aDecalageLargeur) override;
+  void AddPremierEnregistrementList(TzrIndexList& aIndexList, const TzrChampReport* aChpDimension,
+                                    int aCountIndicateur, int aIndexIndic, int aDecalage) override;
+
+  // Removes records from the report's result list and from this engine's records, and frees them.
+  void SupprimerEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements);
+  // A new record of the full size owned by the report's subtotal record list.
+  TzrEnregistrement* CreerEnregistrementSousTotal();
+  // The report's record order on the current and second engines' axes.
+  int ComparerEnregistrementDimension(const TzrEnregistrement& a, const TzrEnregistrement& b) const;
+
+ private:
+  friend class TzrGroupe;
+  void CreerGroupes();
+  void TrierEnregistrementsDimension();
+  void PlacerLibelleSparkline(TzrTableauSimple& aTableau, int aCurseur, int aDecalageLibelleColonne);
+  void OublierTotaux();
+
+  TMoteurType FType;
+  std::vector<TzrChampReport*> FzrChampSelectList;
+  std::vector<TzrChampReport*> FzrChampDimensionList;
+  std::array<std::vector<TzrEnregistrement*>, kNombreSousTotal> FzrSousTotalCroiseListArray;
+  std::array<TzrEnregistrement*, kNombreSousTotal> FzrTotalCroiseArray{};
+  std::vector<TzrChampReport*> FzrChampIndicateurList;
+  std::vector<TzrChampReport*> FzrChampRuptureList;
+  TzrEnregistrementList* FzrResultat = nullptr;
+};
+
+}  // namespace vantelo

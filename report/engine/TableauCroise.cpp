@@ -1,0 +1,509 @@
+#include "report/engine/TableauCroise.h"
+
+#include <algorithm>
+
+#include "core/Exception.h"
+#include "core/Messages.h"
+#include "core/ProduitType.h"
+#include "core/Editeur.h"
+
+namespace vantelo {
+
+namespace {
+
+std::vector<TzrChampReport*> Coches(TzrChampReportList& aListe) {
+  std::vector<TzrChampReport*> champs;
+  for (std::size_t i = 0; i < aListe.Count(); ++i) {
+    TzrChampReport* champ = aListe.GetItem(i);
+    if (champ->IsChecked) champs.push_back(champ);
+  }
+  return champs;
+}
+
+void Remplir(TzrMoteurDimension& aMoteur, TzrReport& aReport) {
+  const std::vector<TzrChampReport*> lignes = Coches(aReport.zrChampLigneList());
+  const std::vector<TzrChampReport*> colonnes = Coches(aReport.zrChampColonneList());
+  auto& dimensions = aMoteur.zrChampDimensionList();
+  dimensions = lignes;
+  dimensions.insert(dimensions.end(), colonnes.begin(), colonnes.end());
+  aMoteur.CountDimensionLigne = static_cast<int>(lignes.size());
+  aMoteur.CountDimensionColonne = static_cast<int>(colonnes.size());
+  aMoteur.CountDimensionLigneVisible =
+      static_cast<int>(std::count_if(lignes.begin(), lignes.end(), [](auto* c) { return c->GetIsVisible(); }));
+  aMoteur.CountDimensionColonneVisible =
+      static_cast<int>(std::count_if(colonnes.begin(), colonnes.end(), [](auto* c) { return c->GetIsVisible(); }));
+  aMoteur.zrChampIndicateurList() = Coches(aReport.zrChampIndicateurList());
+  TzrChampReportList& ruptures = aReport.zrChampRuptureTrieeList();
+  aMoteur.zrChampRuptureList().clear();
+  for (std::size_t i = 0; i < ruptures.Count(); ++i) aMoteur.zrChampRuptureList().push_back(ruptures.GetItem(i));
+}
+
+}  // namespace
+
+TzrMoteursReport::TzrMoteursReport(TzrReport& aReport, std::vector<TzrChampReport*> aChpSelectList)
+    : FReport(aReport),
+      FSousTotaux(std::make_unique<TzrEnregistrementList>(aChpSelectList)),
+      FLigne(std::make_unique<TzrMoteurDimension>(&aReport, mLigne, aChpSelectList)),
+      FColonne(std::make_unique<TzrMoteurDimension>(&aReport, mColonne, aChpSelectList)) {
+  Remplir(*FLigne, aReport);
+  Remplir(*FColonne, aReport);
+  aReport.zrMoteurLigne = FLigne.get();
+  aReport.zrMoteurColonne = FColonne.get();
+  aReport.zrEnregistrementSousTotauxList = FSousTotaux.get();
+}
+
+TzrMoteursReport::~TzrMoteursReport() {
+  FLigne->ViderGroupe();
+  FColonne->ViderGroupe();
+  FReport.zrMoteurLigne = nullptr;
+  FReport.zrMoteurColonne = nullptr;
+  FReport.zrMoteurEC = nullptr;
+  FReport.zrSecondMoteur = nullptr;
+  if (FReport.zrEnregistrementSousTotauxList == FSousTotaux.get()) FReport.zrEnregistrementSousTotauxList = nullptr;
+}
+
+bool CreerEnregistrementVide(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList,
+                             TzrIndexList* aIndexTotalLigneList, TzrIndexList* aIndexTotalColonneList) {
+  TzrMoteurDimension& ligne = *aReport.zrMoteurLigne;
+  TzrMoteurDimension& colonne = *aReport.zrMoteurColonne;
+  const int r = ligne.CountValeur(1);
+  const int c = colonne.CountValeur(1);
+  std::vector<char> totalLigne(static_cast<std::size_t>(r), 0);
+  std::vector<char> totalColonne(static_cast<std::size_t>(c), 0);
+  auto marquer = [](TzrIndexList* aListe, std::vector<char>& aMarques) {
+    if (aListe == nullptr) return;
+    for (const TzrIndex& e : aListe->Items()) {
+      if (e.Index < 0 || e.Index >= static_cast<int>(aMarques.size())) {
+        throw ExceptionDetail("Erreur : l'index est en dehors du tableau", std::to_string(e.Index));
+      }
+      aMarques[static_cast<std::size_t>(e.Index)] = 1;
+    }
+  };
+  marquer(aIndexTotalLigneList, totalLigne);
+  marquer(aIndexTotalColonneList, totalColonne);
+  std::vector<char> occupe(static_cast<std::size_t>(r) * static_cast<std::size_t>(c), 0);
+  for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+    const TzrEnregistrement* e = aEnregistrementList.GetItem(i);
+    if (e->PlaceLigne >= 0 && e->PlaceLigne < r && e->PlaceColonne >= 0 && e->PlaceColonne < c) {
+      occupe[static_cast<std::size_t>(e->PlaceLigne) * static_cast<std::size_t>(c) + static_cast<std::size_t>(e->PlaceColonne)] = 1;
+    }
+  }
+  const int l = ligne.CountDimensionLigne;
+  const int cc = ligne.CountDimensionColonne;
+  const int taille = ligne.GetTailleEnregistrement();
+  const TzrEnregistrement* premier = aEnregistrementList.Count() > 0 ? aEnregistrementList.GetItem(0) : nullptr;
+  bool ajoute = false;
+  for (int i = 0; i < r; ++i) {
+    if (totalLigne[static_cast<std::size_t>(i)]) continue;
+    for (int j = 0; j < c; ++j) {
+      if (totalColonne[static_cast<std::size_t>(j)] ||
+          occupe[static_cast<std::size_t>(i) * static_cast<std::size_t>(c) + static_cast<std::size_t>(j)]) {
+        continue;
+      }
+      auto nouveau = std::make_unique<TzrEnregistrement>(taille, &aEnregistrementList, &aReport, true);
+      nouveau->PlaceLigne = i;
+      nouveau->PlaceColonne = j;
+      for (int n = 0; n < l; ++n) nouveau->AffecterValeur(n, ligne.DonnerOccurence(n, *nouveau));
+      for (int n = 0; n < cc; ++n) nouveau->AffecterValeur(l + n, colonne.DonnerOccurence(n, *nouveau));
+      for (TzrChampReport* rupture : ligne.zrChampRuptureList()) {
+        const int p = rupture->PlaceDansRequete;
+        if (p < 0 || p >= taille) continue;
+        nouveau->AffecterValeur(p, premier != nullptr && premier->HasItem(p) ? premier->GetValeur(p) : std::string("_Empty_"));
+      }
+      TzrEnregistrement* e = aEnregistrementList.Add(std::move(nouveau));
+      if (aReport.zrGlobaleEnregistrementList != nullptr && aReport.zrGlobaleEnregistrementList != &aEnregistrementList) {
+        aReport.zrGlobaleEnregistrementList->Add(e->Clone(aReport.zrGlobaleEnregistrementList));
+      }
+      ligne.AjouterEnregistrement(e);
+      colonne.AjouterEnregistrement(e);
+      ajoute = true;
+    }
+  }
+  if (ajoute) {
+    ligne.TrierListeGroupe();
+    colonne.TrierListeGroupe();
+    ligne.TrierSuivantIndicateur();
+    colonne.TrierSuivantIndicateur();
+  }
+  return ajoute;
+}
+
+int CountCelluleLibelleColonne(TzrReport& aReport, int aLargeur) {
+  const int v = aReport.zrChampColonneList().CountCheckedVisible();
+  if (!aReport.IsAfficheLibelleColonne || v == 0) return 0;
+  return aLargeur < v ? 1 : v;
+}
+
+bool HasPodium(TzrReport& aReport) {
+  for (TzrChampReportList* liste : {&aReport.zrChampLigneList(), &aReport.zrChampColonneList()}) {
+    for (std::size_t i = 0; i < liste->Count(); ++i) {
+      const TzrChampReport* champ = liste->GetItem(i);
+      if (champ->IsChecked && champ->IsPodium) return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+bool IsTriFixe(TTriType aTri) { return aTri == tFixeSansAjout || aTri == tFixeAjoutDebut || aTri == tFixeAjoutFin; }
+
+void PreparerListe(TzrChampReportList& aListe) {
+  for (std::size_t i = 0; i < aListe.Count(); ++i) {
+    TzrChampReport* champ = aListe.GetItem(i);
+    if (champ->IsChecked && IsTriFixe(champ->Tri())) champ->PreparerFixer();
+  }
+}
+
+}  // namespace
+
+void PreparerFixer(TzrReport& aReport) {
+  switch (aReport.EtatType()) {
+    case etTableau:
+    case etCamembert:
+    case etGraphique:
+      PreparerListe(aReport.zrChampLigneList());
+      PreparerListe(aReport.zrChampColonneList());
+      break;
+    case etZoneChamp:
+    case etComboBox:
+    case etListe: PreparerListe(aReport.zrChampConditionList()); break;
+    default: break;
+  }
+  PreparerListe(aReport.zrChampRuptureList());
+  if (aReport.IsMultiReport()) {
+    for (std::size_t i = 0; i < aReport.zrSousReportList().Count(); ++i) PreparerFixer(*aReport.zrSousReportList().GetItem(i));
+  }
+}
+
+void MajOperateurSymbole(TzrReport& aReport) {
+  for (TzrChampReportList* liste : {&aReport.zrChampIndicateurList(), &aReport.zrChampListingList(),
+                                    &aReport.zrChampCelluleList()}) {
+    for (std::size_t i = 0; i < liste->Count(); ++i) {
+      TzrChampReport* symbole = liste->GetItem(i);
+      if (!symbole->IsChecked || !symbole->IsSymbole) continue;
+      if (symbole->zrChampSymbole == nullptr) {
+        std::string message = Msg(strrs_ChpIntrouvableDansReport);
+        const std::size_t p = message.find("%s");
+        if (p != std::string::npos) message.replace(p, 2, symbole->NomChampSymbole);
+        throw ExceptionDetail(message);
+      }
+      if (auto* montre = dynamic_cast<TzrChampReport*>(symbole->zrChampSymbole)) {
+        symbole->Cumul = montre->Cumul;
+        symbole->DifferenceVariation = montre->DifferenceVariation;
+        symbole->SetIsCacherElement1(montre->GetIsCacherElement1());
+      }
+      const TCalculType calcul = symbole->zrChampSymbole->CalculType();
+      if (calcul == cInterne && symbole->CalculType() != cInterne && symbole->CalculType() != cTableur) {
+        symbole->SetCalculType(cInterne);
+      } else if (calcul == cTableur) {
+        symbole->SetCalculType(cTableur);
+      }
+      symbole->GenererTexteFormuleSymbole();
+    }
+  }
+}
+
+void CalculerDimensionDuplicante(TzrReport& aReport) {
+  switch (aReport.EtatType()) {
+    case etTableau:
+    case etCamembert:
+    case etGraphique:
+    case etJauge: break;
+    default: return;
+  }
+  TzrChampReportList& indicateurs = aReport.zrChampIndicateurList();
+  for (std::size_t i = 0; i < indicateurs.Count(); ++i) indicateurs.GetItem(i)->HasDuplicata = false;
+  if (!aReport.IsMultiReport()) return;
+  for (std::size_t i = 0; i < indicateurs.Count(); ++i) {
+    TzrChampReport* indicateur = indicateurs.GetItem(i);
+    if (!indicateur->IsChecked) continue;
+    TzrChampReportList& duplicantes = indicateur->zrDimensionDuplicanteList() != nullptr
+                                          ? *indicateur->zrDimensionDuplicanteList()
+                                          : indicateur->CreerDimensionDuplicanteList();
+    duplicantes.Clear();
+    if (indicateur->zrChampSource() == nullptr) continue;
+    for (TzrChampReportList* liste : {&aReport.zrChampLigneList(), &aReport.zrChampColonneList()}) {
+      for (std::size_t j = 0; j < liste->Count(); ++j) {
+        TzrChampReport* dimension = liste->GetItem(j);
+        if (!dimension->IsChecked || dimension->zrChampSource() == nullptr) continue;
+        // A dimension of the indicator's own table does not repeat its values.
+        if (dimension->zrChampSource()->Owner() == indicateur->zrChampSource()->Owner()) continue;
+        duplicantes.Add(dimension);
+      }
+    }
+  }
+}
+
+bool GetIsDecalageLibelleColonne(TzrReport& aReport) {
+  return (aReport.IsAfficheLibelleColonne && aReport.zrChampColonneList().CountCheckedVisible() > 0) ||
+         (aReport.IsAfficheLibelleLigne && aReport.zrChampLigneList().CountCheckedVisible() > 1);
+}
+
+bool HasCacherElement1(TzrReport& aReport) {
+  TzrChampReportList& indicateurs = aReport.zrChampIndicateurList();
+  for (std::size_t i = 0; i < indicateurs.Count(); ++i) {
+    if (indicateurs.GetItem(i)->GetIsCacherElement1()) return true;
+  }
+  return false;
+}
+
+namespace {
+
+bool IsOperation(const TzrChampReport& aIndicateur) {
+  const TOperationIndicateurType difference = aIndicateur.DifferenceVariation.Mode;
+  return aIndicateur.Cumul.Mode == aCumul || difference == aDifference || difference == aVariation;
+}
+
+// The engine an operation runs on, by its reference direction.
+void OpererSelonReference(TzrReport& aReport, TzrChampReport& aIndicateur, const TOperationIndicateur& aOperation) {
+  TzrMoteurDimension& ligne = *aReport.zrMoteurLigne;
+  TzrMoteurDimension& colonne = *aReport.zrMoteurColonne;
+  if (aOperation.IsReferenceLigne) (colonne.IsVide() ? ligne : colonne).Operer(aIndicateur, aOperation);
+  if (aOperation.IsReferenceColonne) (ligne.IsVide() ? colonne : ligne).Operer(aIndicateur, aOperation);
+}
+
+}  // namespace
+
+std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList) {
+  if (aReport.zrMoteurLigne == nullptr || aReport.zrMoteurColonne == nullptr) {
+    throw InternalError("les moteurs du report n'existent pas");
+  }
+  TzrMoteurDimension& ligne = *aReport.zrMoteurLigne;
+  TzrMoteurDimension& colonne = *aReport.zrMoteurColonne;
+  ligne.ViderGroupe();
+  colonne.ViderGroupe();
+  const std::vector<TzrChampReport*> indicateurs = Coches(aReport.zrChampIndicateurList());
+  for (TzrChampReport* indicateur : indicateurs) indicateur->InitialiserIsUsedTriSurIndicateur();
+  // Records take their places from the engines; one that no group holds (a member left out by a
+  // fixed tree) keeps no place and is not shown.
+  for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+    TzrEnregistrement* e = aEnregistrementList.GetItem(i);
+    e->PlaceLigne = ligne.IsVide() ? 0 : -1;
+    e->PlaceColonne = colonne.IsVide() ? 0 : -1;
+  }
+  ligne.SetzrEnregistrementList(&aEnregistrementList);
+  colonne.SetzrEnregistrementList(&aEnregistrementList);
+
+  TzrIndexList cacherSousTotalLigne;
+  TzrIndexList cacherSousTotalColonne;
+  ligne.Demarrer(true, &cacherSousTotalLigne, &cacherSousTotalColonne);
+  colonne.Demarrer(true, &cacherSousTotalLigne, &cacherSousTotalColonne);
+
+  bool vides = false;
+  {
+    TzrIndexList totalLigne;
+    TzrIndexList totalColonne;
+    ligne.DonnerPlaceEnregistrement(&totalLigne, &totalColonne);
+    colonne.DonnerPlaceEnregistrement(&totalLigne, &totalColonne);
+    const bool operations = std::any_of(indicateurs.begin(), indicateurs.end(), [](const TzrChampReport* c) {
+      return c->Cumul.Mode != aValeur || c->DifferenceVariation.Mode == aDifference ||
+             c->DifferenceVariation.Mode == aVariation;
+    });
+    if ((GetProduitType() == pPage || operations) && !(ligne.IsVide() && colonne.IsVide())) {
+      vides = CreerEnregistrementVide(aReport, aEnregistrementList, &totalLigne, &totalColonne);
+    }
+  }
+  aReport.zrMoteurEC = &ligne;
+  aReport.zrSecondMoteur = &colonne;
+
+  for (TzrChampReport* indicateur : indicateurs) {
+    if (!IsOperation(*indicateur)) continue;
+    if (indicateur->DifferenceVariation.Mode == aDifference) OpererSelonReference(aReport, *indicateur, indicateur->DifferenceVariation);
+    if (indicateur->Cumul.Mode == aCumul) OpererSelonReference(aReport, *indicateur, indicateur->Cumul);
+    if (indicateur->DifferenceVariation.Mode == aVariation) OpererSelonReference(aReport, *indicateur, indicateur->DifferenceVariation);
+    ligne.AlimenterSousTotalArray(indicateur, true, &cacherSousTotalLigne, &cacherSousTotalColonne);
+    colonne.AlimenterSousTotalArray(indicateur, true, &cacherSousTotalLigne, &cacherSousTotalColonne);
+  }
+  if (vides) {
+    for (TzrChampReport* indicateur : indicateurs) {
+      ligne.AlimenterSousTotalArray(indicateur, true, &cacherSousTotalLigne, &cacherSousTotalColonne);
+      colonne.AlimenterSousTotalArray(indicateur, true, &cacherSousTotalLigne, &cacherSousTotalColonne);
+    }
+    ligne.DonnerPlaceEnregistrement(nullptr, nullptr);
+    colonne.DonnerPlaceEnregistrement(nullptr, nullptr);
+  }
+  ligne.CalculerSousTotauxCroises(false, nullptr, nullptr);
+  ligne.ConvertirPourcent(&cacherSousTotalLigne, &cacherSousTotalColonne);
+  for (TzrChampReport* indicateur : indicateurs) {
+    if (indicateur->IsSymbole && indicateur->CalculSymboleType() == cInterne) {
+      aEnregistrementList.CalculerSymbole(*indicateur);
+      if (aReport.zrEnregistrementSousTotauxList != nullptr) aReport.zrEnregistrementSousTotauxList->CalculerSymbole(*indicateur);
+    }
+  }
+
+  // Geometry.
+  const TAlignementIndicateurType alignement = aReport.AlignementIndicateurTableau;
+  std::vector<TzrChampReport*> visibles;
+  for (TzrChampReport* indicateur : indicateurs) {
+    if (indicateur->GetIsVisible()) visibles.push_back(indicateur);
+  }
+  const int nbreVisibles = static_cast<int>(visibles.size());
+  const int nbreIndicateurs = static_cast<int>(indicateurs.size());
+  const int kR = alignement == alLigne ? nbreVisibles : 1;
+  const int kC = alignement == alColonne ? nbreVisibles : 1;
+  const int decalage = GetIsDecalageLibelleColonne(aReport) ? 1 : 0;
+  const int nbreColonnes = static_cast<int>(colonne.CountDimensionColonne);
+  const int nbreLignes = static_cast<int>(ligne.CountDimensionLigne);
+  const int h = decalage + nbreColonnes + (aReport.SparklinePositionColonne == ptTete ? 1 : 0) +
+                (alignement == alColonne && aReport.IsAfficheLibelleIndicateur ? 1 : 0);
+  const int w = nbreLignes + (aReport.SparklinePositionLigne == ptTete ? 1 : 0) +
+                (alignement == alLigne && aReport.IsAfficheLibelleIndicateur ? 1 : 0);
+  const int d = ligne.CountValeur(kR);
+  const int e = colonne.CountValeur(kC);
+  auto tableau = std::make_unique<TzrTableauSimple>(
+      &aReport, h + d + (aReport.SparklinePositionColonne == ptPied ? 1 : 0),
+      w + e + (aReport.SparklinePositionLigne == ptPied ? 1 : 0), static_cast<int>(aReport.zrChampRuptureTrieeList().Count()),
+      aReport.SparklinePositionLigne, aReport.SparklinePositionColonne, w, h, aReport.IsEcrireTableauParColonne);
+  tableau->CountIndicateurEnLigneVisible = kR;
+  tableau->CountIndicateurEnLigneTotal = alignement == alLigne ? nbreIndicateurs : 1;
+  tableau->CountIndicateurEnColonneVisible = kC;
+  tableau->CountIndicateurEnColonneTotal = alignement == alColonne ? nbreIndicateurs : 1;
+
+  // Members.
+  ligne.PlacerValeurDimension(*tableau, kR, h, decalage, 0, true, true);
+  colonne.PlacerValeurDimension(*tableau, kC, w, decalage, 0, true, true);
+
+  // Field labels.
+  if (aReport.IsAfficheLibelleLigne) {
+    for (int n = 0; n < nbreLignes; ++n) {
+      TzrChampReport* champ = ligne.zrChampDimensionList()[static_cast<std::size_t>(n)];
+      if (champ->GetIsVisible() && h > 0) {
+        tableau->Alimenter(h - 1, n, champ->GetLibelle(), rnpLigneLibelle, nullptr, champ, alignement, true);
+      }
+    }
+  }
+  if (aReport.IsAfficheLibelleColonne && aReport.zrChampColonneList().CountCheckedVisible() > 0) {
+    std::vector<TzrChampReport*> colonnesVisibles;
+    for (int n = 0; n < nbreColonnes; ++n) {
+      TzrChampReport* champ = colonne.zrChampDimensionList()[static_cast<std::size_t>(nbreLignes + n)];
+      if (champ->GetIsVisible()) colonnesVisibles.push_back(champ);
+    }
+    const int largeur = tableau->GetLargeur(true) - w;
+    if (CountCelluleLibelleColonne(aReport, largeur) == 1) {
+      std::string texte;
+      for (const TzrChampReport* champ : colonnesVisibles) texte += (texte.empty() ? "" : " - ") + champ->GetLibelle();
+      if (nbreVisibles > 0 && w < tableau->GetLargeur(true)) {
+        tableau->Alimenter(0, w, texte, rnpColonneLibelle, nullptr, nullptr, alignement, true);
+      }
+    } else {
+      for (std::size_t n = 0; n < colonnesVisibles.size(); ++n) {
+        const int colonneGrille = w + static_cast<int>(n);
+        if (colonneGrille < tableau->GetLargeur(true)) {
+          tableau->Alimenter(0, colonneGrille, colonnesVisibles[n]->GetLibelle(), rnpColonneLibelle, nullptr,
+                             colonnesVisibles[n], alignement, true);
+        }
+      }
+    }
+  }
+  // Indicator labels.
+  if (aReport.IsAfficheLibelleIndicateur && nbreVisibles > 0) {
+    const bool enColonne = alignement == alColonne;
+    const bool avecChampAxe = enColonne ? aReport.zrChampColonneList().CountCheckedVisible() > 0
+                                        : aReport.zrChampLigneList().CountCheckedVisible() > 0;
+    const int nbreTotaux = enColonne ? aReport.GetCountTotalLigne() : aReport.GetCountTotalColonne();
+    const TPositionTotalType position = enColonne ? aReport.PositionTotalLigne : aReport.PositionTotalColonne;
+    const int fixe = enColonne ? h - 1 - (aReport.SparklinePositionColonne == ptTete ? 1 : 0)
+                               : w - 1 - (aReport.SparklinePositionLigne == ptTete ? 1 : 0);
+    int curseur = enColonne ? w : h;
+    auto ecrire = [&](const std::string& aTexte, TDispositionCelluleType aNature, TzrChampReport* aChamp) {
+      if (enColonne) {
+        if (fixe >= 0 && curseur < tableau->GetLargeur(true)) tableau->Alimenter(fixe, curseur, aTexte, aNature, nullptr, aChamp, alignement, true);
+      } else if (fixe >= 0 && curseur < tableau->GetHauteur(true)) {
+        tableau->Alimenter(curseur, fixe, aTexte, aNature, nullptr, aChamp, alignement, true);
+      }
+      ++curseur;
+    };
+    auto totaux = [&](TPositionTotalType aPosition) {
+      if (position != aPosition || nbreTotaux == 0) return;
+      for (int k = aSomme; k <= aDefaut; ++k) {
+        const auto agregation = static_cast<TAgregationType>(k);
+        if (!(enColonne ? aReport.GetTotalLigne(agregation) : aReport.GetTotalColonne(agregation))) continue;
+        for (TzrChampReport* indicateur : visibles) {
+          ecrire(avecChampAxe ? indicateur->GetLibelle() : aReport.NomSousTotalI18N(agregation, indicateur->GetLibelle()),
+                 enColonne ? rnpColonneTotal : rnpLigneTotal, indicateur);
+        }
+      }
+    };
+    totaux(ptTete);
+    const int membres = (enColonne ? e : d) - nbreTotaux * nbreVisibles;
+    for (int i = 0; i < membres; ++i) {
+      TzrChampReport* indicateur = visibles[static_cast<std::size_t>(i % nbreVisibles)];
+      ecrire(indicateur->GetLibelle(), enColonne ? rnpColonneValeur : rnpLigneValeur, indicateur);
+    }
+    totaux(ptPied);
+  }
+
+  // Indicator values.
+  const int dimensions = ligne.CountDimension();
+  for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+    TzrEnregistrement* enregistrement = aEnregistrementList.GetItem(i);
+    if (enregistrement->PlaceLigne < 0 || enregistrement->PlaceColonne < 0) continue;
+    int j = 0;
+    for (std::size_t f = 0; f < indicateurs.size(); ++f) {
+      TzrChampReport* indicateur = indicateurs[f];
+      if (!indicateur->GetIsVisible()) continue;
+      const int ligneGrille = h + kR * enregistrement->PlaceLigne + (alignement == alLigne ? j : 0);
+      const int colonneGrille = w + kC * enregistrement->PlaceColonne + (alignement == alColonne ? j : 0);
+      ++j;
+      const int position = dimensions + static_cast<int>(f);
+      if (ligneGrille >= tableau->GetHauteur(true) || colonneGrille >= tableau->GetLargeur(true)) continue;
+      if (!enregistrement->HasItem(position)) continue;
+      tableau->Alimenter(ligneGrille, colonneGrille, enregistrement->GetValeur(position), rnpIndicValeur, enregistrement,
+                         indicateur, alignement, true);
+    }
+  }
+  ligne.PlacerValeurSousTotaux(*tableau, nullptr, 0, 0, 0);
+  colonne.PlacerValeurSousTotaux(*tableau, nullptr, 0, 0, 0);
+
+  // First elements hidden by differences and variations.
+  if (HasCacherElement1(aReport)) {
+    for (std::size_t p = 0; p < visibles.size(); ++p) {
+      TzrChampReport* indicateur = visibles[p];
+      if (alignement == alColonne && indicateur->IsUtiliseCacherElement1Colonne()) {
+        colonne.AddPremierEnregistrementList(tableau->IndexCacherColonneList(), indicateur->DifferenceVariation.ReferenceColonne,
+                                             kC, static_cast<int>(p), w);
+      } else if (alignement == alLigne && indicateur->IsUtiliseCacherElement1Ligne()) {
+        ligne.AddPremierEnregistrementList(tableau->IndexCacherLigneList(), indicateur->DifferenceVariation.ReferenceLigne,
+                                           kR, static_cast<int>(p), h);
+      }
+    }
+  }
+  // Hidden subtotals.
+  auto positionVisible = [&](const TzrChampReport* aIndicateur) {
+    const auto it = std::find(visibles.begin(), visibles.end(), aIndicateur);
+    return it == visibles.end() ? 0 : static_cast<int>(it - visibles.begin());
+  };
+  cacherSousTotalLigne.SupprimerDoublon();
+  cacherSousTotalColonne.SupprimerDoublon();
+  for (const TzrIndex& entree : cacherSousTotalLigne.Items()) {
+    tableau->IndexCacherLigneList().Add(kR * entree.Index + positionVisible(entree.zrIndicateur) + h);
+  }
+  for (const TzrIndex& entree : cacherSousTotalColonne.Items()) {
+    tableau->IndexCacherColonneList().Add(kC * entree.Index + positionVisible(entree.zrIndicateur) + w);
+  }
+  if (tableau->IndexCacherLigneList().Count() > 0 || tableau->IndexCacherColonneList().Count() > 0) {
+    tableau->CacherElement(tableau->IndexCacherLigneList(), tableau->IndexCacherColonneList());
+  }
+  // Invisible dimension fields take their label column or row away.
+  TzrIndexList lignesInvisibles;
+  TzrIndexList colonnesInvisibles;
+  for (int n = 0; n < nbreLignes; ++n) {
+    if (ligne.zrChampDimensionList()[static_cast<std::size_t>(n)]->GetIsVisible()) continue;
+    colonnesInvisibles.Add(n);
+    tableau->DecrementerLargeurLigne();
+  }
+  for (int n = 0; n < nbreColonnes; ++n) {
+    if (colonne.zrChampDimensionList()[static_cast<std::size_t>(nbreLignes + n)]->GetIsVisible()) continue;
+    lignesInvisibles.Add(decalage + n);
+    tableau->DecrementerHauteurColonne();
+  }
+  if (lignesInvisibles.Count() > 0 || colonnesInvisibles.Count() > 0) {
+    tableau->CacherElement(lignesInvisibles, colonnesInvisibles);
+    for (TzrIndex& entree : tableau->IndexCacherLigneList().Items()) entree.Index -= lignesInvisibles.Count();
+    for (TzrIndex& entree : tableau->IndexCacherColonneList().Items()) entree.Index -= colonnesInvisibles.Count();
+  }
+  return tableau;
+}
+
+}  // namespace vantelo

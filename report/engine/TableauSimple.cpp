@@ -1,0 +1,462 @@
+#include "report/engine/TableauSimple.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "core/Editeur.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/StringList.h"
+#include "report/definition/ChampReport.h"
+#include "report/definition/FormatCellule.h"
+
+namespace vantelo {
+
+// ---- TzrIndexList ----
+
+const TzrIndex& TzrIndexList::GetItem(int aIndex) const {
+  if (aIndex < 0 || aIndex >= Count()) {
+    throw ExceptionDetail("Index " + std::to_string(aIndex) + " hors de la liste d'index, qui en a " +
+                          std::to_string(Count()));
+  }
+  return FItems[static_cast<std::size_t>(aIndex)];
+}
+
+bool TzrIndexList::Has(int aIndex) const {
+  return std::any_of(FItems.begin(), FItems.end(), [&](const TzrIndex& e) { return e.Index == aIndex; });
+}
+
+int TzrIndexList::CompterCachedEntre(int aIndex1, int aIndex2) const {
+  const int debut = std::min(aIndex1, aIndex2);
+  const int fin = std::max(aIndex1, aIndex2);
+  std::set<int> presents;
+  for (const TzrIndex& e : FItems) {
+    if (e.Index >= debut && e.Index <= fin) presents.insert(e.Index);
+  }
+  return static_cast<int>(presents.size());
+}
+
+namespace {
+
+int ComparerIndex(const TzrIndex& a, const TzrIndex& b) {
+  if (a.Index != b.Index) return a.Index < b.Index ? -1 : 1;
+  if (a.zrIndicateur == b.zrIndicateur) return 0;
+  if (a.zrIndicateur == nullptr) return 1;
+  if (b.zrIndicateur == nullptr) return -1;
+  const int pa = a.zrIndicateur->PlaceDansRequete;
+  const int pb = b.zrIndicateur->PlaceDansRequete;
+  return pa < pb ? -1 : pa > pb ? 1 : 0;
+}
+
+}  // namespace
+
+void TzrIndexList::SupprimerDoublon() {
+  std::stable_sort(FItems.begin(), FItems.end(),
+                   [](const TzrIndex& a, const TzrIndex& b) { return ComparerIndex(a, b) < 0; });
+  for (std::size_t i = FItems.size(); i-- > 1;) {
+    if (FItems[i].Index == FItems[i - 1].Index && FItems[i].zrIndicateur == FItems[i - 1].zrIndicateur) {
+      FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+std::string TzrIndexList::Debug() const {
+  std::string texte;
+  for (const TzrIndex& e : FItems) texte += std::to_string(e.Index) + " - ";
+  return texte;
+}
+
+// ---- TzrCellule ----
+
+namespace {
+
+template <typename T>
+bool TesterOperateur(TOperateurAlerte aOperateur, const T& v, const T& b1, const T& b2) {
+  switch (aOperateur) {
+    case opaEgalA: return v == b1;
+    case opaDifferentDe: return !(v == b1);
+    case opaSuperieurA: return v > b1;
+    case opaSuperieurOuEgalA: return v >= b1;
+    case opaInferieurA: return v < b1;
+    case opaInferieurOuEgalA: return v <= b1;
+    case opaComprisEntre: return b1 <= v && v <= b2;
+    case opaNonComprisEntre: return v < b1 || v > b2;
+  }
+  return false;
+}
+
+bool LireBooleen(const std::string& aTexte) {
+  if (const std::optional<double> nombre = TryStrToFloat(aTexte, *FormatMachine())) return *nombre != 0;
+  const std::string minuscule = LowerAscii(aTexte);
+  return minuscule == "true" || minuscule == "vrai";
+}
+
+// The conversion error of an alert test, naming the field.
+[[noreturn]] void ErreurConversion(const TzrChampReport& aChamp, const std::string& aTexte) {
+  throw ExceptionDetail("« " + aTexte + " » n'est pas une valeur valide pour l'alerte du champ " + aChamp.GetNom(),
+                        aTexte);
+}
+
+double Lire(const TzrChampReport& aChamp, const std::string& aTexte, TChampType aType) {
+  const FormatSettings& regional = *FormatMachine();
+  std::optional<double> valeur;
+  switch (aType) {
+    case ftzrNumerique: valeur = TryStrToFloat(aTexte, regional); break;
+    case ftzrDateTime: valeur = TryStrToDateTime(aTexte, regional); break;
+    case ftzrDate: valeur = TryStrToDate(aTexte, regional); break;
+    case ftzrTime: valeur = TryStrToTime(aTexte, regional); break;
+    default: break;
+  }
+  if (!valeur) ErreurConversion(aChamp, aTexte);
+  return *valeur;
+}
+
+bool TesterAlerte(TzrAlerte& aAlerte, const TzrChampReport& aChamp, const std::string& aValeur) {
+  const TChampType type = aChamp.GetTypeChampRetour();
+  const TOperateurAlerte op = aAlerte.Operateur;
+  const bool entre = op == opaComprisEntre || op == opaNonComprisEntre;
+  switch (type) {
+    case ftzrTexte: return TesterOperateur<std::string>(op, aValeur, aAlerte.ValeurNum1, aAlerte.ValeurNum2);
+    case ftzrBooleen: {
+      if (aAlerte.ValeurNum1.empty()) aAlerte.ValeurNum1 = "0";
+      if (aAlerte.ValeurNum2.empty()) aAlerte.ValeurNum2 = "0";
+      return TesterOperateur<bool>(op, LireBooleen(aValeur.empty() ? "0" : aValeur), LireBooleen(aAlerte.ValeurNum1),
+                                   LireBooleen(aAlerte.ValeurNum2));
+    }
+    case ftzrNumerique:
+    case ftzrTime: {
+      if (aAlerte.ValeurNum1.empty()) aAlerte.ValeurNum1 = "0";
+      if (aAlerte.ValeurNum2.empty()) aAlerte.ValeurNum2 = "0";
+      const double v = aValeur.empty() ? 0 : Lire(aChamp, aValeur, type);
+      const double b1 = Lire(aChamp, aAlerte.ValeurNum1, type);
+      const double b2 = entre ? Lire(aChamp, aAlerte.ValeurNum2, type) : 0;
+      return TesterOperateur<double>(op, v, b1, b2);
+    }
+    case ftzrDateTime:
+    case ftzrDate: {
+      const double v = aValeur.empty() ? 0 : Lire(aChamp, aValeur, type);
+      const double b1 = aAlerte.ValeurNum1.empty() ? 0 : Lire(aChamp, aAlerte.ValeurNum1, type);
+      const double b2 = entre && !aAlerte.ValeurNum2.empty() ? Lire(aChamp, aAlerte.ValeurNum2, type) : 0;
+      return TesterOperateur<double>(op, v, b1, b2);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void TzrCellule::CalculerAlerteEnabled() {
+  if (zrChamp == nullptr || !zrChamp->GetIsAlerteActive() || zrChamp->IsSymbole) return;
+  if (Emplacement <= rnpColonneLibelle || Emplacement == rnpLibelleListing ||
+      (Emplacement >= rnpLibelleFiltreRupture && Emplacement <= rnpSparklineColonne)) {
+    return;
+  }
+  if (Emplacement >= rnpIndicSsTotalLigne && Emplacement <= rnpIndicTotalCroise && !zrChamp->IsAlerteInclureTotal) {
+    return;
+  }
+  if (zrChamp->Alerte1().IsActif) IsAlerte1Enabled = TesterAlerte(zrChamp->Alerte1(), *zrChamp, Valeur);
+  if (!IsAlerte1Enabled && zrChamp->Alerte2().IsActif) {
+    IsAlerte2Enabled = TesterAlerte(zrChamp->Alerte2(), *zrChamp, Valeur);
+  }
+  if (!IsAlerte1Enabled && !IsAlerte2Enabled && zrChamp->Alerte3().IsActif) {
+    IsAlerte3Enabled = TesterAlerte(zrChamp->Alerte3(), *zrChamp, Valeur);
+  }
+}
+
+// ---- TzrTableauSimple ----
+
+TzrTableauSimple::TzrTableauSimple(TzrReport* aReport, int aNbreLigne, int aNbreColonne, int aNbreRupture,
+                                   TPositionTotalType aPositionSparklineLigne,
+                                   TPositionTotalType aPositionSparklineColonne, int aLargeurLigne,
+                                   int aHauteurColonne, bool aIsTableauParColonne)
+    : FzrReport(aReport),
+      FNbreColonne(std::max(aNbreColonne, 0)),
+      FValeurRuptureArray(static_cast<std::size_t>(std::max(aNbreRupture, 0))),
+      FLargeurLigne(aLargeurLigne),
+      FHauteurColonne(aHauteurColonne),
+      FPositionSparklineLigne(aPositionSparklineLigne),
+      FPositionSparklineColonne(aPositionSparklineColonne),
+      FIsTableauParColonne(aIsTableauParColonne),
+      FTypeTableur(GetTypeTableur()) {
+  FaaTableau.resize(static_cast<std::size_t>(std::max(aNbreLigne, 0)));
+  for (auto& ligne : FaaTableau) ligne.resize(static_cast<std::size_t>(FNbreColonne));
+  PreparerTableau(static_cast<int>(FaaTableau.size()), FNbreColonne);
+}
+
+void TzrTableauSimple::PreparerTableau(int aNbreLigne, int aNbreColonne) {
+  FTableauVariant.clear();
+  FTableauColonneVariant.clear();
+  FIsTableauVariant = false;
+  FDim1 = FDim2 = 0;
+  if (FTypeTableur == tWeb) return;
+  if (FTypeTableur == tExcel && FIsTableauParColonne) {
+    FTableauColonneVariant.assign(static_cast<std::size_t>(aNbreColonne),
+                                  std::vector<TValeurTableau>(static_cast<std::size_t>(aNbreLigne)));
+    return;
+  }
+  FIsTableauVariant = true;
+  FDim1 = FTypeTableur == tOpenOffice ? aNbreColonne : aNbreLigne;
+  FDim2 = FTypeTableur == tOpenOffice ? aNbreLigne : aNbreColonne;
+  FTableauVariant.assign(static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2), TValeurTableau());
+}
+
+void TzrTableauSimple::VerifierPlace(int aLigne, int aColonne) const {
+  if (aLigne < 0 || aLigne >= static_cast<int>(FaaTableau.size()) || aColonne < 0 || aColonne >= FNbreColonne) {
+    throw ExceptionDetail("Cellule [" + std::to_string(aLigne) + ", " + std::to_string(aColonne) +
+                          "] hors du tableau de " + std::to_string(FaaTableau.size()) + " lignes et " +
+                          std::to_string(FNbreColonne) + " colonnes");
+  }
+}
+
+TzrCellule* TzrTableauSimple::GetCellule(int aLigne, int aColonne) const {
+  VerifierPlace(aLigne, aColonne);
+  return FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)].get();
+}
+
+void TzrTableauSimple::SetCellule(int aLigne, int aColonne, std::unique_ptr<TzrCellule> aCellule) {
+  VerifierPlace(aLigne, aColonne);
+  FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)] = std::move(aCellule);
+}
+
+const std::string& TzrTableauSimple::GetValeurRupture(int aIndex) const {
+  if (aIndex < 0 || aIndex >= GetCountRupture()) {
+    throw ExceptionDetail("Valeur de rupture " + std::to_string(aIndex) + " hors du tableau, qui en a " +
+                          std::to_string(GetCountRupture()));
+  }
+  return FValeurRuptureArray[static_cast<std::size_t>(aIndex)];
+}
+
+void TzrTableauSimple::SetValeurRupture(int aIndex, const std::string& aValeur) {
+  GetValeurRupture(aIndex);
+  FValeurRuptureArray[static_cast<std::size_t>(aIndex)] = aValeur;
+}
+
+int TzrTableauSimple::GetHauteur(bool aIsAvecSparkline) const {
+  const int hauteur = static_cast<int>(FaaTableau.size());
+  return !aIsAvecSparkline && FPositionSparklineColonne == ptPied ? hauteur - 1 : hauteur;
+}
+
+int TzrTableauSimple::GetLargeur(bool aIsAvecSparkline) const {
+  const int largeur = FaaTableau.empty() ? 0 : static_cast<int>(FaaTableau.front().size());
+  return !aIsAvecSparkline && FPositionSparklineLigne == ptPied ? largeur - 1 : largeur;
+}
+
+int TzrTableauSimple::GetHauteurColonne(bool aIsAvecSparkline) const {
+  return !aIsAvecSparkline && FPositionSparklineColonne == ptTete ? FHauteurColonne - 1 : FHauteurColonne;
+}
+
+int TzrTableauSimple::GetLargeurLigne(bool aIsAvecSparkline) const {
+  return !aIsAvecSparkline && FPositionSparklineLigne == ptTete ? FLargeurLigne - 1 : FLargeurLigne;
+}
+
+TValeurTableau* TzrTableauSimple::ElementTableau(int aLigne, int aColonne) {
+  if (FIsTableauVariant) {
+    const int i = FTypeTableur == tOpenOffice ? aColonne : aLigne;
+    const int j = FTypeTableur == tOpenOffice ? aLigne : aColonne;
+    return &FTableauVariant[static_cast<std::size_t>(i) * static_cast<std::size_t>(FDim2) + static_cast<std::size_t>(j)];
+  }
+  if (static_cast<std::size_t>(aColonne) < FTableauColonneVariant.size()) {
+    auto& colonne = FTableauColonneVariant[static_cast<std::size_t>(aColonne)];
+    if (static_cast<std::size_t>(aLigne) < colonne.size()) return &colonne[static_cast<std::size_t>(aLigne)];
+  }
+  return nullptr;
+}
+
+const TValeurTableau& TzrTableauSimple::TableauVariant(int aIndex1, int aIndex2) const {
+  if (!FIsTableauVariant || aIndex1 < 0 || aIndex1 >= FDim1 || aIndex2 < 0 || aIndex2 >= FDim2) {
+    throw ExceptionDetail("Élément [" + std::to_string(aIndex1) + ", " + std::to_string(aIndex2) +
+                          "] hors du tableau de valeurs");
+  }
+  return FTableauVariant[static_cast<std::size_t>(aIndex1) * static_cast<std::size_t>(FDim2) +
+                         static_cast<std::size_t>(aIndex2)];
+}
+
+std::vector<TValeurTableau> TzrTableauSimple::GetColonneVariant(int aNumeroColonne) const {
+  if (aNumeroColonne < 0 || static_cast<std::size_t>(aNumeroColonne) >= FTableauColonneVariant.size()) {
+    throw ExceptionDetail("Colonne " + std::to_string(aNumeroColonne) + " hors du tableau de valeurs");
+  }
+  return FTableauColonneVariant[static_cast<std::size_t>(aNumeroColonne)];
+}
+
+void TzrTableauSimple::LibererColonne(int aIndexColonne) {
+  if (aIndexColonne >= 0 && static_cast<std::size_t>(aIndexColonne) < FTableauColonneVariant.size()) {
+    std::vector<TValeurTableau>().swap(FTableauColonneVariant[static_cast<std::size_t>(aIndexColonne)]);
+  }
+}
+
+void TzrTableauSimple::LibererTableauVariant() {
+  if (FIsTableauParColonne && FTypeTableur == tExcel) return;
+  std::vector<TValeurTableau>().swap(FTableauVariant);
+  FIsTableauVariant = false;
+  FDim1 = FDim2 = 0;
+}
+
+namespace {
+
+bool IsKindTotalIndicateur(TDispositionCelluleType aNature) {
+  return aNature >= rnpIndicSsTotalLigne && aNature <= rnpIndicTotalCroise;
+}
+
+bool IsLibelle(TDispositionCelluleType aNature) {
+  switch (aNature) {
+    case rnpLigneValeur:
+    case rnpLigneTotal:
+    case rnpLigneLibelle:
+    case rnpColonneValeur:
+    case rnpColonneTotal:
+    case rnpColonneLibelle:
+    case rnpLibelleListing: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void TzrTableauSimple::Alimenter(int aLigne, int aColonne, const std::string& aValeur,
+                                 TDispositionCelluleType aNature, TzrEnregistrement* aEnregistrement,
+                                 TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
+                                 bool aIsCalculerAlerte) {
+  VerifierPlace(aLigne, aColonne);
+  std::string valeur = aValeur;
+  if (FTypeTableur == tExcel && aChamp != nullptr && aChamp->CalculType() != cTableur && !valeur.empty() &&
+      (valeur.front() == '\'' || valeur.front() == '=')) {
+    valeur.insert(valeur.begin(), '\'');
+  } else if (valeur == kValueEmpty) {
+    valeur.clear();
+  }
+  if (aChamp != nullptr && aChamp->IsSymbole && !aChamp->IsAlerteInclureTotal && IsKindTotalIndicateur(aNature)) {
+    valeur.clear();
+    bool ligneRapport = false;
+    bool colonneRapport = false;
+    if (FzrReport != nullptr) {
+      ligneRapport = FzrReport->zrChampLigneList().GetHasChecked();
+      colonneRapport = FzrReport->zrChampColonneList().GetHasChecked();
+    }
+    const bool enColonne = aAlignementIndicateur == alColonne;
+    switch (aNature) {
+      case rnpIndicSsTotalLigne:
+      case rnpIndicTotalLigne:
+        if (enColonne) FIndexCacherColonneList.Add(aColonne);
+        break;
+      case rnpIndicSsTotalColonne:
+      case rnpIndicTotalColonne:
+        if (!enColonne) FIndexCacherLigneList.Add(aLigne);
+        break;
+      case rnpIndicTotalSsTotalLigne:
+        if (!enColonne && !colonneRapport) FIndexCacherLigneList.Add(aLigne);
+        break;
+      case rnpIndicTotalSsTotalColonne:
+        if (enColonne && !ligneRapport) FIndexCacherColonneList.Add(aColonne);
+        break;
+      case rnpIndicTotalCroise:
+        if (enColonne && !ligneRapport) {
+          FIndexCacherColonneList.Add(aColonne);
+        } else if (!enColonne && !colonneRapport) {
+          FIndexCacherLigneList.Add(aLigne);
+        }
+        break;
+      default: break;
+    }
+  }
+  if (aChamp != nullptr && aChamp->CalculType() == cTableur && !IsLibelle(aNature)) valeur.clear();
+
+  auto& place = FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)];
+  if (place == nullptr || !valeur.empty()) {
+    place = std::make_unique<TzrCellule>(valeur, aNature, aEnregistrement,
+                                         aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte, aChamp);
+    if (FTypeTableur == tWeb && aIsCalculerAlerte && aChamp != nullptr) place->CalculerAlerteEnabled();
+  }
+  if (FTypeTableur == tWeb) return;
+  TValeurTableau* element = ElementTableau(aLigne, aColonne);
+  if (element == nullptr) return;
+  if (valeur.empty() || aChamp == nullptr) {
+    *element = valeur;
+    return;
+  }
+  const FormatSettings& regional = *FormatMachine();
+  std::optional<double> nombre;
+  switch (aChamp->GetTypeChampRetour()) {
+    case ftzrNumerique:
+      if (aNature != rnpLigneSsTotal && aNature != rnpLigneTotal && aNature != rnpColonneSsTotal &&
+          aNature != rnpColonneTotal) {
+        nombre = TryStrToFloat(valeur, regional);
+      }
+      if (nombre) {
+        *element = *nombre;
+        return;
+      }
+      break;
+    case ftzrDateTime: nombre = TryStrToDateTime(valeur, regional); break;
+    case ftzrDate: nombre = TryStrToDate(valeur, regional); break;
+    case ftzrTime:
+      nombre = TryStrToDateTime(valeur, regional);
+      if (!nombre) nombre = TryStrToTime(valeur, regional);
+      if (nombre) *nombre -= static_cast<double>(static_cast<long long>(*nombre));
+      break;
+    default: break;
+  }
+  if (nombre) {
+    *element = TDateTableau{*nombre};
+  } else {
+    *element = valeur;
+  }
+}
+
+void TzrTableauSimple::CacherElement(TzrIndexList& aIndexCacherLigneList, TzrIndexList& aIndexCacherColonneList) {
+  aIndexCacherLigneList.SupprimerDoublon();
+  aIndexCacherColonneList.SupprimerDoublon();
+  const int hauteur = static_cast<int>(FaaTableau.size());
+  const int largeur = FNbreColonne;
+  std::vector<char> ligneCachee(static_cast<std::size_t>(hauteur), 0);
+  std::vector<char> colonneCachee(static_cast<std::size_t>(largeur), 0);
+  for (const TzrIndex& e : aIndexCacherLigneList.Items()) {
+    if (e.Index >= 0 && e.Index < hauteur) ligneCachee[static_cast<std::size_t>(e.Index)] = 1;
+  }
+  for (const TzrIndex& e : aIndexCacherColonneList.Items()) {
+    if (e.Index >= 0 && e.Index < largeur) colonneCachee[static_cast<std::size_t>(e.Index)] = 1;
+  }
+  std::vector<int> lignes;
+  std::vector<int> colonnes;
+  for (int i = 0; i < hauteur; ++i) {
+    if (!ligneCachee[static_cast<std::size_t>(i)]) lignes.push_back(i);
+  }
+  for (int j = 0; j < largeur; ++j) {
+    if (!colonneCachee[static_cast<std::size_t>(j)]) colonnes.push_back(j);
+  }
+  const int h = static_cast<int>(lignes.size());
+  const int w = static_cast<int>(colonnes.size());
+  // Read every kept value before the buffers are rebuilt.
+  std::vector<TValeurTableau> valeurs;
+  const bool avecValeurs = FIsTableauVariant || !FTableauColonneVariant.empty();
+  if (avecValeurs) {
+    valeurs.reserve(static_cast<std::size_t>(h) * static_cast<std::size_t>(w));
+    for (int i : lignes) {
+      for (int j : colonnes) {
+        TValeurTableau* element = ElementTableau(i, j);
+        valeurs.push_back(element != nullptr ? std::move(*element) : TValeurTableau());
+      }
+    }
+  }
+  std::vector<std::vector<std::unique_ptr<TzrCellule>>> grille(static_cast<std::size_t>(h));
+  for (int i = 0; i < h; ++i) {
+    auto& source = FaaTableau[static_cast<std::size_t>(lignes[static_cast<std::size_t>(i)])];
+    auto& cible = grille[static_cast<std::size_t>(i)];
+    cible.reserve(static_cast<std::size_t>(w));
+    for (int j : colonnes) cible.push_back(std::move(source[static_cast<std::size_t>(j)]));
+  }
+  FaaTableau = std::move(grille);
+  FNbreColonne = w;
+  if (avecValeurs) {
+    PreparerTableau(h, w);
+    std::size_t k = 0;
+    for (int i = 0; i < h; ++i) {
+      for (int j = 0; j < w; ++j) {
+        if (TValeurTableau* element = ElementTableau(i, j)) *element = std::move(valeurs[k]);
+        ++k;
+      }
+    }
+  }
+}
+
+}  // namespace vantelo

@@ -1,0 +1,160 @@
+#pragma once
+// The result grid of a cross-tab (and of the other report types laid out as a grid): a rectangle
+// of cells filled by the dimension engines and the report, the header sizes, the break values it
+// belongs to, the rows and columns to hide, and the value buffer the spreadsheet writer sends in
+// one call, indexed the way each spreadsheet type expects.
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/Constants.h"
+#include "report/definition/Report.h"
+
+namespace vantelo {
+
+class TzrChampReport;
+class TzrEnregistrement;
+
+// An entry naming a line or column (of the grid or of an engine's places) and, optionally, the
+// indicator it belongs to (not owned).
+struct TzrIndex {
+  explicit TzrIndex(int aIndex, TzrChampReport* aIndicateur = nullptr) : Index(aIndex), zrIndicateur(aIndicateur) {}
+  int Index = 0;
+  TzrChampReport* zrIndicateur = nullptr;
+};
+
+class TzrIndexList {
+ public:
+  int Count() const { return static_cast<int>(FItems.size()); }
+  // Throws ExceptionDetail outside 0..Count-1.
+  const TzrIndex& GetItem(int aIndex) const;
+  void Add(int aIndex, TzrChampReport* aIndicateur = nullptr) { FItems.emplace_back(aIndex, aIndicateur); }
+  bool Has(int aIndex) const;
+  // How many indexes of the closed range between the two (either order) have an entry.
+  int CompterCachedEntre(int aIndex1, int aIndex2) const;
+  // Sorts by index (an entry without indicator after one with an indicator; two indicators by
+  // their place in the query) and drops repeated entries.
+  void SupprimerDoublon();
+  void Vider() { FItems.clear(); }
+  // Every index followed by " - ".
+  std::string Debug() const;
+  const std::vector<TzrIndex>& Items() const { return FItems; }
+  std::vector<TzrIndex>& Items() { return FItems; }
+
+ private:
+  std::vector<TzrIndex> FItems;
+};
+
+// One placed cell.
+class TzrCellule {
+ public:
+  TzrCellule(std::string aValeur, TDispositionCelluleType aEmplacement, TzrEnregistrement* aEnregistrement,
+             TChampType aChampType, TzrChampReport* aChamp)
+      : Valeur(std::move(aValeur)),
+        Emplacement(aEmplacement),
+        zrEnregistrement(aEnregistrement),
+        ChampType(aChampType),
+        zrChamp(aChamp) {}
+
+  std::string Valeur;
+  TDispositionCelluleType Emplacement;
+  TzrEnregistrement* zrEnregistrement;
+  TChampType ChampType;
+  TzrChampReport* zrChamp;
+  bool IsAlerte1Enabled = false;
+  bool IsAlerte2Enabled = false;
+  bool IsAlerte3Enabled = false;
+
+  // Sets the flag of the first of the field's active alerts that holds for the cell's value. Throws
+  // ExceptionDetail naming the field when a number, date or time does not parse.
+  void CalculerAlerteEnabled();
+};
+
+// A date value of the buffer (days since 30 December 1899), told apart from a number.
+struct TDateTableau {
+  double Valeur = 0;
+  bool operator==(const TDateTableau&) const = default;
+};
+// One element of the value buffer: a text, a number or a date.
+using TValeurTableau = std::variant<std::string, double, TDateTableau>;
+
+class TzrTableauSimple {
+ public:
+  TzrTableauSimple(TzrReport* aReport, int aNbreLigne, int aNbreColonne, int aNbreRupture,
+                   TPositionTotalType aPositionSparklineLigne, TPositionTotalType aPositionSparklineColonne,
+                   int aLargeurLigne, int aHauteurColonne, bool aIsTableauParColonne);
+
+  TzrReport* zrReport() const { return FzrReport; }
+  // The cell at a place, nullptr where none was placed. Throws ExceptionDetail outside the grid.
+  TzrCellule* GetCellule(int aLigne, int aColonne) const;
+  // Installs a cell (the grid owns it), releasing the one it replaces.
+  void SetCellule(int aLigne, int aColonne, std::unique_ptr<TzrCellule> aCellule);
+
+  const std::string& GetValeurRupture(int aIndex) const;
+  void SetValeurRupture(int aIndex, const std::string& aValeur);
+  int GetCountRupture() const { return static_cast<int>(FValeurRuptureArray.size()); }
+
+  int GetHauteur(bool aIsAvecSparkline) const;
+  int GetLargeur(bool aIsAvecSparkline) const;
+  int GetHauteurColonne(bool aIsAvecSparkline) const;
+  int GetLargeurLigne(bool aIsAvecSparkline) const;
+  void DecrementerHauteurColonne() { --FHauteurColonne; }
+  void DecrementerLargeurLigne() { --FLargeurLigne; }
+  TPositionTotalType PositionSparklineLigne() const { return FPositionSparklineLigne; }
+  TPositionTotalType PositionSparklineColonne() const { return FPositionSparklineColonne; }
+  bool IsTableauParColonne() const { return FIsTableauParColonne; }
+
+  int CountIndicateurEnLigneVisible = 1;
+  int CountIndicateurEnLigneTotal = 1;
+  int CountIndicateurEnColonneVisible = 1;
+  int CountIndicateurEnColonneTotal = 1;
+
+  // Places one value (see the cell rules in the .cpp). Throws ExceptionDetail outside the grid.
+  void Alimenter(int aLigne, int aColonne, const std::string& aValeur, TDispositionCelluleType aNature,
+                 TzrEnregistrement* aEnregistrement, TzrChampReport* aChamp,
+                 TAlignementIndicateurType aAlignementIndicateur, bool aIsCalculerAlerte);
+  // Removes the listed rows and columns (indexes of the grid as built) from the grid and buffers.
+  void CacherElement(TzrIndexList& aIndexCacherLigneList, TzrIndexList& aIndexCacherColonneList);
+
+  TzrIndexList& IndexCacherLigneList() { return FIndexCacherLigneList; }
+  TzrIndexList& IndexCacherColonneList() { return FIndexCacherColonneList; }
+
+  // The bulk buffer: [line, column] for Excel, [column, line] for OpenOffice; none for the web
+  // page, in column-wise mode or once released.
+  bool HasTableauVariant() const { return FIsTableauVariant; }
+  int TableauDimension1() const { return FDim1; }
+  int TableauDimension2() const { return FDim2; }
+  // Throws ExceptionDetail outside the buffer or without one.
+  const TValeurTableau& TableauVariant(int aIndex1, int aIndex2) const;
+  // A copy of one column's buffer (column-wise mode), one element per line.
+  std::vector<TValeurTableau> GetColonneVariant(int aNumeroColonne) const;
+  void LibererColonne(int aIndexColonne);
+  void LibererTableauVariant();
+
+ private:
+  void VerifierPlace(int aLigne, int aColonne) const;
+  TValeurTableau* ElementTableau(int aLigne, int aColonne);
+  void PreparerTableau(int aNbreLigne, int aNbreColonne);
+
+  TzrReport* FzrReport;
+  std::vector<std::vector<std::unique_ptr<TzrCellule>>> FaaTableau;
+  int FNbreColonne = 0;
+  std::vector<std::string> FValeurRuptureArray;
+  int FLargeurLigne = 0;
+  int FHauteurColonne = 0;
+  TPositionTotalType FPositionSparklineLigne = ptAucune;
+  TPositionTotalType FPositionSparklineColonne = ptAucune;
+  bool FIsTableauParColonne = false;
+  TTableurType FTypeTableur = tExcel;
+  bool FIsTableauVariant = false;
+  int FDim1 = 0;
+  int FDim2 = 0;
+  std::vector<TValeurTableau> FTableauVariant;
+  std::vector<std::vector<TValeurTableau>> FTableauColonneVariant;
+  TzrIndexList FIndexCacherLigneList;
+  TzrIndexList FIndexCacherColonneList;
+};
+
+}  // namespace vantelo

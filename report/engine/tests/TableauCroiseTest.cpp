@@ -1,0 +1,316 @@
+// Golden grids of small cross-tabs: dimensions on rows and columns, totals and subtotals, podiums,
+// percentages, running operations, fixed members and hidden fields.
+#include <gtest/gtest.h>
+
+#include "core/Exception.h"
+#include "report/definition/NoeudFixer.h"
+#include "report/engine/tests/TableauCroiseFixture.h"
+
+namespace vantelo::testing {
+namespace {
+
+using Grille_t = std::vector<std::string>;
+
+class TableauCroiseTest : public TableauCroiseFixture {};
+
+// The four records of the two-by-two fixture, out of order.
+const std::vector<std::string> kQuatre = {"B,S,4", "A,N,1", "A,S,2", "B,N,3"};
+
+TEST_F(TableauCroiseTest, SansDimensionLignesSeulesEtLignesColonnes) {
+  struct Cas {
+    const char* nom;
+    bool ligne;
+    bool colonne;
+    bool totaux;
+    std::vector<std::string> enregistrements;
+    Grille_t attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"sans dimension", false, false, false, {"5"}, {"5"}},
+      {"lignes seules", true, false, true, {"B,4", "A,3"}, {"A|3", "B|4", "[T]|7"}},
+      {"colonnes seules", false, true, true, {"S,4", "N,1"}, {"N|S|[T]", "1|4|5"}},
+      {"lignes et colonnes", true, true, true, kQuatre, {"|N|S|[T]", "A|1|2|3", "B|3|4|7", "[T]|4|6|10"}},
+      {"sans total", true, true, false, kQuatre, {"|N|S", "A|1|2", "B|3|4"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    if (c.ligne) Dimension("CAT", fLigne);
+    if (c.colonne) Dimension("REG", fColonne);
+    Indicateur("QTE", aSomme);
+    report->SetTotalLigne(aSomme, c.totaux);
+    report->SetTotalColonne(aSomme, c.totaux);
+    EXPECT_EQ(Grille(c.enregistrements), c.attendu);
+  }
+}
+
+// Two row fields with subtotals on the first, one column field, totals both ways.
+TEST_F(TableauCroiseTest, SousTotauxEnPiedEtEnTete) {
+  struct Cas {
+    const char* nom;
+    TPositionTotalType sousTotal;
+    TPositionTotalType total;
+    Grille_t attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"en pied", ptPied, ptPied,
+       {"||N|S|[T]", "A|x|1|2|3", "A|y|3||3", "[ST]||4|2|6", "B|z||4|4", "[ST]|||4|4", "[T]||4|6|10"}},
+      {"en tete", ptTete, ptTete,
+       {"||N|S|[T]", "[T]||4|6|10", "[ST]||4|2|6", "A|x|1|2|3", "A|y|3||3", "[ST]|||4|4", "B|z||4|4"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    TzrChampReport* categorie = Dimension("CAT", fLigne);
+    Dimension("SUB", fLigne);
+    Dimension("REG", fColonne);
+    Indicateur("QTE", aSomme);
+    categorie->SetSousTotal(aSomme, true);
+    categorie->PositionSousTotal = c.sousTotal;
+    report->PositionTotalColonne = c.total;
+    report->SetTotalLigne(aSomme, true);
+    report->SetTotalColonne(aSomme, true);
+    EXPECT_EQ(Grille({"B,z,S,4", "A,x,N,1", "A,y,N,3", "A,x,S,2"}), c.attendu);
+  }
+}
+
+TEST_F(TableauCroiseTest, PodiumAvecEtSansAutres) {
+  const std::vector<std::string> enregistrements = {"A,N,1", "A,S,2", "B,N,3", "B,S,4", "C,N,1"};
+  for (bool autre : {false, true}) {
+    SCOPED_TRACE(autre ? "avec autres" : "sans autres");
+    TearDown();
+    SetUp();
+    TzrChampReport* categorie = Dimension("CAT", fLigne);
+    Dimension("REG", fColonne);
+    TzrChampReport* quantite = Indicateur("QTE", aSomme);
+    categorie->IsPodium = true;
+    categorie->Podium.Indicateur = quantite;
+    categorie->Podium.Sens = sHaut;
+    categorie->Podium.PodiumType = sCount;
+    categorie->Podium.Valeur = "1";
+    categorie->Podium.IsAutre = autre;
+    categorie->Podium.LibelleAutre = "Autres";
+    report->SetTotalLigne(aSomme, true);
+    report->SetTotalColonne(aSomme, true);
+    const Grille_t grille = Grille(enregistrements);
+    if (autre) {
+      EXPECT_EQ(grille, (Grille_t{"|N|S|[T]", "B|3|4|7", "Autres|2|2|4", "[T]|5|6|11"}));
+      // The other members' records with the same dimensions were merged into one.
+      EXPECT_EQ(liste->Count(), 4);
+    } else {
+      EXPECT_EQ(grille, (Grille_t{"|N|S|[T]", "B|3|4|7", "[T]|3|4|7"}));
+      EXPECT_EQ(liste->Count(), 2);
+    }
+  }
+}
+
+TEST_F(TableauCroiseTest, PodiumSurLesColonnesReconstruitLesLignes) {
+  Dimension("CAT", fLigne);
+  TzrChampReport* region = Dimension("REG", fColonne);
+  TzrChampReport* quantite = Indicateur("QTE", aSomme);
+  region->IsPodium = true;
+  region->Podium.Indicateur = quantite;
+  region->Podium.Sens = sBas;
+  region->Podium.PodiumType = sCount;
+  region->Podium.Valeur = "1";
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  EXPECT_EQ(Grille(kQuatre), (Grille_t{"|N|[T]", "A|1|1", "B|3|3", "[T]|4|4"}));
+}
+
+TEST_F(TableauCroiseTest, ValeursDePodiumIncorrectes) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  TzrChampReport* quantite = Indicateur("QTE", aSomme);
+  categorie->IsPodium = true;
+  categorie->Podium.Indicateur = quantite;
+  categorie->Podium.PodiumType = sCount;
+  categorie->Podium.Valeur = "deux";
+  EXPECT_THROW(Grille({"A,1", "B,2"}), ExceptionDetail);
+  categorie->Podium.Valeur = "1,5";
+  EXPECT_THROW(Grille({"A,1", "B,2"}), ExceptionDetail);
+
+  // A percentage podium below the root whose base is no number names its field.
+  categorie->IsPodium = false;
+  TzrChampReport* sous = Dimension("SUB", fLigne);
+  sous->IsPodium = true;
+  sous->Podium.Indicateur = quantite;
+  sous->Podium.PodiumType = sPourcentage;
+  sous->Podium.Valeur = "50";
+  try {
+    Grille({"A,x,abc", "A,y,def"});
+    FAIL() << "no error";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_NE(std::string(e.what()).find(sous->GetNom()), std::string::npos) << e.what();
+  }
+  // A percentage podium keeps the members that reach the share of their parent's total.
+  EXPECT_EQ(Grille({"A,x,1", "A,y,6", "A,z,3", "B,w,2"}), (Grille_t{"A|y|6", "B|w|2"}));
+}
+
+TEST_F(TableauCroiseTest, MembresMelangeantNombresEtTextes) {
+  TzrChampReport* numero = Dimension("NUM", fLigne);
+  numero->SetTypeChamp(ftzrNumerique);
+  Dimension("REG", fColonne);
+  TzrChampReport* quantite = Indicateur("QTE", aSomme);
+  quantite->Cumul.Mode = aCumul;
+  quantite->Cumul.IsReferenceColonne = true;
+  // Placeholder records are added for the empty cells and the groups sorted again.
+  const Grille_t grille = Grille({"10,N,1", "abc,S,2", "2,N,3", ",S,4", "x,N,5", "2,S,6"});
+  EXPECT_EQ(grille.size(), 6u);
+  EXPECT_EQ(liste->Count(), 10);
+}
+
+TEST_F(TableauCroiseTest, PourcentagesParLigneColonneEtIndicateur) {
+  struct Cas {
+    const char* nom;
+    bool ligne;
+    bool colonne;
+    Grille_t attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"des colonnes (reference lignes)", true, false,
+       {"|N|S|[T]", "A|0,25|0,333333333333333|0,3", "B|0,75|0,666666666666667|0,7", "[T]|1|1|1"}},
+      {"des lignes (reference colonnes)", false, true,
+       {"|N|S|[T]", "A|0,333333333333333|0,666666666666667|1", "B|0,428571428571429|0,571428571428571|1",
+        "[T]|0,4|0,6|1"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    Dimension("CAT", fLigne);
+    Dimension("REG", fColonne);
+    TzrChampReport* quantite = Indicateur("QTE", aSomme);
+    quantite->Pourcentage.Mode = aPourcentage;
+    quantite->Pourcentage.IsReferenceLigne = c.ligne;
+    quantite->Pourcentage.IsReferenceColonne = c.colonne;
+    report->SetTotalLigne(aSomme, true);
+    report->SetTotalColonne(aSomme, true);
+    EXPECT_EQ(Grille(kQuatre), c.attendu);
+  }
+}
+
+TEST_F(TableauCroiseTest, PourcentageDUnAutreIndicateur) {
+  Dimension("CAT", fLigne);
+  TzrChampReport* quantite = Indicateur("QTE", aSomme);
+  TzrChampReport* base = Indicateur("BASE", aSomme);
+  quantite->Pourcentage.Mode = aPourcentage;
+  quantite->Pourcentage.IsReferenceIndicateur = true;
+  quantite->Pourcentage.ReferenceIndicateur = base;
+  report->SetTotalColonne(aSomme, true);
+  EXPECT_EQ(Grille({"A,1,4", "B,3,6"}), (Grille_t{"A|0,25|4", "B|0,5|6", "[T]|0,4|10"}));
+}
+
+TEST_F(TableauCroiseTest, CumulRecommenceAChaqueMembreDeReference) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  TzrChampReport* quantite = Indicateur("QTE", aSomme);
+  quantite->Cumul.Mode = aCumul;
+  quantite->Cumul.IsReferenceLigne = true;
+  quantite->Cumul.ReferenceLigne = categorie;
+  EXPECT_EQ(Grille({"B,z,3", "A,x,1", "B,w,4", "A,y,2"}), (Grille_t{"A|x|1", "A|y|3", "B|w|4", "B|z|7"}));
+  // Without a reference field the cumul runs over the whole axis.
+  quantite->Cumul.ReferenceLigne = nullptr;
+  EXPECT_EQ(Grille({"B,z,3", "A,x,1", "B,w,4", "A,y,2"}), (Grille_t{"A|x|1", "A|y|3", "B|w|7", "B|z|10"}));
+}
+
+TEST_F(TableauCroiseTest, DifferenceCacheSonPremierElement) {
+  Dimension("CAT", fLigne);
+  Dimension("AN", fColonne);
+  TzrChampReport* quantite = Indicateur("QTE", aSomme);
+  quantite->DifferenceVariation.Mode = aDifference;
+  quantite->DifferenceVariation.IsReferenceColonne = true;
+  quantite->SetIsCacherElement1(true);
+  EXPECT_EQ(Grille({"A,2020,1", "A,2021,4", "A,2022,6", "B,2020,2", "B,2021,1"}),
+            (Grille_t{"|2021|2022", "A|3|2", "B|-1|-1"}));
+}
+
+TEST_F(TableauCroiseTest, MembresFixesEtChampsMasques) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  Indicateur("QTE", aSomme);
+  auto racine = std::make_unique<TzrNoeudFixerV4>();
+  racine->Ajouter("B");
+  racine->Ajouter("A");
+  racine->Ajouter("D");
+  report->IsFixerLigne = true;
+  report->zrFixerLigne = racine.get();
+  report->SetTotalColonne(aSomme, true);
+  // C is in no fixed member: neither shown nor counted.
+  EXPECT_EQ(Grille({"A,1", "C,5", "B,2"}), (Grille_t{"B|2", "A|1", "D|", "[T]|3"}));
+  report->IsFixerLigne = false;
+  report->zrFixerLigne = nullptr;
+
+  // A hidden leading row field loses its label column; the total caption stays in the first
+  // visible one.
+  Dimension("SUB", fLigne);
+  categorie->SetIsVisible(false);
+  EXPECT_EQ(Grille({"A,x,1", "A,y,2", "B,z,4"}), (Grille_t{"x|1", "y|2", "z|4", "[T]|7"}));
+}
+
+TEST_F(TableauCroiseTest, SousTotauxCroises) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  TzrChampReport* region = Dimension("REG", fColonne);
+  Dimension("AN", fColonne);
+  Indicateur("QTE", aSomme);
+  categorie->SetSousTotal(aSomme, true);
+  region->SetSousTotal(aSomme, true);
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  EXPECT_EQ(Grille({"B,z,N,21,4", "A,x,N,20,1", "A,y,S,20,2"}),
+            (Grille_t{"||N|N|[ST]|S|[ST]|[T]", "||20|21||20||", "A|x|1||1|||1", "A|y||||2|2|2",
+                      "[ST]||1||1|2|2|3", "B|z||4|4|||4", "[ST]|||4|4|||4", "[T]||1|4|5|2|2|7"}));
+  // The cross subtotal cells are of their own kind.
+  EXPECT_EQ(tableau->GetCellule(4, 4)->Emplacement, rnpIndicSsTotalCroise);
+  EXPECT_EQ(tableau->GetCellule(7, 7)->Emplacement, rnpIndicTotalCroise);
+}
+
+TEST_F(TableauCroiseTest, PodiumsImbriquesEtAutresEnColonnes) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  TzrChampReport* sous = Dimension("SUB", fLigne);
+  TzrChampReport* quantite = Indicateur("QTE", aSomme);
+  for (TzrChampReport* champ : {categorie, sous}) {
+    champ->IsPodium = true;
+    champ->Podium.Indicateur = quantite;
+    champ->Podium.PodiumType = sCount;
+    champ->Podium.Valeur = "1";
+    champ->Podium.LibelleAutre = "Autres";
+  }
+  sous->Podium.IsAutre = true;
+  report->SetTotalColonne(aSomme, true);
+  EXPECT_EQ(Grille({"A,x,1", "A,y,5", "A,z,2", "B,x,3", "B,w,1"}), (Grille_t{"A|y|5", "A|Autres|3", "[T]||8"}));
+  EXPECT_EQ(liste->Count(), 2);
+
+  TearDown();
+  SetUp();
+  Dimension("CAT", fLigne);
+  TzrChampReport* region = Dimension("REG", fColonne);
+  quantite = Indicateur("QTE", aSomme);
+  region->IsPodium = true;
+  region->Podium.Indicateur = quantite;
+  region->Podium.PodiumType = sValue;
+  region->Podium.Valeur = "5";
+  region->Podium.IsAutre = true;
+  region->Podium.LibelleAutre = "Autres";
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  EXPECT_EQ(Grille(kQuatre), (Grille_t{"|S|Autres|[T]", "A|2|1|3", "B|4|3|7", "[T]|6|4|10"}));
+}
+
+TEST_F(TableauCroiseTest, MoyennesComptesEtExtremesDesSousTotaux) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  Indicateur("M", aMoyenne);
+  Indicateur("N", aNombreDe);
+  Indicateur("X", aMaximum);
+  categorie->SetSousTotal(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  // The average of A is over its three detail records (not the average of x's and y's averages);
+  // a count of counts is their sum; a maximum ignores an empty value.
+  EXPECT_EQ(Grille({"A,x,6,2,", "A,y,1,1,4", "A,y2,2,3,9", "B,z,,,"}),
+            (Grille_t{"A|x|6|2|", "A|y|1|1|4", "A|y2|2|3|9", "[ST]||3|6|9", "B|z|||", "[ST]||||", "[T]||3|6|9"}));
+}
+
+}  // namespace
+}  // namespace vantelo::testing

@@ -1,0 +1,155 @@
+// The result grid: placing values by spreadsheet type, hiding rows and columns, alert flags and
+// the index lists.
+#include "report/engine/TableauSimple.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Editeur.h"
+#include "core/Exception.h"
+#include "report/definition/tests/ReportFixture.h"
+
+namespace vantelo::testing {
+namespace {
+
+class TableauSimpleTest : public ReportFixture {
+ public:
+  std::unique_ptr<TzrTableauSimple> Tableau(int aLignes, int aColonnes) {
+    return std::make_unique<TzrTableauSimple>(report, aLignes, aColonnes, 1, ptAucune, ptAucune, 0, 0, false);
+  }
+  TzrChampReport* Nombre() { return Placer(biQuantite, fIndicateur); }
+  TzrChampReport* Texte() { return Placer(biCategorie, fLigne); }
+};
+
+TEST_F(TableauSimpleTest, ValeursSelonLeTableur) {
+  TzrChampReport* texte = Texte();
+  struct Cas {
+    TTableurType type;
+    std::string valeur;
+    std::string cellule;
+  };
+  const std::vector<Cas> cas = {
+      {tExcel, "=1+1", "'=1+1"},    {tExcel, "'a", "''a"},       {tOpenOffice, "=1+1", "=1+1"},
+      {tWeb, "=1+1", "=1+1"},       {tExcel, "<Empty>", ""},     {tOpenOffice, "<Empty>", ""},
+      {tWeb, "<Empty>", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.valeur);
+    SetTypeTableur(c.type);
+    auto tableau = Tableau(2, 3);
+    tableau->Alimenter(1, 2, c.valeur, rnpLigneValeur, nullptr, texte, alColonne, true);
+    ASSERT_NE(tableau->GetCellule(1, 2), nullptr);
+    EXPECT_EQ(tableau->GetCellule(1, 2)->Valeur, c.cellule);
+    if (c.type == tExcel) {
+      EXPECT_EQ(std::get<std::string>(tableau->TableauVariant(1, 2)), c.cellule);
+    }
+    if (c.type == tOpenOffice) {
+      EXPECT_EQ(std::get<std::string>(tableau->TableauVariant(2, 1)), c.cellule);
+    }
+    EXPECT_EQ(tableau->HasTableauVariant(), c.type != tWeb);
+  }
+}
+
+TEST_F(TableauSimpleTest, NombresDatesEtValeurVideSurUneCellule) {
+  TzrChampReport* nombre = Nombre();
+  auto tableau = Tableau(2, 2);
+  tableau->Alimenter(0, 0, "1,5", rnpIndicValeur, nullptr, nombre, alColonne, true);
+  tableau->Alimenter(0, 1, "abc", rnpIndicValeur, nullptr, nombre, alColonne, true);
+  tableau->Alimenter(1, 0, "2,5", rnpLigneTotal, nullptr, nombre, alColonne, true);
+  EXPECT_EQ(std::get<double>(tableau->TableauVariant(0, 0)), 1.5);
+  EXPECT_EQ(std::get<std::string>(tableau->TableauVariant(0, 1)), "abc");
+  EXPECT_EQ(std::get<std::string>(tableau->TableauVariant(1, 0)), "2,5");
+  // An empty value never replaces a cell.
+  tableau->Alimenter(0, 0, "", rnpIndicValeur, nullptr, nombre, alColonne, true);
+  EXPECT_EQ(tableau->GetCellule(0, 0)->Valeur, "1,5");
+  // Places outside the grid are refused.
+  EXPECT_THROW(tableau->Alimenter(2, 0, "1", rnpIndicValeur, nullptr, nombre, alColonne, true), ExceptionDetail);
+  EXPECT_THROW(tableau->GetCellule(0, -1), ExceptionDetail);
+  EXPECT_THROW(tableau->SetValeurRupture(1, "x"), ExceptionDetail);
+}
+
+TEST_F(TableauSimpleTest, CacherElementGardeCellulesEtValeurs) {
+  for (TTableurType type : {tExcel, tOpenOffice, tWeb}) {
+    SetTypeTableur(type);
+    auto tableau = Tableau(3, 4);
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 4; ++j) {
+        tableau->Alimenter(i, j, std::to_string(i) + std::to_string(j), rnpLigneValeur, nullptr, nullptr, alColonne, true);
+      }
+    }
+    TzrIndexList lignes;
+    lignes.Add(0);
+    lignes.Add(0);
+    TzrIndexList colonnes;
+    colonnes.Add(2);
+    tableau->CacherElement(lignes, colonnes);
+    EXPECT_EQ(tableau->GetHauteur(true), 2);
+    EXPECT_EQ(tableau->GetLargeur(true), 3);
+    EXPECT_EQ(tableau->GetCellule(0, 2)->Valeur, "13");
+    EXPECT_EQ(lignes.Count(), 1);
+    if (type == tExcel) {
+      EXPECT_EQ(std::get<std::string>(tableau->TableauVariant(0, 2)), "13");
+    }
+    if (type == tOpenOffice) {
+      EXPECT_EQ(std::get<std::string>(tableau->TableauVariant(2, 0)), "13");
+    }
+  }
+}
+
+TEST_F(TableauSimpleTest, SymboleSansTotauxCacheSesTotaux) {
+  TzrChampReport* symbole = Nombre();
+  symbole->IsSymbole = true;
+  auto tableau = Tableau(3, 3);
+  tableau->Alimenter(1, 2, "7", rnpIndicTotalLigne, nullptr, symbole, alColonne, true);
+  tableau->Alimenter(2, 1, "7", rnpIndicTotalColonne, nullptr, symbole, alLigne, true);
+  EXPECT_EQ(tableau->GetCellule(1, 2)->Valeur, "");
+  EXPECT_TRUE(tableau->IndexCacherColonneList().Has(2));
+  EXPECT_TRUE(tableau->IndexCacherLigneList().Has(2));
+}
+
+TEST_F(TableauSimpleTest, AlertesDuWeb) {
+  SetTypeTableur(tWeb);
+  TzrChampReport* nombre = Nombre();
+  nombre->Alerte1().IsActif = true;
+  nombre->Alerte1().Operateur = opaNonComprisEntre;
+  nombre->Alerte1().ValeurNum1 = "10";
+  nombre->Alerte1().ValeurNum2 = "20";
+  auto tableau = Tableau(1, 4);
+  const std::vector<std::pair<std::string, bool>> cas = {{"5", true}, {"25", true}, {"15", false}, {"", true}};
+  for (std::size_t j = 0; j < cas.size(); ++j) {
+    tableau->Alimenter(0, static_cast<int>(j), cas[j].first, rnpIndicValeur, nullptr, nombre, alColonne, true);
+    EXPECT_EQ(tableau->GetCellule(0, static_cast<int>(j))->IsAlerte1Enabled, cas[j].second) << cas[j].first;
+  }
+  // A total cell is tested only when the alerts include totals.
+  auto totaux = Tableau(1, 1);
+  totaux->Alimenter(0, 0, "5", rnpIndicTotalCroise, nullptr, nombre, alColonne, true);
+  EXPECT_FALSE(totaux->GetCellule(0, 0)->IsAlerte1Enabled);
+  // A value that is no number is a clear error naming the field.
+  auto erreur = Tableau(1, 1);
+  try {
+    erreur->Alimenter(0, 0, "abc", rnpIndicValeur, nullptr, nombre, alColonne, true);
+    FAIL() << "no error";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_NE(std::string(e.what()).find(nombre->GetNom()), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(TableauSimpleTest, ListesDIndex) {
+  TzrChampReport* a = Nombre();
+  a->PlaceDansRequete = 2;
+  TzrIndexList liste;
+  liste.Add(5);
+  liste.Add(2);
+  liste.Add(5, a);
+  liste.Add(5);
+  liste.Add(3, a);
+  EXPECT_EQ(liste.CompterCachedEntre(5, 2), liste.CompterCachedEntre(2, 5));
+  EXPECT_EQ(liste.CompterCachedEntre(2, 5), 3);
+  liste.SupprimerDoublon();
+  EXPECT_EQ(liste.Debug(), "2 - 3 - 5 - 5 - ");
+  EXPECT_EQ(liste.GetItem(2).zrIndicateur, a);
+  EXPECT_EQ(liste.GetItem(3).zrIndicateur, nullptr);
+  EXPECT_THROW(liste.GetItem(4), ExceptionDetail);
+}
+
+}  // namespace
+}  // namespace vantelo::testing
