@@ -224,8 +224,15 @@ void TzrUtilisateur::Charger(pugi::xml_node aXMLNode, bool aIsJusteLesNoms, bool
   SetzrUtilisateurParent(nullptr);
   NomUtilisateurParent.clear();
   if (const std::string parent = aXMLNode.child_value("UtilisateurParent"); !parent.empty()) {
+    // A plain scan: the list's name index is rebuilt after every addition, which a document read
+    // entry by entry would pay for at each entry.
     TzrUtilisateur* trouve = nullptr;
-    if (List()) trouve = dynamic_cast<TzrUtilisateur*>(List()->GetByNom(parent, this, true));
+    if (List())
+      for (TzrComponent* item : List()->Items())
+        if (item != this && item->GetNom() == parent) {
+          trouve = dynamic_cast<TzrUtilisateur*>(item);
+          if (trouve) break;
+        }
     if (!trouve) throw ExceptionDetail(Msg(strrs_UtilisateurParentIntrouvable, parent, nom));
     SetzrUtilisateurParent(trouve);
   }
