@@ -285,6 +285,13 @@ TzrEnregistrement* TzrEnregistrementList::Insert(int aIndex, std::unique_ptr<Tzr
   return FItems.insert(FItems.begin() + aIndex, std::move(aEnregistrement))->get();
 }
 
+std::unique_ptr<TzrEnregistrement> TzrEnregistrementList::Extraire(int aIndex) {
+  GetItem(aIndex);
+  std::unique_ptr<TzrEnregistrement> enregistrement = std::move(FItems[aIndex]);
+  FItems.erase(FItems.begin() + aIndex);
+  return enregistrement;
+}
+
 void TzrEnregistrementList::Vider() {
   while (!FItems.empty()) FItems.pop_back();
 }

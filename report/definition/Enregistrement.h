@@ -53,6 +53,8 @@ class TzrEnregistrement {
   int IndexCacher = 0;
   bool IsSousTotalCroiseAfficher = false;
   TzrEnregistrementList* zrEnregistrementList() const { return FzrEnregistrementList; }
+  // The list the record belongs to, when it moves to another.
+  void SetzrEnregistrementList(TzrEnregistrementList* aListe) { FzrEnregistrementList = aListe; }
   TzrEnregistrement* zrEnregistrementClone() const { return FzrEnregistrementClone; }
 
   // A copy (same size, report, places and values) owned by the caller, belonging to
@@ -132,6 +134,9 @@ class TzrEnregistrementList {
   TzrEnregistrement* GetItem(int aIndex) const;
   TzrEnregistrement* Add(std::unique_ptr<TzrEnregistrement> aEnregistrement);
   TzrEnregistrement* Insert(int aIndex, std::unique_ptr<TzrEnregistrement> aEnregistrement);
+  // Takes the record at aIndex out of the list (the caller then owns it). Throws ExceptionDetail
+  // outside 0..Count-1.
+  std::unique_ptr<TzrEnregistrement> Extraire(int aIndex);
   // Frees every record, last to first.
   void Vider();
 

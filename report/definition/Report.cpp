@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
@@ -74,6 +75,41 @@ TzrReport* TzrReportList::GetItem(std::size_t aIndex) const {
 
 TzrReport* TzrReportList::GetByNom(std::string_view aNom, const TzrReport* aReportExclu) const {
   return dynamic_cast<TzrReport*>(TzrList::GetByNom(aNom, aReportExclu, false));
+}
+
+std::vector<TzrReport*> TzrReportList::Trier(const TzrLienVirtuelList* aLienVirtuelList) const {
+  std::vector<TzrReport*> restants;
+  for (std::size_t i = 0; i < Count(); ++i) restants.push_back(GetItem(i));
+  std::vector<TzrReport*> resultat;
+  const auto proprietaire = [](const TzrChamp* aChamp) {
+    return aChamp ? dynamic_cast<TzrReport*>(aChamp->Owner()) : nullptr;
+  };
+  const auto isPlace = [&](const TzrReport* aReport) {
+    return aReport && std::find(resultat.begin(), resultat.end(), aReport) != resultat.end();
+  };
+  const auto restant = [&](const TzrReport* aReport) { return std::find(restants.begin(), restants.end(), aReport); };
+  while (!restants.empty()) {
+    resultat.push_back(restants.front());
+    restants.erase(restants.begin());
+    for (bool isTrouve = true; isTrouve && !restants.empty();) {
+      isTrouve = false;
+      for (std::size_t i = 0; aLienVirtuelList && i < aLienVirtuelList->Count() && !isTrouve; ++i) {
+        const auto* lien = dynamic_cast<const TzrJointure*>(aLienVirtuelList->GetItem(i));
+        if (!lien) continue;
+        TzrReport* r1 = proprietaire(lien->zrChamp1());
+        TzrReport* r2 = proprietaire(lien->zrChamp2());
+        for (auto [place, autre] : {std::pair{r1, r2}, std::pair{r2, r1}}) {
+          if (isTrouve || !isPlace(place)) continue;
+          if (const auto it = restant(autre); it != restants.end()) {
+            resultat.push_back(*it);
+            restants.erase(it);
+            isTrouve = true;
+          }
+        }
+      }
+    }
+  }
+  return resultat;
 }
 
 TzrReport* TzrReportList::GetByLigneColonne(int aLigne, int aColonne) const {

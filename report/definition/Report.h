@@ -65,6 +65,9 @@ class TzrReportList : public TzrList {
   TzrReport* GetByLigneColonne(int aLigne, int aColonne) const;
   // Some report of the list has no model.
   bool HasNoModelReport() const;
+  // The reports in the order a multi-report merges them: each after the first of its group joined
+  // by a link to one placed before it; a report no link reaches starts a new group.
+  std::vector<TzrReport*> Trier(const TzrLienVirtuelList* aLienVirtuelList) const;
 };
 
 class TzrReport : public TzrOwnerFormule {

@@ -1,10 +1,13 @@
 #include "report/definition/ReportComparaison.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 
 #include "core/Editeur.h"
+#include "core/ListeDelimitee.h"
+#include "core/StringList.h"
 #include "report/definition/Report.h"
 
 namespace vantelo {
@@ -32,12 +35,54 @@ TAdresse DecouperAdresse(std::string_view aAdresse) {
   return adresse;
 }
 
+// The header line every definition starts with: the marker "Vantelo" (any case) and a version.
+bool IsEnTete(std::string_view aLigne) {
+  constexpr std::string_view kMarqueur = "Vantelo";
+  return aLigne.size() >= kMarqueur.size() && SameTextAscii(aLigne.substr(0, kMarqueur.size()), kMarqueur);
+}
+
 template <typename T>
 int Signe(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
 }  // namespace
+
+std::string NormaliserCommentaire(std::string_view aCommentaire, bool aIsRetirerEntete, bool aIsRetirerRetourLigne) {
+  // Entries that change with every run or with the sheet's layout.
+  static constexpr std::array<std::string_view, 13> kVolatiles = {
+      "Version",        "Largeur",           "Hauteur",          "LargeurLigne",   "HauteurColonne",
+      "NomGraphe",      "NomZoneListingList", "ConfigurationZoom", "NomFiltreAutoOOo", "DateDernierETL",
+      "ValeurRupture",  "IsPremierReport",   "OOoStyleName"};
+  // The office suite renames the styles of alerts at every run.
+  static constexpr std::array<std::string_view, 3> kStylesAlerte = {"A1OOoStyleName", "A2OOoStyleName",
+                                                                    "A3OOoStyleName"};
+  ListeDelimitee liste = InitialiserListeCommentaire();
+  liste.SetTexte(aCommentaire);
+  std::vector<std::string>& lignes = liste.Lignes();
+  std::erase_if(lignes, [](const std::string& aLigne) { return aLigne.empty(); });
+  if (aIsRetirerEntete && !lignes.empty() && IsEnTete(lignes.front())) lignes.erase(lignes.begin());
+  for (std::string_view nom : kVolatiles) {
+    if (const int index = liste.IndexOfName(nom); index >= 0) liste.Delete(static_cast<std::size_t>(index));
+  }
+  if (GetTypeTableur() == tOpenOffice) {
+    const char separateur = liste.Convention().Separateur;
+    for (std::string& ligne : lignes) {
+      const std::size_t debutValeur = ligne.find(separateur);
+      if (debutValeur == std::string::npos) continue;
+      for (std::string_view style : kStylesAlerte) {
+        for (std::size_t position = ligne.find(style, debutValeur + 1); position != std::string::npos;
+             position = ligne.find(style, position)) {
+          const std::size_t virgule = ligne.find(',', position + style.size());
+          ligne.erase(position, virgule == std::string::npos ? std::string::npos : virgule + 1 - position);
+        }
+      }
+    }
+  }
+  std::string texte = liste.Texte();
+  if (aIsRetirerRetourLigne) std::erase_if(texte, [](char c) { return c == '\r' || c == '\n'; });
+  return texte;
+}
 
 int ComparerRangReport(const TzrReport& aReport1, const TzrReport& aReport2) {
   // Extreme ranks keep their order instead of overflowing.

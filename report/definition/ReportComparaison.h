@@ -12,6 +12,12 @@ namespace vantelo {
 
 class TzrReport;
 
+// The definition text without its empty lines and without the first entry of each name that
+// changes with every run or with the sheet's layout ("Version", "Largeur", "Hauteur", ...); with
+// an office-suite spreadsheet also without the alerts' style names. aIsRetirerEntete removes the
+// header line, aIsRetirerRetourLigne every CR and LF of the result.
+std::string NormaliserCommentaire(std::string_view aCommentaire, bool aIsRetirerEntete, bool aIsRetirerRetourLigne);
+
 // The first report's run rank minus the second's (sorting the reports of a web reporting).
 int ComparerRangReport(const TzrReport& aReport1, const TzrReport& aReport2);
 

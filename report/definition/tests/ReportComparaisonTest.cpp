@@ -51,5 +51,33 @@ TEST_F(ReportComparaison, RangDesReports) {
   autre->Liberer();
 }
 
+TEST_F(ReportComparaison, DefinitionsNormalisees) {
+  const std::string texte1 =
+      "Vantelo5.9.0.0\nVersion:5.9.0.0\nLargeur:5\nHauteur:10\nType:etTableau\n\nNomGraphe:Graphe 1\nTitre:~Ventes 2024~";
+  const std::string texte2 =
+      "VANTELO5.9.1.0\r\nversion:6.0\r\nLargeur:7\r\nHAUTEUR:3\r\ntype:ETTABLEAU\r\n\r\nTitre:~ventes 2024~";
+  const std::string normal1 = NormaliserCommentaire(texte1, true, true);
+  EXPECT_TRUE(SameTextAscii(normal1, NormaliserCommentaire(texte2, true, true))) << normal1;
+  EXPECT_EQ(normal1.find('\n'), std::string::npos);
+  EXPECT_EQ(normal1.find("Vantelo"), std::string::npos);
+  EXPECT_EQ(normal1.find("Largeur"), std::string::npos);
+  EXPECT_NE(normal1.find("Type:etTableau"), std::string::npos);
+  // Only the first entry of a name goes; without the flags the header and line breaks stay.
+  const std::string normal = NormaliserCommentaire("Vantelo5.9.0.0\nLargeur:1\nLargeur:2\nRang:3", false, false);
+  EXPECT_EQ(normal, "Vantelo5.9.0.0\nLargeur:2\nRang:3");
+  EXPECT_FALSE(SameTextAscii(NormaliserCommentaire(texte1, true, true),
+                             NormaliserCommentaire(texte1 + "\nRang:2", true, true)));
+}
+
+TEST_F(ReportComparaison, StylesDesAlertesDuTableurBureautique) {
+  const std::string texte = "Vantelo5.9.0.0\nChamps:~Nom=CA,A1OOoStyleName=Style7,Coef=1,A3OOoStyleName=S9~\nFin:A2OOoStyleName=X";
+  EXPECT_NE(NormaliserCommentaire(texte, true, true).find("Style7"), std::string::npos);
+  SetTypeTableur(tOpenOffice);
+  const std::string normal = NormaliserCommentaire(texte, true, false);
+  EXPECT_EQ(normal.find("OOoStyleName"), std::string::npos) << normal;
+  EXPECT_NE(normal.find("Nom=CA,Coef=1,"), std::string::npos) << normal;
+  EXPECT_NE(normal.find("Fin:"), std::string::npos) << normal;
+}
+
 }  // namespace
 }  // namespace vantelo::testing

@@ -478,5 +478,23 @@ TEST_F(ReportProprietes, ChampsAyantIndicateurDansPodium) {
   EXPECT_EQ(champs, (std::vector<TzrChampReport*>{ligne, colonne}));
 }
 
+TEST_F(ReportProprietes, TypeGraphiqueLuSelonLeType) {
+  struct Cas {
+    TReportType type;
+    TGraphiqueType stocke;
+    TGraphiqueType lu;
+  };
+  const Cas cas[] = {
+      {etCamembert, gHistogramme, gSecteur}, {etCamembert, gAnneau, gAnneau},   {etGraphique, gRadar, gCourbe},
+      {etGraphique, gNuageDePoints, gNuageDePoints}, {etJauge, gCourbe, gCompteur}, {etJauge, gCylindre, gCylindre},
+      {etTableau, gRadar, gRadar},
+  };
+  for (const Cas& c : cas) {
+    report->SetEtatType(c.type);
+    report->TypeGraphiqueStocke = c.stocke;
+    EXPECT_EQ(report->TypeGraphique(), c.lu) << IdentifiantEnum(c.type) << " " << IdentifiantEnum(c.stocke);
+  }
+}
+
 }  // namespace
 }  // namespace vantelo::testing
