@@ -454,6 +454,9 @@ class TzrReport : public TzrOwnerFormule {
   // ---- Page constants, themes, registry defaults, incompatibilities, computed queries ----
   std::string ValeurDefautConditionInter;
   // Fixed settings of the page charts and gauges.
+  // The chart's target and background colours as the web output writes them.
+  std::string CouleurCibleHTML() const { return CouleurEnHTML(CouleurCible); }
+  std::string CouleurFondGraphiqueHTML() const { return CouleurEnHTML(CouleurFondGraphique); }
   static constexpr std::string_view TooltipCouleurBordureHTML() { return "#5f6a77"; }
   static constexpr std::string_view TooltipCouleurFondHTML() { return "#5f6a77"; }
   static constexpr std::string_view TooltipCouleurTexteHTML() { return "#ffffff"; }

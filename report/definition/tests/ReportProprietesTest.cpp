@@ -454,6 +454,10 @@ TEST_F(ReportProprietes, LigneDeCommandeEtConstantesWeb) {
   EXPECT_FALSE(TzrReport::ClassGetIsMajWorkbook());
   EXPECT_EQ(TzrReport::EffetLegendeSurbrillance(), "fadeout");
   EXPECT_EQ(TzrReport::EpaisseurJauge(), 0.75);
+  // Stored colours are blue-green-red.
+  report->CouleurCible = 0x0000FF;
+  EXPECT_EQ(report->CouleurCibleHTML(), "#ff0000");
+  EXPECT_EQ(report->CouleurFondGraphiqueHTML(), "#ffffff");
 }
 
 TEST_F(ReportProprietes, ReportLibereNeRecoitPlusLaProgression) {
