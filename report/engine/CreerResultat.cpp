@@ -11,6 +11,7 @@
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
+#include "report/definition/IndicateurBDD.h"
 #include "report/engine/TableauCroise.h"
 
 namespace vantelo {
@@ -78,6 +79,26 @@ std::string TotalColonne(const TzrEnregistrementList& aListe, int aNbreEnregistr
   }
 }
 
+// A listing column's total asked from the database: the total record with every other column
+// left free ("<all>"), the field's aggregation set to the asked kind for the query only.
+std::string TotalBDD(TzrReport& aReport, const TzrEnregistrement& aTotal, int aColonne, int aNbreColonne,
+                     TzrChampReport& aChamp, TAgregationType aGenre) {
+  if (aReport.IsVider()) return {};
+  auto copie = std::make_unique<TzrEnregistrement>(aTotal.Taille(), aTotal.zrEnregistrementList(), &aReport, true);
+  for (int i = aNbreColonne; i < aTotal.Taille(); ++i) {
+    if (aTotal.HasItem(i)) copie->AffecterValeur(i, aTotal.GetValeur(i));
+  }
+  for (int j = 0; j < aNbreColonne; ++j) copie->AffecterValeur(j, j == aColonne ? std::string() : std::string(kValueAll));
+  const TAgregationType ancienne = aChamp.Agregation();
+  struct Restaurer {
+    TzrChampReport& Champ;
+    TAgregationType Agregation;
+    ~Restaurer() { Champ.SetAgregation(Agregation); }
+  } restaurer{aChamp, ancienne};
+  aChamp.SetAgregation(aGenre);
+  return CalculerValeurIndicateurBDD(nullptr, *copie, aChamp);
+}
+
 }  // namespace
 
 std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList) {
@@ -110,7 +131,16 @@ std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistre
         TzrChampReport* c = colonnes[static_cast<std::size_t>(j)];
         if (!c->GetSousTotal(agregation)) continue;
         const TAgregationType genre = agregation == aDefaut ? c->Agregation() : agregation;
-        total->AffecterValeur(j, TotalColonne(aEnregistrementList, nbreEnregistrement, j, genre));
+        std::string valeur;
+        if (c->IsCalcule(false) && c->IsCalculTotalBD) {
+          valeur = c->CalculType() == cBDD ? TotalBDD(aReport, *total, j, nbreColonne, *c, genre)
+                                           : c->GetValeurTexte(nullptr);
+        } else if (genre == aNombreDeSansDoublon) {
+          valeur = TotalBDD(aReport, *total, j, nbreColonne, *c, genre);
+        } else {
+          valeur = TotalColonne(aEnregistrementList, nbreEnregistrement, j, genre);
+        }
+        total->AffecterValeur(j, valeur);
       }
       totauxListe->Add(std::move(total));
     }

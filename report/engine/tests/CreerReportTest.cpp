@@ -96,6 +96,21 @@ TEST_F(CreerReportDemo, ListingTotalsSumFirstAfterTheRecordsWithZebraRoles) {
   EXPECT_EQ(report->zrGlobaleEnregistrementList, nullptr);
 }
 
+TEST_F(CreerReportDemo, DistinctCountTotalComesFromTheDatabase) {
+  report->SetEtatType(etListing);
+  report->IsAfficheLibelleListing = false;
+  Categorie(fListing)->SetSousTotal(aNombreDeSansDoublon, true);
+  Quantite(fListing);
+  TzrResultatReport resultat = CreerReport(*report, true);
+  ASSERT_EQ(resultat.Tableaux.size(), 1u);
+  const TzrTableauSimple& t = *resultat.Tableaux[0];
+  const int h = t.GetHauteur(true);
+  ASSERT_GE(h, 5);
+  EXPECT_EQ(t.GetCellule(0, 0)->Emplacement, rnpLigne1Listing);
+  EXPECT_DOUBLE_EQ(Nombre(t.GetCellule(h - 1, 0)->Valeur), 4);
+  EXPECT_EQ(report->zrChampListingList().GetItem(0)->Agregation(), aAucune);
+}
+
 TEST_F(CreerReportDemo, BreaksGiveOneTableEachWithTheirValue) {
   report->SetEtatType(etListing);
   Quantite(fListing)->SetSousTotal(aSomme, true);
