@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Exception.h"
+#include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
 #include "report/definition/tests/ReportFixture.h"
 #include "report/engine/CreerResultat.h"
@@ -109,6 +111,27 @@ TEST_F(CreerReportDemo, DistinctCountTotalComesFromTheDatabase) {
   EXPECT_EQ(t.GetCellule(0, 0)->Emplacement, rnpLigne1Listing);
   EXPECT_DOUBLE_EQ(Nombre(t.GetCellule(h - 1, 0)->Valeur), 4);
   EXPECT_EQ(report->zrChampListingList().GetItem(0)->Agregation(), aAucune);
+}
+
+TEST_F(CreerReportDemo, ListingFailureIsWrappedWithItsPrefixAndKeepsTheDetail) {
+  SetTypeTableur(tWeb);
+  report->SetEtatType(etListing);
+  TzrChampReport* quantite = Quantite(fListing);
+  quantite->Alerte1().IsActif = true;
+  quantite->Alerte1().Operateur = opaSuperieurA;
+  quantite->Alerte1().ValeurNum1 = "pas un nombre";
+  try {
+    static_cast<void>(CreerReport(*report, true));
+    FAIL() << "no error";
+  } catch (const ExceptionDetail& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(message.rfind(Msg(strrs_ErrCreationListing) + "\r\n", 0), 0u) << message;
+    EXPECT_NE(message.find("pas un nombre"), std::string::npos);
+    EXPECT_EQ(e.Detail(), "pas un nombre");
+  }
+  // Nothing of the run stays on the report.
+  EXPECT_EQ(report->zrGlobaleEnregistrementList, nullptr);
+  EXPECT_EQ(report->zrEnregistrementSousTotauxList, nullptr);
 }
 
 TEST_F(CreerReportDemo, BreaksGiveOneTableEachWithTheirValue) {
