@@ -199,6 +199,39 @@ TEST_F(CreerReportDemo, CrossTabAndCancelledRun) {
   EXPECT_EQ(report->zrMoteurLigne, nullptr);
 }
 
+// Categories against themselves: only the diagonal has data, the other places are empty until the
+// indicator asks for zeros; a break on the row field gives one cross-tab per category.
+TEST_F(CreerReportDemo, CrossTabZeroFillAndBreaks) {
+  report->SetEtatType(etTableau);
+  report->SetTotalLigne(aSomme, false);
+  report->SetTotalColonne(aSomme, false);
+  Categorie(fLigne);
+  Categorie(fColonne);
+  TzrChampReport* quantite = Quantite(fIndicateur);
+  auto vides = [](const TzrTableauSimple& t) {
+    int n = 0;
+    for (int r = t.GetHauteurColonne(true); r < t.GetHauteur(false); ++r) {
+      for (int c = t.GetLargeurLigne(true); c < t.GetLargeur(false); ++c) {
+        const TzrCellule* cellule = t.GetCellule(r, c);
+        if (cellule == nullptr || cellule->Valeur.empty()) ++n;
+      }
+    }
+    return n;
+  };
+  TzrResultatReport sansZero = CreerReport(*report, true);
+  ASSERT_EQ(sansZero.Tableaux.size(), 1u);
+  EXPECT_EQ(vides(*sansZero.Tableaux[0]), 12);
+  quantite->IsAfficherZero = true;
+  TzrResultatReport avecZero = CreerReport(*report, true);
+  ASSERT_EQ(avecZero.Tableaux.size(), 1u);
+  EXPECT_EQ(vides(*avecZero.Tableaux[0]), 0);
+
+  Categorie(fRupture);
+  TzrResultatReport ruptures = CreerReport(*report, false);
+  ASSERT_EQ(ruptures.Tableaux.size(), 4u);
+  for (const auto& t : ruptures.Tableaux) ASSERT_TRUE(t);
+}
+
 TEST(ClassRecupererNomZone, TrimComesBeforeTheRemovalOfTheKey) {
   const struct {
     const char* texte;
