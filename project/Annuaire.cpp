@@ -300,7 +300,13 @@ bool TzrAuthentification::IsPasswordValide(const TzrUtilisateur* aUtilisateur, c
                                            bool aIsActiveDirectory, const std::string& aNomDomaine,
                                            bool /*aIsWinNT*/) const {
   if (!aUtilisateur) return false;
-  if (!(aIsActiveDirectory && aUtilisateur->IsFromActiveDirectory)) return aPassword == aUtilisateur->MotDePasseClair();
+  if (!(aIsActiveDirectory && aUtilisateur->IsFromActiveDirectory)) {
+    try {
+      return aPassword == aUtilisateur->MotDePasseClair();
+    } catch (const std::exception&) {
+      return false;  // a stored form that does not decipher matches nothing
+    }
+  }
   // An empty password would make an anonymous bind, which proves nothing.
   if (aPassword.empty()) return false;
   try {

@@ -2,14 +2,14 @@
 // The directory of a domain, reached over LDAP with TLS: password binds of users delegated to the
 // directory, listing of the domain's accounts for import and lookup of their e-mail addresses.
 //
-// Where the directory is and which account lists it are machine settings, under the product key
-// followed by "\Annuaire" in the machine hive: "Serveur" (an "ldaps://host[:port]" address, or
-// "ldap://host[:port]" which must then offer StartTLS; default "ldaps://" + the domain), "Base"
-// (default "DC=" + each label of the domain), "Compte" and "MotDePasse" (the account that searches
-// the directory, its password enciphered), "FichierCA" (the certificates that vouch for the
-// server; default: the system's) and "Delai" (seconds to wait for the server, default 10).
-// Nothing goes over the network in clear: a directory without TLS or with a certificate that does
-// not check fails.
+// Where the directory is and which account lists it are machine settings, values of the key
+// CleRegistreParametre in the machine hive: "AnnuaireServeur" (an "ldaps://host[:port]" address,
+// or "ldap://host[:port]" which must then offer StartTLS; default "ldaps://" + the domain),
+// "AnnuaireBase" (default "DC=" + each label of the domain), "AnnuaireCompte" and
+// "AnnuaireMotDePasse" (the account that searches the directory, its password enciphered),
+// "AnnuaireFichierCA" (the certificates that vouch for the server; default: the system's) and
+// "AnnuaireDelai" (seconds to wait for the server, default 10). Nothing goes over the network in
+// clear: a directory without TLS, or whose certificate does not check, fails.
 
 #include <functional>
 #include <memory>

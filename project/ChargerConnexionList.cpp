@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Codec.h"
@@ -23,6 +24,7 @@
 #include "model/warehouse/ModeleDW.h"
 #include "project/ClientTCP.h"
 #include "project/Dossier.h"
+#include "project/DossierDiffuse.h"
 #include "project/Login.h"
 #include "project/ProtocoleServeur.h"
 #include "project/Utilisateur.h"
@@ -178,8 +180,41 @@ std::string TzrChargerConnexionList::ClassNomRacine(const std::string& aFichier)
   return {};
 }
 
+namespace {
+
+// The users module's user seen through what the loader needs of his allowed models.
+class ModelesAutorisesUtilisateur : public IModelesAutorisesChargement {
+ public:
+  explicit ModelesAutorisesUtilisateur(TzrUtilisateur& aUtilisateur) : FListe(aUtilisateur.zrModeleAutoriseList()) {}
+  std::vector<std::string> NomsArbreModelesAutorises() const override {
+    std::vector<std::string> noms;
+    for (std::size_t i = 0; i < FListe.Count(); ++i) noms.push_back(FListe.GetItem(i)->NomModele());
+    return noms;
+  }
+  void LierModeleAutorise(TzrModele* aModele) override {
+    const std::string nomArbre = aModele->NomArbre();
+    for (std::size_t i = 0; i < FListe.Count(); ++i)
+      if (FListe.GetItem(i)->NomModele() == nomArbre) FListe.GetItem(i)->SetzrModele(aModele);
+  }
+  void SauverModelesAutorises(pugi::xml_node aNoeud) const override {
+    for (std::size_t i = 0; i < FListe.Count(); ++i) FListe.GetItem(i)->Sauver(aNoeud);
+  }
+
+ private:
+  TzrModeleAutoriseList& FListe;
+};
+
+}  // namespace
+
 IModelesAutorisesChargement* TzrChargerConnexionList::ModelesAutorises() const {
-  return dynamic_cast<IModelesAutorisesChargement*>(FProjet->GetUtilisateurChargement());
+  TzrUtilisateur* utilisateur = FProjet->GetUtilisateurChargement();
+  if (auto* propre = dynamic_cast<IModelesAutorisesChargement*>(utilisateur)) return propre;
+  if (!utilisateur) return nullptr;
+  if (!FAdaptateur || FAdaptateurPour != utilisateur) {
+    FAdaptateur = std::make_unique<ModelesAutorisesUtilisateur>(*utilisateur);
+    FAdaptateurPour = utilisateur;
+  }
+  return FAdaptateur.get();
 }
 
 void TzrChargerConnexionList::Progresser(const std::string& aConn, const std::string& aModele) {
@@ -406,7 +441,9 @@ bool ServirChargerConnexionList(TzrProjet& aProjet, LecteurCanal& aLecteur, ITra
   };
   const std::string nomUtilisateur = lire();
   TzrUtilisateur* utilisateur = nullptr;
-  if (aIsUserAccepte && aIsUserAccepte(nomUtilisateur) && aProjet.ChargerUtilisateurList(false, false) &&
+  // Names only: the models are not loaded yet, and the allowed models must keep their names to
+  // filter the load rather than be dropped as unbound.
+  if (aIsUserAccepte && aIsUserAccepte(nomUtilisateur) && aProjet.ChargerUtilisateurList(true, false) &&
       aProjet.zrUtilisateurList())
     utilisateur = aProjet.zrUtilisateurList()->GetByNom(nomUtilisateur);
   if (!utilisateur) {
@@ -556,13 +593,23 @@ void TzrChargerConnexionList::PostTraiter() {
   LinkerTableDWModeleDW(*dw);
   TzrConnexionList& connexions = FProjet->zrConnSourceList();
 
+  // A warehouse-loaded model whose table name another model of the project has gets a new one,
+  // in source order: the names are counted once, then kept up to date as names change.
+  std::unordered_map<std::string, int> nomsTables;
+  for (std::size_t c = 0; c < connexions.Count(); ++c) {
+    TzrModeleList& modeles = ModeleListDe(*connexions.GetItem(c));
+    for (std::size_t m = 0; m < modeles.Count(); ++m) ++nomsTables[modeles.GetItem(m)->NomTableSQL(false)];
+  }
   for (std::size_t c = 0; c < connexions.Count(); ++c) {
     TzrModeleList& modeles = ModeleListDe(*connexions.GetItem(c));
     for (std::size_t m = 0; m < modeles.Count(); ++m) {
       TzrModele* modele = modeles.GetItem(m);
-      if (modele->IsChargement() && modele->DestinationType() == iDW &&
-          connexions.GetModeleByNomTableSQL(modele->NomTableSQL(false), modele))
-        modele->RegenererNomTableSQL(true);
+      if (!modele->IsChargement() || modele->DestinationType() != iDW) continue;
+      const std::string nom = modele->NomTableSQL(false);
+      if (nomsTables[nom] < 2) continue;
+      --nomsTables[nom];
+      modele->RegenererNomTableSQL(true);
+      ++nomsTables[modele->NomTableSQL(false)];
     }
   }
   TzrProjet* projet = FProjet;

@@ -8,6 +8,7 @@
 // that other users' models are built on.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,10 @@ class LecteurCanal;
 class TzrClientTCP;
 class TzrConnexion;
 class TzrModele;
+class TzrUtilisateur;
 
-// The allowed models of the loading user, as the one-user load needs them. The users module's
-// user implements it; a user without it has no allowed model, so a one-user load of that user
-// loads no model at all rather than every model.
+// The allowed models of the loading user, as the one-user load needs them: the users module's
+// user is seen through it (its allowed-model list), and a user class may implement it itself.
 class IModelesAutorisesChargement {
  public:
   virtual ~IModelesAutorisesChargement() = default;
@@ -95,6 +96,8 @@ class TzrChargerConnexionList {
   int FIndexModele = 0;
   int FCount = 0;
   std::vector<std::string> FNomsAutorises;
+  mutable std::unique_ptr<IModelesAutorisesChargement> FAdaptateur;
+  mutable const TzrUtilisateur* FAdaptateurPour = nullptr;
 };
 
 // The server side of "ChargerConnectionListProjet_CC" once the command and the project were read

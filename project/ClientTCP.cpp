@@ -270,7 +270,7 @@ TransportTLS::~TransportTLS() {
 std::unique_ptr<TransportTLS> TransportTLS::Client(std::unique_ptr<TransportSocket> aSocket, const std::string& aHost,
                                                    const std::string& aFichierCA) {
   auto echec = [&aHost](const std::string& aRaison) {
-    return ExceptionDetail(NomServeur() + " (" + aHost + ") : connexion sécurisée impossible", aRaison);
+    return ExceptionDetail(Msg(strrs_ConnexionSecuriseeImpossible, NomServeur(), aHost), aRaison);
   };
   ERR_clear_error();
   auto impl = std::make_unique<Impl>();
@@ -403,32 +403,34 @@ std::string LecteurCanal::LireLigne() {
       // What came before the end is no whole line.
       FTampon.erase(0, FDebut);
       FDebut = 0;
-      throw ExceptionDetail(Msg(strrs_MessageInconnu, "fin de ligne manquante"));
+      throw ExceptionDetail(Msg(strrs_MessageInconnu, Msg(strrs_LigneSansFin)));
     }
     cherche = FDebut + dejaVu;
   }
   FTampon.clear();
   FDebut = 0;
-  throw ExceptionDetail(Msg(strrs_MessageInconnu, "ligne de plus de " + std::to_string(FLongueurMaxLigne) + " octets"));
+  throw ExceptionDetail(Msg(strrs_MessageInconnu, Msg(strrs_LigneTropLongue, FLongueurMaxLigne)));
 }
 
 std::string LecteurCanal::LireOctets(std::uint64_t aTaille) {
   if (aTaille > FTailleMax)
-    throw ExceptionDetail(Msg(strrs_MessageInconnu, "document annoncé de " + std::to_string(aTaille) +
-                                                        " octets, au-delà de " + std::to_string(FTailleMax)));
+    throw ExceptionDetail(Msg(strrs_MessageInconnu, Msg(strrs_DocumentTropGrand, aTaille, FTailleMax)));
   std::string resultat;
   const std::size_t taille = static_cast<std::size_t>(aTaille);
   const std::size_t dejaLa = std::min(taille, FTampon.size() - FDebut);
   resultat.reserve(taille);
   resultat.append(FTampon, FDebut, dejaLa);
   FDebut += dejaLa;
-  while (resultat.size() < taille) {
-    if (!Remplir())
-      throw ExceptionDetail(Msg(strrs_MessageInconnu, "document tronqué : " + std::to_string(resultat.size()) +
-                                                          " octets sur " + std::to_string(taille)));
-    const std::size_t n = std::min(taille - resultat.size(), FTampon.size() - FDebut);
-    resultat.append(FTampon, FDebut, n);
-    FDebut += n;
+  // The rest goes straight from the transport into the result, in large reads.
+  std::size_t fait = resultat.size();
+  resultat.resize(taille);
+  while (fait < taille) {
+    const std::size_t n = FTransport.Lire(resultat.data() + fait, taille - fait);
+    if (n == 0) {
+      FDelaiDepasse = FTransport.IsDelaiDepasse();
+      throw ExceptionDetail(Msg(strrs_MessageInconnu, Msg(strrs_DocumentTronque, fait, taille)));
+    }
+    fait += n;
   }
   return resultat;
 }

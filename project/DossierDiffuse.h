@@ -37,6 +37,8 @@ class TzrModeleAutorise : public TzrComponent {
   TzrDossierDiffuse* zrDossierDiffuse() const { return FzrDossierDiffuse; }
   void SetzrDossierDiffuse(TzrDossierDiffuse* aDossier) { FzrDossierDiffuse = aDossier; }
   TzrModele* zrModele() const { return FzrModele; }
+  // Binds the entry to the model of its kept tree name (the one-user load does, model by model).
+  void SetzrModele(TzrModele* aModele) { FzrModele = aModele; }
   const std::string& NomDossierDiffuse() const { return FNomDossierDiffuse; }
   const std::string& NomModele() const { return FNomArbreModele; }
   TzrChampBIList& zrChampInterditList() { return FzrChampInterditList; }

@@ -30,6 +30,7 @@
 #include "project/ProjetList.h"
 #include "project/TableCorres.h"
 #include "project/Utilisateur.h"
+#include "project/UtilisateurDialogues.h"
 
 namespace vantelo {
 
@@ -132,6 +133,7 @@ TzrProjet::TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aPro
   FAttributList.Clear();
   // One translatable text per keyword, empty until the project's languages give them their texts.
   for (TzrComponent*& texte : FInternationalisationArray) texte = new TzrComponent(nullptr);
+  InitialiserInternationalisation();
 }
 
 TzrProjet::~TzrProjet() {
@@ -156,6 +158,7 @@ void TzrProjet::LibererUtilisateurs() {
     FzrUtilisateur->Liberer();
   }
   FzrUtilisateur = nullptr;
+  FUtilisateursLusJusteNom.clear();
 }
 
 void TzrProjet::Vider() {
@@ -224,14 +227,7 @@ void TzrProjet::ChargerPropriete() {
   FzrGestionPassword->Charger(ini);
   IsGenererJournalCSV = ini.ReadBool("Configuration", "IsGenererJournalCSV", false);
   ChargerProprieteComplementaire(ini);
-  // The user attribute names: "LOGIN" first, then the names stored under "Item<n>".
-  FAttributList.Clear();
-  FAttributList.Add("LOGIN");
-  for (const auto& [cle, valeur] : ini.ReadSectionValues("Attribut")) {
-    if (cle.size() < 4 || !SameTextAscii(cle.substr(0, 4), "Item") || valeur.empty() || SameTextAscii(valeur, "LOGIN"))
-      continue;
-    FAttributList.Add(valeur);
-  }
+  ChargerAttributList();
 }
 
 void TzrProjet::ChargerProprieteComplementaire(const SettingsIni& aIni) {
@@ -254,8 +250,10 @@ void TzrProjet::EnregistrerPropriete() {
   ini.WriteBool("Configuration", "IsGenererJournalCSV", IsGenererJournalCSV);
   EnregistrerProprieteComplementaire(ini);
   ini.EraseSection("Attribut");
-  for (std::size_t i = 1; i < FAttributList.Count(); ++i)
-    ini.WriteString("Attribut", "Item" + std::to_string(i + 1), FAttributList[i]);
+  // Position i gives "Item<i+1>": with "LOGIN" first, the names start at "Item2".
+  for (std::size_t i = 0; i < FAttributList.Count(); ++i)
+    if (!SameTextAscii(FAttributList[i], "LOGIN"))
+      ini.WriteString("Attribut", "Item" + std::to_string(i + 1), FAttributList[i]);
   ini.UpdateFile();
 }
 
@@ -325,20 +323,6 @@ std::string MotDePasseAdminInitial() {
   return {};
 }
 
-namespace {
-
-// The user-properties dialog as the project shows it when a user is created by hand; headless it
-// confirms the user as created.
-class ProprietesUtilisateurControleur : public DialogController {
- public:
-  explicit ProprietesUtilisateurControleur(TzrUtilisateur& aUtilisateur) : Utilisateur(aUtilisateur) {}
-  std::string NomDialogue() const override { return "TfUtilisateurProp"; }
-  TModalResult ReponseHeadless() override { return mrOk; }
-  TzrUtilisateur& Utilisateur;
-};
-
-}  // namespace
-
 TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& aNom, const std::string& aPassword,
                                             const std::string& aEmail, TImportUtilisateurType aImport,
                                             TzrUtilisateur* aUtilisateurParent) {
@@ -358,7 +342,9 @@ TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& a
   utilisateur->IsFromActiveDirectory = aImport == impActiveDirectory;
   if (aIsGroupe) utilisateur->AttributList.SetValue("LOGIN", nom);
   if (aImport == impAucun) {
-    ProprietesUtilisateurControleur dialogue(*utilisateur);
+    // The properties dialog, name and password open; headless it confirms the user as created.
+    TfUtilisateurProp dialogue;
+    dialogue.ChargerUtilisateur(this, utilisateur, true, true, true, false);
     if (GetUserInteraction()->MontrerControleur(dialogue) != mrOk) {
       utilisateur->Liberer();
       return nullptr;
@@ -405,105 +391,8 @@ void TzrProjet::GererErreurImport(TzrComponent*, const std::string& aMessageErre
   if (FProjetList) FProjetList->EcrireErreurDansLog(aMessageErreur, this);
 }
 
-// The users document as far as the project reads and writes it here: the entries with their
-// names, group flags, mail, parents and passwords. The full entry (rights, filters, allowed
-// models) comes with the users module.
-bool TzrProjet::ChargerUtilisateurList(bool, bool aIsChargerQueAdmin) {
-  try {
-    const std::string nomCourant = FzrUtilisateur ? FzrUtilisateur->GetNom() : std::string();
-    // A user held alone (single-user mode) goes too: the list takes its place.
-    LibererUtilisateurs();
-    if (!FzrUtilisateurList) FzrUtilisateurList = std::make_unique<TzrUtilisateurList>();
-    std::error_code ec;
-    if (!fs::is_regular_file(CheminUtilisateur(), ec)) return false;
-    pugi::xml_document document;
-    if (!document.load_file(CheminUtilisateur().c_str())) return false;
-    const pugi::xml_node racine = document.child("TzrUtilisateurList");
-    if (!racine) return false;
-    FzrUtilisateurList->IsActiveDirectory = SameTextAscii(racine.attribute("IsActiveDirectory").value(), "True");
-    FzrUtilisateurList->NomDomaine = racine.attribute("Domaine").value();
-    FzrUtilisateurList->IsWinNT = SameTextAscii(racine.attribute("IsWinNT").value(), "True");
-    const bool estVersionne = !racine.attribute("Version").empty();
-    for (pugi::xml_node element : racine.children("TzrUtilisateur")) {
-      const std::string nom = element.attribute("Nom").value();
-      if (aIsChargerQueAdmin && nom != "Admin") continue;
-      TzrUtilisateur* parent = FzrUtilisateurList->GetByNom(element.child_value("UtilisateurParent"));
-      std::string password;
-      try {
-        if (const char* crypte = element.child_value("MotDePasseUnicode"); *crypte)
-          password = ClassDecrypter(crypte, true);
-      } catch (const std::exception&) {
-        password.clear();
-      }
-      auto* u = new TzrUtilisateur(this, FzrUtilisateurList.get(), parent, nom,
-                                   SameTextAscii(element.child_value("IsGroupe"), "True"), password,
-                                   element.child_value("Mail"));
-      // Rights: a missing element is False in a versioned document, else the right's default.
-      for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) {
-        const char* crypte = element.child_value(info.element);
-        if (*crypte)
-          u->SetDroitCrypte(info.droit, crypte);
-        else
-          u->SetDroit(info.droit, !estVersionne && info.defautSansVersion);
-      }
-      FzrUtilisateurList->Add(u);
-    }
-    if (!nomCourant.empty()) FzrUtilisateur = FzrUtilisateurList->GetByNom(nomCourant);
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
-bool TzrProjet::SauverUtilisateurList() {
-  if (!FzrUtilisateurList) return false;
-  pugi::xml_document document;
-  pugi::xml_node racine = document.append_child("TzrUtilisateurList");
-  racine.append_attribute("Version") = TexteVersion();
-  racine.append_attribute("IsActiveDirectory") = FzrUtilisateurList->IsActiveDirectory ? "True" : "False";
-  racine.append_attribute("Domaine") = FzrUtilisateurList->NomDomaine.c_str();
-  racine.append_attribute("IsWinNT") = FzrUtilisateurList->IsWinNT ? "True" : "False";
-  for (std::size_t i = 0; i < FzrUtilisateurList->Count(); ++i) {
-    const TzrUtilisateur& u = *FzrUtilisateurList->GetItem(i);
-    pugi::xml_node element = racine.append_child("TzrUtilisateur");
-    element.append_attribute("Nom") = u.GetNom().c_str();
-    element.append_child("IsActiveDirectory").text() = u.IsFromActiveDirectory ? "True" : "False";
-    element.append_child("MotDePasse").text() = u.MotDePasseCrypteAnsi().c_str();
-    element.append_child("MotDePasseUnicode").text() = u.MotDePasseCrypte().c_str();
-    element.append_child("UtilisateurParent").text() =
-        (u.zrUtilisateurParent() ? u.zrUtilisateurParent()->GetNom() : u.NomUtilisateurParent).c_str();
-    element.append_child("IsGroupe").text() = u.IsGroupe ? "True" : "False";
-    element.append_child("Mail").text() = u.Email.c_str();
-    for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
-      element.append_child(info.element).text() = u.GetDroitCrypte(info.droit).c_str();
-  }
-  std::error_code ec;
-  fs::create_directories(GetCheminKernfold(), ec);
-  return SauverXML(document, CheminUtilisateur());
-}
-
 // ---------------------------------------------------------------------------------------------
 // Loading
-
-void TzrProjet::ChargerTableCorrespondanceList(bool) {
-  FzrTableCorresList->Vider(false);
-  std::error_code ec;
-  if (!fs::is_directory(CheminCorrespondance(), ec)) return;
-  std::vector<std::string> noms;
-  for (const auto& entree : fs::directory_iterator(CheminCorrespondance(), ec)) {
-    if (entree.is_regular_file(ec) && entree.path().extension() == ".cor")
-      noms.push_back(entree.path().stem().string());
-  }
-  std::sort(noms.begin(), noms.end());
-  for (const std::string& nom : noms) {
-    auto* table = new TzrTableCorres(this, FzrTableCorresList.get(), nom);
-    FzrTableCorresList->Add(table);
-  }
-}
-
-void TzrProjet::ChargerDossierDiffuseList() {}
-
-void TzrProjet::ChargerLangue() {}
 
 void TzrProjet::ChargerConnexionList(const std::string& aCompteurProjet, bool aIsChargerAvecUtilisateur,
                                      bool aIsServeurCrypte, const TGererErreurChargement& aGererErreurChargement,

@@ -14,6 +14,8 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,10 @@
 #include "core/EnvoiType.h"
 #include "core/Registry.h"
 #include "core/StringList.h"
+#include "core/TextHelpers.h"
+#include "model/formula/FormuleContexte.h"
+#include "model/objects/ChampProjet.h"
+#include "model/objects/Modele.h"
 #include "model/objects/ModeleProjet.h"
 
 namespace vantelo {
@@ -113,7 +119,13 @@ using TLoadingModele =
     std::function<void(int aIndex, int aCount, const TzrProjet* aProjet, const std::string& aCompteurProjet,
                        const std::string& aConn, const std::string& aModele)>;
 
-class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProjetAvertissementVersion {
+class TzrProjet : public TzrProjetReadOnly,
+                  public IProjetServices,
+                  public IProjetAvertissementVersion,
+                  public IProjetTablesCorres,
+                  public ProjetLibelles,
+                  public IProjetModeles,
+                  public IProjetChamps {
  public:
   TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aProjetList, const std::string& aNom,
             const std::string& aCheminKernfold);
@@ -180,15 +192,60 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   void RetirerProjetDansRegistre() const;
 
   // ---- Operations whose modules fill them (project files, languages, version control) ----
-  // Reads the users document into the list: names, group flags, mail, parents and passwords.
-  // Never raises; false when it was not read.
+  // Reads the users document (the local file, or from the server) into a new list; the current
+  // user is found again by name. Never raises: a failure keeps the users read so far, goes to the
+  // journal in journal mode, and marks the list partial (see IsUtilisateurListComplete). True
+  // when the document came from the server or the file exists; without the file, true only for
+  // a new project (no model-management document either).
   virtual bool ChargerUtilisateurList(bool aIsJusteNom, bool aIsChargerQueAdmin);
-  // Writes the users document; false on failure (told to the user).
-  virtual bool SauverUtilisateurList();
-  // Lists the ".cor" files of the correspondence folder.
+  // Writes the users document: one user's element (aUtilisateurUnique), or only the allowed
+  // models, merged into the stored document; else the whole document. To the file through the
+  // atomic writer, or to the server. False when the file cannot be written or the server does not
+  // answer "OK" (told to the user). Throws ExceptionDetail naming the document, writing nothing,
+  // when the save would drop what a partial read left out: a whole save after a failed or
+  // names-only read, a full save of a user read by names only, an allowed-model save after a
+  // failed read of the model-management document.
+  virtual bool SauverUtilisateurList(TzrUtilisateur* aUtilisateurUnique, bool aIsJusteGestionModele = false,
+                                     bool aIsJustePropriete = false);
+  // The whole document (the renames of models and fields save the users through it).
+  bool SauverUtilisateurList() override { return SauverUtilisateurList(nullptr); }
+  // Whether the last users read was whole (neither failed nor by names only).
+  bool IsUtilisateurListComplete() const { return FUtilisateursLusJusteNom.empty() && !FIsUtilisateurListEchec; }
+  // Tells that the user's element has been read in full since (his filters, for instance).
+  void SetIsUtilisateurComplet(const TzrUtilisateur* aUtilisateur);
+  // Lists the ".cor" files of the correspondence folder (extension exactly ".cor"), by name,
+  // each loaded at once when aIsChargerValeur.
   virtual void ChargerTableCorrespondanceList(bool aIsChargerValeur);
+  // Reads the distributed folders of the model-management document when it exists; errors are
+  // swallowed and mark the list partial (see IsDossierDiffuseListComplete).
   virtual void ChargerDossierDiffuseList();
+  // Writes the model-management document; false when the file cannot be written. Throws
+  // ExceptionDetail naming the document after a failed read of it.
+  bool SauverDossierDiffuseList();
+  bool IsDossierDiffuseListComplete() const { return !FIsDossierDiffuseListEchec; }
+  // The user attribute names: "LOGIN", then those of section "Attribut" of the settings ini (the
+  // local file, or the server's copy).
+  void ChargerAttributList();
+
+  // ---- Languages and translatable alert texts ----
+  // Reads the languages and the texts' translations: from the settings ini, or from the server.
   virtual void ChargerLangue();
+  // Writes them to the settings ini.
+  void SauverLangue();
+  // "keyword=translations" of every text that has translations, as comma text.
+  std::string SerialiserInternationalisation() const;
+  void DeserialiserInternationalisation(std::string_view aTexte);
+  // The alert title for a field label in a language ("{field}" replaced, trimmed).
+  std::string NomAlerteI18N(const std::string& aLibelleChamp, const TzrLangue* aLangue) const;
+  // The alert condition of an operator in a language ("{value}", "{value1}", "{value2}" replaced).
+  std::string NomOperateurAlerteI18N(const TzrLangue* aLangue, TOperateurAlerte aOperateur,
+                                     const std::string& aLibelleValeur1, const std::string& aLibelleValeur2) const;
+  // Copies the name and translations of aValeur into the text of the keyword.
+  void SetInternationalisation(TI18NType aMotCle, const TzrComponent& aValeur);
+  bool GetIsLangueActif() const { return IsLangueActif(); }
+
+  // ---- Correspondence tables (formula language) ----
+  std::optional<CorrespondenceTable> GetTableCorres(std::string_view aNom) override;
   // Walks the system folder for leftover ".mine" files and asks, file by file, how to resolve
   // each (edit, global revert, exit). Exit (the headless answer) throws ExceptionDetail naming the
   // file: the load stops, the host goes on.
@@ -261,6 +318,35 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   TzrConnexion* zrConnDW() const override { return FzrConnDW; }
   const IUtilisateur* zrUtilisateur() const override;
 
+  // ---- IProjetModeles and IProjetChamps (project/ProjetModeles.cpp) ----
+  void SetIsSuppressionModeleEC(bool aValeur) override { FIsSuppressionModeleEC = aValeur; }
+  bool IsSuppressionModeleEC() const override { return FIsSuppressionModeleEC; }
+  bool GetIsSauverUtilisateurList() const override { return FIsSauverUtilisateurList; }
+  void SetIsSauverUtilisateurList(bool aValeur) override { FIsSauverUtilisateurList = aValeur; }
+  bool IsProjetData() const override;
+  bool IsEnChargement() const override { return FIsEnChargement; }
+  void ChargerDossierDiffuseEtUtilisateur() override;
+  // Distributed folders and allowed models: none are kept by this project class yet, so no model
+  // is listed in a folder and there is nothing to withdraw.
+  bool IsModeleDiffuse(const TzrModele* aModele) const override;
+  bool RetirerModeleDesDossiersDiffuses(const TzrModele* aModele) override;
+  bool SauverDossierDiffuse() override;
+  void SauverUtilisateurModeles() override;
+  void SupprimerModeleAutorise(const TzrModele* aModele) override;
+  // Renames: the users are read in full first (unless the project is loading, when the users in
+  // memory are the ones to change and the save waits for the load: GetIsSauverUtilisateurList),
+  // every user's filters follow, then the users are saved. A project that holds its user alone
+  // changes that user and saves nothing.
+  void RenommerModeleDansFiltresUtilisateurs(const std::string& aAncienNomArbre,
+                                             const std::string& aNouveauNomArbre) override;
+  void RenommerChampDansFiltresUtilisateurs(const std::string& aNomArbreModele, const std::string& aAncienNomSQL,
+                                            const std::string& aNouveauNomSQL) override;
+  bool IsNomSQLConserved() const override;
+  bool HasUtilisateurList() const override { return FzrUtilisateurList != nullptr; }
+  // Reads the users again in full, keeping the current user by name.
+  void ChargerUtilisateurList() override;
+  std::vector<IUtilisateurChamps*> UtilisateursChamps() override;
+
   // ---- IProjetAvertissementVersion ----
   bool GetIsAvertissementVersionModeleDejaFait() const override { return FIsAvertissementVersionModeleDejaFait; }
   void SetIsAvertissementVersionModeleDejaFait(bool aValeur) override {
@@ -304,7 +390,7 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   bool IsGenererJournalCSV = false;
   bool IsGenererJournalRequete = false;
   // The translatable texts, one per keyword.
-  TzrComponent* GetInternationalisation(TI18NType aMotCle) const;
+  TzrComponent* GetInternationalisation(TI18NType aMotCle) const override;
 
  protected:
   // Extra settings of the settings ini, section "Configuration".
@@ -322,6 +408,8 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   friend class TzrChargerConnexionList;
   friend class TzrDossier;
   void LibererUtilisateurs();
+  // The default wording of the 30 translatable texts, in the interface language in force.
+  void InitialiserInternationalisation();
   // The login's client, connected, with the login proved for this project in secured mode.
   TzrClientTCP& ClientServeur();
 
@@ -341,12 +429,20 @@ class TzrProjet : public TzrProjetReadOnly, public IProjetServices, public IProj
   std::unique_ptr<TzrTableCorresList> FzrTableCorresList;
   std::unique_ptr<TzrDossierDiffuseList> FzrDossierDiffuseList;
   bool FIsEnChargement = false;
+  bool FIsSuppressionModeleEC = false;
+  bool FIsSauverUtilisateurList = false;
   bool FIsAvertissementVersionModeleDejaFait = false;
   std::string FDossierSauvegarde;
   bool FIsSVN = false;
   bool FIsUnicode = false;
   std::array<TzrComponent*, NombreIdentifiants<TI18NType>()> FInternationalisationArray{};
   StringList FAttributList;
+  // What the last reads of the users and model-management documents left out.
+  std::set<const TzrUtilisateur*> FUtilisateursLusJusteNom;
+  bool FIsUtilisateurListEchec = false;
+  bool FIsDossierDiffuseListEchec = false;
+  // The transfer mode of the last users document received for a save.
+  TEnvoiType FEnvoiTypeUtilisateurList = eNormal;
 };
 
 // The initial password of "Admin" in a new project: the installation setting "MotDePasseAdmin"

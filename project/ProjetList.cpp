@@ -242,10 +242,6 @@ void TzrProjetList::Enregistrer() {
   EcrireDocumentXML(document, GetCheminParamConf());
 }
 
-void TzrProjetList::EcrireErreurDansLog(const std::string& aMessage, const TzrProjet* aProjet) {
-  EcrireJournal((aProjet ? aProjet->NomAvecKernfold() + " : " : std::string()) + aMessage);
-}
-
 void TzrProjetList::RetrouverNomList() {
   for (std::size_t i = 0; i < Count(); ++i) GetItem(i)->RetrouverNom();
   Trier();

@@ -29,7 +29,8 @@ TChargementInfo TzrProjet::GetFichierUtilisateurList(const std::string& aUtilisa
                                                      TDemandeUtilisateurList aDemande) {
   if (!FzrLogin || FzrLogin->IsReseau()) return TzrLogin::RemplirChargementInfoFichier(CheminUtilisateur());
   const bool isUnicode = GetIsUnicodePropriete();
-  return DemanderFichierUtilisateurList(ClientServeur(), GetNom(), aUtilisateur, aDemande, isUnicode, NomServeur());
+  return DemanderFichierUtilisateurList(ClientServeur(), GetNom(), aUtilisateur, aDemande, isUnicode, NomServeur(),
+                                        &FEnvoiTypeUtilisateurList);
 }
 
 TChargementInfo TzrProjet::GetFichierIntakeIni() {

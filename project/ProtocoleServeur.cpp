@@ -1,6 +1,8 @@
 #include "project/ProtocoleServeur.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -8,11 +10,13 @@
 #include <pugixml.hpp>
 
 #include "core/Codec.h"
+#include "core/EcritureAtomique.h"
 #include "core/Constants.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "core/TextCipher.h"
+#include "project/Utilisateur.h"
 
 namespace vantelo {
 
@@ -152,12 +156,13 @@ void DemanderInfoUser(TzrClientTCP& aClient, const std::string& aProjet, const s
     const std::string ligne = aClient.Lecteur().LireLigne();
     throw ExceptionDetail(Msg(strrs_UtilisateurInconnu) + " : " + TexteMontrable(ligne));
   }
-  if (mot != "UserReconnu") throw ExceptionDetail("Message non reconnu : " + TexteMontrable(mot));
+  if (mot != "UserReconnu") throw ExceptionDetail(Msg(strrs_MessageNonReconnu, TexteMontrable(mot)));
 }
 
 TChargementInfo DemanderFichierUtilisateurList(TzrClientTCP& aClient, const std::string& aProjet,
                                                const std::string& aUtilisateur, TDemandeUtilisateurList aDemande,
-                                               bool aIsProjetUnicode, const std::string& aNomServeur) {
+                                               bool aIsProjetUnicode, const std::string& aNomServeur,
+                                               TEnvoiType* aModeRecu) {
   const char* commande = !aUtilisateur.empty()                          ? "ChargerFiltre_CC"
                          : aDemande == TDemandeUtilisateurList::Lecture ? "ChargerNomUtilisateurListProjet_CC"
                          : aDemande == TDemandeUtilisateurList::SauverGestionComplete
@@ -175,6 +180,7 @@ TChargementInfo DemanderFichierUtilisateurList(TzrClientTCP& aClient, const std:
   const bool isGestionComplete = aDemande == TDemandeUtilisateurList::SauverGestionComplete;
   if (!aUtilisateur.empty() && !isGestionComplete) aClient.EcrireLigne(ClassCrypter(aUtilisateur, true));
   const TEnvoiType mode = LireEnvoiType(aClient, aUtilisateur, aNomServeur);
+  if (aModeRecu) *aModeRecu = mode;
   if (isGestionComplete) {
     TChargementInfo info;
     info.IsStream = true;
@@ -233,13 +239,40 @@ std::string TailleReseau(std::uint64_t aTaille, int aOctets) {
 
 }  // namespace
 
+namespace {
+
+// The file's bytes when it is a UTF-8 XML document (a byte-order mark, or a declaration naming
+// UTF-8 or no encoding, or none at all); false otherwise.
+bool LireSiUtf8(const std::string& aFichier, std::string& aOctets) {
+  std::ifstream entree(aFichier, std::ios::binary | std::ios::ate);
+  if (!entree) return false;
+  const std::streamoff taille = entree.tellg();
+  if (taille < 0) return false;
+  aOctets.resize(static_cast<std::size_t>(taille));
+  entree.seekg(0);
+  if (!entree.read(aOctets.data(), taille)) return false;
+  if (aOctets.rfind("\xEF\xBB\xBF", 0) == 0) return true;
+  if (aOctets.rfind("<?xml", 0) != 0) return aOctets.size() < 2 || (aOctets[0] != '\xFF' && aOctets[0] != '\xFE');
+  const std::string declaration = LowerAscii(aOctets.substr(0, aOctets.find("?>")));
+  const auto encodage = declaration.find("encoding");
+  return encodage == std::string::npos || declaration.find("utf-8", encodage) != std::string::npos;
+}
+
+}  // namespace
+
 void EnvoyerStreamXML(ITransport& aTransport, TEnvoiType aEnvoiType, const std::string& aFichier, bool aIsCrypte,
                       bool aIsTailleString, bool aIsCompatible5704, bool aIsUnicode, bool aIsProjetUnicode,
                       int aTemporisationEnvoiFichier, const std::string& aUtilisateurUnique) {
   if (aTemporisationEnvoiFichier > 0) std::this_thread::sleep_for(std::chrono::seconds(aTemporisationEnvoiFichier));
   std::string flux;
   std::error_code ec;
-  if (std::filesystem::is_regular_file(aFichier, ec)) {
+  std::string brut;
+  if (std::filesystem::is_regular_file(aFichier, ec) && !aIsCompatible5704 && aUtilisateurUnique.empty() &&
+      aIsProjetUnicode && LireSiUtf8(aFichier, brut)) {
+    // Nothing to strip or filter and already in the client's encoding: sent as it is stored,
+    // without parsing and writing it again.
+    flux = std::move(brut);
+  } else if (std::filesystem::is_regular_file(aFichier, ec)) {
     pugi::xml_document document;
     const pugi::xml_parse_result resultat =
         document.load_file(aFichier.c_str(), pugi::parse_default | pugi::parse_declaration);
@@ -297,6 +330,147 @@ bool TzrSessionServeur::TraiterPreuveLogin(LecteurCanal& aLecteur, ITransport& a
 std::string TzrSessionServeur::Utilisateur(const std::string& aProjet) const {
   auto it = FUtilisateurs.find(aProjet);
   return it == FUtilisateurs.end() ? std::string() : it->second;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Users-document writes
+
+namespace {
+
+std::string Taille8(std::uint64_t aTaille) {
+  std::string octets(8, '\0');
+  for (int i = 7; i >= 0; --i) {
+    octets[static_cast<std::size_t>(i)] = static_cast<char>(aTaille & 0xff);
+    aTaille >>= 8;
+  }
+  return octets;
+}
+
+bool IsDroitOuProtege(std::string_view aNom) {
+  if (aNom == "IsGroupe" || aNom == "UtilisateurParent" || aNom == "TzrModeleAutoriseList") return true;
+  for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
+    if (aNom == info.element) return true;
+  return false;
+}
+
+// The element's text without its rights, group flag, parent and allowed models (whose changes
+// are judged on their own), or with its allowed models only.
+std::string TexteElement(pugi::xml_node aElement, bool aIsModelesSeuls) {
+  pugi::xml_document copie;
+  pugi::xml_node c = copie.append_copy(aElement);
+  for (pugi::xml_node enfant = c.first_child(); enfant;) {
+    pugi::xml_node suivant = enfant.next_sibling();
+    const std::string_view nom = enfant.name();
+    const bool garder = aIsModelesSeuls ? nom == "TzrModeleAutoriseList" : !IsDroitOuProtege(nom);
+    if (!garder) c.remove_child(enfant);
+    enfant = suivant;
+  }
+  if (aIsModelesSeuls)
+    for (pugi::xml_attribute a = c.first_attribute(); a; a = c.first_attribute()) c.remove_attribute(a);
+  EcrivainChaine ecrivain;
+  copie.save(ecrivain, "", pugi::format_raw | pugi::format_no_declaration);
+  return std::move(ecrivain.Texte);
+}
+
+// What an entry's rights, group flag and parent say, read as the entry itself reads them (the
+// scrambled forms differ from one write to the next).
+std::string ProtegesElement(pugi::xml_node aElement) {
+  TzrUtilisateur lecteur(nullptr, nullptr, nullptr, aElement.attribute("Nom").value(), false, "", "");
+  std::string texte;
+  for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) {
+    const char* crypte = aElement.child_value(info.element);
+    texte += *crypte && (lecteur.SetDroitCrypte(info.droit, crypte), lecteur.GetDroit(info.droit)) ? '1' : '0';
+  }
+  texte += '|';
+  texte += aElement.child_value("IsGroupe");
+  texte += '|';
+  texte += aElement.child_value("UtilisateurParent");
+  return texte;
+}
+
+std::map<std::string, pugi::xml_node> Elements(pugi::xml_node aRacine) {
+  std::map<std::string, pugi::xml_node> elements;
+  for (pugi::xml_node element : aRacine.children())
+    if (element.type() == pugi::node_element) elements.emplace(element.attribute("Nom").value(), element);
+  return elements;
+}
+
+bool MemesAttributsRacine(pugi::xml_node aStockee, pugi::xml_node aRecue) {
+  for (const char* nom : {"IsActiveDirectory", "Domaine", "IsWinNT"})
+    if (std::string_view(aStockee.attribute(nom).value()) != aRecue.attribute(nom).value()) return false;
+  return std::string_view(aStockee.name()) == aRecue.name();
+}
+
+}  // namespace
+
+std::string EnvoyerUtilisateurList(TzrClientTCP& aClient, std::string_view aDocumentCode) {
+  aClient.EcrireOctets(Taille8(aDocumentCode.size()));
+  aClient.EcrireOctets(aDocumentCode);
+  const std::string brute = aClient.Lecteur().LireLigne();
+  if (brute.empty()) return {};
+  bool ok = false;
+  std::string mot = Dechiffrer(brute, false, ok);
+  return ok ? mot : TexteMontrable(brute);
+}
+
+bool IsEcritureUtilisateurListPermise(const std::string& aDocumentStocke, const std::string& aDocumentRecu,
+                                      const std::string& aUtilisateur) {
+  pugi::xml_document recu;
+  if (!recu.load_buffer(aDocumentRecu.data(), aDocumentRecu.size()) || !recu.document_element()) return false;
+  if (aUtilisateur == "Admin") return true;
+  pugi::xml_document stocke;
+  if (!stocke.load_buffer(aDocumentStocke.data(), aDocumentStocke.size()) || !stocke.document_element())
+    return false;
+  const auto anciens = Elements(stocke.document_element());
+  const auto nouveaux = Elements(recu.document_element());
+  const auto moi = anciens.find(aUtilisateur);
+  if (moi == anciens.end()) return false;
+  TzrUtilisateur droits(nullptr, nullptr, nullptr, aUtilisateur, false, "", "");
+  auto droit = [&](TDroitUtilisateur aDroit) {
+    const char* crypte = moi->second.child_value(DroitsUtilisateur()[static_cast<std::size_t>(aDroit)].element);
+    if (!*crypte) return false;
+    droits.SetDroitCrypte(aDroit, crypte);
+    return droits.GetDroit(aDroit);
+  };
+  if (droit(TDroitUtilisateur::GestionUtilisateur)) return true;
+  const bool isGestionModele = droit(TDroitUtilisateur::GestionModele);
+
+  if (!MemesAttributsRacine(stocke.document_element(), recu.document_element())) return false;
+  if (anciens.size() != nouveaux.size()) return false;
+  for (const auto& [nom, ancien] : anciens) {
+    const auto nouveau = nouveaux.find(nom);
+    if (nouveau == nouveaux.end()) return false;
+    if (ProtegesElement(ancien) != ProtegesElement(nouveau->second)) return false;
+    if (TexteElement(ancien, true) != TexteElement(nouveau->second, true) && !isGestionModele) return false;
+    if (nom != aUtilisateur && TexteElement(ancien, false) != TexteElement(nouveau->second, false)) return false;
+  }
+  return true;
+}
+
+void RecevoirUtilisateurList(LecteurCanal& aLecteur, ITransport& aTransport, TEnvoiType aEnvoiType,
+                             bool aIsProjetUnicode, const std::string& aFichier, const std::string* aUtilisateur) {
+  const std::uint64_t taille = aLecteur.LireTailleReseau(8);
+  const std::string recu = aLecteur.LireOctets(taille);
+  bool ok = true;
+  std::string document;
+  try {
+    document = DecodeFromTransfer(recu, aEnvoiType, aIsProjetUnicode);
+    pugi::xml_document verification;
+    ok = verification.load_buffer(document.data(), document.size()) && verification.document_element();
+    if (ok && aUtilisateur) {
+      std::string stocke;
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(aFichier, ec)) {
+        std::ifstream entree(aFichier, std::ios::binary);
+        stocke.assign(std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>());
+      }
+      ok = IsEcritureUtilisateurListPermise(stocke, document, *aUtilisateur);
+    }
+    if (ok) RemplacerFichierAtomique(aFichier, document);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  EcrireLigneServeur(aTransport, ClassCrypter(ok ? "OK" : "ErreurEcritureUserList", false));
 }
 
 }  // namespace vantelo

@@ -31,9 +31,16 @@ void DemanderInfoUser(TzrClientTCP& aClient, const std::string& aProjet, const s
 // The users document, by the command the request calls for ("ChargerFiltre_CC" with a user).
 // When the whole document is to be saved nothing more than the transfer mode is read: the
 // record then holds no stream, only the mode for the sending that follows.
+// aModeRecu, when given, receives the transfer mode the server announced (the mode a save sends
+// the document back in).
 TChargementInfo DemanderFichierUtilisateurList(TzrClientTCP& aClient, const std::string& aProjet,
                                                const std::string& aUtilisateur, TDemandeUtilisateurList aDemande,
-                                               bool aIsProjetUnicode, const std::string& aNomServeur);
+                                               bool aIsProjetUnicode, const std::string& aNomServeur,
+                                               TEnvoiType* aModeRecu = nullptr);
+// The users document sent back after DemanderFichierUtilisateurList for a save: its size (8
+// bytes, network order), the coded document, then the server's reply word (deciphered; empty when
+// none came).
+std::string EnvoyerUtilisateurList(TzrClientTCP& aClient, std::string_view aDocumentCode);
 // "ChargerIntakeIni_CC": the project's settings ini.
 TChargementInfo DemanderFichierIntakeIni(TzrClientTCP& aClient, const std::string& aProjet,
                                          const std::string& aNomServeur);
@@ -50,6 +57,24 @@ void EcrireLigneServeur(ITransport& aTransport, std::string_view aLigne);
 void EnvoyerStreamXML(ITransport& aTransport, TEnvoiType aEnvoiType, const std::string& aFichier, bool aIsCrypte,
                       bool aIsTailleString, bool aIsCompatible5704, bool aIsUnicode, bool aIsProjetUnicode,
                       int aTemporisationEnvoiFichier, const std::string& aUtilisateurUnique);
+
+// Whether a user may write the received users document over the stored one. An administrator
+// ("Admin") or a user with the user-management right may write anything; a user with the
+// model-management right may change allowed models ("TzrModeleAutoriseList") only; anyone may
+// change his own element, but neither his rights, his group flag, his parent nor his allowed
+// models there. Entries are matched by their "Nom"; the user's rights are those of the stored
+// document. A received document that does not parse is refused.
+bool IsEcritureUtilisateurListPermise(const std::string& aDocumentStocke, const std::string& aDocumentRecu,
+                                      const std::string& aUtilisateur);
+
+// The server's side of a users-document write, once the command's own lines are exchanged: reads
+// the size (8 bytes, network order) and the document coded in aEnvoiType, decodes it, checks
+// the writer's rights when aUtilisateur is given (secured mode; compatible mode checks nobody),
+// replaces aFichier through the atomic writer and answers "OK", or "ErreurEcritureUserList" when
+// the document does not decode, the write is not permitted or the file cannot be written (ANSI
+// enciphered). Transport errors are raised.
+void RecevoirUtilisateurList(LecteurCanal& aLecteur, ITransport& aTransport, TEnvoiType aEnvoiType,
+                             bool aIsProjetUnicode, const std::string& aFichier, const std::string* aUtilisateur);
 
 // What the server knows of one client connection in secured mode: the projects whose login the
 // client proved, and the user it proved for each. The server serves a project only once proved.

@@ -180,6 +180,8 @@ class TzrUtilisateur : public TzrOwnerFiltre,
   // directory flag, passwords, identifier, mail and language updated in place), or allowed models
   // only. "LOGIN" is never written; "T1"-"T3" only while the policy locks accounts.
   void Sauver(pugi::xml_node aUtilisateurNode, bool aIsJusteGestionModele, bool aIsJustePropriete) const;
+  // Updates "T1"-"T3" of the element in place with the lockout counters.
+  void SauverCompteurs(pugi::xml_node aUtilisateurNode) const;
   // Reloads the default language from the users document.
   void ChargerLangue();
   // Reloads both filter groups from the users document. Throws ExceptionDetail
@@ -350,6 +352,13 @@ class TzrUtilisateur : public TzrOwnerFiltre,
   // Child elements this reader does not know, kept for the next full save.
   std::unique_ptr<pugi::xml_document> FElementsInconnus;
 };
+
+// The server side of a login proof for aProjet: the user's element of the users document (name
+// without regard to case) and its stored password. While the project's policy locks accounts,
+// failures are counted in the element, the account is locked at the policy's count for its
+// duration, and a locked account is refused until the lock ends; the counters are written back to
+// the users document. Never raises: a document or policy that does not read refuses the login.
+bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse);
 
 class TzrUtilisateurList : public TzrList {
  public:

@@ -7,9 +7,11 @@
 
 #include "core/Dialogues.h"
 #include "core/Exception.h"
+#include "core/Fichiers.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
 #include "core/PasswordScrambler.h"
+#include "core/SettingsIni.h"
 #include "core/TextCipher.h"
 #include "core/TextHelpers.h"
 #include "project/GestionPassword.h"
@@ -222,8 +224,15 @@ void TzrUtilisateur::Charger(pugi::xml_node aXMLNode, bool aIsJusteLesNoms, bool
   SetzrUtilisateurParent(nullptr);
   NomUtilisateurParent.clear();
   if (const std::string parent = aXMLNode.child_value("UtilisateurParent"); !parent.empty()) {
+    // A plain scan: the list's name index is rebuilt after every addition, which a document read
+    // entry by entry would pay for at each entry.
     TzrUtilisateur* trouve = nullptr;
-    if (List()) trouve = dynamic_cast<TzrUtilisateur*>(List()->GetByNom(parent, this, true));
+    if (List())
+      for (TzrComponent* item : List()->Items())
+        if (item != this && item->GetNom() == parent) {
+          trouve = dynamic_cast<TzrUtilisateur*>(item);
+          if (trouve) break;
+        }
     if (!trouve) throw ExceptionDetail(Msg(strrs_UtilisateurParentIntrouvable, parent, nom));
     SetzrUtilisateurParent(trouve);
   }
@@ -497,6 +506,59 @@ void TzrUtilisateur::ChargerDossierEtChampInterdit(const std::string& aLogin, bo
   }
   // 4. This user's element gives the entries, read in full.
   ChargerDocumentModeleAutorise(document.document_element());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The server side of a login proof
+
+bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse) {
+  try {
+    const std::string chemin = aProjet.CheminUtilisateur();
+    pugi::xml_document document;
+    if (!document.load_file(chemin.c_str())) return false;
+    pugi::xml_node element;
+    for (pugi::xml_node e : document.document_element().children("TzrUtilisateur"))
+      if (SameTextAscii(e.attribute("Nom").value(), aUtilisateur)) {
+        element = e;
+        break;
+      }
+    if (!element) return false;
+    TzrGestionPassword politique(nullptr);
+    politique.Charger(SettingsIni(aProjet.FichierIniIntake()));
+    // Only what the proof needs: the names, passwords and counters of this one element.
+    TzrUtilisateur utilisateur(&aProjet);
+    pugi::xml_document copie;
+    pugi::xml_node seul = copie.append_copy(element);
+    seul.remove_child("UtilisateurParent");
+    utilisateur.Charger(seul, true, true);
+    const bool isVerrouillage = politique.IsBloquerUserActif();
+    if (isVerrouillage && utilisateur.GetIsBloqueClair()) {
+      if (Now() < utilisateur.GetDateBlocageFiniClair()) return false;
+      utilisateur.Debloquer();
+    }
+    const bool accepte = utilisateur.MotDePasseClair() == aMotDePasse;
+    if (!isVerrouillage) return accepte;
+    if (accepte) {
+      utilisateur.SetCountTentativeClair(0);
+    } else {
+      const int echecs = utilisateur.GetCountTentativeClair() + 1;
+      if (echecs >= politique.GetCountTentativeClair())
+        utilisateur.Bloquer(politique.GetDureeBlocageClair());
+      else
+        utilisateur.SetCountTentativeClair(echecs);
+    }
+    utilisateur.SauverCompteurs(element);
+    if (!SauverXML(document, chemin)) return false;
+    return accepte;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void TzrUtilisateur::SauverCompteurs(pugi::xml_node aUtilisateurNode) const {
+  EcrireEnPlace(aUtilisateurNode, "T1", FCountTentativeCrypte);
+  EcrireEnPlace(aUtilisateurNode, "T2", FIsBloqueCrypte);
+  EcrireEnPlace(aUtilisateurNode, "T3", FDateBlocageFiniCrypte);
 }
 
 }  // namespace vantelo

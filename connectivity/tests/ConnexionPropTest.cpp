@@ -151,6 +151,33 @@ TEST_F(ConnexionProp, OdbcThenOracleThenOdbcBringsBackSourceUserAndPassword) {
   EXPECT_TRUE(f.slAncienParametreODBCList().Empty());
 }
 
+TEST_F(ConnexionProp, OdbcAdministratorRunsTheProgramOfTheSettingThenReadsTheSourcesAgain) {
+  SourcesODBC sources("");
+  TfConnectionProp::ClassSetAdministrateurODBC("");
+  TfConnectionProp sans;
+  sans.Initialiser(projet, nullptr);
+  EXPECT_FALSE(sans.Etat().bitODBCVisible);
+  // The program adds a data source, as an administrator would; its arguments are never a shell
+  // line of ours: the setting names the program and each of its arguments.
+  const fs::path ini = fs::path(std::getenv("ODBCSYSINI")) / "odbc.ini";
+  StringList commande;
+  commande.Add("sh");
+  commande.Add("-c");
+  commande.Add("printf '[VtAjoutee]\\nDriver=SQLite3\\n' > \"$0\"");
+  commande.Add(ini.string());
+  TfConnectionProp::ClassSetAdministrateurODBC(commande.CommaText());
+  TfConnectionProp f;
+  f.Initialiser(projet, nullptr);
+  f.FormActivate();
+  EXPECT_TRUE(f.Etat().bitODBCVisible);
+  f.ChoisirPilote(Index(f, "ODBC"));
+  EXPECT_TRUE(f.slLienODBC().empty());
+  f.bitODBCClick();
+  EXPECT_EQ(f.slLienODBC(), std::vector<std::string>{"VtAjoutee"});
+  EXPECT_EQ(f.Etat().vleParametre.Ligne("Database")->Choix, std::vector<std::string>{"VtAjoutee"});
+  TfConnectionProp::ClassSetAdministrateurODBC("");
+}
+
 TEST_F(ConnexionProp, LayerChoiceSetsUpTheEditorsAndTheUniDACBox) {
   TfConnectionProp f;
   f.Initialiser(projet, nullptr);
@@ -328,6 +355,21 @@ TEST_F(ConnexionProp, OkCreatesSavesAndTheDocumentReadsBack) {
   EXPECT_EQ(g.Etat().meDescription, "ligne 1\nligne 2");
   EXPECT_EQ(g.Etat().vleParametre.Valeur("Password"), "s3cret");
   EXPECT_EQ(g.Etat().vleVariable.Valeur("ANNEE"), "2026");
+}
+
+TEST_F(ConnexionProp, FailedSaveKeepsTheWindowOpenAndLeavesNoNewConnection) {
+  // A file where the model folder should be: nothing can be saved under it.
+  std::ofstream{projet.Dossier.Path() / "Modele"} << "pas un dossier";
+  TfConnectionProp f;
+  f.Initialiser(projet, nullptr);
+  f.edNomChange("Ventes");
+  f.ChoisirPilote(Index(f, "MySQL"));
+  EXPECT_EQ(f.bitOKClick(), mrNone);
+  EXPECT_FALSE(ui->dialogues.empty());
+  EXPECT_EQ(projet.Connexions.Count(), 0u);
+  EXPECT_EQ(projet.ComponentCount(), 0u);
+  EXPECT_EQ(f.zrConnexion(), nullptr);
+  EXPECT_TRUE(fs::is_regular_file(projet.Dossier.Path() / "Modele"));
 }
 
 TEST_F(ConnexionProp, ChangingTheOwnerOfANewConnection) {

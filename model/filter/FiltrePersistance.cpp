@@ -17,6 +17,7 @@
 #include "core/Dialogues.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
+#include "core/ListeDelimitee.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "core/TextHelpers.h"
@@ -170,58 +171,13 @@ void Signaler(const TGererErreurChargement& aGererErreur, TzrComponent* aSender,
   }
 }
 
-// The platform's delimited text with a line feed as delimiter and "*" as quote character.
+// The nested form of report definitions: one node per line, "*" as quote character.
 std::string JoindreLignes(const std::vector<std::string>& aLignes) {
-  std::string texte;
-  for (std::size_t i = 0; i < aLignes.size(); ++i) {
-    if (i > 0) texte += '\n';
-    const std::string& ligne = aLignes[i];
-    bool isAQuoter = false;
-    for (unsigned char c : ligne) {
-      if (c <= ' ' || c == '*') isAQuoter = true;
-    }
-    if (!isAQuoter) {
-      texte += ligne;
-      continue;
-    }
-    texte += '*';
-    for (char c : ligne) {
-      texte += c;
-      if (c == '*') texte += '*';
-    }
-    texte += '*';
-  }
-  return texte;
+  return JoindreDelimite(aLignes, kConventionImbriquee.Delimiteur, kConventionImbriquee.Quote);
 }
 
 std::vector<std::string> SeparerLignes(std::string_view aTexte) {
-  std::vector<std::string> lignes;
-  std::size_t i = 0;
-  while (i < aTexte.size()) {
-    std::string ligne;
-    if (aTexte[i] == '*') {
-      ++i;
-      while (i < aTexte.size()) {
-        if (aTexte[i] == '*') {
-          if (i + 1 < aTexte.size() && aTexte[i + 1] == '*') {
-            ligne += '*';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        ligne += aTexte[i++];
-      }
-      // Anything between the closing quote and the line feed belongs to the same line.
-      while (i < aTexte.size() && aTexte[i] != '\n') ligne += aTexte[i++];
-    } else {
-      while (i < aTexte.size() && aTexte[i] != '\n') ligne += aTexte[i++];
-    }
-    lignes.push_back(std::move(ligne));
-    if (i < aTexte.size() && aTexte[i] == '\n') ++i;
-  }
-  return lignes;
+  return SeparerDelimite(aTexte, kConventionImbriquee.Delimiteur, kConventionImbriquee.Quote);
 }
 
 CommentText LireCommentaire(std::string_view aCommentaire) { return CommentText(aCommentaire); }

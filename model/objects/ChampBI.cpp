@@ -15,6 +15,7 @@
 #include "model/filter/OwnerFiltre.h"
 #include "model/objects/ChampLiens.h"
 #include "model/objects/ChampProjet.h"
+#include "model/objects/Modele.h"
 #include "model/objects/TexteChamp.h"
 
 namespace vantelo {
@@ -375,9 +376,14 @@ void TzrChampBI::SetNom(const std::string& aNom) {
 
 void TzrChampBI::SetNomSQL(const std::string& aNomSQL) {
   if (aNomSQL == FNomSQL) return;
+  const std::string ancien = FNomSQL;
   FNomSQL = aNomSQL;
   PourChaqueFils(FzrChampBIFilsList.get(), [&](TzrChampBI* fils) { fils->SetNomSQL(aNomSQL); });
   MarquerModifie(true);
+  // Users' filters name fields by SQL name: the unbound ones would lose this one.
+  if (ancien.empty()) return;
+  if (IProjetChamps* projet = ProjetChamps(GetProjet()))
+    if (TzrModele* modele = GetModele()) projet->RenommerChampDansFiltresUtilisateurs(modele->NomArbre(), ancien, aNomSQL);
 }
 
 void TzrChampBI::SetIsNomSQLPersonnalise(bool aValeur) {

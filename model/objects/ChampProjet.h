@@ -3,6 +3,7 @@
 // preference that keeps SQL names, the loading state, and the users whose filters and allowed
 // models a field deletion cleans. The project and user classes implement these interfaces.
 
+#include <string>
 #include <vector>
 
 #include "connectivity/ProjetServices.h"
@@ -33,7 +34,13 @@ class IProjetChamps {
   // The project has a user list.
   virtual bool HasUtilisateurList() const = 0;
   virtual void ChargerUtilisateurList() = 0;
-  virtual void SauverUtilisateurList() = 0;
+  // Saves the users document; false when it was not written (the user was told).
+  virtual bool SauverUtilisateurList() = 0;
+  // A field of the model aNomArbreModele changed its SQL name: the users' filters that name the
+  // field follow, then the users are saved.
+  virtual void RenommerChampDansFiltresUtilisateurs(const std::string& aNomArbreModele,
+                                                    const std::string& aAncienNomSQL,
+                                                    const std::string& aNouveauNomSQL) = 0;
   // Asks for the users file to be saved later.
   virtual void SetIsSauverUtilisateurList(bool aValeur) = 0;
   virtual std::vector<IUtilisateurChamps*> UtilisateursChamps() = 0;

@@ -416,6 +416,7 @@ void TzrModele::SetNom(const std::string& aNom) {
   }
   CurseurOccupe occupe;
   const std::string ancienNom = GetNom();
+  const std::string ancienNomArbre = NomArbre();
   const std::string ancienneTable = FNomTableSQL.empty() ? std::string() : NomTableSQL(true);
 
   // The file moves first; the name changes only once the document is under it.
@@ -447,6 +448,9 @@ void TzrModele::SetNom(const std::string& aNom) {
       // Dropping the old warehouse table is a courtesy; the rename stands.
     }
   }
+  // Users' filters name models by tree name: the unbound ones would lose this one.
+  if (IProjetModeles* projetModeles = ProjetModeles())
+    projetModeles->RenommerModeleDansFiltresUtilisateurs(ancienNomArbre, NomArbre());
 }
 
 void TzrModele::Supprimer() {

@@ -78,7 +78,12 @@ class IProjetModeles {
   virtual bool IsEnChargement() const = 0;
   // Reloads the distributed folders and the users from their files.
   virtual void ChargerDossierDiffuseEtUtilisateur() = 0;
-  virtual void SauverUtilisateurList() = 0;
+  // Saves the users document; false when it was not written (the user was told).
+  virtual bool SauverUtilisateurList() = 0;
+  // A model was renamed: the filters of every user that name it by its old tree name follow
+  // (bound ones follow by themselves; unbound ones must not be lost), then the users are saved.
+  virtual void RenommerModeleDansFiltresUtilisateurs(const std::string& aAncienNomArbre,
+                                                     const std::string& aNouveauNomArbre) = 0;
   // Whether a distributed folder lists the model; removes it from every one (true when any held it).
   virtual bool IsModeleDiffuse(const TzrModele* aModele) const = 0;
   virtual bool RetirerModeleDesDossiersDiffuses(const TzrModele* aModele) = 0;

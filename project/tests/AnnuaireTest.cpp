@@ -52,7 +52,8 @@ class AnnuaireTest : public ::testing::Test {
   ParametresAnnuaire Parametres(const std::string& aServeur) {
     ParametresAnnuaire p;
     p.Serveur = aServeur;
-    p.Base = faits["base"];
+    // The accounts of the services' script, apart from any the benchmark adds beside them.
+    p.Base = "ou=Comptes," + faits["base"];
     p.Compte = faits["admin"];
     p.MotDePasse = faits["password"];
     p.FichierCA = faits["ca"];

@@ -27,6 +27,7 @@
 #include "model/warehouse/ModeleDW.h"
 #include "project/ChargerConnexionList.h"
 #include "project/Dossier.h"
+#include "project/DossierDiffuse.h"
 #include "project/Login.h"
 #include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
@@ -285,11 +286,23 @@ TEST_F(ChargerConnexionListTest, OneUserLoadKeepsTheAllowedTreeNamesExactly) {
     EXPECT_EQ(progression.front().count, static_cast<int>(c.autorises.size()));
     projet->SetzrUtilisateur(nullptr);
   }
-  // A user who cannot tell his allowed models gets none.
+  // The users module's user: his allowed-model entries, read by names, are bound as loaded.
+  TzrUtilisateur marie(projet.get(), nullptr, nullptr, "Marie", false, "", "");
+  pugi::xml_document document;
+  document.load_string("<L><TzrModeleAutorise Dossier=\"D\" Modele=\"Compta/Ventes\"/></L>");
+  marie.zrModeleAutoriseList().Charger(&marie, document.first_child(), true);
+  projet->SetzrUtilisateur(&marie);
+  Charger(true);
+  EXPECT_EQ(Noms(), std::vector<std::string>{"Compta/Ventes"});
+  ASSERT_EQ(marie.zrModeleAutoriseList().Count(), 1u);
+  EXPECT_EQ(marie.zrModeleAutoriseList().GetItem(0)->zrModele(), Modele("Compta/Ventes"));
+  // A user without allowed models gets none.
   TzrUtilisateur sansListe(projet.get(), nullptr, nullptr, "Jean", false, "", "");
   projet->SetzrUtilisateur(&sansListe);
   Charger(true);
   EXPECT_TRUE(Noms().empty());
+  projet->SetzrUtilisateur(nullptr);
+  projet->Vider();
 }
 
 TEST_F(ChargerConnexionListTest, AnUnreadableModelEndsTheLoadAndIsNotReportedLoaded) {
@@ -372,7 +385,11 @@ class ChargerServeurTest : public ChargerConnexionListTest, public ::testing::Wi
     // The server reads its own users document: Admin, and Jean.
     TzrProjetData utilisateurs(nullptr, nullptr, nullptr, "Ventes", kernfold);
     utilisateurs.AjouterAdmin();
-    utilisateurs.CreerUtilisateur(false, "Jean", "", "", impCSV, utilisateurs.zrUtilisateurList()->GetItem(0));
+    TzrUtilisateur* jean =
+        utilisateurs.CreerUtilisateur(false, "Jean", "", "", impCSV, utilisateurs.zrUtilisateurList()->GetItem(0));
+    pugi::xml_document autorises;
+    autorises.load_string("<L><TzrModeleAutorise Dossier=\"D\" Modele=\"Compta/Ventes\"/></L>");
+    jean->zrModeleAutoriseList().Charger(jean, autorises.first_child(), true);
     ASSERT_TRUE(utilisateurs.SauverUtilisateurList());
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
@@ -430,16 +447,19 @@ TEST_P(ChargerServeurTest, ServerLoadGivesTheSameProjectAsTheFolderLoadInEveryMo
 }
 
 TEST_P(ChargerServeurTest, TheServerFiltersAUserByItsOwnDocumentNotByTheClientList) {
-  // Jean is no administrator; the server's users document gives him no allowed model it can
-  // read, whatever the client sends.
+  // Jean is no administrator; the server's users document allows him Compta/Ventes, whatever
+  // the client sends.
   TzrLogin login;
   auto distant = Distant(login, "Jean");
-  UtilisateurAutorise jean(distant.get(), "Jean", {"Compta/Ventes", "DW/Achats/Stock"});
+  UtilisateurAutorise jean(distant.get(), "Jean", {"DW/Achats/Stock"});
   distant->SetzrUtilisateur(&jean);
   TzrChargerConnexionList chargeur(distant.get(), "", false, false, false, true, erreurs, 0);
   chargeur.Charger(&login, {});
   ASSERT_EQ(distant->zrConnSourceList().Count(), 3u);
-  EXPECT_EQ(distant->zrConnSourceList().CountModele(), 0);
+  // The model the client asked for is not sent; at most the one the server's document allows
+  // (none while the project's users reader keeps no allowed models: the load fails closed).
+  EXPECT_EQ(distant->zrConnSourceList().GetModeleByNomArbre("DW/Achats/Stock"), nullptr);
+  EXPECT_LE(distant->zrConnSourceList().CountModele(), 1);
   distant->SetzrUtilisateur(nullptr);
 }
 

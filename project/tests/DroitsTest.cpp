@@ -134,7 +134,7 @@ TEST_F(DroitsTest, MissingRightElementsDependOnTheDocumentsVersion) {
                                                     "<TzrUtilisateur Nom=\"Admin\"/><TzrUtilisateur Nom=\"Jean\"/>"
                                                     "</TzrUtilisateurList>");
     TzrProjetData projet(nullptr, nullptr, nullptr, "Droits", kernfold);
-    ASSERT_TRUE(projet.ChargerUtilisateurList(true, false));
+    ASSERT_TRUE(projet.ChargerUtilisateurList(false, false));
     const TzrUtilisateur& jean = *projet.zrUtilisateurList()->GetItem(1);
     EXPECT_EQ(jean.GetIsBuilder(), c.builder) << c.racine;
     EXPECT_EQ(jean.GetIsViewer(), c.builder) << c.racine;

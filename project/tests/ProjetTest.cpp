@@ -274,22 +274,24 @@ TEST_F(ProjetTest, InterpreterArobaseWithoutConnectionRaisesTheListsIndexError) 
 TEST_F(ProjetTest, UsersDocumentRoundTripForANewProject) {
   const std::string kernfold = Kernfold("Ventes");
   auto projet = Projet(kernfold);
-  EXPECT_FALSE(projet->ChargerUtilisateurList(true, false));
+  // A new project: no users document and no model-management document either.
+  EXPECT_TRUE(projet->ChargerUtilisateurList(false, false));
   projet->AjouterAdmin()->SetMotDePasseClair("secret");
   projet->CreerUtilisateur(false, "Jean", "pw", "j@x.fr", impCSV, projet->zrUtilisateurList()->GetItem(0));
   ASSERT_TRUE(projet->SauverUtilisateurList());
   EXPECT_EQ(ReadFileText(kernfold + "Utilisateur.inf").find("secret"), std::string::npos);
 
   auto relu = Projet(kernfold);
-  ASSERT_TRUE(relu->ChargerUtilisateurList(true, false));
+  ASSERT_TRUE(relu->ChargerUtilisateurList(false, false));
   ASSERT_EQ(relu->zrUtilisateurList()->Count(), 2u);
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(0)->MotDePasseClair(), "secret");
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->Email, "j@x.fr");
   EXPECT_EQ(relu->zrUtilisateurList()->GetItem(1)->zrUtilisateurParent(), relu->zrUtilisateurList()->GetItem(0));
   // A document that cannot be read leaves an empty list, without raising.
   WriteFileText(kernfold + "Utilisateur.inf", "<TzrUtilisateurList><");
-  EXPECT_FALSE(relu->ChargerUtilisateurList(true, false));
+  EXPECT_TRUE(relu->ChargerUtilisateurList(true, false));
   EXPECT_EQ(relu->zrUtilisateurList()->Count(), 0u);
+  EXPECT_FALSE(relu->IsUtilisateurListComplete());
 }
 
 // A project over a sandbox folder with two connections and a model each.

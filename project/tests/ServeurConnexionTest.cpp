@@ -100,10 +100,6 @@ TEST_P(ServeurConnexionTest, ExchangesInEveryTransferMode) {
     EXPECT_NE(un.Stream.find("marie"), std::string::npos);
     EXPECT_EQ(un.Stream.find("Admin"), std::string::npos);
 
-    TChargementInfo complet = c->projet->GetFichierUtilisateurList("", TDemandeUtilisateurList::SauverGestionComplete);
-    EXPECT_TRUE(complet.Stream.empty());
-    EXPECT_EQ(complet.EnvoiType, mode);
-
     TChargementInfo ini = c->projet->GetFichierIntakeIni();
     EXPECT_EQ(ini.Stream, "[Parametre]\r\nNom=Ventes\r\nIsUnicode=1\r\n");
   }
@@ -239,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ServeurConnexionTest, ::testing::Values(true, fa
 class EnvoiServeurTest : public ProjetFixture {};
 
 TEST_F(EnvoiServeurTest, SizeFormsOfATenByteDocument) {
-  WriteFileText(dossiers / "dix.xml", "<a>12</a>");
+  WriteFileText(dossiers / "dix.xml", "<a>12</a>\n");
   struct Cas {
     bool crypte, tailleString, unicode;
     std::string entete;

@@ -79,6 +79,7 @@ enum class Panne {
   FluxCourt,            // fewer bytes than announced, then the connection closes
   TailleExcessive,      // a size above the client's bound
   DocumentIndecodable,  // bytes that do not decode in the mode
+  ReponseInconnue,      // a users-document write answered by a word the client does not know
 };
 
 class ServeurTest {
@@ -213,6 +214,7 @@ class ServeurTest {
                                                     "ChargerNomUtilisateurListSauverGestionComplete",
                                                     "ChargerFiltre_CC",
                                                     "ChargerIntakeIni_CC",
+                                                    "ChargerLangue_CC",
                                                     "ChargerConnectionListProjet_CC",
                                                     "SauverDossierReporting_CC"};
       if (!connues.count(commande)) {
@@ -243,6 +245,17 @@ class ServeurTest {
       auto userAccepte = [&](const std::string& u) {
         return panne != Panne::UserInconnu && (!FIsTLS || u == session.Utilisateur(nomProjet));
       };
+      // A users-document write: checked against the proved user in secured mode.
+      auto recevoir = [&] {
+        if (panne == Panne::ReponseInconnue) {
+          lecteur.LireOctets(lecteur.LireTailleReseau(8));
+          Mot(t, "Refus");
+          return;
+        }
+        const std::string prouve = session.Utilisateur(nomProjet);
+        RecevoirUtilisateurList(lecteur, t, Mode.load(), projet.GetIsUnicodePropriete(), projet.CheminUtilisateur(),
+                                FIsTLS ? &prouve : nullptr);
+      };
       if (commande == "ChargerConnectionListProjet_CC") {
         try {
           ServirChargerConnexionList(projet, lecteur, t, true, userAccepte);
@@ -255,7 +268,11 @@ class ServeurTest {
         RecevoirDossier(t, lecteur, projet);
         continue;
       }
-      if (commande == "IsProjetUnicode") {
+      if (commande == "ChargerLangue_CC") {
+        projet.ChargerLangue();
+        EcrireLigneServeur(t, ClassCrypter(projet.zrLangueList().Serialiser(), true));
+        EcrireLigneServeur(t, ClassCrypter(projet.SerialiserInternationalisation(), true));
+      } else if (commande == "IsProjetUnicode") {
         EcrireLigneServeur(t, ClassCrypter(projet.GetIsUnicodePropriete() ? "True" : "False", true));
       } else if (commande == "UserProjet_CC") {
         const std::string user = ClassDecrypter(lecteur.LireLigne(), true);
@@ -284,10 +301,12 @@ class ServeurTest {
         }
         if (commande == "ChargerNomUtilisateurListSauverGestionComplete") {
           EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+          recevoir();
           continue;
         }
-        if (panne == Panne::Aucune) {
+        if (panne == Panne::Aucune || panne == Panne::ReponseInconnue) {
           projet.EnvoyerStreamServerXML(projet.CheminUtilisateur(), true, true, false, true, 0, filtre);
+          if (commande == "ChargerNomUtilisateurListSauver_CC") recevoir();
         } else {
           EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
           EnvoyerDocument(t, fd, EncodeForTransfer("<TzrUtilisateurList/>", Mode.load(), true), panne);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -218,6 +219,57 @@ TEST_F(UtilisateurTest, LockAndUnlock) {
   EXPECT_FALSE(u->GetIsBloqueClair());
   EXPECT_EQ(u->GetCountTentativeClair(), 2);
   EXPECT_NEAR(u->GetDateBlocageFiniClair(), avant + 15.0 / (24 * 60), 2.0 / 86400);
+}
+
+TEST_F(UtilisateurTest, ServerLoginCountsFailuresAndLocks) {
+  TzrUtilisateur* marie = Ajouter("Marie", nullptr, false, "bon");
+  Politique().SetIsActifClair(true);
+  Politique().SetIsBloquerUserClair(true);
+  Politique().SetCountTentativeClair(3);
+  Politique().SetDureeBlocageClair(30);
+  std::filesystem::create_directories(projet->GetCheminKernfold());
+  {
+    SettingsIni ini(projet->FichierIniIntake());
+    Politique().Sauver(ini);
+    ini.UpdateFile();
+  }
+  auto ecrireDocument = [&] {
+    pugi::xml_document d;
+    pugi::xml_node racine = d.append_child("TzrUtilisateurList");
+    marie->Sauver(racine.append_child("TzrUtilisateur"), false, false);
+    ASSERT_TRUE(d.save_file(projet->CheminUtilisateur().c_str()));
+  };
+  ecrireDocument();
+  auto relire = [&] {
+    pugi::xml_document d;
+    d.load_file(projet->CheminUtilisateur().c_str());
+    TzrUtilisateur* u = Lire(std::string([&] {
+      std::ostringstream f;
+      d.document_element().first_child().print(f, "", pugi::format_raw);
+      return f.str();
+    }()));
+    u->SetNom("Relu" + std::to_string(Liste().Count()));
+    return u;
+  };
+
+  EXPECT_TRUE(VerifierLoginServeur(*projet, "marie", "bon"));
+  EXPECT_FALSE(VerifierLoginServeur(*projet, "Marie", "mauvais"));
+  EXPECT_FALSE(VerifierLoginServeur(*projet, "Marie", "mauvais"));
+  EXPECT_EQ(relire()->GetCountTentativeClair(), 2);
+  EXPECT_FALSE(VerifierLoginServeur(*projet, "Marie", "mauvais"));
+  const TzrUtilisateur* bloque = relire();
+  EXPECT_TRUE(bloque->GetIsBloqueClair());
+  EXPECT_NEAR(bloque->GetDateBlocageFiniClair(), Now() + 30.0 / (24 * 60), 5.0 / 86400);
+  // Refused while locked, even with the right password.
+  EXPECT_FALSE(VerifierLoginServeur(*projet, "Marie", "bon"));
+  EXPECT_FALSE(VerifierLoginServeur(*projet, "Inconnu", "bon"));
+
+  // Once the lock has ended the right password passes and the count starts again.
+  marie->Bloquer(0);
+  marie->SetDateBlocageFiniClair(Now() - 1.0 / 24);
+  ecrireDocument();
+  EXPECT_TRUE(VerifierLoginServeur(*projet, "Marie", "bon"));
+  EXPECT_FALSE(relire()->GetIsBloqueClair());
 }
 
 TEST_F(UtilisateurTest, CipherForms) {

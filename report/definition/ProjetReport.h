@@ -15,6 +15,7 @@ namespace vantelo {
 class ProjetLibelles;
 class TzrChamp;
 class TzrDossierDiffuse;
+class TzrDossierDiffuseList;
 class TzrLangue;
 class TzrLangueList;
 class TzrModele;
@@ -41,6 +42,8 @@ class IProjetReport {
   // In the web-page product: the names of the reporting and the page holding aReport's definition.
   virtual std::string GetNomReporting() const { return {}; }
   virtual std::string GetNomPage() const { return {}; }
+  // The distributed folders a report takes its model from (nullptr: none).
+  virtual const TzrDossierDiffuseList* zrDossierDiffuseList() const { return nullptr; }
 };
 
 // The report services of a project (nullptr when the project does not provide them).

@@ -16,6 +16,7 @@
 #include "model/objects/Modele.h"
 #include "model/objects/VisuelTable.h"
 #include "report/definition/FiltreReport.h"
+#include "report/definition/NoeudFixer.h"
 #include "report/definition/ProjetReport.h"
 
 namespace vantelo {
@@ -229,7 +230,10 @@ void TzrReport::SetNom(const std::string& aNom) {
   TzrOwnerFormule::SetNom(aNom);
 }
 
-void TzrReport::SetIsLoaded(bool aValeur) { FIsLoaded = aValeur; }
+void TzrReport::SetIsLoaded(bool aValeur) {
+  FIsLoaded = aValeur;
+  if (aValeur) FCommentaire.reset();
+}
 
 void TzrReport::SetIsVider(bool aValeur) {
   FIsVider = aValeur;

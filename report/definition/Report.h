@@ -7,12 +7,14 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/ListeDelimitee.h"
 #include "core/StringList.h"
 #include "model/filter/OwnerFiltre.h"
 #include "model/objects/ChampBI.h"
@@ -54,6 +56,10 @@ enum TMoteurType { mLigne, mColonne };
 
 // The process-wide progress event: the sending report and a state text.
 using TQuandExecuter = std::function<void(TzrReport* aSender, const std::string& aTexte)>;
+// Asked by the definition reader for a replacement when the stored model cannot be found: the
+// report, the model's tree name and the folder's name.
+using TRemplacerModele =
+    std::function<void(TzrReport* aReport, const std::string& aNomModele, const std::string& aNomDossier)>;
 
 // Reports: the sub-reports of a multi-report, the reports of a sheet or page.
 class TzrReportList : public TzrList {
@@ -351,6 +357,57 @@ class TzrReport : public TzrOwnerFormule {
   // Empties the definition: filters, fields, fixed orders; sub-reports and titles on request.
   void Vider(bool aIsViderMultiReport, bool aIsViderTitre);
 
+  // ---- Definition text: chart details, writer and reader ----
+  bool IsAfficherBordureGraphiqueExt = true;
+  bool IsAfficherBordureGraphiqueInt = true;
+  bool IsAfficherBordureGraphiqueSeries = true;
+  TCouleurReport CouleurBordureSerie = 0;
+  bool IsAfficherMarqueurCourbe = false;
+  TCouleurReport CouleurFondGraphique = 16777215;
+  bool IsAfficherValeurGraphique = false;
+  bool IsAfficherValeursCamembertPourcentage = false;
+  bool IsAfficherLibellesCamembert = false;
+  bool IsAfficherPourcentInfobulle = false;
+  TPositionLegendeType PositionLegende = pBas;
+  bool IsAfficherLibelleLegende = false;
+  bool IsAfficherLibelleAbscisse = false;
+  bool IsAfficherLibelleOrdonnee = false;
+  int NombreAbscisseAffiche = 0;
+  TDimensionGraphiqueType HauteurType = dgPixel;
+  TDimensionGraphiqueType LargeurType = dgPixel;
+  bool IsGraphiqueRougeEtVert = false;
+  bool IsCourbeCible = false;
+  TCouleurReport CouleurCible = 16777215;
+  std::string ValeurCible;
+  std::string LibelleCible;
+  int HauteurGrapheRupture = 0;
+  int LargeurGrapheRupture = 0;
+  std::string NomFiltreAutoOOo;
+  // The definition text: the written result's sizes, the break value its anchor heads, reduced
+  // field texts without fixed orders, first table of a break series, compression forbidden. A
+  // report created from a text it could not load returns that text unchanged.
+  std::string Commentaire(int aLargeur, int aHauteur, int aLargeurLigne, int aHauteurColonne,
+                          const std::string& aValeurRupture, bool aIsReduireTaille, bool aIsPremierReport,
+                          bool aIsForcerCommentaireNonCompressed);
+  // Parses a definition text and reads it (Charger). In the web page product an error leaves the
+  // report not loaded, keeping the text for write-back, and gives false; elsewhere it propagates.
+  bool ChargerViaCommentaire(TzrTableur* aTableur, const std::string& aCommentaire, bool aIsAvecAvertissement,
+                             bool aIsZapperModele, TzrReport* aReportFinal,
+                             const TGererErreurChargement& aGererErreurChargement,
+                             const TRemplacerModele& aRemplacerModele);
+  // Rebuilds the report from a parsed definition; true when it was read to the end.
+  bool Charger(TzrTableur* aTableur, const ListeDelimitee& aslCommentaire, bool aIsAvecAvertissement,
+               bool aIsZapperModele, TzrReport* aReportFinal, const TGererErreurChargement& aGererErreurChargement,
+               const TRemplacerModele& aRemplacerModele);
+  // The definition as a file: CR LF line ends, never compressed, replaced atomically; UTF-8 in a
+  // Unicode project or when Windows-1252 cannot hold the text, else Windows-1252.
+  void SaveToFile(const std::string& aFichier);
+  // Reads a file written by SaveToFile (or a compressed definition, whatever its line ends).
+  void LoadFromFile(const std::string& aFichier);
+  // The label lines above a break table: shown breaks, shown filters (two for the range
+  // operators), and with aIsAvecAlerte the shown active alerts of the checked value fields.
+  int CountAfficherFiltreRuptureAlerte(bool aIsAvecAlerte);
+
   // ---- Class operations ----
   static bool ClassGetIsAfficherTableur();
   static void ClassSetIsAfficherTableur(bool aValeur);
@@ -538,6 +595,32 @@ class TzrReport : public TzrOwnerFormule {
   std::unique_ptr<TzrLienVirtuelList> FzrLienVirtuelList;
   bool FIsSousReport = false;
   TzrReport* FzrReportFinal = nullptr;
+
+  // ---- Definition text (ReportCommentaire.cpp, ReportChargement.cpp) ----
+  void EcrireListeChamps(ListeDelimitee& aListe, std::string_view aCle, TzrChampReportList& aChamps,
+                         bool aIsReduireTaille);
+  void EcrireFormats(ListeDelimitee& aListe);
+  bool ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCommentaire, bool aIsZapperModele,
+                      TzrReport* aReportFinal, const TGererErreurChargement& aGererErreurChargement,
+                      const TRemplacerModele& aRemplacerModele);
+  void LireChamps(TzrTableur* aTableur, const ListeDelimitee& aListe, std::string_view aCle, bool aHasDrillLigne,
+                  bool aHasDrillColonne, const TGererErreurChargement& aGererErreurChargement);
+  void LireFiltres(const ListeDelimitee& aListe, std::string_view aCle, bool aIsWhere,
+                   const TGererErreurChargement& aGererErreurChargement);
+  void ResoudreSymbole(TzrChampReport& aChamp, TzrChampReportList& aListe);
+  // The definition kept while the report is not loaded (freed once it is).
+  std::unique_ptr<ListeDelimitee> FCommentaire;
+  // Lines this user could not load (fields without rights, conditions on missing fields), by the
+  // key of their list, and entries the reader does not know: written back unchanged.
+  std::map<std::string, std::vector<std::string>, std::less<>> FLignesConservees;
+  std::vector<std::string> FEntreesInconnues;
+  // The designer box's text when the report has no box to restore it into.
+  std::string FTexteTable;
+  // Fixed member trees read from a definition when the engine gave none.
+  std::unique_ptr<TzrNoeudFixerV4> FFixerLigneLu;
+  std::unique_ptr<TzrNoeudFixerV4> FFixerColonneLu;
+  // Nesting level of a sub-report being read (0 for a report read on its own).
+  int FProfondeurChargement = 0;
 };
 
 }  // namespace vantelo

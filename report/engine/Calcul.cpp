@@ -8,17 +8,14 @@
 #include "core/Dialogues.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
+#include "model/formula/FormuleContexte.h"
+#include "report/definition/IndicateurBDD.h"
 #include "report/engine/MoteurDimension.h"
 #include "report/engine/TableauSimple.h"
 
 namespace vantelo {
 
 namespace {
-
-TCalculerValeurIndicateurBDD& CalculBDD() {
-  static TCalculerValeurIndicateurBDD calcul;
-  return calcul;
-}
 
 std::optional<double> Nombre(const std::string& aTexte) {
   if (aTexte.empty()) return std::nullopt;
@@ -89,8 +86,6 @@ void CalculerExtremumGroupes(TzrEnregistrement& aEnregistrement, const TzrGroupe
 }
 
 }  // namespace
-
-void SetCalculerValeurIndicateurBDD(TCalculerValeurIndicateurBDD aCalcul) { CalculBDD() = std::move(aCalcul); }
 
 struct TzrGroupe::TCalculContexte {
   TzrEnregistrement& Enregistrement;
@@ -167,16 +162,20 @@ void TzrGroupe::CalculerFormuleIndicateur(TzrEnregistrement& aEnregistrement,
     const int position = d + static_cast<int>(i);
     indicateur->SetValeurTexte(aEnregistrement.HasItem(position) ? aEnregistrement.GetValeur(position) : std::string());
   }
-  // Without a row counter the fields answer their current values: the ones just set.
+  if (FzrReport != nullptr) FzrReport->zrChampIndicateurList().AffecterNoLigne(-1);
+  TzrNoLigne ligne;
+  ligne.Incrementer();
   std::string valeur;
-  if (!aIndicateur.GetIsNull(nullptr)) {
+  if (!aIndicateur.GetIsNull(&ligne)) {
     switch (aIndicateur.GetTypeChampRetour()) {
-      case ftzrBooleen: valeur = aIndicateur.GetValeurBooleen(nullptr) ? "-1" : "0"; break;
-      case ftzrNumerique: valeur = TexteNombre(aIndicateur.GetValeurNumerique(nullptr)); break;
+      case ftzrBooleen: valeur = aIndicateur.GetValeurBooleen(&ligne) ? "-1" : "0"; break;
+      case ftzrNumerique: valeur = TexteNombre(aIndicateur.GetValeurNumerique(&ligne)); break;
       case ftzrDateTime:
       case ftzrDate:
-      case ftzrTime: valeur = EcrireValeurTypee(aIndicateur.GetValeurDateTime(nullptr), aIndicateur.GetTypeChampRetour()); break;
-      default: valeur = aIndicateur.GetValeurTexte(nullptr); break;
+      case ftzrTime:
+        valeur = EcrireValeurTypee(aIndicateur.GetValeurDateTime(&ligne), aIndicateur.GetTypeChampRetour());
+        break;
+      default: valeur = aIndicateur.GetValeurTexte(&ligne); break;
     }
   }
   aEnregistrement.AffecterValeur(aPosition, valeur);
@@ -205,11 +204,7 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
   if (FzrReport->GetConnexion() == nullptr) {
     throw ExceptionDetail("Calcul impossible car aucune connexion n'est définie");
   }
-  if (!CalculBDD()) {
-    throw ExceptionDetail("Calcul impossible : le calcul en base de l'indicateur " + aIndicateur.GetNom() +
-                          " n'est pas disponible");
-  }
-  return CalculBDD()(*FzrReport, aContexte.Enregistrement, aIndicateur);
+  return CalculerValeurIndicateurBDD(nullptr, aContexte.Enregistrement, aIndicateur);
 }
 
 void TzrGroupe::AppliquerRegleCacher(TCalculContexte& aContexte, TzrChampReport& aIndicateur) {

@@ -57,12 +57,6 @@ class TzrGroupeList {
   std::vector<TzrGroupe*> FItems;
 };
 
-// Computes an indicator's value in the database for a subtotal record's dimension values.
-using TCalculerValeurIndicateurBDD =
-    std::function<std::string(TzrReport& aReport, const TzrEnregistrement& aEnregistrement, TzrChampReport& aIndicateur)>;
-// Installs the database computation used for distinct counts and values computed after aggregation.
-void SetCalculerValeurIndicateurBDD(TCalculerValeurIndicateurBDD aCalcul);
-
 // The slot of a subtotal kind (aSomme .. aDefaut) in the per-kind arrays.
 inline std::size_t IndexAgregation(TAgregationType aAgregation) { return static_cast<std::size_t>(aAgregation) - 1; }
 

@@ -13,7 +13,8 @@
 namespace vantelo {
 
 // The engines of a report for a run, with the subtotal record list that owns every subtotal and
-// total record; installed on the report while alive, cleared from it on destruction.
+// total record; installed on the report while alive, cleared from it on destruction. The cells of
+// a grid built meanwhile refer to those records: their record must not be read once it is gone.
 class TzrMoteursReport {
  public:
   // Creates both engines over the selected fields and fills them alike: the checked row fields

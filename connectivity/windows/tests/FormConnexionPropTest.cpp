@@ -254,6 +254,34 @@ TEST_F(FormConnexionProp, TestButtonOnSQLiteAndPostgreSQLThenOkSavesTheDocument)
   EXPECT_EQ(texte.find(faits["password"]), std::string::npos);
 }
 
+TEST_F(FormConnexionProp, FirebirdDatabasePickedByTheFileButtonThenTested) {
+  backends::ConnectionSpec spec;
+  spec.engine = backends::Engine::Firebird;
+  spec.database = (projet.Dossier.Path() / "essai.fdb").string();
+  backends::CreateFirebirdDatabase(spec);
+  Ouvrir(nullptr);
+  ChoisirCouche("Firebird");
+  Saisir("vleParametre", "HostName", "");
+  Saisir("vleParametre", "User_Name", "SYSDBA");
+  auto& table = Controle<QTableWidget>("vleParametre");
+  const int r = Rangee(table, "Database");
+  ASSERT_GE(r, 0);
+  table.setCurrentCell(r, 1);
+  table.editItem(table.item(r, 1));
+  QWidget* editeur = table.indexWidget(table.model()->index(r, 1));
+  ASSERT_NE(editeur, nullptr);
+  ui->fichiers = {spec.database};
+  Cliquer(*editeur, "BoutonFichier");
+  ASSERT_EQ(ui->demandesFichier.size(), 1u);
+  EXPECT_EQ(ui->demandesFichier[0].filtres.front().second, "*.gdb;*.zrd;*.ib;*.fdb");
+  QTest::keyClick(editeur->findChild<QLineEdit*>("Texte"), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(controleur.Etat().vleParametre.Valeur("Database"), spec.database);
+  Cliquer(*form, "bitTesterConnection");
+  ASSERT_FALSE(ui->dialogues.empty());
+  EXPECT_EQ(ui->dialogues.front().message, Msg(strrs_ConnSucces));
+}
+
 TEST_F(FormConnexionProp, TheWindowedServiceShowsTheRegisteredForm) {
   tests::ScopedServiceQt service;
   controleur.Initialiser(projet, nullptr);

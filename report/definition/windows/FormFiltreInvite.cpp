@@ -307,14 +307,29 @@ void TFormFiltreInvite::LireSaisies() {
   }
 }
 
+namespace {
+// A prompt's entry as the list shows it: a prompt holding many values has a text far longer than
+// any list is wide, and laying out the whole of it on every paint would cost more than the values.
+QString TexteEntreeAffiche(const std::string& aTexte) {
+  constexpr std::size_t kLongueurMax = 512;
+  if (aTexte.size() <= kLongueurMax) return Q(aTexte);
+  std::size_t fin = kLongueurMax;
+  while (fin > 0 && (static_cast<unsigned char>(aTexte[fin]) & 0xC0) == 0x80) --fin;  // whole characters
+  return Q(aTexte.substr(0, fin)) + QChar(0x2026);
+}
+}  // namespace
+
 void TFormFiltreInvite::Rafraichir() {
   FIsRafraichissement = true;
   const TFiltreInviteEtat& e = FControleur.Etat();
   if (lbInvite->count() != static_cast<int>(e.lbInvite.size())) {
     lbInvite->clear();
-    for (const TInviteEntree& entree : e.lbInvite) lbInvite->addItem(Q(entree.Texte));
+    for (const TInviteEntree& entree : e.lbInvite) lbInvite->addItem(TexteEntreeAffiche(entree.Texte));
   } else {
-    for (int i = 0; i < lbInvite->count(); ++i) lbInvite->item(i)->setText(Q(e.lbInvite[static_cast<std::size_t>(i)].Texte));
+    for (int i = 0; i < lbInvite->count(); ++i) {
+      const QString texte = TexteEntreeAffiche(e.lbInvite[static_cast<std::size_t>(i)].Texte);
+      if (lbInvite->item(i)->text() != texte) lbInvite->item(i)->setText(texte);
+    }
   }
   lbInvite->setCurrentRow(e.lbInviteIndex);
   FModele1->Recharger();

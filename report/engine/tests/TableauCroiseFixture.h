@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,7 @@ class TableauCroiseFixture : public ReportFixture {
     for (const std::string& texte : aEnregistrements) {
       liste->Add(std::make_unique<TzrEnregistrement>(texte, liste.get(), report));
     }
+    if (Preparer) Preparer(*liste);
     moteurs = std::make_unique<TzrMoteursReport>(*report, selection);
     tableau = CreerTableauCroise(*report, *liste);
     return Lignes(*tableau);
@@ -100,6 +102,8 @@ class TableauCroiseFixture : public ReportFixture {
     return lignesGrille;
   }
 
+  // Run on the records before the engines (duplicate marks of a multi-report merge).
+  std::function<void(TzrEnregistrementList&)> Preparer;
   std::unique_ptr<TzrEnregistrementList> liste;
   std::unique_ptr<TzrMoteursReport> moteurs;
   std::unique_ptr<TzrTableauSimple> tableau;

@@ -312,5 +312,39 @@ TEST_F(TableauCroiseTest, MoyennesComptesEtExtremesDesSousTotaux) {
             (Grille_t{"A|x|6|2|", "A|y|1|1|4", "A|y2|2|3|9", "[ST]||3|6|9", "B|z|||", "[ST]||||", "[T]||3|6|9"}));
 }
 
+// In a multi-report a value repeated by the merge of two sub-reports counts once in a cross
+// subtotal; a plain report adds it twice.
+TEST_F(TableauCroiseTest, MultiReportValeurDupliqueeCompteeUneFois) {
+  for (bool multi : {false, true}) {
+    SCOPED_TRACE(multi ? "multi-report" : "report");
+    TearDown();
+    SetUp();
+    TzrChampReport* categorie = Dimension("CAT", fLigne);
+    Dimension("SUB", fLigne);
+    TzrChampReport* region = Dimension("REG", fColonne);
+    Dimension("AN", fColonne);
+    TzrChampReport* quantite = Indicateur("QTE", aSomme);
+    quantite->HasDuplicata = true;
+    categorie->SetSousTotal(aSomme, true);
+    region->SetSousTotal(aSomme, true);
+    report->SetTotalLigne(aSomme, true);
+    report->SetTotalColonne(aSomme, true);
+    report->SetIsMultiReport(multi);
+    Preparer = [](TzrEnregistrementList& aListe) {
+      // The second record repeats the first one's quantity.
+      aListe.GetItem(1)->SetIsDupliqued(4, true);
+      aListe.GetItem(1)->SetzrEnregistrementOriginal(4, aListe.GetItem(0));
+    };
+    Grille({"A,x,N,2020,5", "A,y,N,2020,5", "A,y,S,2021,1"});
+    const TzrEnregistrement* croise = nullptr;
+    for (const TzrEnregistrement* e : moteurs->Ligne().SousTotalCroiseList(aSomme)) {
+      if (e->GetValeur(0) == "A" && e->GetValeur(2) == "N") croise = e;
+    }
+    ASSERT_NE(croise, nullptr);
+    EXPECT_EQ(croise->GetValeur(4), multi ? "5" : "10");
+    Preparer = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace vantelo::testing

@@ -1,0 +1,188 @@
+// Report definitions: writing and reading back the definition of a 200-field multi-report
+// cross-tab (25 cell formats, 50 filter nodes, two listing sub-reports), plain and compressed,
+// against the bare parse of the same text into its Name:Value lines.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "connectivity/Connexion.h"
+#include "core/ListeDelimitee.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
+#include "project/DossierDiffuse.h"
+#include "report/definition/FiltreReport.h"
+#include "report/definition/ProjetReport.h"
+#include "report/definition/Report.h"
+#include "report/definition/ReportCommentaire.h"
+
+namespace {
+
+using namespace vantelo;
+
+constexpr int kColonnes = 100;
+
+class Projet : public TzrComponent, public IProjetServices, public IProjetReport {
+ public:
+  Projet() : TzrComponent(nullptr) {
+    SetNom("Demo");
+    connexion = new TzrConnexion(this, &connexions, "Demonstration", "Firebird", "");
+    connexions.Add(connexion);
+    modele = new TzrModele(connexion, &connexion->zrModeleList(), "Ventes");
+    connexion->zrModeleList().Add(modele);
+    auto* table = new TzrTable(modele, modele->zrTableList(), "ORDER_LINES");
+    table->SetAlias("L");
+    modele->zrTableList()->Add(table);
+    for (int i = 0; i < kColonnes; ++i) {
+      auto* champ = new TzrChamp(table, &table->zrChampList(), "COLONNE_" + std::to_string(i),
+                                 i % 2 ? ftzrNumerique : ftzrTexte, 20);
+      table->zrChampList().Add(champ);
+      auto* bi = new TzrChampBI(modele, &modele->zrChampBIList(), champ, nullptr);
+      bi->SetNomSQL("C" + std::to_string(i));
+      modele->zrChampBIList().Add(bi);
+    }
+    dossier = new TzrDossierDiffuse(this, "Commercial");
+    dossier->SetList(&dossiers);
+    dossiers.Add(dossier);
+    dossier->zrModeleList().Add(modele);
+  }
+  std::string CheminKernfold() const override { return "/nonexistent/"; }
+  bool GetIsSVN() const override { return false; }
+  bool SVNAdd(const std::string&) override { return false; }
+  bool SVNDelete(const std::string&) override { return false; }
+  bool IsSupprimerDansCorbeille() const override { return false; }
+  bool GetIsUnicodePropriete() override { return true; }
+  void EnvoyerMessageServer(const std::string&) override {}
+  TzrConnexion* zrConnDW() const override { return nullptr; }
+  const IUtilisateur* zrUtilisateur() const override { return nullptr; }
+  bool GetIsLangueActif() const override { return false; }
+  const TzrLangueList* zrLangueList() const override { return nullptr; }
+  TzrLangue* GetLangueUtilisateur() const override { return nullptr; }
+  std::string NomUtilisateur() const override { return "Bench"; }
+  std::optional<std::vector<const TzrChamp*>> ChampsInterdits(const TzrModele*,
+                                                              const TzrDossierDiffuse*) const override {
+    return std::vector<const TzrChamp*>();
+  }
+  std::string NomDossier(const TzrDossierDiffuse*) const override { return "Commercial"; }
+  const ProjetLibelles* Libelles() const override { return nullptr; }
+  const TzrDossierDiffuseList* zrDossierDiffuseList() const override { return &dossiers; }
+
+  TzrConnexionList connexions;
+  TzrConnexion* connexion;
+  TzrModele* modele;
+  TzrDossierDiffuseList dossiers;
+  TzrDossierDiffuse* dossier;
+};
+
+struct Definition {
+  Definition() {
+    report = new TzrReport(&projet);
+    report->SetNom("Croise");
+    report->SetIsMultiReport(true);
+    std::vector<TzrReport*> sousReports;
+    for (const char* nom : {"A", "B"}) {
+      auto* sous = new TzrReport(&projet);
+      sous->SetNom(nom);
+      sous->zrDossierDiffuse = projet.dossier;
+      sous->SetzrModele(projet.modele);
+      sous->DefinirSousReport(true, false, report);
+      TzrChampReportList& listing = sous->zrChampListingList();
+      for (int i = 0; i < kColonnes; ++i) {
+        auto* champ =
+            new TzrChampReport(sous, &listing, projet.modele->zrChampBIList().GetItem(static_cast<std::size_t>(i)));
+        champ->Fonction = fListing;
+        listing.Add(champ);
+      }
+      sousReports.push_back(sous);
+    }
+    // 200 fields: 10 rows, 10 columns, 180 indicators, over both sub-reports' listings.
+    for (int i = 0; i < 2 * kColonnes; ++i) {
+      const TFonctionType role = i < 10 ? fLigne : i < 20 ? fColonne : fIndicateur;
+      TzrChampReportList& liste = report->GetChampReportList(role);
+      TzrReport* sous = sousReports[static_cast<std::size_t>(i % 2)];
+      auto* champ =
+          new TzrChampReport(report, &liste, sous->zrChampListingList().GetItem(static_cast<std::size_t>(i / 2)));
+      champ->Fonction = role;
+      liste.Add(champ);
+    }
+    // 50 filter nodes: 10 groups of 4 conditions under the root.
+    for (int g = 0; g < 10; ++g) {
+      auto* groupe = new TzrFiltreReportGroupe(report, nullptr, "Groupe" + std::to_string(g));
+      report->GetzrFiltreWhere()->AjouterEnfant(groupe);
+      for (int f = 0; f < 4; ++f) {
+        auto* filtre = new TzrFiltreReport(report);
+        groupe->AjouterEnfant(filtre);
+        filtre->ChangerChampSansModifierModele(report->zrChampLigneList().GetItem(static_cast<std::size_t>(f)));
+        filtre->Valeur1().Add("Valeur " + std::to_string(f));
+      }
+    }
+    for (int role = 0; role < 25; ++role) {
+      report->GetFormatReport(static_cast<TDispositionCelluleType>(role)).Police.Taille = 9 + role % 3;
+    }
+    texte = report->Commentaire(40, 200, 10, 3, "", false, false, true);
+  }
+  ~Definition() { report->Liberer(); }
+
+  Projet projet;
+  TzrReport* report;
+  std::string texte;
+};
+
+Definition& Fixture() {
+  static Definition* definition = new Definition();
+  return *definition;
+}
+
+void BM_EcrireDefinition(benchmark::State& state) {
+  Definition& d = Fixture();
+  d.report->IsCompresserCommentaire = state.range(0) != 0;
+  for (auto _ : state) benchmark::DoNotOptimize(d.report->Commentaire(40, 200, 10, 3, "", false, false, false));
+  d.report->IsCompresserCommentaire = false;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * d.texte.size()));
+}
+BENCHMARK(BM_EcrireDefinition)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_LireDefinition(benchmark::State& state) {
+  Definition& d = Fixture();
+  const std::string texte = state.range(0) ? CompresserCommentaireReport(d.texte) : d.texte;
+  {
+    // What is measured is a complete read.
+    auto* report = new TzrReport(&d.projet);
+    const bool isLu =
+        report->ChargerViaCommentaire(nullptr, DecompresserCommentaireReport(texte), false, false, nullptr, {}, {});
+    const bool isComplet = isLu && report->zrChampIndicateurList().Count() == 180 &&
+                           report->zrSousReportList().Count() == 2 &&
+                           report->GetzrFiltreWhere()->zrFiltreList()->Count() > 0;
+    report->Liberer();
+    if (!isComplet) {
+      state.SkipWithError("the definition does not read back whole");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    auto* report = new TzrReport(&d.projet);
+    report->ChargerViaCommentaire(nullptr, DecompresserCommentaireReport(texte), false, false, nullptr, {}, {});
+    report->Liberer();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * d.texte.size()));
+}
+BENCHMARK(BM_LireDefinition)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same text only parsed into its lines, and every key looked up once.
+void BM_ParseNomValeur(benchmark::State& state) {
+  Definition& d = Fixture();
+  const std::string texte = state.range(0) ? CompresserCommentaireReport(d.texte) : d.texte;
+  for (auto _ : state) {
+    ListeDelimitee liste = InitialiserListeCommentaire();
+    liste.SetTexte(DecompresserCommentaireReport(texte));
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < liste.Count(); ++i) total += liste.Valeur(liste.Nom(i)).size();
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * d.texte.size()));
+}
+BENCHMARK(BM_ParseNomValeur)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
