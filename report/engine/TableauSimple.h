@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "report/definition/Enregistrement.h"
 #include "report/definition/Report.h"
 
 namespace vantelo {
@@ -132,6 +133,9 @@ class TzrTableauSimple {
   std::vector<TValeurTableau> GetColonneVariant(int aNumeroColonne) const;
   void LibererColonne(int aIndexColonne);
   void LibererTableauVariant();
+
+  // Records the table itself made (a listing's total records): they live as long as the table.
+  std::unique_ptr<TzrEnregistrementList> zrEnregistrementPropreList;
 
  private:
   void VerifierPlace(int aLigne, int aColonne) const;

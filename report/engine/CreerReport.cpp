@@ -1,0 +1,363 @@
+// One report run from records to result tables: field preparation, the record-list generator,
+// break groups, the builder of the report type per group and the zero fill.
+#include "report/engine/CreerReport.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+#include <utility>
+
+#include "core/Dialogues.h"
+#include "core/Exception.h"
+#include "core/Messages.h"
+#include "report/definition/GenerateurEnregistrement.h"
+#include "report/engine/CreerResultat.h"
+#include "report/engine/TableauCroise.h"
+
+namespace vantelo {
+
+TzrResultatReport::~TzrResultatReport() {
+  if (FReport == nullptr) return;
+  if (GlobaleEnregistrementList && FReport->zrGlobaleEnregistrementList == GlobaleEnregistrementList.get()) {
+    FReport->zrGlobaleEnregistrementList = nullptr;
+  }
+  for (const auto& liste : SousTotauxLists) {
+    if (FReport->zrEnregistrementSousTotauxList == liste.get()) FReport->zrEnregistrementSousTotauxList = nullptr;
+  }
+}
+
+namespace {
+
+bool IsTypeCroise(TReportType aType) {
+  return aType == etTableau || aType == etCamembert || aType == etGraphique || aType == etJauge;
+}
+
+// Re-raises the exception in flight with a prefix line: an ExceptionDetail keeps its detail.
+[[noreturn]] void Reprefixer(TMessageKey aPrefixe) {
+  try {
+    throw;
+  } catch (const ExceptionDetail& e) {
+    throw ExceptionDetail(Msg(aPrefixe) + "\r\n" + e.what(), e.Detail());
+  } catch (const std::exception& e) {
+    throw Exception(Msg(aPrefixe) + "\r\n" + e.what());
+  }
+}
+
+std::unique_ptr<TzrTableauSimple> Construire(TzrReport& aReport, TzrEnregistrementList& aListe) {
+  switch (aReport.EtatType()) {
+    case etTableau:
+    case etCamembert:
+    case etGraphique:
+      try {
+        return CreerTableauCroise(aReport, aListe);
+      } catch (...) {
+        Reprefixer(strrs_ErrCreationTableauCroise);
+      }
+    case etListing:
+      try {
+        return CreerListing(aReport, aListe);
+      } catch (...) {
+        Reprefixer(strrs_ErrCreationListing);
+      }
+    case etCellule:
+      try {
+        return CreerCellule(aReport, aListe);
+      } catch (...) {
+        Reprefixer(strrs_ErrCreationCellule);
+      }
+    case etJauge:
+      try {
+        return CreerJauge(aReport, aListe);
+      } catch (...) {
+        Reprefixer(strrs_ErrCreationTableauCroise);
+      }
+    default:
+      return nullptr;
+  }
+}
+
+TzrChampReportList& ListeZero(TzrReport& aReport) {
+  switch (aReport.EtatType()) {
+    case etListing: return aReport.zrChampListingList();
+    case etCellule: return aReport.zrChampCelluleList();
+    case etZoneChamp:
+    case etComboBox:
+    case etListe: return aReport.zrChampConditionList();
+    default: return aReport.zrChampIndicateurList();
+  }
+}
+
+void RemplirZeroCellule(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne,
+                        TzrChampReport* aChamp) {
+  try {
+    const TzrCellule* cellule = aTableau.GetCellule(aLigne, aColonne);
+    if (cellule != nullptr && !cellule->Valeur.empty()) return;
+    TzrEnregistrement* enregistrement = cellule != nullptr ? cellule->zrEnregistrement : nullptr;
+    aTableau.Alimenter(aLigne, aColonne, "0", rnpIndicValeur, enregistrement, aChamp,
+                       aReport.AlignementIndicateurTableau, true);
+  } catch (const std::exception& e) {
+    MontrerInformation(e.what(), false);
+  }
+}
+
+// Writes "0" into the empty cells of the zero-showing fields' rows (or columns).
+void RemplirZero(TzrReport& aReport, TzrTableauSimple& aTableau) {
+  std::vector<TzrChampReport*> champs;
+  TzrChampReportList& liste = ListeZero(aReport);
+  for (std::size_t i = 0; i < liste.Count(); ++i) {
+    if (liste.GetItem(i)->IsChecked) champs.push_back(liste.GetItem(i));
+  }
+  const int a = static_cast<int>(champs.size());
+  if (a == 0) return;
+  const TReportType type = aReport.EtatType();
+  const bool enColonne = type == etListing ||
+                         ((type == etTableau || type == etGraphique) && aReport.AlignementIndicateurTableau == alColonne) ||
+                         (type == etCellule && aReport.AlignementIndicateurCellule == alColonne);
+  const int hauteurLibelle = aTableau.GetHauteurColonne(true);
+  const int largeurLibelle = aTableau.GetLargeurLigne(true);
+  const int hauteur = aTableau.GetHauteur(false);
+  const int largeur = aTableau.GetLargeur(false);
+  // Along the walked axis: label size, size, and the hidden entries; across it the filled span.
+  const int libelle = enColonne ? largeurLibelle : hauteurLibelle;
+  const int taille = enColonne ? largeur : hauteur;
+  const int debutTravers = enColonne ? hauteurLibelle : largeurLibelle;
+  const int finTravers = enColonne ? hauteur : largeur;
+  TzrIndexList& caches = enColonne ? aTableau.IndexCacherColonneList() : aTableau.IndexCacherLigneList();
+  auto remplir = [&](int aPosition, TzrChampReport* aChamp) {
+    for (int t = debutTravers; t < finTravers; ++t) {
+      if (enColonne) {
+        RemplirZeroCellule(aReport, aTableau, t, aPosition, aChamp);
+      } else {
+        RemplirZeroCellule(aReport, aTableau, aPosition, t, aChamp);
+      }
+    }
+  };
+  const bool cacheCroise = (type == etTableau || type == etGraphique) &&
+                           (HasCacherElement1(aReport) || aReport.HasSymboleSansSousTotal());
+  if (aReport.GetIsPositionIndicateurAmontActif()) {
+    const int b = (taille + caches.Count() - libelle) / a;
+    if (b <= 0) return;
+    int n = 0;
+    for (int r = libelle; r < taille + caches.Count(); ++r) {
+      if (caches.Has(r)) {
+        ++n;
+        continue;
+      }
+      const int rang = (r - libelle) / b;
+      if (rang < a && champs[static_cast<std::size_t>(rang)]->IsAfficherZero) remplir(r - n, champs[static_cast<std::size_t>(rang)]);
+    }
+  } else if (cacheCroise) {
+    int n = 0;
+    for (int r = libelle; r < taille + caches.Count(); ++r) {
+      if (caches.Has(r)) {
+        ++n;
+        continue;
+      }
+      for (int i = 0; i < a; ++i) {
+        if (champs[static_cast<std::size_t>(i)]->IsAfficherZero && (r - libelle - i) % a == 0) {
+          remplir(r - n, champs[static_cast<std::size_t>(i)]);
+        }
+      }
+    }
+  } else {
+    for (int i = 0; i < a; ++i) {
+      if (!champs[static_cast<std::size_t>(i)]->IsAfficherZero) continue;
+      for (int d = 0; d < (taille - libelle) / a; ++d) remplir(libelle + a * d + i, champs[static_cast<std::size_t>(i)]);
+    }
+  }
+}
+
+bool HasAfficherZero(TzrReport& aReport) {
+  TzrChampReportList& liste = ListeZero(aReport);
+  for (std::size_t i = 0; i < liste.Count(); ++i) {
+    if (liste.GetItem(i)->IsChecked && liste.GetItem(i)->IsAfficherZero) return true;
+  }
+  return false;
+}
+
+// Clears what the run left on the report, whichever way it ends.
+class NettoyageRun {
+ public:
+  NettoyageRun(TzrReport& aReport, TzrChampReportList& aSelection) : FReport(aReport), FSelection(aSelection) {}
+  ~NettoyageRun() {
+    FSelection.DetruireFormule();
+    Moteurs.reset();
+    if (FReport.zrGlobaleEnregistrementList == Globale) {
+      if (!FIsGarder) FReport.zrGlobaleEnregistrementList = nullptr;
+    }
+    if (!FIsGarder) FReport.zrEnregistrementSousTotauxList = nullptr;
+  }
+  NettoyageRun(const NettoyageRun&) = delete;
+  NettoyageRun& operator=(const NettoyageRun&) = delete;
+
+  void Garder() { FIsGarder = true; }
+  std::unique_ptr<TzrMoteursReport> Moteurs;
+  TzrEnregistrementList* Globale = nullptr;
+
+ private:
+  TzrReport& FReport;
+  TzrChampReportList& FSelection;
+  bool FIsGarder = false;
+};
+
+}  // namespace
+
+TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
+  TzrResultatReport resultat(aReport);
+  aReport.zrGlobaleEnregistrementList = nullptr;
+  PreparerFixer(aReport);
+  MajOperateurSymbole(aReport);
+  if (IsTypeCroise(aReport.EtatType())) CalculerDimensionDuplicante(aReport);
+
+  TzrChampReportList selection;
+  aReport.RemplirChampSelectList(selection);
+  NettoyageRun nettoyage(aReport, selection);
+
+  resultat.GlobaleEnregistrementList = TzrGenerateurEnregistrementList::ClassGenererEnregistrementList(aReport, true);
+  TzrEnregistrementList& globale = *resultat.GlobaleEnregistrementList;
+  aReport.zrGlobaleEnregistrementList = &globale;
+  nettoyage.Globale = &globale;
+  if (TzrReport::ClassGetIsAnnuled()) return resultat;
+
+  if (selection.HasCalculByVantelo()) selection.CreerFormule();
+  TzrReport::ClassDeclencherExecuter(&aReport, Msg(strrs_CreationReport));
+
+  if (IsTypeCroise(aReport.EtatType())) {
+    try {
+      nettoyage.Moteurs = std::make_unique<TzrMoteursReport>(aReport, globale.zrChampSelectList());
+    } catch (...) {
+      Reprefixer(strrs_ErrCreationMoteur);
+    }
+  }
+
+  auto nouvelleSousTotaux = [&]() {
+    resultat.SousTotauxLists.push_back(std::make_unique<TzrEnregistrementList>(globale.zrChampSelectList()));
+    aReport.zrEnregistrementSousTotauxList = resultat.SousTotauxLists.back().get();
+  };
+
+  TzrChampReportList& ruptures = aReport.zrChampRuptureTrieeList();
+  if (ruptures.Count() == 0) {
+    nouvelleSousTotaux();
+    resultat.Tableaux.push_back(Construire(aReport, globale));
+  } else {
+    try {
+      globale.Trier([&aReport](const TzrEnregistrement& a, const TzrEnregistrement& b) {
+        return ComparerEnregistrementRupture(a, b, aReport);
+      });
+    } catch (const std::exception& e) {
+      throw ExceptionDetail(Msg(strrs_ErrTriGlobaleEnregistrementList), e.what());
+    }
+    // Each group's list owns its records while its table is built (the podium may free some);
+    // the surviving records then go back to the global list in order, and the list keeps only the
+    // records the builder added (placeholders the cells point at), for as long as the result.
+    std::vector<std::unique_ptr<TzrEnregistrement>> tous;
+    while (globale.Count() > 0) tous.push_back(globale.Extraire(globale.Count() - 1));
+    std::reverse(tous.begin(), tous.end());
+    std::vector<std::pair<std::size_t, std::size_t>> groupes;
+    for (std::size_t k = 0; k < tous.size(); ++k) {
+      if (groupes.empty() || ComparerEnregistrementRupture(*tous[k - 1], *tous[k], aReport) != 0) {
+        groupes.emplace_back(k, k);
+      }
+      groupes.back().second = k + 1;
+    }
+    if (groupes.empty()) groupes.emplace_back(0, 0);
+    const int horsRupture = aReport.GetCountChampHorsRupture();
+    for (const auto& [debut, fin] : groupes) {
+      auto possedee = std::make_unique<TzrEnregistrementList>(globale.zrChampSelectList());
+      TzrEnregistrementList& liste = *possedee;
+      std::set<const TzrEnregistrement*> originaux;
+      for (std::size_t k = debut; k < fin; ++k) {
+        originaux.insert(tous[k].get());
+        liste.Add(std::move(tous[k]));
+      }
+      struct Rendre {
+        TzrEnregistrementList& Liste;
+        TzrEnregistrementList& Globale;
+        std::set<const TzrEnregistrement*>& Originaux;
+        ~Rendre() {
+          std::vector<std::unique_ptr<TzrEnregistrement>> tous;
+          while (Liste.Count() > 0) tous.push_back(Liste.Extraire(Liste.Count() - 1));
+          std::reverse(tous.begin(), tous.end());
+          std::vector<std::unique_ptr<TzrEnregistrement>> gardes;
+          for (auto& e : tous) {
+            if (Originaux.count(e.get()) != 0) {
+              Globale.Add(std::move(e));
+            } else {
+              gardes.push_back(std::move(e));
+            }
+          }
+          for (auto& e : gardes) Liste.Add(std::move(e));
+        }
+      };
+      if (aReport.EtatType() == etListing) {
+        std::vector<TzrChampBI*> tri;
+        aReport.zrChampListingList().GetChampTriList(tri);
+        if (!tri.empty()) {
+          TzrChampReportList triees;
+          for (TzrChampBI* c : tri) triees.Add(c);
+          aReport.zrChampTrieeListingList = &triees;
+          struct Effacer {
+            TzrReport& R;
+            ~Effacer() { R.zrChampTrieeListingList = nullptr; }
+          } effacer{aReport};
+          liste.Trier([&aReport](const TzrEnregistrement& a, const TzrEnregistrement& b) {
+            return ComparerEnregistrementListing(a, b, aReport);
+          });
+        }
+      }
+      const TzrEnregistrement* premier = liste.Count() > 0 ? liste.GetItem(0) : nullptr;
+      for (std::size_t i = 0; i < ruptures.Count(); ++i) {
+        const int place = horsRupture + static_cast<int>(i);
+        ruptures.GetItem(i)->SetValeurTexteDirecte(premier != nullptr ? premier->GetValeur(place) : std::string());
+      }
+      nouvelleSousTotaux();
+      std::unique_ptr<TzrTableauSimple> tableau;
+      {
+        Rendre rendre{liste, globale, originaux};
+        tableau = Construire(aReport, liste);
+      }
+      if (tableau) {
+        for (std::size_t i = 0; i < ruptures.Count(); ++i) {
+          std::string valeur = premier != nullptr ? premier->GetValeur(horsRupture + static_cast<int>(i)) : std::string();
+          tableau->SetValeurRupture(static_cast<int>(i), valeur.empty() ? std::string("_Empty_") : valeur);
+        }
+      }
+      resultat.Tableaux.push_back(std::move(tableau));
+      resultat.SousTotauxLists.push_back(std::move(possedee));
+    }
+  }
+
+  if (HasAfficherZero(aReport)) {
+    for (const auto& tableau : resultat.Tableaux) {
+      if (tableau) RemplirZero(aReport, *tableau);
+    }
+  }
+
+  if (aIsSupprimerObjet) {
+    // The records go: no cell may keep a way to them (a table's own records stay).
+    for (const auto& tableau : resultat.Tableaux) {
+      if (!tableau) continue;
+      for (int i = 0; i < tableau->GetHauteur(true); ++i) {
+        for (int j = 0; j < tableau->GetLargeur(true); ++j) {
+          TzrCellule* cellule = tableau->GetCellule(i, j);
+          if (cellule == nullptr || cellule->zrEnregistrement == nullptr) continue;
+          if (tableau->zrEnregistrementPropreList &&
+              cellule->zrEnregistrement->zrEnregistrementList() == tableau->zrEnregistrementPropreList.get()) {
+            continue;
+          }
+          cellule->zrEnregistrement = nullptr;
+        }
+      }
+    }
+    nettoyage.Moteurs.reset();
+    aReport.zrGlobaleEnregistrementList = nullptr;
+    aReport.zrEnregistrementSousTotauxList = nullptr;
+    resultat.SousTotauxLists.clear();
+    resultat.GlobaleEnregistrementList.reset();
+  } else {
+    nettoyage.Garder();
+  }
+  return resultat;
+}
+
+}  // namespace vantelo
