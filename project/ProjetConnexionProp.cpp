@@ -1,7 +1,11 @@
 #include "project/ProjetConnexionProp.h"
 
+#include "core/UserInteraction.h"
+
 #include "project/Projet.h"
 #include "project/ProjetEdition.h"
+#include "project/Utilisateur.h"
+#include "project/UtilisateurDialogues.h"
 
 namespace vantelo {
 
@@ -17,7 +21,12 @@ bool TzrProjetConnexionProp::IsNouveauNomConnexionAutorise(const std::string& aN
 }
 
 std::optional<std::string> TzrProjetConnexionProp::ChoisirProprietaire(const std::string& /*aProprietaire*/) {
-  return std::nullopt;
+  TfChangerProprietaire dialogue;
+  dialogue.RemplirTreeViewUtilisateur(&FProjet);
+  if (GetUserInteraction()->MontrerControleur(dialogue) != mrOk) return std::nullopt;
+  // No entry chosen ("All", or nothing selected): everyone.
+  const TzrUtilisateur* choisi = dialogue.GetUtilisateurSelectionne();
+  return choisi ? choisi->GetNom() : std::string();
 }
 
 }  // namespace vantelo

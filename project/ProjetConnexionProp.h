@@ -20,8 +20,8 @@ class TzrProjetConnexionProp : public IProjetConnexionProp {
   TzrConnexionList& zrConnSourceList() override;
   // The Data project's check; the other editions have no model folders to protect here.
   bool IsNouveauNomConnexionAutorise(const std::string& aNom, const std::string& aChemin) override;
-  // The change-owner window is drawn with the users' dialogs; until a form for it is registered,
-  // asking it answers Cancel and the owner stays.
+  // The change-owner window over the project's users and groups (headless: Cancel, the owner
+  // stays).
   std::optional<std::string> ChoisirProprietaire(const std::string& aProprietaire) override;
 
  private:

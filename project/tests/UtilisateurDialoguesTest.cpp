@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Component.h"
 #include "core/Editeur.h"
 #include "project/GestionPassword.h"
+#include "project/ProjetConnexionProp.h"
 #include "project/UtilisateurDialogues.h"
 #include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
@@ -225,6 +227,31 @@ TEST_F(UtilisateurDialoguesTest, OwnerTreeWithAllNodeInDataOnly) {
     EXPECT_TRUE(tv.FindByText("Ventes")->Expanded());
     dlg.actToutFermerExecute();
     EXPECT_FALSE(tv.FindByText("Ventes")->Expanded());
+  }
+}
+
+// The connection-properties window asks the owner through the change-owner window.
+TEST_F(UtilisateurDialoguesTest, ConnectionOwnerChosenInTheChangeOwnerWindow) {
+  testing::ScopedProduitType produit{pData};
+  TzrProjetConnexionProp prop(*projet);
+  struct Cas {
+    const char* nom;  // node to select; nullptr: answer Cancel
+    std::optional<std::string> attendu;
+  };
+  const std::string tous = Msg(strrs_Tous);
+  for (const Cas& c : std::vector<Cas>{{"marie", "marie"}, {tous.c_str(), ""}, {nullptr, std::nullopt}}) {
+    SCOPED_TRACE(c.nom ? c.nom : "cancel");
+    testing::ScopedScriptedUI ui;
+    if (c.nom) {
+      const std::string nom = c.nom;
+      ui->actionsControleur.push_back([nom](DialogController& aDialogue) {
+        auto& dialogue = dynamic_cast<TfChangerProprietaire&>(aDialogue);
+        dialogue.tvUtilisateur().Select(dialogue.tvUtilisateur().FindByText(nom));
+        return mrOk;
+      });
+    }
+    EXPECT_EQ(prop.ChoisirProprietaire("Admin"), c.attendu);
+    EXPECT_EQ(ui->controleurs, std::vector<std::string>{"TfChangerProprietaire"});
   }
 }
 
