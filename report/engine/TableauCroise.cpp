@@ -402,7 +402,8 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
     const bool avecChampAxe = enColonne ? aReport.zrChampColonneList().CountCheckedVisible() > 0
                                         : aReport.zrChampLigneList().CountCheckedVisible() > 0;
     const int nbreTotaux = enColonne ? aReport.GetCountTotalLigne() : aReport.GetCountTotalColonne();
-    const TPositionTotalType position = enColonne ? aReport.PositionTotalLigne : aReport.PositionTotalColonne;
+    const TPositionTotalType positionTotal = enColonne ? aReport.PositionTotalLigne : aReport.PositionTotalColonne;
+    const TPositionTotalType position = positionTotal == ptAucune ? ptPied : positionTotal;
     const int fixe = enColonne ? h - 1 - (aReport.SparklinePositionColonne == ptTete ? 1 : 0)
                                : w - 1 - (aReport.SparklinePositionLigne == ptTete ? 1 : 0);
     int curseur = enColonne ? w : h;
