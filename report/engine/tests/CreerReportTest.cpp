@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Dialogues.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
@@ -303,6 +304,17 @@ TEST_F(CreerReportDemo, SubReportSelectListsInOrder) {
   RemplirChampSousReportList(*report, liste);
   ASSERT_EQ(liste.Count(), attendus.size());
   for (std::size_t i = 0; i < attendus.size(); ++i) EXPECT_EQ(liste.GetItem(i), attendus[i]);
+}
+
+// The run tells its progress to the please-wait notice through the report's progress handler.
+TEST_F(CreerReportDemo, ProgressReachesThePleaseWaitNotice) {
+  ScopedScriptedUI ui;
+  report->SetEtatType(etCellule);
+  Quantite(fCellule);
+  TfPatience::Afficher("Veuillez patienter...");
+  TzrResultatReport resultat = CreerReport(*report, true);
+  TfPatience::Masquer();
+  EXPECT_NE(std::find(ui->patience.begin(), ui->patience.end(), Msg(strrs_CreationReport)), ui->patience.end());
 }
 
 TEST(ClassRecupererNomZone, TrimComesBeforeTheRemovalOfTheKey) {
