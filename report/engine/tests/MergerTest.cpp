@@ -249,5 +249,34 @@ TEST_F(MergerTest, ColumnWalkMergesAcrossAndCollectsIndicatorTotals) {
   EXPECT_EQ(Index(total), (std::vector<int>{3, 4}));
 }
 
+// The walk over a grid laid out by the engines: subtotals at the foot of each first-level group and
+// a total line; one column field with a total column.
+TEST_F(MergerTest, CrossTabGridFromTheEngines) {
+  Dimension("REG", fColonne);
+  Indicateur("QTE", aSomme);
+  ligne1->SetSousTotal(aSomme, true);
+  ligne1->PositionSousTotal = ptPied;
+  report->PositionTotalColonne = ptPied;
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  ASSERT_EQ(Grille({"B,z,S,4", "A,x,N,1", "A,y,N,3", "A,x,S,2"}),
+            (std::vector<std::string>{"||N|S|[T]", "A|x|1|2|3", "A|y|3||3", "[ST]||4|2|6", "B|z||4|4", "[ST]|||4|4",
+                                      "[T]||4|6|10"}));
+  const int h = tableau->GetHauteurColonne(true);
+  const int w = tableau->GetLargeurLigne(true);
+  MergerLigne(*report, tableur.get(), total, ssTotal, *tableau, 0, h, tableau->GetHauteur(true), 1, 1, true, true);
+  EXPECT_EQ(Feuille().Merges(), (std::vector<R>{{2, 1, 3, 1}, {4, 1, 4, 2}, {6, 1, 6, 2}, {7, 1, 7, 2}}));
+  EXPECT_EQ(Index(ssTotal), (std::vector<int>{3, 5}));
+  EXPECT_EQ(Index(total), std::vector<int>{6});
+
+  TzrIndexList totalColonne;
+  TzrIndexList ssTotalColonne;
+  MergerColonne(*report, tableur.get(), totalColonne, ssTotalColonne, *tableau, 0, w, tableau->GetLargeur(true), 1, 1,
+                0, true, true);
+  EXPECT_EQ(Index(totalColonne), std::vector<int>{4});
+  EXPECT_TRUE(ssTotalColonne.Items().empty());
+  EXPECT_EQ(Feuille().Merges().size(), 4u);
+}
+
 }  // namespace
 }  // namespace vantelo::testing
