@@ -14,6 +14,7 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "project/Projet.h"
+#include "report/engine/Merger.h"
 #include "report/engine/TableauCroise.h"
 
 namespace vantelo {
@@ -238,56 +239,6 @@ std::vector<TzrChampReport*> Checked(TzrChampReportList& aListe) {
   return champs;
 }
 
-// ---- Total lines ------------------------------------------------------------------------------
-
-// The collecting half of the label walk (no merge, no group): the rows of [aLigneDebut, aLigneFin)
-// whose label or value cells play a subtotal or total role. Wired to the merging walk once that
-// lands; same parameters.
-void ParcourirLignes(TzrReport&, TzrTableur*, TzrIndexList& aIndexTotalLigne, TzrIndexList& aIndexSsTotalLigne,
-                     const TzrTableauSimple& aTableau, int, int aLigneDebut, int aLigneFin, int, int, bool, bool) {
-  const int largeur = aTableau.GetLargeur(true);
-  for (int r = aLigneDebut; r < aLigneFin; ++r) {
-    for (int c = 0; c < largeur; ++c) {
-      const TzrCellule* cellule = aTableau.GetCellule(r, c);
-      if (cellule == nullptr) continue;
-      const TDispositionCelluleType role = cellule->Emplacement;
-      if (role == rnpLigneTotal || role == rnpIndicTotalColonne || role == rnpIndicTotalSsTotalColonne ||
-          role == rnpIndicTotalCroise) {
-        aIndexTotalLigne.Add(r);
-        break;
-      }
-      if (role == rnpLigneSsTotal || role == rnpIndicSsTotalColonne || role == rnpIndicSsTotalCroise ||
-          role == rnpIndicTotalSsTotalLigne) {
-        aIndexSsTotalLigne.Add(r);
-        break;
-      }
-    }
-  }
-}
-
-void ParcourirColonnes(TzrReport&, TzrTableur*, TzrIndexList& aIndexTotalColonne, TzrIndexList& aIndexSsTotalColonne,
-                       const TzrTableauSimple& aTableau, int, int aColonneDebut, int aColonneFin, int, int, int, bool,
-                       bool) {
-  const int hauteur = aTableau.GetHauteur(true);
-  for (int c = aColonneDebut; c < aColonneFin; ++c) {
-    for (int r = 0; r < hauteur; ++r) {
-      const TzrCellule* cellule = aTableau.GetCellule(r, c);
-      if (cellule == nullptr) continue;
-      const TDispositionCelluleType role = cellule->Emplacement;
-      if (role == rnpColonneTotal || role == rnpIndicTotalLigne || role == rnpIndicTotalSsTotalLigne ||
-          role == rnpIndicTotalCroise) {
-        aIndexTotalColonne.Add(c);
-        break;
-      }
-      if (role == rnpColonneSsTotal || role == rnpIndicSsTotalLigne || role == rnpIndicSsTotalCroise ||
-          role == rnpIndicTotalSsTotalColonne) {
-        aIndexSsTotalColonne.Add(c);
-        break;
-      }
-    }
-  }
-}
-
 // ---- Cross-tab --------------------------------------------------------------------------------
 
 class FormatageCroise {
@@ -317,6 +268,8 @@ class FormatageCroise {
   void Executer(bool aIsAppliquerDrillColonne, bool aIsAppliquerDrillLigne);
 
  private:
+  // The label walk takes the table as its own; it only reads it.
+  TzrTableauSimple& Table() const { return const_cast<TzrTableauSimple&>(FTableau); }
   TRect ZoneDonnees() const { return {FH, FW, FHauteur - FH, FLargeur - FW}; }
 
   // With the indicators upstream on that side the total lines stand in each indicator's block, as
@@ -464,9 +417,8 @@ void FormatageCroise::EtiquettesLignes(bool aIsAppliquerDrillLigne) {
   }
   const bool isSparklineTete = FTableau.PositionSparklineColonne() == ptTete;
   Etape(strrs_ErrFusionLigne, [&] {
-    ParcourirLignes(FReport, FPeintre.Tableur(), FTotalLigne, FSsTotalLigne, FTableau, 0,
-                    FH - (isSparklineTete ? 1 : 0), FTableau.GetHauteur(true), FLigne0, FColonne0, true,
-                    aIsAppliquerDrillLigne);
+    MergerLigne(FReport, FPeintre.Tableur(), FTotalLigne, FSsTotalLigne, Table(), 0, FH - (isSparklineTete ? 1 : 0),
+                FTableau.GetHauteur(true), FLigne0, FColonne0, true, aIsAppliquerDrillLigne);
   });
   if (champs.empty() || FTableau.PositionSparklineColonne() == ptAucune) return;
   // The sparkline row carries total labels: it is no total line of the indicators.
@@ -507,9 +459,9 @@ void FormatageCroise::EtiquettesColonnes(bool aIsAppliquerDrillColonne) {
   }
   const bool isSparklineTete = FTableau.PositionSparklineLigne() == ptTete;
   Etape(strrs_ErrFusionColonne, [&] {
-    ParcourirColonnes(FReport, FPeintre.Tableur(), FTotalColonne, FSsTotalColonne, FTableau, 0,
-                      FW - (isSparklineTete ? 1 : 0), FTableau.GetLargeur(true), FLigne0, FColonne0, FD, true,
-                      aIsAppliquerDrillColonne);
+    MergerColonne(FReport, FPeintre.Tableur(), FTotalColonne, FSsTotalColonne, Table(), 0,
+                  FW - (isSparklineTete ? 1 : 0), FTableau.GetLargeur(true), FLigne0, FColonne0, FD, true,
+                  aIsAppliquerDrillColonne);
   });
   if (champs.empty() || FTableau.PositionSparklineLigne() == ptAucune) return;
   std::vector<TzrIndex>& totaux = FTotalColonne.Items();
