@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +26,21 @@ struct Journal {
   Journal_t Lignes;
   std::map<const TzrFormatCellule*, std::string> Noms;
   std::map<std::string, int> Formats;
+  // The format (or "masque") whose application fails, and how.
+  std::string Panne;
+  bool IsPanneDetail = true;
 };
+
 Journal& LeJournal() {
   static Journal journal;
   return journal;
+}
+
+void Panne(const std::string& aNom) {
+  const Journal& journal = LeJournal();
+  if (journal.Panne != aNom) return;
+  if (journal.IsPanneDetail) throw ExceptionDetail("panne", "détail");
+  throw std::runtime_error("panne");
 }
 
 const char* const kRoles[] = {"LigneValeur",
@@ -64,12 +76,14 @@ class RangeJournal : public MemoryRange {
                               bool aIsAffecterFond) override {
     const auto nom = LeJournal().Noms.find(&aFormat);
     const std::string texte = nom == LeJournal().Noms.end() ? "?" : nom->second;
+    Panne(texte);
     ++LeJournal().Formats[texte];
     Noter("format " + texte + (aIsAvecMasque ? " +masque" : "") + (aIsAlerte ? " +alerte" : "") +
           (aIsAffecterFond ? "" : " -fond"));
     MemoryRange::AffecterFormatALaRange(aTableur, aFormat, aIsAvecMasque, aIsAlerte, aIsAffecterFond);
   }
   void AffecterMasque(TzrTableur* aTableur, const TzrMasque& aMasque) override {
+    Panne("masque");
     Noter("masque " + aMasque.MasqueNatif());
     MemoryRange::AffecterMasque(aTableur, aMasque);
   }
@@ -670,6 +684,79 @@ TEST_F(FormaterListingTest, CellulesJaugeEtLignesAlerte) {
                          "formule =\"MONTANT > 9\" C11",
                          "masque 0% B2",
                          "masque #,##0.00 B3",
+                     }));
+}
+
+TEST_F(FormaterListingTest, MessagesDesEtapesDansLesDeuxFormes) {
+  // A cross-tab with totals, a zebra listing and a cell table, all formatted at once.
+  Nom(Dimension("CAT", fLigne), "CAT");
+  Nom(Dimension("REG", fColonne), "REG");
+  Nom(Indicateur("QTE", aSomme), "QTE");
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  Grille({"A,N,1", "A,S,2", "B,N,4"});
+  Colonne("NOM");
+  report->IsFormatZebre = true;
+  auto listing = Table(5);
+  TzrChampReport* cellule = Nom(Placer(biQuantite, fCellule), "B");
+  cellule->zrFormatCellule().IsActif = true;
+  TzrTableauSimple cellules(report, 1, 1, 0, ptAucune, ptAucune, 0, 0, false);
+  struct Cas {
+    const char* panne;
+    bool isDetail;
+    std::string message;
+    std::string detail;
+  };
+  const Cas cas[] = {
+      {"LigneValeur", true, "Erreur pendant le formatage des valeurs des lignes du report\r\npanne", "détail"},
+      {"IndicTotalColonne", true, "Erreur pendant le formatage des valeurs des totaux des colonnes\r\npanne", "détail"},
+      {"IndicTotalColonne", false, "Erreur pendant le formatage des valeurs des totaux des colonnes", "panne"},
+      {"IndicTotalLigne", false, "Erreur pendant le formatage des valeurs des totaux des lignes", "panne"},
+      {"masque", false,
+       "Erreur pendant le formatage des valeurs des indicateurs du report\r\n"
+       "Erreur lors de l'affection du masque d'affichage",
+       "panne"},
+      {"Ligne2Listing", true, "Erreur pendant le formatage zébré du listing", "panne"},
+      {"LibelleListing", false, "Erreur pendant le formatage des libellés du listing", "panne"},
+      {"B", false, "Erreur lors du formatage des cellules du report\r\nErreur lors du formatage des alertes du report",
+       "panne"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.panne << c.isDetail);
+    LeJournal().Panne = c.panne;
+    LeJournal().IsPanneDetail = c.isDetail;
+    try {
+      FormaterTableauCroise(tableur.get(), *tableau, 2, 2, false, false);
+      FormaterListing(tableur.get(), *listing, 20, 2);
+      FormaterCellule(tableur.get(), cellules, 30, 2);
+      ADD_FAILURE() << "no error";
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(e.what(), c.message);
+      EXPECT_EQ(e.Detail(), c.detail);
+    }
+  }
+  LeJournal().Panne.clear();
+}
+
+TEST_F(FormaterTest, LignesDesLibellesDeLignesEtDeColonnes) {
+  Nom(Dimension("CAT", fLigne), "CAT");
+  Nom(Dimension("SUB", fLigne), "SUB");
+  Nom(Dimension("REG", fColonne), "REG");
+  Nom(Indicateur("QTE", aSomme), "QTE");
+  report->IsAfficheLibelleLigne = true;
+  report->IsAfficheLibelleColonne = true;
+  Grille({"A,x,N,1", "A,y,S,2", "B,z,N,4"});
+  const Journal_t journal = FormaterCroise();
+  // The row-field label row stands above the data, the column-field label row on top.
+  EXPECT_EQ(journal, (Journal_t{
+                         "format LigneValeur +masque B4:C6",
+                         "fusion B4:B5",
+                         "format ColonneValeur +masque D3:E3",
+                         "format IndicValeur D4:E6",
+                         "masque #,##0.00 D4:E6",
+                         "masque #,##0.00 D4:E6",
+                         "format LigneLibelle +masque B3:C3",
+                         "format ColonneLibelle +masque D2",
                      }));
 }
 
