@@ -47,12 +47,14 @@ struct TStatsColonne {
   std::optional<double> Maximum;
   std::optional<double> Minimum;
   int NonVides = 0;
+  bool IsAvecDistincts = false;
   std::set<std::string> Distincts;
 };
 
 TStatsColonne CalculerStatsColonne(const TzrEnregistrementList& aListe, int aNbreEnregistrement, int aColonne,
                                    bool aIsAvecDistincts) {
   TStatsColonne stats;
+  stats.IsAvecDistincts = aIsAvecDistincts;
   const std::shared_ptr<const FormatSettings> format = FormatMachine();
   for (int k = 0; k < aNbreEnregistrement; ++k) {
     const TzrEnregistrement* e = aListe.GetItem(k);
@@ -144,7 +146,10 @@ std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistre
           valeur = TotalBDD(aReport, *total, j, nbreColonne, *c, genre);
         } else {
           auto& colonne = stats[static_cast<std::size_t>(j)];
-          if (!colonne) colonne = CalculerStatsColonne(aEnregistrementList, nbreEnregistrement, j, false);
+          const bool isDistinct = genre == aNombreDeSansDoublon;
+          if (!colonne || (isDistinct && !colonne->IsAvecDistincts)) {
+            colonne = CalculerStatsColonne(aEnregistrementList, nbreEnregistrement, j, isDistinct);
+          }
           valeur = TotalColonne(*colonne, genre);
         }
         total->AffecterValeur(j, valeur);
