@@ -122,17 +122,11 @@ void TfZoom::RemplirArbre() {
   FtvChpDest.Clear();
   if (!FReport) return;
   if (FReport->IsMultiReport()) {
-    for (std::size_t i = 0; i < FReport->zrSousReportList().Count(); ++i) {
-      TzrReport* sousReport = FReport->zrSousReportList().GetItem(i);
-      TreeNode* racine = FtvChpDest.AddChild(nullptr, sousReport->GetNom(), sousReport);
-      racine->SetCheck(CheckState::Unchecked);
-      TzrChampReportList& listing = sousReport->zrChampListingList();
-      for (std::size_t j = 0; j < listing.Count(); ++j) {
-        auto* champ = static_cast<TzrChampReport*>(listing.GetItem(j));
-        TreeNode* noeud =
-            FtvChpDest.AddChild(racine, ImageTag(champ->ImageIndex()) + champ->GetLibelle(), champ);
-        noeud->SetCheck(champ->IsChecked ? CheckState::Checked : CheckState::Unchecked);
-      }
+    // The sub-reports and their listing fields; the checked fields start ticked.
+    FReport->RemplirtvChampSource(FtvChpDest);
+    for (TreeNode* noeud : FtvChpDest.Nodes()) {
+      const auto* champ = dynamic_cast<const TzrChampReport*>(noeud->Data);
+      noeud->SetCheck(champ && champ->IsChecked ? CheckState::Checked : CheckState::Unchecked);
     }
     FtvChpDest.FullExpand();
     return;
