@@ -331,7 +331,26 @@ void TzrReport::ChargerChampBI() {
 }
 
 void TzrReport::GetChampBIList(TzrChampBIList& aListe) const {
-  for (std::size_t i = 0; i < FzrChampBIList.Count(); ++i) aListe.Add(FzrChampBIList.GetItem(i));
+  // A report's formulas name the report's own fields of its type: an indicator computed from other
+  // indicators reads their aggregated values, not the model fields they come from.
+  const TzrChampReportList* liste = nullptr;
+  switch (FEtatType) {
+    case etTableau:
+    case etCamembert:
+    case etGraphique:
+    case etJauge: liste = &FzrChampIndicateurList; break;
+    case etListing: liste = &FzrChampListingList; break;
+    case etCellule: liste = &FzrChampCelluleList; break;
+    case etZoneChamp:
+    case etComboBox:
+    case etListe: liste = &FzrChampConditionList; break;
+    default: break;
+  }
+  if (liste == nullptr) return;
+  for (std::size_t i = 0; i < liste->Count(); ++i) aListe.Add(liste->GetItem(i));
+  if (FEtatType == etJauge) {
+    for (std::size_t i = 0; i < FzrChampSeuilCouleurList.Count(); ++i) aListe.Add(FzrChampSeuilCouleurList.GetItem(i));
+  }
 }
 
 TzrChampReportList& TzrReport::GetChampReportList(TFonctionType aFonction) {
