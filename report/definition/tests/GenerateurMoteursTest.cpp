@@ -1,0 +1,235 @@
+// The record-list generator on every engine here (Firebird file, SQLite, the throwaway PostgreSQL
+// and MariaDB servers): the same reports give the same record lists, texts in the regional
+// settings, null substitutes and the "<all>" and "<Empty>" entries per report type.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "connectivity/Connection.h"
+#include "connectivity/backends/Backend.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/tests/support/TestSupport.h"
+#include "model/sql/tests/ModeleSQLFixture.h"
+#include "report/definition/Enregistrement.h"
+#include "report/definition/GenerateurEnregistrement.h"
+#include "report/definition/Report.h"
+#include "report/definition/tests/ReportFixture.h"
+
+namespace vantelo {
+namespace {
+
+using backends::ConnectionSpec;
+using backends::Engine;
+using testing::ModeleSQLFixture;
+
+struct Moteur {
+  const char* nom;
+  Engine engine;
+  const char* couche;
+  const char* variable;
+};
+void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
+
+std::map<std::string, std::string> FaitsServeur(const char* aVariable) {
+  std::map<std::string, std::string> faits;
+  std::istringstream in(std::getenv(aVariable) ? std::getenv(aVariable) : "");
+  for (std::string mot; in >> mot;)
+    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
+  return faits;
+}
+
+// Customers A (one without a name, one without an amount) and their order lines B, joined from A.
+class GenerateurMoteur : public ::testing::TestWithParam<Moteur> {
+ protected:
+  void SetUp() override {
+    const Moteur& m = GetParam();
+    if (m.variable && !std::getenv(m.variable)) {
+      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
+      if (permis && std::string(permis) == "1") GTEST_SKIP() << m.variable << " is not set";
+      FAIL() << m.variable << " is not set: run scripts/start-services.sh and source the file it writes";
+    }
+    precedent = SetFormatMachine(testing::ReglagesFrancaisReport());
+    f = std::make_unique<ModeleSQLFixture>(m.couche);
+    TzrConnexion& conn = *f->connexion;
+    StringList parametres;
+    ConnectionSpec spec;
+    spec.engine = m.engine;
+    if (m.variable) {
+      auto faits = FaitsServeur(m.variable);
+      spec.database = faits["dbname"];
+      spec.user = faits["user"];
+      spec.password = faits["password"];
+      parametres.SetValue("HostName", faits["host"]);
+      parametres.SetValue("Port", faits["port"]);
+      conn.IsUniDAC = true;
+    } else if (m.engine == Engine::Firebird) {
+      static testing::TempDir verrous;
+      setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
+      spec.database = (dossier.Path() / "generateur.fdb").string();
+      spec.user = "SYSDBA";
+      spec.sql_dialect = 1;
+      backends::CreateFirebirdDatabase(spec);
+      parametres.SetValue("SQLDialect", "1");
+      conn.IsIB = true;
+    } else {
+      spec.database = (dossier.Path() / "generateur.db").string();
+      backends::OpenSession(spec);
+      conn.IsUniDAC = true;
+    }
+    parametres.SetValue("Database", spec.database);
+    parametres.SetValue("User_name", spec.user);
+    parametres.SetValue("Password", spec.password);
+    parametres.SetValue("FetchRows", "100");
+    conn.SetParametreCommaText(parametres.CommaText());
+    conn.ReInitialiserConnection(false, true);
+
+    const std::string suffixe = std::to_string(getpid());
+    nomA = "GMA_" + suffixe;
+    nomB = "GMB_" + suffixe;
+    Executer({"CREATE TABLE " + nomA + " (ID INTEGER, NOM VARCHAR(30), MONTANT DOUBLE PRECISION)",
+              "CREATE TABLE " + nomB + " (ID INTEGER, AID INTEGER, QTE DOUBLE PRECISION)",
+              "INSERT INTO " + nomA + " VALUES (1, 'Dupont', 10.5)", "INSERT INTO " + nomA + " VALUES (2, 'Martin', 20)",
+              "INSERT INTO " + nomA + " VALUES (3, 'L''Été', NULL)", "INSERT INTO " + nomA + " VALUES (4, NULL, 5)",
+              "INSERT INTO " + nomB + " VALUES (1, 1, 5)", "INSERT INTO " + nomB + " VALUES (2, 1, 7.25)",
+              "INSERT INTO " + nomB + " VALUES (3, 2, 1.5)", "INSERT INTO " + nomB + " VALUES (4, 4, 2)"});
+    f->a->SetNom(nomA);
+    f->b->SetNom(nomB);
+    f->Joindre(f->aId, f->bAid, tjGauche);
+    biNom = f->ChampSur(f->aNom);
+    biMontant = f->ChampSur(f->aMontant, aSomme);
+    biQte = f->ChampSur(f->bQte, aSomme);
+    f->modele->SetIsChargement(false);
+    f->modele->ClearIsModified();
+    report = new TzrReport(&f->projet);
+    report->SetNom("Rapport");
+    report->SetzrModele(f->modele);
+    TzrReport::ClassSetIsAnnuled(false);
+  }
+
+  void TearDown() override {
+    if (report != nullptr) report->Liberer();
+    report = nullptr;
+    if (f && !nomA.empty()) {
+      try {
+        Executer({"DROP TABLE " + nomB, "DROP TABLE " + nomA});
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+      f->connexion->FermerConnexion();
+    }
+    f.reset();
+    if (precedent) SetFormatMachine(*precedent);
+  }
+
+  void Executer(const std::vector<std::string>& aTextes) {
+    TzrConnection& pilote = *f->connexion->zrConnectionSource();
+    if (!pilote.IsConnected()) pilote.Open();
+    for (const std::string& texte : aTextes) {
+      auto query = pilote.CreerQuery();
+      query->SetSQL(texte);
+      query->Executer();
+    }
+    pilote.Close();
+  }
+
+  TzrChampReport* Placer(TzrChampBI* aChampBI, TFonctionType aFonction, TAgregationType aAgregation,
+                         TTriType aTri = tAucun) {
+    TzrChampReportList& liste = report->GetChampReportList(aFonction);
+    auto* champ = new TzrChampReport(report, &liste, aChampBI);
+    champ->Fonction = aFonction;
+    champ->SetAgregation(aAgregation);
+    champ->SetTri(aTri);
+    liste.Add(champ);
+    return champ;
+  }
+
+  std::vector<std::string> Generer() {
+    std::unique_ptr<TzrEnregistrementList> liste;
+    try {
+      liste = TzrGenerateurEnregistrementList::ClassGenererEnregistrementList(*report, true);
+    } catch (const ExceptionDetail& e) {
+      ADD_FAILURE() << e.what() << "\n" << e.Detail();
+      return {};
+    }
+    std::vector<std::string> textes;
+    for (int i = 0; i < liste->Count(); ++i) textes.push_back(liste->GetItem(i)->Debug());
+    return textes;
+  }
+
+  testing::TempDir dossier;
+  testing::ScopedProduit produit{pBuilder};
+  std::shared_ptr<const FormatSettings> precedent;
+  std::unique_ptr<ModeleSQLFixture> f;
+  std::string nomA, nomB;
+  TzrChampBI* biNom = nullptr;
+  TzrChampBI* biMontant = nullptr;
+  TzrChampBI* biQte = nullptr;
+  TzrReport* report = nullptr;
+};
+
+// Listings are sorted in memory and give the same order everywhere; a cross-tab's records and a
+// drop-down's entries come in the database's order (where it puts nulls differs), so they are
+// compared as sets after the leading "<all>" entry.
+TEST_P(GenerateurMoteur, MemesEnregistrementsSurChaqueMoteur) {
+  struct Cas {
+    const char* nom;
+    TReportType type;
+    bool isAll, isEmpty;
+    bool isOrdonne;
+    std::vector<std::string> attendu;
+  };
+  const std::vector<Cas> cas = {
+      // A missing member and a missing sum are empty texts in a cross-tab.
+      {"tableau", etTableau, false, false, false, {",2", "Dupont,\"12,25\"", "L'Été,", "Martin,\"1,5\""}},
+      // The null member is the "<Empty>" entry: no second one is added.
+      {"liste deroulante", etComboBox, true, true, false, {"<all>", "<Empty>", "Dupont", "L'Été", "Martin"}},
+      {"liste deroulante sans entrees", etComboBox, false, false, false, {"<Empty>", "Dupont", "L'Été", "Martin"}},
+      {"listing", etListing, false, false, true, {",5", "Dupont,\"10,5\"", "L'Été,", "Martin,20"}},
+      {"cellule", etCellule, false, false, true, {"\"35,5\""}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    report->Vider(false, false);
+    report->SetEtatType(c.type);
+    report->IsAllAAfficher = c.isAll;
+    report->IsEmptyAAfficher = c.isEmpty;
+    switch (c.type) {
+      case etTableau:
+        Placer(biNom, fLigne, aAucune, tCroissant);
+        Placer(biQte, fIndicateur, aSomme);
+        break;
+      case etComboBox: Placer(biNom, fCondition, aAucune, tCroissant); break;
+      case etListing:
+        Placer(biNom, fListing, aAucune, tCroissant);
+        Placer(biMontant, fListing, aAucune);
+        break;
+      default: Placer(biMontant, fCellule, aSomme); break;
+    }
+    std::vector<std::string> obtenu = Generer();
+    std::vector<std::string> attendu = c.attendu;
+    if (!c.isOrdonne) {
+      const auto debut = [&](std::vector<std::string>& v) { return v.begin() + (c.isAll && !v.empty() ? 1 : 0); };
+      std::sort(debut(obtenu), obtenu.end());
+      std::sort(debut(attendu), attendu.end());
+    }
+    EXPECT_EQ(obtenu, attendu);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, GenerateurMoteur,
+                         ::testing::Values(Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
+                                           Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
+                                           Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vantelo
