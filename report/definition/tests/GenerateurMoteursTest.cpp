@@ -17,6 +17,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/tests/support/TestSupport.h"
+#include "model/sql/Requete.h"
 #include "model/sql/tests/ModeleSQLFixture.h"
 #include "report/definition/Enregistrement.h"
 #include "report/definition/GenerateurEnregistrement.h"
@@ -222,6 +223,41 @@ TEST_P(GenerateurMoteur, MemesEnregistrementsSurChaqueMoteur) {
     }
     EXPECT_EQ(obtenu, attendu);
   }
+}
+
+// A model of two sub-queries: the customers with their order lines, and the customers with their
+// contacts. Neither holds both tables, so both run; their lists are merged on the customer name,
+// each filling the other's empty places, with no quantity repeated per contact.
+TEST_P(GenerateurMoteur, ModeleMultiRequete) {
+  const std::string nomC = "GMC_" + std::to_string(getpid());
+  Executer({"CREATE TABLE " + nomC + " (ID INTEGER, BID INTEGER)", "INSERT INTO " + nomC + " VALUES (1, 1)",
+            "INSERT INTO " + nomC + " VALUES (2, 1)", "INSERT INTO " + nomC + " VALUES (3, 3)"});
+  f->c->SetNom(nomC);
+  f->Joindre(f->aId, f->cBid, tjSimple);
+  TzrChampBI* biContacts = f->ChampSur(f->cId, aNombreDe);
+  TzrRequeteList& requetes = *f->modele->zrRequeteList();
+  auto* lignes = new TzrRequete(f->modele, &requetes, "Lignes");
+  requetes.Add(lignes);
+  lignes->zrTableList().Add(f->a);
+  lignes->zrTableList().Add(f->b);
+  auto* contacts = new TzrRequete(f->modele, &requetes, "Contacts");
+  requetes.Add(contacts);
+  contacts->zrTableList().Add(f->a);
+  contacts->zrTableList().Add(f->c);
+  f->modele->ClearIsModified();
+  report->SetzrModele(nullptr);
+  report->SetzrModele(f->modele);
+  ASSERT_TRUE(f->modele->IsMultiRequete());
+  report->SetEtatType(etTableau);
+  Placer(biNom, fLigne, aAucune, tCroissant);
+  Placer(biQte, fIndicateur, aSomme);
+  Placer(biContacts, fIndicateur, aNombreDe);
+  std::vector<std::string> obtenu = Generer();
+  Executer({"DROP TABLE " + nomC});
+  EXPECT_TRUE(lignes->IsUtile);
+  EXPECT_TRUE(contacts->IsUtile);
+  std::sort(obtenu.begin(), obtenu.end());
+  EXPECT_EQ(obtenu, (std::vector<std::string>{",2,", "Dupont,\"12,25\",2", "L'Été,,1", "Martin,\"1,5\","}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moteurs, GenerateurMoteur,
