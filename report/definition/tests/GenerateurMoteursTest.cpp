@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "connectivity/Connection.h"
@@ -258,6 +259,51 @@ TEST_P(GenerateurMoteur, ModeleMultiRequete) {
   EXPECT_TRUE(contacts->IsUtile);
   std::sort(obtenu.begin(), obtenu.end());
   EXPECT_EQ(obtenu, (std::vector<std::string>{",2,", "Dupont,\"12,25\",2", "L'Été,,1", "Martin,\"1,5\","}));
+}
+
+// A multi-report of two listings over the same model, linked on the customer name: the quantities
+// of the order lines and the customers' amounts, merged and aggregated again per customer.
+TEST_P(GenerateurMoteur, MultiReport) {
+  report->SetEtatType(etTableau);
+  report->SetIsMultiReport(true);
+  std::vector<TzrChampReport*> noms;
+  std::vector<TzrChampReport*> valeurs;
+  for (const auto& [nom, valeur] : {std::pair{"Lignes", biQte}, std::pair{"Clients", biMontant}}) {
+    auto* sous = new TzrReport(&f->projet);
+    sous->SetNom(nom);
+    sous->SetzrModele(f->modele);
+    sous->DefinirSousReport(true, false, report);
+    TzrChampReportList& liste = sous->zrChampListingList();
+    auto* champNom = new TzrChampReport(sous, &liste, biNom);
+    champNom->Fonction = fListing;
+    champNom->SetAgregation(aAucune);
+    liste.Add(champNom);
+    auto* champValeur = new TzrChampReport(sous, &liste, valeur);
+    champValeur->Fonction = fListing;
+    champValeur->SetAgregation(aSomme);
+    liste.Add(champValeur);
+    noms.push_back(champNom);
+    valeurs.push_back(champValeur);
+  }
+  auto* lien = new TzrJointure(report, noms[0], noms[1], nullptr, nullptr, tjSimple, oEgal, 0);
+  lien->SetList(report->zrLienVirtuelList());
+  report->zrLienVirtuelList()->Add(lien);
+  const auto placer = [this](TzrChampReport* aSource, TFonctionType aFonction, TAgregationType aAgregation) {
+    TzrChampReportList& liste = report->GetChampReportList(aFonction);
+    auto* champ = new TzrChampReport(report, &liste, aSource);
+    champ->Fonction = aFonction;
+    champ->SetAgregation(aAgregation);
+    champ->SetTri(aAgregation == aAucune ? tCroissant : tAucun);
+    liste.Add(champ);
+  };
+  placer(noms[0], fLigne, aAucune);
+  placer(valeurs[0], fIndicateur, aSomme);
+  placer(valeurs[1], fIndicateur, aSomme);
+  std::vector<std::string> obtenu = Generer();
+  std::sort(obtenu.begin(), obtenu.end());
+  // A sub-report writes a missing value "<Empty>", which the link matches like any member.
+  EXPECT_EQ(obtenu, (std::vector<std::string>{"<Empty>,2,5", "Dupont,\"12,25\",\"10,5\"", "L'Été,<Empty>,<Empty>",
+                                              "Martin,\"1,5\",20"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moteurs, GenerateurMoteur,
