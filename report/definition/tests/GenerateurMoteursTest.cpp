@@ -166,6 +166,24 @@ class GenerateurMoteur : public ::testing::TestWithParam<Moteur> {
     return textes;
   }
 
+  // Runs the report a second time, cancelling from the progress event at the first event of the
+  // second query (the first run counts the events, as many per query).
+  std::vector<std::string> GenererAnnule() {
+    int evenements = 0;
+    TzrReport::ClassSetQuandExecuter([&](TzrReport*, const std::string&) { ++evenements; });
+    Generer();
+    const int parRequete = evenements / 2;
+    int n = 0;
+    TzrReport::ClassSetQuandExecuter([&](TzrReport*, const std::string&) {
+      if (++n == parRequete + 1) TzrReport::ClassSetIsAnnuled(true);
+    });
+    std::vector<std::string> textes = Generer();
+    TzrReport::ClassSetQuandExecuter(nullptr);
+    EXPECT_TRUE(TzrReport::ClassGetIsAnnuled()) << evenements << " events";
+    TzrReport::ClassSetIsAnnuled(false);
+    return textes;
+  }
+
   testing::TempDir dossier;
   testing::ScopedProduit produit{pBuilder};
   std::shared_ptr<const FormatSettings> precedent;
@@ -254,7 +272,11 @@ TEST_P(GenerateurMoteur, ModeleMultiRequete) {
   Placer(biQte, fIndicateur, aSomme);
   Placer(biContacts, fIndicateur, aNombreDe);
   std::vector<std::string> obtenu = Generer();
+  std::vector<std::string> annule = GenererAnnule();
   Executer({"DROP TABLE " + nomC});
+  // Cancelled between the sub-queries: the first one's records, the contacts left empty.
+  std::sort(annule.begin(), annule.end());
+  EXPECT_EQ(annule, (std::vector<std::string>{",2,", "Dupont,\"12,25\",", "L'Été,,", "Martin,\"1,5\","}));
   EXPECT_TRUE(lignes->IsUtile);
   EXPECT_TRUE(contacts->IsUtile);
   std::sort(obtenu.begin(), obtenu.end());
@@ -300,6 +322,10 @@ TEST_P(GenerateurMoteur, MultiReport) {
   placer(valeurs[0], fIndicateur, aSomme);
   placer(valeurs[1], fIndicateur, aSomme);
   std::vector<std::string> obtenu = Generer();
+  std::vector<std::string> annule = GenererAnnule();
+  // Cancelled between the sub-reports: the first sub-report's list as it was read.
+  std::sort(annule.begin(), annule.end());
+  EXPECT_EQ(annule, (std::vector<std::string>{"<Empty>,2", "Dupont,\"12,25\"", "L'Été,<Empty>", "Martin,\"1,5\""}));
   std::sort(obtenu.begin(), obtenu.end());
   // A sub-report writes a missing value "<Empty>", which the link matches like any member.
   EXPECT_EQ(obtenu, (std::vector<std::string>{"<Empty>,2,5", "Dupont,\"12,25\",\"10,5\"", "L'Été,<Empty>,<Empty>",
