@@ -331,25 +331,24 @@ void TzrReport::ChargerChampBI() {
 }
 
 void TzrReport::GetChampBIList(TzrChampBIList& aListe) const {
-  // A report's formulas name the report's own fields of its type: an indicator computed from other
-  // indicators reads their aggregated values, not the model fields they come from.
-  const TzrChampReportList* liste = nullptr;
+  // The formulas of a report name the report's own fields of its type.
+  const auto ajouter = [&aListe](const TzrChampReportList& aChamps) {
+    for (std::size_t i = 0; i < aChamps.Count(); ++i) aListe.Add(aChamps.GetItem(i));
+  };
   switch (FEtatType) {
     case etTableau:
     case etCamembert:
-    case etGraphique:
-    case etJauge: liste = &FzrChampIndicateurList; break;
-    case etListing: liste = &FzrChampListingList; break;
-    case etCellule: liste = &FzrChampCelluleList; break;
+    case etGraphique: ajouter(FzrChampIndicateurList); break;
+    case etJauge:
+      ajouter(FzrChampIndicateurList);
+      ajouter(FzrChampSeuilCouleurList);
+      break;
+    case etListing: ajouter(FzrChampListingList); break;
+    case etCellule: ajouter(FzrChampCelluleList); break;
     case etZoneChamp:
     case etComboBox:
-    case etListe: liste = &FzrChampConditionList; break;
+    case etListe: ajouter(FzrChampConditionList); break;
     default: break;
-  }
-  if (liste == nullptr) return;
-  for (std::size_t i = 0; i < liste->Count(); ++i) aListe.Add(liste->GetItem(i));
-  if (FEtatType == etJauge) {
-    for (std::size_t i = 0; i < FzrChampSeuilCouleurList.Count(); ++i) aListe.Add(FzrChampSeuilCouleurList.GetItem(i));
   }
 }
 
