@@ -760,5 +760,34 @@ TEST_F(FormaterTest, LignesDesLibellesDeLignesEtDeColonnes) {
                      }));
 }
 
+TEST_F(FormaterTest, IndicateursEnLigneAvecPremierElementCache) {
+  TzrChampReport* an = Nom(Dimension("AN", fLigne), "AN");
+  Nom(Dimension("CAT", fLigne), "CAT");
+  Nom(Dimension("REG", fColonne), "REG");
+  TzrChampReport* quantite = Nom(Indicateur("QTE", aSomme), "QTE");
+  TzrChampReport* base = Nom(Indicateur("BASE", aSomme), "BASE");
+  quantite->DifferenceVariation.Mode = aDifference;
+  quantite->DifferenceVariation.IsReferenceLigne = true;
+  quantite->DifferenceVariation.ReferenceLigne = an;
+  quantite->SetIsCacherElement1(true);
+  base->SetzrMasque(std::make_unique<TzrMasque>("0.0", "0,0"));
+  report->AlignementIndicateurTableau = alLigne;
+  // Each year's first category hides its difference row: the walk over the rows as built skips it.
+  EXPECT_EQ(Grille({"2020,A,N,1,5", "2020,B,N,4,6", "2021,A,N,6,7", "2021,B,N,2,8"}),
+            (Journal_t{"||N", "2020|A|5", "2020|B|3", "2020|B|6", "2021|A|7", "2021|B|-4", "2021|B|8"}));
+  EXPECT_EQ(FormaterCroise(), (Journal_t{
+                                  "format LigneValeur +masque B3:C8",
+                                  "fusion B3:B5",
+                                  "fusion C4:C5",
+                                  "fusion B6:B8",
+                                  "fusion C7:C8",
+                                  "format ColonneValeur +masque D2",
+                                  "format IndicValeur D3:D8",
+                                  "masque #,##0.00 D3:D8",
+                                  "masque #,##0.00 D4,D7",
+                                  "masque 0.0 D3,D5:D6,D8",
+                              }));
+}
+
 }  // namespace
 }  // namespace vantelo::testing
