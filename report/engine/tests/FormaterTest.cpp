@@ -792,5 +792,26 @@ TEST_F(FormaterTest, IndicateursEnLigneAvecPremierElementCache) {
                               }));
 }
 
+TEST_F(FormaterTest, IndicateurCalculeParLeTableurGardeSaSelectionEntiere) {
+  Nom(Dimension("CAT", fLigne), "CAT");
+  Nom(Dimension("REG", fColonne), "REG");
+  Nom(Indicateur("QTE", aSomme), "QTE");
+  TzrChampReport* calcul = Nom(Indicateur("CALC", aSomme), "CALC");
+  calcul->SetCalculType(cTableur);
+  calcul->zrFormatCellule().IsActif = true;
+  calcul->Alerte1().IsActif = true;
+  calcul->Alerte1().Operateur = opaSuperieurA;
+  calcul->Alerte1().Valeur1 = "2";
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  Grille({"A,N,1,1", "A,S,2,2", "B,N,4,4"});
+  const Journal_t journal = FormaterCroise();
+  // The alert and the format again without totals, then the writer's selection: every cell of the
+  // indicator, totals included.
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "alerte D3:D4,F3:F4"), journal.end());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "format CALC -fond D3:D4,F3:F4"), journal.end());
+  EXPECT_EQ(RangeDeTravail(calcul->zrFormatCellule())->AdresseString(false), "D3:D5,F3:F5,H3:H5");
+}
+
 }  // namespace
 }  // namespace vantelo::testing
