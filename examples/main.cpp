@@ -7,7 +7,8 @@
 // a filter, prints the SELECT the model writes and runs it; then lays the sales by region and
 // category out as a cross-tab report and prints its grid; then runs a report of two row fields, a
 // column field and two indicators through the record-list generator and prints its query and
-// records; last, creates a Data project in the
+// records; runs the model as a listing report into an in-memory workbook and prints the sheet;
+// last, creates a Data project in the
 // data folder ("Exemple") with a connection to that database and the model, and loads it as the
 // automation objects do (settings, users by names, "Admin" for a new project, the whole load), then
 // lists its connections, models and users.
@@ -18,7 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
+#include <algorithm>
 #include <string>
 
 #include "core/Constants.h"
@@ -43,6 +46,8 @@
 #include "report/definition/Enregistrement.h"
 #include "report/definition/GenerateurEnregistrement.h"
 #include "report/definition/Report.h"
+#include "report/engine/ClasseurMemoire.h"
+#include "report/engine/ReportExecution.h"
 #include "report/engine/TableauCroise.h"
 
 namespace {
@@ -261,6 +266,62 @@ std::string FloatToStrF(double valeur, int decimales) {
   std::snprintf(texte, sizeof texte, "%.*f", decimales, valeur);
   return texte;
 }
+
+// The same model as a listing report run into an in-memory workbook, as a refresh writes it into a
+// spreadsheet: one row per category with its units, their sum below; the sheet's
+// cells are printed with the report's anchor (the cell holding its definition).
+void ExecuterDansClasseur(TzrModele* aModele) {
+  DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
+                        nullptr);
+  std::shared_ptr<MemoryWorkbook> classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Exemple.xlsx", {"Ventes"});
+  TzrReport* report = new TzrReport(nullptr);
+  report->SetNom("Ventes par catégorie");
+  report->SetEtatType(etListing);
+  report->SetzrModele(aModele);
+  TzrChampReportList& listing = report->GetChampReportList(fListing);
+  // The category and the units (the first two fields of the model).
+  for (std::size_t i = 0; i < 2 && i < report->zrChampBIList().Count(); ++i) {
+    auto* champ = new TzrChampReport(report, &listing, report->zrChampBIList().GetItem(i));
+    champ->Fonction = fListing;
+    // One row per category: the units summed by the database, and their sum under the listing.
+    champ->SetAgregation(i == 0 ? aAucune : aSomme);
+    if (i > 0) champ->SetSousTotal(aSomme, true);
+    listing.Add(champ);
+  }
+  {
+    std::unique_ptr<TzrTableur> tableur = CreerTableur(report);
+    tableur->SeConnecter(false, false, "Exemple.xlsx", 0);
+    tableur->SelectionnerCellule("B2");
+    Executer(*report, *tableur, nullptr, false, false);
+    tableur->SeDeconnecter();
+  }
+  const MemorySheet& feuille = *classeur->Sheet("Ventes");
+  std::cout << "\nListing \"" << report->GetNom() << "\" written into sheet \"" << feuille.Name() << "\":\n";
+  int derniereLigne = 1;
+  int derniereColonne = 1;
+  for (auto [ligne, colonne] : feuille.CommentCells()) {
+    const ListeDelimitee definition = LireListeDefinition(*feuille.Cell(ligne, colonne)->Comment);
+    std::cout << "  anchor " << AdresseCellule(ligne, colonne) << ": " << definition.Valeur("Hauteur") << " rows x "
+              << definition.Valeur("Largeur") << " columns\n";
+    derniereLigne = std::max(derniereLigne, ligne + StrToInt(definition.Valeur("Hauteur")) - 1);
+    derniereColonne = std::max(derniereColonne, colonne + StrToInt(definition.Valeur("Largeur")) - 1);
+  }
+  for (int ligne = 1; ligne <= derniereLigne; ++ligne) {
+    std::cout << std::setw(4) << ligne;
+    for (int colonne = 1; colonne <= derniereColonne; ++colonne) {
+      std::string texte;
+      if (const MemoryCell* cellule = feuille.Cell(ligne, colonne)) {
+        if (const auto* t = std::get_if<std::string>(&cellule->Value)) texte = *t;
+        if (const auto* n = std::get_if<double>(&cellule->Value)) texte = FloatToStrF(*n, 2);
+      }
+      texte.resize(std::max<std::size_t>(texte.size(), 20), ' ');
+      std::cout << ' ' << texte.substr(0, 20);
+    }
+    std::cout << '\n';
+  }
+  report->Liberer();
+  MemorySpreadsheetApplication::Instance().Reset();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -367,6 +428,7 @@ int main(int argc, char** argv) {
     requete.reset();
     ImprimerTableauCroise(pilote);
     ImprimerEnregistrementsReport(demo);
+    ExecuterDansClasseur(modele);
     demo.FermerConnexion();
 
     ChargerProjetExemple();

@@ -464,7 +464,9 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
     const bool avecChampAxe = enColonne ? aReport.zrChampColonneList().CountCheckedVisible() > 0
                                         : aReport.zrChampLigneList().CountCheckedVisible() > 0;
     const int nbreTotaux = enColonne ? aReport.GetCountTotalLigne() : aReport.GetCountTotalColonne();
-    const TPositionTotalType position = enColonne ? aReport.PositionTotalLigne : aReport.PositionTotalColonne;
+    const TPositionTotalType positionTotal = enColonne ? aReport.PositionTotalLigne : aReport.PositionTotalColonne;
+    // Totals switched on without a position are laid out at the foot.
+    const TPositionTotalType position = positionTotal == ptAucune ? ptPied : positionTotal;
     auto estTotal = [&](TAgregationType aAgregation) {
       return enColonne ? aReport.GetTotalLigne(aAgregation) : aReport.GetTotalColonne(aAgregation);
     };

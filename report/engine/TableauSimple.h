@@ -122,6 +122,8 @@ class TzrTableauSimple {
 
   TzrIndexList& IndexCacherLigneList() { return FIndexCacherLigneList; }
   TzrIndexList& IndexCacherColonneList() { return FIndexCacherColonneList; }
+  const TzrIndexList& IndexCacherLigneList() const { return FIndexCacherLigneList; }
+  const TzrIndexList& IndexCacherColonneList() const { return FIndexCacherColonneList; }
 
   // The bulk buffer: [line, column] for Excel, [column, line] for OpenOffice; none for the web
   // page, in column-wise mode or once released.
