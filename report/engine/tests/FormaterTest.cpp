@@ -323,10 +323,13 @@ TEST_F(FormaterTest, CroiseIndicateursEnLigneAmontOuNon) {
     }
     EXPECT_EQ(journal, (amont ? Journal_t{
                           "format LigneValeur +masque B3:C8",
+                          // One block per indicator, each with its own total line.
                           "fusion B3:B4",
-                          "fusion B5:B6",
-                          "fusion B7:C8",
-                          "format LigneTotal +masque B7:C8",
+                          "fusion B5:C5",
+                          "format LigneTotal +masque B5:C5",
+                          "fusion B6:B7",
+                          "fusion B8:C8",
+                          "format LigneTotal +masque B8:C8",
                           "format ColonneValeur +masque D2:F2",
                           "fusion F2",
                           "format ColonneTotal +masque F2",
@@ -335,11 +338,11 @@ TEST_F(FormaterTest, CroiseIndicateursEnLigneAmontOuNon) {
                           "masque #,##0.00 D3:F5",
                           "format BASE D6:F8",
                           "masque 0.00 D6:F8",
-                          "alerte D6:E6",
-                          "format IndicTotalColonne D7:F8",
+                          "alerte D6:E7",
+                          "format IndicTotalColonne D5:F5,D8:F8",
                           "format IndicTotalLigne F3:F8",
-                          "format IndicTotalCroise F7:F8",
-                          "format BASE -fond D6:E6",
+                          "format IndicTotalCroise F5,F8",
+                          "format BASE -fond D6:E7",
                         }
                              : Journal_t{
                           "format LigneValeur +masque B3:C8",
