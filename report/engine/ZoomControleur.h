@@ -193,4 +193,22 @@ class TfZoom : public DialogController {
   TRequeteZoom FRequete;
 };
 
+// ---- The drill-through around the window ------------------------------------------------------
+
+class TzrTableList;
+
+// What the data-grid preview of a report shows, over the tables of one sub-query (nullptr: the
+// model's): the loaded model's warehouse rows, or the source rows the zoom reaches without
+// loading. Empty for a multi-report or a report without model.
+TRequeteZoom RequeteZoom(TzrReport& aReport, const TzrTableList* aTableDisponibleList);
+
+// Shows the zoom window over the report, again as long as the window asks for another pass; on a
+// model with several sub-queries the user first picks one (cancelling shows nothing). The window's
+// configuration after the last pass, or empty when it was never shown.
+std::string Zoom_Classique(TzrReport& aReport, const std::string& aConfigZoom);
+
+// A detail report loses the WHERE and HAVING filters a drill-through gave it; other reports keep
+// theirs.
+void SiDetailViderFiltre(TzrReport& aReport);
+
 }  // namespace vantelo
