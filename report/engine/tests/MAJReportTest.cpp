@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
 #include "project/DossierDiffuse.h"
@@ -251,6 +252,59 @@ TEST_F(MAJReportTest, ExportWritesTheListingAtB2OfANewSheet) {
   EXPECT_FALSE(report->IsDistinct);
   ASSERT_NE(classeur->Sheet("Export")->Cell(2, 2), nullptr);
   EXPECT_TRUE(classeur->Sheet("Export")->Cell(2, 2)->Comment.has_value());
+}
+
+TEST_F(MAJReportTest, AMasterRefreshesTheDetailsOfItsDetailSheetsWithTheSelectedRow) {
+  classeur->AddSheet("Detail", nullptr);
+  classeur->AddSheet("SansReport", nullptr);
+  report->IsMaitre = true;
+  report->NomFeuilleDetailList.Add("Detail");
+  Ecrire("Ventes", "B2");
+  report->IsMaitre = false;
+  report->NomFeuilleDetailList.Clear();
+  report->IsDetail = true;
+  Ecrire("Detail", "B2");
+  ASSERT_NE(Texte("Detail", 4, 2), "");
+  const std::string categorie = Texte("Ventes", 4, 2);
+
+  struct Cas {
+    std::vector<std::string> feuilles;
+    std::string erreur;
+  } cas[] = {
+      // A sheet without reports ends the refresh there: the next one is not reached.
+      {{"SansReport", "Absente"}, ""},
+      {{"Absente"}, Msg(strrs_FeuilleDetailNonRetrouvee, "Absente")},
+      {{"Detail"}, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.feuilles.front());
+    // The master's definition names its detail sheets.
+    ListeDelimitee definition = InitialiserListeCommentaire();
+    definition.SetTexte(DecompresserCommentaireReport(*classeur->Sheet("Ventes")->Cell(2, 2)->Comment));
+    StringList feuilles;
+    for (const std::string& f : c.feuilles) feuilles.Add(f);
+    definition.SetValeur("FeuilleDetail", feuilles.CommaText());
+    classeur->Sheet("Ventes")->SetComment(2, 2, definition.Texte());
+    tableur->SelectionnerFeuille("Ventes", false);
+    tableur->SelectionnerCellule("B4");
+    auto* maitre = new TzrReport(&projetMaj);
+    if (c.erreur.empty()) {
+      EXPECT_TRUE(Zoom(*maitre, *tableur, true));
+    } else {
+      try {
+        Zoom(*maitre, *tableur, true);
+        ADD_FAILURE() << "no exception";
+      } catch (const ExceptionDetail& e) {
+        EXPECT_EQ(std::string(e.what()), c.erreur);
+      }
+    }
+    maitre->Liberer();
+    tableur->Defiger();
+  }
+  // The detail shows the selected category only, its definition still a detail's.
+  EXPECT_EQ(Texte("Detail", 3, 2), categorie);
+  EXPECT_EQ(Texte("Detail", 4, 2), "");
+  EXPECT_EQ(ui->controleurs, std::vector<std::string>{}) << "a master shows no zoom window";
 }
 
 }  // namespace vantelo::testing
