@@ -58,6 +58,7 @@ bool MAJFeuille(TzrTableur& aTableur, TzrComponent* aProjetOwner, TzrFeuille& aF
   // An address that is no cell of the sheet is reported like a failing report.
   std::vector<std::pair<std::string, std::unique_ptr<TzrRange>>> ranges;
   for (const std::string& adresse : aAdresses) {
+    if (adresse.empty()) continue;
     try {
       ranges.emplace_back(adresse, aFeuille.GetRange(adresse));
     } catch (const ExceptionDetail& e) {

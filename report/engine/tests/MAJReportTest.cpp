@@ -149,7 +149,8 @@ TEST_F(MAJReportTest, EntriesRefreshTheirReportsAndReportWhatCannotBeRefreshed) 
   ListeDelimitee liste = InitialiserListeAdresse();
   liste.Add("Ventes");
   liste.Add("Absente");
-  liste.Add("Stock|B20,F2");
+  // An empty address is skipped, one that is no cell is reported before the sheet's runs.
+  liste.Add("Stock|B20,,F2,ZZ0");
   std::vector<std::string> temps;
   ClassMAJReportList(*tableur, &projetMaj, liste, false, [&](const std::string& t) { temps.push_back(t); });
 
@@ -162,9 +163,10 @@ TEST_F(MAJReportTest, EntriesRefreshTheirReportsAndReportWhatCannotBeRefreshed) 
   EXPECT_EQ(LireValeurDefinition(*classeur->Sheet("Stock")->Cell(2, 6)->Comment, "IsDetail"), "-1");
   // The missing sheet and the cell without a report are reported, the rest goes on.
   const std::vector<std::string> messages = Messages();
-  ASSERT_EQ(messages.size(), 2u) << ::testing::PrintToString(messages);
+  ASSERT_EQ(messages.size(), 3u) << ::testing::PrintToString(messages);
   EXPECT_EQ(messages[0].rfind(Msg(strrs_FeuilleInexistante, "Absente"), 0), 0u) << messages[0];
-  EXPECT_EQ(messages[1].rfind(Msg(strrs_ErrMAJReportCelluleFeuille, "B20", "Stock"), 0), 0u) << messages[1];
+  EXPECT_EQ(messages[1].rfind(Msg(strrs_ErrMAJReportCelluleFeuille, "ZZ0", "Stock"), 0), 0u) << messages[1];
+  EXPECT_EQ(messages[2].rfind(Msg(strrs_ErrMAJReportCelluleFeuille, "B20", "Stock"), 0), 0u) << messages[2];
   EXPECT_EQ(*classeur->Sheet("Stock")->Cell(20, 2)->Comment, "Une note");
   // No estimate after the first entry nor for the missing sheet: only after the third.
   ASSERT_EQ(temps.size(), 1u);
