@@ -182,8 +182,11 @@ TEST_F(ZoomFiltreTest, SelectedCellsDrillIntoTheirRows) {
        "(ET (OU (ET)))", "(ET (OU (ET) (ET)))", ""},
       {"the grand total first", {cellule(total, ll), cellule(seconde, ll)}, true, "(ET (OU (ET)))",
        "(ET (OU (ET) (ET)))", ""},
-      {"a member, then a cell beside the table", {cellule(premiere, ll), cellule(seconde, t.GetLargeur(false))},
-       false, "(ET (OU (ET " + c0 + ")))", "(ET (OU (ET)))", "P.CATEGORY = '" + categories[0] + "'"},
+      // A row label holds no record: nothing to drill into.
+      {"the member's label", {cellule(premiere, 0)}, false, "(ET (OU))", "(ET (OU))", ""},
+      // A cell outside the report does not count: the answer is the last cell of the report's.
+      {"a member, then a cell beside the report", {cellule(premiere, ll), cellule(seconde, t.GetLargeur(false))},
+       true, "(ET (OU (ET " + c0 + ")))", "(ET (OU (ET)))", "P.CATEGORY = '" + categories[0] + "'"},
       {"beside the table only", {cellule(premiere, t.GetLargeur(false))}, false, "(ET (OU))", "(ET (OU))", ""},
   };
   for (const Cas& c : cas) {
