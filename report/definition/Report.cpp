@@ -331,7 +331,25 @@ void TzrReport::ChargerChampBI() {
 }
 
 void TzrReport::GetChampBIList(TzrChampBIList& aListe) const {
-  for (std::size_t i = 0; i < FzrChampBIList.Count(); ++i) aListe.Add(FzrChampBIList.GetItem(i));
+  // The formulas of a report name the report's own fields of its type.
+  const auto ajouter = [&aListe](const TzrChampReportList& aChamps) {
+    for (std::size_t i = 0; i < aChamps.Count(); ++i) aListe.Add(aChamps.GetItem(i));
+  };
+  switch (FEtatType) {
+    case etTableau:
+    case etCamembert:
+    case etGraphique: ajouter(FzrChampIndicateurList); break;
+    case etJauge:
+      ajouter(FzrChampIndicateurList);
+      ajouter(FzrChampSeuilCouleurList);
+      break;
+    case etListing: ajouter(FzrChampListingList); break;
+    case etCellule: ajouter(FzrChampCelluleList); break;
+    case etZoneChamp:
+    case etComboBox:
+    case etListe: ajouter(FzrChampConditionList); break;
+    default: break;
+  }
 }
 
 TzrChampReportList& TzrReport::GetChampReportList(TFonctionType aFonction) {

@@ -36,6 +36,8 @@ class TzrFiltreReport;
 class TzrFiltreReportGroupe;
 class TzrTableur;
 class TzrVisuelTable;
+class TreeView;
+class HtmlTreeView;
 // Engine state the report holds for the dimension engines and record lists (defined above this
 // library).
 class TzrEnregistrementList;
@@ -624,6 +626,43 @@ class TzrReport : public TzrOwnerFormule {
   std::unique_ptr<TzrNoeudFixerV4> FFixerColonneLu;
   // Nesting level of a sub-report being read (0 for a report read on its own).
   int FProfondeurChargement = 0;
+
+ public:
+  // ---- Drop-downs, prompts and zones read from the workbook; run order and time stamp ----
+  // Each query looks at the report, then at its sub-reports in list order, and stops at the first
+  // that answers. An active drop-down (prompt) filter in the WHERE (else HAVING) tree: only new
+  // ones with aIsJusteNouvelle, only existing ones with aIsJusteExistante, any when both are false.
+  bool HasCombo(bool aIsFiltreWhere, bool aIsJusteNouvelle, bool aIsJusteExistante) const;
+  bool HasInvite(bool aIsFiltreWhere, bool aIsJusteNouvelle, bool aIsJusteExistante) const;
+  // An active zone filter in the WHERE (else HAVING) tree.
+  bool HasZone(bool aIsFiltreWhere) const;
+  // Active new drop-down filters of that tree, summed over the report and every sub-report.
+  int CountComboNouvelle(bool aIsFiltreWhere) const;
+  // Some title of the report's own title list is not empty.
+  bool HasTitre() const;
+  // Append the matching drop-down (zone) filters, the report's first, then its sub-reports'.
+  void RemplirFiltreComboList(bool aIsFiltreWhere, std::vector<TzrFiltreReport*>& aListe, bool aIsJusteActif,
+                              bool aIsJusteNouvelle, bool aIsJusteExistante) const;
+  void RemplirFiltreZoneList(bool aIsFiltreWhere, std::vector<TzrFiltreReport*>& aListe, bool aIsJusteActif) const;
+  // The zone name of a "{name:Zone}" reference (also the typed "{name(Text):" ... forms, any case).
+  // The podium form removes the first "{name:" only and the first "}" rather than the last
+  // character. A reference without its closing brace keeps its whole name.
+  static std::string ExtraireNomZone(std::string_view aReference, bool aIsFormePodium = false);
+  // The rank of a condition report among aListe: 0 without dependence, else one more than the
+  // highest rank of the reports (of aListe, by name) whose drop-downs, prompts or zones it reads.
+  // Only computed while Rang is -1. Reports that read each other end with finite ranks.
+  void CalculerRang(TzrReportList& aListe);
+  // Whether a filter or a zone-using calculated field of the report reads the condition aNom.
+  bool IsUtiliseCondition(const std::string& aNom);
+  // The time stamp written under a table: the last load date of the report's loaded or warehouse
+  // model(s) (latest or earliest by IsHorodateMax), "??/??/????" when never loaded, or now when no
+  // such model is involved; in the process's regional date and time format.
+  std::string Horodater();
+  // The source-field tree: the BI fields, or for a multi-report one node per sub-report with its
+  // listing fields (checked non-symbol ones only in the plain tree; all, with their image tag, in
+  // the HTML tree).
+  void RemplirtvChampSource(TreeView& atv);
+  void RemplirtvChampSource(HtmlTreeView& atv);
 };
 
 }  // namespace vantelo

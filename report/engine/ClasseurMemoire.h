@@ -420,6 +420,10 @@ class MemorySpreadsheet : public ReportSpreadsheet {
   bool IsExcel2002OuInferieur() override;
   void AjouterSparkline(TzrRange* aRangeSource, TzrRange* aRangeDestination,
                         const TzrSparkline& aSparklinePropriete) override;
+  // The drill-through configuration rewritten in every definition of the same report, on aFeuille
+  // or on every sheet (ZoomControleurClasseur.cpp).
+  void EcrireConfigurationZoom(bool aIsJusteFeuilleActive, TzrFeuille* aFeuille, const std::string& aConfig,
+                               const std::string& aCommentaire, bool aIsReduireCommentaire) override;
 
   // The name of the backup sheet of a sheet: "zr_" and the first 28 characters of its name.
   static std::string NomFeuilleSauvegarde(const std::string& aNomFeuille);

@@ -233,6 +233,11 @@ TzrChampReport* DonnerPremierChampRuptureChangeOccurence(TzrReport& aReport, con
   return ruptures.GetItem(0);
 }
 
+void RemplirChampSousReportList(TzrReport& aReport, TzrChampBIList& aListe) {
+  TzrReportList& sousReports = aReport.zrSousReportList();
+  for (std::size_t i = 0; i < sousReports.Count(); ++i) sousReports.GetItem(i)->RemplirChampSelectList(aListe);
+}
+
 std::string ClassRecupererNomZone(const std::string& aZone) {
   static constexpr std::string_view kDebut = "{Name:";
   const std::size_t debut = aZone.find(kDebut);

@@ -27,6 +27,10 @@ std::unique_ptr<TzrTableauSimple> CreerJauge(TzrReport& aReport, TzrEnregistreme
 TzrChampReport* DonnerPremierChampRuptureChangeOccurence(TzrReport& aReport, const TzrTableauSimple& aTabSimple,
                                                          const TzrTableauSimple& bTabSimple);
 
+// Appends the select list of every sub-report of a multi-report, in the order of its sub-report
+// list.
+void RemplirChampSousReportList(TzrReport& aReport, TzrChampBIList& aListe);
+
 // The zone name of a text holding "{Name:" ... "}"; empty when a marker is missing.
 std::string ClassRecupererNomZone(const std::string& aZone);
 

@@ -24,12 +24,8 @@
 namespace vantelo {
 
 // The formatting that `Ecrire` calls back, installed once per process by the result-formatting
-// code. An empty member is skipped: the label block then shows the shown break fields' labels and
-// values, and the table keeps the program's default look.
+// code. An empty member is skipped: the table then keeps the program's default look.
 struct TFormatageResultat {
-  // The label block above a break table: rows of texts laid out for the report's disposition.
-  std::function<std::vector<std::vector<std::string>>(TzrReport& aReport, TzrTableauSimple& aTableau)>
-      CreerVariantFiltreRuptureAlerte;
   // The alert formats of the label block's values.
   std::function<void(TzrReport& aReport, TzrTableur& aTableur, TzrRange& aRangeValeur,
                      TDispositionFiltreRupture aDisposition)>

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Dialogues.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
@@ -230,6 +231,90 @@ TEST_F(CreerReportDemo, CrossTabZeroFillAndBreaks) {
   TzrResultatReport ruptures = CreerReport(*report, false);
   ASSERT_EQ(ruptures.Tableaux.size(), 4u);
   for (const auto& t : ruptures.Tableaux) ASSERT_TRUE(t);
+}
+
+// The zebra roles alternate by table row in the workbook products and by record in the web page
+// product: with labels shown the first record is the second style in one and the first in the other.
+TEST_F(CreerReportDemo, ZebraParityFollowsTheProduct) {
+  report->SetEtatType(etListing);
+  report->IsFormatZebre = true;
+  Categorie(fListing);
+  struct Cas {
+    TProduitType produit;
+    bool libelle;
+    TDispositionCelluleType premier;
+    TDispositionCelluleType second;
+  };
+  const Cas cas[] = {{pBuilder, true, rnpLigne2Listing, rnpLigne1Listing},
+                     {pPage, true, rnpLigne1Listing, rnpLigne2Listing},
+                     {pBuilder, false, rnpLigne1Listing, rnpLigne2Listing},
+                     {pPage, false, rnpLigne1Listing, rnpLigne2Listing}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.produit << " " << c.libelle);
+    ScopedProduit autre{c.produit};
+    report->IsAfficheLibelleListing = c.libelle;
+    TzrResultatReport resultat = CreerReport(*report, true);
+    ASSERT_EQ(resultat.Tableaux.size(), 1u);
+    const TzrTableauSimple& t = *resultat.Tableaux[0];
+    const int h = c.libelle ? 1 : 0;
+    ASSERT_GE(t.GetHauteur(true), h + 2);
+    EXPECT_EQ(t.GetCellule(h, 0)->Emplacement, c.premier);
+    EXPECT_EQ(t.GetCellule(h + 1, 0)->Emplacement, c.second);
+  }
+}
+
+// A break field without sort takes no part in the break comparison: one table, with the first
+// record's value. An empty report gives one group whose break value is "_Empty_".
+TEST_F(CreerReportDemo, BreakWithoutSortDoesNotSplitAndAnEmptyGroupIsMarked) {
+  report->SetEtatType(etListing);
+  Quantite(fListing);
+  Categorie(fRupture, tAucun);
+  {
+    TzrResultatReport resultat = CreerReport(*report, true);
+    ASSERT_EQ(resultat.Tableaux.size(), 1u);
+    EXPECT_GE(resultat.Tableaux[0]->GetHauteur(true), 5);
+    EXPECT_NE(resultat.Tableaux[0]->GetValeurRupture(0), "_Empty_");
+    EXPECT_FALSE(resultat.Tableaux[0]->GetValeurRupture(0).empty());
+  }
+  report->SetIsVider(true);
+  TzrResultatReport vide = CreerReport(*report, true);
+  ASSERT_EQ(vide.Tableaux.size(), 1u);
+  ASSERT_TRUE(vide.Tableaux[0]);
+  EXPECT_EQ(vide.Tableaux[0]->GetValeurRupture(0), "_Empty_");
+}
+
+// The sub-reports' select lists follow one another in the order of the sub-report list.
+TEST_F(CreerReportDemo, SubReportSelectListsInOrder) {
+  report->SetIsMultiReport(true);
+  std::vector<TzrChampBI*> attendus;
+  for (TzrChampBI* bi : {biCategorie, biQuantite}) {
+    auto* sous = new TzrReport(&projet);
+    sous->SetzrModele(modele);
+    sous->DefinirSousReport(true, false, report);
+    for (TzrChampBI* champBI : {bi, biCategorie}) {
+      auto* champ = new TzrChampReport(sous, &sous->zrChampListingList(), champBI);
+      champ->Fonction = fListing;
+      sous->zrChampListingList().Add(champ);
+      attendus.push_back(champ);
+    }
+    static_cast<TzrChampReport*>(attendus.back())->IsChecked = false;
+    attendus.pop_back();
+  }
+  TzrChampReportList liste;
+  RemplirChampSousReportList(*report, liste);
+  ASSERT_EQ(liste.Count(), attendus.size());
+  for (std::size_t i = 0; i < attendus.size(); ++i) EXPECT_EQ(liste.GetItem(i), attendus[i]);
+}
+
+// The run tells its progress to the please-wait notice through the report's progress handler.
+TEST_F(CreerReportDemo, ProgressReachesThePleaseWaitNotice) {
+  ScopedScriptedUI ui;
+  report->SetEtatType(etCellule);
+  Quantite(fCellule);
+  TfPatience::Afficher("Veuillez patienter...");
+  TzrResultatReport resultat = CreerReport(*report, true);
+  TfPatience::Masquer();
+  EXPECT_NE(std::find(ui->patience.begin(), ui->patience.end(), Msg(strrs_CreationReport)), ui->patience.end());
 }
 
 TEST(ClassRecupererNomZone, TrimComesBeforeTheRemovalOfTheKey) {
