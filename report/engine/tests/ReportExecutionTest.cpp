@@ -532,6 +532,42 @@ TEST_F(ExecutionMemoire, NewDropDownsMoveTheTableDownAndAreReadBack) {
   EXPECT_EQ(Texte("Feuil1", 19, 3), "");
 }
 
+TEST_F(ExecutionMemoire, NewPromptsAreAskedOutsideTheMessengerAndACancelWritesNothing) {
+  OuvrirDemonstration();
+  report->SetEtatType(etListing);
+  Champ(biCategorie, fListing);
+  auto* invite = new TzrFiltreReport(report);
+  invite->SetzrChamp(categorie);
+  invite->SetOperateur(opEgal);
+  invite->SetChoix(cInvite);
+  invite->IsNouvelle = true;
+  invite->Invite1 = "Catégorie";
+  invite->Valeur1ParDefaut = "Food";
+  report->GetzrFiltreWhere()->AjouterEnfant(invite);
+  struct Cas {
+    TProduitType produit;
+    std::size_t dialogues;
+    bool isEcrit;
+  };
+  const Cas cas[] = {{pBuilder, 1, false}, {pMessengerRun, 0, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.produit);
+    ScopedProduit produitCas(c.produit);
+    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
+    tableur = CreerTableur(report);
+    tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+    ui->controleurs.clear();
+    ui->actionsControleur = {[](DialogController&) { return mrCancel; }};
+    Executer(*report, *tableur, nullptr, false, false);
+    EXPECT_EQ(ui->controleurs.size(), c.dialogues);
+    EXPECT_EQ(Ancres("Feuil1").empty(), !c.isEcrit);
+    // Where nobody can answer, the prompt takes its default.
+    if (c.isEcrit) {
+      EXPECT_EQ(Texte("Feuil1", 2, 1), "Food");
+    }
+  }
+}
+
 TEST_F(ExecutionMemoire, RefusingTheSecondTableUndoesTheRunWhenSheetsAreBackedUp) {
   OuvrirDemonstration();
   report->SetEtatType(etListing);
