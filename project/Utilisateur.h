@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class HtmlTreeView;
 class TreeNode;
 class TreeView;
 class TzrLangue;
+class ITransport;
+class LecteurCanal;
 class TzrModele;
 class TzrProjet;
 class TzrUtilisateurList;
@@ -354,11 +357,20 @@ class TzrUtilisateur : public TzrOwnerFiltre,
 };
 
 // The server side of a login proof for aProjet: the user's element of the users document (name
-// without regard to case) and its stored password. While the project's policy locks accounts,
+// without regard to case) and its stored password, or for a user imported from the directory
+// while the document turns directory login on, a bind to the directory (TzrAuthentification). While the project's policy locks accounts,
 // failures are counted in the element, the account is locked at the policy's count for its
 // duration, and a locked account is refused until the lock ends; the counters are written back to
 // the users document. Never raises: a document or policy that does not read refuses the login.
 bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse);
+
+// The server's side of "ChargerDossierEtChampInterditProjet_CC" once the project is recognised,
+// aProjet being in server mode (SetServer): reads the user's name; a user the users document lacks
+// (name without regard to case) or that aIsUtilisateurPermis refuses (in secured mode, anyone but
+// the user proved) gets "UserInconnu"; else "UserReconnu", then only that user's element of the
+// users document, in the project's transfer mode.
+void ServirDossierEtChampInterdit(TzrProjet& aProjet, LecteurCanal& aLecteur, ITransport& aTransport,
+                                  const std::function<bool(const std::string&)>& aIsUtilisateurPermis);
 
 class TzrUtilisateurList : public TzrList {
  public:

@@ -486,8 +486,7 @@ void TzrUtilisateur::ChargerDossierEtChampInterdit(const std::string& aLogin, bo
   const bool isServeur = projet->zrLogin() && projet->zrLogin()->TypeLogin() == cTCPIP;
   if (isServeur) {
     try {
-      TChargementInfo info = projet->GetFichierUtilisateurList(aLogin.empty() ? GetNom() : aLogin,
-                                                               TDemandeUtilisateurList::Lecture);
+      TChargementInfo info = projet->GetDossierEtChampInterdit(aLogin.empty() ? GetNom() : aLogin);
       if (!LireDocumentXML(info, projet->GetIsUnicodePropriete(), document,
                            [](const std::string& aRaison) { return ExceptionDetail(aRaison); }))
         return;
@@ -536,7 +535,19 @@ bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, c
       if (Now() < utilisateur.GetDateBlocageFiniClair()) return false;
       utilisateur.Debloquer();
     }
-    const bool accepte = utilisateur.MotDePasseClair() == aMotDePasse;
+    // A user imported from the directory, while the project logs in through it, proves his
+    // password to the directory (a bind over TLS); the others against the stored password.
+    const pugi::xml_node racine = document.document_element();
+    const auto booleen = [](const char* aTexte) {
+      try {
+        return TexteEnBooleenStrict(aTexte);
+      } catch (const ExceptionDetail&) {
+        return false;
+      }
+    };
+    const bool accepte = TzrAuthentification(nullptr).IsPasswordValide(
+        &utilisateur, aMotDePasse, booleen(racine.attribute("IsActiveDirectory").value()),
+        racine.attribute("Domaine").value(), booleen(racine.attribute("IsWinNT").value()));
     if (!isVerrouillage) return accepte;
     if (accepte) {
       utilisateur.SetCountTentativeClair(0);
@@ -553,6 +564,20 @@ bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, c
   } catch (const std::exception&) {
     return false;
   }
+}
+
+void ServirDossierEtChampInterdit(TzrProjet& aProjet, LecteurCanal& aLecteur, ITransport& aTransport,
+                                  const std::function<bool(const std::string&)>& aIsUtilisateurPermis) {
+  const std::string nom = ClassDecrypter(aLecteur.LireLigne(), true);
+  TzrUtilisateur* utilisateur = nullptr;
+  if (aIsUtilisateurPermis(nom) && aProjet.ChargerUtilisateurList(true, false) && aProjet.zrUtilisateurList())
+    utilisateur = aProjet.zrUtilisateurList()->GetByNom(nom);
+  if (!utilisateur) {
+    EcrireLigneServeur(aTransport, ClassCrypter("UserInconnu", false));
+    return;
+  }
+  EcrireLigneServeur(aTransport, ClassCrypter("UserReconnu", false));
+  utilisateur->ChargerDossierEtChampInterdit(nom, true, false, true);
 }
 
 void TzrUtilisateur::SauverCompteurs(pugi::xml_node aUtilisateurNode) const {

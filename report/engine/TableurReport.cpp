@@ -1,7 +1,6 @@
 #include "report/engine/TableurReport.h"
 
 #include <algorithm>
-#include <mutex>
 #include <set>
 
 #include "core/Codec.h"
@@ -18,20 +17,11 @@
 #include "report/definition/Sparkline.h"
 #include "report/engine/CreerResultat.h"
 #include "report/engine/EnteteRupture.h"
+#include "report/engine/Formater.h"
 
 namespace vantelo {
 
 namespace {
-
-std::mutex& VerrouFormatage() {
-  static std::mutex verrou;
-  return verrou;
-}
-
-TFormatageResultat& FormatageInstalle() {
-  static TFormatageResultat formatage;
-  return formatage;
-}
 
 const std::string kCRLF = "\r\n";
 
@@ -184,16 +174,6 @@ using ReportTravail = std::unique_ptr<TzrReport, LibererReport>;
 
 }  // namespace
 
-void DefinirFormatageResultat(TFormatageResultat aFormatage) {
-  std::lock_guard verrou(VerrouFormatage());
-  FormatageInstalle() = std::move(aFormatage);
-}
-
-TFormatageResultat GetFormatageResultat() {
-  std::lock_guard verrou(VerrouFormatage());
-  return FormatageInstalle();
-}
-
 ListeDelimitee LireListeDefinition(const std::string& aTexte) {
   ListeDelimitee liste = InitialiserListeCommentaire();
   liste.SetTexte(DecompresserCommentaireReport(aTexte));
@@ -298,7 +278,6 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
                                TzrRange* aCelluleCommentaire, bool aIsPremierReport, bool aIsAppliquerDrillColonne,
                                bool aIsAppliquerDrillLigne) {
   TzrReport& report = *aReport;
-  const TFormatageResultat formatage = GetFormatageResultat();
   int ligne = aLigneHaut;
   const int colonne = aColonneGauche;
   const bool isFormater = report.Formatage == fAffecter || report.Formatage == fAffecterUneFois;
@@ -347,9 +326,7 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
         verdict = VerifierEcrasement(report, *bloc);
         if (verdict == 1) {
           EcrireBloc(bloc->LigneHaut, bloc->ColonneGauche, EnValeurs(libelles));
-          if (formatage.FormaterAlerte) {
-            formatage.FormaterAlerte(report, *this, *rangeValeur, report.DispositionFiltreRupture);
-          }
+          FormaterAlerte(this, report, rangeValeur.get(), report.DispositionFiltreRupture);
           ligne = nouvelleLigne;
         }
       }
@@ -458,15 +435,18 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
   if (erreurPlace) throw *erreurPlace;
 
   // 7. Formats, by the report's type.
-  if (formatage.Formater) {
-    const TReportType type = report.EtatType();
-    if (type == etTableau || type == etListing || type == etCellule || type == etJauge) {
-      try {
-        formatage.Formater(report, *this, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
-      } catch (const std::exception& e) {
-        Prefixer(Msg(strrs_ErrFormatReport), e);
-      }
+  try {
+    switch (report.EtatType()) {
+      case etTableau:
+        FormaterTableauCroise(this, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
+        break;
+      case etListing: FormaterListing(this, aTableau, ligne, colonne); break;
+      case etCellule: FormaterCellule(this, aTableau, ligne, colonne); break;
+      case etJauge: FormaterJauge(this, aTableau, ligne, colonne); break;
+      default: break;
     }
+  } catch (const std::exception& e) {
+    Prefixer(Msg(strrs_ErrFormatReport), e);
   }
 
   // 8. Values: in one block (or one per column), else cell by cell with the type's conversion.

@@ -193,6 +193,33 @@ TEST_F(ZonesReportTest, PodiumsReadTheirZoneForInternalComputation) {
   EXPECT_EQ(ligne->Podium.ValeurNum, "7");
 }
 
+TEST_F(ZonesReportTest, SymbolAndAlertThresholdsReadTheZonesTheyName) {
+  TzrChampReport* symbole = Placer(biQuantite, fIndicateur);
+  symbole->IsSymbole = true;
+  symbole->SetCalculType(cInterne);
+  symbole->Symbole1().Valeur1 = "{name:Seuil}";
+  symbole->Symbole2().Operateur = opaComprisEntre;
+  symbole->Symbole2().Valeur1 = "4";
+  symbole->Symbole2().Valeur2 = "{name(Text):Seuil}";
+  RecupererValeurZoneSymbole(*report, *tableur, nullptr);
+  EXPECT_EQ(symbole->Symbole1().ValeurNum1, "7");
+  EXPECT_EQ(symbole->Symbole2().ValeurNum1, "");
+  EXPECT_EQ(symbole->Symbole2().ValeurNum2, "7");
+
+  // Alerts are read in turn while they are active: the third one not after an inactive second.
+  TzrChampReport* alerte = Placer(biQuantite, fIndicateur);
+  for (int numero : {1, 3}) {
+    alerte->Alerte(numero).IsActif = true;
+    alerte->Alerte(numero).Valeur1 = "{name:Seuil}";
+  }
+  RecupererValeurZoneAlerteWeb(*report, *tableur, nullptr);
+  EXPECT_EQ(alerte->Alerte1().ValeurNum1, "7");
+  EXPECT_EQ(alerte->Alerte3().ValeurNum1, "");
+  alerte->Alerte2().IsActif = true;
+  RecupererValeurZoneAlerteWeb(*report, *tableur, nullptr);
+  EXPECT_EQ(alerte->Alerte3().ValeurNum1, "7");
+}
+
 TEST_F(ZonesReportTest, ReadingFromTheActiveCellFillsZoneFilters) {
   TzrFiltreReport* filtre = FiltreZone(biQuantite, opInferieur, "Valeurs");
   RecupererValeur(*report, *tableur);
