@@ -3,8 +3,11 @@
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 
+#include <sys/random.h>
+
 #include <algorithm>
-#include <random>
+#include <cerrno>
+#include <cstring>
 
 #include "core/Base64.h"
 #include "core/Exception.h"
@@ -28,12 +31,18 @@ des_ctx PrepareKey(const CleDES& key) {
   return context;
 }
 
+// A fresh initialisation vector from the kernel's generator: one system call, no device to open
+// (enciphering sits on the load path of every user and password-policy value).
 std::array<std::uint8_t, 8> RandomBlock() {
-  std::random_device source;
   std::array<std::uint8_t, 8> block{};
-  for (std::size_t i = 0; i < block.size(); i += 4) {
-    const std::uint32_t value = source();
-    for (std::size_t j = 0; j < 4; ++j) block[i + j] = static_cast<std::uint8_t>(value >> (8 * j));
+  std::size_t rempli = 0;
+  while (rempli < block.size()) {
+    const ssize_t lu = getrandom(block.data() + rempli, block.size() - rempli, 0);
+    if (lu < 0) {
+      if (errno == EINTR) continue;
+      throw ExceptionDetail("No random data for the cipher", std::strerror(errno));
+    }
+    rempli += static_cast<std::size_t>(lu);
   }
   return block;
 }

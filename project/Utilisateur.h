@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -339,17 +340,41 @@ class TzrUtilisateur : public TzrOwnerFiltre,
   bool LireDocumentUtilisateur(pugi::xml_document& aDocument) const;
   void ChargerDocumentModeleAutorise(pugi::xml_node aRacine);
 
+  // A date or counter stored enciphered (ANSI form), whose enciphering waits until the stored form
+  // is needed: a document read does not pay a cipher operation for each value its elements leave
+  // out and that takes its default.
+  class ValeurChiffree {
+   public:
+    bool IsVide() const { return FChiffre.empty() && !FClair; }
+    // The stored form, enciphered now when the value was set in clear.
+    const std::string& Chiffre() const;
+    void SetChiffre(std::string aChiffre) {
+      FChiffre = std::move(aChiffre);
+      FClair.reset();
+    }
+    void SetClair(std::string aClair) {
+      FClair = std::move(aClair);
+      FChiffre.clear();
+    }
+    // The clear text; throws the cipher's error for a stored form that does not decipher.
+    std::string Clair() const;
+
+   private:
+    mutable std::string FChiffre;
+    mutable std::optional<std::string> FClair;
+  };
+
   std::string FMotDePasseCrypteAnsi;
   std::string FMotDePasseCrypteUnicode;
   StringList FzrMotDePasseHistoriqueClair;
   StringList FzrMotDePasseHistoriqueCrypte;
-  std::string FDateGenerationMotDePasseCrypte;
+  ValeurChiffree FDateGenerationMotDePasseCrypte;
   TzrModeleAutoriseList FzrModeleAutoriseList;
   TzrUtilisateur* FzrUtilisateurParent = nullptr;
   std::array<std::string, kNombreDroits> FDroitsCryptes;
-  std::string FCountTentativeCrypte;
-  std::string FIsBloqueCrypte;
-  std::string FDateBlocageFiniCrypte;
+  ValeurChiffree FCountTentativeCrypte;
+  ValeurChiffree FIsBloqueCrypte;
+  ValeurChiffree FDateBlocageFiniCrypte;
   TzrLangue* FzrLangueParDefaut = nullptr;
   TzrModele* FzrModeleEC = nullptr;
   // Child elements this reader does not know, kept for the next full save.

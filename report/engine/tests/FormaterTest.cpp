@@ -323,10 +323,13 @@ TEST_F(FormaterTest, CroiseIndicateursEnLigneAmontOuNon) {
     }
     EXPECT_EQ(journal, (amont ? Journal_t{
                           "format LigneValeur +masque B3:C8",
+                          // One block per indicator, each with its own total line.
                           "fusion B3:B4",
-                          "fusion B5:B6",
-                          "fusion B7:C8",
-                          "format LigneTotal +masque B7:C8",
+                          "fusion B5:C5",
+                          "format LigneTotal +masque B5:C5",
+                          "fusion B6:B7",
+                          "fusion B8:C8",
+                          "format LigneTotal +masque B8:C8",
                           "format ColonneValeur +masque D2:F2",
                           "fusion F2",
                           "format ColonneTotal +masque F2",
@@ -335,11 +338,11 @@ TEST_F(FormaterTest, CroiseIndicateursEnLigneAmontOuNon) {
                           "masque #,##0.00 D3:F5",
                           "format BASE D6:F8",
                           "masque 0.00 D6:F8",
-                          "alerte D6:E6",
-                          "format IndicTotalColonne D7:F8",
+                          "alerte D6:E7",
+                          "format IndicTotalColonne D5:F5,D8:F8",
                           "format IndicTotalLigne F3:F8",
-                          "format IndicTotalCroise F7:F8",
-                          "format BASE -fond D6:E6",
+                          "format IndicTotalCroise F5,F8",
+                          "format BASE -fond D6:E7",
                         }
                              : Journal_t{
                           "format LigneValeur +masque B3:C8",
@@ -758,6 +761,56 @@ TEST_F(FormaterTest, LignesDesLibellesDeLignesEtDeColonnes) {
                          "format LigneLibelle +masque B3:C3",
                          "format ColonneLibelle +masque D2",
                      }));
+}
+
+TEST_F(FormaterTest, IndicateursEnLigneAvecPremierElementCache) {
+  TzrChampReport* an = Nom(Dimension("AN", fLigne), "AN");
+  Nom(Dimension("CAT", fLigne), "CAT");
+  Nom(Dimension("REG", fColonne), "REG");
+  TzrChampReport* quantite = Nom(Indicateur("QTE", aSomme), "QTE");
+  TzrChampReport* base = Nom(Indicateur("BASE", aSomme), "BASE");
+  quantite->DifferenceVariation.Mode = aDifference;
+  quantite->DifferenceVariation.IsReferenceLigne = true;
+  quantite->DifferenceVariation.ReferenceLigne = an;
+  quantite->SetIsCacherElement1(true);
+  base->SetzrMasque(std::make_unique<TzrMasque>("0.0", "0,0"));
+  report->AlignementIndicateurTableau = alLigne;
+  // Each year's first category hides its difference row: the walk over the rows as built skips it.
+  EXPECT_EQ(Grille({"2020,A,N,1,5", "2020,B,N,4,6", "2021,A,N,6,7", "2021,B,N,2,8"}),
+            (Journal_t{"||N", "2020|A|5", "2020|B|3", "2020|B|6", "2021|A|7", "2021|B|-4", "2021|B|8"}));
+  EXPECT_EQ(FormaterCroise(), (Journal_t{
+                                  "format LigneValeur +masque B3:C8",
+                                  "fusion B3:B5",
+                                  "fusion C4:C5",
+                                  "fusion B6:B8",
+                                  "fusion C7:C8",
+                                  "format ColonneValeur +masque D2",
+                                  "format IndicValeur D3:D8",
+                                  "masque #,##0.00 D3:D8",
+                                  "masque #,##0.00 D4,D7",
+                                  "masque 0.0 D3,D5:D6,D8",
+                              }));
+}
+
+TEST_F(FormaterTest, IndicateurCalculeParLeTableurGardeSaSelectionEntiere) {
+  Nom(Dimension("CAT", fLigne), "CAT");
+  Nom(Dimension("REG", fColonne), "REG");
+  Nom(Indicateur("QTE", aSomme), "QTE");
+  TzrChampReport* calcul = Nom(Indicateur("CALC", aSomme), "CALC");
+  calcul->SetCalculType(cTableur);
+  calcul->zrFormatCellule().IsActif = true;
+  calcul->Alerte1().IsActif = true;
+  calcul->Alerte1().Operateur = opaSuperieurA;
+  calcul->Alerte1().Valeur1 = "2";
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  Grille({"A,N,1,1", "A,S,2,2", "B,N,4,4"});
+  const Journal_t journal = FormaterCroise();
+  // The alert and the format again without totals, then the writer's selection: every cell of the
+  // indicator, totals included.
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "alerte D3:D4,F3:F4"), journal.end());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "format CALC -fond D3:D4,F3:F4"), journal.end());
+  EXPECT_EQ(RangeDeTravail(calcul->zrFormatCellule())->AdresseString(false), "D3:D5,F3:F5,H3:H5");
 }
 
 }  // namespace

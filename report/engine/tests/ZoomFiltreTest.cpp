@@ -182,9 +182,9 @@ TEST_F(ZoomFiltreTest, SelectedCellsDrillIntoTheirRows) {
        "(ET (OU (ET)))", "(ET (OU (ET) (ET)))", ""},
       {"the grand total first", {cellule(total, ll), cellule(seconde, ll)}, true, "(ET (OU (ET)))",
        "(ET (OU (ET) (ET)))", ""},
-      // The label corner belongs to the report's area but holds no record.
-      {"a member, then the label corner", {cellule(premiere, ll), cellule(0, 0)},
-       false, "(ET (OU (ET " + c0 + ")))", "(ET (OU (ET)))", "P.CATEGORY = '" + categories[0] + "'"},
+      // A cell outside every report has no anchor: it is skipped, the answer is the member's.
+      {"a member, then a cell beside the table", {cellule(premiere, ll), cellule(seconde, t.GetLargeur(false))},
+       true, "(ET (OU (ET " + c0 + ")))", "(ET (OU (ET)))", "P.CATEGORY = '" + categories[0] + "'"},
       {"beside the table only", {cellule(premiere, t.GetLargeur(false))}, false, "(ET (OU))", "(ET (OU))", ""},
   };
   for (const Cas& c : cas) {
