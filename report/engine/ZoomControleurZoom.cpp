@@ -70,9 +70,10 @@ TRequeteZoom RequeteZoom(TzrReport& aReport, const TzrTableList* aTableDisponibl
     for (std::size_t i = 0; i < aReport.zrChampBIList().Count(); ++i)
       requete.ChampsArbre.push_back(aReport.zrChampBIList().GetItem(i));
   } else {
-    requete.SQL = aReport.SQLZoomSansChargement(aTableDisponibleList);
+    // The query also selects the columns its calculated fields read: the preview's columns are
+    // the query's own select list, in its order.
     TzrChampList sources;
-    aReport.RemplirChampSourceSsChargementZoomList(sources, aTableDisponibleList);
+    requete.SQL = aReport.SQLZoomSansChargement(aTableDisponibleList, &sources);
     for (std::size_t i = 0; i < sources.Count(); ++i) requete.ChampsSource.push_back(sources.GetItem(i));
     sources.Clear();
     aReport.RemplirChampBISsChargementZoomList(champs, aTableDisponibleList, true);
