@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
@@ -142,6 +143,23 @@ TEST_F(ZonesReportTest, ZoneFiltersTakeTheValuesTheirOperatorAsksFor) {
     }
     filtre->Liberer();
   }
+}
+
+TEST_F(ZonesReportTest, TheValueReadFiltersTheReportsQuery) {
+  // Queries carry filters only in a product that writes them.
+  struct Produit {
+    TProduitType precedent = GetProduitType();
+    Produit() { SetProduitType(pBuilder); }
+    ~Produit() { SetProduitType(precedent); }
+  } produit;
+  Placer(biCategorie, fLigne);
+  Placer(biQuantite, fIndicateur)->SetAgregation(aSomme);
+  FiltreZone(biQuantite, opSuperieur, "Valeurs");
+  RecupererValeurZoneFiltreZone(*report, *tableur, true, nullptr);
+  TzrChampBIList select;
+  report->RemplirChampSelectList(select);
+  const std::string texte = report->SQLSansChargement(nullptr, select, false, false, false, false);
+  EXPECT_NE(texte.find("> 3"), std::string::npos) << texte;
 }
 
 TEST_F(ZonesReportTest, AZoneThatCannotBeReadLeavesAllAndEndsTheReading) {
