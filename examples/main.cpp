@@ -5,7 +5,10 @@
 // ~/.local/share/vantelo) and lists its tables, their columns and a few rows through the driver
 // layer; last, builds a model over two joined tables of that database with a calculated field and
 // a filter, prints the SELECT the model writes and runs it; then lays the sales by region and
-// category out as a cross-tab report and prints its grid; last, creates a Data project in the
+// category out as a cross-tab report and prints its grid; then runs a report of two row fields, a
+// column field and two indicators through the record-list generator and prints its query and
+// records; runs the model as a listing report into an in-memory workbook and prints the sheet;
+// last, creates a Data project in the
 // data folder ("Exemple") with a connection to that database and the model, and loads it as the
 // automation objects do (settings, users by names, "Admin" for a new project, the whole load), then
 // lists its connections, models and users.
@@ -16,7 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
+#include <algorithm>
 #include <string>
 
 #include "core/Constants.h"
@@ -39,7 +44,10 @@
 #include "project/Utilisateur.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/Enregistrement.h"
+#include "report/definition/GenerateurEnregistrement.h"
 #include "report/definition/Report.h"
+#include "report/engine/ClasseurMemoire.h"
+#include "report/engine/ReportExecution.h"
 #include "report/engine/TableauCroise.h"
 
 namespace {
@@ -167,11 +175,152 @@ void ImprimerTableauCroise(TzrConnection& aPilote) {
   report->Liberer();
 }
 
+// The sales as a report over a model of the demonstration database: regions and cities in rows,
+// categories in columns, the units summed and the unit price averaged. The record-list generator writes the
+// report's query, runs it and prints one record per line (values in the regional settings).
+void ImprimerEnregistrementsReport(TzrConnexion& aDemo) {
+  auto* modele = new TzrModele(&aDemo, &aDemo.zrModeleList(), "Ventes par région");
+  aDemo.zrModeleList().Add(modele);
+  modele->SetIsChargement(false);
+  const auto table = [modele](const std::string& aNom, const std::string& aAlias) {
+    auto* t = new TzrTable(modele, modele->zrTableList(), aNom);
+    t->SetAlias(aAlias);
+    modele->zrTableList()->Add(t);
+    return t;
+  };
+  const auto colonne = [](TzrTable* aTable, const std::string& aNom, TChampType aType) {
+    auto* c = new TzrChamp(aTable, &aTable->zrChampList(), aNom, aType, aType == ftzrTexte ? 60 : 0);
+    aTable->zrChampList().Add(c);
+    return c;
+  };
+  const auto joindre = [modele](TzrChamp* a1, TzrChamp* a2) {
+    auto* jointure = new TzrJointure(modele, a1, a2, nullptr, nullptr, tjSimple, oEgal, 0);
+    jointure->SetList(modele->zrJointureList());
+    modele->zrJointureList()->Add(jointure);
+  };
+  TzrTable* regions = table("REGIONS", "R");
+  TzrTable* clients = table("CUSTOMERS", "C");
+  TzrTable* commandes = table("ORDERS", "O");
+  TzrTable* lignes = table("ORDER_LINES", "L");
+  TzrTable* produits = table("PRODUCTS", "P");
+  TzrChamp* region = colonne(regions, "REGION_NAME", ftzrTexte);
+  TzrChamp* ville = colonne(clients, "CITY", ftzrTexte);
+  TzrChamp* categorie = colonne(produits, "CATEGORY", ftzrTexte);
+  TzrChamp* quantite = colonne(lignes, "QUANTITY", ftzrNumerique);
+  TzrChamp* prix = colonne(lignes, "UNIT_PRICE", ftzrNumerique);
+  joindre(colonne(regions, "REGION_ID", ftzrNumerique), colonne(clients, "REGION_ID", ftzrNumerique));
+  joindre(colonne(clients, "CUSTOMER_ID", ftzrNumerique), colonne(commandes, "CUSTOMER_ID", ftzrNumerique));
+  joindre(colonne(commandes, "ORDER_ID", ftzrNumerique), colonne(lignes, "ORDER_ID", ftzrNumerique));
+  joindre(colonne(produits, "PRODUCT_ID", ftzrNumerique), colonne(lignes, "PRODUCT_ID", ftzrNumerique));
+  TzrChampBIList& champs = modele->zrChampBIList();
+  const auto champBI = [modele, &champs](TzrChamp* aSource) {
+    auto* bi = new TzrChampBI(modele, &champs, aSource, nullptr);
+    champs.Add(bi);
+    return bi;
+  };
+  TzrChampBI* biRegion = champBI(region);
+  TzrChampBI* biVille = champBI(ville);
+  TzrChampBI* biCategorie = champBI(categorie);
+  TzrChampBI* biUnites = champBI(quantite);
+  biUnites->SetAgregation(aSomme);
+  TzrChampBI* biPrix = champBI(prix);
+  biPrix->SetAgregation(aMoyenne);
+  modele->ClearIsModified();
+
+  TzrReport* report = new TzrReport(nullptr);
+  report->SetNom("Ventes par région");
+  report->SetzrModele(modele);
+  const auto placer = [report](TzrChampBI* aChampBI, TFonctionType aFonction, TAgregationType aAgregation) {
+    TzrChampReportList& liste = report->GetChampReportList(aFonction);
+    auto* champ = new TzrChampReport(report, &liste, aChampBI);
+    champ->Fonction = aFonction;
+    champ->SetAgregation(aAgregation);
+    champ->SetTri(aAgregation == aAucune ? tCroissant : tAucun);
+    liste.Add(champ);
+    return champ;
+  };
+  placer(biRegion, fLigne, aAucune);
+  placer(biVille, fLigne, aAucune);
+  placer(biCategorie, fColonne, aAucune);
+  placer(biUnites, fIndicateur, aSomme);
+  placer(biPrix, fIndicateur, aMoyenne);
+  try {
+    TzrChampBIList selection;
+    report->RemplirChampSelectList(selection);
+    std::cout << "\nReport \"" << report->GetNom() << "\":\n"
+              << report->SQLSansChargement(nullptr, selection, false, false, false, false) << '\n';
+    const std::unique_ptr<TzrEnregistrementList> enregistrements =
+        TzrGenerateurEnregistrementList::ClassGenererEnregistrementList(*report, true);
+    std::cout << "Records (region, city, category, units, average unit price): " << enregistrements->Count() << '\n';
+    for (int i = 0; i < enregistrements->Count(); ++i) std::cout << "  " << enregistrements->GetItem(i)->Debug() << '\n';
+  } catch (...) {
+    report->Liberer();
+    throw;
+  }
+  report->Liberer();
+}
+
 // An amount with two decimals.
 std::string FloatToStrF(double valeur, int decimales) {
   char texte[64];
   std::snprintf(texte, sizeof texte, "%.*f", decimales, valeur);
   return texte;
+}
+
+// The same model as a listing report run into an in-memory workbook, as a refresh writes it into a
+// spreadsheet: one row per category with its units, their sum below; the sheet's
+// cells are printed with the report's anchor (the cell holding its definition).
+void ExecuterDansClasseur(TzrModele* aModele) {
+  DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
+                        nullptr);
+  std::shared_ptr<MemoryWorkbook> classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Exemple.xlsx", {"Ventes"});
+  TzrReport* report = new TzrReport(nullptr);
+  report->SetNom("Ventes par catégorie");
+  report->SetEtatType(etListing);
+  report->SetzrModele(aModele);
+  TzrChampReportList& listing = report->GetChampReportList(fListing);
+  // The category and the units (the first two fields of the model).
+  for (std::size_t i = 0; i < 2 && i < report->zrChampBIList().Count(); ++i) {
+    auto* champ = new TzrChampReport(report, &listing, report->zrChampBIList().GetItem(i));
+    champ->Fonction = fListing;
+    // One row per category: the units summed by the database, and their sum under the listing.
+    champ->SetAgregation(i == 0 ? aAucune : aSomme);
+    if (i > 0) champ->SetSousTotal(aSomme, true);
+    listing.Add(champ);
+  }
+  {
+    std::unique_ptr<TzrTableur> tableur = CreerTableur(report);
+    tableur->SeConnecter(false, false, "Exemple.xlsx", 0);
+    tableur->SelectionnerCellule("B2");
+    Executer(*report, *tableur, nullptr, false, false);
+    tableur->SeDeconnecter();
+  }
+  const MemorySheet& feuille = *classeur->Sheet("Ventes");
+  std::cout << "\nListing \"" << report->GetNom() << "\" written into sheet \"" << feuille.Name() << "\":\n";
+  int derniereLigne = 1;
+  int derniereColonne = 1;
+  for (auto [ligne, colonne] : feuille.CommentCells()) {
+    const ListeDelimitee definition = LireListeDefinition(*feuille.Cell(ligne, colonne)->Comment);
+    std::cout << "  anchor " << AdresseCellule(ligne, colonne) << ": " << definition.Valeur("Hauteur") << " rows x "
+              << definition.Valeur("Largeur") << " columns\n";
+    derniereLigne = std::max(derniereLigne, ligne + StrToInt(definition.Valeur("Hauteur")) - 1);
+    derniereColonne = std::max(derniereColonne, colonne + StrToInt(definition.Valeur("Largeur")) - 1);
+  }
+  for (int ligne = 1; ligne <= derniereLigne; ++ligne) {
+    std::cout << std::setw(4) << ligne;
+    for (int colonne = 1; colonne <= derniereColonne; ++colonne) {
+      std::string texte;
+      if (const MemoryCell* cellule = feuille.Cell(ligne, colonne)) {
+        if (const auto* t = std::get_if<std::string>(&cellule->Value)) texte = *t;
+        if (const auto* n = std::get_if<double>(&cellule->Value)) texte = FloatToStrF(*n, 2);
+      }
+      texte.resize(std::max<std::size_t>(texte.size(), 20), ' ');
+      std::cout << ' ' << texte.substr(0, 20);
+    }
+    std::cout << '\n';
+  }
+  report->Liberer();
+  MemorySpreadsheetApplication::Instance().Reset();
 }
 }  // namespace
 
@@ -278,6 +427,8 @@ int main(int argc, char** argv) {
                 << FloatToStrF(std::strtod(resultat.AsString(2).c_str(), nullptr), 2) << '\n';
     requete.reset();
     ImprimerTableauCroise(pilote);
+    ImprimerEnregistrementsReport(demo);
+    ExecuterDansClasseur(modele);
     demo.FermerConnexion();
 
     ChargerProjetExemple();

@@ -127,7 +127,7 @@ TzrProjet::TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aPro
       FzrConnSourceList(std::make_unique<TzrConnexionList>()),
       FzrUtilisateurList(std::make_unique<TzrUtilisateurList>()),
       FzrTableCorresList(std::make_unique<TzrTableCorresList>()),
-      FzrDossierDiffuseList(std::make_unique<TzrDossierDiffuseList>()) {
+      FzrDossierDiffuseList(std::make_unique<TzrDossierDiffuseList>(this)) {
   // The list reference only: the list adds the project itself.
   SetList(aProjetList);
   FAttributList.Clear();
@@ -179,6 +179,18 @@ TzrComponent* TzrProjet::GetInternationalisation(TI18NType aMotCle) const {
 }
 
 bool TzrProjet::IsLangueActif() const { return FzrLangueList->Count() > 0; }
+
+TzrProjet::IServiceAttache& TzrProjet::ServiceAttache(
+    std::string_view aCle, const std::function<std::unique_ptr<IServiceAttache>()>& aCreer) {
+  const std::scoped_lock verrou(FServicesAttachesMutex);
+  auto it = FServicesAttaches.find(aCle);
+  if (it == FServicesAttaches.end()) {
+    std::unique_ptr<IServiceAttache> service = aCreer();
+    if (!service) throw InternalError("service attaché au projet non créé : " + std::string(aCle));
+    it = FServicesAttaches.emplace(std::string(aCle), std::move(service)).first;
+  }
+  return *it->second;
+}
 
 void TzrProjet::SetDossierSauvegarde(const std::string& aDossier) {
   FDossierSauvegarde = aDossier;

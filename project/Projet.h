@@ -13,7 +13,9 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -289,6 +291,9 @@ class TzrProjet : public TzrProjetReadOnly,
   TChargementInfo GetFichierUtilisateurList(const std::string& aUtilisateur, TDemandeUtilisateurList aDemande);
   // The settings ini, the same way.
   TChargementInfo GetFichierIntakeIni();
+  // One user's element of the users document from the server, for the one-user load of his
+  // allowed models (login cTCPIP only). Throws ExceptionDetail with the text to show.
+  TChargementInfo GetDossierEtChampInterdit(const std::string& aUtilisateur);
 
   // ---- Project server (server side) ----
   // Serves one client connection: its transport, the transfer mode and whether the client reads
@@ -326,8 +331,9 @@ class TzrProjet : public TzrProjetReadOnly,
   bool IsProjetData() const override;
   bool IsEnChargement() const override { return FIsEnChargement; }
   void ChargerDossierDiffuseEtUtilisateur() override;
-  // Distributed folders and allowed models: none are kept by this project class yet, so no model
-  // is listed in a folder and there is nothing to withdraw.
+  // Distributed folders and allowed models of the project's folders and users (a project holding
+  // its user alone changes that user's entries). SauverUtilisateurModeles saves the users' allowed
+  // models only.
   bool IsModeleDiffuse(const TzrModele* aModele) const override;
   bool RetirerModeleDesDossiersDiffuses(const TzrModele* aModele) override;
   bool SauverDossierDiffuse() override;
@@ -392,6 +398,17 @@ class TzrProjet : public TzrProjetReadOnly,
   // The translatable texts, one per keyword.
   TzrComponent* GetInternationalisation(TI18NType aMotCle) const override;
 
+  // ---- Services of the layers above the project ----
+  // An object a higher layer keeps with the project, such as its adapter over the project to an
+  // interface the project cannot see: made by aCreer on the first call for aCle, then the same one
+  // until the project is freed with it. Safe from several threads.
+  class IServiceAttache {
+   public:
+    virtual ~IServiceAttache() = default;
+  };
+  IServiceAttache& ServiceAttache(std::string_view aCle,
+                                  const std::function<std::unique_ptr<IServiceAttache>()>& aCreer);
+
  protected:
   // Extra settings of the settings ini, section "Configuration".
   virtual void ChargerProprieteComplementaire(const SettingsIni& aIni);
@@ -443,6 +460,8 @@ class TzrProjet : public TzrProjetReadOnly,
   bool FIsDossierDiffuseListEchec = false;
   // The transfer mode of the last users document received for a save.
   TEnvoiType FEnvoiTypeUtilisateurList = eNormal;
+  std::mutex FServicesAttachesMutex;
+  std::map<std::string, std::unique_ptr<IServiceAttache>, std::less<>> FServicesAttaches;
 };
 
 // The initial password of "Admin" in a new project: the installation setting "MotDePasseAdmin"

@@ -40,11 +40,29 @@ std::vector<IUtilisateurChamps*> TzrProjet::UtilisateursChamps() {
   return utilisateurs;
 }
 
-bool TzrProjet::IsModeleDiffuse(const TzrModele*) const { return false; }
-bool TzrProjet::RetirerModeleDesDossiersDiffuses(const TzrModele*) { return false; }
-bool TzrProjet::SauverDossierDiffuse() { return false; }
-void TzrProjet::SauverUtilisateurModeles() { SauverUtilisateurList(); }
-void TzrProjet::SupprimerModeleAutorise(const TzrModele*) {}
+bool TzrProjet::IsModeleDiffuse(const TzrModele* aModele) const {
+  return FzrDossierDiffuseList && FzrDossierDiffuseList->HasModele(aModele);
+}
+
+bool TzrProjet::RetirerModeleDesDossiersDiffuses(const TzrModele* aModele) {
+  // The folders only compare the model's address: it is neither read nor changed through it.
+  return FzrDossierDiffuseList && FzrDossierDiffuseList->RetirerModeleDesDossiers(const_cast<TzrModele*>(aModele));
+}
+
+bool TzrProjet::SauverDossierDiffuse() { return SauverDossierDiffuseList(); }
+
+void TzrProjet::SauverUtilisateurModeles() { SauverUtilisateurList(nullptr, true, false); }
+
+void TzrProjet::SupprimerModeleAutorise(const TzrModele* aModele) {
+  if (FzrUtilisateurList) {
+    FzrUtilisateurList->SupprimerModeleAutorise(aModele);
+    return;
+  }
+  if (!FzrUtilisateur) return;
+  TzrModeleAutoriseList& entrees = FzrUtilisateur->zrModeleAutoriseList();
+  for (std::size_t i = entrees.Count(); i-- > 0;)
+    if (entrees.GetItem(i)->zrModele() == aModele) entrees.GetItem(i)->Liberer();
+}
 
 namespace {
 

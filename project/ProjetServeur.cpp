@@ -33,6 +33,11 @@ TChargementInfo TzrProjet::GetFichierUtilisateurList(const std::string& aUtilisa
                                         &FEnvoiTypeUtilisateurList);
 }
 
+TChargementInfo TzrProjet::GetDossierEtChampInterdit(const std::string& aUtilisateur) {
+  const bool isUnicode = GetIsUnicodePropriete();
+  return DemanderDossierEtChampInterdit(ClientServeur(), GetNom(), aUtilisateur, isUnicode, NomServeur());
+}
+
 TChargementInfo TzrProjet::GetFichierIntakeIni() {
   if (!FzrLogin || FzrLogin->IsReseau()) return TzrLogin::RemplirChargementInfoFichier(FichierIniIntake());
   return DemanderFichierIntakeIni(ClientServeur(), GetNom(), NomServeur());

@@ -201,6 +201,31 @@ TChargementInfo DemanderFichierIntakeIni(TzrClientTCP& aClient, const std::strin
   return LireDocument(aClient, mode, taille, false, "Intake");
 }
 
+TChargementInfo DemanderDossierEtChampInterdit(TzrClientTCP& aClient, const std::string& aProjet,
+                                               const std::string& aUtilisateur, bool aIsProjetUnicode,
+                                               const std::string& aNomServeur) {
+  // A reply word; an older server's clear "MessageInconnu", or a reply that does not decipher, is
+  // shown as received.
+  const auto reponse = [&]() {
+    const std::string brute = LireLigneAttendue(aClient, aNomServeur);
+    if (brute.find("MessageInconnu") != std::string::npos) return TexteMontrable(brute);
+    bool ok = false;
+    const std::string mot = Dechiffrer(brute, false, ok);
+    return ok ? mot : TexteMontrable(brute);
+  };
+  EnvoyerCommande(aClient, "ChargerDossierEtChampInterditProjet_CC", aProjet);
+  const std::string projet = reponse();
+  if (projet == "ProjetInconnu") throw ExceptionDetail(Msg(strrs_ProjetInconnu, aProjet));
+  if (projet != "ProjetReconnu") throw ExceptionDetail(Msg(strrs_MessageInconnu, TexteMontrable(projet)));
+  aClient.EcrireLigne(ClassCrypter(aUtilisateur, true));
+  const std::string utilisateur = reponse();
+  if (utilisateur == "UserInconnu") throw ExceptionDetail(Msg(strrs_UtilisateurInconnu) + " : " + aUtilisateur);
+  if (utilisateur != "UserReconnu") throw ExceptionDetail(Msg(strrs_MessageInconnu, TexteMontrable(utilisateur)));
+  const TEnvoiType mode = LireEnvoiType(aClient, aUtilisateur, aNomServeur);
+  const std::uint64_t taille = aClient.Lecteur().LireTailleReseau(8);
+  return LireDocument(aClient, mode, taille, aIsProjetUnicode, "Utilisateur");
+}
+
 std::string DecoderDocumentRecu(const TChargementInfo& aInfo, bool aIsUtf8) {
   try {
     return DecodeFromTransfer(aInfo.Stream, aInfo.EnvoiType, aIsUtf8);

@@ -44,6 +44,12 @@ std::string EnvoyerUtilisateurList(TzrClientTCP& aClient, std::string_view aDocu
 // "ChargerIntakeIni_CC": the project's settings ini.
 TChargementInfo DemanderFichierIntakeIni(TzrClientTCP& aClient, const std::string& aProjet,
                                          const std::string& aNomServeur);
+// "ChargerDossierEtChampInterditProjet_CC": one user's element of the users document, for the
+// one-user load of his allowed models. Throws ExceptionDetail with the text to show when the server
+// does not answer, does not know the project or the user, or answers anything else.
+TChargementInfo DemanderDossierEtChampInterdit(TzrClientTCP& aClient, const std::string& aProjet,
+                                               const std::string& aUtilisateur, bool aIsProjetUnicode,
+                                               const std::string& aNomServeur);
 // The document of a received record, decoded by its mode; throws ExceptionDetail when it does
 // not decode.
 std::string DecoderDocumentRecu(const TChargementInfo& aInfo, bool aIsUtf8);

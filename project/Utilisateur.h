@@ -9,7 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +35,8 @@ class HtmlTreeView;
 class TreeNode;
 class TreeView;
 class TzrLangue;
+class ITransport;
+class LecteurCanal;
 class TzrModele;
 class TzrProjet;
 class TzrUtilisateurList;
@@ -336,17 +340,41 @@ class TzrUtilisateur : public TzrOwnerFiltre,
   bool LireDocumentUtilisateur(pugi::xml_document& aDocument) const;
   void ChargerDocumentModeleAutorise(pugi::xml_node aRacine);
 
+  // A date or counter stored enciphered (ANSI form), whose enciphering waits until the stored form
+  // is needed: a document read does not pay a cipher operation for each value its elements leave
+  // out and that takes its default.
+  class ValeurChiffree {
+   public:
+    bool IsVide() const { return FChiffre.empty() && !FClair; }
+    // The stored form, enciphered now when the value was set in clear.
+    const std::string& Chiffre() const;
+    void SetChiffre(std::string aChiffre) {
+      FChiffre = std::move(aChiffre);
+      FClair.reset();
+    }
+    void SetClair(std::string aClair) {
+      FClair = std::move(aClair);
+      FChiffre.clear();
+    }
+    // The clear text; throws the cipher's error for a stored form that does not decipher.
+    std::string Clair() const;
+
+   private:
+    mutable std::string FChiffre;
+    mutable std::optional<std::string> FClair;
+  };
+
   std::string FMotDePasseCrypteAnsi;
   std::string FMotDePasseCrypteUnicode;
   StringList FzrMotDePasseHistoriqueClair;
   StringList FzrMotDePasseHistoriqueCrypte;
-  std::string FDateGenerationMotDePasseCrypte;
+  ValeurChiffree FDateGenerationMotDePasseCrypte;
   TzrModeleAutoriseList FzrModeleAutoriseList;
   TzrUtilisateur* FzrUtilisateurParent = nullptr;
   std::array<std::string, kNombreDroits> FDroitsCryptes;
-  std::string FCountTentativeCrypte;
-  std::string FIsBloqueCrypte;
-  std::string FDateBlocageFiniCrypte;
+  ValeurChiffree FCountTentativeCrypte;
+  ValeurChiffree FIsBloqueCrypte;
+  ValeurChiffree FDateBlocageFiniCrypte;
   TzrLangue* FzrLangueParDefaut = nullptr;
   TzrModele* FzrModeleEC = nullptr;
   // Child elements this reader does not know, kept for the next full save.
@@ -354,11 +382,20 @@ class TzrUtilisateur : public TzrOwnerFiltre,
 };
 
 // The server side of a login proof for aProjet: the user's element of the users document (name
-// without regard to case) and its stored password. While the project's policy locks accounts,
+// without regard to case) and its stored password, or for a user imported from the directory
+// while the document turns directory login on, a bind to the directory (TzrAuthentification). While the project's policy locks accounts,
 // failures are counted in the element, the account is locked at the policy's count for its
 // duration, and a locked account is refused until the lock ends; the counters are written back to
 // the users document. Never raises: a document or policy that does not read refuses the login.
 bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse);
+
+// The server's side of "ChargerDossierEtChampInterditProjet_CC" once the project is recognised,
+// aProjet being in server mode (SetServer): reads the user's name; a user the users document lacks
+// (name without regard to case) or that aIsUtilisateurPermis refuses (in secured mode, anyone but
+// the user proved) gets "UserInconnu"; else "UserReconnu", then only that user's element of the
+// users document, in the project's transfer mode.
+void ServirDossierEtChampInterdit(TzrProjet& aProjet, LecteurCanal& aLecteur, ITransport& aTransport,
+                                  const std::function<bool(const std::string&)>& aIsUtilisateurPermis);
 
 class TzrUtilisateurList : public TzrList {
  public:

@@ -98,14 +98,26 @@ void TzrUtilisateur::SetMotDePasseClair(const std::string& aChaine) {
   FMotDePasseCrypteUnicode = vantelo::ClassCrypter(aChaine, true);
 }
 
+const std::string& TzrUtilisateur::ValeurChiffree::Chiffre() const {
+  if (FClair) {
+    FChiffre = vantelo::ClassCrypter(*FClair, false);
+    FClair.reset();
+  }
+  return FChiffre;
+}
+
+std::string TzrUtilisateur::ValeurChiffree::Clair() const {
+  return FClair ? *FClair : vantelo::ClassDecrypter(FChiffre, false);
+}
+
 double TzrUtilisateur::GetDateGenerationMotDePasseClair() const {
   // A new entry has never had its date set.
-  if (FDateGenerationMotDePasseCrypte.empty()) return 0;
-  return LireDate(vantelo::ClassDecrypter(FDateGenerationMotDePasseCrypte, false));
+  if (FDateGenerationMotDePasseCrypte.IsVide()) return 0;
+  return LireDate(FDateGenerationMotDePasseCrypte.Clair());
 }
 
 void TzrUtilisateur::SetDateGenerationMotDePasseClair(double aValeur) {
-  FDateGenerationMotDePasseCrypte = vantelo::ClassCrypter(TexteDate(aValeur), false);
+  FDateGenerationMotDePasseCrypte.SetClair(TexteDate(aValeur));
 }
 
 void TzrUtilisateur::ChangerMotDePasse(const std::string& aNouveau) {
@@ -134,33 +146,33 @@ void TzrUtilisateur::ChangerMotDePasse(const std::string& aNouveau) {
 // Lockout. A new entry that never had its counters set reads as not locked, no failure.
 
 int TzrUtilisateur::GetCountTentativeClair() const {
-  if (FCountTentativeCrypte.empty()) return 0;
-  const std::string texte = vantelo::ClassDecrypter(FCountTentativeCrypte, false);
+  if (FCountTentativeCrypte.IsVide()) return 0;
+  const std::string texte = FCountTentativeCrypte.Clair();
   const std::optional<int> nombre = TryStrToInt(texte);
   if (!nombre) throw ExceptionDetail(Msg(strrs_EntierIncorrect, texte));
   return *nombre;
 }
 
 void TzrUtilisateur::SetCountTentativeClair(int aValeur) {
-  FCountTentativeCrypte = vantelo::ClassCrypter(std::to_string(aValeur), false);
+  FCountTentativeCrypte.SetClair(std::to_string(aValeur));
 }
 
 bool TzrUtilisateur::GetIsBloqueClair() const {
-  if (FIsBloqueCrypte.empty()) return false;
-  return TexteEnBooleenStrict(vantelo::ClassDecrypter(FIsBloqueCrypte, false));
+  if (FIsBloqueCrypte.IsVide()) return false;
+  return TexteEnBooleenStrict(FIsBloqueCrypte.Clair());
 }
 
 void TzrUtilisateur::SetIsBloqueClair(bool aValeur) {
-  FIsBloqueCrypte = vantelo::ClassCrypter(aValeur ? "True" : "False", false);
+  FIsBloqueCrypte.SetClair(aValeur ? "True" : "False");
 }
 
 double TzrUtilisateur::GetDateBlocageFiniClair() const {
-  if (FDateBlocageFiniCrypte.empty()) return 0;
-  return LireDate(vantelo::ClassDecrypter(FDateBlocageFiniCrypte, false));
+  if (FDateBlocageFiniCrypte.IsVide()) return 0;
+  return LireDate(FDateBlocageFiniCrypte.Clair());
 }
 
 void TzrUtilisateur::SetDateBlocageFiniClair(double aValeur) {
-  FDateBlocageFiniCrypte = vantelo::ClassCrypter(TexteDate(aValeur), false);
+  FDateBlocageFiniCrypte.SetClair(TexteDate(aValeur));
 }
 
 void TzrUtilisateur::Bloquer(int aDureeBlocage) {
@@ -217,8 +229,8 @@ void TzrUtilisateur::Charger(pugi::xml_node aXMLNode, bool aIsJusteLesNoms, bool
   }
 
   // 6. Generation date.
-  FDateGenerationMotDePasseCrypte = aXMLNode.child_value("Generation");
-  if (FDateGenerationMotDePasseCrypte.empty()) SetDateGenerationMotDePasseClair(0);
+  FDateGenerationMotDePasseCrypte.SetChiffre(aXMLNode.child_value("Generation"));
+  if (FDateGenerationMotDePasseCrypte.IsVide()) SetDateGenerationMotDePasseClair(0);
 
   // 7. Parent: exact name among the entries before this one.
   SetzrUtilisateurParent(nullptr);
@@ -281,15 +293,15 @@ void TzrUtilisateur::Charger(pugi::xml_node aXMLNode, bool aIsJusteLesNoms, bool
 
   // 13. Lockout counters.
   if (const pugi::xml_node t1 = aXMLNode.child("T1"); t1 && *t1.child_value())
-    FCountTentativeCrypte = t1.child_value();
+    FCountTentativeCrypte.SetChiffre(t1.child_value());
   else
     SetCountTentativeClair(0);
   if (const pugi::xml_node t2 = aXMLNode.child("T2"); t2 && *t2.child_value())
-    FIsBloqueCrypte = t2.child_value();
+    FIsBloqueCrypte.SetChiffre(t2.child_value());
   else
     SetIsBloqueClair(false);
   if (const pugi::xml_node t3 = aXMLNode.child("T3"); t3 && *t3.child_value())
-    FDateBlocageFiniCrypte = t3.child_value();
+    FDateBlocageFiniCrypte.SetChiffre(t3.child_value());
   else
     SetDateBlocageFiniClair(Now());
 
@@ -355,7 +367,7 @@ void TzrUtilisateur::Sauver(pugi::xml_node aUtilisateurNode, bool aIsJusteGestio
   pugi::xml_node historique = aUtilisateurNode.append_child("Historique");
   for (std::size_t i = 0; i < FzrMotDePasseHistoriqueCrypte.Count(); ++i)
     Ajouter(historique, ("H" + std::to_string(i)).c_str(), FzrMotDePasseHistoriqueCrypte[i]);
-  Ajouter(aUtilisateurNode, "Generation", FDateGenerationMotDePasseCrypte);
+  Ajouter(aUtilisateurNode, "Generation", FDateGenerationMotDePasseCrypte.Chiffre());
   Ajouter(aUtilisateurNode, "UtilisateurParent",
           FzrUtilisateurParent ? FzrUtilisateurParent->GetNom() : NomUtilisateurParent);
   Ajouter(aUtilisateurNode, "IsGroupe", IsGroupe ? "True" : "False");
@@ -368,9 +380,9 @@ void TzrUtilisateur::Sauver(pugi::xml_node aUtilisateurNode, bool aIsJusteGestio
   if (zrFiltreHaving()) zrFiltreHaving()->Sauver(aUtilisateurNode);
   const TzrProjet* projet = Projet();
   if (projet && projet->zrGestionPassword().IsBloquerUserActif()) {
-    Ajouter(aUtilisateurNode, "T1", FCountTentativeCrypte);
-    Ajouter(aUtilisateurNode, "T2", FIsBloqueCrypte);
-    Ajouter(aUtilisateurNode, "T3", FDateBlocageFiniCrypte);
+    Ajouter(aUtilisateurNode, "T1", FCountTentativeCrypte.Chiffre());
+    Ajouter(aUtilisateurNode, "T2", FIsBloqueCrypte.Chiffre());
+    Ajouter(aUtilisateurNode, "T3", FDateBlocageFiniCrypte.Chiffre());
   }
   if (FElementsInconnus)
     for (pugi::xml_node element : FElementsInconnus->children()) aUtilisateurNode.append_copy(element);
@@ -486,8 +498,7 @@ void TzrUtilisateur::ChargerDossierEtChampInterdit(const std::string& aLogin, bo
   const bool isServeur = projet->zrLogin() && projet->zrLogin()->TypeLogin() == cTCPIP;
   if (isServeur) {
     try {
-      TChargementInfo info = projet->GetFichierUtilisateurList(aLogin.empty() ? GetNom() : aLogin,
-                                                               TDemandeUtilisateurList::Lecture);
+      TChargementInfo info = projet->GetDossierEtChampInterdit(aLogin.empty() ? GetNom() : aLogin);
       if (!LireDocumentXML(info, projet->GetIsUnicodePropriete(), document,
                            [](const std::string& aRaison) { return ExceptionDetail(aRaison); }))
         return;
@@ -536,7 +547,19 @@ bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, c
       if (Now() < utilisateur.GetDateBlocageFiniClair()) return false;
       utilisateur.Debloquer();
     }
-    const bool accepte = utilisateur.MotDePasseClair() == aMotDePasse;
+    // A user imported from the directory, while the project logs in through it, proves his
+    // password to the directory (a bind over TLS); the others against the stored password.
+    const pugi::xml_node racine = document.document_element();
+    const auto booleen = [](const char* aTexte) {
+      try {
+        return TexteEnBooleenStrict(aTexte);
+      } catch (const ExceptionDetail&) {
+        return false;
+      }
+    };
+    const bool accepte = TzrAuthentification(nullptr).IsPasswordValide(
+        &utilisateur, aMotDePasse, booleen(racine.attribute("IsActiveDirectory").value()),
+        racine.attribute("Domaine").value(), booleen(racine.attribute("IsWinNT").value()));
     if (!isVerrouillage) return accepte;
     if (accepte) {
       utilisateur.SetCountTentativeClair(0);
@@ -555,10 +578,24 @@ bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, c
   }
 }
 
+void ServirDossierEtChampInterdit(TzrProjet& aProjet, LecteurCanal& aLecteur, ITransport& aTransport,
+                                  const std::function<bool(const std::string&)>& aIsUtilisateurPermis) {
+  const std::string nom = ClassDecrypter(aLecteur.LireLigne(), true);
+  TzrUtilisateur* utilisateur = nullptr;
+  if (aIsUtilisateurPermis(nom) && aProjet.ChargerUtilisateurList(true, false) && aProjet.zrUtilisateurList())
+    utilisateur = aProjet.zrUtilisateurList()->GetByNom(nom);
+  if (!utilisateur) {
+    EcrireLigneServeur(aTransport, ClassCrypter("UserInconnu", false));
+    return;
+  }
+  EcrireLigneServeur(aTransport, ClassCrypter("UserReconnu", false));
+  utilisateur->ChargerDossierEtChampInterdit(nom, true, false, true);
+}
+
 void TzrUtilisateur::SauverCompteurs(pugi::xml_node aUtilisateurNode) const {
-  EcrireEnPlace(aUtilisateurNode, "T1", FCountTentativeCrypte);
-  EcrireEnPlace(aUtilisateurNode, "T2", FIsBloqueCrypte);
-  EcrireEnPlace(aUtilisateurNode, "T3", FDateBlocageFiniCrypte);
+  EcrireEnPlace(aUtilisateurNode, "T1", FCountTentativeCrypte.Chiffre());
+  EcrireEnPlace(aUtilisateurNode, "T2", FIsBloqueCrypte.Chiffre());
+  EcrireEnPlace(aUtilisateurNode, "T3", FDateBlocageFiniCrypte.Chiffre());
 }
 
 }  // namespace vantelo

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "core/tests/SettingsSandbox.h"
 #include "core/tests/support/TestSupport.h"
 #include "project/Annuaire.h"
+#include "project/ProjetEdition.h"
 #include "project/Utilisateur.h"
 
 namespace vantelo {
@@ -272,6 +274,44 @@ TEST(AnnuaireEchappement, FilterAndDnValues) {
   }
   EXPECT_EQ(BaseDepuisDomaine("vantelo.test"), "DC=vantelo,DC=test");
   EXPECT_EQ(BaseDepuisDomaine("a,b..c."), "DC=a\\,b,DC=c");
+}
+
+// The project server's login proof: a user imported from the directory, while the users document
+// turns directory login on, proves his password by a bind; the others by their stored password.
+TEST_F(AnnuaireTest, ServerLoginProofBindsDirectoryUsers) {
+  CreerModuleLangue();
+  ActiverLangue(kLangueFrancais);
+  testing::ScopedProduitType produit{pData};
+  testing::TempDir dossier;
+  const std::string kernfold = (dossier.Path() / "Ventes").string() + "/";
+  std::filesystem::create_directories(kernfold);
+  {
+    TzrProjetData projet(nullptr, nullptr, nullptr, "Ventes", kernfold);
+    projet.zrUtilisateurList()->IsActiveDirectory = true;
+    projet.zrUtilisateurList()->NomDomaine = "vantelo.test";
+    TzrUtilisateur* admin = projet.AjouterAdmin();
+    TzrUtilisateur* alice = projet.CreerUtilisateur(false, "alice", "local", "", impCSV, admin);
+    ASSERT_NE(alice, nullptr);
+    alice->IsFromActiveDirectory = true;
+    ASSERT_NE(projet.CreerUtilisateur(false, "bob", "local", "", impCSV, admin), nullptr);
+    ASSERT_TRUE(projet.SauverUtilisateurList());
+  }
+  const std::string bon = faits["password"];
+  struct Cas {
+    const char* nom;
+    std::string motDePasse;
+    bool attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"alice", bon, true},     {"alice", "local", false}, {"alice", "", false},
+      {"bob", "local", true},   {"bob", bon, false},       {"inconnu", bon, false},
+  };
+  TzrProjetData projet(nullptr, nullptr, nullptr, "Ventes", kernfold);
+  for (const Cas& c : cas) {
+    testing::ScopedScriptedUI ui;
+    EXPECT_EQ(VerifierLoginServeur(projet, c.nom, c.motDePasse), c.attendu) << c.nom << " [" << c.motDePasse.size() << "]";
+    for (const std::string& m : ui->informations) EXPECT_EQ(m.find(bon), std::string::npos) << "password in a message";
+  }
 }
 
 }  // namespace

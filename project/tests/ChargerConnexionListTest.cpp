@@ -456,10 +456,10 @@ TEST_P(ChargerServeurTest, TheServerFiltersAUserByItsOwnDocumentNotByTheClientLi
   TzrChargerConnexionList chargeur(distant.get(), "", false, false, false, true, erreurs, 0);
   chargeur.Charger(&login, {});
   ASSERT_EQ(distant->zrConnSourceList().Count(), 3u);
-  // The model the client asked for is not sent; at most the one the server's document allows
-  // (none while the project's users reader keeps no allowed models: the load fails closed).
+  // The model the client asked for is not sent; the one the server's document allows is.
   EXPECT_EQ(distant->zrConnSourceList().GetModeleByNomArbre("DW/Achats/Stock"), nullptr);
-  EXPECT_LE(distant->zrConnSourceList().CountModele(), 1);
+  EXPECT_NE(distant->zrConnSourceList().GetModeleByNomArbre("Compta/Ventes"), nullptr);
+  EXPECT_EQ(distant->zrConnSourceList().CountModele(), 1);
   distant->SetzrUtilisateur(nullptr);
 }
 

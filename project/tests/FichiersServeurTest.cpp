@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "model/filter/FiltreUtilisateur.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Table.h"
+#include "project/DossierDiffuse.h"
 #include "project/Login.h"
 #include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
@@ -49,8 +55,7 @@ class FichiersServeurTest : public ProjetFixture, public ::testing::WithParamInt
     machine.WriteString("ServeurFichierCA", testing::CertificatsTest::Instance().CA);
     serveur = std::make_unique<ServeurTest>(dossiers.Path(), IsSecurise());
     ASSERT_TRUE(serveur->Ok());
-    serveur->Logins.insert("Ventes/marie/mdp");
-    serveur->Logins.insert("Ventes/Admin/mdp");
+    // No list of logins: the server checks them against its users document.
   }
   void TearDown() override {
     serveur.reset();
@@ -76,6 +81,52 @@ class FichiersServeurTest : public ProjetFixture, public ::testing::WithParamInt
     for (const auto& d : ui->dialogues) messages.push_back(d.message);
     ui->dialogues.clear();
     return messages;
+  }
+
+  // Marie writes in English, sees only the north, and may use Compta/Ventes in the folder
+  // Commercial without its field SECRET: written into the server's users document.
+  void PreparerMarie() {
+    TzrProjetData local(nullptr, nullptr, nullptr, "Ventes", kernfold);
+    local.ChargerLangue();
+    TzrDossierDiffuse* commercial = ObjetsModele(local);
+    ASSERT_TRUE(local.ChargerUtilisateurList(false, false));
+    TzrUtilisateur* marie = local.zrUtilisateurList()->GetByNom("marie");
+    ASSERT_NE(marie, nullptr);
+    marie->SetzrLangueParDefaut(local.zrLangueList().GetById("EN"));
+    const std::string filtre = "<TzrFiltreList><TzrFiltreGroupe Nom=\"Racine\"/><TzrFiltreUtilisateur>"
+                               "<GroupeParent>Racine</GroupeParent><zrChamp>REGION</zrChamp>"
+                               "<Valeur1>Nord</Valeur1><zrModele>Compta/Ventes</zrModele>"
+                               "</TzrFiltreUtilisateur></TzrFiltreList>";
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(filtre.c_str()));
+    TzrFiltreGroupe* racine = TzrFiltreList::ClassCharger(marie, document.first_child(), {});
+    if (marie->zrFiltreWhere()) marie->zrFiltreWhere()->Liberer();
+    marie->SetzrFiltreWhere(racine);
+    TzrModele* ventes = commercial->zrModeleList().GetItem(0);
+    marie->AutoriserModele(commercial, ventes);
+    marie->InterdireChamp(ventes->zrChampBIList().GetByNomSQL("SECRET", false, false), commercial, ventes);
+    ASSERT_TRUE(local.SauverUtilisateurList());
+  }
+
+  // The connection Compta with the model Ventes (fields REGION and SECRET) in memory, as a load
+  // would give them, and the folder Commercial holding the model.
+  static TzrDossierDiffuse* ObjetsModele(TzrProjet& aProjet) {
+    auto* compta = new TzrConnexion(&aProjet, &aProjet.zrConnSourceList(), "Compta", "ODBC", "");
+    aProjet.zrConnSourceList().Add(compta);
+    auto* ventes = new TzrModele(compta, &ModeleListDe(*compta), "Ventes");
+    ModeleListDe(*compta).Add(ventes);
+    auto* table = new TzrTable(ventes, ventes->zrTableList(), "VENTES");
+    ventes->zrTableList()->Add(table);
+    for (const char* nom : {"REGION", "SECRET"}) {
+      auto* colonne = new TzrChamp(table, &table->zrChampList(), nom, ftzrTexte, 10);
+      table->zrChampList().Add(colonne);
+      ventes->zrChampBIList().Add(new TzrChampBI(ventes, &ventes->zrChampBIList(), colonne, nullptr));
+    }
+    auto* commercial = new TzrDossierDiffuse(&aProjet, "Commercial");
+    commercial->SetList(aProjet.zrDossierDiffuseList());
+    aProjet.zrDossierDiffuseList()->Add(commercial);
+    commercial->AjouterModele(ventes, false);
+    return commercial;
   }
 
   std::string kernfold;
@@ -155,6 +206,122 @@ TEST_P(FichiersServeurTest, LanguagesAndAttributeNamesFromTheServer) {
   EXPECT_EQ(silence->projet->zrLangueList().Count(), 0u);
   serveur->ProchainePanne = Panne::ProjetInconnu;
   EXPECT_THROW(NouveauClient("marie")->projet->ChargerLangue(), ExceptionDetail);
+}
+
+TEST_P(FichiersServeurTest, LoginsAreCheckedAgainstTheServersUsersDocument) {
+  if (!IsSecurise()) GTEST_SKIP() << "compatible mode proves no login";
+  auto c = NouveauClient("marie");
+  EXPECT_TRUE(c->projet->GetIsUnicodePropriete());
+  auto faux = NouveauClient("marie");
+  faux->login.SetMotDePasseViaClair("faux");
+  EXPECT_THROW(faux->projet->GetIsUnicodePropriete(), ExceptionDetail);
+  auto inconnu = NouveauClient("paul");
+  EXPECT_THROW(inconnu->projet->GetIsUnicodePropriete(), ExceptionDetail);
+}
+
+// The one-user load of the allowed models through the server, for each reply: only a recognised
+// project and user give entries; every failure is shown, none raised, and leaves no entry.
+TEST_P(FichiersServeurTest, AllowedModelsOfOneUserFromTheServer) {
+  PreparerMarie();
+  struct Cas {
+    Panne panne;
+    TEnvoiType mode;
+    std::string message;  // empty: the entries come
+  };
+  const std::vector<Cas> cas = {
+      {Panne::Aucune, eNormal, ""},
+      {Panne::Aucune, eCrypted, ""},
+      {Panne::Aucune, eCompressed, ""},
+      {Panne::Aucune, eCryptedCompressed, ""},
+      {Panne::ProjetInconnu, eNormal, Msg(strrs_ProjetInconnu, "Ventes")},
+      {Panne::UserInconnu, eNormal, Msg(strrs_UtilisateurInconnu) + " : marie"},
+      {Panne::MessageInconnuBrut, eNormal, Msg(strrs_MessageInconnu, "MessageInconnu")},
+      {Panne::Silence, eNormal, Msg(strrs_ServeurRepondPas, NomServeur())},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.message.empty() ? std::string(IdentifiantEnum(k.mode)) : k.message);
+    serveur->Mode = k.mode;
+    auto c = NouveauClient("marie");
+    ObjetsModele(*c->projet);
+    auto* marie = new TzrUtilisateur(c->projet.get(), c->projet->zrUtilisateurList(), nullptr, "marie", false, "", "");
+    c->projet->zrUtilisateurList()->Add(marie);
+    ASSERT_TRUE(c->projet->GetIsUnicodePropriete());  // the login is proved before the fault
+    serveur->ProchainePanne = k.panne;
+    marie->ChargerDossierEtChampInterdit("", false, false, true);
+    if (k.message.empty()) {
+      EXPECT_TRUE(Messages().empty());
+      ASSERT_EQ(marie->zrModeleAutoriseList().Count(), 1u);
+      const TzrModeleAutorise* entree = marie->zrModeleAutoriseList().GetItem(0);
+      EXPECT_EQ(entree->NomDossierDiffuse(), "Commercial");
+      ASSERT_NE(entree->zrModele(), nullptr);
+      EXPECT_EQ(entree->zrModele()->NomArbre(), "Compta/Ventes");
+      ASSERT_EQ(entree->zrChampInterditList().Count(), 1u);
+      EXPECT_EQ(entree->zrChampInterditList().GetItem(0)->GetNomSQL(), "SECRET");
+    } else {
+      EXPECT_EQ(Messages(), std::vector<std::string>{k.message});
+      EXPECT_EQ(marie->zrModeleAutoriseList().Count(), 0u);
+    }
+  }
+  // In secured mode a client asks only for the user it proved.
+  if (IsSecurise()) {
+    auto c = NouveauClient("marie");
+    ObjetsModele(*c->projet);
+    auto* admin = new TzrUtilisateur(c->projet.get(), c->projet->zrUtilisateurList(), nullptr, "Admin", false, "", "");
+    c->projet->zrUtilisateurList()->Add(admin);
+    admin->ChargerDossierEtChampInterdit("", false, false, true);
+    EXPECT_EQ(Messages(), std::vector<std::string>{Msg(strrs_UtilisateurInconnu) + " : Admin"});
+  }
+  auto commandes = serveur->Commandes();
+  EXPECT_GE(std::count(commandes.begin(), commandes.end(), "ChargerDossierEtChampInterditProjet_CC"), 8);
+}
+
+// A user's language and filters read again from the users document, through the server and
+// from the file; a document that does not parse raises, a missing one changes nothing.
+TEST_P(FichiersServeurTest, UsersLanguageAndFiltersReadAgain) {
+  PreparerMarie();
+  auto c = NouveauClient("marie");
+  c->projet->ChargerLangue();
+  auto* marie = new TzrUtilisateur(c->projet.get(), c->projet->zrUtilisateurList(), nullptr, "marie", false, "", "");
+  c->projet->zrUtilisateurList()->Add(marie);
+  marie->ChargerLangue();
+  ASSERT_NE(marie->zrLangueParDefaut(), nullptr);
+  EXPECT_EQ(marie->zrLangueParDefaut()->Id(), "EN");
+  marie->ChargerFiltre();
+  ASSERT_EQ(marie->zrFiltreWhere()->zrFiltreList()->Count(), 1u);
+  const auto* filtre = dynamic_cast<TzrFiltreUtilisateur*>(marie->zrFiltreWhere()->zrFiltreList()->GetItem(0));
+  ASSERT_NE(filtre, nullptr);
+  EXPECT_EQ(filtre->NomChamp(), "REGION");
+
+  // The same from the file, without a server.
+  TzrProjetData local(nullptr, nullptr, nullptr, "Ventes", kernfold);
+  local.ChargerLangue();
+  auto* locale = new TzrUtilisateur(&local, local.zrUtilisateurList(), nullptr, "marie", false, "", "");
+  local.zrUtilisateurList()->Add(locale);
+  locale->ChargerLangue();
+  ASSERT_NE(locale->zrLangueParDefaut(), nullptr);
+  locale->ChargerFiltre();
+  EXPECT_EQ(locale->zrFiltreWhere()->zrFiltreList()->Count(), 1u);
+  // A name that differs in case is another user: no language, no filter.
+  locale->SetNom("Marie");
+  locale->ChargerLangue();
+  EXPECT_EQ(locale->zrLangueParDefaut(), nullptr);
+  locale->ChargerFiltre();
+  EXPECT_EQ(locale->zrFiltreWhere()->zrFiltreList()->Count(), 0u);
+  locale->SetNom("marie");
+
+  WriteFileText(kernfold + "Utilisateur.inf", "<TzrUtilisateurList><TzrUtilisateur Nom=\"marie\">");
+  for (auto lire : {&TzrUtilisateur::ChargerLangue, &TzrUtilisateur::ChargerFiltre}) {
+    try {
+      (locale->*lire)();
+      ADD_FAILURE() << "no error";
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(e.Message(), Msg(strrs_ProblemeLectureFichier, kernfold + "Utilisateur.inf"));
+    }
+  }
+  std::filesystem::remove(kernfold + "Utilisateur.inf");
+  locale->ChargerFiltre();
+  locale->ChargerLangue();
+  EXPECT_EQ(locale->zrLangueParDefaut(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FichiersServeurTest, ::testing::Values(true, false),

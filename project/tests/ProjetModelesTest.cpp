@@ -9,6 +9,7 @@
 #include "model/objects/ChampBI.h"
 #include "model/objects/ServicesModele.h"
 #include "model/objects/Table.h"
+#include "project/DossierDiffuse.h"
 #include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
 
@@ -93,6 +94,57 @@ TEST_F(ProjetModelesTest, OutsideTheLoadTheUsersAreReadAgainThenSaved) {
   // The current user is kept by name across the reading.
   ASSERT_NE(projet->GetzrUtilisateur(), nullptr);
   EXPECT_EQ(projet->GetzrUtilisateur()->GetNom(), "Jean");
+}
+
+}  // namespace
+}  // namespace vantelo
+
+namespace vantelo {
+namespace {
+
+// A model that goes, or can no longer be distributed, leaves the distributed folders and every
+// user's allowed models, read from their documents first.
+TEST_F(ProjetModelesTest, DistributedFoldersAndAllowedModelsFollowTheModel) {
+  const auto distribuer = [this] {
+    auto* commercial = projet->zrDossierDiffuseList()->GetByNom("Commercial");
+    if (!commercial) {
+      commercial = new TzrDossierDiffuse(projet.get(), "Commercial");
+      commercial->SetList(projet->zrDossierDiffuseList());
+      projet->zrDossierDiffuseList()->Add(commercial);
+    }
+    commercial->AjouterModele(modele, true);  // every user gets the model
+    ASSERT_TRUE(projet->SauverDossierDiffuseList());
+    ASSERT_TRUE(projet->SauverUtilisateurList());
+  };
+  distribuer();
+  EXPECT_TRUE(projet->IsModeleDiffuse(modele));
+  const auto entrees = [this] {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < projet->zrUtilisateurList()->Count(); ++i)
+      n += projet->zrUtilisateurList()->GetItem(i)->zrModeleAutoriseList().Count();
+    return n;
+  };
+  EXPECT_EQ(entrees(), 2u);
+  const std::string gestion = projet->CheminGestionModele();
+  EXPECT_NE(ReadFileText(gestion).find("Compta/Ventes"), std::string::npos);
+
+  // Loaded into a CSV file: out of the folders, both documents written.
+  modele->SetDestinationType(iCSV);
+  EXPECT_FALSE(projet->IsModeleDiffuse(modele));
+  EXPECT_EQ(entrees(), 0u);
+  EXPECT_EQ(ReadFileText(gestion).find("Compta/Ventes"), std::string::npos);
+  projet->ChargerUtilisateurList();  // the users as written
+  EXPECT_EQ(entrees(), 0u);
+  ASSERT_NE(projet->zrUtilisateurList()->GetByNom("Jean"), nullptr);
+
+  // Deleted: the same in memory.
+  modele->SetDestinationType(iDW);
+  distribuer();
+  EXPECT_EQ(entrees(), 2u);
+  modele->Supprimer();
+  modele = nullptr;
+  EXPECT_EQ(projet->zrDossierDiffuseList()->GetByNom("Commercial")->zrModeleList().Count(), 0u);
+  EXPECT_EQ(entrees(), 0u);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "project/ClientTCP.h"
 #include "project/ProjetEdition.h"
 #include "project/ProtocoleServeur.h"
+#include "project/Utilisateur.h"
 
 namespace vantelo::testing {
 
@@ -126,7 +127,8 @@ class ServeurTest {
   // The settings of the next connections and replies.
   std::atomic<Panne> ProchainePanne{Panne::Aucune};
   std::atomic<TEnvoiType> Mode{eNormal};
-  // The logins accepted: "projet/user/password".
+  // The logins accepted: "projet/user/password". When none is given, the served project's users
+  // document decides, as a real server does (stored password and the policy's lockout).
   std::set<std::string> Logins;
   // The commands received, in order (the command words only).
   std::vector<std::string> Commandes() {
@@ -203,7 +205,11 @@ class ServeurTest {
       if (commande == "PreuveLogin") {
         session.TraiterPreuveLogin(lecteur, t,
                                    [this](const std::string& p, const std::string& u, const std::string& m) {
-                                     return !Dossier(p).empty() && Logins.count(p + "/" + u + "/" + m) != 0;
+                                     const auto dossier = Dossier(p);
+                                     if (dossier.empty()) return false;
+                                     if (!Logins.empty()) return Logins.count(p + "/" + u + "/" + m) != 0;
+                                     TzrProjetData projet(nullptr, nullptr, nullptr, p, dossier.string());
+                                     return VerifierLoginServeur(projet, u, m);
                                    });
         continue;
       }
@@ -216,6 +222,7 @@ class ServeurTest {
                                                     "ChargerIntakeIni_CC",
                                                     "ChargerLangue_CC",
                                                     "ChargerConnectionListProjet_CC",
+                                                    "ChargerDossierEtChampInterditProjet_CC",
                                                     "SauverDossierReporting_CC"};
       if (!connues.count(commande)) {
         Mot(t, "MessageInconnu");
@@ -262,6 +269,10 @@ class ServeurTest {
         } catch (const std::exception&) {
           // The loader told the client ("Erreur") when it could.
         }
+        continue;
+      }
+      if (commande == "ChargerDossierEtChampInterditProjet_CC") {
+        ServirDossierEtChampInterdit(projet, lecteur, t, userAccepte);
         continue;
       }
       if (commande == "SauverDossierReporting_CC") {

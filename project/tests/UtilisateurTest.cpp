@@ -360,6 +360,19 @@ TEST_F(UtilisateurTest, ReadingFallbacks) {
   EXPECT_NEAR(paul->GetDateBlocageFiniClair(), Now(), 5.0 / 86400);
   EXPECT_EQ(paul->GetDateGenerationMotDePasseClair(), 0);
   EXPECT_TRUE(ui->dialogues.empty());
+  // Written while accounts lock, those defaults go enciphered, as stored values do.
+  Politique().SetIsActifClair(true);
+  Politique().SetIsBloquerUserClair(true);
+  pugi::xml_document ecrit;
+  Ecrire(*paul, ecrit);
+  const pugi::xml_node element = ecrit.document_element();
+  EXPECT_EQ(TzrUtilisateur::ClassDecrypter(element.child_value("T1"), false), "0");
+  EXPECT_EQ(TzrUtilisateur::ClassDecrypter(element.child_value("T2"), false), "False");
+  EXPECT_FALSE(TzrUtilisateur::ClassDecrypter(element.child_value("T3"), false).empty());
+  EXPECT_FALSE(TzrUtilisateur::ClassDecrypter(element.child_value("Generation"), false).empty());
+  EXPECT_EQ(paul->GetCountTentativeClair(), 0);
+  Politique().SetIsBloquerUserClair(false);
+  Politique().SetIsActifClair(false);
 
   TzrUtilisateur* jean = Lire("<TzrUtilisateur Nom='Jean'><IsGroupe>True</IsGroupe></TzrUtilisateur>", true);
   for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) EXPECT_FALSE(jean->GetDroit(info.droit));

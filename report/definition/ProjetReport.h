@@ -1,8 +1,9 @@
 #pragma once
 // What a report needs of its project beyond the connection's project services: the languages, the
-// logged-in user's allowed models and the total labels. The project class implements this
-// interface; a report without it (no project yet) follows no language and may use every visible
-// field of its model.
+// logged-in user's allowed models and the total labels. The project (TzrProjet) is reached through
+// an adapter of this layer, kept with the project; test projects may implement the interface
+// themselves. A report without a project follows no language and may use every visible field of
+// its model.
 
 #include <optional>
 #include <string>
@@ -46,7 +47,8 @@ class IProjetReport {
   virtual const TzrDossierDiffuseList* zrDossierDiffuseList() const { return nullptr; }
 };
 
-// The report services of a project (nullptr when the project does not provide them).
-inline IProjetReport* ProjetReport(IProjetServices* aProjet) { return dynamic_cast<IProjetReport*>(aProjet); }
+// The report services of a project: the project's own implementation when it has one, else for a
+// TzrProjet its adapter (made on first use, freed with the project); nullptr for anything else.
+IProjetReport* ProjetReport(IProjetServices* aProjet);
 
 }  // namespace vantelo

@@ -663,6 +663,32 @@ class TzrReport : public TzrOwnerFormule {
   // the HTML tree).
   void RemplirtvChampSource(TreeView& atv);
   void RemplirtvChampSource(HtmlTreeView& atv);
+
+  // ---- Drill-through queries and their field lists (ReportZoomSQL.cpp) ----
+  // The detail rows behind the result, over the source tables available to one (sub-)query
+  // (nullptr: the model's tables): the columns the zoom reaches and every column a calculated
+  // field reads, without aggregation, DISTINCT, GROUP BY, HAVING or ORDER BY, under the model's,
+  // the report's and the user's WHERE trees. Sets each column's query place. Throws
+  // ExceptionDetail without model, connection or column.
+  std::string SQLZoomSansChargement(const TzrTableList* aTableDisponibleList);
+  // The detail rows of a loaded model: every non-group BI field from its warehouse table, under
+  // the report's and the user's WHERE trees.
+  std::string SQLZoomAvecChargement();
+  // Clears aListe, then adds the report's BI fields that are not groups, in order.
+  void RemplirChampBISansGroupeList(TzrChampBIList& aListe) const;
+  // Clears aListe, then adds, in BI-list order, the BI fields the zoom can show without loading:
+  // those reading a table the report reaches (every available table when the Builder preference
+  // "all fields in the zoom" is on), with their parent groups when aIsAvecGroupe; aggregated
+  // database formulas that hold their own aggregate are left out.
+  void RemplirChampBISsChargementZoomList(TzrChampBIList& aListe, const TzrTableList* aTableDisponibleList,
+                                          bool aIsAvecGroupe);
+  // Appends, once each, what the zoom query selects for those fields: a database formula itself,
+  // any other field the source columns it reads.
+  void RemplirChampSourceSsChargementZoomList(TzrChampList& aListe, const TzrTableList* aTableDisponibleList);
+  // The fields the zoom window ticks: the checked fields of the report's type and its checked
+  // break fields (their source when they have one), then the fields of the active filters of the
+  // WHERE tree; once each.
+  std::unique_ptr<TzrChampBIList> ChampUtilisePourZoomList();
 };
 
 }  // namespace vantelo

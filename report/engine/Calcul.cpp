@@ -152,6 +152,10 @@ void TzrGroupe::Calculer(TzrEnregistrement& aEnregistrement, const std::vector<T
   }
 }
 
+namespace {
+const std::string kVide;
+}  // namespace
+
 void TzrGroupe::CalculerFormuleIndicateur(TzrEnregistrement& aEnregistrement,
                                           const std::vector<TzrChampReport*>& aChampIndicateurList,
                                           TzrChampReport& aIndicateur, int aPosition) {
@@ -160,9 +164,18 @@ void TzrGroupe::CalculerFormuleIndicateur(TzrEnregistrement& aEnregistrement,
     TzrChampReport* indicateur = aChampIndicateurList[i];
     if (indicateur->IsFormulePossible()) continue;
     const int position = d + static_cast<int>(i);
-    indicateur->SetValeurTexte(aEnregistrement.HasItem(position) ? aEnregistrement.GetValeur(position) : std::string());
+    const std::string& valeur = aEnregistrement.HasItem(position) ? aEnregistrement.GetValeur(position) : kVide;
+    // Evaluated row by row, a field over a model field reads its value through its sources: the
+    // aggregated value goes down the whole chain.
+    for (TzrChamp* champ = indicateur; champ != nullptr;) {
+      champ->SetValeurTexte(valeur);
+      auto* bi = dynamic_cast<TzrChampBI*>(champ);
+      champ = bi != nullptr ? bi->zrChampSource() : nullptr;
+    }
   }
   if (FzrReport != nullptr) FzrReport->zrChampIndicateurList().AffecterNoLigne(-1);
+  // The record list's generation frees the parsed formulas once the rows are read.
+  if (aIndicateur.Formule() == nullptr) aIndicateur.CreerFormule();
   TzrNoLigne ligne;
   ligne.Incrementer();
   std::string valeur;
@@ -274,15 +287,8 @@ void TzrGroupe::CalculerCumulSousTotal(TCalculContexte& aContexte, int aPosition
     return;
   }
   std::vector<TzrGroupe*> enfants(aContexte.Groupes.begin(), aContexte.Groupes.end());
-  std::stable_sort(enfants.begin(), enfants.end(), [](const TzrGroupe* a, const TzrGroupe* b) {
-    const bool va = a->zrEnregistrementList().empty();
-    const bool vb = b->zrEnregistrementList().empty();
-    if (va || vb) return !va && vb;
-    const TzrEnregistrement& ea = *a->zrEnregistrementList().front();
-    const TzrEnregistrement& eb = *b->zrEnregistrementList().front();
-    if (ea.PlaceLigne != eb.PlaceLigne) return ea.PlaceLigne < eb.PlaceLigne;
-    return ea.PlaceColonne < eb.PlaceColonne;
-  });
+  std::stable_sort(enfants.begin(), enfants.end(),
+                   [](const TzrGroupe* a, const TzrGroupe* b) { return ComparerGroupePlace(*a, *b) < 0; });
   for (auto it = enfants.rbegin(); it != enfants.rend(); ++it) {
     const std::string& valeur = ValeurSousTotal(**it, aDefaut, aPosition);
     if (Nombre(valeur)) {

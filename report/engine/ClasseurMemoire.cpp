@@ -13,6 +13,7 @@
 #include "core/StringList.h"
 #include "core/TextHelpers.h"
 #include "model/objects/Masque.h"
+#include "report/definition/Report.h"
 
 namespace vantelo {
 
@@ -76,6 +77,11 @@ void VerifierNomFeuille(const MemoryWorkbook& aClasseur, const std::string& aNom
       Erreur(Msg(strrs_NomFeuilleExistant, aNom));
     }
   }
+}
+
+bool IsSauvegarde(const MemorySheet& aSheet) {
+  return aSheet.Name().size() >= 3 && SameTextAscii(std::string_view(aSheet.Name()).substr(0, 3), "zr_") &&
+         aSheet.Visibility() == SheetVisibility::VeryHidden;
 }
 
 }  // namespace
@@ -786,7 +792,8 @@ std::string MemorySpreadsheet::NomFeuilleSauvegarde(const std::string& aNomFeuil
 }
 
 void MemorySpreadsheet::SauvegarderFeuille(TzrFeuille* aFeuille, bool aIsVider) {
-  if (aIsVider) return;
+  // A sheet being emptied, or backups switched off for the process: nothing to undo to.
+  if (aIsVider || !TzrReport::ClassGetIsSauvegarde()) return;
   auto feuille = SheetOf(aFeuille);
   MemoryWorkbook& classeur = WorkbookChecked();
   std::string nom = NomFeuilleSauvegarde(feuille->Name());
@@ -797,26 +804,26 @@ void MemorySpreadsheet::SauvegarderFeuille(TzrFeuille* aFeuille, bool aIsVider) 
 
 void MemorySpreadsheet::RestaurerSauvegardes() {
   for (const auto& classeur : Application().Workbooks()) {
-    std::vector<std::shared_ptr<MemorySheet>> sauvegardes;
-    for (const auto& feuille : classeur->FSheets) {
-      if (feuille->Name().rfind("zr_", 0) == 0 && feuille->Visibility() == SheetVisibility::VeryHidden) {
-        sauvegardes.push_back(feuille);
-      }
-    }
-    for (const auto& sauvegarde : sauvegardes) {
-      // The backup's name holds at most the first 28 characters of its source's name.
-      for (const auto& source : classeur->FSheets) {
-        if (source != sauvegarde && source->Visibility() != SheetVisibility::VeryHidden &&
-            NomFeuilleSauvegarde(source->Name()) == sauvegarde->Name()) {
-          // Swap contents, keeping each sheet object (and what refers to it) in place.
-          MemorySheet restauree(*sauvegarde);
-          restauree.FName = source->FName;
-          restauree.FVisibility = source->FVisibility;
-          *source = std::move(restauree);
+    const std::vector<std::shared_ptr<MemorySheet>> feuilles = classeur->FSheets;
+    for (const auto& sauvegarde : feuilles) {
+      if (!IsSauvegarde(*sauvegarde)) continue;
+      // The source: the first sheet whose first 28 characters are what follows "zr_".
+      std::shared_ptr<MemorySheet> source;
+      for (const auto& autre : classeur->FSheets) {
+        if (autre != sauvegarde && "zr_" + Utf8Left(autre->Name(), 28) == sauvegarde->Name()) {
+          source = autre;
           break;
         }
       }
-      classeur->DeleteSheet(*sauvegarde);
+      // A backup whose sheet is gone or hidden by the user ends the undo there.
+      if (!source || source->Visibility() != SheetVisibility::Visible) return;
+      // Contents change places, each sheet object keeps its name, place and visibility: what
+      // refers to the visible sheet (drivers, workbook names) finds the restored cells.
+      MemorySheet contenu = std::move(*source);
+      *source = std::move(*sauvegarde);
+      *sauvegarde = std::move(contenu);
+      std::swap(source->FName, sauvegarde->FName);
+      std::swap(source->FVisibility, sauvegarde->FVisibility);
     }
   }
 }
@@ -882,26 +889,173 @@ bool MemorySpreadsheet::IsExcel2010OuSuperieur() { return true; }
 bool MemorySpreadsheet::IsExcel2003OuSuperieur() { return true; }
 bool MemorySpreadsheet::IsExcel2002OuInferieur() { return false; }
 
-std::unique_ptr<TzrRange> MemorySpreadsheet::GetCelluleCommentaire(TzrRange* aRange) {
-  MemoryRange& range = RangeOf(aRange);
-  auto feuille = range.Sheet();
-  const auto& cible = range.Areas().front();
-  // A report covers the width and height its definition records, from its anchor cell.
-  for (auto [ligne, colonne] : feuille->CommentCells()) {
-    const std::string& texte = *feuille->Cell(ligne, colonne)->Comment;
-    std::string_view debut = texte;
-    if (!debut.empty() && debut.front() == 'c') debut.remove_prefix(1);
-    if (!SameTextAscii(debut.substr(0, 7), "Vantelo")) continue;
-    int largeur = std::max(1, TryStrToInt(LireValeurDefinition(texte, "Largeur")).value_or(1));
-    int hauteur = std::max(1, TryStrToInt(LireValeurDefinition(texte, "Hauteur")).value_or(1));
-    TRectangleCellules zone{ligne, colonne, ligne + hauteur - 1, colonne + largeur - 1};
-    if (zone.Contient(cible.LigneHaut, cible.ColonneGauche)) {
-      return std::make_unique<MemoryRange>(FWorkbook, feuille,
-                                           std::vector{TRectangleCellules{ligne, colonne, ligne, colonne}});
+// ---- Cell-level operations of the report operations ------------------------------------------
+
+void MemoryWorkbook::DeleteName(std::string_view aName) {
+  std::erase_if(FNames, [&](const WorkbookName& nom) { return SameTextAscii(nom.Name, aName); });
+}
+
+int MemorySpreadsheet::CountFeuille() { return static_cast<int>(WorkbookChecked().SheetCount()); }
+
+std::unique_ptr<TzrFeuille> MemorySpreadsheet::GetFeuilleParIndex(int aIndex) {
+  return std::make_unique<MemorySheetHandle>(FWorkbook, WorkbookChecked().SheetAt(static_cast<std::size_t>(aIndex)));
+}
+
+std::string MemorySpreadsheet::NomDeFeuille(TzrFeuille* aFeuille) { return SheetOf(aFeuille)->Name(); }
+
+bool MemorySpreadsheet::IsFeuilleSauvegarde(TzrFeuille* aFeuille) { return IsSauvegarde(*SheetOf(aFeuille)); }
+
+std::vector<TCelluleFeuille> MemorySpreadsheet::CellulesCommentaire(TzrFeuille* aFeuille) {
+  std::vector<TCelluleFeuille> cellules;
+  for (auto [ligne, colonne] : SheetOf(aFeuille)->CommentCells()) cellules.push_back(TCelluleFeuille{ligne, colonne});
+  return cellules;
+}
+
+std::string MemorySpreadsheet::CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) {
+  const MemoryCell* cellule = SheetOf(aFeuille)->Cell(aLigne, aColonne);
+  return cellule && cellule->Comment ? *cellule->Comment : std::string();
+}
+
+std::string MemorySpreadsheet::TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) {
+  auto feuille = SheetOf(aFeuille);
+  if (aIsZoneFusion) {
+    if (auto fusion = feuille->MergeAt(aLigne, aColonne)) {
+      aLigne = fusion->LigneHaut;
+      aColonne = fusion->ColonneGauche;
     }
   }
-  return nullptr;
+  const MemoryCell* cellule = feuille->Cell(aLigne, aColonne);
+  if (!cellule) return std::string();
+  if (const auto* texte = std::get_if<std::string>(&cellule->Value)) return *texte;
+  if (const auto* nombre = std::get_if<double>(&cellule->Value)) {
+    // The shortest text that reads back as the same number, with the program's separator.
+    char tampon[32];
+    auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof(tampon), *nombre);
+    std::string texte(tampon, erreur == std::errc() ? fin : tampon);
+    if (FWorkbook && FWorkbook->DecimalSeparator() != ".") {
+      if (auto point = texte.find('.'); point != std::string::npos) texte.replace(point, 1, FWorkbook->DecimalSeparator());
+    }
+    return texte;
+  }
+  return cellule->Formula;
 }
+
+bool MemorySpreadsheet::IsRectangleVide(const TRectangleCellules& aRectangle) {
+  const auto& feuille = CurrentSheet();
+  // Walk whichever is smaller: the rectangle or the sheet's written cells.
+  if (static_cast<std::uint64_t>(aRectangle.NombreCellules()) <= feuille->CellCount()) {
+    for (int ligne = aRectangle.LigneHaut; ligne <= aRectangle.LigneBas; ++ligne) {
+      for (int colonne = aRectangle.ColonneGauche; colonne <= aRectangle.ColonneDroite; ++colonne) {
+        const MemoryCell* cellule = feuille->Cell(ligne, colonne);
+        if (cellule && (!std::holds_alternative<std::monostate>(cellule->Value) || !cellule->Formula.empty())) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+  for (const auto& [cle, cellule] : feuille->FCells) {
+    if (std::holds_alternative<std::monostate>(cellule.Value) && cellule.Formula.empty()) continue;
+    if (aRectangle.Contient(static_cast<int>(cle >> 16), static_cast<int>(cle & 0xFFFF))) return false;
+  }
+  return true;
+}
+
+void MemorySpreadsheet::EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) {
+  std::vector<std::vector<CellValue>> valeurs;
+  valeurs.reserve(aValeurs.size());
+  for (const auto& ligne : aValeurs) {
+    std::vector<CellValue>& sortie = valeurs.emplace_back();
+    sortie.reserve(ligne.size());
+    for (const auto& valeur : ligne) {
+      if (const auto* texte = std::get_if<std::string>(&valeur)) sortie.emplace_back(*texte);
+      else if (const auto* nombre = std::get_if<double>(&valeur)) sortie.emplace_back(*nombre);
+      else sortie.emplace_back(std::get<TDateTableau>(valeur).Valeur);
+    }
+  }
+  MemoryRange range(FWorkbook, CurrentSheet(), {TRectangleCellules{aLigne, aColonne, aLigne, aColonne}});
+  range.WriteValues(valeurs);
+}
+
+void MemorySpreadsheet::EcrireCommentaire(int aLigne, int aColonne, const std::optional<std::string>& aTexte) {
+  if (!IsRectangleDansFeuille(aLigne, aColonne, 1, 1)) {
+    Erreur(Msg(strrs_RangeHorsFeuille, 1, 1, aLigne, aColonne));
+  }
+  CurrentSheet()->SetComment(aLigne, aColonne, aTexte);
+}
+
+void MemorySpreadsheet::EffacerCommentaires(const TRectangleCellules& aRectangle) {
+  const auto& feuille = CurrentSheet();
+  for (auto [ligne, colonne] : feuille->CommentCells()) {
+    if (!aRectangle.Contient(ligne, colonne)) continue;
+    feuille->SetComment(ligne, colonne, std::nullopt);
+    if (feuille->Cell(ligne, colonne)->IsEmpty()) feuille->FCells.erase(MemorySheet::Key(ligne, colonne));
+  }
+}
+
+void MemorySpreadsheet::EffacerRectangle(const TRectangleCellules& aRectangle, bool aIsFormats, bool aIsFusions,
+                                         int aNiveauxLigne, int aNiveauxColonne) {
+  const auto& feuille = CurrentSheet();
+  std::vector<std::uint64_t> vides;
+  for (auto& [cle, cellule] : feuille->FCells) {
+    if (!aRectangle.Contient(static_cast<int>(cle >> 16), static_cast<int>(cle & 0xFFFF))) continue;
+    cellule.Value = std::monostate{};
+    cellule.Formula.clear();
+    if (aIsFormats) cellule.Format.reset();
+    if (cellule.IsEmpty()) vides.push_back(cle);
+  }
+  for (auto cle : vides) feuille->FCells.erase(cle);
+  if (aIsFusions) {
+    std::erase_if(feuille->FMerges, [&](const TRectangleCellules& fusion) { return fusion.Chevauche(aRectangle); });
+  }
+  if (aIsFormats) {
+    std::erase_if(feuille->FAlerts, [&](const AlertRecord& alerte) {
+      return std::any_of(alerte.Areas.begin(), alerte.Areas.end(),
+                         [&](const TRectangleCellules& zone) { return zone.Chevauche(aRectangle); });
+    });
+    std::erase_if(feuille->FAlerts2007, [&](const Alert2007Record& alerte) {
+      return std::any_of(alerte.Areas.begin(), alerte.Areas.end(),
+                         [&](const TRectangleCellules& zone) { return zone.Chevauche(aRectangle); });
+    });
+  }
+  auto degrouper = [](std::map<int, int>& aNiveaux, int aDebut, int aFin, int aFois, bool& aRepli) {
+    if (aFois <= 0) return;
+    for (int index = aDebut; index <= aFin; ++index) {
+      auto it = aNiveaux.find(index);
+      if (it == aNiveaux.end()) continue;
+      it->second = std::max(0, it->second - aFois);
+      if (it->second == 0) aNiveaux.erase(it);
+    }
+    aRepli = false;
+  };
+  degrouper(feuille->FRowLevels, aRectangle.LigneHaut, aRectangle.LigneBas, aNiveauxLigne, feuille->FRowsCollapsed);
+  degrouper(feuille->FColumnLevels, aRectangle.ColonneGauche, aRectangle.ColonneDroite, aNiveauxColonne,
+            feuille->FColumnsCollapsed);
+}
+
+void MemorySpreadsheet::InsererSupprimerLignes(bool aIsLigne, int aIndex, int aNombre) {
+  FOperationsNotees.push_back(std::string(aIsLigne ? "InsererLignes " : "InsererColonnes ") + CurrentSheet()->Name() +
+                              " " + std::to_string(aIndex) + " " + std::to_string(aNombre));
+}
+
+bool MemorySpreadsheet::LireZone(const std::string& aNomZone, std::unique_ptr<TzrFeuille>& aFeuille,
+                                 TRectangleCellules& aRectangle) {
+  const WorkbookName* nom = WorkbookChecked().FindName(aNomZone);
+  if (!nom) return false;
+  auto feuille = nom->Sheet.lock();
+  if (!feuille || WorkbookChecked().IndexOf(feuille.get()) < 0) return false;
+  aFeuille = std::make_unique<MemorySheetHandle>(FWorkbook, feuille);
+  aRectangle = nom->Area;
+  return true;
+}
+
+std::vector<std::string> MemorySpreadsheet::NomsZones() {
+  std::vector<std::string> noms;
+  for (const auto& nom : WorkbookChecked().FNames) noms.push_back(nom.Name);
+  return noms;
+}
+
+void MemorySpreadsheet::SupprimerZone(const std::string& aNomZone) { WorkbookChecked().DeleteName(aNomZone); }
 
 // ---- Class objects ----------------------------------------------------------------------------
 

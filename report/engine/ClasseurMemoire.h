@@ -25,6 +25,7 @@
 #include "core/Constants.h"
 #include "core/Couleur.h"
 #include "report/engine/Tableur.h"
+#include "report/engine/TableurReport.h"
 #include "report/engine/TableurOutils.h"
 
 namespace vantelo {
@@ -216,6 +217,8 @@ class MemoryWorkbook {
   // Names in alphabetical order, regardless of case.
   std::vector<WorkbookName> Names() const;
   const WorkbookName* FindName(std::string_view aName) const;
+  // Removes a name (regardless of case); nothing when there is none.
+  void DeleteName(std::string_view aName);
 
   bool IsFrozen() const { return FFrozen; }
   int CalculationCount() const { return FCalculationCount; }
@@ -367,9 +370,9 @@ class MemorySheetHandle : public TzrFeuille {
 };
 
 // The in-memory driver.
-class MemorySpreadsheet : public TzrTableur {
+class MemorySpreadsheet : public ReportSpreadsheet {
  public:
-  using TzrTableur::TzrTableur;
+  using ReportSpreadsheet::ReportSpreadsheet;
 
   std::string NomClasse() const override;
 
@@ -417,7 +420,6 @@ class MemorySpreadsheet : public TzrTableur {
   bool IsExcel2002OuInferieur() override;
   void AjouterSparkline(TzrRange* aRangeSource, TzrRange* aRangeDestination,
                         const TzrSparkline& aSparklinePropriete) override;
-  std::unique_ptr<TzrRange> GetCelluleCommentaire(TzrRange* aRange) override;
   // The drill-through configuration rewritten in every definition of the same report, on aFeuille
   // or on every sheet (ZoomControleurClasseur.cpp).
   void EcrireConfigurationZoom(bool aIsJusteFeuilleActive, TzrFeuille* aFeuille, const std::string& aConfig,
@@ -425,8 +427,35 @@ class MemorySpreadsheet : public TzrTableur {
 
   // The name of the backup sheet of a sheet: "zr_" and the first 28 characters of its name.
   static std::string NomFeuilleSauvegarde(const std::string& aNomFeuille);
-  // Restores every backed-up sheet of every workbook (the program's undo of a run).
+  // Swaps every backed-up sheet of every workbook with its backup (the program's undo of a run):
+  // the backup takes the sheet's name, place and visibility and the overwritten sheet becomes the
+  // backup, so that undoing twice gives the run's result back. Names follow the cells they named.
   static void RestaurerSauvegardes();
+
+  // Drop-down controls, pivot tables and row or column insertions the report operations asked
+  // for, recorded for the tests ("InsererLignes Feuil1 12 -4", ...).
+  const std::vector<std::string>& OperationsNotees() const { return FOperationsNotees; }
+
+ protected:
+  // ---- Cell-level operations of the report operations ----
+  int CountFeuille() override;
+  std::unique_ptr<TzrFeuille> GetFeuilleParIndex(int aIndex) override;
+  std::string NomDeFeuille(TzrFeuille* aFeuille) override;
+  bool IsFeuilleSauvegarde(TzrFeuille* aFeuille) override;
+  std::vector<TCelluleFeuille> CellulesCommentaire(TzrFeuille* aFeuille) override;
+  std::string CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) override;
+  std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) override;
+  bool IsRectangleVide(const TRectangleCellules& aRectangle) override;
+  void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) override;
+  void EcrireCommentaire(int aLigne, int aColonne, const std::optional<std::string>& aTexte) override;
+  void EffacerCommentaires(const TRectangleCellules& aRectangle) override;
+  void EffacerRectangle(const TRectangleCellules& aRectangle, bool aIsFormats, bool aIsFusions, int aNiveauxLigne,
+                        int aNiveauxColonne) override;
+  void InsererSupprimerLignes(bool aIsLigne, int aIndex, int aNombre) override;
+  bool LireZone(const std::string& aNomZone, std::unique_ptr<TzrFeuille>& aFeuille,
+                TRectangleCellules& aRectangle) override;
+  std::vector<std::string> NomsZones() override;
+  void SupprimerZone(const std::string& aNomZone) override;
 
  private:
   MemoryWorkbook& WorkbookChecked() const;
@@ -437,6 +466,7 @@ class MemorySpreadsheet : public TzrTableur {
   std::shared_ptr<MemoryWorkbook> FWorkbook;
   std::shared_ptr<MemorySheet> FCurrentSheet;
   bool FReadOnly = false;
+  std::vector<std::string> FOperationsNotees;
 };
 
 // The class objects to install with DefinirClassesTableur.

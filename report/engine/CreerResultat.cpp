@@ -28,11 +28,6 @@ std::vector<TzrChampReport*> Coches(TzrChampReportList& aListe) {
 
 int CountRupture(TzrReport& aReport) { return static_cast<int>(aReport.zrChampRuptureTrieeList().Count()); }
 
-std::optional<double> Nombre(const std::string& aTexte) {
-  if (aTexte.empty()) return std::nullopt;
-  return TryStrToFloat(aTexte, *FormatMachine());
-}
-
 std::string TexteNombre(double aValeur) { return FloatToStr(aValeur, *FormatMachine()); }
 
 // Blanks and control characters off both ends.
@@ -44,37 +39,48 @@ std::string Rogner(const std::string& aTexte) {
   return aTexte.substr(debut, fin - debut);
 }
 
-// The in-memory total of one listing column over the group's records (the total records excluded).
-std::string TotalColonne(const TzrEnregistrementList& aListe, int aNbreEnregistrement, int aColonne,
-                         TAgregationType aAgregation) {
-  double somme = 0;
-  int nombre = 0;
-  std::optional<double> maximum;
-  std::optional<double> minimum;
-  std::set<std::string> distincts;
-  int nonVides = 0;
+// The in-memory figures of one listing column over the group's records (the total records
+// excluded), gathered in one walk and shared by every total kind of the column.
+struct TStatsColonne {
+  double Somme = 0;
+  int Nombre = 0;
+  std::optional<double> Maximum;
+  std::optional<double> Minimum;
+  int NonVides = 0;
+  bool IsAvecDistincts = false;
+  std::set<std::string> Distincts;
+};
+
+TStatsColonne CalculerStatsColonne(const TzrEnregistrementList& aListe, int aNbreEnregistrement, int aColonne,
+                                   bool aIsAvecDistincts) {
+  TStatsColonne stats;
+  stats.IsAvecDistincts = aIsAvecDistincts;
+  const std::shared_ptr<const FormatSettings> format = FormatMachine();
   for (int k = 0; k < aNbreEnregistrement; ++k) {
     const TzrEnregistrement* e = aListe.GetItem(k);
     if (!e->HasItem(aColonne)) continue;
     const std::string& texte = e->GetValeur(aColonne);
-    if (!texte.empty()) {
-      ++nonVides;
-      distincts.insert(texte);
-    }
-    const std::optional<double> v = Nombre(texte);
+    if (texte.empty()) continue;
+    ++stats.NonVides;
+    if (aIsAvecDistincts) stats.Distincts.insert(texte);
+    const std::optional<double> v = TryStrToFloat(texte, *format);
     if (!v) continue;
-    somme += *v;
-    ++nombre;
-    maximum = maximum ? std::max(*maximum, *v) : *v;
-    minimum = minimum ? std::min(*minimum, *v) : *v;
+    stats.Somme += *v;
+    ++stats.Nombre;
+    stats.Maximum = stats.Maximum ? std::max(*stats.Maximum, *v) : *v;
+    stats.Minimum = stats.Minimum ? std::min(*stats.Minimum, *v) : *v;
   }
+  return stats;
+}
+
+std::string TotalColonne(const TStatsColonne& aStats, TAgregationType aAgregation) {
   switch (aAgregation) {
-    case aSomme: return nombre > 0 ? TexteNombre(somme) : std::string();
-    case aMoyenne: return nombre > 0 ? TexteNombre(somme / nombre) : std::string();
-    case aNombreDe: return TexteNombre(nonVides);
-    case aNombreDeSansDoublon: return TexteNombre(static_cast<double>(distincts.size()));
-    case aMaximum: return maximum ? TexteNombre(*maximum) : std::string();
-    case aMinimum: return minimum ? TexteNombre(*minimum) : std::string();
+    case aSomme: return aStats.Nombre > 0 ? TexteNombre(aStats.Somme) : std::string();
+    case aMoyenne: return aStats.Nombre > 0 ? TexteNombre(aStats.Somme / aStats.Nombre) : std::string();
+    case aNombreDe: return TexteNombre(aStats.NonVides);
+    case aNombreDeSansDoublon: return TexteNombre(static_cast<double>(aStats.Distincts.size()));
+    case aMaximum: return aStats.Maximum ? TexteNombre(*aStats.Maximum) : std::string();
+    case aMinimum: return aStats.Minimum ? TexteNombre(*aStats.Minimum) : std::string();
     default: return {};
   }
 }
@@ -120,6 +126,7 @@ std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistre
   // The total records belong to the table that shows them: they live exactly as long as it.
   auto totauxListe = std::make_unique<TzrEnregistrementList>(aEnregistrementList.zrChampSelectList());
   const int nbreEnregistrement = aEnregistrementList.Count();
+  std::vector<std::optional<TStatsColonne>> stats(static_cast<std::size_t>(nbreColonne));
   if (nbreEnregistrement > 0) {
     const TzrEnregistrement& premier = *aEnregistrementList.GetItem(0);
     for (TAgregationType agregation : totaux) {
@@ -138,7 +145,12 @@ std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistre
         } else if (genre == aNombreDeSansDoublon) {
           valeur = TotalBDD(aReport, *total, j, nbreColonne, *c, genre);
         } else {
-          valeur = TotalColonne(aEnregistrementList, nbreEnregistrement, j, genre);
+          auto& colonne = stats[static_cast<std::size_t>(j)];
+          const bool isDistinct = genre == aNombreDeSansDoublon;
+          if (!colonne || (isDistinct && !colonne->IsAvecDistincts)) {
+            colonne = CalculerStatsColonne(aEnregistrementList, nbreEnregistrement, j, isDistinct);
+          }
+          valeur = TotalColonne(*colonne, genre);
         }
         total->AffecterValeur(j, valeur);
       }
@@ -167,7 +179,8 @@ std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistre
       role = rang % 2 == 0 ? rnpLigne1Listing : rnpLigne2Listing;
     }
     for (int j = 0; j < nbreColonne; ++j) {
-      const std::string valeur = e->HasItem(j) ? e->GetValeur(j) : std::string();
+      static const std::string kVide;
+      const std::string& valeur = e->HasItem(j) ? e->GetValeur(j) : kVide;
       tableau->Alimenter(k + h, j, valeur, role, e, colonnes[static_cast<std::size_t>(j)], alColonne, true);
     }
   }

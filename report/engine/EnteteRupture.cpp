@@ -74,7 +74,8 @@ std::string Rogner(const std::string& aTexte) {
 
 // The alert title of a field; without a project, the interface language's default title.
 std::string TitreAlerte(TzrReport& aReport, const TzrChampReport& aChamp) {
-  if (const TzrProjet* projet = Projet(aReport)) return projet->NomAlerteI18N(aChamp.GetLibelle(), aReport.GetzrLangue());
+  if (const TzrProjet* projet = Projet(aReport))
+    return projet->NomAlerteI18N(aChamp.GetLibelle(), aReport.GetzrLangue());
   return Rogner(Msg(strrs_Alerte) + " " + aChamp.GetLibelle());
 }
 
@@ -176,7 +177,7 @@ void CreerVariantFiltreRuptureAlerte(TzrReport& aReport, TTableauValeurEntete& a
     }
     lignes.push_back(TLigneEntete{filtre->GetLibelle(), std::move(valeur), isChamp, nullptr, 0});
     if (IsEntre(filtre->Operateur())) {
-      std::string valeur2 = isChamp            ? LibelleChamp(filtre->zrChampDest2, langue)
+      std::string valeur2 = isChamp             ? LibelleChamp(filtre->zrChampDest2, langue)
                             : aReport.IsVider() ? std::string(kValueEmpty)
                                                 : filtre->Valeur2();
       lignes.push_back(TLigneEntete{Msg(strrs_Et), std::move(valeur2), isChamp, nullptr, 0});

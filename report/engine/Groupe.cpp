@@ -203,8 +203,7 @@ std::string TzrGroupe::DonnerOccurence(int aNiveau, const TzrEnregistrement& aEn
 
 void TzrGroupe::TrierListeGroupe() {
   if (TzrChampReport* champ = GetChampDimension(FNiveau + 1)) {
-    FzrGroupeList.Trier(
-        [champ](const TzrGroupe& a, const TzrGroupe& b) { return champ->CompareValeur(a.Occurence(), b.Occurence()); });
+    FzrGroupeList.Trier([champ](const TzrGroupe& a, const TzrGroupe& b) { return ComparerGroupeOccurence(a, b, *champ); });
   }
   for (TzrGroupe* enfant : FzrGroupeList) enfant->TrierListeGroupe();
 }
@@ -222,22 +221,7 @@ const std::string& ValeurDefaut(const TzrGroupe& aGroupe, const TzrChampReport& 
 
 void TrierGroupesSuivantIndicateur(TzrGroupeList& aListe, const TzrChampReport& aChamp) {
   if ((aChamp.Tri() != tCroissant && aChamp.Tri() != tDecroissant) || aChamp.IndicateurTri == nullptr) return;
-  const TzrChampReport& indicateur = *aChamp.IndicateurTri;
-  const bool autre = aChamp.IsPodium && aChamp.Podium.IsAutre;
-  const std::string& libelleAutre = aChamp.Podium.LibelleAutre;
-  const TChampType type = indicateur.GetTypeChampRetour();
-  const bool decroissant = aChamp.Tri() == tDecroissant;
-  aListe.Trier([&](const TzrGroupe& a, const TzrGroupe& b) {
-    if (autre) {
-      const bool a1 = a.Occurence() == libelleAutre;
-      const bool b1 = b.Occurence() == libelleAutre;
-      if (a1 != b1) return a1 ? 1 : -1;
-    }
-    const std::string& v1 = ValeurDefaut(a, indicateur);
-    const std::string& v2 = ValeurDefaut(b, indicateur);
-    return decroissant ? TzrChampReport::ClassCompareValeur(v2, v1, type, true)
-                       : TzrChampReport::ClassCompareValeur(v1, v2, type, false);
-  });
+  aListe.Trier([&](const TzrGroupe& a, const TzrGroupe& b) { return ComparerGroupeIndicateur(a, b, aChamp); });
 }
 
 void TzrGroupe::TrierSuivantIndicateur() {
@@ -363,12 +347,7 @@ bool TzrGroupe::AppliquerPodium() {
     for (TzrGroupe* enfant : FzrGroupeList) {
       if (enfant->SousTotal(aDefaut) == nullptr) enfant->CalculerSousTotal(aDefaut, &indicateur, false, false, nullptr, nullptr);
     }
-    const TChampType type = indicateur.GetTypeChampRetour();
-    const bool haut = podium.Sens == sHaut;
-    FzrGroupeList.Trier([&](const TzrGroupe& a, const TzrGroupe& b) {
-      const int c = TzrChampReport::ClassCompareValeur(ValeurDefaut(a, indicateur), ValeurDefaut(b, indicateur), type, haut);
-      return haut ? -c : c;
-    });
+    FzrGroupeList.Trier([&](const TzrGroupe& a, const TzrGroupe& b) { return ComparerGroupePodium(a, b, podium); });
     if (podium.PodiumType == sPourcentage) {
       const TzrEnregistrement* base = FNiveau < 0 ? FMoteur->TotalCroise(aDefaut) : SousTotal(aDefaut);
       std::string texteBase;

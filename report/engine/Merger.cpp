@@ -100,9 +100,8 @@ void RunTotal(const TAxeMerge& aAxe, TDispositionCelluleType aRole, int k, int s
   TzrReport& report = aAxe.Report;
   const int n = r - s + 1;
   const int F = aAxe.F;
-  const int profondeur = aAxe.IsLibelleIndicateurDeLAxe && (report.GetIsPositionIndicateurAmontActif() || F == 0)
-                             ? F - k + 1
-                             : F - k;
+  const int profondeur =
+      aAxe.IsLibelleIndicateurDeLAxe && (report.GetIsPositionIndicateurAmontActif() || F == 0) ? F - k + 1 : F - k;
   TzrRange& range = RangeRole(report, aRole);
   if (profondeur >= 1) {
     Selectionner(aAxe, range, k, s, n, profondeur);
@@ -129,8 +128,7 @@ void Marcher(const TAxeMerge& aAxe, int k, int aDebut, int aFin) {
     TzrCellule* cellule = Cellule(aAxe, k, r);
     if (r + 1 < aFin) {
       TzrCellule* suivante = Cellule(aAxe, k, r + 1);
-      if (cellule && suivante && cellule->Emplacement == suivante->Emplacement &&
-          cellule->Valeur == suivante->Valeur) {
+      if (cellule && suivante && cellule->Emplacement == suivante->Emplacement && cellule->Valeur == suivante->Valeur) {
         continue;
       }
     }
@@ -152,8 +150,7 @@ void Marcher(const TAxeMerge& aAxe, int k, int aDebut, int aFin) {
         Ajouter(aAxe.IndexSsTotal, s, r);
       } else if (l ? (role == rnpIndicTotalColonne || role == rnpIndicTotalSsTotalColonne ||
                       role == rnpIndicTotalCroise)
-                   : (role == rnpIndicTotalLigne || role == rnpIndicTotalSsTotalLigne ||
-                      role == rnpIndicTotalCroise)) {
+                   : (role == rnpIndicTotalLigne || role == rnpIndicTotalSsTotalLigne || role == rnpIndicTotalCroise)) {
         Ajouter(aAxe.IndexTotal, s, r);
       }
     }
@@ -170,8 +167,8 @@ void Marcher(const TAxeMerge& aAxe, int k, int aDebut, int aFin) {
 void MergerLigne(TzrReport& aReport, TzrTableur* aTableur, TzrIndexList& aIndexTotalLigne,
                  TzrIndexList& aIndexSsTotalLigne, TzrTableauSimple& aTableauSimple, int aIndexChamp, int aLigneDebut,
                  int aLigneFin, int aLigne0, int aColonne0, bool aIsMergerPourDeVrai, bool aIsAppliquerDrillLigne) {
-  TAxeMerge axe{aReport,  aTableur,  aIndexTotalLigne, aIndexSsTotalLigne,  aTableauSimple,        true,
-                aLigne0,  aColonne0, 0,                aIsMergerPourDeVrai, aIsAppliquerDrillLigne};
+  TAxeMerge axe{aReport,   aTableur, aIndexTotalLigne,    aIndexSsTotalLigne,    aTableauSimple, true, aLigne0,
+                aColonne0, 0,        aIsMergerPourDeVrai, aIsAppliquerDrillLigne};
   axe.Champs = &aReport.zrChampLigneList();
   axe.F = axe.Champs->CountCheckedVisible();
   axe.IsAmont = aReport.IsLibelleIndicateurAmontLigne();

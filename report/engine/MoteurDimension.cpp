@@ -340,21 +340,6 @@ void TzrMoteurDimension::CalculerSousTotauxCroises(bool aIsJusteDefaut, TzrChamp
   }
 }
 
-namespace {
-
-int ComparerCheminTexte(const std::string& a, const std::string& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    auto ca = static_cast<unsigned char>(a[i]);
-    auto cb = static_cast<unsigned char>(b[i]);
-    if (ca >= 'a' && ca <= 'z') ca = static_cast<unsigned char>(ca - 32);
-    if (cb >= 'a' && cb <= 'z') cb = static_cast<unsigned char>(cb - 32);
-    if (ca != cb) return ca < cb ? -1 : 1;
-  }
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
-}  // namespace
 
 void TzrGroupe::CalculerSousTotalCroise(TzrChampReport* aChpLigne, TzrChampReport* aChpColonne,
                                         TAgregationType aAgregation, TzrGroupeList& aGroupeList) {
@@ -369,25 +354,9 @@ void TzrGroupe::CalculerSousTotalCroise(TzrChampReport* aChpLigne, TzrChampRepor
   if (champ != aChpLigne) return;
   const int l = FMoteur->CountDimensionLigne;
   const int c = FMoteur->CountDimensionColonne;
-  // The column path of a collected group, from the first column level down.
-  auto chemin = [l](const TzrGroupe* g) {
-    std::vector<const std::string*> parties;
-    for (; g != nullptr && g->FNiveau >= l; g = g->FzrGroupeParent) parties.push_back(&g->FOccurence);
-    std::reverse(parties.begin(), parties.end());
-    return parties;
-  };
   std::vector<TzrGroupe*> collectes(aGroupeList.begin(), aGroupeList.end());
   for (std::size_t i = 0; i < collectes.size(); ++i) collectes[i]->Tag = static_cast<int>(i);
-  std::vector<std::vector<const std::string*>> chemins;
-  auto comparerChemin = [&](const TzrGroupe* a, const TzrGroupe* b) {
-    const auto ca = chemin(a);
-    const auto cb = chemin(b);
-    for (std::size_t i = 0; i < std::min(ca.size(), cb.size()); ++i) {
-      const int r = ComparerCheminTexte(*ca[i], *cb[i]);
-      if (r != 0) return r;
-    }
-    return ca.size() < cb.size() ? -1 : ca.size() > cb.size() ? 1 : 0;
-  };
+  auto comparerChemin = [](const TzrGroupe* a, const TzrGroupe* b) { return ComparerGroupeChemin(*a, *b); };
   std::stable_sort(collectes.begin(), collectes.end(),
                    [&](const TzrGroupe* a, const TzrGroupe* b) { return comparerChemin(a, b) < 0; });
   TzrMoteurDimension* colonne = FzrReport->zrMoteurColonne;
@@ -398,7 +367,8 @@ void TzrGroupe::CalculerSousTotalCroise(TzrChampReport* aChpLigne, TzrChampRepor
     while (fin < collectes.size() && comparerChemin(collectes[debut], collectes[fin]) == 0) ++fin;
     std::vector<TzrGroupe*> partition(collectes.begin() + static_cast<std::ptrdiff_t>(debut),
                                       collectes.begin() + static_cast<std::ptrdiff_t>(fin));
-    std::sort(partition.begin(), partition.end(), [](const TzrGroupe* a, const TzrGroupe* b) { return a->Tag < b->Tag; });
+    std::stable_sort(partition.begin(), partition.end(),
+                     [](const TzrGroupe* a, const TzrGroupe* b) { return ComparerGroupeTag(*a, *b) < 0; });
     debut = fin;
     const TzrEnregistrement* modele = partition.front()->SousTotal(aAgregation);
     if (modele == nullptr) continue;

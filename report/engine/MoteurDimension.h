@@ -283,4 +283,20 @@ class TzrMoteurDimension : public TzrGroupe {
   TzrEnregistrementList* FzrResultat = nullptr;
 };
 
+// Orders of sibling groups (negative, 0 or positive) for the stable group sorts.
+// The line place, then the column place, of each group's first record; a group without records
+// after one with records.
+int ComparerGroupePlace(const TzrGroupe& a, const TzrGroupe& b);
+// Restores an order saved in Tag.
+int ComparerGroupeTag(const TzrGroupe& a, const TzrGroupe& b);
+// The column paths (occurrences from the first column level down), letters A to Z without case.
+int ComparerGroupeChemin(const TzrGroupe& a, const TzrGroupe& b);
+// The podium's other-members group last; then the value of the field's sort indicator in each
+// group's default subtotal, in the field's direction (0 for a field not sorted by an indicator).
+int ComparerGroupeIndicateur(const TzrGroupe& a, const TzrGroupe& b, const TzrChampReport& aChamp);
+// The podium indicator's value in each group's default subtotal: largest first for the top.
+int ComparerGroupePodium(const TzrGroupe& a, const TzrGroupe& b, const TPodium& aPodium);
+// The level field's comparison of the two members.
+int ComparerGroupeOccurence(const TzrGroupe& a, const TzrGroupe& b, const TzrChampReport& aChamp);
+
 }  // namespace vantelo

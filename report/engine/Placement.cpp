@@ -45,7 +45,9 @@ void TzrMoteurDimension::DonnerPlaceEnregistrement(TzrIndexList* aIndexTotalLign
   int n = 0;
   auto totaux = [&](TPositionTotalType aPosition) {
     const bool colonne = FType == mColonne;
-    if ((colonne ? FzrReport->PositionTotalLigne : FzrReport->PositionTotalColonne) != aPosition) return;
+    // Totals without a position go to the foot, where the grid keeps their room.
+    const TPositionTotalType position = colonne ? FzrReport->PositionTotalLigne : FzrReport->PositionTotalColonne;
+    if ((position == ptAucune ? ptPied : position) != aPosition) return;
     for (int k = aSomme; k <= aDefaut; ++k) {
       const auto agregation = static_cast<TAgregationType>(k);
       if (!(colonne ? FzrReport->GetTotalLigne(agregation) : FzrReport->GetTotalColonne(agregation))) continue;
@@ -188,7 +190,8 @@ void TzrMoteurDimension::PlacerValeurDimension(TzrTableauSimple& aTableau, int a
   const TPositionTotalType sparkline =
       FType == mLigne ? FzrReport->SparklinePositionColonne : FzrReport->SparklinePositionLigne;
   if (aIsAjouterSparklineEnTete && sparkline == ptTete) PlacerLibelleSparkline(aTableau, curseur - 1, aDecalageLibelleColonne);
-  const TPositionTotalType totaux = FType == mLigne ? FzrReport->PositionTotalColonne : FzrReport->PositionTotalLigne;
+  const TPositionTotalType position = FType == mLigne ? FzrReport->PositionTotalColonne : FzrReport->PositionTotalLigne;
+  const TPositionTotalType totaux = position == ptAucune ? ptPied : position;
   if (totaux == ptTete) {
     curseur = PlacerValeurDimensionTotal(aTableau, aNbreIndicateur, curseur, aDecalageLibelleColonne, aDecalageIndicateurAmont);
   }

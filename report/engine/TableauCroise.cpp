@@ -1,6 +1,7 @@
 #include "report/engine/TableauCroise.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -255,6 +256,38 @@ bool IsOperation(const TzrChampReport& aIndicateur) {
   return aIndicateur.Cumul.Mode == aCumul || difference == aDifference || difference == aVariation;
 }
 
+bool IsDifferenceOuVariation(const TzrChampReport& aIndicateur) {
+  return aIndicateur.DifferenceVariation.Mode == aDifference || aIndicateur.DifferenceVariation.Mode == aVariation;
+}
+
+// Counts, for this table, the first elements hidden by differences and variations on each
+// reference level: in the reference field's Tag, or in the engine's when the operation names no
+// field.
+void CompterPremiersElementsCaches(const std::vector<TzrChampReport*>& aIndicateurs, TzrMoteurDimension& aLigne,
+                                   TzrMoteurDimension& aColonne) {
+  aLigne.Tag = 0;
+  aColonne.Tag = 0;
+  for (TzrChampReport* dimension : aLigne.zrChampDimensionList()) dimension->Tag = 0;
+  for (TzrChampReport* indicateur : aIndicateurs) {
+    if (!indicateur->GetIsCacherElement1()) continue;
+    const TOperationIndicateur& operation = indicateur->DifferenceVariation;
+    if (operation.IsReferenceLigne) {
+      if (operation.ReferenceLigne != nullptr) {
+        ++operation.ReferenceLigne->Tag;
+      } else {
+        ++aLigne.Tag;
+      }
+    }
+    if (operation.IsReferenceColonne) {
+      if (operation.ReferenceColonne != nullptr) {
+        ++operation.ReferenceColonne->Tag;
+      } else {
+        ++aColonne.Tag;
+      }
+    }
+  }
+}
+
 // The engine an operation runs on, by its reference direction.
 void OpererSelonReference(TzrReport& aReport, TzrChampReport& aIndicateur, const TOperationIndicateur& aOperation) {
   TzrMoteurDimension& ligne = *aReport.zrMoteurLigne;
@@ -340,8 +373,13 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
   }
   const int nbreVisibles = static_cast<int>(visibles.size());
   const int nbreIndicateurs = static_cast<int>(indicateurs.size());
+  // Indicators placed before the members: the whole grid repeats once per visible indicator.
+  const bool amont = aReport.GetIsPositionIndicateurAmontActif();
+  const bool amontLigne = aReport.IsLibelleIndicateurAmontLigne();
+  const bool amontColonne = aReport.IsLibelleIndicateurAmontColonne();
   const int kR = alignement == alLigne ? nbreVisibles : 1;
   const int kC = alignement == alColonne ? nbreVisibles : 1;
+  CompterPremiersElementsCaches(indicateurs, ligne, colonne);
   const int decalage = GetIsDecalageLibelleColonne(aReport) ? 1 : 0;
   const int nbreColonnes = static_cast<int>(colonne.CountDimensionColonne);
   const int nbreLignes = static_cast<int>(ligne.CountDimensionLigne);
@@ -360,16 +398,40 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
   tableau->CountIndicateurEnColonneVisible = kC;
   tableau->CountIndicateurEnColonneTotal = alignement == alColonne ? nbreIndicateurs : 1;
 
-  // Members.
-  ligne.PlacerValeurDimension(*tableau, kR, h, decalage, 0, true, true);
-  colonne.PlacerValeurDimension(*tableau, kC, w, decalage, 0, true, true);
+  // Members. Upstream, block b (one per visible indicator) starts at these offsets from H and W.
+  std::vector<int> decalageLigneBloc(static_cast<std::size_t>(nbreVisibles), 0);
+  std::vector<int> decalageColonneBloc(static_cast<std::size_t>(nbreVisibles), 0);
+  if (amont) {
+    const int etendueLigne = ligne.CountValeur(1);
+    const int etendueColonne = colonne.CountValeur(1);
+    const int nbreBlocs = kR * kC;
+    int decalageLigne = 0;
+    int decalageColonne = 0;
+    for (int bloc = 0; bloc < nbreBlocs; ++bloc) {
+      decalageLigneBloc[static_cast<std::size_t>(bloc)] = decalageLigne;
+      decalageColonneBloc[static_cast<std::size_t>(bloc)] = decalageColonne;
+      const bool premier = bloc == 0;
+      const bool dernier = bloc == nbreBlocs - 1;
+      ligne.PlacerValeurDimension(*tableau, 1, h + decalageLigne, decalage, amontLigne ? 1 : 0, premier, dernier);
+      colonne.PlacerValeurDimension(*tableau, 1, w + decalageColonne, decalage, amontColonne ? 1 : 0, premier, dernier);
+      if (alignement == alColonne) {
+        decalageColonne += etendueColonne;
+      } else {
+        decalageLigne += etendueLigne;
+      }
+    }
+  } else {
+    ligne.PlacerValeurDimension(*tableau, kR, h, decalage, 0, true, true);
+    colonne.PlacerValeurDimension(*tableau, kC, w, decalage, 0, true, true);
+  }
 
   // Field labels.
   if (aReport.IsAfficheLibelleLigne) {
     for (int n = 0; n < nbreLignes; ++n) {
       TzrChampReport* champ = ligne.zrChampDimensionList()[static_cast<std::size_t>(n)];
       if (champ->GetIsVisible() && h > 0) {
-        tableau->Alimenter(h - 1, n, champ->GetLibelle(), rnpLigneLibelle, nullptr, champ, alignement, true);
+        tableau->Alimenter(h - 1, n + (amontLigne ? 1 : 0), champ->GetLibelle(), rnpLigneLibelle, nullptr, champ,
+                           alignement, true);
       }
     }
   }
@@ -402,10 +464,14 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
     const bool avecChampAxe = enColonne ? aReport.zrChampColonneList().CountCheckedVisible() > 0
                                         : aReport.zrChampLigneList().CountCheckedVisible() > 0;
     const int nbreTotaux = enColonne ? aReport.GetCountTotalLigne() : aReport.GetCountTotalColonne();
-    const TPositionTotalType position = enColonne ? aReport.PositionTotalLigne : aReport.PositionTotalColonne;
-    const int fixe = enColonne ? h - 1 - (aReport.SparklinePositionColonne == ptTete ? 1 : 0)
-                               : w - 1 - (aReport.SparklinePositionLigne == ptTete ? 1 : 0);
-    int curseur = enColonne ? w : h;
+    const TPositionTotalType positionTotal = enColonne ? aReport.PositionTotalLigne : aReport.PositionTotalColonne;
+    // Totals switched on without a position are laid out at the foot.
+    const TPositionTotalType position = positionTotal == ptAucune ? ptPied : positionTotal;
+    auto estTotal = [&](TAgregationType aAgregation) {
+      return enColonne ? aReport.GetTotalLigne(aAgregation) : aReport.GetTotalColonne(aAgregation);
+    };
+    int fixe = 0;
+    int curseur = 0;
     auto ecrire = [&](const std::string& aTexte, TDispositionCelluleType aNature, TzrChampReport* aChamp) {
       if (enColonne) {
         if (fixe >= 0 && curseur < tableau->GetLargeur(true)) tableau->Alimenter(fixe, curseur, aTexte, aNature, nullptr, aChamp, alignement, true);
@@ -414,73 +480,175 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
       }
       ++curseur;
     };
-    auto totaux = [&](TPositionTotalType aPosition) {
-      if (position != aPosition || nbreTotaux == 0) return;
-      for (int k = aSomme; k <= aDefaut; ++k) {
-        const auto agregation = static_cast<TAgregationType>(k);
-        if (!(enColonne ? aReport.GetTotalLigne(agregation) : aReport.GetTotalColonne(agregation))) continue;
-        for (TzrChampReport* indicateur : visibles) {
-          ecrire(avecChampAxe ? indicateur->GetLibelle() : aReport.NomSousTotalI18N(agregation, indicateur->GetLibelle()),
-                 enColonne ? rnpColonneTotal : rnpLigneTotal, indicateur);
+    const TDispositionCelluleType natureTotal = enColonne ? rnpColonneTotal : rnpLigneTotal;
+    const TDispositionCelluleType natureValeur = enColonne ? rnpColonneValeur : rnpLigneValeur;
+    if (amont) {
+      // One block per visible indicator: its total names, then its label over every member.
+      const bool avecChampCoche = enColonne ? aReport.zrChampColonneList().GetHasChecked()
+                                            : aReport.zrChampLigneList().GetHasChecked();
+      const int etendue = enColonne ? colonne.CountValeur(1) : ligne.CountValeur(1);
+      fixe = enColonne ? decalage : 0;
+      auto totaux = [&](TPositionTotalType aPosition, TzrChampReport* aIndicateur) {
+        if (position != aPosition || !avecChampCoche) return;
+        for (int k = aSomme; k <= aDefaut; ++k) {
+          const auto agregation = static_cast<TAgregationType>(k);
+          if (estTotal(agregation)) ecrire(aReport.NomTotalI18N(agregation), natureTotal, aIndicateur);
         }
+      };
+      for (int b = 0; b < nbreVisibles; ++b) {
+        TzrChampReport* indicateur = visibles[static_cast<std::size_t>(b)];
+        curseur = enColonne ? w + decalageColonneBloc[static_cast<std::size_t>(b)]
+                            : h + decalageLigneBloc[static_cast<std::size_t>(b)];
+        totaux(ptTete, indicateur);
+        for (int i = 0; i < etendue - nbreTotaux; ++i) ecrire(indicateur->GetLibelle(), natureValeur, indicateur);
+        totaux(ptPied, indicateur);
       }
-    };
-    totaux(ptTete);
-    const int membres = (enColonne ? e : d) - nbreTotaux * nbreVisibles;
-    for (int i = 0; i < membres; ++i) {
-      TzrChampReport* indicateur = visibles[static_cast<std::size_t>(i % nbreVisibles)];
-      ecrire(indicateur->GetLibelle(), enColonne ? rnpColonneValeur : rnpLigneValeur, indicateur);
+    } else {
+      fixe = enColonne ? h - 1 - (aReport.SparklinePositionColonne == ptTete ? 1 : 0)
+                       : w - 1 - (aReport.SparklinePositionLigne == ptTete ? 1 : 0);
+      curseur = enColonne ? w : h;
+      auto totaux = [&](TPositionTotalType aPosition) {
+        if (position != aPosition || nbreTotaux == 0) return;
+        for (int k = aSomme; k <= aDefaut; ++k) {
+          const auto agregation = static_cast<TAgregationType>(k);
+          if (!estTotal(agregation)) continue;
+          for (TzrChampReport* indicateur : visibles) {
+            ecrire(avecChampAxe ? indicateur->GetLibelle() : aReport.NomSousTotalI18N(agregation, indicateur->GetLibelle()),
+                   natureTotal, indicateur);
+          }
+        }
+      };
+      totaux(ptTete);
+      const int membres = (enColonne ? e : d) - nbreTotaux * nbreVisibles;
+      for (int i = 0; i < membres; ++i) {
+        TzrChampReport* indicateur = visibles[static_cast<std::size_t>(i % nbreVisibles)];
+        ecrire(indicateur->GetLibelle(), natureValeur, indicateur);
+      }
+      totaux(ptPied);
     }
-    totaux(ptPied);
   }
 
   // Indicator values.
   const int dimensions = ligne.CountDimension();
-  for (int i = 0; i < aEnregistrementList.Count(); ++i) {
-    TzrEnregistrement* enregistrement = aEnregistrementList.GetItem(i);
-    if (enregistrement->PlaceLigne < 0 || enregistrement->PlaceColonne < 0) continue;
-    int j = 0;
+  auto ecrireValeur = [&](TzrEnregistrement* aEnregistrement, int aLigne, int aColonne, int aPosition,
+                          TzrChampReport* aIndicateur) {
+    if (aLigne >= tableau->GetHauteur(true) || aColonne >= tableau->GetLargeur(true)) return;
+    if (!aEnregistrement->HasItem(aPosition)) return;
+    tableau->Alimenter(aLigne, aColonne, aEnregistrement->GetValeur(aPosition), rnpIndicValeur, aEnregistrement,
+                       aIndicateur, alignement, true);
+  };
+  if (amont) {
+    int b = 0;
     for (std::size_t f = 0; f < indicateurs.size(); ++f) {
       TzrChampReport* indicateur = indicateurs[f];
       if (!indicateur->GetIsVisible()) continue;
-      const int ligneGrille = h + kR * enregistrement->PlaceLigne + (alignement == alLigne ? j : 0);
-      const int colonneGrille = w + kC * enregistrement->PlaceColonne + (alignement == alColonne ? j : 0);
-      ++j;
-      const int position = dimensions + static_cast<int>(f);
-      if (ligneGrille >= tableau->GetHauteur(true) || colonneGrille >= tableau->GetLargeur(true)) continue;
-      if (!enregistrement->HasItem(position)) continue;
-      tableau->Alimenter(ligneGrille, colonneGrille, enregistrement->GetValeur(position), rnpIndicValeur, enregistrement,
-                         indicateur, alignement, true);
+      const int decalageLigne = decalageLigneBloc[static_cast<std::size_t>(b)];
+      const int decalageColonne = decalageColonneBloc[static_cast<std::size_t>(b)];
+      ++b;
+      for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+        TzrEnregistrement* enregistrement = aEnregistrementList.GetItem(i);
+        if (enregistrement->PlaceLigne < 0 || enregistrement->PlaceColonne < 0) continue;
+        ecrireValeur(enregistrement, enregistrement->PlaceLigne + h + decalageLigne,
+                     w + decalageColonne + enregistrement->PlaceColonne, dimensions + static_cast<int>(f), indicateur);
+      }
+      ligne.PlacerValeurSousTotaux(*tableau, indicateur, static_cast<int>(f), decalageLigne, decalageColonne);
+      colonne.PlacerValeurSousTotaux(*tableau, indicateur, static_cast<int>(f), decalageLigne, decalageColonne);
     }
+  } else {
+    for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+      TzrEnregistrement* enregistrement = aEnregistrementList.GetItem(i);
+      if (enregistrement->PlaceLigne < 0 || enregistrement->PlaceColonne < 0) continue;
+      int j = 0;
+      for (std::size_t f = 0; f < indicateurs.size(); ++f) {
+        TzrChampReport* indicateur = indicateurs[f];
+        if (!indicateur->GetIsVisible()) continue;
+        const int ligneGrille = h + kR * enregistrement->PlaceLigne + (alignement == alLigne ? j : 0);
+        const int colonneGrille = w + kC * enregistrement->PlaceColonne + (alignement == alColonne ? j : 0);
+        ++j;
+        ecrireValeur(enregistrement, ligneGrille, colonneGrille, dimensions + static_cast<int>(f), indicateur);
+      }
+    }
+    ligne.PlacerValeurSousTotaux(*tableau, nullptr, 0, 0, 0);
+    colonne.PlacerValeurSousTotaux(*tableau, nullptr, 0, 0, 0);
   }
-  ligne.PlacerValeurSousTotaux(*tableau, nullptr, 0, 0, 0);
-  colonne.PlacerValeurSousTotaux(*tableau, nullptr, 0, 0, 0);
 
   // First elements hidden by differences and variations.
   if (HasCacherElement1(aReport)) {
     for (std::size_t p = 0; p < visibles.size(); ++p) {
       TzrChampReport* indicateur = visibles[p];
+      const int bloc = static_cast<int>(p);
       if (alignement == alColonne && indicateur->IsUtiliseCacherElement1Colonne()) {
-        colonne.AddPremierEnregistrementList(tableau->IndexCacherColonneList(), indicateur->DifferenceVariation.ReferenceColonne,
-                                             kC, static_cast<int>(p), w);
+        if (amont) {
+          colonne.AddPremierEnregistrementList(tableau->IndexCacherColonneList(), indicateur->DifferenceVariation.ReferenceColonne,
+                                               1, 0, w + decalageColonneBloc[static_cast<std::size_t>(bloc)]);
+        } else {
+          colonne.AddPremierEnregistrementList(tableau->IndexCacherColonneList(), indicateur->DifferenceVariation.ReferenceColonne,
+                                               kC, bloc, w);
+        }
       } else if (alignement == alLigne && indicateur->IsUtiliseCacherElement1Ligne()) {
-        ligne.AddPremierEnregistrementList(tableau->IndexCacherLigneList(), indicateur->DifferenceVariation.ReferenceLigne,
-                                           kR, static_cast<int>(p), h);
+        if (amont) {
+          ligne.AddPremierEnregistrementList(tableau->IndexCacherLigneList(), indicateur->DifferenceVariation.ReferenceLigne,
+                                             1, 0, h + decalageLigneBloc[static_cast<std::size_t>(bloc)]);
+        } else {
+          ligne.AddPremierEnregistrementList(tableau->IndexCacherLigneList(), indicateur->DifferenceVariation.ReferenceLigne,
+                                             kR, bloc, h);
+        }
       }
     }
   }
-  // Hidden subtotals.
-  auto positionVisible = [&](const TzrChampReport* aIndicateur) {
-    const auto it = std::find(visibles.begin(), visibles.end(), aIndicateur);
-    return it == visibles.end() ? 0 : static_cast<int>(it - visibles.begin());
-  };
+  // Hidden subtotals. An entry names an engine place and its indicator; the grid row or column
+  // depends on the indicator's visible position. Upstream, that position picks the block.
   cacherSousTotalLigne.SupprimerDoublon();
   cacherSousTotalColonne.SupprimerDoublon();
+  const int blocHauteur =
+      nbreVisibles > 0 ? (tableau->GetHauteur(false) - tableau->GetHauteurColonne(true)) / nbreVisibles : 0;
+  const int blocLargeur =
+      nbreVisibles > 0 ? (tableau->GetLargeur(false) - tableau->GetLargeurLigne(true)) / nbreVisibles : 0;
+  auto ligneCachee = [&](int aIndex, int aPosition) {
+    return amont && alignement == alLigne ? blocHauteur * aPosition + aIndex + h : kR * aIndex + aPosition + h;
+  };
+  auto colonneCachee = [&](int aIndex, int aPosition) {
+    return amont && alignement == alColonne ? blocLargeur * aPosition + aIndex + w : kC * aIndex + aPosition + w;
+  };
+  auto positionVisible = [&](const TzrChampReport* aIndicateur) {
+    const auto it = std::find(visibles.begin(), visibles.end(), aIndicateur);
+    return it == visibles.end() ? -1 : static_cast<int>(it - visibles.begin());
+  };
+  // An invisible indicator has no row or column of its own: its entries hide nothing by themselves.
   for (const TzrIndex& entree : cacherSousTotalLigne.Items()) {
-    tableau->IndexCacherLigneList().Add(kR * entree.Index + positionVisible(entree.zrIndicateur) + h);
+    const int p = positionVisible(entree.zrIndicateur);
+    if (p >= 0) tableau->IndexCacherLigneList().Add(ligneCachee(entree.Index, p));
   }
   for (const TzrIndex& entree : cacherSousTotalColonne.Items()) {
-    tableau->IndexCacherColonneList().Add(kC * entree.Index + positionVisible(entree.zrIndicateur) + w);
+    const int p = positionVisible(entree.zrIndicateur);
+    if (p >= 0) tableau->IndexCacherColonneList().Add(colonneCachee(entree.Index, p));
+  }
+  // A symbol hides what the indicator it shows hides; an indicator built on differences or
+  // variations that hide their first element hides their subtotal entries too.
+  for (TzrChampReport* indicateur : ligne.zrChampIndicateurList()) {
+    const int r = positionVisible(indicateur);
+    if (r < 0) continue;
+    std::function<bool(const TzrChampReport*)> source;
+    if (indicateur->IsSymbole) {
+      if (indicateur->zrChampSymbole == nullptr) continue;
+      const TzrChampBI* montre = indicateur->zrChampSymbole;
+      source = [montre](const TzrChampReport* aAutre) { return aAutre == montre; };
+    } else if (!IsDifferenceOuVariation(*indicateur) &&
+               ((alignement == alLigne && indicateur->IsUtiliseCacherElement1Ligne()) ||
+                (alignement == alColonne && indicateur->IsUtiliseCacherElement1Colonne()))) {
+      source = [indicateur](const TzrChampReport* aAutre) {
+        return aAutre != nullptr && aAutre != indicateur && IsDifferenceOuVariation(*aAutre) &&
+               indicateur->IsUtilise(aAutre, false);
+      };
+    } else {
+      continue;
+    }
+    for (const TzrIndex& entree : cacherSousTotalLigne.Items()) {
+      if (source(entree.zrIndicateur)) tableau->IndexCacherLigneList().Add(ligneCachee(entree.Index, r));
+    }
+    for (const TzrIndex& entree : cacherSousTotalColonne.Items()) {
+      if (source(entree.zrIndicateur)) tableau->IndexCacherColonneList().Add(colonneCachee(entree.Index, r));
+    }
   }
   if (tableau->IndexCacherLigneList().Count() > 0 || tableau->IndexCacherColonneList().Count() > 0) {
     tableau->CacherElement(tableau->IndexCacherLigneList(), tableau->IndexCacherColonneList());
@@ -490,12 +658,12 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
   TzrIndexList colonnesInvisibles;
   for (int n = 0; n < nbreLignes; ++n) {
     if (ligne.zrChampDimensionList()[static_cast<std::size_t>(n)]->GetIsVisible()) continue;
-    colonnesInvisibles.Add(n);
+    colonnesInvisibles.Add(n + (amontLigne ? 1 : 0));
     tableau->DecrementerLargeurLigne();
   }
   for (int n = 0; n < nbreColonnes; ++n) {
     if (colonne.zrChampDimensionList()[static_cast<std::size_t>(nbreLignes + n)]->GetIsVisible()) continue;
-    lignesInvisibles.Add(decalage + n);
+    lignesInvisibles.Add(decalage + n + (amontColonne ? 1 : 0));
     tableau->DecrementerHauteurColonne();
   }
   if (lignesInvisibles.Count() > 0 || colonnesInvisibles.Count() > 0) {

@@ -182,6 +182,7 @@ TzrTableauSimple::TzrTableauSimple(TzrReport* aReport, int aNbreLigne, int aNbre
   FaaTableau.resize(static_cast<std::size_t>(std::max(aNbreLigne, 0)));
   for (auto& ligne : FaaTableau) ligne.resize(static_cast<std::size_t>(FNbreColonne));
   PreparerTableau(static_cast<int>(FaaTableau.size()), FNbreColonne);
+  if (FTypeTableur == tWeb) FzrFusionList = std::make_unique<TzrFusionList>();
 }
 
 void TzrTableauSimple::PreparerTableau(int aNbreLigne, int aNbreColonne) {

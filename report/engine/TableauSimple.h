@@ -11,6 +11,7 @@
 
 #include "core/Constants.h"
 #include "report/definition/Enregistrement.h"
+#include "report/definition/Palette.h"
 #include "report/definition/Report.h"
 
 namespace vantelo {
@@ -121,6 +122,8 @@ class TzrTableauSimple {
 
   TzrIndexList& IndexCacherLigneList() { return FIndexCacherLigneList; }
   TzrIndexList& IndexCacherColonneList() { return FIndexCacherColonneList; }
+  const TzrIndexList& IndexCacherLigneList() const { return FIndexCacherLigneList; }
+  const TzrIndexList& IndexCacherColonneList() const { return FIndexCacherColonneList; }
 
   // The bulk buffer: [line, column] for Excel, [column, line] for OpenOffice; none for the web
   // page, in column-wise mode or once released.
@@ -136,6 +139,10 @@ class TzrTableauSimple {
 
   // Records the table itself made (a listing's total records): they live as long as the table.
   std::unique_ptr<TzrEnregistrementList> zrEnregistrementPropreList;
+
+  // Merged ranges of the web page output: a list owned by the table when the spreadsheet type is
+  // web, nullptr for the other spreadsheets (they merge cells in the sheet itself).
+  TzrFusionList* zrFusionList() const { return FzrFusionList.get(); }
 
  private:
   void VerifierPlace(int aLigne, int aColonne) const;
@@ -159,6 +166,7 @@ class TzrTableauSimple {
   std::vector<std::vector<TValeurTableau>> FTableauColonneVariant;
   TzrIndexList FIndexCacherLigneList;
   TzrIndexList FIndexCacherColonneList;
+  std::unique_ptr<TzrFusionList> FzrFusionList;
 };
 
 }  // namespace vantelo

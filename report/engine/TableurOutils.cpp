@@ -129,7 +129,8 @@ bool IsMemeNomFeuille(std::string_view aNom1, std::string_view aNom2) {
 std::string SyntaxerNomFeuille(std::string_view aNom) {
   std::string nom = Utf8Left(aNom, kLongueurMaxNomFeuille);
   for (char& c : nom) {
-    if (c == '*' || c == '/' || c == '?' || c == '[' || c == '\\' || c == ']') c = '_';
+    // ":" too: spreadsheet programs refuse it in a sheet name.
+    if (c == '*' || c == '/' || c == '?' || c == '[' || c == '\\' || c == ']' || c == ':') c = '_';
   }
   return nom;
 }

@@ -53,7 +53,7 @@ std::optional<TRectangleCellules> LireAdresseRectangle(std::string_view aAdresse
 bool IsNomFeuilleValide(std::string_view aNom);
 // Sheet names are unique regardless of case.
 bool IsMemeNomFeuille(std::string_view aNom1, std::string_view aNom2);
-// A valid sheet name made from a text: its first 31 code points, each of * / ? [ \ ] made "_".
+// A valid sheet name made from a text: its first 31 code points, each of * / ? [ \ ] : made "_".
 std::string SyntaxerNomFeuille(std::string_view aNom);
 
 // The value of a key of a report definition text (plain or compressed): lines separated by LF,

@@ -122,17 +122,11 @@ void TfZoom::RemplirArbre() {
   FtvChpDest.Clear();
   if (!FReport) return;
   if (FReport->IsMultiReport()) {
-    for (std::size_t i = 0; i < FReport->zrSousReportList().Count(); ++i) {
-      TzrReport* sousReport = FReport->zrSousReportList().GetItem(i);
-      TreeNode* racine = FtvChpDest.AddChild(nullptr, sousReport->GetNom(), sousReport);
-      racine->SetCheck(CheckState::Unchecked);
-      TzrChampReportList& listing = sousReport->zrChampListingList();
-      for (std::size_t j = 0; j < listing.Count(); ++j) {
-        auto* champ = static_cast<TzrChampReport*>(listing.GetItem(j));
-        TreeNode* noeud =
-            FtvChpDest.AddChild(racine, ImageTag(champ->ImageIndex()) + champ->GetLibelle(), champ);
-        noeud->SetCheck(champ->IsChecked ? CheckState::Checked : CheckState::Unchecked);
-      }
+    // The sub-reports and their listing fields; the checked fields start ticked.
+    FReport->RemplirtvChampSource(FtvChpDest);
+    for (TreeNode* noeud : FtvChpDest.Nodes()) {
+      const auto* champ = dynamic_cast<const TzrChampReport*>(noeud->Data);
+      noeud->SetCheck(champ && champ->IsChecked ? CheckState::Checked : CheckState::Unchecked);
     }
     FtvChpDest.FullExpand();
     return;
@@ -197,6 +191,7 @@ void TfZoom::OuvrirRequete(std::vector<std::vector<std::string>>& aLignes, std::
       colonne.Taille = definition.size;
       colonne.Visible = false;
       colonne.Champ = champ;
+      colonne.ColonneRequete = static_cast<int>(i);
       aColonnes.push_back(std::move(colonne));
     } catch (const std::exception& e) {
       throw ExceptionDetail(Msg(strrs_Chp) + " " + champ->GetNom() + "\r\n" + e.what());
@@ -225,21 +220,19 @@ void TfZoom::OuvrirRequete(std::vector<std::vector<std::string>>& aLignes, std::
   }
 
   const std::size_t nombreChamps = std::min(nombreSource, donnees.FieldCount());
-  std::vector<std::string> source(nombreSource);
-  int numero = 0;
   while (!donnees.Eof()) {
-    for (std::size_t i = 0; i < nombreChamps; ++i) source[i] = donnees.IsNull(i) ? std::string() : donnees.AsString(i);
-    std::vector<std::string> valeurs;
-    valeurs.reserve(aColonnes.size());
-    valeurs.push_back(std::to_string(++numero));
-    for (std::size_t i = 0; i < nombreSource; ++i) valeurs.push_back(source[i]);
-    for (std::size_t c = 1 + nombreSource; c < aColonnes.size(); ++c) {
-      const int place = aColonnes[c].ColonneRequete;
-      valeurs.push_back(place >= 0 ? source[static_cast<std::size_t>(place)] : std::string());
-    }
+    std::vector<std::string> valeurs(nombreSource);
+    for (std::size_t i = 0; i < nombreChamps; ++i) valeurs[i] = donnees.AsString(i);
     aLignes.push_back(std::move(valeurs));
     donnees.Next();
   }
+}
+
+std::string TDonneesZoomEtat::Valeur(std::size_t aLigne, std::size_t aColonne) const {
+  const TColonneZoom& colonne = Colonnes.at(aColonne);
+  if (colonne.Genre == TGenreColonneZoom::Ligne) return std::to_string(aLigne + 1);
+  if (colonne.ColonneRequete < 0) return {};
+  return Lignes.at(aLigne).at(static_cast<std::size_t>(colonne.ColonneRequete));
 }
 
 void TfZoom::RemplirDbg() {

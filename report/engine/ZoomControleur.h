@@ -76,15 +76,19 @@ struct TColonneZoom {
   int Tag = 0;
   // Source: the query field; destination: the model field.
   TzrChamp* Champ = nullptr;
-  // Destination: the query column it takes its values from, -1 when none.
+  // The query column the values come from: its own for a source column, the one a destination
+  // field reads; -1 for the line column and for a destination without one.
   int ColonneRequete = -1;
 };
 
 struct TDonneesZoomEtat {
   bool Actif = false;
   std::vector<TColonneZoom> Colonnes;
-  // One value per column, in column order, per row.
+  // The query's values of each row, in query order; columns show them through ColonneRequete.
   std::vector<std::vector<std::string>> Lignes;
+  // The text of a column (display position) in a row (from 0): the row's number from 1 in the line
+  // column.
+  std::string Valeur(std::size_t aLigne, std::size_t aColonne) const;
 };
 
 struct TGrilleZoomEtat {

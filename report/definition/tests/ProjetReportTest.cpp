@@ -1,7 +1,15 @@
 // What a report asks of its project: the user's language and the fields of the allowed model.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/Exception.h"
+#include "model/objects/ServicesModele.h"
+#include "project/DossierDiffuse.h"
+#include "project/Utilisateur.h"
+#include "project/tests/ProjetFixture.h"
 #include "report/definition/ProjetReport.h"
 #include "report/definition/tests/ReportFixture.h"
 
@@ -85,3 +93,130 @@ TEST(ProjetReport, ChampsAutorisesEtLangue) {
 
 }  // namespace
 }  // namespace vantelo::testing
+
+// The same through a real project: its documents written by the project's own writers, read back by
+// a full load, and the logged-in user's allowed model, forbidden field and language reaching the
+// report through the project's adapter.
+namespace vantelo {
+namespace {
+
+class ProjetReelReportTest : public testing::ProjetFixture {
+ protected:
+  void SetUp() override {
+    ProjetFixture::SetUp();
+    InstallerServicesModele();
+    const std::string kernfold = KernfoldChargeable("Ventes");
+    {
+      TzrProjetData projet(nullptr, nullptr, nullptr, "Ventes", kernfold);
+      auto* compta = new TzrConnexion(&projet, &projet.zrConnSourceList(), "Compta", "ODBC", "");
+      projet.zrConnSourceList().Add(compta);
+      ASSERT_TRUE(compta->Sauver());
+      auto* modele = new TzrModele(compta, &ModeleListDe(*compta), "Ventes");
+      ModeleListDe(*compta).Add(modele);
+      auto* table = new TzrTable(modele, modele->zrTableList(), "VENTES");
+      modele->zrTableList()->Add(table);
+      std::vector<TzrChampBI*> champs;
+      for (const char* nom : {"CATEGORY", "PRICE", "SECRET"}) {
+        auto* colonne = new TzrChamp(table, &table->zrChampList(), nom, ftzrTexte, 10);
+        table->zrChampList().Add(colonne);
+        auto* bi = new TzrChampBI(modele, &modele->zrChampBIList(), colonne, nullptr);
+        modele->zrChampBIList().Add(bi);
+        champs.push_back(bi);
+      }
+      champs[1]->SetIsVisible(false);
+      ASSERT_TRUE(modele->SauverDocument());
+
+      auto* anglais = new TzrLangue(&projet, &projet.zrLangueList(), "EN", "English");
+      projet.zrLangueList().Add(anglais);
+      projet.SauverLangue();
+      TzrDossierDiffuse* commercial = nullptr;
+      for (const char* nom : {"Commercial", "Finance"}) {
+        auto* dossier = new TzrDossierDiffuse(&projet, nom);
+        dossier->SetList(projet.zrDossierDiffuseList());
+        projet.zrDossierDiffuseList()->Add(dossier);
+        if (!commercial) commercial = dossier;
+      }
+      TzrUtilisateur* admin = projet.AjouterAdmin();
+      TzrUtilisateur* paul = projet.CreerUtilisateur(false, "Paul", "", "", impCSV, admin);
+      ASSERT_NE(paul, nullptr);
+      commercial->AjouterModele(modele, false);
+      paul->AutoriserModele(commercial, modele);
+      paul->InterdireChamp(champs[2], commercial, modele);
+      paul->SetzrLangueParDefaut(anglais);
+      ASSERT_TRUE(projet.SauverDossierDiffuseList());
+      ASSERT_TRUE(projet.SauverUtilisateurList());
+      projet.zrConnSourceList().FermerConnexionList();
+    }
+    relu = std::make_unique<TzrProjetData>(nullptr, nullptr, nullptr, "Ventes", kernfold);
+    relu->ChargerPropriete();
+    ASSERT_TRUE(relu->ChargerUtilisateurList(true, false));
+    relu->SetzrUtilisateur(relu->zrUtilisateurList()->GetByNom("Paul"));
+    relu->ChargerTout(nullptr, false, false, "", false, {}, false);
+    modele = dynamic_cast<TzrModele*>(relu->zrConnSourceList().GetModeleByNomArbre("Compta/Ventes"));
+    ASSERT_NE(modele, nullptr);
+    report = new TzrReport(relu.get());
+  }
+  void TearDown() override {
+    if (report) report->Liberer();
+    if (relu) relu->zrConnSourceList().FermerConnexionList();
+    relu.reset();
+    ProjetFixture::TearDown();
+  }
+  TzrDossierDiffuse* Dossier(const std::string& aNom) const { return relu->zrDossierDiffuseList()->GetByNom(aNom); }
+  // The report's field names after setting its model again, or the error's text.
+  std::string Champs(TzrDossierDiffuse* aDossier) {
+    report->SetzrModele(nullptr);
+    report->zrDossierDiffuse = aDossier;
+    try {
+      report->SetzrModele(modele);
+    } catch (const ExceptionDetail& e) {
+      return std::string("refus: ") + e.what();
+    }
+    std::string noms;
+    for (std::size_t i = 0; i < report->zrChampBIList().Count(); ++i) {
+      noms += (noms.empty() ? "" : ",") + report->zrChampBIList().GetItem(i)->GetNom();
+    }
+    return noms;
+  }
+
+  std::unique_ptr<TzrProjetData> relu;
+  TzrModele* modele = nullptr;
+  TzrReport* report = nullptr;
+};
+
+TEST_F(ProjetReelReportTest, TheLoggedInUsersRightsAndLanguageReachTheReport) {
+  IProjetReport* services = ProjetReport(relu.get());
+  ASSERT_NE(services, nullptr);
+  EXPECT_EQ(ProjetReport(relu.get()), services);  // one adapter, kept with the project
+  EXPECT_EQ(services->NomUtilisateur(), "Paul");
+  EXPECT_TRUE(services->GetIsLangueActif());
+  ASSERT_NE(services->zrLangueList(), nullptr);
+  EXPECT_EQ(services->zrLangueList()->Count(), 1u);
+  ASSERT_NE(services->zrDossierDiffuseList(), nullptr);
+  EXPECT_EQ(services->zrDossierDiffuseList()->Count(), 2u);
+  EXPECT_EQ(services->Libelles(), static_cast<const ProjetLibelles*>(relu.get()));
+  ASSERT_NE(Dossier("Commercial"), nullptr);
+  EXPECT_EQ(services->NomDossier(Dossier("Commercial")), "Commercial");
+
+  // The hidden field and the field forbidden to Paul stay out; other folders, no folder and no
+  // logged-in user refuse the model.
+  EXPECT_EQ(Champs(Dossier("Commercial")), "CATEGORY");
+  const std::string finance = Champs(Dossier("Finance"));
+  EXPECT_EQ(finance.rfind("refus: ", 0), 0u) << finance;
+  EXPECT_NE(finance.find("Paul"), std::string::npos) << finance;
+  EXPECT_NE(finance.find("Finance"), std::string::npos) << finance;
+  EXPECT_EQ(Champs(nullptr).rfind("refus: ", 0), 0u);
+  TzrUtilisateur* paul = relu->GetzrUtilisateur();
+  relu->SetzrUtilisateur(nullptr);
+  EXPECT_EQ(Champs(Dossier("Commercial")).rfind("refus: ", 0), 0u);
+  EXPECT_EQ(services->GetLangueUtilisateur(), nullptr);
+  relu->SetzrUtilisateur(paul);
+
+  // The report follows Paul's language, read back from the users document.
+  EXPECT_EQ(Champs(Dossier("Commercial")), "CATEGORY");
+  ASSERT_NE(report->GetzrLangue(), nullptr);
+  EXPECT_EQ(report->GetzrLangue()->Id(), "EN");
+}
+
+}  // namespace
+}  // namespace vantelo

@@ -58,10 +58,9 @@ class MergerTest : public TableauCroiseFixture {
   std::unique_ptr<TzrTableauSimple> Table(const std::vector<Niveau>& aNiveaux, bool aIsLigne = true) {
     const int longueur = static_cast<int>(aNiveaux.front().size());
     const int profondeur = static_cast<int>(aNiveaux.size()) + 1;
-    auto table = std::make_unique<TzrTableauSimple>(report, aIsLigne ? longueur : profondeur,
-                                                    aIsLigne ? profondeur : longueur, 0, ptAucune, ptAucune,
-                                                    aIsLigne ? profondeur - 1 : 0, aIsLigne ? 0 : profondeur - 1,
-                                                    false);
+    auto table = std::make_unique<TzrTableauSimple>(
+        report, aIsLigne ? longueur : profondeur, aIsLigne ? profondeur : longueur, 0, ptAucune, ptAucune,
+        aIsLigne ? profondeur - 1 : 0, aIsLigne ? 0 : profondeur - 1, false);
     for (int k = 0; k < static_cast<int>(aNiveaux.size()); ++k) {
       for (int p = 0; p < longueur; ++p) {
         const auto& lib = aNiveaux[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
@@ -149,8 +148,8 @@ TEST_F(MergerTest, TotalLabelFormatsFollowTheFormattingSettingAndTheSpreadsheet)
     TFormatageType formatage;
     std::uint64_t formats;
   };
-  const Cas cas[] = {{tExcel, fAffecter, 1}, {tExcel, fAffecterUneFois, 1}, {tExcel, fNePasAffecter, 0},
-                     {tWeb, fAffecter, 0}};
+  const Cas cas[] = {
+      {tExcel, fAffecter, 1}, {tExcel, fAffecterUneFois, 1}, {tExcel, fNePasAffecter, 0}, {tWeb, fAffecter, 0}};
   for (const auto& c : cas) {
     SCOPED_TRACE(::testing::Message() << c.type << " " << c.formatage);
     Installer(c.type);
@@ -174,8 +173,8 @@ TEST_F(MergerTest, CollectOnlyFillsTheIndexListsAndTouchesNoCell) {
   Ligne(*table, false);
   EXPECT_EQ(Index(ssTotal), (std::vector<int>{2, 4, 6}));
   EXPECT_EQ(Index(total), (std::vector<int>{5, 7, 8}));
-  for (RangeCall appel : {RangeCall::SelectionnerRange, RangeCall::Merger, RangeCall::AffecterFormatALaRange,
-                          RangeCall::DrillUp}) {
+  for (RangeCall appel :
+       {RangeCall::SelectionnerRange, RangeCall::Merger, RangeCall::AffecterFormatALaRange, RangeCall::DrillUp}) {
     EXPECT_EQ(Appels(appel), 0u);
   }
 }
@@ -210,9 +209,8 @@ TEST_F(MergerTest, UpstreamIndicatorLabelsLookOneLevelBackForDrillUpEvenWhenColl
   ASSERT_TRUE(report->IsLibelleIndicateurAmontLigne());
   ligne1->IsDrillUpDown = true;
   // Level 0: the indicator labels; level 1 shows the first row field, level 2 the second.
-  auto table = Table({{Lib{"Qte"}, Lib{"Qte"}, Lib{"Qte"}},
-                      {Lib{"A"}, Lib{"A"}, Lib{"B"}},
-                      {Lib{"x"}, Lib{"y"}, Lib{"y"}}});
+  auto table =
+      Table({{Lib{"Qte"}, Lib{"Qte"}, Lib{"Qte"}}, {Lib{"A"}, Lib{"A"}, Lib{"B"}}, {Lib{"x"}, Lib{"y"}, Lib{"y"}}});
   MemorySpreadsheetApplication::Instance().ResetCounters();
   Ligne(*table, false);
   EXPECT_TRUE(Feuille().Merges().empty());

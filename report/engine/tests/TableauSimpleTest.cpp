@@ -46,6 +46,13 @@ TEST_F(TableauSimpleTest, ValeursSelonLeTableur) {
       EXPECT_EQ(std::get<std::string>(tableau->TableauVariant(2, 1)), c.cellule);
     }
     EXPECT_EQ(tableau->HasTableauVariant(), c.type != tWeb);
+    // Only the web page keeps merged ranges with the table; it starts without any.
+    EXPECT_EQ(tableau->zrFusionList() != nullptr, c.type == tWeb);
+    if (c.type == tWeb) {
+      EXPECT_EQ(tableau->zrFusionList()->Count(), 0u);
+      tableau->zrFusionList()->Add(std::make_unique<TzrFusion>(0, 0, 1, 2));
+      EXPECT_EQ(tableau->zrFusionList()->GetItem(0)->DerniereColonne, 2);
+    }
   }
 }
 

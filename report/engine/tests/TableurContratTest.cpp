@@ -153,7 +153,8 @@ TEST_P(TableurContrat, ClassSyntaxerNomFeuilleCutsAndReplaces) {
   const Cas cas[] = {
       {"Ventes [2024] / Nord ? Sud et le reste", "Ventes _2024_ _ Nord _ Sud et l"},
       {"a*b\\c", "a_b_c"},
-      {"10:30", "10:30"},
+      // A colon, which spreadsheet programs refuse in sheet names, goes too.
+      {"10:30", "10_30"},
       {"Zone", "Zone"},
   };
   for (const auto& c : cas) {

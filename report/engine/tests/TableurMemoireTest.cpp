@@ -152,7 +152,7 @@ TEST_F(ClasseurMemoireTest, RenameCopyAndVisibilityFollowTheProgramsRules) {
   EXPECT_THROW(FTableur->ActiverFeuille(cachee.get()), ExceptionDetail);
 }
 
-TEST_F(ClasseurMemoireTest, BackupSheetsAreHiddenRestoredByClassAnnulerAndDeleted) {
+TEST_F(ClasseurMemoireTest, BackupSheetsAreHiddenSwappedByClassAnnulerAndDeleted) {
   Feuille("Feuil1").WriteInput(1, 1, "avant");
   auto feuille = FTableur->GetFeuille("Feuil1");
   FTableur->SauvegarderFeuille(feuille.get(), true);  // a sheet being emptied is not backed up
@@ -169,9 +169,14 @@ TEST_F(ClasseurMemoireTest, BackupSheetsAreHiddenRestoredByClassAnnulerAndDelete
   Range(1, 1)->AffecterFormule("après", false);
   TzrTableur::ClassAnnuler();
   EXPECT_EQ(std::get<std::string>(Feuille("Feuil1").Cell(1, 1)->Value), "avant");
-  EXPECT_EQ(FClasseur->SheetCount(), 2u);
+  // The overwritten sheet is the backup now: undoing again gives the run's result back.
+  ASSERT_EQ(FClasseur->SheetCount(), 3u);
+  EXPECT_EQ(FClasseur->SheetAt(1)->Visibility(), SheetVisibility::VeryHidden);
+  TzrTableur::ClassAnnuler();
+  EXPECT_EQ(std::get<std::string>(Feuille("Feuil1").Cell(1, 1)->Value), "après");
+  TzrTableur::ClassAnnuler();
+  EXPECT_EQ(std::get<std::string>(Feuille("Feuil1").Cell(1, 1)->Value), "avant");
 
-  FTableur->SauvegarderFeuille(feuille.get(), false);
   FTableur->SupprimerSheetSauvegarde(nullptr);
   EXPECT_EQ(FClasseur->SheetCount(), 2u);
   EXPECT_EQ(MemorySpreadsheet::NomFeuilleSauvegarde(std::string(30, 'n')), "zr_" + std::string(28, 'n'));

@@ -100,13 +100,14 @@ TEST_F(ZoomControleurTest, DataGridPreviewShowsTheModelFieldsFromTheHiddenQueryC
   ASSERT_GT(nombre, 0);
   ASSERT_EQ(static_cast<int>(etat.dbg.Lignes.size()), nombre);
   for (std::size_t r = 0; r < etat.dbg.Lignes.size(); ++r) {
-    const auto& ligne = etat.dbg.Lignes[r];
-    ASSERT_EQ(ligne.size(), 7u);
-    EXPECT_EQ(ligne[0], std::to_string(r + 1));
-    EXPECT_EQ(ligne[4], ligne[1]);
-    EXPECT_EQ(ligne[5], ligne[2]);
-    EXPECT_EQ(ligne[6], ligne[3]) << "a field computed by the database is its own query column";
+    ASSERT_EQ(etat.dbg.Lignes[r].size(), 3u);
+    EXPECT_EQ(etat.dbg.Valeur(r, 0), std::to_string(r + 1));
+    EXPECT_EQ(etat.dbg.Valeur(r, 1), etat.dbg.Lignes[r][0]);
+    EXPECT_EQ(etat.dbg.Valeur(r, 4), etat.dbg.Valeur(r, 1));
+    EXPECT_EQ(etat.dbg.Valeur(r, 5), etat.dbg.Valeur(r, 2));
+    EXPECT_EQ(etat.dbg.Valeur(r, 6), etat.dbg.Valeur(r, 3)) << "a field computed by the database is its own query column";
   }
+  EXPECT_FALSE(etat.dbg.Valeur(0, 1).empty());
   zoom.CompterLignes();
   EXPECT_EQ(etat.lblLignes, std::to_string(nombre));
   EXPECT_TRUE(Coche(zoom, biCategorie));

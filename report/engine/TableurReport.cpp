@@ -1,0 +1,1195 @@
+#include "report/engine/TableurReport.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+
+#include "core/Codec.h"
+#include "core/Dialogues.h"
+#include "core/Editeur.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/Messages.h"
+#include "core/TextHelpers.h"
+#include "model/filter/Filtre.h"
+#include "model/objects/CommentText.h"
+#include "project/Projet.h"
+#include "report/definition/ReportCommentaire.h"
+#include "report/definition/Sparkline.h"
+#include "report/engine/CreerResultat.h"
+#include "report/engine/FiltresTableur.h"
+
+namespace vantelo {
+
+namespace {
+
+std::mutex& VerrouFormatage() {
+  static std::mutex verrou;
+  return verrou;
+}
+
+TFormatageResultat& FormatageInstalle() {
+  static TFormatageResultat formatage;
+  return formatage;
+}
+
+const std::string kCRLF = "\r\n";
+
+// A plain or compressed definition ("c" before the marker).
+bool IsDefinition(std::string_view aTexte) {
+  return IsCommentaireReport(aTexte) || (!aTexte.empty() && aTexte.front() == 'c' && IsCommentaireReport(aTexte.substr(1)));
+}
+
+bool LireBooleen(const ListeDelimitee& aDefinition, std::string_view aCle, bool aDefaut) {
+  if (!aDefinition.Has(aCle)) return aDefaut;
+  return ParseBoolean(aDefinition.Valeur(aCle)).value_or(aDefaut);
+}
+
+int LireEntier(const ListeDelimitee& aDefinition, std::string_view aCle, int aDefaut) {
+  if (!aDefinition.Has(aCle)) return aDefaut;
+  return TryStrToInt(aDefinition.Valeur(aCle)).value_or(aDefaut);
+}
+
+// The sheet name and cell address of a range's "Sheet.A1" form (sheet names may hold ".").
+std::pair<std::string, std::string> SeparerAdresse(const std::string& aAdresseAvecFeuille) {
+  const auto point = aAdresseAvecFeuille.rfind('.');
+  if (point == std::string::npos) return {std::string(), aAdresseAvecFeuille};
+  return {aAdresseAvecFeuille.substr(0, point), aAdresseAvecFeuille.substr(point + 1)};
+}
+
+// The rectangles of an address text ("A1", "B2:D5", areas joined by ",").
+std::vector<TRectangleCellules> LireRectangles(const std::string& aAdresse) {
+  std::vector<TRectangleCellules> zones;
+  std::size_t debut = 0;
+  while (debut <= aAdresse.size()) {
+    const auto virgule = aAdresse.find(',', debut);
+    const auto morceau =
+        std::string_view(aAdresse).substr(debut, virgule == std::string::npos ? std::string::npos : virgule - debut);
+    if (auto zone = LireAdresseRectangle(morceau)) zones.push_back(*zone);
+    if (virgule == std::string::npos) break;
+    debut = virgule + 1;
+  }
+  return zones;
+}
+
+bool Intersecte(const std::vector<TRectangleCellules>& aZones1, const std::vector<TRectangleCellules>& aZones2) {
+  for (const auto& a : aZones1) {
+    for (const auto& b : aZones2) {
+      if (a.Chevauche(b)) return true;
+    }
+  }
+  return false;
+}
+
+// The label block shown when no formatting is installed: each shown break field's label over (or
+// beside) the table's value for it; the other lines (filters, alerts) stay empty.
+std::vector<std::vector<std::string>> LibellesParDefaut(TzrReport& aReport, TzrTableauSimple& aTableau, int aNombre) {
+  std::vector<std::pair<std::string, std::string>> lignes;
+  TzrChampReportList& triees = aReport.zrChampRuptureTrieeList();
+  for (std::size_t i = 0; i < triees.Count() && static_cast<int>(lignes.size()) < aNombre; ++i) {
+    auto* champ = dynamic_cast<TzrChampReport*>(triees.GetItem(i));
+    if (!champ || !champ->IsAfficherRupture) continue;
+    const int position = static_cast<int>(i);
+    lignes.emplace_back(champ->GetLibelle(),
+                        position < aTableau.GetCountRupture() ? aTableau.GetValeurRupture(position) : std::string());
+  }
+  lignes.resize(static_cast<std::size_t>(aNombre));
+  std::vector<std::vector<std::string>> tableau;
+  switch (aReport.DispositionFiltreRupture) {
+    case dfrLibelleSurValeur:
+      tableau.assign(2, std::vector<std::string>());
+      for (const auto& [libelle, valeur] : lignes) {
+        tableau[0].push_back(libelle);
+        tableau[1].push_back(valeur);
+      }
+      break;
+    case dfrLibelleGaucheValeur2Cellules:
+      for (const auto& [libelle, valeur] : lignes) tableau.push_back({libelle, valeur});
+      break;
+    case dfrLibelleGaucheValeur1Cellule:
+      for (const auto& [libelle, valeur] : lignes) {
+        tableau.push_back({libelle.empty() ? valeur : libelle + " : " + valeur});
+      }
+      break;
+  }
+  return tableau;
+}
+
+std::vector<std::vector<TValeurTableau>> EnValeurs(const std::vector<std::vector<std::string>>& aTextes) {
+  std::vector<std::vector<TValeurTableau>> valeurs;
+  valeurs.reserve(aTextes.size());
+  for (const auto& ligne : aTextes) valeurs.emplace_back(ligne.begin(), ligne.end());
+  return valeurs;
+}
+
+// The value the cell-by-cell fall-back writes for a cell of a given type.
+TValeurTableau ValeurTypee(const TzrCellule& aCellule) {
+  const FormatSettings& regional = *FormatMachine();
+  std::optional<double> nombre;
+  switch (aCellule.ChampType) {
+    case ftzrNumerique: {
+      const auto e = aCellule.Emplacement;
+      if (e == rnpLigneSsTotal || e == rnpLigneTotal || e == rnpColonneSsTotal || e == rnpColonneTotal) break;
+      nombre = TryStrToFloat(aCellule.Valeur, regional);
+      break;
+    }
+    case ftzrDateTime: nombre = TryStrToDateTime(aCellule.Valeur, regional); break;
+    case ftzrDate: nombre = TryStrToDate(aCellule.Valeur, regional); break;
+    case ftzrTime:
+      if ((nombre = TryStrToDateTime(aCellule.Valeur, regional))) *nombre -= static_cast<double>(static_cast<long long>(*nombre));
+      break;
+    default: break;
+  }
+  if (nombre) return *nombre;
+  return aCellule.Valeur;
+}
+
+// A failure of a guarded step raised with the step's message and the cause as detail.
+[[noreturn]] void Envelopper(TMessageKey aCle, const std::exception& aErreur) {
+  throw ExceptionDetail(Msg(aCle), aErreur.what());
+}
+
+// A failure of a wrapped step: an ExceptionDetail keeps its detail, anything else becomes a plain
+// exception, both with the prefix and the caught message.
+[[noreturn]] void Prefixer(const std::string& aPrefixe, const std::exception& aErreur) {
+  if (const auto* detail = dynamic_cast<const ExceptionDetail*>(&aErreur)) {
+    throw ExceptionDetail(aPrefixe + kCRLF + detail->what(), detail->Detail());
+  }
+  throw Exception(aPrefixe + kCRLF + aErreur.what());
+}
+
+// The drop-down pairs (control name = field) and the number of new drop-downs of a definition and
+// of its sub-reports.
+void LireComboFiltreList(const ListeDelimitee& aDefinition, StringList& aListeCombo, int& aNombre) {
+  for (const std::string& ligne : SeparerDelimite(aDefinition.Valeur("FiltreList"), '\n', '*')) {
+    const CommentText filtre(ligne);
+    if (filtre.Liste().Count() == 0 || filtre.Liste()[0] != "TzrFiltreReport") continue;
+    if (!filtre.Booleen("IsActif", true) || filtre.Texte("ChoixType") != "cListe") continue;
+    // A drop-down filter always says whether it is new; an unreadable value is an error.
+    if (!filtre.BooleenStrict("IsNouvelle").value_or(false)) continue;
+    const std::string champ = filtre.Texte("zrChamp");
+    aListeCombo.SetValue(filtre.Texte("Liste1"), champ);
+    const std::string operateur = filtre.Texte("Operateur");
+    if (operateur == "opComprisEntre" || operateur == "opNonComprisEntre") {
+      aListeCombo.SetValue(filtre.Texte("Liste2"), champ);
+    }
+    ++aNombre;
+  }
+  for (int i = 0;; ++i) {
+    const std::string cle = "SousReport" + std::to_string(i);
+    if (!aDefinition.Has(cle)) break;
+    ListeDelimitee sousReport = InitialiserListeCommentaire();
+    sousReport.SetTexte(DecoderSousReport(aDefinition.Valeur(cle), "\n"));
+    LireComboFiltreList(sousReport, aListeCombo, aNombre);
+  }
+}
+
+// Address order: by row, then by column.
+bool AvantDansLOrdre(const TCelluleFeuille& a, const TCelluleFeuille& b) {
+  return a.Ligne != b.Ligne ? a.Ligne < b.Ligne : a.Colonne < b.Colonne;
+}
+
+std::string CommaText(const std::vector<std::string>& aItems) {
+  StringList liste;
+  for (const auto& item : aItems) liste.Add(item);
+  return liste.CommaText();
+}
+
+struct LibererReport {
+  void operator()(TzrReport* aReport) const {
+    if (aReport) aReport->Liberer();
+  }
+};
+using ReportTravail = std::unique_ptr<TzrReport, LibererReport>;
+
+}  // namespace
+
+void DefinirFormatageResultat(TFormatageResultat aFormatage) {
+  std::lock_guard verrou(VerrouFormatage());
+  FormatageInstalle() = std::move(aFormatage);
+}
+
+TFormatageResultat GetFormatageResultat() {
+  std::lock_guard verrou(VerrouFormatage());
+  return FormatageInstalle();
+}
+
+ListeDelimitee LireListeDefinition(const std::string& aTexte) {
+  ListeDelimitee liste = InitialiserListeCommentaire();
+  liste.SetTexte(DecompresserCommentaireReport(aTexte));
+  return liste;
+}
+
+std::vector<TRectangleCellules> ZonesTableau(const ListeDelimitee& aDefinition, int aLigneAncre, int aColonneAncre,
+                                             bool aIsInclureListeDeroulante, const std::string& aAdresseAncre) {
+  // An absent size counts as none; a malformed one is an error.
+  auto entier = [&](std::string_view aCle) {
+    const std::string valeur = aDefinition.Valeur(aCle);
+    return valeur.empty() ? 0 : StrToInt(valeur);
+  };
+  const int hauteur = std::max(1, entier("Hauteur"));
+  const int largeur = std::max(1, entier("Largeur"));
+  const int largeurLigne = entier("LargeurLigne");
+  const int hauteurColonne = entier("HauteurColonne");
+  const bool hasRupture = LireHasRupture(aDefinition);
+  const bool isPremier = hasRupture ? LireBooleen(aDefinition, "IsPremierReport", false) : true;
+  const bool hasListe = LireBooleen(aDefinition, "HasListe", false);
+  const int nombre = aDefinition.Has("CountFiltreRupture") ? entier("CountFiltreRupture") : entier("NombreRupture");
+  const auto disposition = TrouverEnumParIdentifiant<TDispositionFiltreRupture>(
+                               aDefinition.Valeur("DispositionFiltreRupture"))
+                               .value_or(dfrLibelleSurValeur);
+
+  auto rectangle = [&](int aDecalageLigne, int aDecalageColonne, int aHauteur, int aLargeur) {
+    const int ligne = aLigneAncre + aDecalageLigne;
+    const int colonne = aColonneAncre + aDecalageColonne;
+    if (!IsRectangleDansFeuille(ligne, colonne, aHauteur, aLargeur)) {
+      throw ExceptionDetail(aAdresseAncre + kCRLF + Msg(strrs_ErrReportHorsLimite),
+                            Msg(strrs_RangeHorsFeuille, aHauteur, aLargeur, ligne, colonne));
+    }
+    return TRectangleCellules{ligne, colonne, ligne + aHauteur - 1, colonne + aLargeur - 1};
+  };
+  std::vector<TRectangleCellules> zones{rectangle(-hauteurColonne, -largeurLigne, hauteur, largeur)};
+  if (nombre >= 1) {
+    switch (disposition) {
+      case dfrLibelleSurValeur: zones.push_back(rectangle(-hauteurColonne - 3, -largeurLigne, 2, nombre)); break;
+      case dfrLibelleGaucheValeur2Cellules:
+        zones.push_back(rectangle(-hauteurColonne - nombre - 1, -largeurLigne, nombre, 2));
+        break;
+      case dfrLibelleGaucheValeur1Cellule:
+        zones.push_back(rectangle(-hauteurColonne - nombre - 1, -largeurLigne, nombre, 1));
+        break;
+    }
+  }
+  if (aIsInclureListeDeroulante && hasListe && isPremier) {
+    const TRectangleCellules& haut = zones.back();
+    zones.push_back(rectangle(haut.LigneHaut - 3 - aLigneAncre, -largeurLigne, 2, largeur));
+  }
+  return zones;
+}
+
+// ---- Helpers ----------------------------------------------------------------------------------
+
+std::unique_ptr<TzrRange> ReportSpreadsheet::RangeRectangle(const TRectangleCellules& aRectangle) {
+  auto range = CreerRange();
+  range->SelectionnerRange(this, aRectangle.LigneHaut, aRectangle.ColonneGauche, aRectangle.Hauteur(),
+                           aRectangle.Largeur(), true);
+  return range;
+}
+
+void ReportSpreadsheet::SelectionnerFeuilleDeRange(TzrRange* aRange) {
+  auto [nomFeuille, adresse] = SeparerAdresse(aRange->AdresseString(true));
+  std::unique_ptr<TzrFeuille> feuille = GetFeuille(nomFeuille);
+  if (feuille) SelectionnerFeuille(feuille.get());
+}
+
+int ReportSpreadsheet::VerifierEcrasement(TzrReport& aReport, const TRectangleCellules& aRectangle) {
+  if (TzrProjet::ClassGetIsRunWin() || TzrProjet::ClassGetIsTacheFond() || IsRectangleVide(aRectangle)) return 1;
+  if (IsViewerRestreint() && !aReport.IsCreatedByViewer) {
+    MontrerMessage(Msg(strrs_ViewerPlusEcraserReportBuilder, NomBuilder(GetTypeTableur())), mtInformation,
+                   Boutons({mbOK}));
+    return -1;
+  }
+  const TModalResult reponse =
+      MontrerMessage(Msg(strrs_AllezEcraserDonneVVContinuez, NomFeuilleActive(), AdresseRectangle(aRectangle)),
+                     mtConfirmation, Boutons({mbYes, mbNo}));
+  return reponse == mrNo ? 0 : 1;
+}
+
+std::vector<TRectangleCellules> ReportSpreadsheet::ZonesAncre(TzrFeuille* aFeuille, int aLigne, int aColonne,
+                                                              bool aIsInclureListeDeroulante) {
+  const std::string texte = CommentaireCellule(aFeuille, aLigne, aColonne);
+  if (!IsDefinition(texte)) return {};
+  return ZonesTableau(LireListeDefinition(texte), aLigne, aColonne, aIsInclureListeDeroulante,
+                      NomDeFeuille(aFeuille) + "." + AdresseCellule(aLigne, aColonne));
+}
+
+std::string ReportSpreadsheet::InterneGetNomZoneUnique(const std::string& aNomDefaut) {
+  const std::vector<std::string> noms = NomsZones();
+  std::string nom = aNomDefaut;
+  for (int compteur = 1; std::find(noms.begin(), noms.end(), nom) != noms.end();) {
+    nom = aNomDefaut + "_" + std::to_string(++compteur);
+  }
+  return nom;
+}
+
+// ---- Writing a result table -------------------------------------------------------------------
+
+bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, int aLigneHaut, int aColonneGauche,
+                               TzrRange* aCelluleCommentaire, bool aIsPremierReport, bool aIsAppliquerDrillColonne,
+                               bool aIsAppliquerDrillLigne) {
+  TzrReport& report = *aReport;
+  const TFormatageResultat formatage = GetFormatageResultat();
+  int ligne = aLigneHaut;
+  const int colonne = aColonneGauche;
+  const bool isFormater = report.Formatage == fAffecter || report.Formatage == fAffecterUneFois;
+
+  // 1. Break, filter and alert labels above the table.
+  const int nombre = report.CountAfficherFiltreRuptureAlerte(true);
+  if (nombre > 0) {
+    int verdict = 1;
+    try {
+      const auto libelles = formatage.CreerVariantFiltreRuptureAlerte
+                                ? formatage.CreerVariantFiltreRuptureAlerte(report, aTableau)
+                                : LibellesParDefaut(report, aTableau, nombre);
+      std::optional<TRectangleCellules> libelle, valeur, bloc;
+      int nouvelleLigne = ligne;
+      switch (report.DispositionFiltreRupture) {
+        case dfrLibelleSurValeur:
+          libelle = TRectangleCellules{ligne, colonne, ligne, colonne + nombre - 1};
+          valeur = TRectangleCellules{ligne + 1, colonne, ligne + 1, colonne + nombre - 1};
+          bloc = TRectangleCellules{ligne, colonne, ligne + 1, colonne + nombre - 1};
+          nouvelleLigne = ligne + 3;
+          break;
+        case dfrLibelleGaucheValeur2Cellules:
+          libelle = TRectangleCellules{ligne, colonne, ligne + nombre - 1, colonne};
+          valeur = TRectangleCellules{ligne, colonne + 1, ligne + nombre - 1, colonne + 1};
+          bloc = TRectangleCellules{ligne, colonne, ligne + nombre - 1, colonne + 1};
+          nouvelleLigne = ligne + nombre + 1;
+          break;
+        case dfrLibelleGaucheValeur1Cellule:
+          valeur = TRectangleCellules{ligne, colonne, ligne + nombre - 1, colonne};
+          bloc = valeur;
+          nouvelleLigne = ligne + nombre + 1;
+          break;
+      }
+      if (bloc) {
+        if (!IsRectangleDansFeuille(bloc->LigneHaut, bloc->ColonneGauche, bloc->Hauteur(), bloc->Largeur())) {
+          throw ExceptionDetail(Msg(strrs_ErrReportHorsLimite));
+        }
+        if (libelle && isFormater) {
+          RangeRectangle(*libelle)->AffecterFormatALaRange(this, report.GetFormatReport(rnpLibelleFiltreRupture), true,
+                                                           false, true);
+        }
+        std::unique_ptr<TzrRange> rangeValeur = RangeRectangle(*valeur);
+        if (isFormater) {
+          rangeValeur->AffecterFormatALaRange(this, report.GetFormatReport(rnpValeurFiltreRupture), true, false, true);
+        }
+        verdict = VerifierEcrasement(report, *bloc);
+        if (verdict == 1) {
+          EcrireBloc(bloc->LigneHaut, bloc->ColonneGauche, EnValeurs(libelles));
+          if (formatage.FormaterAlerte) {
+            formatage.FormaterAlerte(report, *this, *rangeValeur, report.DispositionFiltreRupture);
+          }
+          ligne = nouvelleLigne;
+        }
+      }
+    } catch (const std::exception& e) {
+      Envelopper(strrs_ErrEcritureRuptureFiltreXL, e);
+    }
+    if (verdict == 0) return false;
+    if (verdict < 0) return true;
+  }
+
+  // 2. The table's place. A table past the sheet still gets its definition (size 1 × 1) before the
+  // error leaves.
+  const int hauteur = aTableau.GetHauteur(true);
+  const int largeur = aTableau.GetLargeur(true);
+  const int hauteurColonne = aTableau.GetHauteurColonne(true);
+  const int largeurLigne = aTableau.GetLargeurLigne(true);
+  std::optional<ExceptionDetail> erreurPlace;
+  std::optional<TRectangleCellules> table;
+  if (hauteur > 0 && largeur > 0) {
+    if (IsRectangleDansFeuille(ligne, colonne, hauteur, largeur)) {
+      table = TRectangleCellules{ligne, colonne, ligne + hauteur - 1, colonne + largeur - 1};
+    } else {
+      erreurPlace.emplace(Msg(strrs_ErrReportHorsLimite), Msg(strrs_RangeHorsFeuille, hauteur, largeur, ligne, colonne));
+    }
+  }
+
+  if (table) {
+    // 3. Foreign data under the table.
+    const int verdict = VerifierEcrasement(report, *table);
+    if (verdict == 0) return false;
+    if (verdict < 0) return true;
+    // 4. Old comments of the area.
+    EffacerCommentaires(*table);
+    // 5. Listing zone names.
+    if (report.EtatType() == etListing) {
+      try {
+        TzrChampReportList& listing = report.zrChampListingList();
+        bool hasZone = false;
+        for (std::size_t i = 0; i < listing.Count(); ++i) {
+          auto* champ = dynamic_cast<TzrChampReport*>(listing.GetItem(i));
+          hasZone = hasZone || (champ && champ->HasZoneListing);
+        }
+        if (hasZone) {
+          report.NomZoneListingList.Clear();
+          for (std::size_t i = 0; i < listing.Count(); ++i) {
+            auto* champ = dynamic_cast<TzrChampReport*>(listing.GetItem(i));
+            if (champ && champ->IsChecked && champ->HasZoneListing) {
+              report.NomZoneListingList.Add(InterneGetNomZoneUnique(champ->NomZoneListing));
+            }
+          }
+        }
+      } catch (const std::exception& e) {
+        MontrerInformation(e.what(), false);
+      }
+    }
+    report.NomZoneListing = InterneGetNomZoneUnique(NomSQLValide(report.NomZoneListing, 30));
+  }
+
+  // 6. The definition in the anchor cell's comment.
+  try {
+    const bool isJauge = report.EtatType() == etJauge;
+    const std::string valeurRupture = [&] {
+      if (aTableau.GetCountRupture() <= 0) return std::string();
+      std::vector<std::string> valeurs;
+      TzrChampReportList& ruptures = report.zrChampRuptureList();
+      TzrChampReportList& triees = report.zrChampRuptureTrieeList();
+      for (std::size_t i = 0; i < ruptures.Count(); ++i) {
+        auto* champ = dynamic_cast<TzrChampReport*>(ruptures.GetItem(i));
+        if (!champ || !champ->IsChecked) continue;
+        for (std::size_t j = 0; j < triees.Count(); ++j) {
+          if (triees.GetItem(j) == champ && static_cast<int>(j) < aTableau.GetCountRupture()) {
+            valeurs.push_back(aTableau.GetValeurRupture(static_cast<int>(j)));
+          }
+        }
+      }
+      return CommaText(valeurs);
+    }();
+    auto ecrireTexte = [&](bool aIsReduire) {
+      if (erreurPlace) return report.Commentaire(1, 1, 0, 0, valeurRupture, aIsReduire, aIsPremierReport, false);
+      return report.Commentaire(largeur + (isJauge ? 2 : 0), hauteur + report.GetAjoutHauteurHorodateEtMention(),
+                                largeurLigne, hauteurColonne, valeurRupture, aIsReduire, aIsPremierReport, false);
+    };
+    std::string texte = ecrireTexte(false);
+    if (Utf8Length(texte) >= kLongueurMaxCommentaire) {
+      texte = ecrireTexte(true);
+      // A definition that does not fit even reduced is stored compressed, which every reader
+      // takes: without it the report could never be refreshed again.
+      if (Utf8Length(texte) >= kLongueurMaxCommentaire && !IsTexteCompresse(texte)) {
+        std::string compresse = CompresserCommentaireReport(texte);
+        if (Utf8Length(compresse) < kLongueurMaxCommentaire) texte = std::move(compresse);
+      }
+      std::string message = Msg(Utf8Length(texte) < kLongueurMaxCommentaire ? strrs_TailleCommentaireReduite
+                                                                            : strrs_TailleCommentaireTropGrande);
+      if (!report.IsReduireCommentaire) message += "\r\n" + Msg(strrs_TailleCommentaireConseil);
+      TzrReport::ClassMessageErreur(message, "", true);
+    }
+    if (Utf8Length(texte) < kLongueurMaxCommentaire && !report.IsSousReport()) {
+      const int ligneAncre = erreurPlace ? ligne : ligne + hauteurColonne;
+      const int colonneAncre = erreurPlace ? colonne : colonne + largeurLigne;
+      EcrireCommentaire(ligneAncre, colonneAncre, texte);
+      if (aCelluleCommentaire) aCelluleCommentaire->SelectionnerRange(this, ligneAncre, colonneAncre, 1, 1, true);
+    }
+  } catch (const std::exception& e) {
+    Envelopper(strrs_ErrEcritureCommXL, e);
+  }
+  if (erreurPlace) throw *erreurPlace;
+
+  // 7. Formats, by the report's type.
+  if (formatage.Formater) {
+    const TReportType type = report.EtatType();
+    if (type == etTableau || type == etListing || type == etCellule || type == etJauge) {
+      try {
+        formatage.Formater(report, *this, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
+      } catch (const std::exception& e) {
+        Prefixer(Msg(strrs_ErrFormatReport), e);
+      }
+    }
+  }
+
+  // 8. Values: in one block (or one per column), else cell by cell with the type's conversion.
+  if (!table) return true;
+  try {
+    const bool isParColonne = report.EtatType() == etListing && report.IsEcrireTableauParColonne &&
+                              aTableau.IsTableauParColonne();
+    if (isParColonne) {
+      for (int c = 0; c < largeur; ++c) {
+        TzrReport::ClassDeclencherExecuter(&report, Msg(strrs_EcritureDansXL) + " - " + Msg(strrs_Colonne) + " : " +
+                                                        std::to_string(c + 1) + " / " + std::to_string(largeur));
+        const std::vector<TValeurTableau> colonneValeurs = aTableau.GetColonneVariant(c);
+        std::vector<std::vector<TValeurTableau>> bloc;
+        bloc.reserve(colonneValeurs.size());
+        for (const auto& v : colonneValeurs) bloc.push_back({v});
+        EcrireBloc(ligne, colonne + c, bloc);
+        aTableau.LibererColonne(c);
+      }
+      TzrReport::ClassDeclencherExecuter(&report, Msg(strrs_EcritureColonneTerminee));
+      aTableau.LibererTableauVariant();
+    } else {
+      if (!aTableau.HasTableauVariant()) throw ExceptionDetail(Msg(strrs_ErrEcritureValeurXL));
+      const bool isInverse = GetTypeTableur() == tOpenOffice;
+      std::vector<std::vector<TValeurTableau>> bloc(static_cast<std::size_t>(hauteur),
+                                                    std::vector<TValeurTableau>(static_cast<std::size_t>(largeur)));
+      for (int r = 0; r < hauteur; ++r) {
+        for (int c = 0; c < largeur; ++c) {
+          bloc[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+              isInverse ? aTableau.TableauVariant(c, r) : aTableau.TableauVariant(r, c);
+        }
+      }
+      EcrireBloc(ligne, colonne, bloc);
+    }
+  } catch (const std::exception& e) {
+    MontrerInformation(e.what(), false);
+    try {
+      for (int r = 0; r < hauteur; ++r) {
+        for (int c = 0; c < largeur; ++c) {
+          if (const TzrCellule* cellule = aTableau.GetCellule(r, c)) {
+            EcrireBloc(ligne + r, colonne + c, {{ValeurTypee(*cellule)}});
+          }
+        }
+      }
+    } catch (const std::exception& e2) {
+      Envelopper(strrs_ErrEcritureValeurXL, e2);
+    }
+  }
+  return true;
+}
+
+// ---- Clearing a report's area -----------------------------------------------------------------
+
+void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZones,
+                                       const ListeDelimitee& aDefinition, bool aIsVider) {
+  {
+    std::unique_ptr<TzrFeuille> feuille = GetFeuilleEC();
+    SauvegarderFeuille(feuille.get(), aIsVider);
+  }
+  const std::string type = aDefinition.Valeur("EtatType");
+  if (type == "etListing" && LireBooleen(aDefinition, "IsZoneACreer", false)) {
+    StringList noms;
+    noms.SetCommaText(aDefinition.Valeur("NomZoneListingList"));
+    for (const auto& nom : noms.Lignes()) {
+      try {
+        SupprimerZone(nom);
+      } catch (const std::exception&) {
+        // A name already gone is what was wanted.
+      }
+    }
+  }
+  if (type == "etCellule") {
+    for (const auto& zone : aZones) {
+      EffacerRectangle(zone, false, false, 0, 0);
+      EffacerCommentaires(zone);
+    }
+    return;
+  }
+  if (!LireBooleen(aDefinition, "IsAFormater", true)) {
+    const bool isFusion = LireBooleen(aDefinition, "IsFusion", true);
+    for (const auto& zone : aZones) {
+      EffacerRectangle(zone, false, isFusion, 0, 0);
+      EffacerCommentaires(zone);
+    }
+    return;
+  }
+  const int drillLigne = LireEntier(aDefinition, "CountDrillUpLigne", 0);
+  const int drillColonne = LireEntier(aDefinition, "CountDrillUpCol", 0);
+  for (const auto& zone : aZones) {
+    EffacerRectangle(zone, true, true, drillLigne, drillColonne);
+    EffacerCommentaires(zone);
+  }
+}
+
+std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aIsMAJ, bool, bool, bool, bool,
+                                                     bool aIsVider, TzrChampBIList*, const TSetProprieteReport& aSet,
+                                                     bool aIsAjoutSupprLigne, bool aIsAjoutSupprColonne,
+                                                     int aNbreLigne, int aNbreColonne) {
+  auto [nomFeuilleCellule, adresseCellule] = SeparerAdresse(aCellule->AdresseString(true));
+  auto copie = [&](const std::string& aNomFeuille, int aLigne, int aColonne) -> std::unique_ptr<TzrRange> {
+    std::unique_ptr<TzrFeuille> feuille = GetFeuille(aNomFeuille);
+    if (!feuille) throw ExceptionDetail(Msg(strrs_FeuilleIntrouvable, aNomFeuille));
+    return feuille->GetRange(AdresseCellule(aLigne, aColonne));
+  };
+  const int ligneCellule = aCellule->GetIndexLigne();
+  const int colonneCellule = aCellule->GetIndexColonne();
+
+  // The anchor: the cell itself on a refresh, else the report covering it.
+  std::unique_ptr<TzrRange> ancre;
+  try {
+    ancre = aIsMAJ ? copie(nomFeuilleCellule, ligneCellule, colonneCellule) : GetCelluleCommentaire(aCellule);
+  } catch (const std::exception& e) {
+    Prefixer(Msg(strrs_ErrRecupCelluleCommentaire), e);
+  }
+  if (!ancre) return copie(nomFeuilleCellule, ligneCellule, colonneCellule);
+  const std::string texte = DecompresserCommentaireReport(ancre->GetCommentaire());
+  if (!IsCommentaireReport(texte)) return copie(nomFeuilleCellule, ligneCellule, colonneCellule);
+  if (!IsEffacerAutorised(ancre.get())) {
+    MontrerMessage(Msg(strrs_ViewerPlusSupprimerReportNonAutorise, NomBuilder(GetTypeTableur())), mtInformation,
+                   Boutons({mbOK}));
+    return copie(nomFeuilleCellule, ligneCellule, colonneCellule);
+  }
+  ListeDelimitee definition = InitialiserListeCommentaire();
+  definition.SetTexte(texte);
+
+  // What the next run keeps goes back to the report before anything is cleared.
+  StringList listeCombo;
+  int nombreCombo = 0;
+  if (aSet) {
+    aSet(definition.Valeur("NomGraphe"), definition.Valeur("ConfigurationZoom"), definition.Valeur("nomTCD"), nullptr,
+         std::make_unique<TzrSparkline>(), std::make_unique<TzrSparkline>(), listeCombo);
+  }
+  LireComboFiltreList(definition, listeCombo, nombreCombo);
+
+  const std::string type = definition.Valeur("EtatType");
+  if (type == "etTableau" && !definition.Valeur("HasZoneReport").empty()) {
+    try {
+      SupprimerZone(NomSQLValide(definition.Valeur("HasZoneReport"), 0));
+    } catch (const std::exception&) {
+      // A zone already gone is what was wanted.
+    }
+  }
+
+  auto [nomFeuilleAncre, adresseAncre] = SeparerAdresse(ancre->AdresseString(true));
+  std::string nomFeuilleResultat = nomFeuilleAncre;
+  int ligneResultat = ancre->GetIndexLigne();
+  int colonneResultat = ancre->GetIndexColonne();
+  std::optional<TRectangleCellules> zoneTable;
+  const bool hasRupture = LireHasRupture(definition);
+  if (!hasRupture) {
+    SelectionnerFeuilleDeRange(ancre.get());
+    const auto zones = ZonesTableau(definition, ligneResultat, colonneResultat, false, ancre->AdresseString(true));
+    if (type == "etListing" && LireBooleen(definition, "IsCreerZoneListing", false)) {
+      try {
+        SupprimerZone(definition.Valeur("NomZoneListing"));
+      } catch (const std::exception& e) {
+        MontrerInformation(e.what(), false);
+      }
+    }
+    EffacerTableau(zones, definition, aIsVider);
+    zoneTable = zones.front();
+    ligneResultat = zones.back().LigneHaut;
+    colonneResultat = zones.back().ColonneGauche;
+  } else {
+    TzrRangeList ancres;
+    GetCelluleCommentaireRuptureList(ancres, texte, ancre.get());
+    int indexFeuilleResultat = -1;
+    for (std::size_t i = 0; i < ancres.Count(); ++i) {
+      TzrRange* autre = ancres.GetItem(i);
+      const auto [nomFeuille, adresse] = SeparerAdresse(autre->AdresseString(true));
+      std::unique_ptr<TzrFeuille> feuille = GetFeuille(nomFeuille);
+      if (!feuille) continue;
+      const auto zones = ZonesAncre(feuille.get(), autre->GetIndexLigne(), autre->GetIndexColonne(), false);
+      if (zones.empty()) continue;
+      const int indexFeuille = autre->GetIndexFeuille();
+      const TRectangleCellules& derniere = zones.back();
+      if (indexFeuilleResultat < 0 || indexFeuille < indexFeuilleResultat ||
+          (indexFeuille == indexFeuilleResultat &&
+           (ligneResultat > derniere.LigneHaut || colonneResultat > derniere.ColonneGauche))) {
+        indexFeuilleResultat = indexFeuille;
+        nomFeuilleResultat = nomFeuille;
+        ligneResultat = derniere.LigneHaut;
+        colonneResultat = derniere.ColonneGauche;
+      }
+      SelectionnerFeuille(feuille.get());
+      EffacerTableau(zones, definition, aIsVider);
+    }
+    if (std::unique_ptr<TzrFeuille> feuille = GetFeuille(nomFeuilleResultat)) SelectionnerFeuille(feuille.get());
+  }
+
+  // The drop-down block above the first table, and the drop-downs' names.
+  if (nombreCombo >= 1) {
+    const int parColonne = std::max(1, LireEntier(definition, "NombreLignePourCombobox", 1));
+    const int m = std::min(nombreCombo, parColonne);
+    ligneResultat -= 2 * m + 1;
+    const int parLigne = (nombreCombo + parColonne - 1) / parColonne;
+    int r = ligneResultat;
+    int c = colonneResultat;
+    for (int k = 1; k <= nombreCombo; ++k) {
+      if (IsRectangleDansFeuille(r, c, 1, 2)) EffacerRectangle(TRectangleCellules{r, c, r, c + 1}, true, false, 0, 0);
+      if (k % parLigne == 0) {
+        c = colonneResultat;
+        r += 2;
+      } else {
+        c += 2;
+      }
+    }
+    // The controls of the current sheet go: here a control is its named cell.
+    const std::string feuilleEC = NomFeuilleActive();
+    for (std::size_t i = 0; i < listeCombo.Count(); ++i) {
+      const std::string nom = listeCombo.Names(i);
+      std::unique_ptr<TzrFeuille> feuilleZone;
+      TRectangleCellules zone;
+      if (nom.empty() || !LireZone(nom, feuilleZone, zone) || !IsMemeNomFeuille(NomDeFeuille(feuilleZone.get()), feuilleEC)) {
+        continue;  // a control the user deleted is already gone
+      }
+      EffacerRectangle(zone, true, false, 0, 0);
+      SupprimerZone(nom);
+    }
+  }
+
+  // Rows and columns follow the new size.
+  if (!hasRupture && zoneTable && aNbreLigne != -1 && aNbreColonne != -1) {
+    if (aIsAjoutSupprLigne) {
+      const int d = zoneTable->Hauteur() - aNbreLigne;
+      if (d != 0) InsererSupprimerLignes(true, ligneResultat + 1, -d);
+    }
+    if (aIsAjoutSupprColonne) {
+      const int d = zoneTable->Largeur() - aNbreColonne;
+      if (d != 0) InsererSupprimerLignes(false, colonneResultat + 1, -d);
+    }
+  }
+  ligneResultat = std::max(1, ligneResultat);
+  return copie(nomFeuilleResultat, ligneResultat, colonneResultat);
+}
+
+// ---- Anchors ----------------------------------------------------------------------------------
+
+std::optional<TCelluleFeuille> ReportSpreadsheet::CelluleCommentaire(TzrFeuille* aFeuille, int aLigne, int aColonne,
+                                                                     bool aIsInclureListeDeroulante) {
+  if (IsDefinition(CommentaireCellule(aFeuille, aLigne, aColonne))) return TCelluleFeuille{aLigne, aColonne};
+  for (const TCelluleFeuille& cellule : CellulesCommentaire(aFeuille)) {
+    for (const auto& zone : ZonesAncre(aFeuille, cellule.Ligne, cellule.Colonne, aIsInclureListeDeroulante)) {
+      if (zone.Contient(aLigne, aColonne)) return cellule;
+    }
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<TzrRange> ReportSpreadsheet::GetCelluleCommentaire(TzrRange* aRange) {
+  auto [nomFeuille, adresse] = SeparerAdresse(aRange->AdresseString(true));
+  std::unique_ptr<TzrFeuille> feuille = GetFeuille(nomFeuille);
+  if (!feuille) return nullptr;
+  auto ancre = CelluleCommentaire(feuille.get(), aRange->GetIndexLigne(), aRange->GetIndexColonne(), true);
+  if (!ancre) return nullptr;
+  return feuille->GetRange(AdresseCellule(ancre->Ligne, ancre->Colonne));
+}
+
+void ReportSpreadsheet::GetCelluleCommentaireRuptureList(TzrRangeList& aListe, const std::string& aCommentaire,
+                                                         TzrRange* aCelluleCommentaire) {
+  ListeDelimitee definition = LireListeDefinition(aCommentaire);
+  const bool isLigne = LireHasRuptureLigne(definition);
+  const bool isColonne = LireHasRuptureColonne(definition);
+  const bool isFeuille = LireHasRuptureFeuille(definition);
+  const int indexFeuilleAncre = aCelluleCommentaire->GetIndexFeuille();
+  const int ligneAncre = aCelluleCommentaire->GetIndexLigne();
+  const int colonneAncre = aCelluleCommentaire->GetIndexColonne();
+  const std::string plain = DecompresserCommentaireReport(aCommentaire);
+  for (int i = 0; i < CountFeuille(); ++i) {
+    if (!isFeuille && i + 1 != indexFeuilleAncre) continue;
+    std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
+    if (IsFeuilleSauvegarde(feuille.get())) continue;
+    for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
+      const std::string texte =
+          DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
+      if (!IsMemeCommentaireReport(texte, plain)) continue;
+      const bool garder = (isLigne && !isColonne)   ? cellule.Colonne == colonneAncre
+                          : (!isLigne && isColonne) ? cellule.Ligne == ligneAncre
+                                                    : true;
+      if (garder) aListe.Add(feuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne)));
+    }
+  }
+}
+
+std::vector<TCelluleFeuille> ReportSpreadsheet::AncresFeuille(TzrFeuille* aFeuille, std::vector<std::string>& aVues) {
+  std::vector<TCelluleFeuille> ancres;
+  const std::string nomFeuille = NomDeFeuille(aFeuille);
+  for (const TCelluleFeuille& cellule : CellulesCommentaire(aFeuille)) {
+    const std::string texte =
+        DecompresserCommentaireReport(CommentaireCellule(aFeuille, cellule.Ligne, cellule.Colonne));
+    if (!IsCommentaireReport(texte)) continue;
+    const std::string adresse = nomFeuille + "." + AdresseCellule(cellule.Ligne, cellule.Colonne);
+    if (std::find(aVues.begin(), aVues.end(), adresse) != aVues.end()) continue;
+    aVues.push_back(adresse);
+    ancres.push_back(cellule);
+    if (LireHasRupture(LireListeDefinition(texte))) {
+      TzrRangeList ruptures;
+      std::unique_ptr<TzrRange> ancre = aFeuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne));
+      GetCelluleCommentaireRuptureList(ruptures, texte, ancre.get());
+      for (std::size_t i = 0; i < ruptures.Count(); ++i) aVues.push_back(ruptures.GetItem(i)->AdresseString(true));
+    }
+  }
+  std::sort(ancres.begin(), ancres.end(), AvantDansLOrdre);
+  return ancres;
+}
+
+void ReportSpreadsheet::GetAdresseReportDUnClasseur(StringList& aList, bool aIsAvecEtatTypeDossierEtModele) {
+  std::vector<std::string> vues;
+  for (int i = 0; i < CountFeuille(); ++i) {
+    std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
+    if (IsFeuilleSauvegarde(feuille.get())) continue;
+    std::vector<std::string> items;
+    for (const TCelluleFeuille& ancre : AncresFeuille(feuille.get(), vues)) {
+      const std::string adresse = AdresseCellule(ancre.Ligne, ancre.Colonne);
+      if (!aIsAvecEtatTypeDossierEtModele) {
+        items.push_back(adresse);
+        continue;
+      }
+      const ListeDelimitee definition =
+          LireListeDefinition(CommentaireCellule(feuille.get(), ancre.Ligne, ancre.Colonne));
+      const std::string type = definition.Valeur("EtatType");
+      std::string libelle = type == "etTableau"   ? Msg(strrs_Tableau)
+                            : type == "etListing" ? Msg(strrs_Listing)
+                            : type == "etCellule" ? Msg(strrs_Cellule)
+                                                  : std::string();
+      if (definition.Valeur("IsDetail") == "-1") libelle += " " + Msg(strrs_Detail);
+      std::string suffixe = " | " + definition.Valeur("Dossier");
+      if (LireBooleen(definition, "IsMultiReport", false)) {
+        const StringList sousReports = ClassChargerSousReport(definition);
+        for (const auto& ligneSous : sousReports.Lignes()) suffixe += " - " + ligneSous;
+      } else {
+        suffixe += " - " + NomModeleDepuisNomArbre(definition.Valeur("Modele"));
+      }
+      items.push_back(libelle + " (" + adresse + ")" + suffixe);
+    }
+    if (!items.empty()) aList.SetValue(NomDeFeuille(feuille.get()), CommaText(items));
+  }
+}
+
+void ReportSpreadsheet::GetAdresseReportDUneFeuille(StringList& aList, TzrFeuille* aFeuille) {
+  std::vector<std::string> vues;
+  std::vector<std::string> items;
+  for (const TCelluleFeuille& ancre : AncresFeuille(aFeuille, vues)) items.push_back(AdresseCellule(ancre.Ligne, ancre.Colonne));
+  if (!items.empty()) aList.SetValue(NomDeFeuille(aFeuille), CommaText(items));
+}
+
+std::vector<TRectangleCellules> ReportSpreadsheet::RectanglesSelection(std::unique_ptr<TzrFeuille>& aFeuille) {
+  std::unique_ptr<TzrRange> selection = GetSelection();
+  auto [nomFeuille, adresse] = SeparerAdresse(selection->AdresseString(true));
+  aFeuille = GetFeuille(nomFeuille);
+  return LireRectangles(adresse);
+}
+
+void ReportSpreadsheet::GetAdresseReportSelected(StringList& aList) {
+  std::unique_ptr<TzrFeuille> feuille;
+  const std::vector<TRectangleCellules> selection = RectanglesSelection(feuille);
+  if (!feuille) return;
+  const std::string nomFeuille = NomDeFeuille(feuille.get());
+  // One commented cell selected: that cell alone, whatever its comment holds.
+  if (selection.size() == 1 && selection.front().NombreCellules() == 1 &&
+      !CommentaireCellule(feuille.get(), selection.front().LigneHaut, selection.front().ColonneGauche).empty()) {
+    aList.SetValue(nomFeuille, AdresseRectangle(selection.front()));
+    return;
+  }
+  std::vector<std::string> vues;
+  std::vector<TCelluleFeuille> ancres;
+  for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
+    const auto zones = ZonesAncre(feuille.get(), cellule.Ligne, cellule.Colonne, true);
+    if (zones.empty() || !Intersecte(zones, selection)) continue;
+    const std::string adresse = nomFeuille + "." + AdresseCellule(cellule.Ligne, cellule.Colonne);
+    if (std::find(vues.begin(), vues.end(), adresse) == vues.end()) ancres.push_back(cellule);
+    const std::string texte = DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
+    if (LireHasRupture(LireListeDefinition(texte))) {
+      TzrRangeList ruptures;
+      std::unique_ptr<TzrRange> ancre = feuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne));
+      GetCelluleCommentaireRuptureList(ruptures, texte, ancre.get());
+      for (std::size_t i = 0; i < ruptures.Count(); ++i) vues.push_back(ruptures.GetItem(i)->AdresseString(true));
+    } else {
+      vues.push_back(adresse);
+    }
+  }
+  std::sort(ancres.begin(), ancres.end(), AvantDansLOrdre);
+  std::vector<std::string> items;
+  for (const auto& ancre : ancres) items.push_back(AdresseCellule(ancre.Ligne, ancre.Colonne));
+  aList.SetValue(nomFeuille, CommaText(items));
+}
+
+void ReportSpreadsheet::GetRangeCommentaireReportClasseur(TzrRangeList& aList) {
+  for (int i = 0; i < CountFeuille(); ++i) {
+    std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
+    if (!IsFeuilleSauvegarde(feuille.get())) GetRangeCommentaireReportFeuille(aList, feuille.get());
+  }
+}
+
+void ReportSpreadsheet::GetRangeCommentaireReportFeuille(TzrRangeList& aList, TzrFeuille* aFeuille) {
+  for (const TCelluleFeuille& cellule : CellulesCommentaire(aFeuille)) {
+    if (!ZonesAncre(aFeuille, cellule.Ligne, cellule.Colonne, true).empty()) {
+      aList.Add(aFeuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne)));
+    }
+  }
+}
+
+void ReportSpreadsheet::GetRangeCommentaireReportSelected(TzrRangeList& aList) {
+  std::unique_ptr<TzrFeuille> feuille;
+  const std::vector<TRectangleCellules> selection = RectanglesSelection(feuille);
+  if (!feuille) return;
+  for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
+    const auto zones = ZonesAncre(feuille.get(), cellule.Ligne, cellule.Colonne, true);
+    if (!zones.empty() && Intersecte(zones, selection)) {
+      aList.Add(feuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne)));
+    }
+  }
+}
+
+bool ReportSpreadsheet::IsReportSelected() {
+  std::unique_ptr<TzrFeuille> feuille;
+  std::vector<TRectangleCellules> selection;
+  try {
+    selection = RectanglesSelection(feuille);
+  } catch (const std::exception& e) {
+    throw ExceptionDetail(Msg(strrs_ExecutionImpossiblePasCelluleActiveXL), e.what());
+  }
+  if (!feuille) return false;
+  for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
+    const auto zones = ZonesAncre(feuille.get(), cellule.Ligne, cellule.Colonne, true);
+    if (!zones.empty() && Intersecte(zones, selection)) return true;
+  }
+  return false;
+}
+
+std::string ReportSpreadsheet::GetCelluleActiveCommentaire() {
+  std::unique_ptr<TzrRange> active = GetCelluleActive();
+  std::unique_ptr<TzrRange> ancre = GetCelluleCommentaire(active.get());
+  if (!ancre) return std::string();
+  return DecompresserCommentaireReport(ancre->GetCommentaire());
+}
+
+bool ReportSpreadsheet::HasCelluleActiveCommentaire() { return !GetCelluleActiveCommentaire().empty(); }
+
+// ---- Zones ------------------------------------------------------------------------------------
+
+std::string ReportSpreadsheet::GetValeurZoneTestAlignement(const std::string& aNomZone, TzrRange* aCellule,
+                                                           bool aIsCommaText, TCalculType aCalculType,
+                                                           bool aIsAlignedHorizontalPossible,
+                                                           bool aIsAlignedVerticalPossible, bool aIsFormule,
+                                                           bool& aIsAlignementOperated) {
+  aIsAlignementOperated = false;
+  std::vector<std::string> valeurs;
+  try {
+    std::unique_ptr<TzrFeuille> feuille;
+    TRectangleCellules zone;
+    if (!LireZone(aNomZone, feuille, zone)) throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone));
+    bool horizontal = false;
+    bool vertical = false;
+    int ligne = 0;
+    int colonne = 0;
+    if (aCellule) {
+      auto [nomFeuille, adresse] = SeparerAdresse(aCellule->AdresseString(true));
+      if (IsMemeNomFeuille(nomFeuille, NomDeFeuille(feuille.get()))) {
+        ligne = aCellule->GetIndexLigne();
+        colonne = aCellule->GetIndexColonne();
+        horizontal = aIsAlignedHorizontalPossible && zone.Largeur() == 1 && ligne >= zone.LigneHaut &&
+                     ligne <= zone.LigneBas;
+        vertical = aIsAlignedVerticalPossible && zone.Hauteur() == 1 && colonne >= zone.ColonneGauche &&
+                   colonne <= zone.ColonneDroite;
+      }
+    }
+    aIsAlignementOperated = horizontal || vertical;
+    if (horizontal) {
+      valeurs.push_back(TexteCellule(feuille.get(), ligne, zone.ColonneGauche, true));
+    } else if (vertical) {
+      valeurs.push_back(TexteCellule(feuille.get(), zone.LigneHaut, colonne, true));
+    } else {
+      for (int r = zone.LigneHaut; r <= zone.LigneBas; ++r) {
+        for (int c = zone.ColonneGauche; c <= zone.ColonneDroite; ++c) {
+          valeurs.push_back(TexteCellule(feuille.get(), r, c, false));
+        }
+      }
+    }
+  } catch (const ExceptionDetail& e) {
+    throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone), e.Detail().empty() ? e.what() : e.Detail());
+  } catch (const std::exception& e) {
+    throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone), e.what());
+  }
+  for (auto& valeur : valeurs) {
+    valeur = TzrReport::ClassChangerSeparateurDecimal(valeur, aCalculType, aIsFormule);
+    if (valeur.empty()) valeur = std::string(kValueEmpty);
+  }
+  if (valeurs.size() == 1 && !aIsCommaText) return valeurs.front();
+  return CommaText(valeurs);
+}
+
+// ---- Drop-downs and prompts -------------------------------------------------------------------
+
+bool ReportSpreadsheet::AfficherCombo(TzrReport* aReport, int PosX0, int PosY0, bool) {
+  TzrReport& report = *aReport;
+  const std::vector<TzrFiltreReport*> filtres = FiltresCombo(report, true, true, true, false);
+  const int nombre = CountComboNouvelleFiltre(report, true);
+  const int parColonne = std::max(1, report.NombreLignePourComboBox);
+  const int parLigne = std::max(1, (nombre + parColonne - 1) / parColonne);
+  int x = PosX0;
+  int y = PosY0;
+  int place = 0;
+  // A control name: the field label as an identifier, cut to 27 characters, then "_2", "_3"...,
+  // the first neither excluded nor already a name of the workbook.
+  auto nouveauNom = [&](const TzrFiltreReport& aFiltre, const std::string& aExclu) {
+    const std::string base = NomSQLValide(aFiltre.GetLibelle(), 27);
+    const std::vector<std::string> noms = NomsZones();
+    auto pris = [&](const std::string& aNom) {
+      if (aNom == aExclu) return true;
+      return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return SameTextAscii(n, aNom); });
+    };
+    std::string nom = base;
+    for (int n = 2; pris(nom); ++n) nom = base + "_" + std::to_string(n);
+    return nom;
+  };
+  auto placer = [&](TzrFiltreReport& aFiltre, int aLigne, int aColonne, std::string& aNomListe,
+                    const std::string& aValeur) {
+    CreerZone(RangeRectangle(TRectangleCellules{aLigne, aColonne, aLigne, aColonne}).get(), aNomListe);
+    EcrireBloc(aLigne, aColonne, {{TValeurTableau(aValeur.empty() ? std::string() : "'" + aValeur)}});
+    (void)aFiltre;
+  };
+  for (TzrFiltreReport* filtre : filtres) {
+    const TRectangleCellules bloc{y, x, y + 1, x};
+    const int verdict = VerifierEcrasement(report, bloc);
+    if (verdict == 0) return false;
+    if (verdict < 0) return true;
+    EcrireBloc(y, x, {{TValeurTableau("'" + filtre->GetLibelle())}});
+    if (filtre->Liste1.empty()) filtre->Liste1 = nouveauNom(*filtre, std::string());
+    const std::string valeur1 =
+        filtre->Valeur1().Empty() ? filtre->Valeur1ParDefaut : filtre->Valeur1().CommaText();
+    placer(*filtre, y + 1, x, filtre->Liste1, valeur1);
+    if (IsOperateurComprisEntre(filtre->Operateur())) {
+      if (filtre->Liste2.empty() || filtre->Liste2 == filtre->Liste1) filtre->Liste2 = nouveauNom(*filtre, filtre->Liste1);
+      placer(*filtre, y + 1, x + 1, filtre->Liste2, filtre->Valeur2());
+    }
+    ++place;
+    if (place % parLigne == 0) {
+      x = PosX0;
+      y += 2;
+    } else {
+      x += 2;
+    }
+  }
+  return true;
+}
+
+void ReportSpreadsheet::RecupererValeurDropDown(TzrReport* aReport, bool aIsFiltreWhere) {
+  const std::vector<TzrFiltreReport*> filtres = FiltresCombo(*aReport, aIsFiltreWhere, true, false, false);
+  const std::string feuilleEC = NomFeuilleActive();
+  auto lire = [&](const std::string& aNom, std::string& aTexte) {
+    std::unique_ptr<TzrFeuille> feuille;
+    TRectangleCellules zone;
+    if (aNom.empty() || !LireZone(aNom, feuille, zone) || !IsMemeNomFeuille(NomDeFeuille(feuille.get()), feuilleEC)) {
+      return false;
+    }
+    aTexte = TexteCellule(feuille.get(), zone.LigneHaut, zone.ColonneGauche, true);
+    return true;
+  };
+  for (TzrFiltreReport* filtre : filtres) {
+    int trouves = 0;
+    std::string texte;
+    if (lire(filtre->Liste1, texte)) {
+      filtre->Valeur1().Clear();
+      if (texte.empty()) filtre->Valeur1().SetCommaText(filtre->Valeur1ParDefaut);
+      else filtre->Valeur1().SetCommaText(texte);
+      ++trouves;
+    }
+    const bool isEntre = IsOperateurComprisEntre(filtre->Operateur());
+    if (isEntre && lire(filtre->Liste2, texte)) {
+      filtre->SetValeur2(texte.empty() ? filtre->Valeur2ParDefaut : texte);
+      ++trouves;
+    }
+    if ((isEntre && trouves < 2) || (!isEntre && trouves == 0)) {
+      filtre->Valeur1().Clear();
+      filtre->Valeur1().Add(filtre->Valeur1ParDefaut);
+      if (isEntre) filtre->SetValeur2(filtre->Valeur2ParDefaut);
+    }
+  }
+}
+
+void ReportSpreadsheet::RecupererValeurInvite(TzrReport* aReport, bool aIsFiltreWhere) {
+  std::vector<TzrFiltreReport*> existantes = FiltresInvite(*aReport, aIsFiltreWhere, true, false, true);
+  std::vector<bool> resolue(existantes.size(), false);
+  std::size_t restantes = existantes.size();
+  auto resoudre = [&](const std::vector<TzrFiltreReport*>& aNouvelles) {
+    for (TzrFiltreReport* nouvelle : aNouvelles) {
+      for (std::size_t i = 0; i < existantes.size(); ++i) {
+        if (resolue[i] || existantes[i]->Invite1 != nouvelle->Invite1) continue;
+        existantes[i]->Valeur1().SetCommaText(nouvelle->Valeur1().CommaText());
+        existantes[i]->SetValeur2(nouvelle->Valeur2());
+        resolue[i] = true;
+        --restantes;
+      }
+    }
+  };
+  resoudre(FiltresInvite(*aReport, aIsFiltreWhere, true, true, false));
+  if (restantes > 0) {
+    const TzrReport::ScopedReportEC reportEC;
+    ReportTravail travail(new TzrReport(aReport->Owner()));
+    for (int i = 0; i < CountFeuille() && restantes > 0; ++i) {
+      std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
+      if (IsFeuilleSauvegarde(feuille.get())) continue;
+      for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
+        if (restantes == 0) break;
+        try {
+          const std::string texte =
+              DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
+          if (!IsCommentaireReport(texte)) continue;
+          if (!travail->ChargerViaCommentaire(this, texte, true, true, nullptr, {}, {})) continue;
+          if (!HasInviteFiltre(*travail, aIsFiltreWhere, true, false)) continue;
+          resoudre(FiltresInvite(*travail, aIsFiltreWhere, true, true, false));
+        } catch (const std::exception& e) {
+          MontrerInformation(e.what(), false);
+        }
+      }
+    }
+  }
+  for (std::size_t i = 0; i < existantes.size(); ++i) {
+    if (resolue[i]) continue;
+    TzrReport::ClassMessageErreur(Msg(strrs_InviteIntrouvable, existantes[i]->Invite1), "", false);
+    existantes[i]->Valeur1().Clear();
+    existantes[i]->Valeur1().Add(existantes[i]->Valeur1ParDefaut);
+    existantes[i]->SetValeur2(existantes[i]->Valeur2ParDefaut);
+  }
+}
+
+void ReportSpreadsheet::GetNomNouvelleInviteList(TzrProjet* aProjetOwner, StringList& aList,
+                                                 TzrRange* aCelluleExclue) {
+  aList.Clear();
+  std::string exclue;
+  if (aCelluleExclue) {
+    if (std::unique_ptr<TzrRange> ancre = GetCelluleCommentaire(aCelluleExclue)) exclue = ancre->AdresseString(true);
+  }
+  const TzrReport::ScopedReportEC reportEC;
+  auto* owner = dynamic_cast<TzrComponent*>(aProjetOwner);
+  ReportTravail travail(new TzrReport(owner));
+  std::vector<std::string> vues;
+  for (int i = 0; i < CountFeuille(); ++i) {
+    std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
+    if (IsFeuilleSauvegarde(feuille.get())) continue;
+    const std::string nomFeuille = NomDeFeuille(feuille.get());
+    for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
+      const std::string adresse = nomFeuille + "." + AdresseCellule(cellule.Ligne, cellule.Colonne);
+      if (std::find(vues.begin(), vues.end(), adresse) != vues.end()) continue;
+      const std::string texte =
+          DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
+      if (adresse != exclue) {
+        try {
+          if (IsCommentaireReport(texte) && travail->ChargerViaCommentaire(this, texte, false, true, nullptr, {}, {}) &&
+              HasInviteFiltre(*travail, true, true, false)) {
+            for (TzrFiltreReport* filtre : FiltresInvite(*travail, true, true, true, false)) aList.Add(filtre->Invite1);
+          }
+        } catch (const std::exception&) {
+          // A report that does not load has no prompt to offer.
+        }
+      }
+      vues.push_back(adresse);
+      if (IsCommentaireReport(texte) && LireHasRupture(LireListeDefinition(texte))) {
+        TzrRangeList ruptures;
+        std::unique_ptr<TzrRange> ancre = feuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne));
+        GetCelluleCommentaireRuptureList(ruptures, texte, ancre.get());
+        for (std::size_t k = 0; k < ruptures.Count(); ++k) vues.push_back(ruptures.GetItem(k)->AdresseString(true));
+      }
+    }
+  }
+}
+
+void ReportSpreadsheet::RecupererValeurZoneChampFixerSurZone(TzrReport* aReport) {
+  TzrReport& report = *aReport;
+  for (TzrChampReportList* liste :
+       {&report.zrChampLigneList(), &report.zrChampColonneList(), &report.zrChampRuptureList()}) {
+    for (std::size_t i = 0; i < liste->Count(); ++i) {
+      auto* champ = dynamic_cast<TzrChampReport*>(liste->GetItem(i));
+      if (!champ || !champ->IsChecked || !champ->IsFixerSurZone) continue;
+      const TTriType tri = champ->Tri();
+      if (tri != tFixeSansAjout && tri != tFixeAjoutDebut && tri != tFixeAjoutFin) continue;
+      const std::string nomZone = ClassRecupererNomZone(champ->FixerSurZoneNom);
+      std::unique_ptr<TzrFeuille> feuille;
+      TRectangleCellules zone;
+      bool trouve = false;
+      try {
+        trouve = LireZone(nomZone, feuille, zone);
+      } catch (const std::exception& e) {
+        throw ExceptionDetail(Msg(strrs_ChampFixerSurZoneInexistante, champ->GetLibelle(), nomZone), e.what());
+      }
+      if (!trouve) throw ExceptionDetail(Msg(strrs_ChampFixerSurZoneInexistante, champ->GetLibelle(), nomZone));
+      StringList membres;
+      for (int r = zone.LigneHaut; r <= zone.LigneBas; ++r) {
+        for (int c = zone.ColonneGauche; c <= zone.ColonneDroite; ++c) {
+          const std::string texte = TexteCellule(feuille.get(), r, c, false);
+          const bool present = std::any_of(membres.Lignes().begin(), membres.Lignes().end(),
+                                           [&](const std::string& m) { return SameTextAscii(m, texte); });
+          if (!present) membres.Add(texte);
+        }
+      }
+      champ->SetValeurFixerCommaText(membres.CommaText());
+    }
+  }
+  if (report.IsMultiReport()) {
+    for (std::size_t i = 0; i < report.zrSousReportList().Count(); ++i) {
+      RecupererValeurZoneChampFixerSurZone(report.zrSousReportList().GetItem(i));
+    }
+  }
+}
+
+}  // namespace vantelo

@@ -1,0 +1,162 @@
+#pragma once
+// The report-level operations of a spreadsheet driver, written once over a small set of cell-level
+// operations that each program provides: writing a result table with its label block and its
+// definition, clearing a report's old area, finding report anchors, reading named zones, placing
+// drop-downs and reading prompts. A driver derives from `ReportSpreadsheet` and implements the
+// cell-level block at the end; every report operation then behaves the same on every program.
+//
+// Drop-downs are named cells here: the label cell, and under it a cell holding the chosen value
+// that bears the control's name as a workbook name. A program with real controls overrides
+// AfficherCombo and RecupererValeurDropDown.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ListeDelimitee.h"
+#include "report/engine/TableauSimple.h"
+#include "report/engine/Tableur.h"
+#include "report/engine/TableurOutils.h"
+
+namespace vantelo {
+
+// The formatting that `Ecrire` calls back, installed once per process by the result-formatting
+// code. An empty member is skipped: the label block then shows the shown break fields' labels and
+// values, and the table keeps the program's default look.
+struct TFormatageResultat {
+  // The label block above a break table: rows of texts laid out for the report's disposition.
+  std::function<std::vector<std::vector<std::string>>(TzrReport& aReport, TzrTableauSimple& aTableau)>
+      CreerVariantFiltreRuptureAlerte;
+  // The alert formats of the label block's values.
+  std::function<void(TzrReport& aReport, TzrTableur& aTableur, TzrRange& aRangeValeur,
+                     TDispositionFiltreRupture aDisposition)>
+      FormaterAlerte;
+  // The table's formats by report type, at (aLigneHaut, aColonneGauche).
+  std::function<void(TzrReport& aReport, TzrTableur& aTableur, TzrTableauSimple& aTableau, int aLigneHaut,
+                     int aColonneGauche, bool aIsAppliquerDrillColonne, bool aIsAppliquerDrillLigne)>
+      Formater;
+};
+void DefinirFormatageResultat(TFormatageResultat aFormatage);
+TFormatageResultat GetFormatageResultat();
+
+// The longest definition text an anchor comment holds.
+inline constexpr std::size_t kLongueurMaxCommentaire = 32767;
+
+// A definition text (plain or compressed) read as a key list.
+ListeDelimitee LireListeDefinition(const std::string& aTexte);
+
+// The areas a report's written result covers, from its definition and its anchor cell: the table
+// block, then the label block when there is one, then (when asked and recorded) the two drop-down
+// rows. Throws ExceptionDetail (the anchor's address, strrs_ErrReportHorsLimite) for an area past
+// the sheet, or the conversion error for a malformed size.
+std::vector<TRectangleCellules> ZonesTableau(const ListeDelimitee& aDefinition, int aLigneAncre, int aColonneAncre,
+                                             bool aIsInclureListeDeroulante, const std::string& aAdresseAncre);
+
+// A worksheet's cells as a report operation sees them.
+struct TCelluleFeuille {
+  int Ligne = 1;
+  int Colonne = 1;
+};
+
+class ReportSpreadsheet : public TzrTableur {
+ public:
+  using TzrTableur::TzrTableur;
+
+  bool Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, int aLigneHaut, int aColonneGauche,
+              TzrRange* aCelluleCommentaire, bool aIsPremierReport, bool aIsAppliquerDrillColonne,
+              bool aIsAppliquerDrillLigne) override;
+  std::unique_ptr<TzrRange> Effacer(TzrRange* aCellule, bool aIsMAJ, bool aIsEffacerGraphique,
+                                    bool aIsReportExecuterAvecGraphe, bool aIsReportJauge, bool aIsEffacerTCD,
+                                    bool aIsVider, TzrChampBIList* aChampListingList, const TSetProprieteReport& aSet,
+                                    bool aIsAjoutSupprLigne, bool aIsAjoutSupprColonne, int aNbreLigne,
+                                    int aNbreColonne) override;
+  void GetAdresseReportDUnClasseur(StringList& aList, bool aIsAvecEtatTypeDossierEtModele) override;
+  void GetAdresseReportDUneFeuille(StringList& aList, TzrFeuille* aFeuille) override;
+  void GetAdresseReportSelected(StringList& aList) override;
+  void GetRangeCommentaireReportClasseur(TzrRangeList& aList) override;
+  void GetRangeCommentaireReportFeuille(TzrRangeList& aList, TzrFeuille* aFeuille) override;
+  void GetRangeCommentaireReportSelected(TzrRangeList& aList) override;
+  bool IsReportSelected() override;
+  std::string GetCelluleActiveCommentaire() override;
+  bool HasCelluleActiveCommentaire() override;
+  std::unique_ptr<TzrRange> GetCelluleCommentaire(TzrRange* aRange) override;
+  void GetCelluleCommentaireRuptureList(TzrRangeList& aListe, const std::string& aCommentaire,
+                                        TzrRange* aCelluleCommentaire) override;
+  std::string GetValeurZoneTestAlignement(const std::string& aNomZone, TzrRange* aCellule, bool aIsCommaText,
+                                          TCalculType aCalculType, bool aIsAlignedHorizontalPossible,
+                                          bool aIsAlignedVerticalPossible, bool aIsFormule,
+                                          bool& aIsAlignementOperated) override;
+  bool AfficherCombo(TzrReport* aReport, int PosX0, int PosY0, bool aIsMAJ) override;
+  void RecupererValeurDropDown(TzrReport* aReport, bool aIsFiltreWhere) override;
+  void RecupererValeurInvite(TzrReport* aReport, bool aIsFiltreWhere) override;
+  void GetNomNouvelleInviteList(TzrProjet* aProjetOwner, StringList& aList, TzrRange* aCelluleExclue) override;
+  void RecupererValeurZoneChampFixerSurZone(TzrReport* aReport) override;
+
+  // The anchor of the report covering a cell of a sheet (the cell itself when it holds a
+  // definition), with or without the drop-down rows; none when no report covers it.
+  std::optional<TCelluleFeuille> CelluleCommentaire(TzrFeuille* aFeuille, int aLigne, int aColonne,
+                                                    bool aIsInclureListeDeroulante);
+  // A zone name not used yet: the name, else the name + "_2", "_3"...
+  std::string InterneGetNomZoneUnique(const std::string& aNomDefaut);
+
+ protected:
+  // ---- Cell-level operations each program provides ----
+  // Sheets by position (from 0), backup sheets included.
+  virtual int CountFeuille() = 0;
+  virtual std::unique_ptr<TzrFeuille> GetFeuilleParIndex(int aIndex) = 0;
+  virtual std::string NomDeFeuille(TzrFeuille* aFeuille) = 0;
+  // A backup sheet: "zr_" (any case) and very hidden.
+  virtual bool IsFeuilleSauvegarde(TzrFeuille* aFeuille) = 0;
+  // The cells of a sheet holding a comment, in the program's comment order.
+  virtual std::vector<TCelluleFeuille> CellulesCommentaire(TzrFeuille* aFeuille) = 0;
+  // The comment text of a cell; empty without one.
+  virtual std::string CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) = 0;
+  // The value of a cell as text (empty for an empty cell), read at the top-left cell of its merge
+  // area when aIsZoneFusion.
+  virtual std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) = 0;
+  // On the current sheet: whether every cell of the rectangle is empty of values.
+  virtual bool IsRectangleVide(const TRectangleCellules& aRectangle) = 0;
+  // On the current sheet: a block of values whose top-left cell is (aLigne, aColonne), texts read
+  // as typed. Throws ExceptionDetail past the sheet (nothing written).
+  virtual void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) = 0;
+  // On the current sheet: sets (or, with none, removes) the comment of a cell.
+  virtual void EcrireCommentaire(int aLigne, int aColonne, const std::optional<std::string>& aTexte) = 0;
+  // On the current sheet: removes the comments of the rectangle.
+  virtual void EffacerCommentaires(const TRectangleCellules& aRectangle) = 0;
+  // On the current sheet: clears the rectangle's values (and formats when asked), undoes its merges
+  // when asked, and removes aNiveauxLigne / aNiveauxColonne outline levels of its rows / columns.
+  virtual void EffacerRectangle(const TRectangleCellules& aRectangle, bool aIsFormats, bool aIsFusions,
+                                int aNiveauxLigne, int aNiveauxColonne) = 0;
+  // On the current sheet: inserts (aNombre > 0) or deletes (aNombre < 0) whole rows (or columns)
+  // starting at aIndex.
+  virtual void InsererSupprimerLignes(bool aIsLigne, int aIndex, int aNombre) = 0;
+  // Workbook names: the sheet and rectangle of a name (false when there is none), the names, the
+  // deletion of one (nothing when absent).
+  virtual bool LireZone(const std::string& aNomZone, std::unique_ptr<TzrFeuille>& aFeuille,
+                        TRectangleCellules& aRectangle) = 0;
+  virtual std::vector<std::string> NomsZones() = 0;
+  virtual void SupprimerZone(const std::string& aNomZone) = 0;
+
+  // The current sheet's range on a rectangle.
+  std::unique_ptr<TzrRange> RangeRectangle(const TRectangleCellules& aRectangle);
+
+ private:
+  // The overwrite check of a rectangle of the current sheet: 1 write, 0 refused, -1 viewer stop.
+  int VerifierEcrasement(TzrReport& aReport, const TRectangleCellules& aRectangle);
+  // The areas of the report anchored at a cell of a sheet; empty for a text that is no definition.
+  std::vector<TRectangleCellules> ZonesAncre(TzrFeuille* aFeuille, int aLigne, int aColonne,
+                                             bool aIsInclureListeDeroulante);
+  // Clears one table area of the current sheet.
+  void EffacerTableau(const std::vector<TRectangleCellules>& aZones, const ListeDelimitee& aDefinition,
+                      bool aIsVider);
+  // The anchors of a sheet in reading order, each report once (its break tables left out).
+  std::vector<TCelluleFeuille> AncresFeuille(TzrFeuille* aFeuille, std::vector<std::string>& aVues);
+  // The selection's rectangles on the active sheet.
+  std::vector<TRectangleCellules> RectanglesSelection(std::unique_ptr<TzrFeuille>& aFeuille);
+  void SelectionnerFeuilleDeRange(TzrRange* aRange);
+};
+
+}  // namespace vantelo
