@@ -483,9 +483,47 @@ TzrModeleBase* TzrConnexionList::GetModeleByNomTableSQL(std::string_view aNomTab
   return nullptr;
 }
 
+namespace {
+// Index names extend table names: two tables whose names agree on this many characters would
+// get the same index names.
+constexpr std::size_t kLongueurPrefixeIndex = 27;
+}  // namespace
+
+TzrIndexNomsTableSQL::TzrIndexNomsTableSQL(const TzrConnexionList& aListe) : FListe(&aListe) {
+  for (std::size_t i = 0; i < aListe.Count(); ++i) {
+    const TzrModeleBaseList& modeles = aListe.GetItem(i)->zrModeleList();
+    for (std::size_t j = 0; j < modeles.Count(); ++j) {
+      TzrModeleBase* modele = modeles.GetModele(j);
+      std::string prefixe = Utf8Left(modele->NomTableSQL(false), kLongueurPrefixeIndex);
+      if (const auto [place, isNouveau] = FPrefixeDe.emplace(modele, std::move(prefixe)); isNouveau)
+        ++FNombreParPrefixe[place->second];
+    }
+  }
+}
+
+bool TzrIndexNomsTableSQL::IsPris(std::string_view aNomTableSQL, const TzrModeleBase* aModeleExclu) const {
+  const std::string cherche = Utf8Left(aNomTableSQL, kLongueurPrefixeIndex);
+  const auto trouve = FNombreParPrefixe.find(cherche);
+  if (trouve == FNombreParPrefixe.end()) return false;
+  std::size_t nombre = trouve->second;
+  if (const auto exclu = FPrefixeDe.find(aModeleExclu); exclu != FPrefixeDe.end() && exclu->second == cherche)
+    --nombre;
+  return nombre > 0;
+}
+
+void TzrIndexNomsTableSQL::Affecter(const TzrModeleBase& aModele, std::string_view aNomTableSQL) {
+  const auto modele = FPrefixeDe.find(&aModele);
+  if (modele == FPrefixeDe.end()) return;
+  std::string prefixe = Utf8Left(aNomTableSQL, kLongueurPrefixeIndex);
+  if (prefixe == modele->second) return;
+  if (const auto ancien = FNombreParPrefixe.find(modele->second); ancien != FNombreParPrefixe.end() && --ancien->second == 0)
+    FNombreParPrefixe.erase(ancien);
+  ++FNombreParPrefixe[prefixe];
+  modele->second = std::move(prefixe);
+}
+
 TzrModeleBase* TzrConnexionList::GetModeleByNomTableSQLPourIndex(std::string_view aNomTableSQL,
                                                                  const TzrModeleBase* aModeleExclu) const {
-  constexpr std::size_t kLongueurPrefixeIndex = 27;
   const std::string cherche = Utf8Left(aNomTableSQL, kLongueurPrefixeIndex);
   for (std::size_t i = 0; i < Count(); ++i) {
     const TzrModeleBaseList& modeles = GetItem(i)->zrModeleList();
@@ -499,7 +537,10 @@ TzrModeleBase* TzrConnexionList::GetModeleByNomTableSQLPourIndex(std::string_vie
   return nullptr;
 }
 
-std::string TzrConnexionList::GenererNomTableSQL(const TzrModeleBase& aModele, bool aIsTesterUnicite) const {
+std::string TzrConnexionList::GenererNomTableSQL(const TzrModeleBase& aModele, bool aIsTesterUnicite,
+                                                 TzrIndexNomsTableSQL* aIndex) const {
+  // An index of another list knows nothing of this one's models.
+  if (aIndex && &aIndex->Liste() != this) aIndex = nullptr;
   const TzrComponent& composant = aModele.Composant();
   const std::string nomModele = NomSQLValide(composant.GetNom(), 18);
 
@@ -530,7 +571,11 @@ std::string TzrConnexionList::GenererNomTableSQL(const TzrModeleBase& aModele, b
       if (base.size() >= k - 1) base = base.substr(0, k - 1) + numero + base.substr(k - 1);
       else base += numero;
     }
-    if (!aIsTesterUnicite || !GetModeleByNomTableSQLPourIndex(base, &aModele)) return base;
+    if (aIsTesterUnicite &&
+        (aIndex ? aIndex->IsPris(base, &aModele) : GetModeleByNomTableSQLPourIndex(base, &aModele) != nullptr))
+      continue;
+    if (aIndex) aIndex->Affecter(aModele, base);
+    return base;
   }
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "connectivity/ConnexionDocument.h"
 #include "connectivity/ModeleDDL.h"
@@ -355,6 +356,27 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   std::vector<ValeurAppData> FValeursAppData;
 };
 
+// The warehouse table names the models of one connection list hold, by the first 27 characters
+// that index names keep, for a pass that regenerates many names at once: each candidate is then
+// checked without a scan of every model. Made from the models' names when built; the names
+// `TzrConnexionList::GenererNomTableSQL` gives through it are recorded as they are given.
+class TzrIndexNomsTableSQL {
+ public:
+  explicit TzrIndexNomsTableSQL(const TzrConnexionList& aListe);
+  const TzrConnexionList& Liste() const { return *FListe; }
+  // Whether a model other than aModeleExclu holds a name agreeing with aNomTableSQL on their
+  // first 27 characters, compared exactly as `GetModeleByNomTableSQLPourIndex` does.
+  bool IsPris(std::string_view aNomTableSQL, const TzrModeleBase* aModeleExclu) const;
+  // aModele now holds aNomTableSQL. A model the list did not hold when the index was built stays
+  // out of it, as it stays out of a scan of the list.
+  void Affecter(const TzrModeleBase& aModele, std::string_view aNomTableSQL);
+
+ private:
+  const TzrConnexionList* FListe;
+  std::unordered_map<std::string, std::size_t> FNombreParPrefixe;
+  std::unordered_map<const TzrModeleBase*, std::string> FPrefixeDe;
+};
+
 class TzrConnexionList : public TzrList {
  public:
   // Throws std::bad_cast when the item is not a connection.
@@ -380,8 +402,11 @@ class TzrConnexionList : public TzrList {
 
   // The generated warehouse table name of aModele: "S" + connection + "_" + model (warehouse
   // models "W" + folder + "_" + model), cut to the warehouse's limit and, with
-  // aIsTesterUnicite, numbered until no other model shares its first 27 characters.
-  std::string GenererNomTableSQL(const TzrModeleBase& aModele, bool aIsTesterUnicite) const;
+  // aIsTesterUnicite, numbered until no other model shares its first 27 characters. With
+  // aIndex (an index of this list), the names are looked up there and the caller stores the
+  // returned name as aModele's: the index records it.
+  std::string GenererNomTableSQL(const TzrModeleBase& aModele, bool aIsTesterUnicite,
+                                 TzrIndexNomsTableSQL* aIndex = nullptr) const;
   // A custom table name no model uses yet: aNomParDefaut, else its first 29 characters followed
   // by one of "_", "0".."9", "A".."Z", "a".."z". Throws ExceptionDetail when every candidate
   // is taken.

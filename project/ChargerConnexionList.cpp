@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <unordered_map>
@@ -594,12 +595,14 @@ void TzrChargerConnexionList::PostTraiter() {
   TzrConnexionList& connexions = FProjet->zrConnSourceList();
 
   // A warehouse-loaded model whose table name another model of the project has gets a new one,
-  // in source order: the names are counted once, then kept up to date as names change.
+  // in source order: the names are counted once, then kept up to date as names change. The new
+  // names are checked against an index of the taken ones, likewise kept up to date.
   std::unordered_map<std::string, int> nomsTables;
   for (std::size_t c = 0; c < connexions.Count(); ++c) {
     TzrModeleList& modeles = ModeleListDe(*connexions.GetItem(c));
     for (std::size_t m = 0; m < modeles.Count(); ++m) ++nomsTables[modeles.GetItem(m)->NomTableSQL(false)];
   }
+  std::optional<TzrIndexNomsTableSQL> indexNoms;  // built at the first clash
   for (std::size_t c = 0; c < connexions.Count(); ++c) {
     TzrModeleList& modeles = ModeleListDe(*connexions.GetItem(c));
     for (std::size_t m = 0; m < modeles.Count(); ++m) {
@@ -608,7 +611,8 @@ void TzrChargerConnexionList::PostTraiter() {
       const std::string nom = modele->NomTableSQL(false);
       if (nomsTables[nom] < 2) continue;
       --nomsTables[nom];
-      modele->RegenererNomTableSQL(true);
+      if (!indexNoms) indexNoms.emplace(connexions);
+      modele->RegenererNomTableSQL(true, &*indexNoms);
       ++nomsTables[modele->NomTableSQL(false)];
     }
   }

@@ -314,11 +314,13 @@ std::string TzrModele::NomTableSQL(bool aIsPrefixeBibliotheque) {
   return FNomTableSQL;
 }
 
-void TzrModele::RegenererNomTableSQL(bool aIsTesterUnicite) {
+void TzrModele::RegenererNomTableSQL(bool aIsTesterUnicite) { RegenererNomTableSQL(aIsTesterUnicite, nullptr); }
+
+void TzrModele::RegenererNomTableSQL(bool aIsTesterUnicite, TzrIndexNomsTableSQL* aIndex) {
   const TzrConnexion* connexion = Connexion();
   const auto* connexions = connexion ? dynamic_cast<const TzrConnexionList*>(connexion->List()) : nullptr;
   if (connexions) {
-    FNomTableSQL = connexions->GenererNomTableSQL(*this, aIsTesterUnicite);
+    FNomTableSQL = connexions->GenererNomTableSQL(*this, aIsTesterUnicite, aIndex);
   } else {
     // A model outside any project list has no other model to be unique among.
     const TzrConnexionList seul;

@@ -31,6 +31,7 @@ class TzrChampBIList;
 class TzrChampList;
 class TzrConnexion;
 class TzrConnexionList;
+class TzrIndexNomsTableSQL;
 class TzrFiltre;
 class TzrJointureList;
 class TzrLienVirtuelList;
@@ -114,6 +115,9 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   std::string NomArbre(const std::string& aNouveauNom = {}) const override;
   std::string NomTableSQL(bool aIsPrefixeBibliotheque) override;
   void RegenererNomTableSQL(bool aIsTesterUnicite) override;
+  // The same through an index of the taken names of the model's connection list, for a pass
+  // that regenerates many names; the index records the new name.
+  void RegenererNomTableSQL(bool aIsTesterUnicite, TzrIndexNomsTableSQL* aIndex);
   void Sauver() override;
 
   TzrComponent* Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const override;

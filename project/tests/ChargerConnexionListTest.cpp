@@ -361,6 +361,46 @@ TEST_F(ChargerConnexionListTest, ClashingWarehouseTableNamesAreRegeneratedForThe
   EXPECT_EQ(Modele("Compta/B")->NomTableSQL(false), "DOUBLON");
 }
 
+TEST_F(ChargerConnexionListTest, ManyModelsSharingOneTableNameGetNumberedNamesInSourceOrder) {
+  // Forty models whose names agree on the part kept in table names, all holding one table name,
+  // and a model elsewhere already holding the first name they would be given.
+  {
+    TzrProjetData ecrivain(nullptr, nullptr, nullptr, "Ventes", kernfold);
+    auto* compta = new TzrConnexion(&ecrivain, &ecrivain.zrConnSourceList(), "Compta", "ODBC", "");
+    ecrivain.zrConnSourceList().Add(compta);
+    auto* achats = new TzrConnexion(&ecrivain, &ecrivain.zrConnSourceList(), "Achats", "ODBC", "");
+    ecrivain.zrConnSourceList().Add(achats);
+    auto ajouter = [&](TzrConnexion* aConnexion, const std::string& aNom, const std::string& aTable) {
+      auto* modele = new TzrModele(aConnexion, &ModeleListDe(*aConnexion), aNom);
+      ModeleListDe(*aConnexion).Add(modele);
+      modele->SetIsChargement(true);
+      modele->SetIsNommageAuto(false);
+      modele->SetNomTableSQL(aTable);
+      ASSERT_TRUE(modele->SauverDocument());
+    };
+    ajouter(achats, "Occupant", "SCOMPTA_CHIFFRE_AFFAIRES_M");
+    ajouter(achats, "Prefixe", "SCOMPTA_CHIFFRE_AFFAIRES12_X");
+    ajouter(achats, "Minuscules", "scompta_chiffre_affaires_5m");
+    for (int i = 0; i < 40; ++i)
+      ajouter(compta, "Chiffre affaires mensuel " + std::to_string(100 + i), "DOUBLON");
+  }
+  Charger();
+  // The names given before the taken names were indexed: the number goes in before the last
+  // character, then before the last two once it has two digits; "...12_X" holds the prefix of
+  // "...12_M", the lower-case name clashes with nothing, and the last model keeps its name.
+  TzrModeleList& modeles = ModeleListDe(*projet->zrConnSourceList().GetByNom("Compta"));
+  ASSERT_EQ(modeles.Count(), 41u);
+  for (int i = 0; i < 39; ++i) {
+    const int numero = i < 11 ? i + 1 : i + 2;
+    const std::string attendu = numero < 10 ? "SCOMPTA_CHIFFRE_AFFAIRES_" + std::to_string(numero) + "M"
+                                            : "SCOMPTA_CHIFFRE_AFFAIRES" + std::to_string(numero) + "_M";
+    EXPECT_EQ(modeles.GetItem(i)->NomTableSQL(false), attendu) << modeles.GetItem(i)->NomArbre();
+  }
+  EXPECT_EQ(Modele("Compta/Chiffre affaires mensuel 139")->NomTableSQL(false), "DOUBLON");
+  EXPECT_EQ(Modele("Compta/Ventes")->NomTableSQL(false), "SCOMPTA_VENTES");
+  EXPECT_EQ(Modele("Achats/Occupant")->NomTableSQL(false), "SCOMPTA_CHIFFRE_AFFAIRES_M");
+}
+
 TEST_F(ChargerConnexionListTest, WithoutWarehouseConnectionTheLoadOrderStays) {
   SetProduitType(pBuilder);  // creates no warehouse folder
   std::filesystem::remove_all(kernfold + "Modele/Datawarehouse");
