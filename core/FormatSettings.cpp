@@ -441,6 +441,18 @@ std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings&
   std::size_t end = text.size();
   while (pos < end && IsBlank(text[pos])) ++pos;
   while (end > pos && IsBlank(text[end - 1])) --end;
+  {
+    // Whole numbers of up to 15 digits (most values in reports) are exact in a double: read them
+    // directly, with the same result as the general path below.
+    std::size_t p = pos;
+    const bool negatif = p < end && text[p] == '-';
+    if (p < end && (text[p] == '+' || text[p] == '-')) ++p;
+    if (p < end && end - p <= 15) {
+      long long entier = 0;
+      while (p < end && IsDigit(text[p])) entier = entier * 10 + (text[p++] - '0');
+      if (p == end) return negatif ? -static_cast<double>(entier) : static_cast<double>(entier);
+    }
+  }
   std::string ascii;
   if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
     if (text[pos] == '-') ascii += '-';

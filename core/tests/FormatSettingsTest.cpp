@@ -70,6 +70,9 @@ TEST(StrToFloat, ReadsOnlyTheSettingsForm) {
       {"1,5", 1.5},    {" -2,25 ", -2.25}, {"+3", 3.0}, {",5", 0.5},          {"5,", 5.0},
       {"1,5E3", 1500}, {"2e-2", 0.02},     {"1.5", {}}, {"1\u00A0000,5", {}}, {"1 000", {}},
       {"", {}},        {",", {}},          {"1E", {}},  {"abc", {}},          {"1,5x", {}},
+      // Whole numbers: both sides of the 15-digit limit, signs alone, blanks around.
+      {"007", 7.0},    {" -42\t", -42.0},  {"-", {}},   {"+", {}},            {"12-3", {}},
+      {"999999999999999", 999999999999999.0}, {"-9007199254740993", -9007199254740992.0},
   };
   for (const auto& c : cases) {
     const auto v = TryStrToFloat(c.text, FormatFixe());
@@ -78,6 +81,10 @@ TEST(StrToFloat, ReadsOnlyTheSettingsForm) {
       EXPECT_DOUBLE_EQ(*v, *c.expected) << c.text;
     }
   }
+  // "-0" stays a negative zero, as the general reading gives it.
+  const auto zero = TryStrToFloat("-0", FormatFixe());
+  ASSERT_TRUE(zero.has_value());
+  EXPECT_TRUE(std::signbit(*zero));
   try {
     StrToFloat("1.5", FormatFixe());
     ADD_FAILURE();

@@ -564,7 +564,11 @@ namespace {
 template <typename F>
 void ParcourirValeurs(TzrEnregistrementVue aListe, int aIndex, bool aIsFiltrer, F&& aVisiter) {
   if (!aIsFiltrer) {
-    for (int i = 0; i < static_cast<int>(aListe.size()); ++i) aVisiter(aListe[static_cast<std::size_t>(i)]->GetValeur(aIndex));
+    // The records of a group lie anywhere in memory: fetch them a few steps ahead.
+    for (std::size_t i = 0; i < aListe.size(); ++i) {
+      PrechargerSuite(aListe, i, aIndex);
+      aVisiter(aListe[i]->GetValeur(aIndex));
+    }
     return;
   }
   std::set<const TzrEnregistrement*> vus;

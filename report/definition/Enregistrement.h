@@ -107,6 +107,17 @@ class TzrEnregistrement {
   // Writes the symbol field's glyph from its two conditions on the tested field's value.
   void CalculerSymbole(const TzrChampReport& aChpSymbole);
 
+  // Memory hints for passes over many records (aggregations, placing cells): reading records one
+  // after the other otherwise waits on memory for each record and again for its value block.
+  // PrechargerEnregistrement fetches the record's own fields; once they are there,
+  // PrechargerValeur fetches the value at aIndex. Neither changes anything.
+  static void PrechargerEnregistrement(const TzrEnregistrement* aEnregistrement) noexcept {
+    __builtin_prefetch(&aEnregistrement->FTableau);
+  }
+  void PrechargerValeur(int aIndex) const noexcept {
+    if (aIndex >= 0 && aIndex < Taille()) __builtin_prefetch(&FTableau[static_cast<std::size_t>(aIndex)]);
+  }
+
  private:
   TzrReport* FReport = nullptr;
   TzrEnregistrementList* FzrEnregistrementList = nullptr;
@@ -221,6 +232,16 @@ void ClassCalculerMinimum(TzrEnregistrement& aEnregistrement, TzrEnregistrementV
 // the given order.
 void OpererEnregistrements(TzrEnregistrementVue aEnregistrements, const TzrChampReport& aIndic,
                            const TOperationIndicateur& aOperation);
+// A memory hint for a walk over a run of records that reads the value at aPosition of each: at
+// record aIndex, fetches the record a few steps ahead and the value of the one half as far ahead
+// (its own fields are there by then). Changes nothing.
+inline void PrechargerSuite(TzrEnregistrementVue aEnregistrements, std::size_t aIndex, int aPosition) noexcept {
+  constexpr std::size_t kAvance = 8;
+  if (aIndex + 2 * kAvance < aEnregistrements.size()) {
+    TzrEnregistrement::PrechargerEnregistrement(aEnregistrements[aIndex + 2 * kAvance]);
+  }
+  if (aIndex + kAvance < aEnregistrements.size()) aEnregistrements[aIndex + kAvance]->PrechargerValeur(aPosition);
+}
 // Reads a value as the type's number (numbers, dates, times), empty when it does not parse.
 std::optional<double> LireValeurTypee(const std::string& aTexte, TChampType aType);
 // Writes a number in the type's text form with the regional settings.

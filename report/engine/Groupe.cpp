@@ -82,7 +82,9 @@ template <typename FNouveau>
 void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements, int aPosition, FNouveau&& aNouveau) {
   TzrGroupe* courant = nullptr;
   const std::string* valeurCourante = nullptr;
-  for (TzrEnregistrement* e : aEnregistrements) {
+  for (std::size_t i = 0; i < aEnregistrements.size(); ++i) {
+    PrechargerSuite(aEnregistrements, i, aPosition);
+    TzrEnregistrement* e = aEnregistrements[i];
     const std::string& valeur = e->GetValeur(aPosition);
     if (courant == nullptr || valeur != *valeurCourante) {
       courant = aNouveau(valeur);

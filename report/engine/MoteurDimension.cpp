@@ -217,7 +217,9 @@ void TzrMoteurDimension::CreerGroupes() {
     }
     TzrGroupe* courant = nullptr;
     const std::string* valeurCourante = nullptr;
-    for (TzrEnregistrement* e : FzrEnregistrementList) {
+    for (std::size_t i = 0; i < FzrEnregistrementList.size(); ++i) {
+      PrechargerSuite(FzrEnregistrementList, i, position);
+      TzrEnregistrement* e = FzrEnregistrementList[i];
       const std::string& valeur = e->GetValeur(position);
       if (courant == nullptr || valeur != *valeurCourante) {
         courant = new TzrGroupe(FzrReport, this, 0, valeur, this);

@@ -537,6 +537,19 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
     tableau->Alimenter(aLigne, aColonne, aEnregistrement->GetValeur(aPosition), rnpIndicValeur, aEnregistrement,
                        aIndicateur, alignement, true);
   };
+  // Placing the detail values walks every record: ask for the record 16 places ahead, and for
+  // the value and the grid place of the one 8 places ahead, whose own fields are there by then.
+  // Returns that record when it has a place.
+  constexpr int kAvance = 8;
+  auto prechargerAvance = [&](int aIndex, int aPosition) -> const TzrEnregistrement* {
+    if (aIndex + 2 * kAvance < aEnregistrementList.Count()) {
+      TzrEnregistrement::PrechargerEnregistrement(aEnregistrementList.GetItem(aIndex + 2 * kAvance));
+    }
+    if (aIndex + kAvance >= aEnregistrementList.Count()) return nullptr;
+    const TzrEnregistrement* avance = aEnregistrementList.GetItem(aIndex + kAvance);
+    avance->PrechargerValeur(aPosition);
+    return avance->PlaceLigne >= 0 && avance->PlaceColonne >= 0 ? avance : nullptr;
+  };
   if (amont) {
     int b = 0;
     for (std::size_t f = 0; f < indicateurs.size(); ++f) {
@@ -546,6 +559,9 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
       const int decalageColonne = decalageColonneBloc[static_cast<std::size_t>(b)];
       ++b;
       for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+        if (const TzrEnregistrement* avance = prechargerAvance(i, dimensions + static_cast<int>(f))) {
+          tableau->PrechargerPlace(avance->PlaceLigne + h + decalageLigne, w + decalageColonne + avance->PlaceColonne);
+        }
         TzrEnregistrement* enregistrement = aEnregistrementList.GetItem(i);
         if (enregistrement->PlaceLigne < 0 || enregistrement->PlaceColonne < 0) continue;
         ecrireValeur(enregistrement, enregistrement->PlaceLigne + h + decalageLigne,
@@ -556,6 +572,15 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
     }
   } else {
     for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+      if (const TzrEnregistrement* avance = prechargerAvance(i, dimensions)) {
+        int j = 0;
+        for (std::size_t f = 0; f < indicateurs.size(); ++f) {
+          if (!indicateurs[f]->GetIsVisible()) continue;
+          tableau->PrechargerPlace(h + kR * avance->PlaceLigne + (alignement == alLigne ? j : 0),
+                                   w + kC * avance->PlaceColonne + (alignement == alColonne ? j : 0));
+          ++j;
+        }
+      }
       TzrEnregistrement* enregistrement = aEnregistrementList.GetItem(i);
       if (enregistrement->PlaceLigne < 0 || enregistrement->PlaceColonne < 0) continue;
       int j = 0;

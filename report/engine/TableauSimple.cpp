@@ -264,6 +264,25 @@ TValeurTableau* TzrTableauSimple::ElementTableau(int aLigne, int aColonne) {
   return nullptr;
 }
 
+void TzrTableauSimple::PrechargerPlace(int aLigne, int aColonne) const noexcept {
+  if (aLigne < 0 || aColonne < 0 || static_cast<std::size_t>(aLigne) >= FaaTableau.size()) return;
+  const auto& cellules = FaaTableau[static_cast<std::size_t>(aLigne)];
+  if (static_cast<std::size_t>(aColonne) < cellules.size()) __builtin_prefetch(&cellules[static_cast<std::size_t>(aColonne)], 1);
+  if (FTypeTableur == tWeb) return;
+  if (FIsTableauVariant) {
+    const int i = FTypeTableur == tOpenOffice ? aColonne : aLigne;
+    const int j = FTypeTableur == tOpenOffice ? aLigne : aColonne;
+    if (j >= FDim2) return;
+    const std::size_t place = static_cast<std::size_t>(i) * static_cast<std::size_t>(FDim2) + static_cast<std::size_t>(j);
+    if (place < FTableauVariant.size()) __builtin_prefetch(&FTableauVariant[place], 1);
+    return;
+  }
+  if (static_cast<std::size_t>(aColonne) < FTableauColonneVariant.size()) {
+    const auto& colonne = FTableauColonneVariant[static_cast<std::size_t>(aColonne)];
+    if (static_cast<std::size_t>(aLigne) < colonne.size()) __builtin_prefetch(&colonne[static_cast<std::size_t>(aLigne)], 1);
+  }
+}
+
 const TValeurTableau& TzrTableauSimple::TableauVariant(int aIndex1, int aIndex2) const {
   if (!FIsTableauVariant || aIndex1 < 0 || aIndex1 >= FDim1 || aIndex2 < 0 || aIndex2 >= FDim2) {
     throw ExceptionDetail("Élément [" + std::to_string(aIndex1) + ", " + std::to_string(aIndex2) +

@@ -144,6 +144,11 @@ class TzrTableauSimple {
   // web, nullptr for the other spreadsheets (they merge cells in the sheet itself).
   TzrFusionList* zrFusionList() const { return FzrFusionList.get(); }
 
+  // A memory hint ahead of Alimenter at this place (the cell's slot and the value buffer's
+  // element): placing millions of values otherwise waits on memory for each. Changes nothing;
+  // places outside the grid are ignored.
+  void PrechargerPlace(int aLigne, int aColonne) const noexcept;
+
  private:
   void VerifierPlace(int aLigne, int aColonne) const;
   TValeurTableau* ElementTableau(int aLigne, int aColonne);
