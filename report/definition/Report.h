@@ -668,12 +668,14 @@ class TzrReport : public TzrOwnerFormule {
   // The detail rows behind the result, over the source tables available to one (sub-)query
   // (nullptr: the model's tables): the columns the zoom reaches and every column a calculated
   // field reads, without aggregation, DISTINCT, GROUP BY, HAVING or ORDER BY, under the model's,
-  // the report's and the user's WHERE trees. Sets each column's query place. Throws
-  // ExceptionDetail without model, connection or column.
-  std::string SQLZoomSansChargement(const TzrTableList* aTableDisponibleList);
+  // the report's and the user's WHERE trees. Sets each column's query place; aChampSelectList,
+  // when given, receives the selected fields in query order. Throws ExceptionDetail without
+  // model, connection or column.
+  std::string SQLZoomSansChargement(const TzrTableList* aTableDisponibleList,
+                                    TzrChampList* aChampSelectList = nullptr);
   // The detail rows of a loaded model: every non-group BI field from its warehouse table, under
-  // the report's and the user's WHERE trees.
-  std::string SQLZoomAvecChargement();
+  // the report's and the user's WHERE trees (aChampSelectList as above).
+  std::string SQLZoomAvecChargement(TzrChampList* aChampSelectList = nullptr);
   // Clears aListe, then adds the report's BI fields that are not groups, in order.
   void RemplirChampBISansGroupeList(TzrChampBIList& aListe) const;
   // Clears aListe, then adds, in BI-list order, the BI fields the zoom can show without loading:

@@ -77,7 +77,12 @@ TzrConnexion& ConnexionRequise(const TzrReport& aReport, TzrConnexion* aConnexio
 
 // One select line per field, without aggregation: query place, expression, alias when the
 // connection asks for one.
-std::string ListeSelect(TzrConnexion& aConnexion, const std::vector<TzrChamp*>& aChamps) {
+std::string ListeSelect(TzrConnexion& aConnexion, const std::vector<TzrChamp*>& aChamps,
+                        TzrChampList* aChampSelectList) {
+  if (aChampSelectList) {
+    aChampSelectList->Clear();
+    for (TzrChamp* champ : aChamps) aChampSelectList->Add(champ);
+  }
   std::string texte = std::string("SELECT ") + NL;
   for (std::size_t i = 0; i < aChamps.size(); ++i) {
     TzrChamp* champ = aChamps[i];
@@ -210,7 +215,8 @@ std::unique_ptr<TzrChampBIList> TzrReport::ChampUtilisePourZoomList() {
   return liste;
 }
 
-std::string TzrReport::SQLZoomSansChargement(const TzrTableList* aTableDisponibleList) {
+std::string TzrReport::SQLZoomSansChargement(const TzrTableList* aTableDisponibleList,
+                                             TzrChampList* aChampSelectList) {
   TzrModele& modele = ModeleRequis(*this);
   TzrConnexion& connexion = ConnexionRequise(*this, modele.Connexion());
   const TzrTableList& tables = aTableDisponibleList ? *aTableDisponibleList : *modele.zrTableList();
@@ -248,14 +254,14 @@ std::string TzrReport::SQLZoomSansChargement(const TzrTableList* aTableDisponibl
 
   std::vector<TzrChamp*> select;
   for (std::size_t i = 0; i < sources.Count(); ++i) select.push_back(sources.GetItem(i));
-  std::string texte = ListeSelect(connexion, select);
+  std::string texte = ListeSelect(connexion, select, aChampSelectList);
   texte += TzrGenerateurSQL::ClassGenererFROM(true, &connexion, &sources, &jointures);
   texte += TzrGenerateurSQL::ClassGenererWHERE(&tablesUtilisees, true, &jointures, modele.zrFiltreWhere(),
                                                zrFiltreWhere(), utilisateur.Where(), nullptr);
   return texte + FinRequete(connexion);
 }
 
-std::string TzrReport::SQLZoomAvecChargement() {
+std::string TzrReport::SQLZoomAvecChargement(TzrChampList* aChampSelectList) {
   TzrModele& modele = ModeleRequis(*this);
   TzrConnexion& connexion = ConnexionRequise(*this, GetConnexion());
   TzrChampBIList champs;
@@ -266,7 +272,7 @@ std::string TzrReport::SQLZoomAvecChargement() {
 
   std::vector<TzrChamp*> select;
   for (std::size_t i = 0; i < champs.Count(); ++i) select.push_back(champs.GetItem(i));
-  std::string texte = ListeSelect(connexion, select);
+  std::string texte = ListeSelect(connexion, select, aChampSelectList);
   texte += std::string("FROM ") + NL + "\t" + modele.GetNomTableSQLAvecDelim();
   if (connexion.IsAS400()) texte += " " + modele.GetAliasSQL();
   texte += std::string(NL) + NL;

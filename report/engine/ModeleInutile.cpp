@@ -95,38 +95,45 @@ void SupprimerModeleInutile(TzrTableur& aTableur, TzrUtilisateur* aUtilisateur) 
   const std::string argument2 = Argument(parametres, 1);
   // The selection is asked about only where it decides the scope.
   const bool isMajSelection = SameTextAscii(argument1, "Maj") && argument2.empty();
-  const TPorteeModeleUtile portee =
-      PorteeModeleUtile(argument1, argument2, isMajSelection && aTableur.IsReportSelected());
-
+  // Which models the reports need is unknown when a definition cannot be read (while listing the
+  // anchors or marking): dropping any model could break its report, so the whole list stays loaded.
+  TzrModeleAutoriseList& modeles = aUtilisateur->zrModeleAutoriseList();
+  const auto garderTout = [&](const std::string& aOu, const ExceptionDetail& e) {
+    for (std::size_t j = 0; j < modeles.Count(); ++j) modeles.GetItem(j)->Tag = 0;
+    MontrerInformation(Msg(strrs_MarquerModeleUtile) + aOu + "\r\n" + e.what() +
+                           (e.Detail().empty() ? std::string() : "\r\n" + e.Detail()),
+                       true);
+  };
   TzrRangeList ancres;
-  switch (portee) {
-    case TPorteeModeleUtile::PremierSelectionne:
-    case TPorteeModeleUtile::Selection:
-      aTableur.GetRangeCommentaireReportSelected(ancres);
-      break;
-    case TPorteeModeleUtile::FeuilleActive:
-      aTableur.GetRangeCommentaireReportFeuilleEC(ancres);
-      break;
-    case TPorteeModeleUtile::Classeur:
-      aTableur.GetRangeCommentaireReportClasseur(ancres);
-      break;
+  TPorteeModeleUtile portee = TPorteeModeleUtile::Classeur;
+  try {
+    portee = PorteeModeleUtile(argument1, argument2, isMajSelection && aTableur.IsReportSelected());
+    switch (portee) {
+      case TPorteeModeleUtile::PremierSelectionne:
+      case TPorteeModeleUtile::Selection:
+        aTableur.GetRangeCommentaireReportSelected(ancres);
+        break;
+      case TPorteeModeleUtile::FeuilleActive:
+        aTableur.GetRangeCommentaireReportFeuilleEC(ancres);
+        break;
+      case TPorteeModeleUtile::Classeur:
+        aTableur.GetRangeCommentaireReportClasseur(ancres);
+        break;
+    }
+  } catch (const ExceptionDetail& e) {
+    garderTout({}, e);
+    return;
   }
   std::size_t nombre = ancres.Count();
   if (portee == TPorteeModeleUtile::PremierSelectionne && nombre > 1) nombre = 1;
 
-  TzrModeleAutoriseList& modeles = aUtilisateur->zrModeleAutoriseList();
   for (std::size_t i = 0; i < modeles.Count(); ++i) modeles.GetItem(i)->Tag = 0;
   for (std::size_t i = 0; i < nombre; ++i) {
     TzrRange* ancre = ancres.GetItem(i);
     try {
       MarquerModeleUtile(ancre->GetCommentaire(), modeles);
     } catch (const ExceptionDetail& e) {
-      // Which models this report needs is unknown: dropping any of them could break it, so the
-      // whole list stays loaded.
-      for (std::size_t j = 0; j < modeles.Count(); ++j) modeles.GetItem(j)->Tag = 0;
-      MontrerInformation(Msg(strrs_MarquerModeleUtile) + " : " + ancre->AdresseString(true) + "\r\n" + e.what() +
-                             (e.Detail().empty() ? std::string() : "\r\n" + e.Detail()),
-                         true);
+      garderTout(" : " + ancre->AdresseString(true), e);
       return;
     }
   }

@@ -15,12 +15,26 @@
 #include "report/definition/FiltreInvite.h"
 #include "report/engine/CreerReport.h"
 #include "report/engine/CreerResultat.h"
-#include "report/engine/FiltresTableur.h"
 #include "report/engine/TableurOutils.h"
+#include "report/engine/ZonesReport.h"
 
 namespace vantelo {
 
 namespace {
+
+std::vector<TzrFiltreReport*> FiltresCombo(const TzrReport& aReport, bool aIsFiltreWhere, bool aIsJusteActif,
+                                           bool aIsJusteNouvelle, bool aIsJusteExistante) {
+  std::vector<TzrFiltreReport*> liste;
+  aReport.RemplirFiltreComboList(aIsFiltreWhere, liste, aIsJusteActif, aIsJusteNouvelle, aIsJusteExistante);
+  return liste;
+}
+
+std::vector<TzrFiltreReport*> FiltresInvite(const TzrReport& aReport, bool aIsFiltreWhere, bool aIsJusteActif,
+                                            bool aIsJusteNouvelle, bool aIsJusteExistante) {
+  std::vector<TzrFiltreReport*> liste;
+  aReport.RemplirFiltreInviteList(aIsFiltreWhere, liste, aIsJusteActif, aIsJusteNouvelle, aIsJusteExistante);
+  return liste;
+}
 
 std::atomic<int>& ProfondeurCourante() {
   static std::atomic<int> profondeur{0};
@@ -214,7 +228,7 @@ void Executer(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecut
   // 8-9. Drop-downs: read from the sheet, or their defaults where nobody can pick a value.
   const TProduitType produit = GetProduitType();
   for (bool isWhere : {true, false}) {
-    if ((aIsMAJ && HasComboFiltre(report, isWhere, false, false)) || HasComboFiltre(report, isWhere, false, true)) {
+    if ((aIsMAJ && report.HasCombo(isWhere, false, false)) || report.HasCombo(isWhere, false, true)) {
       const bool isDefaut = isWhere ? (produit == pMessenger || produit == pMessengerRunWin) : IsProduitMessenger();
       if (isDefaut) {
         RemettreDefaut(FiltresCombo(report, isWhere, true, false, false));
@@ -224,11 +238,17 @@ void Executer(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecut
     }
   }
 
-  // 10. Zones.
+  // 10. Zones, read from the run's cell.
+  if (report.HasZone(true)) RecupererValeurZoneFiltreZone(report, aTableur, true, cellule);
+  if (report.HasZone(false)) RecupererValeurZoneFiltreZone(report, aTableur, false, cellule);
+  if (report.HasChampCalculeAvecZone()) RecupererValeurZoneChampCalcule(report, aTableur, cellule);
+  if (report.HasSymboleAvecZone()) RecupererValeurZoneSymbole(report, aTableur, cellule);
+  if (typeTableur == tWeb && report.HasAlerteWebAvecZone()) RecupererValeurZoneAlerteWeb(report, aTableur, cellule);
   if (report.HasChampFixerSurZone()) aTableur.RecupererValeurZoneChampFixerSurZone(&report);
+  if (report.HasPodiumAvecZone()) RecupererValeurZonePodium(report, aTableur, cellule);
 
   // 11. New prompts: asked, or their defaults where nobody can answer.
-  if (HasInviteFiltre(report, true, true, false) || HasInviteFiltre(report, false, true, false)) {
+  if (report.HasInvite(true, true, false) || report.HasInvite(false, true, false)) {
     if (IsProduitMessenger() || report.IsVider()) {
       RemettreDefaut(FiltresInvite(report, true, true, true, false));
       RemettreDefaut(FiltresInvite(report, false, true, true, false));
@@ -244,7 +264,7 @@ void Executer(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecut
   }
   // 12. Existing prompts take the values of the new prompts of the same text.
   for (bool isWhere : {true, false}) {
-    if (HasInviteFiltre(report, isWhere, false, true)) aTableur.RecupererValeurInvite(&report, isWhere);
+    if (report.HasInvite(isWhere, false, true)) aTableur.RecupererValeurInvite(&report, isWhere);
   }
 
   // 13. The result tables.
@@ -299,7 +319,7 @@ void Executer(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecut
   int origineLigne = nettoyage.Ancre->GetIndexLigne();
 
   // 19. New drop-downs above the first table.
-  if (HasComboFiltre(report, true, true, false)) {
+  if (report.HasCombo(true, true, false)) {
     report.IsComboDansRequete = false;
     const bool isPlace = Envelopper(strrs_ErrEcritureCombo, [&] {
       SauvegarderFeuilleEC(aTableur, report);
@@ -307,7 +327,7 @@ void Executer(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecut
     });
     report.IsComboDansRequete = true;
     if (!isPlace) return;
-    origineLigne += 2 * std::min(CountComboNouvelleFiltre(report, true), report.NombreLignePourComboBox) + 1;
+    origineLigne += 2 * std::min(report.CountComboNouvelle(true), report.NombreLignePourComboBox) + 1;
   }
   report.IsComboDansRequete = true;
 

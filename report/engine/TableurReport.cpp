@@ -1,7 +1,6 @@
 #include "report/engine/TableurReport.h"
 
 #include <algorithm>
-#include <mutex>
 #include <set>
 
 #include "core/Codec.h"
@@ -17,23 +16,28 @@
 #include "report/definition/ReportCommentaire.h"
 #include "report/definition/Sparkline.h"
 #include "report/engine/CreerResultat.h"
-#include "report/engine/FiltresTableur.h"
+#include "report/engine/EnteteRupture.h"
+#include "report/engine/Formater.h"
 
 namespace vantelo {
 
 namespace {
 
-std::mutex& VerrouFormatage() {
-  static std::mutex verrou;
-  return verrou;
-}
-
-TFormatageResultat& FormatageInstalle() {
-  static TFormatageResultat formatage;
-  return formatage;
-}
-
 const std::string kCRLF = "\r\n";
+
+std::vector<TzrFiltreReport*> FiltresCombo(const TzrReport& aReport, bool aIsFiltreWhere, bool aIsJusteActif,
+                                           bool aIsJusteNouvelle, bool aIsJusteExistante) {
+  std::vector<TzrFiltreReport*> liste;
+  aReport.RemplirFiltreComboList(aIsFiltreWhere, liste, aIsJusteActif, aIsJusteNouvelle, aIsJusteExistante);
+  return liste;
+}
+
+std::vector<TzrFiltreReport*> FiltresInvite(const TzrReport& aReport, bool aIsFiltreWhere, bool aIsJusteActif,
+                                            bool aIsJusteNouvelle, bool aIsJusteExistante) {
+  std::vector<TzrFiltreReport*> liste;
+  aReport.RemplirFiltreInviteList(aIsFiltreWhere, liste, aIsJusteActif, aIsJusteNouvelle, aIsJusteExistante);
+  return liste;
+}
 
 // A plain or compressed definition ("c" before the marker).
 bool IsDefinition(std::string_view aTexte) {
@@ -79,40 +83,6 @@ bool Intersecte(const std::vector<TRectangleCellules>& aZones1, const std::vecto
     }
   }
   return false;
-}
-
-// The label block shown when no formatting is installed: each shown break field's label over (or
-// beside) the table's value for it; the other lines (filters, alerts) stay empty.
-std::vector<std::vector<std::string>> LibellesParDefaut(TzrReport& aReport, TzrTableauSimple& aTableau, int aNombre) {
-  std::vector<std::pair<std::string, std::string>> lignes;
-  TzrChampReportList& triees = aReport.zrChampRuptureTrieeList();
-  for (std::size_t i = 0; i < triees.Count() && static_cast<int>(lignes.size()) < aNombre; ++i) {
-    auto* champ = dynamic_cast<TzrChampReport*>(triees.GetItem(i));
-    if (!champ || !champ->IsAfficherRupture) continue;
-    const int position = static_cast<int>(i);
-    lignes.emplace_back(champ->GetLibelle(),
-                        position < aTableau.GetCountRupture() ? aTableau.GetValeurRupture(position) : std::string());
-  }
-  lignes.resize(static_cast<std::size_t>(aNombre));
-  std::vector<std::vector<std::string>> tableau;
-  switch (aReport.DispositionFiltreRupture) {
-    case dfrLibelleSurValeur:
-      tableau.assign(2, std::vector<std::string>());
-      for (const auto& [libelle, valeur] : lignes) {
-        tableau[0].push_back(libelle);
-        tableau[1].push_back(valeur);
-      }
-      break;
-    case dfrLibelleGaucheValeur2Cellules:
-      for (const auto& [libelle, valeur] : lignes) tableau.push_back({libelle, valeur});
-      break;
-    case dfrLibelleGaucheValeur1Cellule:
-      for (const auto& [libelle, valeur] : lignes) {
-        tableau.push_back({libelle.empty() ? valeur : libelle + " : " + valeur});
-      }
-      break;
-  }
-  return tableau;
 }
 
 std::vector<std::vector<TValeurTableau>> EnValeurs(const std::vector<std::vector<std::string>>& aTextes) {
@@ -203,16 +173,6 @@ struct LibererReport {
 using ReportTravail = std::unique_ptr<TzrReport, LibererReport>;
 
 }  // namespace
-
-void DefinirFormatageResultat(TFormatageResultat aFormatage) {
-  std::lock_guard verrou(VerrouFormatage());
-  FormatageInstalle() = std::move(aFormatage);
-}
-
-TFormatageResultat GetFormatageResultat() {
-  std::lock_guard verrou(VerrouFormatage());
-  return FormatageInstalle();
-}
 
 ListeDelimitee LireListeDefinition(const std::string& aTexte) {
   ListeDelimitee liste = InitialiserListeCommentaire();
@@ -318,7 +278,6 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
                                TzrRange* aCelluleCommentaire, bool aIsPremierReport, bool aIsAppliquerDrillColonne,
                                bool aIsAppliquerDrillLigne) {
   TzrReport& report = *aReport;
-  const TFormatageResultat formatage = GetFormatageResultat();
   int ligne = aLigneHaut;
   const int colonne = aColonneGauche;
   const bool isFormater = report.Formatage == fAffecter || report.Formatage == fAffecterUneFois;
@@ -328,9 +287,9 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
   if (nombre > 0) {
     int verdict = 1;
     try {
-      const auto libelles = formatage.CreerVariantFiltreRuptureAlerte
-                                ? formatage.CreerVariantFiltreRuptureAlerte(report, aTableau)
-                                : LibellesParDefaut(report, aTableau, nombre);
+      TTableauValeurEntete libelles;
+      std::unique_ptr<TzrTableauSimple> celluleWeb;
+      CreerVariantFiltreRuptureAlerte(report, libelles, celluleWeb, aTableau);
       std::optional<TRectangleCellules> libelle, valeur, bloc;
       int nouvelleLigne = ligne;
       switch (report.DispositionFiltreRupture) {
@@ -367,9 +326,7 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
         verdict = VerifierEcrasement(report, *bloc);
         if (verdict == 1) {
           EcrireBloc(bloc->LigneHaut, bloc->ColonneGauche, EnValeurs(libelles));
-          if (formatage.FormaterAlerte) {
-            formatage.FormaterAlerte(report, *this, *rangeValeur, report.DispositionFiltreRupture);
-          }
+          FormaterAlerte(this, report, rangeValeur.get(), report.DispositionFiltreRupture);
           ligne = nouvelleLigne;
         }
       }
@@ -478,15 +435,18 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
   if (erreurPlace) throw *erreurPlace;
 
   // 7. Formats, by the report's type.
-  if (formatage.Formater) {
-    const TReportType type = report.EtatType();
-    if (type == etTableau || type == etListing || type == etCellule || type == etJauge) {
-      try {
-        formatage.Formater(report, *this, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
-      } catch (const std::exception& e) {
-        Prefixer(Msg(strrs_ErrFormatReport), e);
-      }
+  try {
+    switch (report.EtatType()) {
+      case etTableau:
+        FormaterTableauCroise(this, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
+        break;
+      case etListing: FormaterListing(this, aTableau, ligne, colonne); break;
+      case etCellule: FormaterCellule(this, aTableau, ligne, colonne); break;
+      case etJauge: FormaterJauge(this, aTableau, ligne, colonne); break;
+      default: break;
     }
+  } catch (const std::exception& e) {
+    Prefixer(Msg(strrs_ErrFormatReport), e);
   }
 
   // 8. Values: in one block (or one per column), else cell by cell with the type's conversion.
@@ -983,7 +943,7 @@ std::string ReportSpreadsheet::GetValeurZoneTestAlignement(const std::string& aN
 bool ReportSpreadsheet::AfficherCombo(TzrReport* aReport, int PosX0, int PosY0, bool) {
   TzrReport& report = *aReport;
   const std::vector<TzrFiltreReport*> filtres = FiltresCombo(report, true, true, true, false);
-  const int nombre = CountComboNouvelleFiltre(report, true);
+  const int nombre = report.CountComboNouvelle(true);
   const int parColonne = std::max(1, report.NombreLignePourComboBox);
   const int parLigne = std::max(1, (nombre + parColonne - 1) / parColonne);
   int x = PosX0;
@@ -1096,7 +1056,7 @@ void ReportSpreadsheet::RecupererValeurInvite(TzrReport* aReport, bool aIsFiltre
               DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
           if (!IsCommentaireReport(texte)) continue;
           if (!travail->ChargerViaCommentaire(this, texte, true, true, nullptr, {}, {})) continue;
-          if (!HasInviteFiltre(*travail, aIsFiltreWhere, true, false)) continue;
+          if (!travail->HasInvite(aIsFiltreWhere, true, false)) continue;
           resoudre(FiltresInvite(*travail, aIsFiltreWhere, true, true, false));
         } catch (const std::exception& e) {
           MontrerInformation(e.what(), false);
@@ -1136,7 +1096,7 @@ void ReportSpreadsheet::GetNomNouvelleInviteList(TzrProjet* aProjetOwner, String
       if (adresse != exclue) {
         try {
           if (IsCommentaireReport(texte) && travail->ChargerViaCommentaire(this, texte, false, true, nullptr, {}, {}) &&
-              HasInviteFiltre(*travail, true, true, false)) {
+              travail->HasInvite(true, true, false)) {
             for (TzrFiltreReport* filtre : FiltresInvite(*travail, true, true, true, false)) aList.Add(filtre->Invite1);
           }
         } catch (const std::exception&) {

@@ -9,7 +9,6 @@
 // that bears the control's name as a workbook name. A program with real controls overrides
 // AfficherCombo and RecupererValeurDropDown.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,25 +21,6 @@
 #include "report/engine/TableurOutils.h"
 
 namespace vantelo {
-
-// The formatting that `Ecrire` calls back, installed once per process by the result-formatting
-// code. An empty member is skipped: the label block then shows the shown break fields' labels and
-// values, and the table keeps the program's default look.
-struct TFormatageResultat {
-  // The label block above a break table: rows of texts laid out for the report's disposition.
-  std::function<std::vector<std::vector<std::string>>(TzrReport& aReport, TzrTableauSimple& aTableau)>
-      CreerVariantFiltreRuptureAlerte;
-  // The alert formats of the label block's values.
-  std::function<void(TzrReport& aReport, TzrTableur& aTableur, TzrRange& aRangeValeur,
-                     TDispositionFiltreRupture aDisposition)>
-      FormaterAlerte;
-  // The table's formats by report type, at (aLigneHaut, aColonneGauche).
-  std::function<void(TzrReport& aReport, TzrTableur& aTableur, TzrTableauSimple& aTableau, int aLigneHaut,
-                     int aColonneGauche, bool aIsAppliquerDrillColonne, bool aIsAppliquerDrillLigne)>
-      Formater;
-};
-void DefinirFormatageResultat(TFormatageResultat aFormatage);
-TFormatageResultat GetFormatageResultat();
 
 // The longest definition text an anchor comment holds.
 inline constexpr std::size_t kLongueurMaxCommentaire = 32767;

@@ -17,6 +17,7 @@
 // (position "_" visibility "_" name) are read too.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ class TzrConnexion;
 class TzrLangue;
 class TzrProjet;
 class TzrReport;
+class TzrTableauSimple;
 
 // What the data-grid preview shows of a report's drill-through query.
 struct TRequeteZoom {
@@ -192,5 +194,46 @@ class TfZoom : public DialogController {
   std::string FConfiguration;
   TRequeteZoom FRequete;
 };
+
+// ---- The drill-through around the window ------------------------------------------------------
+
+class TzrTableList;
+
+// What the data-grid preview of a report shows, over the tables of one sub-query (nullptr: the
+// model's): the loaded model's warehouse rows, or the source rows the zoom reaches without
+// loading. Empty for a multi-report or a report without model.
+TRequeteZoom RequeteZoom(TzrReport& aReport, const TzrTableList* aTableDisponibleList);
+
+// Shows the zoom window over the report, again as long as the window asks for another pass; on a
+// model with several sub-queries the user first picks one (cancelling shows nothing). The window's
+// configuration after the last pass, or empty when it was never shown.
+std::string Zoom_Classique(TzrReport& aReport, const std::string& aConfigZoom);
+
+// A detail report loses the WHERE and HAVING filters a drill-through gave it; other reports keep
+// theirs.
+void SiDetailViderFiltre(TzrReport& aReport);
+
+class TzrTableur;
+
+// The drill-through of the current selection: with aIsChargerReport the report is first read from
+// the active cell's definition (outside a report the message is shown and the zoom fails; on a
+// loaded model whose data changed since the report was written the user may refresh the selected
+// reports first). Then a master refreshes its detail sheets; any other report (each sub-report of
+// a multi-report) gets the selected cells' filters and the zoom window, whose new configuration is
+// written back into the report's definitions (a failure there is only journalled). False when the
+// zoom failed (message shown); it never ends the caller's process.
+bool Zoom(TzrReport& aReport, TzrTableur& aTableur, bool aIsChargerReport);
+
+// Refreshes, on each detail sheet of the master, every detail report on the master's model, with
+// the master's filters and those of the selected cells. A detail sheet without reports ends the
+// refresh there; a missing one raises ExceptionDetail (strrs_FeuilleDetailNonRetrouvee). A detail
+// definition that does not load completely is reported and left as it is.
+void ClassZoom_MaitreDetail(TzrTableur& aTableur, TzrReport& aReportMaitre,
+                            const std::vector<std::unique_ptr<TzrTableauSimple>>& aTableauSimpleArray,
+                            const std::string& aTexteCommentaireMaitre);
+
+// Writes the (detail) report as a listing at "B2" of a new workbook whose sheet is aNomFeuille, or
+// of a new sheet of that name, with the listing options of a new report.
+void ExporterZoom(TzrReport& aReport, TzrTableur& aTableur, bool aIsNouveauClasseur, const std::string& aNomFeuille);
 
 }  // namespace vantelo

@@ -206,7 +206,9 @@ TEST_F(ReportZoomSQL, DetailRowsOfTheDemonstrationDatabase) {
   connexion->InitialiserDemonstration("Demonstration");
   AfficherTousChamps(false);
   CroiserQuantiteParCategorie("Stationery");
-  const std::string texte = report->SQLZoomSansChargement(nullptr);
+  TzrChampList select;
+  const std::string texte = report->SQLZoomSansChargement(nullptr, &select);
+  EXPECT_EQ(Noms(select), (std::vector<std::string>{"CATEGORY", "QUANTITY", "Chiffre d'affaires"}));
 
   TzrConnection& pilote = *connexion->zrConnectionSource();
   if (!pilote.IsConnected()) pilote.Open();

@@ -317,6 +317,50 @@ TEST_F(CreerReportDemo, ProgressReachesThePleaseWaitNotice) {
   EXPECT_NE(std::find(ui->patience.begin(), ui->patience.end(), Msg(strrs_CreationReport)), ui->patience.end());
 }
 
+// With the records freed, every record a cell still points at is one the result owns: reading them
+// all (subtotal and total places included) is safe under AddressSanitizer.
+TEST_F(CreerReportDemo, CrossTabCellsReachNoFreedRecord) {
+  report->SetEtatType(etTableau);
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  Categorie(fLigne)->SetSousTotal(aSomme, true);
+  Categorie(fColonne);
+  Quantite(fIndicateur);
+  TzrResultatReport resultat = CreerReport(*report, true);
+  ASSERT_EQ(resultat.Tableaux.size(), 1u);
+  const TzrTableauSimple& t = *resultat.Tableaux[0];
+  int valeurs = 0;
+  for (int r = 0; r < t.GetHauteur(true); ++r) {
+    for (int c = 0; c < t.GetLargeur(true); ++c) {
+      const TzrCellule* cellule = t.GetCellule(r, c);
+      if (cellule == nullptr) continue;
+      if (cellule->Emplacement == rnpIndicValeur) ++valeurs;
+      if (cellule->zrEnregistrement != nullptr) {
+        EXPECT_GE(cellule->zrEnregistrement->Taille(), 3);
+      }
+    }
+  }
+  EXPECT_GT(valeurs, 0);
+}
+
+// A total the database refuses to compute stops the listing with its prefix, never as a blank.
+TEST_F(CreerReportDemo, DatabaseTotalFailureStopsTheListing) {
+  report->SetEtatType(etListing);
+  TzrChampReport* texte = Formule("Texte", "[CATEGORY]", fListing);
+  texte->SetAgregation(aAucune);
+  texte->IsCalculTotalBD = true;
+  texte->SetSousTotal(aSomme, true);
+  try {
+    static_cast<void>(CreerReport(*report, true));
+    FAIL() << "no error";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(Msg(strrs_ErrCreationListing) + "\r\n", 0), 0u) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Texte"), std::string::npos) << e.what();
+    EXPECT_FALSE(e.Detail().empty());
+  }
+  EXPECT_EQ(report->zrGlobaleEnregistrementList, nullptr);
+}
+
 TEST(ClassRecupererNomZone, TrimComesBeforeTheRemovalOfTheKey) {
   const struct {
     const char* texte;

@@ -1,5 +1,6 @@
-// Keeping only the models the concerned reports use: the scope the host's command line gives, the
-// marks of plain and multi-reports, and the installed cleanup of the Builder load.
+// Keeping only the models the concerned reports use, on the in-memory workbook: the scope the
+// host's command line gives, the marks of plain and multi-reports, unreadable definitions, and the
+// installed cleanup of the Builder load.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
 #include "report/engine/ModeleInutile.h"
-#include "report/engine/tests/ClasseurAncres.h"
+#include "report/engine/ClasseurMemoire.h"
 
 namespace vantelo::testing {
 
@@ -48,7 +49,8 @@ class ModeleInutileTest : public ProjetFixture {
  protected:
   void SetUp() override {
     ProjetFixture::SetUp();
-    InstallerClasseurAncres();
+    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
+                          nullptr);
     Preparer();
   }
   void Preparer() {
@@ -184,7 +186,7 @@ TEST_F(ModeleInutileTest, AnUnreadableDefinitionKeepsEveryModel) {
   for (std::size_t i = 0; i < FUtilisateur.zrModeleAutoriseList().Count(); ++i)
     EXPECT_EQ(FUtilisateur.zrModeleAutoriseList().GetItem(i)->Tag, 0);
   ASSERT_EQ(ui->informations.size(), 1u);
-  EXPECT_NE(ui->informations[0].find("Stock.A8"), std::string::npos) << ui->informations[0];
+  EXPECT_EQ(ui->informations[0].rfind(Msg(strrs_MarquerModeleUtile), 0), 0u) << ui->informations[0];
 }
 
 TEST_F(ModeleInutileTest, TheInstalledCleanupRunsOnTheActiveWorkbookAndReleasesItsDriver) {

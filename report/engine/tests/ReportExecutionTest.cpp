@@ -311,6 +311,13 @@ TEST_F(ExecutionMemoire, AnchorListsFollowAddressOrderAndSkipBackups) {
   tableur->GetRangeCommentaireReportClasseur(toutes);
   EXPECT_EQ(toutes.Count(), 4u);
 
+  // The active cell's report, and none outside the reports.
+  tableur->SelectionnerCellule("B10");
+  EXPECT_TRUE(IsCommentaireReport(tableur->GetCelluleActiveCommentaire()));
+  tableur->SelectionnerCellule("C30");
+  EXPECT_EQ(tableur->GetCelluleActiveCommentaire(), "");
+  EXPECT_FALSE(tableur->HasCelluleActiveCommentaire());
+
   // The selection: one report's area.
   tableur->SelectionnerCellule("AA2");
   EXPECT_TRUE(tableur->IsReportSelected());
@@ -348,6 +355,27 @@ TEST_F(ExecutionMemoire, ZoneValuesAlignWithTheCellOrComeAsCommaText) {
   classeur->DefineName("Ventes_2", classeur->Sheet("Feuil1"), TRectangleCellules{1, 1, 1, 1});
   EXPECT_EQ(memoire->InterneGetNomZoneUnique("Ventes"), "Ventes_3");
   EXPECT_EQ(memoire->InterneGetNomZoneUnique("Achats"), "Achats");
+}
+
+TEST_F(ExecutionMemoire, FieldsFixedOnAZoneTakeItsDistinctValues) {
+  MemorySheet& feuille = Feuille("Feuil1");
+  feuille.WriteInput(1, 1, "X");
+  feuille.WriteInput(2, 1, "Y");
+  feuille.WriteInput(3, 1, "x");
+  classeur->DefineName("Membres", classeur->Sheet("Feuil1"), TRectangleCellules{1, 1, 4, 1});
+  TzrChampReport* ligne = Champ(biCategorie, fLigne, tFixeSansAjout);
+  ligne->IsFixerSurZone = true;
+  ligne->FixerSurZoneNom = "{Name:Membres}";
+  tableur->RecupererValeurZoneChampFixerSurZone(report);
+  // Compared without regard to case, the first kept; the empty cell is one member.
+  EXPECT_EQ(ligne->ValeurFixer().Lignes(), (std::vector<std::string>{"X", "Y", ""}));
+  ligne->FixerSurZoneNom = "{Name:Absente}";
+  try {
+    tableur->RecupererValeurZoneChampFixerSurZone(report);
+    FAIL() << "no error";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(std::string(e.what()), Msg(strrs_ChampFixerSurZoneInexistante, ligne->GetLibelle(), "Absente"));
+  }
 }
 
 // ---- Sheet-break names and the run depth ------------------------------------------------------
@@ -502,6 +530,42 @@ TEST_F(ExecutionMemoire, NewDropDownsMoveTheTableDownAndAreReadBack) {
   // The three Food products; the rows of the longer first result are cleared.
   for (int ligne = 16; ligne <= 18; ++ligne) EXPECT_EQ(Texte("Feuil1", ligne, 3), "Food");
   EXPECT_EQ(Texte("Feuil1", 19, 3), "");
+}
+
+TEST_F(ExecutionMemoire, NewPromptsAreAskedOutsideTheMessengerAndACancelWritesNothing) {
+  OuvrirDemonstration();
+  report->SetEtatType(etListing);
+  Champ(biCategorie, fListing);
+  auto* invite = new TzrFiltreReport(report);
+  invite->SetzrChamp(categorie);
+  invite->SetOperateur(opEgal);
+  invite->SetChoix(cInvite);
+  invite->IsNouvelle = true;
+  invite->Invite1 = "Catégorie";
+  invite->Valeur1ParDefaut = "Food";
+  report->GetzrFiltreWhere()->AjouterEnfant(invite);
+  struct Cas {
+    TProduitType produit;
+    std::size_t dialogues;
+    bool isEcrit;
+  };
+  const Cas cas[] = {{pBuilder, 1, false}, {pMessengerRun, 0, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.produit);
+    ScopedProduit produitCas(c.produit);
+    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
+    tableur = CreerTableur(report);
+    tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+    ui->controleurs.clear();
+    ui->actionsControleur = {[](DialogController&) { return mrCancel; }};
+    Executer(*report, *tableur, nullptr, false, false);
+    EXPECT_EQ(ui->controleurs.size(), c.dialogues);
+    EXPECT_EQ(Ancres("Feuil1").empty(), !c.isEcrit);
+    // Where nobody can answer, the prompt takes its default.
+    if (c.isEcrit) {
+      EXPECT_EQ(Texte("Feuil1", 2, 1), "Food");
+    }
+  }
 }
 
 TEST_F(ExecutionMemoire, RefusingTheSecondTableUndoesTheRunWhenSheetsAreBackedUp) {

@@ -6,11 +6,10 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "core/Editeur.h"
 #include "core/Exception.h"
-#include "core/FormatSettings.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "report/definition/FiltreReport.h"
@@ -20,36 +19,6 @@
 namespace vantelo::testing {
 namespace {
 
-// The in-memory workbook with a plain zone reader: every cell of the named area in reading order,
-// numbers in the machine's notation, "<Empty>" for an empty cell, the decimal separator made right
-// for where the value goes. The report-level reader of the workbook, with its alignment rule,
-// takes its place once the in-memory workbook has it.
-class ClasseurZones : public MemorySpreadsheet {
- public:
-  using MemorySpreadsheet::MemorySpreadsheet;
-  std::string GetValeurZoneTestAlignement(const std::string& aNomZone, TzrRange*, bool aIsCommaText,
-                                          TCalculType aCalculType, bool, bool, bool aIsFormule,
-                                          bool& aIsAlignementOperated) override {
-    aIsAlignementOperated = false;
-    const WorkbookName* nom = ConnectedWorkbook()->FindName(aNomZone);
-    const auto feuille = nom ? nom->Sheet.lock() : nullptr;
-    if (!feuille) throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone));
-    StringList valeurs;
-    for (int l = nom->Area.LigneHaut; l <= nom->Area.LigneBas; ++l) {
-      for (int c = nom->Area.ColonneGauche; c <= nom->Area.ColonneDroite; ++c) {
-        std::string texte;
-        if (const MemoryCell* cellule = feuille->Cell(l, c)) {
-          if (const auto* nombre = std::get_if<double>(&cellule->Value)) texte = FloatToStr(*nombre, *FormatMachine());
-          if (const auto* chaine = std::get_if<std::string>(&cellule->Value)) texte = *chaine;
-        }
-        texte = TzrReport::ClassChangerSeparateurDecimal(texte, aCalculType, aIsFormule);
-        valeurs.Add(texte.empty() ? std::string(kValueEmpty) : texte);
-      }
-    }
-    return valeurs.Count() == 1 && !aIsCommaText ? valeurs[0] : valeurs.CommaText();
-  }
-};
-
 class ZonesReportTest : public ReportFixture {
  public:
   void SetUp() override {
@@ -57,7 +26,7 @@ class ZonesReportTest : public ReportFixture {
     DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
                           nullptr);
     FClasseur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Zones.xlsx", {"Feuil1", "Feuil2"});
-    tableur = std::make_unique<ClasseurZones>(nullptr);
+    tableur = CreerTableur(nullptr);
     tableur->SeConnecter(false, false, "Zones.xlsx", 0);
     // Column A: 5, 3, 9; column B: 12, 40; column C: 10, 9, 100; column D: 10, "x", 9.
     Zone("Valeurs", 1, 1, {"5", "3", "9"});
@@ -142,6 +111,23 @@ TEST_F(ZonesReportTest, ZoneFiltersTakeTheValuesTheirOperatorAsksFor) {
     }
     filtre->Liberer();
   }
+}
+
+TEST_F(ZonesReportTest, TheValueReadFiltersTheReportsQuery) {
+  // Queries carry filters only in a product that writes them.
+  struct Produit {
+    TProduitType precedent = GetProduitType();
+    Produit() { SetProduitType(pBuilder); }
+    ~Produit() { SetProduitType(precedent); }
+  } produit;
+  Placer(biCategorie, fLigne);
+  Placer(biQuantite, fIndicateur)->SetAgregation(aSomme);
+  FiltreZone(biQuantite, opSuperieur, "Valeurs");
+  RecupererValeurZoneFiltreZone(*report, *tableur, true, nullptr);
+  TzrChampBIList select;
+  report->RemplirChampSelectList(select);
+  const std::string texte = report->SQLSansChargement(nullptr, select, false, false, false, false);
+  EXPECT_NE(texte.find("> 3"), std::string::npos) << texte;
 }
 
 TEST_F(ZonesReportTest, AZoneThatCannotBeReadLeavesAllAndEndsTheReading) {

@@ -10,6 +10,9 @@
 #include "connectivity/Connexion.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
+#include "model/sql/Requete.h"
+#include "report/definition/FiltreInvite.h"
+#include "report/definition/FiltreReport.h"
 #include "report/definition/tests/ReportFixture.h"
 #include "report/engine/ZoomControleur.h"
 
@@ -203,6 +206,76 @@ TEST_F(ZoomControleurTest, StringGridPreviewOfAMultiReport) {
   }
   const std::string ecrite = zoom.GetConfiguration();
   EXPECT_EQ(ecrite.rfind("0_-1_80_Ligne,1_-1_120_", 0), 0u) << ecrite;
+}
+
+TEST_F(ZoomControleurTest, TheWindowIsShownAgainWhileItAsksForAnotherPass) {
+  Placer(biCategorie, fLigne);
+  Placer(biChiffre, fIndicateur);
+  struct Cas {
+    int passes;  // how many times the window asks for another pass
+    std::vector<std::string> controleurs;
+  } cas[] = {{0, {"TfZoom"}}, {1, {"TfZoom", "TfZoom"}}};
+  for (const Cas& c : cas) {
+    ui->controleurs.clear();
+    ui->actionsControleur.clear();
+    for (int i = 0; i < c.passes; ++i) {
+      ui->actionsControleur.push_back([](DialogController& d) {
+        static_cast<TfZoom&>(d).IsAutreTour = true;
+        return mrCancel;
+      });
+    }
+    const std::string configuration = Zoom_Classique(*report, "0_0_1_LignePatinCouffin");
+    EXPECT_EQ(ui->controleurs, c.controleurs);
+    // The line column hidden by the stored configuration, the report's fields shown from the query.
+    EXPECT_EQ(configuration.rfind("0_0_1_LignePatinCouffin,", 0), 0u) << configuration;
+    // A further pass starts from the first one's configuration, where every column has its entry.
+    const std::string tag = c.passes == 0 ? "0" : "1";
+    EXPECT_NE(configuration.find("_-1_" + tag + "_" + biCategorie->NomSQL() + "_D"), std::string::npos) << configuration;
+  }
+  EXPECT_TRUE(ui->dialogues.empty());
+}
+
+TEST_F(ZoomControleurTest, OnAModelOfSeveralQueriesTheUserPicksOneFirst) {
+  Placer(biCategorie, fLigne);
+  Placer(biQuantite, fIndicateur);
+  for (const char* nom : {"Produits", "Lignes"}) {
+    auto* requete = new TzrRequete(modele, modele->zrRequeteList(), nom);
+    modele->zrRequeteList()->Add(requete);
+    requete->zrTableList().Add(produits);
+    requete->zrTableList().Add(lignes);
+  }
+  ASSERT_TRUE(modele->IsMultiRequete());
+  // Cancelled: nothing is shown and the configuration stays as it was.
+  EXPECT_EQ(Zoom_Classique(*report, "0_-1_1_X_D"), "");
+  EXPECT_EQ(ui->controleurs, std::vector<std::string>{"TfChoixRequete"});
+  ui->controleurs.clear();
+  ui->actionsControleur.push_back([](DialogController& d) {
+    auto& choix = static_cast<TfChoixRequete&>(d);
+    choix.Selectionner(1);
+    return choix.OnOk();
+  });
+  EXPECT_NE(Zoom_Classique(*report, ""), "");
+  EXPECT_EQ(ui->controleurs, (std::vector<std::string>{"TfChoixRequete", "TfZoom"}));
+  for (std::size_t i = modele->zrRequeteList()->Count(); i-- > 0;) {
+    modele->zrRequeteList()->GetItem(i)->zrTableList().Clear();
+  }
+}
+
+TEST_F(ZoomControleurTest, OnlyADetailLosesItsDrillFilters) {
+  for (bool isDetail : {false, true}) {
+    report->IsDetail = isDetail;
+    for (TzrFiltreReportGroupe* racine : {report->GetzrFiltreWhere(), report->GetzrFiltreHaving()}) {
+      auto* filtre = new TzrFiltreReport(report);
+      filtre->SetzrChamp(biCategorie);
+      filtre->Valeur1().Add("Outils");
+      racine->AjouterEnfant(filtre);
+    }
+    SiDetailViderFiltre(*report);
+    EXPECT_EQ(report->GetzrFiltreWhere()->zrFiltreList()->Count(), isDetail ? 0u : 1u);
+    EXPECT_EQ(report->GetzrFiltreHaving()->zrFiltreList()->Count(), isDetail ? 0u : 1u);
+    report->GetzrFiltreWhere()->Vider();
+    report->GetzrFiltreHaving()->Vider();
+  }
 }
 
 }  // namespace vantelo::testing

@@ -182,8 +182,10 @@ TEST_F(ZoomFiltreTest, SelectedCellsDrillIntoTheirRows) {
        "(ET (OU (ET)))", "(ET (OU (ET) (ET)))", ""},
       {"the grand total first", {cellule(total, ll), cellule(seconde, ll)}, true, "(ET (OU (ET)))",
        "(ET (OU (ET) (ET)))", ""},
-      // A cell outside every report has no anchor: it is skipped, the answer is the member's.
-      {"a member, then a cell beside the table", {cellule(premiere, ll), cellule(seconde, t.GetLargeur(false))},
+      // A row label holds no record: nothing to drill into.
+      {"the member's label", {cellule(premiere, 0)}, false, "(ET (OU))", "(ET (OU))", ""},
+      // A cell outside the report does not count: the answer is the last cell of the report's.
+      {"a member, then a cell beside the report", {cellule(premiere, ll), cellule(seconde, t.GetLargeur(false))},
        true, "(ET (OU (ET " + c0 + ")))", "(ET (OU (ET)))", "P.CATEGORY = '" + categories[0] + "'"},
       {"beside the table only", {cellule(premiere, t.GetLargeur(false))}, false, "(ET (OU))", "(ET (OU))", ""},
   };
@@ -412,6 +414,26 @@ TEST_F(ZoomFiltreTest, DetailTakesTheMastersConditions) {
   EXPECT_EQ(Lire(texte), DetailDe("P.CATEGORY <> '" + n0 + "' OR (P.CATEGORY <> '" + n1 + "' AND P.CATEGORY = '" +
                                   n0 + "')"))
       << texte;
+
+  // A value that looks like a field reference or a variable stays a value once fixed as text.
+  const std::string etrange = "x'[(P).(CATEGORY)]@a";
+  report->GetzrFiltreWhere()->Vider();
+  TzrFiltreReport* different = filtre(report->GetzrFiltreWhere(), etrange, cListe);
+  different->SetOperateur(opDifferentDe);
+  // A zone holding a list of values is fixed as the SQL of its interpretation.
+  filtre(report->GetzrFiltreWhere(), categories[0] + ";" + categories[1], cZone);
+  report->GetzrFiltreWhere()->MAJ(false);
+  ClassInitialiserFiltreDetail(*report, *detail);
+  filtres.clear();
+  detail->GetzrFiltreWhere()->GetzrFiltreRecursifList(filtres, false, false);
+  ASSERT_EQ(filtres.size(), 2u);
+  for (TzrFiltreGeneral* f : filtres) {
+    EXPECT_EQ(dynamic_cast<TzrFiltre*>(f)->Choix(), cValeur);
+    EXPECT_FALSE(dynamic_cast<TzrFiltre*>(f)->IsTexteAutomatique);
+  }
+  const std::string texteEtrange = detail->SQLZoomSansChargement(nullptr);
+  EXPECT_NE(texteEtrange.find("P.CATEGORY <> \"x'[(P).(CATEGORY)]@a\""), std::string::npos) << texteEtrange;
+  EXPECT_EQ(Lire(texteEtrange), DetailDe("P.CATEGORY IN ('" + n0 + "', '" + n1 + "')")) << texteEtrange;
   detail->Liberer();
 }
 
