@@ -3,7 +3,6 @@
 // against the bare parse of the same text into its Name:Value lines.
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "report/definition/ProjetReport.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
+#include "report/definition/tests/support/ProjetFactice.h"
 
 namespace {
 
@@ -24,56 +24,13 @@ using namespace vantelo;
 
 constexpr int kColonnes = 100;
 
-class Projet : public TzrComponent, public IProjetServices, public IProjetReport {
- public:
-  Projet() : TzrComponent(nullptr) {
-    SetNom("Demo");
-    connexion = new TzrConnexion(this, &connexions, "Demonstration", "Firebird", "");
-    connexions.Add(connexion);
-    modele = new TzrModele(connexion, &connexion->zrModeleList(), "Ventes");
-    connexion->zrModeleList().Add(modele);
-    auto* table = new TzrTable(modele, modele->zrTableList(), "ORDER_LINES");
-    table->SetAlias("L");
-    modele->zrTableList()->Add(table);
-    for (int i = 0; i < kColonnes; ++i) {
-      auto* champ = new TzrChamp(table, &table->zrChampList(), "COLONNE_" + std::to_string(i),
-                                 i % 2 ? ftzrNumerique : ftzrTexte, 20);
-      table->zrChampList().Add(champ);
-      auto* bi = new TzrChampBI(modele, &modele->zrChampBIList(), champ, nullptr);
-      bi->SetNomSQL("C" + std::to_string(i));
-      modele->zrChampBIList().Add(bi);
-    }
-    dossier = new TzrDossierDiffuse(this, "Commercial");
-    dossier->SetList(&dossiers);
-    dossiers.Add(dossier);
-    dossier->zrModeleList().Add(modele);
+// The model: ORDER_LINES with 100 columns, alternately texts and numbers, each a model field.
+struct Projet : testing::ProjetFactice {
+  Projet() : ProjetFactice("Bench") {
+    TzrTable* table = Table("ORDER_LINES", "L");
+    for (int i = 0; i < kColonnes; ++i)
+      Colonne(table, "COLONNE_" + std::to_string(i), i % 2 ? ftzrNumerique : ftzrTexte, 20, "C" + std::to_string(i));
   }
-  std::string CheminKernfold() const override { return "/nonexistent/"; }
-  bool GetIsSVN() const override { return false; }
-  bool SVNAdd(const std::string&) override { return false; }
-  bool SVNDelete(const std::string&) override { return false; }
-  bool IsSupprimerDansCorbeille() const override { return false; }
-  bool GetIsUnicodePropriete() override { return true; }
-  void EnvoyerMessageServer(const std::string&) override {}
-  TzrConnexion* zrConnDW() const override { return nullptr; }
-  const IUtilisateur* zrUtilisateur() const override { return nullptr; }
-  bool GetIsLangueActif() const override { return false; }
-  const TzrLangueList* zrLangueList() const override { return nullptr; }
-  TzrLangue* GetLangueUtilisateur() const override { return nullptr; }
-  std::string NomUtilisateur() const override { return "Bench"; }
-  std::optional<std::vector<const TzrChamp*>> ChampsInterdits(const TzrModele*,
-                                                              const TzrDossierDiffuse*) const override {
-    return std::vector<const TzrChamp*>();
-  }
-  std::string NomDossier(const TzrDossierDiffuse*) const override { return "Commercial"; }
-  const ProjetLibelles* Libelles() const override { return nullptr; }
-  const TzrDossierDiffuseList* zrDossierDiffuseList() const override { return &dossiers; }
-
-  TzrConnexionList connexions;
-  TzrConnexion* connexion;
-  TzrModele* modele;
-  TzrDossierDiffuseList dossiers;
-  TzrDossierDiffuse* dossier;
 };
 
 struct Definition {

@@ -18,61 +18,19 @@
 #include "report/definition/ProjetReport.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
+#include "report/definition/tests/support/ProjetFactice.h"
 
 namespace {
 
 using namespace vantelo;
 
 // A project with one folder "Commercial" and one model "Demonstration/Ventes" over ORDER_LINES.
-class Projet : public TzrComponent, public IProjetServices, public IProjetReport {
- public:
-  Projet() : TzrComponent(nullptr) {
-    SetNom("Demo");
-    connexion = new TzrConnexion(this, &connexions, "Demonstration", "Firebird", "");
-    connexions.Add(connexion);
-    modele = new TzrModele(connexion, &connexion->zrModeleList(), "Ventes");
-    connexion->zrModeleList().Add(modele);
-    auto* table = new TzrTable(modele, modele->zrTableList(), "ORDER_LINES");
-    table->SetAlias("L");
-    modele->zrTableList()->Add(table);
-    for (const auto& [nom, type] : {std::pair<const char*, TChampType>{"QUANTITY", ftzrNumerique},
-                                    std::pair<const char*, TChampType>{"CATEGORY", ftzrTexte}}) {
-      auto* champ = new TzrChamp(table, &table->zrChampList(), nom, type, 10);
-      table->zrChampList().Add(champ);
-      auto* bi = new TzrChampBI(modele, &modele->zrChampBIList(), champ, nullptr);
-      bi->SetNomSQL(nom);
-      modele->zrChampBIList().Add(bi);
-    }
-    auto* dossier = new TzrDossierDiffuse(this, "Commercial");
-    dossier->SetList(&dossiers);
-    dossiers.Add(dossier);
-    dossier->zrModeleList().Add(modele);
+struct Projet : vantelo::testing::ProjetFactice {
+  Projet() : ProjetFactice("Fuzz") {
+    TzrTable* table = Table("ORDER_LINES", "L");
+    Colonne(table, "QUANTITY", ftzrNumerique, 10, "QUANTITY");
+    Colonne(table, "CATEGORY", ftzrTexte, 10, "CATEGORY");
   }
-  std::string CheminKernfold() const override { return "/nonexistent/"; }
-  bool GetIsSVN() const override { return false; }
-  bool SVNAdd(const std::string&) override { return false; }
-  bool SVNDelete(const std::string&) override { return false; }
-  bool IsSupprimerDansCorbeille() const override { return false; }
-  bool GetIsUnicodePropriete() override { return true; }
-  void EnvoyerMessageServer(const std::string&) override {}
-  TzrConnexion* zrConnDW() const override { return nullptr; }
-  const IUtilisateur* zrUtilisateur() const override { return nullptr; }
-  bool GetIsLangueActif() const override { return false; }
-  const TzrLangueList* zrLangueList() const override { return nullptr; }
-  TzrLangue* GetLangueUtilisateur() const override { return nullptr; }
-  std::string NomUtilisateur() const override { return "Fuzz"; }
-  std::optional<std::vector<const TzrChamp*>> ChampsInterdits(const TzrModele*,
-                                                              const TzrDossierDiffuse*) const override {
-    return std::vector<const TzrChamp*>();
-  }
-  std::string NomDossier(const TzrDossierDiffuse*) const override { return "Commercial"; }
-  const ProjetLibelles* Libelles() const override { return nullptr; }
-  const TzrDossierDiffuseList* zrDossierDiffuseList() const override { return &dossiers; }
-
-  TzrConnexionList connexions;
-  TzrConnexion* connexion;
-  TzrModele* modele;
-  TzrDossierDiffuseList dossiers;
 };
 
 // The text written by a report read from aTexte, or none when it does not read.

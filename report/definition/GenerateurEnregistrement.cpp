@@ -363,9 +363,17 @@ void TzrGenerateurEnregistrementList::TrierListing(TzrEnregistrementList& aListe
   } remise{FzrReport};
   FzrReport.zrChampTrieeListingList = tries.get();
   if (tries->Count() == 0) return;
-  aListe.Trier([&](const TzrEnregistrement& a, const TzrEnregistrement& b) {
+  const auto comparer = [&](const TzrEnregistrement& a, const TzrEnregistrement& b) {
     return ComparerEnregistrementListing(a, b, FzrReport);
-  });
+  };
+  // The query's ORDER BY mostly gives the rows in this order already: one pass over neighbours
+  // finds that and spares a sort of the whole list, which would leave it as it is.
+  for (int i = 1; i < aListe.Count(); ++i) {
+    if (comparer(*aListe.GetItem(i), *aListe.GetItem(i - 1)) < 0) {
+      aListe.Trier(comparer);
+      return;
+    }
+  }
 }
 
 std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::Reagreger(
