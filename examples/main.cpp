@@ -54,6 +54,20 @@ namespace {
 
 using namespace vantelo;
 
+// A table of a model under its alias, and a column of a table (texts of aTaille characters).
+TzrTable* AjouterTable(TzrModele* aModele, const std::string& aNom, const std::string& aAlias) {
+  auto* t = new TzrTable(aModele, aModele->zrTableList(), aNom);
+  t->SetAlias(aAlias);
+  aModele->zrTableList()->Add(t);
+  return t;
+}
+
+TzrChamp* AjouterColonne(TzrTable* aTable, const std::string& aNom, TChampType aType, int aTaille) {
+  auto* c = new TzrChamp(aTable, &aTable->zrChampList(), aNom, aType, aType == ftzrTexte ? aTaille : 0);
+  aTable->zrChampList().Add(c);
+  return c;
+}
+
 // Loads (and on first run creates) the Data project "Exemple" in the data folder, as the automation
 // objects do, and lists what it holds.
 void ChargerProjetExemple() {
@@ -183,15 +197,10 @@ void ImprimerEnregistrementsReport(TzrConnexion& aDemo) {
   aDemo.zrModeleList().Add(modele);
   modele->SetIsChargement(false);
   const auto table = [modele](const std::string& aNom, const std::string& aAlias) {
-    auto* t = new TzrTable(modele, modele->zrTableList(), aNom);
-    t->SetAlias(aAlias);
-    modele->zrTableList()->Add(t);
-    return t;
+    return AjouterTable(modele, aNom, aAlias);
   };
   const auto colonne = [](TzrTable* aTable, const std::string& aNom, TChampType aType) {
-    auto* c = new TzrChamp(aTable, &aTable->zrChampList(), aNom, aType, aType == ftzrTexte ? 60 : 0);
-    aTable->zrChampList().Add(c);
-    return c;
+    return AjouterColonne(aTable, aNom, aType, 60);
   };
   const auto joindre = [modele](TzrChamp* a1, TzrChamp* a2) {
     auto* jointure = new TzrJointure(modele, a1, a2, nullptr, nullptr, tjSimple, oEgal, 0);
@@ -378,15 +387,10 @@ int main(int argc, char** argv) {
     demo.zrModeleList().Add(modele);
     modele->SetIsChargement(false);
     const auto table = [modele](const std::string& aNom, const std::string& aAlias) {
-      auto* t = new TzrTable(modele, modele->zrTableList(), aNom);
-      t->SetAlias(aAlias);
-      modele->zrTableList()->Add(t);
-      return t;
+      return AjouterTable(modele, aNom, aAlias);
     };
     const auto colonne = [](TzrTable* aTable, const std::string& aNom, TChampType aType) {
-      auto* c = new TzrChamp(aTable, &aTable->zrChampList(), aNom, aType, aType == ftzrTexte ? 40 : 0);
-      aTable->zrChampList().Add(c);
-      return c;
+      return AjouterColonne(aTable, aNom, aType, 40);
     };
     TzrTable* produits = table("PRODUCTS", "P");
     TzrTable* lignes = table("ORDER_LINES", "L");
