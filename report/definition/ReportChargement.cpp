@@ -245,31 +245,7 @@ std::string FinLigne(const std::string& aTexte) { return aTexte.empty() ? aTexte
 
 // A default value of a free zone written in the US-English form, back in the machine's form.
 std::optional<std::string> ValeurDepuisInternationale(const std::string& aValeur, TChampType aType) {
-  FormatSettings us;
-  us.DecimalSeparator = ".";
-  us.ThousandSeparator = ",";
-  us.DateSeparator = "/";
-  us.TimeSeparator = ":";
-  us.ShortDateFormat = "m/d/yyyy";
-  us.LongTimeFormat = "h:nn:ss am/pm";
-  us.ShortTimeFormat = "h:nn am/pm";
-  const FormatSettings& machine = *FormatMachine();
-  switch (aType) {
-    case ftzrNumerique:
-      if (const auto nombre = TryStrToFloat(aValeur, us)) return FloatToStr(*nombre, machine);
-      break;
-    case ftzrDateTime:
-      if (const auto date = TryStrToDateTime(aValeur, us)) return DateTimeToStr(*date, machine);
-      break;
-    case ftzrDate:
-      if (const auto date = TryStrToDate(aValeur, us)) return DateToStr(*date, machine);
-      break;
-    case ftzrTime:
-      if (const auto heure = TryStrToTime(aValeur, us)) return TimeToStr(*heure, machine);
-      break;
-    default: break;
-  }
-  return std::nullopt;
+  return ConvertirValeurZone(aValeur, aType, false);
 }
 
 }  // namespace

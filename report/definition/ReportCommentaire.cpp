@@ -49,31 +49,7 @@ constexpr std::string_view kClesVolatiles[] = {"Version",
 
 // The default value of a free-zone condition in the US-English form the web page reads.
 std::string ValeurInternationale(const std::string& aValeur, TChampType aType) {
-  FormatSettings us;
-  us.DecimalSeparator = ".";
-  us.ThousandSeparator = ",";
-  us.DateSeparator = "/";
-  us.TimeSeparator = ":";
-  us.ShortDateFormat = "m/d/yyyy";
-  us.LongTimeFormat = "h:nn:ss am/pm";
-  us.ShortTimeFormat = "h:nn am/pm";
-  const FormatSettings& machine = *FormatMachine();
-  switch (aType) {
-    case ftzrNumerique:
-      if (const auto nombre = TryStrToFloat(aValeur, machine)) return FloatToStr(*nombre, us);
-      break;
-    case ftzrDateTime:
-      if (const auto date = TryStrToDateTime(aValeur, machine)) return DateTimeToStr(*date, us);
-      break;
-    case ftzrDate:
-      if (const auto date = TryStrToDate(aValeur, machine)) return DateToStr(*date, us);
-      break;
-    case ftzrTime:
-      if (const auto heure = TryStrToTime(aValeur, machine)) return TimeToStr(*heure, us);
-      break;
-    default: break;
-  }
-  return aValeur;
+  return ConvertirValeurZone(aValeur, aType, true).value_or(aValeur);
 }
 
 // The switched-on total kinds as comma text of identifiers.
@@ -677,6 +653,37 @@ void TzrReport::LoadFromFile(const std::string& aFichier) {
   }
   texte = DecompresserCommentaireReport(texte);
   ChargerViaCommentaire(nullptr, texte, true, false, FzrReportFinal, {}, {});
+}
+
+std::optional<std::string> ConvertirValeurZone(const std::string& aValeur, TChampType aType,
+                                               bool aIsVersInternationale) {
+  FormatSettings us;
+  us.DecimalSeparator = ".";
+  us.ThousandSeparator = ",";
+  us.DateSeparator = "/";
+  us.TimeSeparator = ":";
+  us.ShortDateFormat = "m/d/yyyy";
+  us.LongTimeFormat = "h:nn:ss am/pm";
+  us.ShortTimeFormat = "h:nn am/pm";
+  const FormatSettings& machine = *FormatMachine();
+  const FormatSettings& de = aIsVersInternationale ? machine : us;
+  const FormatSettings& vers = aIsVersInternationale ? us : machine;
+  switch (aType) {
+    case ftzrNumerique:
+      if (const auto nombre = TryStrToFloat(aValeur, de)) return FloatToStr(*nombre, vers);
+      break;
+    case ftzrDateTime:
+      if (const auto date = TryStrToDateTime(aValeur, de)) return DateTimeToStr(*date, vers);
+      break;
+    case ftzrDate:
+      if (const auto date = TryStrToDate(aValeur, de)) return DateToStr(*date, vers);
+      break;
+    case ftzrTime:
+      if (const auto heure = TryStrToTime(aValeur, de)) return TimeToStr(*heure, vers);
+      break;
+    default: break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace vantelo

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "core/Constants.h"
 #include "core/ListeDelimitee.h"
 #include "core/StringList.h"
 #include "report/definition/FormatCellule.h"
@@ -69,5 +71,11 @@ std::string DecoderSousReport(std::string_view aTexte, std::string_view aFinLign
 std::array<std::unique_ptr<TzrFormatCellule>, 25> FormatsDuTheme(TFormatType aFormatType);
 // Gives a report read as a sub-report its default formats.
 void AppliquerFormatParDefaut(TzrReport& aReport);
+
+// A free zone's default value between the machine's form and the US-English form definitions keep
+// it in (aIsVersInternationale: to the US-English form), read and written as aType; nothing when
+// it does not read.
+std::optional<std::string> ConvertirValeurZone(const std::string& aValeur, TChampType aType,
+                                               bool aIsVersInternationale);
 
 }  // namespace vantelo
