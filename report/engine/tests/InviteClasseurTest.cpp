@@ -250,7 +250,18 @@ TEST_F(InviteClasseurTest, PromptsOfTheOtherReportsAreListedOnceAndTheExcludedRe
   TzrReport* a = Report("A");
   Invite(a, "Pays", true);
   Invite(a, "Ville", true);
+  // A drop-down of A above its table, rows 2 to 4: the table starts on row 5.
+  auto* listeDeroulante = new TzrFiltreReport(a);
+  listeDeroulante->SetzrChamp(categorie);
+  listeDeroulante->SetOperateur(opEgal);
+  listeDeroulante->SetChoix(cListe);
+  listeDeroulante->IsNouvelle = true;
+  listeDeroulante->Valeur1ParDefaut = std::string(kValueAll);
+  listeDeroulante->Valeur1().Add(std::string(kValueAll));
+  a->GetzrFiltreWhere()->AjouterEnfant(listeDeroulante);
   Executer(a, "Feuil1", "B2", "Food");
+  ASSERT_NE(classeur->Sheet("Feuil1")->Cell(5, 2), nullptr);
+  ASSERT_TRUE(classeur->Sheet("Feuil1")->Cell(5, 2)->Comment.has_value());
   TzrReport* b = Report("B");
   Invite(b, "Région", true);
   // B has one table per category on sheets of their own.
@@ -271,7 +282,8 @@ TEST_F(InviteClasseurTest, PromptsOfTheOtherReportsAreListedOnceAndTheExcludedRe
   };
   const Cas cas[] = {
       {"", "", {"Pays", "Ville", "Région"}},
-      // Inside A's table: A is left out.
+      // Inside A's table or its drop-down rows: A is left out.
+      {"Feuil1", "B7", {"Région"}},
       {"Feuil1", "B3", {"Région"}},
       // Inside one of B's break tables: B is left out on every sheet.
       {feuilles[1], "B3", {"Pays", "Ville"}},
@@ -286,7 +298,6 @@ TEST_F(InviteClasseurTest, PromptsOfTheOtherReportsAreListedOnceAndTheExcludedRe
 }
 
 TEST_F(InviteClasseurTest, ExistingPromptsTakeTheValuesOfTheNewPromptOfTheirText) {
-  // B asks "Catégorie" on Feuil2; A and C read it.
   // B asked "Ancienne" on Feuil2, then, renamed "Catégorie", is run again there: the backup sheet
   // of that run holds the older definition.
   TzrReport* b = Report("B");
