@@ -103,10 +103,9 @@ void BM_FormatBouclePlaine(benchmark::State& state) {
   for (auto _ : state) {
     for (auto [ligne, colonne] : cellules) {
       MemoryCell& cellule = feuille.CellForWrite(ligne, colonne);
-      if (!cellule.Format) cellule.Format.emplace();
-      auto bordures = cellule.Format->Borders;
-      *cellule.Format = format;
-      cellule.Format->Borders = bordures;
+      CellFormat nouveau = format;
+      if (cellule.Format) nouveau.Borders = cellule.Format->Borders;
+      cellule.Format = std::make_shared<const CellFormat>(std::move(nouveau));
     }
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
