@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -108,6 +109,10 @@ bool LireDocumentXML(TChargementInfo& aInfo, bool aIsUtf8, pugi::xml_document& a
     }
     if (!aIsUtf8) texte = AnsiToUtf8(texte);
     resultat = aDocument.load_buffer(texte.data(), texte.size(), pugi::parse_default, pugi::encoding_utf8);
+  } else if (aInfo.Document) {
+    aDocument = std::move(*aInfo.Document);
+    aInfo.Document.reset();
+    return true;
   } else {
     resultat = aDocument.load_file(aInfo.Fichier.c_str());
     // Whether the file is there is only asked when it could not be opened: one call fewer per

@@ -7,6 +7,7 @@
 // the clear password, and every migration of documents written by older versions.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ struct TChargementInfo {
   // The name of the object stored in the document.
   std::string Nom;
   TEnvoiType EnvoiType = eNormal;
+  // The file's document when the caller has parsed it already (to learn its class): read instead
+  // of the file, and consumed.
+  std::shared_ptr<pugi::xml_document> Document;
 };
 
 // Reads the XML document a loading record points at: a received stream decoded by its transfer

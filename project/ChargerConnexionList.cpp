@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -379,19 +380,32 @@ void TzrChargerConnexionList::ChargerFichierModele(TzrConnexion& aConnexion, con
     return ExceptionDetail(message, aDetail);
   };
 
-  // The class is the root element's name, taken from the first bytes; the whole document is
-  // parsed here only when the product decides on a light model, or when those bytes hold no
-  // element (the parser's message then says what is wrong).
-  std::string classe = ClassNomRacine(aFichier);
+  // The class is the root element's name. When models load at once, the document parsed for it
+  // is the one the model reads (one parse per model); otherwise it is taken from the first bytes,
+  // and the whole document is parsed here only when the product decides on a light model, or
+  // when those bytes hold no element (the parser's message then says what is wrong). A document
+  // that does not parse is left to the model's own read, which reports it as before.
+  std::shared_ptr<pugi::xml_document> document;
+  std::string classe;
+  if (LoadModelsImmediately()) {
+    document = std::make_shared<pugi::xml_document>();
+    if (document->load_file(aFichier.c_str())) classe = document->document_element().name();
+    else document.reset();
+  }
+  if (!document) classe = ClassNomRacine(aFichier);
   bool isLight = false;
   const bool isLightPossible = IsProduitModeleLight();
-  if (classe.empty() || isLightPossible) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result resultat = document.load_file(aFichier.c_str());
-    if (!resultat) throw echecLecture(resultat.description());
-    classe = document.document_element().name();
+  if ((!document && classe.empty()) || isLightPossible) {
+    pugi::xml_document lu;
+    const pugi::xml_document* parse = document.get();
+    if (!parse) {
+      const pugi::xml_parse_result resultat = lu.load_file(aFichier.c_str());
+      if (!resultat) throw echecLecture(resultat.description());
+      parse = &lu;
+    }
+    classe = parse->document_element().name();
     if (isLightPossible && EstDans(classe, kClassesModele)) {
-      const std::string texte = document.document_element().child("IsChargement").text().get();
+      const std::string texte = parse->document_element().child("IsChargement").text().get();
       const std::optional<bool> chargement = LireBooleenDocument(texte);
       if (!chargement) throw ExceptionDetail(Msg(strrs_BooleenIncorrect, TexteMontrable(texte)), aFichier);
       isLight = *chargement;
@@ -403,7 +417,9 @@ void TzrChargerConnexionList::ChargerFichierModele(TzrConnexion& aConnexion, con
     return;
   }
   try {
-    modele->Charger(LoadingInfoForFile(aFichier), FIsAvecAvertissementVersion, FGererErreurChargement);
+    TChargementInfo info = LoadingInfoForFile(aFichier);
+    info.Document = std::move(document);
+    modele->Charger(std::move(info), FIsAvecAvertissementVersion, FGererErreurChargement);
   } catch (...) {
     ModeleListDe(aConnexion).Remove(modele);
     modele->Liberer();

@@ -24,7 +24,7 @@ namespace vantelo {
 // ---------------------------------------------------------------------------------------------
 // TzrChamp
 
-TzrChamp::TzrChamp(TzrComponent* aOwner) : TzrComponent(aOwner), FzrChampDestList(std::make_unique<TzrChampList>()) {}
+TzrChamp::TzrChamp(TzrComponent* aOwner) : TzrComponent(aOwner) {}
 
 TzrChamp::TzrChamp(TzrComponent* aOwner, TzrList* aList, std::string aNom, TChampType aTypeChamp, int aTaille)
     : TzrChamp(aOwner) {
@@ -371,14 +371,15 @@ TzrComponent* TzrChamp::Clone(TzrComponent* aNouvelOwner, const std::string& aNo
 void TzrChamp::CopierPartieColonne(TzrChamp& aClone) const {
   aClone.TzrComponent::SetzrTraductionListCommaText(GetzrTraductionListCommaText());
   aClone.SetTaille(FTaille);
-  if (FzrChampDestList && aClone.FzrChampDestList) {
-    for (TzrComponent* item : FzrChampDestList->Items()) aClone.FzrChampDestList->Add(item);
+  if (FzrChampDestList && FzrChampDestList->Count() > 0) {
+    if (TzrChampList* destinations = aClone.FzrChampDestList.Obtenir())
+      for (TzrComponent* item : FzrChampDestList->Items()) destinations->Add(item);
   }
   aClone.SetDescriptionBDD(FDescriptionBDD);
   aClone.SetTypeChamp(FTypeChamp);
 }
 
-void TzrChamp::LibererDestList() { FzrChampDestList.reset(); }
+void TzrChamp::LibererDestList() { FzrChampDestList.Liberer(); }
 
 void TzrChamp::Liberer() {
   FValeurList.reset();
@@ -406,7 +407,7 @@ void TzrChamp::Supprimer(bool aIsOuvrirFichierUtilisateur) {
     // A destination that did not leave the list (it never joined through the setter) is dropped.
     if (FzrChampDestList && FzrChampDestList->Count() == avant) FzrChampDestList->Delete(avant - 1);
   }
-  if (FzrChampDestList && FzrChampDestList->Count() == 0) LibererDestList();
+  if (!FzrChampDestList || FzrChampDestList->Count() == 0) LibererDestList();
   if (table && modele) liens::SupprimerJointuresSur(modele, this);
   if (modele && table && liens::IsConsolidation(modele)) {
     if (TzrChampBIList* champs = liens::ChampBIList(modele)) {

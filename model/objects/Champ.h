@@ -36,6 +36,32 @@ using TRafraichirValeurList = std::function<void(TzrComponent* Sender, int aPosi
 // Passed through FormuleSQL to the model's formula interpretation.
 using TCompterCachedEntre = std::function<int(int aIndex1, int aIndex2)>;
 
+// A field's list made on its first use: most fields never get a destination or a derived field,
+// and a large project would otherwise hold (and free) two empty lists per field. Once dropped
+// (Liberer), it stays gone: Obtenir then answers nullptr as the dropped list did.
+template <class TListe>
+class TListeALaDemande {
+ public:
+  // The list, made now if needed; nullptr once dropped.
+  TListe* Obtenir() const {
+    if (!FListe && !FLiberee) FListe = std::make_unique<TListe>();
+    return FListe.get();
+  }
+  // The list when it has been made and not dropped; never makes it (an unmade list is empty).
+  TListe* get() const { return FListe.get(); }
+  TListe* operator->() const { return FListe.get(); }
+  explicit operator bool() const { return FListe != nullptr; }
+  // Drops the list for good.
+  void Liberer() {
+    FListe.reset();
+    FLiberee = true;
+  }
+
+ private:
+  mutable std::unique_ptr<TListe> FListe;
+  bool FLiberee = false;
+};
+
 class TzrChamp : public TzrComponent {
  public:
   explicit TzrChamp(TzrComponent* aOwner);
@@ -105,7 +131,7 @@ class TzrChamp : public TzrComponent {
 
   // ---- Destinations and presentation ----
   // The calculated fields reading this field; nullptr once dropped by a deletion.
-  TzrChampList* zrChampDestList() const { return FzrChampDestList.get(); }
+  TzrChampList* zrChampDestList() const { return FzrChampDestList.Obtenir(); }
   // The field's tree node; not owned.
   void* MyTag = nullptr;
   // The hint: "Nom : " name, CR, "Type du champ : " type word (with "(" size ")" for text), and
@@ -211,7 +237,7 @@ class TzrChamp : public TzrComponent {
  private:
   void DecalerHistorique(std::string aValeur);
 
-  std::unique_ptr<TzrChampList> FzrChampDestList;
+  TListeALaDemande<TzrChampList> FzrChampDestList;
   std::string FDescriptionBDD;
   int FTaille = 0;
   TChampType FTypeChamp = ftzrTexte;

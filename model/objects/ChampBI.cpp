@@ -197,9 +197,7 @@ constexpr std::string_view kMasqueNilInterne = "Interne : clonage d'un masque ni
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-TzrChampBI::TzrChampBI(TzrComponent* aOwner) : TzrChamp(aOwner) { InitialiserDefauts(); }
-
-void TzrChampBI::InitialiserDefauts() { FzrChampBIFilsList = std::make_unique<TzrChampBIList>(); }
+TzrChampBI::TzrChampBI(TzrComponent* aOwner) : TzrChamp(aOwner) {}
 
 TzrChampBI::TzrChampBI(TzrComponent* aOwner, TzrList* aList, TzrChamp* aChampSource, TzrChampBI* aGroupeParent)
     : TzrChampBI(aOwner) {
@@ -1291,7 +1289,7 @@ void TzrChampBI::Supprimer(bool aIsOuvrirFichierUtilisateur) {
       FzrChampBIFilsList->GetItem(avant - 1)->Supprimer(aIsOuvrirFichierUtilisateur);
       if (FzrChampBIFilsList->Count() == avant) FzrChampBIFilsList->Delete(avant - 1);
     }
-    FzrChampBIFilsList.reset();
+    FzrChampBIFilsList.Liberer();
     liens::OublierChampDeleteInsert(modele, this);
     liens::MarquerModifie(modele, true);
   }

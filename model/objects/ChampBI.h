@@ -59,7 +59,7 @@ class TzrChampBI : public TzrChamp {
   TzrChampBI* GroupeParent() const { return FGroupeParent; }
   void SetGroupeParent(TzrChampBI* aGroupe);
   TzrChampBI* zrChampBIPere = nullptr;
-  TzrChampBIList* zrChampBIFilsList() const { return FzrChampBIFilsList.get(); }
+  TzrChampBIList* zrChampBIFilsList() const { return FzrChampBIFilsList.Obtenir(); }
   bool GetIsGroupe() const override { return FIsGroupe; }
   void SetIsGroupe(bool aValeur) { FIsGroupe = aValeur; }
   // For a group: a field of the same list has it as parent.
@@ -248,7 +248,6 @@ class TzrChampBI : public TzrChamp {
   virtual void ViderChampSourceList() {}
 
  private:
-  void InitialiserDefauts();
   // Leaves the source column's destination list without marking the model.
   void SetzrChampSourceSansMarque();
   // Data edition: removes the field from the users' filters and allowed models.
@@ -259,7 +258,7 @@ class TzrChampBI : public TzrChamp {
 
   TzrChamp* FzrChampSource = nullptr;
   TzrChampBI* FGroupeParent = nullptr;
-  std::unique_ptr<TzrChampBIList> FzrChampBIFilsList;
+  TListeALaDemande<TzrChampBIList> FzrChampBIFilsList;
   bool FIsNomSQLPersonnalise = false;
   std::unique_ptr<TzrMasque> FzrMasque;
   std::string FNomSQL;

@@ -17,14 +17,23 @@ bool MemeNom(const char* aTexte, std::string_view aNom) {
 }  // namespace
 
 ElementReader::ElementReader(pugi::xml_node aElement) {
-  FEntries.reserve(32);
-  for (pugi::xml_node enfant = aElement.first_child(); enfant; enfant = enfant.next_sibling())
-    if (enfant.type() == pugi::node_element) FEntries.push_back({enfant.name(), enfant});
+  for (pugi::xml_node enfant = aElement.first_child(); enfant; enfant = enfant.next_sibling()) {
+    if (enfant.type() != pugi::node_element) continue;
+    const Entry entree{enfant.name(), enfant.internal_object(), false};
+    if (FCount < kEnLigne) {
+      FEnLigne[FCount] = entree;
+    } else {
+      if (FSurplus.empty()) FSurplus.assign(FEnLigne, FEnLigne + kEnLigne);
+      FSurplus.push_back(entree);
+    }
+    ++FCount;
+  }
 }
 
 pugi::xml_node ElementReader::Child(std::string_view aNom) const {
-  for (const Entry& entree : FEntries)
-    if (MemeNom(entree.Nom, aNom)) return entree.Noeud;
+  const Entry* entrees = Entrees();
+  for (std::size_t i = 0; i < FCount; ++i)
+    if (MemeNom(entrees[i].Nom, aNom)) return pugi::xml_node(entrees[i].Noeud);
   return {};
 }
 
@@ -34,12 +43,13 @@ std::string_view ElementReader::Text(std::string_view aNom) const {
 }
 
 pugi::xml_node ElementReader::TakeChild(std::string_view aNom) {
-  while (FFirstLeft < FEntries.size() && FEntries[FFirstLeft].Taken) ++FFirstLeft;
-  for (std::size_t i = FFirstLeft; i < FEntries.size(); ++i) {
-    Entry& entree = FEntries[i];
+  Entry* entrees = Entrees();
+  while (FFirstLeft < FCount && entrees[FFirstLeft].Taken) ++FFirstLeft;
+  for (std::size_t i = FFirstLeft; i < FCount; ++i) {
+    Entry& entree = entrees[i];
     if (!entree.Taken && MemeNom(entree.Nom, aNom)) {
       entree.Taken = true;
-      return entree.Noeud;
+      return pugi::xml_node(entree.Noeud);
     }
   }
   return {};

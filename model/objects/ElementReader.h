@@ -32,10 +32,19 @@ class ElementReader {
  private:
   struct Entry {
     const char* Nom;
-    pugi::xml_node Noeud;
-    bool Taken = false;
+    pugi::xml_node_struct* Noeud;
+    bool Taken;
   };
-  std::vector<Entry> FEntries;
+  // Most elements have fewer children than this: their list lives here, with no allocation per
+  // element read (the entries past the count are never read, so they are left unset).
+  static constexpr std::size_t kEnLigne = 40;
+  Entry* Entrees() { return FSurplus.empty() ? FEnLigne : FSurplus.data(); }
+  const Entry* Entrees() const { return FSurplus.empty() ? FEnLigne : FSurplus.data(); }
+
+  Entry FEnLigne[kEnLigne];
+  // Every entry, once there are more than kEnLigne.
+  std::vector<Entry> FSurplus;
+  std::size_t FCount = 0;
   // Every entry before it is taken.
   std::size_t FFirstLeft = 0;
 };

@@ -245,6 +245,8 @@ void TzrModele::Charger(TChargementInfo aChargementInfo, bool aIsAvecAvertisseme
                         const TGererErreurChargement& aGererErreurChargement) {
   if (!FIsOverrideCharger) {
     FChargementInfo = std::move(aChargementInfo);
+    // Read again from the file on first use: a parsed document is not kept meanwhile.
+    FChargementInfo.Document.reset();
     FIsCharged = false;
     return;
   }
