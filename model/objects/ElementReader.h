@@ -32,16 +32,21 @@ class ElementReader {
  private:
   struct Entry {
     const char* Nom;
-    pugi::xml_node_struct* Noeud;
+    pugi::xml_node Noeud;
     bool Taken;
   };
   // Most elements have fewer children than this: their list lives here, with no allocation per
-  // element read (the entries past the count are never read, so they are left unset).
+  // element read. The entries are made as children are listed (those past the count are never
+  // made nor read), hence the union.
   static constexpr std::size_t kEnLigne = 40;
   Entry* Entrees() { return FSurplus.empty() ? FEnLigne : FSurplus.data(); }
   const Entry* Entrees() const { return FSurplus.empty() ? FEnLigne : FSurplus.data(); }
+  // The entry of the first child element named aNom not taken yet, now taken; nullptr if none.
+  Entry* Prendre(std::string_view aNom);
 
-  Entry FEnLigne[kEnLigne];
+  union {
+    Entry FEnLigne[kEnLigne];
+  };
   // Every entry, once there are more than kEnLigne.
   std::vector<Entry> FSurplus;
   std::size_t FCount = 0;
