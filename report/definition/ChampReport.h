@@ -73,6 +73,7 @@ class TzrChampReport : public TzrChampBI {
   // Renames; sibling formula fields naming the old name in brackets follow.
   void SetNom(const std::string& aNom) override;
   // The label in the report's language.
+  using TzrChampBI::GetLibelle;
   std::string GetLibelle() const;
   void SetLibelle(const std::string& aValeur);
   // The report holding the field (nullptr when the owner is no report).
