@@ -28,6 +28,7 @@
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
 #include "core/Editeur.h"
+#include "core/FormatSettings.h"
 #include "core/StringList.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/Enregistrement.h"
@@ -266,10 +267,13 @@ void BM_BoucleDriver(benchmark::State& state, Engine aEngine) {
     query->SetSQL(listing.sql);
     TDataSet& donnees = query->DataSet();
     TzrQuery::ClassOpenQuery(donnees, false, false, 0);
+    // The regional settings read once for the whole read, as the generator does.
+    const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
     for (; !donnees.Eof(); donnees.Next()) {
       std::vector<std::string> ligne;
       ligne.reserve(donnees.FieldCount());
-      for (std::size_t i = 0; i < donnees.FieldCount(); ++i) ligne.push_back(TexteRegionalColonne(donnees, i));
+      for (std::size_t i = 0; i < donnees.FieldCount(); ++i)
+        ligne.push_back(TexteRegionalColonne(donnees, i, *reglages));
       lignes.push_back(std::move(ligne));
     }
     donnees.Close();

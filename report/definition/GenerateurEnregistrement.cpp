@@ -182,6 +182,8 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::LireRequ
   if (FzrReport.IsAllAAfficher && (IsListeDeroulante(type) || (type == etListing && GetTypeTableur() != tWeb)))
     AjouterLu(*liste, Remplir(taille, *liste, FzrReport, Texte(kValueAll)));
   if (FIsChampCalculeOnly) {
+    // Records added without the order check: the pass after the read decides.
+    FOrdreLu.reset();
     if (IsListeDeroulante(type) && FzrReport.IsEmptyAAfficher)
       liste->Add(Remplir(taille, *liste, FzrReport, Texte(kValueEmpty)));
     liste->Add(Remplir(taille, *liste, FzrReport, ""));
