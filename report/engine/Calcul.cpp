@@ -298,6 +298,86 @@ void TzrGroupe::CalculerCumulSousTotal(TCalculContexte& aContexte, int aPosition
   }
 }
 
+std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
+  TzrMoteurDimension& moteur = *FMoteur;
+  if (moteur.FPassePartiels == 0) return std::nullopt;
+  if (FGenerationPartiels != moteur.FPassePartiels) {
+    FPartiels.clear();
+    FGenerationPartiels = moteur.FPassePartiels;
+  }
+  for (const TPartiel& p : FPartiels) {
+    if (p.Position == aPosition) return p;
+  }
+  std::vector<int>& voulues = moteur.FPositionsPartiels;
+  if (std::find(voulues.begin(), voulues.end(), aPosition) == voulues.end()) voulues.push_back(aPosition);
+  // Every position the pass wants is worked out at once: the records are read once for all.
+  std::vector<int> aLire;
+  std::size_t enfantsTaille = 0;
+  for (const TzrGroupe* enfant : FzrGroupeList) enfantsTaille += enfant->FzrEnregistrementList.size();
+  const bool partition = !FzrGroupeList.IsEmpty() && enfantsTaille == FzrEnregistrementList.size();
+  // Below 2^53 every whole number and every sum of them is exact in a double, whatever the order.
+  constexpr double kExact = 9007199254740992.0;
+  for (const int position : std::vector<int>(voulues)) {
+    if (std::any_of(FPartiels.begin(), FPartiels.end(), [&](const TPartiel& p) { return p.Position == position; })) {
+      continue;
+    }
+    bool combine = partition;
+    TPartiel total;
+    total.Position = position;
+    for (std::size_t i = 0; combine && i < static_cast<std::size_t>(FzrGroupeList.Count()); ++i) {
+      const std::optional<TPartiel> p = FzrGroupeList.GetItem(static_cast<int>(i))->Partiel(position);
+      if (!p || !p->IsEntier) {
+        combine = false;
+        break;
+      }
+      total.Somme += p->Somme;
+      total.Nombre += p->Nombre;
+      total.SommeAbsolue += p->SommeAbsolue;
+    }
+    if (combine && total.SommeAbsolue < kExact) {
+      FPartiels.push_back(total);
+    } else {
+      aLire.push_back(position);
+    }
+  }
+  if (!aLire.empty()) {
+    // The same reading and the same order of additions as the aggregation over the records.
+    const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+    std::vector<TPartiel> lus(aLire.size());
+    std::vector<char> complets(aLire.size(), 1);
+    for (std::size_t k = 0; k < aLire.size(); ++k) lus[k].Position = aLire[k];
+    const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      PrechargerSuite(liste, i, aLire.front());
+      const TzrEnregistrement& e = *liste[i];
+      for (std::size_t k = 0; k < aLire.size(); ++k) {
+        if (!e.HasItem(aLire[k])) {
+          complets[k] = 0;
+          continue;
+        }
+        const std::string& texte = e.GetValeur(aLire[k]);
+        if (texte.empty()) continue;
+        if (const std::optional<double> v = TryStrToFloat(texte, *regional)) {
+          TPartiel& p = lus[k];
+          p.Somme += *v;
+          ++p.Nombre;
+          p.SommeAbsolue += std::fabs(*v);
+          if (!(*v == std::trunc(*v))) p.IsEntier = false;
+        }
+      }
+    }
+    for (std::size_t k = 0; k < aLire.size(); ++k) {
+      if (!complets[k]) continue;
+      if (!(lus[k].SommeAbsolue < kExact)) lus[k].IsEntier = false;
+      FPartiels.push_back(lus[k]);
+    }
+  }
+  for (const TPartiel& p : FPartiels) {
+    if (p.Position == aPosition) return p;
+  }
+  return std::nullopt;
+}
+
 void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& aIndicateur, int aPosition) {
   TzrEnregistrement& e = aContexte.Enregistrement;
   if (!e.HasItem(aPosition)) return;
@@ -360,6 +440,8 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
       } else {
         CalculerSommeGroupes(e, groupes, aPosition, k);
       }
+    } else if (const std::optional<TPartiel> p = &detail == &FzrEnregistrementList && !filtrer ? Partiel(aPosition) : std::nullopt) {
+      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme) : std::string());
     } else {
       ClassCalculerSomme(e, detail, aPosition, type, filtrer);
     }
@@ -378,6 +460,9 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
       ClassCalculerMoyenne(e, detail, aPosition, type, true);
     } else if (aContexte.IsMoyenneUtiliseGroupe) {
       CalculerMoyenneGroupes(e, groupes, aPosition, k);
+    } else if (const std::optional<TPartiel> p = &detail == &FzrEnregistrementList && !filtrer ? Partiel(aPosition) : std::nullopt) {
+      // The average of the group's records, whatever its children: sum over count of the values.
+      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme / p->Nombre) : std::string());
     } else {
       ClassCalculerMoyenne(e, detail, aPosition, type, filtrer);
     }

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -180,6 +181,22 @@ class TzrGroupe {
   void EcrireSousTotaux(TzrTableauSimple& aTableau, TzrEnregistrement& aEnregistrement, TDispositionCelluleType aNature,
                         TzrChampReport* aIndicateur, int aIndexIndicateur, int aDecalageHauteur, int aDecalageLargeur);
 
+  // The sum and count of one indicator's values over the group's records, kept for one pass of
+  // subtotals (a parent combines its children's instead of reading the records again where the
+  // result is the same: whole numbers whose sums stay exact in a double, in any order).
+  struct TPartiel {
+    int Position = -1;
+    double Somme = 0;
+    int Nombre = 0;
+    double SommeAbsolue = 0;
+    bool IsEntier = true;
+  };
+  // The partial of a value position in the current pass; nullopt outside a pass or when a record
+  // lacks the value.
+  std::optional<TPartiel> Partiel(int aPosition);
+  std::vector<TPartiel> FPartiels;
+  unsigned FGenerationPartiels = 0;
+
   std::string FOccurence;
   int FNiveau;
   TzrMoteurDimension* FMoteur;
@@ -281,6 +298,21 @@ class TzrMoteurDimension : public TzrGroupe {
   std::vector<TzrChampReport*> FzrChampIndicateurList;
   std::vector<TzrChampReport*> FzrChampRuptureList;
   TzrEnregistrementList* FzrResultat = nullptr;
+  // The ranks of each dimension value among its field's distinct values (by dimension index),
+  // kept by the engine that ordered the report's records for the other engine, which orders the
+  // same records next; valid for that list of records only.
+  struct TRangsDimension {
+    std::vector<TzrEnregistrement*> Enregistrements;
+    std::vector<std::vector<int>> Rangs;
+    std::vector<int> NombreRangs;
+  };
+  std::unique_ptr<TRangsDimension> FRangs;
+  // The pass of subtotals under way (0: none) and the value positions its groups asked partials
+  // for; the records and their values do not change during a pass.
+  unsigned FPassePartiels = 0;
+  unsigned FCompteurPassesPartiels = 0;
+  std::vector<int> FPositionsPartiels;
+  friend class TPassePartiels;
 };
 
 // Orders of sibling groups (negative, 0 or positive) for the stable group sorts.
