@@ -310,6 +310,12 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
   }
   std::vector<int>& voulues = moteur.FPositionsPartiels;
   if (std::find(voulues.begin(), voulues.end(), aPosition) == voulues.end()) voulues.push_back(aPosition);
+  if (FzrGroupeList.IsEmpty() && this != FMoteur && moteur.FPasseFeuilles != moteur.FPassePartiels &&
+      moteur.PrecalculerPartielsFeuilles()) {
+    for (const TPartiel& p : FPartiels) {
+      if (p.Position == aPosition) return p;
+    }
+  }
   // Every position the pass wants is worked out at once: the records are read once for all.
   std::vector<int> aLire;
   std::size_t enfantsTaille = 0;
@@ -376,6 +382,103 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
     if (p.Position == aPosition) return p;
   }
   return std::nullopt;
+}
+
+bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
+  FPasseFeuilles = FPassePartiels;
+  if (FzrResultat == nullptr || FzrGroupeList.IsEmpty()) return false;
+  const std::vector<int>& avant = FzrResultat->OrdreAvantPermutation();
+  const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+  const std::size_t n = liste.size();
+  if (avant.empty() || avant.size() > n || static_cast<std::size_t>(FzrResultat->Count()) != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (FzrResultat->GetItem(static_cast<int>(i)) != liste[i]) return false;
+  }
+  // The last-level groups, in order, must hold the engine's records as consecutive runs.
+  std::vector<TzrGroupe*> feuilles;
+  std::vector<TzrGroupe*> pile(FzrGroupeList.begin(), FzrGroupeList.end());
+  std::reverse(pile.begin(), pile.end());
+  while (!pile.empty()) {
+    TzrGroupe* g = pile.back();
+    pile.pop_back();
+    if (g->FzrGroupeList.IsEmpty()) {
+      feuilles.push_back(g);
+    } else {
+      for (int i = g->FzrGroupeList.Count(); i-- > 0;) pile.push_back(g->FzrGroupeList.GetItem(i));
+    }
+  }
+  std::vector<int> feuilleDe(n, -1);
+  std::size_t debut = 0;
+  for (std::size_t f = 0; f < feuilles.size(); ++f) {
+    const std::vector<TzrEnregistrement*>& sienne = feuilles[f]->FzrEnregistrementList;
+    if (debut + sienne.size() > n) return false;
+    for (std::size_t i = 0; i < sienne.size(); ++i) {
+      if (sienne[i] != liste[debut + i]) return false;
+      feuilleDe[debut + i] = static_cast<int>(f);
+    }
+    debut += sienne.size();
+  }
+  if (debut != n) return false;
+  // The positions asked so far in this pass and those of the summed and averaged indicators.
+  std::vector<int> positions = FPositionsPartiels;
+  const int d = CountDimension();
+  for (std::size_t i = 0; i < FzrChampIndicateurList.size(); ++i) {
+    const TAgregationType a = FzrChampIndicateurList[i]->Agregation();
+    const int position = d + static_cast<int>(i);
+    if ((a == aSomme || a == aMoyenne) && std::find(positions.begin(), positions.end(), position) == positions.end()) {
+      positions.push_back(position);
+    }
+  }
+  if (positions.empty()) return false;
+  std::vector<int> visite(n);
+  for (std::size_t k = 0; k < avant.size(); ++k) visite[static_cast<std::size_t>(avant[k])] = static_cast<int>(k);
+  for (std::size_t k = avant.size(); k < n; ++k) visite[k] = static_cast<int>(k);
+  const std::size_t nombrePositions = positions.size();
+  std::vector<TPartiel> cumuls(feuilles.size() * nombrePositions);
+  std::vector<char> complets(cumuls.size(), 1);
+  const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+  for (std::size_t j = 0; j < n; ++j) {
+    if (j + 16 < n) TzrEnregistrement::PrechargerEnregistrement(liste[static_cast<std::size_t>(visite[j + 16])]);
+    if (j + 8 < n) liste[static_cast<std::size_t>(visite[j + 8])]->PrechargerValeur(positions.front());
+    const std::size_t p = static_cast<std::size_t>(visite[j]);
+    const TzrEnregistrement& e = *liste[p];
+    const std::size_t base = static_cast<std::size_t>(feuilleDe[p]) * nombrePositions;
+    for (std::size_t k = 0; k < nombrePositions; ++k) {
+      if (!e.HasItem(positions[k])) {
+        complets[base + k] = 0;
+        continue;
+      }
+      const std::string& texte = e.GetValeur(positions[k]);
+      if (texte.empty()) continue;
+      if (const std::optional<double> v = TryStrToFloat(texte, *regional)) {
+        TPartiel& c = cumuls[base + k];
+        c.Somme += *v;
+        ++c.Nombre;
+        c.SommeAbsolue += std::fabs(*v);
+        if (!(*v == std::trunc(*v))) c.IsEntier = false;
+      }
+    }
+  }
+  constexpr double kExact = 9007199254740992.0;
+  for (std::size_t f = 0; f < feuilles.size(); ++f) {
+    TzrGroupe& feuille = *feuilles[f];
+    if (feuille.FGenerationPartiels != FPassePartiels) {
+      feuille.FPartiels.clear();
+      feuille.FGenerationPartiels = FPassePartiels;
+    }
+    for (std::size_t k = 0; k < nombrePositions; ++k) {
+      TPartiel& c = cumuls[f * nombrePositions + k];
+      // Only sums that do not depend on the order of the additions.
+      if (!complets[f * nombrePositions + k] || !c.IsEntier || !(c.SommeAbsolue < kExact)) continue;
+      if (std::any_of(feuille.FPartiels.begin(), feuille.FPartiels.end(),
+                      [&](const TPartiel& t) { return t.Position == positions[k]; })) {
+        continue;
+      }
+      c.Position = positions[k];
+      feuille.FPartiels.push_back(c);
+    }
+  }
+  return true;
 }
 
 void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& aIndicateur, int aPosition) {

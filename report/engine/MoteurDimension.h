@@ -312,6 +312,14 @@ class TzrMoteurDimension : public TzrGroupe {
   unsigned FPassePartiels = 0;
   unsigned FCompteurPassesPartiels = 0;
   std::vector<int> FPositionsPartiels;
+  // The pass in which the last-level groups' partials were worked out together (0: not yet).
+  unsigned FPasseFeuilles = 0;
+  // Works out, in one walk over the records in the order they lie in memory, the partials of
+  // every last-level group whose values are whole numbers (their sums then do not depend on the
+  // order); the others read their records in their own order as before. Only when the last-level
+  // groups hold the engine's records as consecutive runs and the records were permuted since
+  // they were read. Returns whether it ran.
+  bool PrecalculerPartielsFeuilles();
   friend class TPassePartiels;
 };
 

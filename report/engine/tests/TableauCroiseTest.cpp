@@ -327,6 +327,22 @@ TEST_F(TableauCroiseTest, MoyenneDesSousTotauxDansLOrdreDesEnregistrements) {
   EXPECT_EQ(Grille({"A,x,10000000000000000,1", "A,y,-10000000000000000,2", "A,y,1,3", "B,z,4,4", "B,w,5,5"}),
             (Grille_t{"A|x|10000000000000000|1", "A|y|1|3", "[ST]||0,333333333333333|6", "B|w|5|5", "B|z|4|4",
                       "[ST]||4,5|9", "[T]||2|15"}));
+
+  // The same with a column field: the column's subtotals of A add in the records' order of the
+  // column (x, y, z: 1E16 + 1 rounds to 1E16, then 0), not in the order they were read (x, z,
+  // y: 1).
+  TearDown();
+  SetUp();
+  categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  Dimension("REG", fColonne);
+  Indicateur("M", aMoyenne);
+  categorie->SetSousTotal(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  report->SetTotalLigne(aDefaut, true);
+  EXPECT_EQ(Grille({"A,x,N,10000000000000000", "A,z,N,-10000000000000000", "A,y,N,1", "A,x,S,2", "A,y,S,4"}),
+            (Grille_t{"||N|S|[T]", "A|x|10000000000000000|2|5E15", "A|y|1|4|2,5", "A|z|-10000000000000000||-1E16",
+                      "[ST]||0|3|1,6", "[T]||0|3|1,6"}));
 }
 
 // Records that share a place: the cell shows the one placed last in the report's order, also
