@@ -77,17 +77,32 @@ namespace {
 
 bool IsTriFixe(TTriType aTri) { return aTri == tFixeSansAjout || aTri == tFixeAjoutDebut || aTri == tFixeAjoutFin; }
 
-// Groups made from runs of records with the same text at a position, in list order.
+// Groups made from runs of records with the same text at a position, in list order. With the
+// records' identifiers of their exact texts at that position, runs of the same text are runs of
+// the same identifier: only the first record of each run is read.
 template <typename FNouveau>
-void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements, int aPosition, FNouveau&& aNouveau) {
+void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements, int aPosition,
+                        const int* aIdentifiants, FNouveau&& aNouveau) {
   TzrGroupe* courant = nullptr;
+  if (aIdentifiants != nullptr) {
+    int identifiantCourant = 0;
+    for (std::size_t i = 0; i < aEnregistrements.size(); ++i) {
+      TzrEnregistrement* e = aEnregistrements[i];
+      if (courant == nullptr || aIdentifiants[i] != identifiantCourant) {
+        courant = aNouveau(e->GetValeur(aPosition), i);
+        identifiantCourant = aIdentifiants[i];
+      }
+      courant->AjouterEnregistrementLocal(e);
+    }
+    return;
+  }
   const std::string* valeurCourante = nullptr;
   for (std::size_t i = 0; i < aEnregistrements.size(); ++i) {
     PrechargerSuite(aEnregistrements, i, aPosition);
     TzrEnregistrement* e = aEnregistrements[i];
     const std::string& valeur = e->GetValeur(aPosition);
     if (courant == nullptr || valeur != *valeurCourante) {
-      courant = aNouveau(valeur);
+      courant = aNouveau(valeur, i);
       valeurCourante = &valeur;
     }
     courant->AjouterEnregistrementLocal(e);
@@ -138,11 +153,13 @@ void TzrGroupe::CreerSousGroupes(const TzrNoeudFixerV4* aNoeud) {
       }
     }
   } else {
-    GrouperParSequence(FzrEnregistrementList, p, [&](const std::string& aValeur) {
-      auto* groupe = new TzrGroupe(FzrReport, FMoteur, n + 1, aValeur, this);
-      FzrGroupeList.Add(groupe);
-      return groupe;
-    });
+    GrouperParSequence(FzrEnregistrementList, p, FMoteur->IdentifiantsGroupe(*this, p),
+                       [&](const std::string& aValeur, std::size_t aIndex) {
+                         auto* groupe = new TzrGroupe(FzrReport, FMoteur, n + 1, aValeur, this);
+                         if (FDebutDansMoteur != kSansDebut) groupe->FDebutDansMoteur = FDebutDansMoteur + aIndex;
+                         FzrGroupeList.Add(groupe);
+                         return groupe;
+                       });
     CompleterOrdreFixe(champ);
     if (FzrGroupeList.IsEmpty()) FzrGroupeList.Add(new TzrGroupe(FzrReport, FMoteur, n + 1, std::string(), this));
   }

@@ -197,6 +197,11 @@ class TzrGroupe {
   std::vector<TPartiel> FPartiels;
   unsigned FGenerationPartiels = 0;
 
+  // While the engine builds its groups: where the group's records start in the engine's records
+  // (a group made from a run of them), kSansDebut otherwise.
+  static constexpr std::size_t kSansDebut = static_cast<std::size_t>(-1);
+  std::size_t FDebutDansMoteur = kSansDebut;
+
   std::string FOccurence;
   int FNiveau;
   TzrMoteurDimension* FMoteur;
@@ -301,9 +306,12 @@ class TzrMoteurDimension : public TzrGroupe {
   // The ranks of each dimension value among its field's distinct values (by dimension index),
   // kept by the engine that ordered the report's records for the other engine, which orders the
   // same records next; valid for that list of records only.
+  // Each record's value is named by an identifier of its exact text (in the records' order) and
+  // each identifier has its rank.
   struct TRangsDimension {
     std::vector<TzrEnregistrement*> Enregistrements;
-    std::vector<std::vector<int>> Rangs;
+    std::vector<std::vector<int>> Identifiants;
+    std::vector<std::vector<int>> RangDistinct;
     std::vector<int> NombreRangs;
   };
   std::unique_ptr<TRangsDimension> FRangs;
@@ -320,6 +328,10 @@ class TzrMoteurDimension : public TzrGroupe {
   // groups hold the engine's records as consecutive runs and the records were permuted since
   // they were read. Returns whether it ran.
   bool PrecalculerPartielsFeuilles();
+  // While the groups are built: the identifiers of the exact texts at a value position of a
+  // group's records (a run of the engine's records), nullptr when unknown.
+  bool FIsIdentifiantsValides = false;
+  const int* IdentifiantsGroupe(const TzrGroupe& aGroupe, int aPosition) const;
   friend class TPassePartiels;
 };
 
