@@ -15,12 +15,14 @@ namespace vantelo {
 // ---- TzrGroupeList ----
 
 void TzrGroupeList::Supprimer(int aIndex) {
+  Modifier();
   TzrGroupe* groupe = FItems[static_cast<std::size_t>(aIndex)];
   FItems.erase(FItems.begin() + aIndex);
   if (FIsProprietaire) delete groupe;
 }
 
 void TzrGroupeList::Vider() {
+  Modifier();
   if (FIsProprietaire) {
     for (auto it = FItems.rbegin(); it != FItems.rend(); ++it) delete *it;
   }
@@ -28,6 +30,13 @@ void TzrGroupeList::Vider() {
 }
 
 TzrGroupe* TzrGroupeList::GetByOccurence(const std::string& aOccurence) const {
+  if (FIndexOccurence.empty() && FItems.size() > 32 && ++FRecherches > 8) {
+    for (TzrGroupe* groupe : FItems) FIndexOccurence.emplace(groupe->Occurence(), groupe);
+  }
+  if (!FIndexOccurence.empty()) {
+    const auto it = FIndexOccurence.find(aOccurence);
+    return it != FIndexOccurence.end() ? it->second : nullptr;
+  }
   for (TzrGroupe* groupe : FItems) {
     if (groupe->Occurence() == aOccurence) return groupe;
   }
@@ -35,6 +44,7 @@ TzrGroupe* TzrGroupeList::GetByOccurence(const std::string& aOccurence) const {
 }
 
 void TzrGroupeList::Trier(const std::function<int(const TzrGroupe&, const TzrGroupe&)>& aComparer) {
+  Modifier();
   std::stable_sort(FItems.begin(), FItems.end(),
                    [&](const TzrGroupe* a, const TzrGroupe* b) { return aComparer(*a, *b) < 0; });
 }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,8 +42,14 @@ class TzrGroupeList {
   TzrGroupe* GetItem(int aIndex) const { return FItems[static_cast<std::size_t>(aIndex)]; }
   TzrGroupe* Last() const { return FItems.back(); }
   bool IsEmpty() const { return FItems.empty(); }
-  void Add(TzrGroupe* aGroupe) { FItems.push_back(aGroupe); }
-  void Insert(int aIndex, TzrGroupe* aGroupe) { FItems.insert(FItems.begin() + aIndex, aGroupe); }
+  void Add(TzrGroupe* aGroupe) {
+    Modifier();
+    FItems.push_back(aGroupe);
+  }
+  void Insert(int aIndex, TzrGroupe* aGroupe) {
+    Modifier();
+    FItems.insert(FItems.begin() + aIndex, aGroupe);
+  }
   // Removes (and frees, when owning) the group at that index.
   void Supprimer(int aIndex);
   // Frees the groups when owning; empties the list.
@@ -56,6 +64,14 @@ class TzrGroupeList {
  private:
   bool FIsProprietaire;
   std::vector<TzrGroupe*> FItems;
+  // The first group of each occurrence, built once the list is searched often (placing the cross
+  // subtotals looks every row member up once per column member); dropped by every change.
+  mutable std::unordered_map<std::string_view, TzrGroupe*> FIndexOccurence;
+  mutable int FRecherches = 0;
+  void Modifier() {
+    FRecherches = 0;
+    if (!FIndexOccurence.empty()) FIndexOccurence.clear();
+  }
 };
 
 // The slot of a subtotal kind (aSomme .. aDefaut) in the per-kind arrays.

@@ -152,7 +152,12 @@ int TzrGroupe::DonnerPlace(int aPlace, TzrIndexList* aIndexTotalLigneList, TzrIn
   const bool dernier = IsDernierNiveauAxe();
   (axe == mLigne ? PlaceLigneMax : PlaceColonneMax) = dernier || !IsNiveauAxe() ? p : p - 1;
   if (dernier) {
-    for (TzrEnregistrement* e : FzrEnregistrementList) FixerPlace(*e, axe, p);
+    // The records of a column lie far apart once ordered by column: ask for them ahead.
+    const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      if (i + 16 < liste.size()) __builtin_prefetch(liste[i + 16], 1);
+      FixerPlace(*liste[i], axe, p);
+    }
   }
   if (dernier || !IsNiveauAxe()) {
     for (int k = aSomme; k <= aDefaut; ++k) {
