@@ -384,9 +384,9 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
   return std::nullopt;
 }
 
-bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
-  FPasseFeuilles = FPassePartiels;
-  if (FzrResultat == nullptr || FzrGroupeList.IsEmpty()) return false;
+bool TzrMoteurDimension::SuitesEnOrdreMemoire(const std::vector<TzrGroupe*>& aGroupes, std::vector<int>& aGroupeDe,
+                                              std::vector<int>& aVisite) const {
+  if (FzrResultat == nullptr) return false;
   const std::vector<int>& avant = FzrResultat->OrdreAvantPermutation();
   const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
   const std::size_t n = liste.size();
@@ -394,31 +394,50 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
   for (std::size_t i = 0; i < n; ++i) {
     if (FzrResultat->GetItem(static_cast<int>(i)) != liste[i]) return false;
   }
-  // The last-level groups, in order, must hold the engine's records as consecutive runs.
-  std::vector<TzrGroupe*> feuilles;
+  aGroupeDe.assign(n, -1);
+  std::size_t debut = 0;
+  for (std::size_t f = 0; f < aGroupes.size(); ++f) {
+    const std::vector<TzrEnregistrement*>& sienne = aGroupes[f]->FzrEnregistrementList;
+    if (debut + sienne.size() > n) return false;
+    for (std::size_t i = 0; i < sienne.size(); ++i) {
+      if (sienne[i] != liste[debut + i]) return false;
+      aGroupeDe[debut + i] = static_cast<int>(f);
+    }
+    debut += sienne.size();
+  }
+  if (debut != n) return false;
+  aVisite.resize(n);
+  for (std::size_t k = 0; k < avant.size(); ++k) aVisite[static_cast<std::size_t>(avant[k])] = static_cast<int>(k);
+  for (std::size_t k = avant.size(); k < n; ++k) aVisite[k] = static_cast<int>(k);
+  return true;
+}
+
+std::vector<TzrGroupe*> TzrMoteurDimension::GroupesDuNiveau(int aNiveau) const {
+  std::vector<TzrGroupe*> groupes;
   std::vector<TzrGroupe*> pile(FzrGroupeList.begin(), FzrGroupeList.end());
   std::reverse(pile.begin(), pile.end());
   while (!pile.empty()) {
     TzrGroupe* g = pile.back();
     pile.pop_back();
-    if (g->FzrGroupeList.IsEmpty()) {
-      feuilles.push_back(g);
+    if (g->FzrGroupeList.IsEmpty() || (aNiveau >= 0 && g->FNiveau >= aNiveau)) {
+      groupes.push_back(g);
     } else {
       for (int i = g->FzrGroupeList.Count(); i-- > 0;) pile.push_back(g->FzrGroupeList.GetItem(i));
     }
   }
-  std::vector<int> feuilleDe(n, -1);
-  std::size_t debut = 0;
-  for (std::size_t f = 0; f < feuilles.size(); ++f) {
-    const std::vector<TzrEnregistrement*>& sienne = feuilles[f]->FzrEnregistrementList;
-    if (debut + sienne.size() > n) return false;
-    for (std::size_t i = 0; i < sienne.size(); ++i) {
-      if (sienne[i] != liste[debut + i]) return false;
-      feuilleDe[debut + i] = static_cast<int>(f);
-    }
-    debut += sienne.size();
-  }
-  if (debut != n) return false;
+  return groupes;
+}
+
+bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
+  FPasseFeuilles = FPassePartiels;
+  if (FzrGroupeList.IsEmpty()) return false;
+  const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+  const std::size_t n = liste.size();
+  // The last-level groups, in order, must hold the engine's records as consecutive runs.
+  const std::vector<TzrGroupe*> feuilles = GroupesDuNiveau(-1);
+  std::vector<int> feuilleDe;
+  std::vector<int> visite;
+  if (!SuitesEnOrdreMemoire(feuilles, feuilleDe, visite)) return false;
   // The positions asked so far in this pass and those of the summed and averaged indicators.
   std::vector<int> positions = FPositionsPartiels;
   const int d = CountDimension();
@@ -430,9 +449,6 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
     }
   }
   if (positions.empty()) return false;
-  std::vector<int> visite(n);
-  for (std::size_t k = 0; k < avant.size(); ++k) visite[static_cast<std::size_t>(avant[k])] = static_cast<int>(k);
-  for (std::size_t k = avant.size(); k < n; ++k) visite[k] = static_cast<int>(k);
   const std::size_t nombrePositions = positions.size();
   std::vector<TPartiel> cumuls(feuilles.size() * nombrePositions);
   std::vector<char> complets(cumuls.size(), 1);

@@ -344,6 +344,17 @@ class TzrMoteurDimension : public TzrGroupe {
   // groups hold the engine's records as consecutive runs and the records were permuted since
   // they were read. Returns whether it ran.
   bool PrecalculerPartielsFeuilles();
+  // The groups of a level (-1: the last-level groups), in order; a group with no children above
+  // that level counts as one of them.
+  std::vector<TzrGroupe*> GroupesDuNiveau(int aNiveau) const;
+  // When the groups hold the engine's records as consecutive runs, in order, and the report's
+  // records were permuted since they were read: the group of each record (by its place in the
+  // engine's records) and the places of the records in the order they were read.
+  bool SuitesEnOrdreMemoire(const std::vector<TzrGroupe*>& aGroupes, std::vector<int>& aGroupeDe,
+                            std::vector<int>& aVisite) const;
+  // While the places are given: the records of the last groups of the axis get theirs afterwards,
+  // in the order they lie in memory.
+  bool FIsPlacesDifferees = false;
   // While the groups are built: the identifiers of the exact texts at a value position of a
   // group's records (a run of the engine's records), nullptr when unknown.
   bool FIsIdentifiantsValides = false;
