@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -49,6 +50,15 @@ struct Banc {
 
   static Banc& Instance() {
     static Banc banc = Creer();
+    // Destroyed before the bench: the server stops, then the generated tree (some 20 MB) goes.
+    static const struct Nettoyage {
+      Banc& banc;
+      ~Nettoyage() {
+        banc.serveur.reset();
+        std::error_code ec;
+        fs::remove_all(banc.racine, ec);
+      }
+    } nettoyage{banc};
     return banc;
   }
 

@@ -245,6 +245,9 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToAnsi(std::string_view text) {
+  // Plain ASCII is the same in both encodings: no converter to open (it costs more than the
+  // conversion of a short text).
+  if (AsciiRun(text, 0) == text.size()) return std::string(text);
   const std::string valid = SanitizeUtf8(text);
   IconvHandle converter("WINDOWS-1252", "UTF-8");
   return converter.Convert(valid, [&valid](std::string& out, std::size_t pos) -> std::size_t {
@@ -256,6 +259,7 @@ std::string Utf8ToAnsi(std::string_view text) {
 }
 
 std::string AnsiToUtf8(std::string_view bytes) {
+  if (AsciiRun(bytes, 0) == bytes.size()) return std::string(bytes);
   IconvHandle converter("UTF-8", "WINDOWS-1252");
   return converter.Convert(bytes, [bytes](std::string& out, std::size_t pos) -> std::size_t {
     AppendUtf8(out, static_cast<unsigned char>(bytes[pos]));
