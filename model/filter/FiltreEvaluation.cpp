@@ -85,20 +85,23 @@ class ValeurLigne {
   }
   // The value as text in the user's settings.
   const std::string& TexteAffiche() {
-    if (!FTexteAffiche) {
-      switch (FType) {
-        case ftzrTexte: FTexteAffiche = Texte(); break;
-        case ftzrBooleen: FTexteAffiche = Booleen() ? "-1" : "0"; break;
-        case ftzrNumerique: FTexteAffiche = FloatToStr(Nombre(), FFormat); break;
-        case ftzrDateTime: FTexteAffiche = DateTimeToStr(Nombre(), FFormat); break;
-        case ftzrDate: FTexteAffiche = DateToStr(Nombre(), FFormat); break;
-        case ftzrTime: FTexteAffiche = TimeToStr(Nombre(), FFormat); break;
-      }
-    }
+    if (!FTexteAffiche) FTexteAffiche.emplace(FormerTexteAffiche());
     return *FTexteAffiche;
   }
 
  private:
+  std::string FormerTexteAffiche() {
+    switch (FType) {
+      case ftzrBooleen: return Booleen() ? "-1" : "0";
+      case ftzrNumerique: return FloatToStr(Nombre(), FFormat);
+      case ftzrDateTime: return DateTimeToStr(Nombre(), FFormat);
+      case ftzrDate: return DateToStr(Nombre(), FFormat);
+      case ftzrTime: return TimeToStr(Nombre(), FFormat);
+      case ftzrTexte: break;
+    }
+    return Texte();
+  }
+
   TzrChamp& FChamp;
   const TzrNoLigne* FNoLigne;
   const FormatSettings& FFormat;

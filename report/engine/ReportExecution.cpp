@@ -164,10 +164,11 @@ void NommerNouvellesInvites(TzrReport& aReport, TzrTableur& aTableur, TzrRange* 
   aTableur.GetNomNouvelleInviteList(dynamic_cast<TzrProjet*>(aReport.Owner()), pris, aCelluleExecution);
   for (bool isWhere : {true, false}) {
     for (TzrFiltreReport* filtre : FiltresInvite(aReport, isWhere, true, true, false)) {
-      if (filtre->Invite1.empty()) {
-        filtre->Invite1 = filtre->zrChamp() ? filtre->zrChamp()->GetLibelle(aReport.GetzrLangue()) : filtre->GetLibelle();
-      }
-      const std::string libelle = filtre->Invite1;
+      const std::string libelle =
+          filtre->zrChamp() ? filtre->zrChamp()->GetLibelle(aReport.GetzrLangue()) : filtre->GetLibelle();
+      if (filtre->Invite1.empty()) filtre->Invite1 = libelle;
+      // A taken text, the user's own included, gives way to the field's label numbered past the
+      // taken ones.
       for (int n = 2; pris.IndexOf(filtre->Invite1) >= 0; ++n) filtre->Invite1 = libelle + "_" + std::to_string(n);
     }
   }

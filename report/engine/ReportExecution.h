@@ -41,8 +41,10 @@ class NomsFeuillesRupture {
   std::map<std::string, std::string> FNoms;
 };
 
-// Gives each active new prompt of the report a name no prompt of the workbook has: its field's
-// label when it has none, then label + "_2", "_3"... while the name is taken.
+// Gives each active new prompt of the report a name no other report of the workbook gives a new
+// prompt: its field's label when it has none; while the name is taken, the field's label + "_2",
+// "_3"... The report that owns aCelluleExecution is left out of the taken names, so a run again
+// keeps the names its earlier run gave.
 void NommerNouvellesInvites(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecution);
 
 // Runs the report: aCelluleExecution null means the active cell; aIsMAJ a refresh of an existing

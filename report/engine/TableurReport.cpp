@@ -1076,9 +1076,19 @@ void ReportSpreadsheet::RecupererValeurInvite(TzrReport* aReport, bool aIsFiltre
 void ReportSpreadsheet::GetNomNouvelleInviteList(TzrProjet* aProjetOwner, StringList& aList,
                                                  TzrRange* aCelluleExclue) {
   aList.Clear();
-  std::string exclue;
+  // The excluded report is left out on every sheet its break tables stand on, wherever the walk
+  // meets it first.
+  std::vector<std::string> exclues;
   if (aCelluleExclue) {
-    if (std::unique_ptr<TzrRange> ancre = GetCelluleCommentaire(aCelluleExclue)) exclue = ancre->AdresseString(true);
+    if (std::unique_ptr<TzrRange> ancre = GetCelluleCommentaire(aCelluleExclue)) {
+      exclues.push_back(ancre->AdresseString(true));
+      const std::string texte = DecompresserCommentaireReport(ancre->GetCommentaire());
+      if (IsCommentaireReport(texte) && LireHasRupture(LireListeDefinition(texte))) {
+        TzrRangeList ruptures;
+        GetCelluleCommentaireRuptureList(ruptures, texte, ancre.get());
+        for (std::size_t k = 0; k < ruptures.Count(); ++k) exclues.push_back(ruptures.GetItem(k)->AdresseString(true));
+      }
+    }
   }
   const TzrReport::ScopedReportEC reportEC;
   auto* owner = dynamic_cast<TzrComponent*>(aProjetOwner);
@@ -1093,7 +1103,7 @@ void ReportSpreadsheet::GetNomNouvelleInviteList(TzrProjet* aProjetOwner, String
       if (std::find(vues.begin(), vues.end(), adresse) != vues.end()) continue;
       const std::string texte =
           DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
-      if (adresse != exclue) {
+      if (std::find(exclues.begin(), exclues.end(), adresse) == exclues.end()) {
         try {
           if (IsCommentaireReport(texte) && travail->ChargerViaCommentaire(this, texte, false, true, nullptr, {}, {}) &&
               travail->HasInvite(true, true, false)) {

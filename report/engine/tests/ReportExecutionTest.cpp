@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -603,28 +604,34 @@ TEST_F(ExecutionMemoire, RefusingTheSecondTableUndoesTheRunWhenSheetsAreBackedUp
 
 // ---- The same run from SQLite -----------------------------------------------------------------
 
-TEST_F(ExecutionMemoire, SQLiteRunWritesBreakTablesOnTheirSheets) {
+// The fixture's model over a SQLite file holding the rows aInsertions write.
+void OuvrirSQLite(ExecutionMemoire& aTest, const std::filesystem::path& aFichier,
+                  const std::vector<std::string>& aInsertions) {
   backends::ConnectionSpec spec;
   spec.engine = backends::Engine::SQLite;
-  spec.database = (dossier.Path() / "ventes.db").string();
+  spec.database = aFichier.string();
   {
     std::unique_ptr<backends::Session> session = backends::OpenSession(spec);
-    for (const char* sql :
-         {"CREATE TABLE PRODUCTS (PRODUCT_ID INTEGER, CATEGORY VARCHAR(40))",
-          "CREATE TABLE ORDER_LINES (PRODUCT_ID INTEGER, QUANTITY DOUBLE PRECISION, UNIT_PRICE DOUBLE PRECISION)",
-          "INSERT INTO PRODUCTS VALUES (1, 'Papier: A4'), (2, 'Stylos'), (3, 'Stylos')",
-          "INSERT INTO ORDER_LINES VALUES (1, 5, 2), (2, 1, 3), (3, 4, 3), (1, 2, 2)"}) {
-      session->Prepare(sql)->Execute();
-    }
+    std::vector<std::string> requetes = {
+        "CREATE TABLE PRODUCTS (PRODUCT_ID INTEGER, CATEGORY VARCHAR(40))",
+        "CREATE TABLE ORDER_LINES (PRODUCT_ID INTEGER, QUANTITY DOUBLE PRECISION, UNIT_PRICE DOUBLE PRECISION)"};
+    requetes.insert(requetes.end(), aInsertions.begin(), aInsertions.end());
+    for (const std::string& sql : requetes) session->Prepare(sql)->Execute();
     if (session->InTransaction()) session->Commit();
   }
-  Dialecte("SQLite", "");
-  connexion->IsUniDAC = true;
+  aTest.Dialecte("SQLite", "");
+  aTest.connexion->IsUniDAC = true;
   StringList parametres;
   parametres.SetValue("Database", spec.database);
   parametres.SetValue("FetchRows", "100");
-  connexion->SetParametreCommaText(parametres.CommaText());
-  connexion->ReInitialiserConnection(false, true);
+  aTest.connexion->SetParametreCommaText(parametres.CommaText());
+  aTest.connexion->ReInitialiserConnection(false, true);
+}
+
+TEST_F(ExecutionMemoire, SQLiteRunWritesBreakTablesOnTheirSheets) {
+  OuvrirSQLite(*this, dossier.Path() / "ventes.db",
+               {"INSERT INTO PRODUCTS VALUES (1, 'Papier: A4'), (2, 'Stylos'), (3, 'Stylos')",
+                "INSERT INTO ORDER_LINES VALUES (1, 5, 2), (2, 1, 3), (3, 4, 3), (1, 2, 2)"});
 
   report->SetEtatType(etListing);
   report->IsAfficheLibelleListing = false;
@@ -642,6 +649,68 @@ TEST_F(ExecutionMemoire, SQLiteRunWritesBreakTablesOnTheirSheets) {
   EXPECT_EQ(Texte("Papier_ A4", 2, 1), "Papier: A4");
   EXPECT_EQ(Texte("Papier_ A4", 4, 1), "7");
   EXPECT_EQ(Texte("Stylos", 4, 1), "5");
+}
+
+TEST_F(ExecutionMemoire, LabelLinesAboveBreakTablesWidenTheirBand) {
+  // Category X has ten order lines, Y five: break tables of heights 10 and 5, one column wide.
+  std::vector<std::string> insertions = {"INSERT INTO PRODUCTS VALUES (1, 'X'), (2, 'Y')"};
+  for (int i = 1; i <= 15; ++i) {
+    insertions.push_back("INSERT INTO ORDER_LINES VALUES (" + std::to_string(i <= 10 ? 1 : 2) + ", " +
+                         std::to_string(i) + ", 1)");
+  }
+  OuvrirSQLite(*this, dossier.Path() / "bandes.db", insertions);
+  report->SetEtatType(etListing);
+  report->IsAfficheLibelleListing = false;
+  TzrChampReport* quantites = Champ(biQuantite, fListing);
+  quantites->SetAgregation(aAucune);
+  quantites->SetTri(tCroissant);
+  TzrChampReport* rupture = Champ(biCategorie, fRupture);
+  // Two label lines above each table: the break value and a filter shown.
+  auto* filtre = new TzrFiltreReport(report);
+  filtre->SetzrChamp(quantite);
+  filtre->SetOperateur(opSuperieur);
+  filtre->Valeur1().Add("0");
+  filtre->IsAfficher = true;
+  report->GetzrFiltreWhere()->AjouterEnfant(filtre);
+  report->DistanceHauteurRupture = 2;
+  report->DistanceLargeurRupture = 1;
+  struct Cas {
+    TRuptureType type;
+    TDispositionFiltreRupture disposition;
+    bool isHorodate;
+    std::pair<int, int> seconde;  // the second table's first cell; the first one's is A4
+  };
+  // Down: 10 rows, 2 label lines, 2 rows apart, 1 row, then the time stamp rows: 15 (+ t) below.
+  // Right: the table's width and the gap, or the label columns above it and the gap when wider.
+  const Cas cas[] = {
+      {rLigne, dfrLibelleGaucheValeur1Cellule, false, {19, 1}},
+      {rLigne, dfrLibelleGaucheValeur1Cellule, true, {19, 1}},
+      {rLigne, dfrLibelleGaucheValeur2Cellules, false, {19, 1}},
+      {rLigne, dfrLibelleSurValeur, false, {19, 1}},
+      {rColonne, dfrLibelleGaucheValeur1Cellule, false, {4, 3}},
+      {rColonne, dfrLibelleGaucheValeur2Cellules, false, {4, 3}},
+      {rColonne, dfrLibelleSurValeur, false, {4, 4}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::Message() << IdentifiantEnum(c.type) << " " << IdentifiantEnum(c.disposition) << " "
+                                      << c.isHorodate);
+    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
+    tableur = CreerTableur(report);
+    tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+    rupture->TypeRupture = c.type;
+    report->DispositionFiltreRupture = c.disposition;
+    report->SetIsHorodate(c.isHorodate);
+    const int horodate = c.type == rLigne ? report->GetAjoutHauteurHorodateEtMention() : 0;
+    ASSERT_EQ(horodate > 0, c.isHorodate);
+    tableur->SelectionnerCellule("A1");
+    Executer(*report, *tableur, nullptr, false, false);
+    const std::pair<int, int> seconde{c.seconde.first + horodate, c.seconde.second};
+    EXPECT_EQ(Ancres("Feuil1"), (std::vector<std::pair<int, int>>{{4, 1}, seconde}));
+    EXPECT_EQ(Texte("Feuil1", 4, 1), "1");
+    EXPECT_EQ(Texte("Feuil1", 13, 1), "10");
+    EXPECT_EQ(Texte("Feuil1", seconde.first, seconde.second), "11");
+  }
+  connexion->FermerConnexion();
 }
 
 }  // namespace
