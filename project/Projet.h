@@ -415,10 +415,10 @@ class TzrProjet : public TzrProjetReadOnly,
   // Sends a document as EnvoyerStreamServerXML does, its bytes already made by PreparerStreamXML
   // (ProtocoleServeur.h) with this project's transfer mode and Unicode setting.
   void EnvoyerStreamServerPrepare(std::string_view aOctets, bool aIsUnicode, int aTemporisationEnvoiFichier);
-  // The users document read as ChargerUtilisateurList (names only) keeps the elements named aNom
-  // (case ignored, as the list's look-up by name) alone, the others left out and the list marked
-  // partial, as an admin-only read does: what a served connection-list load needs of its user,
-  // without building every other one.
+  // The users document read as ChargerUtilisateurList (names only), keeping the elements named
+  // aNom (case ignored, as the list's look-up by name) and the groups above them; the others are
+  // left out and the list marked partial, as after an admin-only read. What a served
+  // connection-list load needs of its user, without building every other one.
   bool ChargerUtilisateurSeul(const std::string& aNom);
 
  protected:
