@@ -42,7 +42,20 @@ namespace fs = std::filesystem;
 constexpr int kConnexions = 10;
 constexpr int kModelesParConnexion = 50;
 
+// Removes the generated project when the program ends (after the server has stopped).
+struct Nettoyage {
+  fs::path chemin;
+  Nettoyage() = default;
+  Nettoyage(Nettoyage&& aAutre) noexcept : chemin(std::move(aAutre.chemin)) { aAutre.chemin.clear(); }
+  Nettoyage& operator=(Nettoyage&&) = delete;
+  ~Nettoyage() {
+    std::error_code ec;
+    if (!chemin.empty()) fs::remove_all(chemin, ec);
+  }
+};
+
 struct Banc {
+  Nettoyage nettoyage;
   fs::path racine;
   std::string kernfold;
   std::vector<std::string> fichiers;
@@ -57,6 +70,7 @@ struct Banc {
   static Banc Creer() {
     Banc b;
     b.racine = fs::temp_directory_path() / ("vantelo-bench-cl-" + std::to_string(::getpid()));
+    b.nettoyage.chemin = b.racine;
     for (const char* sous : {"user", "machine", "users", "donnees", "journal", "projets/Ventes"})
       fs::create_directories(b.racine / sous);
     setenv("VANTELO_SETTINGS_USER", (b.racine / "user").c_str(), 1);
