@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -42,20 +43,7 @@ namespace fs = std::filesystem;
 constexpr int kConnexions = 10;
 constexpr int kModelesParConnexion = 50;
 
-// Removes the generated project when the program ends (after the server has stopped).
-struct Nettoyage {
-  fs::path chemin;
-  Nettoyage() = default;
-  Nettoyage(Nettoyage&& aAutre) noexcept : chemin(std::move(aAutre.chemin)) { aAutre.chemin.clear(); }
-  Nettoyage& operator=(Nettoyage&&) = delete;
-  ~Nettoyage() {
-    std::error_code ec;
-    if (!chemin.empty()) fs::remove_all(chemin, ec);
-  }
-};
-
 struct Banc {
-  Nettoyage nettoyage;
   fs::path racine;
   std::string kernfold;
   std::vector<std::string> fichiers;
@@ -63,6 +51,15 @@ struct Banc {
 
   static Banc& Instance() {
     static Banc banc = Creer();
+    // Destroyed before the bench: the server stops, then the generated tree (some 20 MB) goes.
+    static const struct Nettoyage {
+      Banc& banc;
+      ~Nettoyage() {
+        banc.serveur.reset();
+        std::error_code ec;
+        fs::remove_all(banc.racine, ec);
+      }
+    } nettoyage{banc};
     return banc;
   }
 
@@ -70,7 +67,6 @@ struct Banc {
   static Banc Creer() {
     Banc b;
     b.racine = fs::temp_directory_path() / ("vantelo-bench-cl-" + std::to_string(::getpid()));
-    b.nettoyage.chemin = b.racine;
     for (const char* sous : {"user", "machine", "users", "donnees", "journal", "projets/Ventes"})
       fs::create_directories(b.racine / sous);
     setenv("VANTELO_SETTINGS_USER", (b.racine / "user").c_str(), 1);

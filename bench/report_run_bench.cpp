@@ -1,13 +1,15 @@
 // A whole report refresh into the in-memory workbook against the plain road: the same SELECT
 // through TzrQuery with each value written into the same sheet by a loop. Two reports over one
-// SQLite table: a listing of 100,000 rows × 10 columns, and a cross-tab of 1,000 row members ×
-// 50 column members (50,000 value cells) summed from 100,000 rows.
+// table, in a SQLite file and in the demonstration database (Firebird, embedded): a listing of
+// 100,000 rows × 10 columns, and a cross-tab of 1,000 row members × 50 column members (50,000
+// value cells) summed from 100,000 rows.
 //
 //   VANTELO_BENCH_LIGNES=100000 build/release/bench/bench_report_run_bench
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,9 +18,12 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
+#include "connectivity/Entrepot.h"
+#include "connectivity/ParametresDefaut.h"
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
 #include "core/Editeur.h"
+#include "core/Exception.h"
 #include "core/StringList.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Modele.h"
@@ -37,14 +42,39 @@ int NombreLignes() {
   return texte != nullptr ? std::atoi(texte) : 100000;
 }
 
-// The table: C0 a text of 1,000 members, C1 a text of 50 members, C2..C9 numbers.
+// The table: C0 a text of 1,000 members, C1 a text of 50 members, C2..C9 numbers; a model over it
+// with one model field per column.
 struct Base {
-  std::filesystem::path Fichier;
-  std::unique_ptr<TzrConnexion> Connexion;
+  TzrConnexion* Connexion = nullptr;
   TzrModele* Modele = nullptr;
   std::vector<TzrChampBI*> Champs;
 
-  Base() {
+  void Modeliser() {
+    Modele = new TzrModele(Connexion, &Connexion->zrModeleList(), "T");
+    Connexion->zrModeleList().Add(Modele);
+    Modele->SetIsChargement(false);
+    auto* table = new TzrTable(Modele, Modele->zrTableList(), "T");
+    table->SetAlias("T");
+    Modele->zrTableList()->Add(table);
+    for (int c = 0; c < 10; ++c) {
+      const TChampType type = c < 2 ? ftzrTexte : ftzrNumerique;
+      auto* champ = new TzrChamp(table, &table->zrChampList(), "C" + std::to_string(c), type, c < 2 ? 20 : 0);
+      table->zrChampList().Add(champ);
+      auto* bi = new TzrChampBI(Modele, &Modele->zrChampBIList(), champ, nullptr);
+      Modele->zrChampBIList().Add(bi);
+      Champs.push_back(bi);
+    }
+    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
+                          nullptr);
+  }
+};
+
+// A SQLite file of its own.
+struct BaseSQLite : Base {
+  std::filesystem::path Fichier;
+  std::unique_ptr<TzrConnexion> Possedee;
+
+  BaseSQLite() {
     SetProduitType(pBuilder);
     SetTypeTableur(tExcel);
     Fichier = std::filesystem::temp_directory_path() / ("report_run_bench_" + std::to_string(getpid()) + ".db");
@@ -65,7 +95,8 @@ struct Base {
           ->Execute();
       if (session->InTransaction()) session->Commit();
     }
-    Connexion = std::make_unique<TzrConnexion>(nullptr);
+    Possedee = std::make_unique<TzrConnexion>(nullptr);
+    Connexion = Possedee.get();
     Connexion->SetCoucheDBExpress("SQLite");
     Connexion->SetPilote("");
     TSyntaxeSQL syntaxe;
@@ -77,37 +108,80 @@ struct Base {
     parametres.SetValue("FetchRows", "1000");
     Connexion->SetParametreCommaText(parametres.CommaText());
     Connexion->ReInitialiserConnection(false, true);
-    Modele = new TzrModele(Connexion.get(), &Connexion->zrModeleList(), "T");
-    Connexion->zrModeleList().Add(Modele);
-    Modele->SetIsChargement(false);
-    auto* table = new TzrTable(Modele, Modele->zrTableList(), "T");
-    table->SetAlias("T");
-    Modele->zrTableList()->Add(table);
-    for (int c = 0; c < 10; ++c) {
-      const TChampType type = c < 2 ? ftzrTexte : ftzrNumerique;
-      auto* champ = new TzrChamp(table, &table->zrChampList(), "C" + std::to_string(c), type, c < 2 ? 20 : 0);
-      table->zrChampList().Add(champ);
-      auto* bi = new TzrChampBI(Modele, &Modele->zrChampBIList(), champ, nullptr);
-      Modele->zrChampBIList().Add(bi);
-      Champs.push_back(bi);
-    }
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    Modeliser();
   }
-  ~Base() {
+  ~BaseSQLite() {
     Connexion->FermerConnexion();
-    Connexion.reset();
+    Possedee.reset();
     std::filesystem::remove(Fichier);
   }
 };
 
-Base& LaBase() {
-  static Base base;
+// The demonstration database (Firebird, embedded) in a temporary data folder, given the same
+// table with the same values.
+struct BaseFirebird : Base {
+  std::filesystem::path Dossier;
+
+  BaseFirebird() {
+    SetProduitType(pBuilder);
+    SetTypeTableur(tExcel);
+    char gabarit[] = "/tmp/report_run_bench_XXXXXX";
+    Dossier = mkdtemp(gabarit);
+    setenv("FIREBIRD_LOCK", (Dossier / "lock").c_str(), 0);
+    setenv("VANTELO_DATA_DIR", Dossier.c_str(), 1);
+    Connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");
+    Connexion->InitialiserDemonstration("Demonstration");
+    backends::ConnectionSpec spec;
+    spec.engine = backends::Engine::Firebird;
+    spec.database = RepertoireDonnees() + "Demonstration" + kExtensionBaseIntegree;
+    spec.user = "SYSDBA";
+    spec.password = MotDePasseMoteurParDefaut();
+    spec.sql_dialect = 1;
+    {
+      auto session = backends::OpenSession(spec);
+      std::string colonnes = "C0 VARCHAR(20), C1 VARCHAR(20)";
+      for (int c = 2; c < 10; ++c) colonnes += ", C" + std::to_string(c) + " DOUBLE PRECISION";
+      session->Execute("CREATE TABLE T (" + colonnes + ")");
+      if (session->InTransaction()) session->Commit();
+      // Blocks of 1,000 rows: row i of block b is row b * 1000 + i of the SQLite table.
+      session->Execute(
+          "EXECUTE BLOCK AS DECLARE b INTEGER = 0; DECLARE j INTEGER; DECLARE i INTEGER; BEGIN "
+          "WHILE (b * 1000 < " +
+          std::to_string(NombreLignes()) +
+          ") DO BEGIN j = 0; "
+          "WHILE (j < 1000 AND b * 1000 + j < " +
+          std::to_string(NombreLignes()) +
+          ") DO BEGIN i = b * 1000 + j; "
+          "INSERT INTO T VALUES ('R' || LPAD(:j, 4, '0'), 'C' || LPAD(MOD(:b, 50), 2, '0'), MOD(:i, 97), "
+          "MOD(:i, 89), MOD(:i, 83), MOD(:i, 79), MOD(:i, 73), MOD(:i, 71), MOD(:i, 67), MOD(:i, 61)); "
+          "j = j + 1; END b = b + 1; END END");
+      if (session->InTransaction()) session->Commit();
+    }
+    Modeliser();
+  }
+  ~BaseFirebird() {
+    Connexion->Liberer();
+    std::error_code ec;
+    std::filesystem::remove_all(Dossier, ec);
+  }
+};
+
+BaseSQLite& LaBaseSQLite() {
+  static BaseSQLite base;
   return base;
 }
 
-TzrReport* NouveauReport(TReportType aType) {
-  Base& base = LaBase();
+BaseFirebird& LaBaseFirebird() {
+  try {
+    static BaseFirebird base;
+    return base;
+  } catch (const ExceptionDetail& e) {
+    std::fprintf(stderr, "%s\n%s\n", e.what(), e.Detail().c_str());
+    throw;
+  }
+}
+
+TzrReport* NouveauReport(Base& base, TReportType aType) {
   auto* report = new TzrReport(nullptr);
   report->SetEtatType(aType);
   report->SetzrModele(base.Modele);
@@ -129,8 +203,8 @@ TzrReport* NouveauReport(TReportType aType) {
   return report;
 }
 
-void Rafraichir(benchmark::State& aState, TReportType aType) {
-  TzrReport* report = NouveauReport(aType);
+void Rafraichir(benchmark::State& aState, Base& aBase, TReportType aType) {
+  TzrReport* report = NouveauReport(aBase, aType);
   for (auto _ : aState) {
     aState.PauseTiming();
     MemorySpreadsheetApplication::Instance().CreateWorkbook("Bench.xlsx", {"Feuil1"});
@@ -149,8 +223,7 @@ void Rafraichir(benchmark::State& aState, TReportType aType) {
 }
 
 // The same SELECT, each value written into a sheet by a plain loop.
-void BoucleSimple(benchmark::State& aState, const std::string& aSQL) {
-  Base& base = LaBase();
+void BoucleSimple(benchmark::State& aState, Base& base, const std::string& aSQL) {
   for (auto _ : aState) {
     aState.PauseTiming();
     auto classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Bench.xlsx", {"Feuil1"});
@@ -172,18 +245,31 @@ void BoucleSimple(benchmark::State& aState, const std::string& aSQL) {
   }
 }
 
-void BM_RafraichirListing(benchmark::State& aState) { Rafraichir(aState, etListing); }
-void BM_BoucleListing(benchmark::State& aState) {
-  BoucleSimple(aState, "SELECT C0, C1, C2, C3, C4, C5, C6, C7, C8, C9 FROM T");
+const char* const kSQLListing = "SELECT C0, C1, C2, C3, C4, C5, C6, C7, C8, C9 FROM T";
+const char* const kSQLTableauCroise = "SELECT C0, C1, SUM(C2) FROM T GROUP BY C0, C1 ORDER BY C0, C1";
+
+void BM_RafraichirListingSQLite(benchmark::State& aState) { Rafraichir(aState, LaBaseSQLite(), etListing); }
+void BM_BoucleListingSQLite(benchmark::State& aState) { BoucleSimple(aState, LaBaseSQLite(), kSQLListing); }
+void BM_RafraichirTableauCroiseSQLite(benchmark::State& aState) { Rafraichir(aState, LaBaseSQLite(), etTableau); }
+void BM_BoucleTableauCroiseSQLite(benchmark::State& aState) {
+  BoucleSimple(aState, LaBaseSQLite(), kSQLTableauCroise);
 }
-void BM_RafraichirTableauCroise(benchmark::State& aState) { Rafraichir(aState, etTableau); }
-void BM_BoucleTableauCroise(benchmark::State& aState) {
-  BoucleSimple(aState, "SELECT C0, C1, SUM(C2) FROM T GROUP BY C0, C1 ORDER BY C0, C1");
+void BM_RafraichirListingFirebird(benchmark::State& aState) { Rafraichir(aState, LaBaseFirebird(), etListing); }
+void BM_BoucleListingFirebird(benchmark::State& aState) { BoucleSimple(aState, LaBaseFirebird(), kSQLListing); }
+void BM_RafraichirTableauCroiseFirebird(benchmark::State& aState) {
+  Rafraichir(aState, LaBaseFirebird(), etTableau);
+}
+void BM_BoucleTableauCroiseFirebird(benchmark::State& aState) {
+  BoucleSimple(aState, LaBaseFirebird(), kSQLTableauCroise);
 }
 
-BENCHMARK(BM_RafraichirListing)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BoucleListing)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RafraichirTableauCroise)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BoucleTableauCroise)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RafraichirListingSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoucleListingSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RafraichirTableauCroiseSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoucleTableauCroiseSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RafraichirListingFirebird)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoucleListingFirebird)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RafraichirTableauCroiseFirebird)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoucleTableauCroiseFirebird)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -99,14 +99,19 @@ void BM_FormatBouclePlaine(benchmark::State& state) {
   Banc banc;
   auto cellules = CellulesEparses(static_cast<int>(state.range(0)));
   const CellFormat format = FormatBanc();
+  const auto partage = std::make_shared<const CellFormat>(format);
   MemorySheet& feuille = *banc.Classeur->SheetAt(0);
   for (auto _ : state) {
     for (auto [ligne, colonne] : cellules) {
       MemoryCell& cellule = feuille.CellForWrite(ligne, colonne);
-      if (!cellule.Format) cellule.Format.emplace();
-      auto bordures = cellule.Format->Borders;
-      *cellule.Format = format;
-      cellule.Format->Borders = bordures;
+      // Cells keep their borders; those with the format's own share its one record.
+      if (!cellule.Format || cellule.Format->Borders == partage->Borders) {
+        cellule.Format = partage;
+      } else {
+        CellFormat nouveau = format;
+        nouveau.Borders = cellule.Format->Borders;
+        cellule.Format = std::make_shared<const CellFormat>(std::move(nouveau));
+      }
     }
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -109,9 +109,11 @@ bool LireDocumentXML(TChargementInfo& aInfo, bool aIsUtf8, pugi::xml_document& a
     if (!aIsUtf8) texte = AnsiToUtf8(texte);
     resultat = aDocument.load_buffer(texte.data(), texte.size(), pugi::parse_default, pugi::encoding_utf8);
   } else {
-    std::error_code ec;
-    if (!fs::exists(aInfo.Fichier, ec)) return false;
     resultat = aDocument.load_file(aInfo.Fichier.c_str());
+    // Whether the file is there is only asked when it could not be opened: one call fewer per
+    // document on the way that counts.
+    std::error_code ec;
+    if (resultat.status == pugi::status_file_not_found && !fs::exists(aInfo.Fichier, ec)) return false;
   }
   if (!resultat) throw aEchec(resultat.description());
   return true;

@@ -414,7 +414,11 @@ std::string FloatToStr(double value, const FormatSettings& settings) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0) return "0";
-  const std::string raw = fmt::format("{:.15g}", value);
+  // 15 significant digits as "%.15g" gives them, into a buffer of the stack: this runs for every
+  // number of every fetched row.
+  char tampon[40];
+  const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, value, std::chars_format::general, 15);
+  const std::string_view raw(tampon, erreur == std::errc() ? static_cast<std::size_t>(fin - tampon) : 0);
   std::string out;
   out.reserve(raw.size() + 2);
   for (std::size_t i = 0; i < raw.size(); ++i) {

@@ -231,6 +231,8 @@ std::string Utf8ToAnsi(std::string_view text) {
 }
 
 std::string AnsiToUtf8(std::string_view bytes) {
+  // Plain ASCII is the same in both encodings.
+  if (AsciiRun(bytes, 0) == bytes.size()) return std::string(bytes);
   std::string out(bytes.size() * 3, '\0');
   char* dst = out.data();
   for (const char c : bytes) {

@@ -1,6 +1,10 @@
 #include "project/ChargerConnexionList.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -343,10 +347,19 @@ TzrChargerConnexionList::TzrChargerConnexionList(TzrProjet* aProjet, std::string
       FCheminConnList(aProjet->CheminModele()) {}
 
 std::string TzrChargerConnexionList::ClassNomRacine(const std::string& aFichier) {
-  std::ifstream flux(aFichier, std::ios::binary);
+  // Plain reads of the first block: a stream's set-up cost more than the read, once per model.
   std::string debut(4096, '\0');
-  flux.read(debut.data(), static_cast<std::streamsize>(debut.size()));
-  debut.resize(static_cast<std::size_t>(flux.gcount()));
+  std::size_t lu = 0;
+  if (const int fd = ::open(aFichier.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    while (lu < debut.size()) {
+      const ssize_t n = ::read(fd, debut.data() + lu, debut.size() - lu);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      lu += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+  }
+  debut.resize(lu);
   for (std::size_t i = debut.find('<'); i != std::string::npos; i = debut.find('<', i + 1)) {
     if (i + 1 >= debut.size() || debut[i + 1] == '?' || debut[i + 1] == '!') continue;
     std::size_t fin = i + 1;

@@ -15,6 +15,7 @@
 #include "model/objects/ChampBI.h"
 #include "model/objects/ChampDico.h"
 #include "model/objects/ChampLiens.h"
+#include "model/objects/ElementReader.h"
 #include "model/objects/TexteChamp.h"
 #include "model/warehouse/ModeleConso.h"
 
@@ -212,6 +213,12 @@ void TzrChamp::SignalerErreurChargement(const TGererErreurChargement& aGererErre
 }
 
 void TzrChamp::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur) {
+  ElementReader lecteur(aXMLNode);
+  ChargerColonne(aXMLNode, lecteur, aGererErreur);
+}
+
+void TzrChamp::ChargerColonne(pugi::xml_node aXMLNode, ElementReader& aLecteur,
+                              const TGererErreurChargement& aGererErreur) {
   if (pugi::xml_attribute nom = aXMLNode.attribute("Nom")) {
     StockerNom(nom.value());
   } else {
@@ -221,25 +228,25 @@ void TzrChamp::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aG
 
   std::optional<TChampType> type;
   if (pugi::xml_attribute attribut = aXMLNode.attribute("TypeChamp")) {
-    ExtraireNoeud(aXMLNode, "TypeChamp");
+    aLecteur.Take("TypeChamp");
     if (auto ordinal = TryStrToInt(attribut.value());
         ordinal && *ordinal >= 0 && static_cast<std::size_t>(*ordinal) < NombreIdentifiants<TChampType>())
       type = static_cast<TChampType>(*ordinal);
   } else {
-    const std::string identifiant = ExtraireNoeud(aXMLNode, "TypeChamp");
+    const std::string_view identifiant = aLecteur.Take("TypeChamp");
     type = identifiant == "ftzrMemo" ? std::optional<TChampType>(ftzrTexte)
                                      : TrouverEnumParIdentifiant<TChampType>(identifiant);
   }
   if (!type) SignalerErreurChargement(aGererErreur, Msg(strrs_ImpLireTypeChamp, GetNom()));
   FTypeChamp = type.value_or(ftzrTexte);
 
-  if (auto taille = TryStrToInt(ExtraireNoeud(aXMLNode, "Taille"))) {
+  if (auto taille = TryStrToInt(aLecteur.Take("Taille"))) {
     FTaille = *taille;
   } else {
     SignalerErreurChargement(aGererErreur, Msg(strrs_ImpLireTailleChamp, GetNom()));
     FTaille = FTypeChamp == ftzrTexte ? 50 : 0;
   }
-  FDescriptionBDD = ExtraireNoeud(aXMLNode, "DescriptionBDD");
+  FDescriptionBDD = aLecteur.Take("DescriptionBDD");
 }
 
 // ---- Row values ----

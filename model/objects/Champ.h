@@ -29,6 +29,7 @@ class TzrModele;
 class TzrTable;
 class TzrConnexion;
 class IProjetServices;
+class ElementReader;
 
 // Progress of a distinct-value fill, in percent.
 using TRafraichirValeurList = std::function<void(TzrComponent* Sender, int aPosition)>;
@@ -134,7 +135,7 @@ class TzrChamp : public TzrComponent {
   // ---- Document ----
   // Appends the field's element (named after its class) and returns it.
   virtual pugi::xml_node Sauver(pugi::xml_node aXMLNode);
-  // Reads the field from its element, taking out every element it reads. Faults that let the load
+  // Reads the field from its element (left unchanged). Faults that let the load
   // go on are reported through aGererErreur when given, else shown as messages.
   virtual void Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur = {});
   // The element name of the class ("TzrChamp", "TzrChampBI", ...).
@@ -198,6 +199,9 @@ class TzrChamp : public TzrComponent {
   void CopierPartieColonne(TzrChamp& aClone) const;
   // Drops the destination list (a deletion drops it once it is empty).
   void LibererDestList();
+  // Charger's reading of the column part, through the reader of the element that a derived class
+  // goes on reading with.
+  void ChargerColonne(pugi::xml_node aXMLNode, ElementReader& aLecteur, const TGererErreurChargement& aGererErreur);
   // Reports a load fault through aGererErreur, or shows it.
   void SignalerErreurChargement(const TGererErreurChargement& aGererErreur, const std::string& aMessage);
   // Replaces a column reference "[(" alias ").(" old ")]" in the formula of the model's fields.

@@ -15,6 +15,7 @@
 #include "model/filter/OwnerFiltre.h"
 #include "model/objects/ChampLiens.h"
 #include "model/objects/ChampProjet.h"
+#include "model/objects/ElementReader.h"
 #include "model/objects/Modele.h"
 #include "model/objects/TexteChamp.h"
 
@@ -172,14 +173,17 @@ std::string TexteBooleen(bool aValeur) { return aValeur ? "True" : "False"; }
 
 // "True"/"False" and "-1"/"0" (any case, also "1"); none for anything else.
 std::optional<bool> LireBooleen(std::string_view aTexte) {
-  if (SameTextAscii(aTexte, "True") || aTexte == "-1" || aTexte == "1") return true;
-  if (SameTextAscii(aTexte, "False") || aTexte == "0") return false;
+  // The forms the writer uses first: the case-blind comparison is for hand-edited documents.
+  if (aTexte == "False" || aTexte == "0") return false;
+  if (aTexte == "True" || aTexte == "-1") return true;
+  if (SameTextAscii(aTexte, "True") || aTexte == "1") return true;
+  if (SameTextAscii(aTexte, "False")) return false;
   return std::nullopt;
 }
 
 template <typename T>
-std::optional<T> LireEnum(pugi::xml_node aNoeud, const char* aNom) {
-  return TrouverEnumParIdentifiant<T>(ExtraireNoeud(aNoeud, aNom));
+std::optional<T> LireEnum(ElementReader& aLecteur, std::string_view aNom) {
+  return TrouverEnumParIdentifiant<T>(aLecteur.Take(aNom));
 }
 
 bool IsFixe(TTriType aFixer) {
@@ -1095,16 +1099,18 @@ pugi::xml_node TzrChampBI::Sauver(pugi::xml_node aXMLNode) {
 }
 
 void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreur) {
-  TzrChamp::Charger(aXMLNode, aGererErreur);
-  auto lireBooleen = [&](const char* aNom, bool aDefaut) {
-    return LireBooleen(ExtraireNoeud(aXMLNode, aNom)).value_or(aDefaut);
+  // One pass over the element's children for the column part and this one.
+  ElementReader lecteur(aXMLNode);
+  ChargerColonne(aXMLNode, lecteur, aGererErreur);
+  auto lireBooleen = [&](std::string_view aNom, bool aDefaut) {
+    return LireBooleen(lecteur.Take(aNom)).value_or(aDefaut);
   };
 
-  FNomSQL = ExtraireNoeud(aXMLNode, "NomSQL");
+  FNomSQL = lecteur.Take("NomSQL");
   FIsNomSQLPersonnalise = lireBooleen("IsNomSQLPersonnalise", false);
 
   TzrModele* modele = liens::CommeModele(Owner());
-  const std::string aliasSource = ExtraireNoeud(aXMLNode, "zrTableSource");
+  const std::string aliasSource(lecteur.Take("zrTableSource"));
   TzrTable* tableSource = nullptr;
   if (!aliasSource.empty() && modele && !liens::IsLight(modele)) {
     tableSource = liens::TableParAlias(modele, aliasSource);
@@ -1114,7 +1120,7 @@ void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& 
   }
   if (FzrChampSource && FzrChampSource->zrChampDestList()) FzrChampSource->zrChampDestList()->Remove(this);
   FzrChampSource = nullptr;
-  const std::string nomSource = ExtraireNoeud(aXMLNode, "zrChampSource");
+  const std::string_view nomSource = lecteur.Take("zrChampSource");
   if (!nomSource.empty() && tableSource) {
     TzrChampList& colonnes = *liens::ChampList(tableSource);
     for (std::size_t i = 0; i < colonnes.Count() && !FzrChampSource; ++i) {
@@ -1129,11 +1135,10 @@ void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& 
     }
   }
 
-  FQualification = LireEnum<TQualificationType>(aXMLNode, "Qualification").value_or(qDimension);
-  const std::string masque = ExtraireNoeud(aXMLNode, "Masque");
+  FQualification = LireEnum<TQualificationType>(lecteur, "Qualification").value_or(qDimension);
+  const std::string masque(lecteur.Take("Masque"));
 
-  const std::string isGroupe = ExtraireNoeud(aXMLNode, "IsGroupe");
-  if (auto valeur = LireBooleen(isGroupe)) {
+  if (auto valeur = LireBooleen(lecteur.Take("IsGroupe"))) {
     FIsGroupe = *valeur;
   } else {
     // An old or damaged element: the field is read as a plain field and the load goes on.
@@ -1141,7 +1146,7 @@ void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& 
     SignalerErreurChargement(aGererErreur, GetNom() + " : " + Msg(strrs_ValeurPasBool, "IsGroupe"));
   }
 
-  const std::string groupe = ExtraireNoeud(aXMLNode, "GroupeParent");
+  const std::string_view groupe = lecteur.Take("GroupeParent");
   FGroupeParent = nullptr;
   if (!groupe.empty()) {
     TzrChampList* liste = modele ? liens::ChampBIList(modele) : liens::ChampList(GetTable());
@@ -1149,14 +1154,14 @@ void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& 
   }
 
   FIsIndex = lireBooleen("IsIndex", false);
-  if (FIsIndex) FNomIndex = ExtraireNoeud(aXMLNode, "NomIndex");
+  if (FIsIndex) FNomIndex = lecteur.Take("NomIndex");
   FIsClePrimaire = lireBooleen("IsClePrimaire", false);
-  FDescription = DecoderRetourLigne(ExtraireNoeud(aXMLNode, "Description"));
-  const std::string formule = DecoderRetourLigne(ExtraireNoeud(aXMLNode, "Formule"));
-  FTexteFormule = FzrChampSource ? ReferenceColonne(aliasSource, FzrChampSource->GetNom()) : formule;
+  FDescription = DecoderRetourLigne(lecteur.Take("Description"));
+  std::string formule = DecoderRetourLigne(lecteur.Take("Formule"));
+  FTexteFormule = FzrChampSource ? ReferenceColonne(aliasSource, FzrChampSource->GetNom()) : std::move(formule);
 
   const bool isCalculBD = lireBooleen("IsCalculBD", false);
-  if (auto calcul = LireEnum<TCalculType>(aXMLNode, "Calcul")) {
+  if (auto calcul = LireEnum<TCalculType>(lecteur, "Calcul")) {
     FCalculType = *calcul;
   } else if (isCalculBD) {
     FCalculType = cBDD;
@@ -1166,10 +1171,9 @@ void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& 
     else FCalculType = FzrChampSource ? cAucun : cInterne;
   }
   IsCalculTotalBD = lireBooleen("IsCalculTotalBD", false);
-  FTri = LireEnum<TTriType>(aXMLNode, "Tri").value_or(tAucun);
+  FTri = LireEnum<TTriType>(lecteur, "Tri").value_or(tAucun);
   if (FTri != tAucun) {
-    const std::string noOrdre = ExtraireNoeud(aXMLNode, "NoOrdreTri");
-    if (auto valeur = TryStrToInt(noOrdre)) {
+    if (auto valeur = TryStrToInt(lecteur.Take("NoOrdreTri"))) {
       FNoOrdreTri = *valeur;
     } else {
       FNoOrdreTri = 0;
@@ -1177,29 +1181,26 @@ void TzrChampBI::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& 
     }
   } else {
     FNoOrdreTri = 0;
-    ExtraireNoeud(aXMLNode, "NoOrdreTri");
+    lecteur.Take("NoOrdreTri");
   }
-  FAgregationFormule = LireEnum<TAgregationFormuleType>(aXMLNode, "AgregationFormule").value_or(afChamp);
-  FAgregation = LireEnum<TAgregationType>(aXMLNode, "Agregation").value_or(aAucune);
+  FAgregationFormule = LireEnum<TAgregationFormuleType>(lecteur, "AgregationFormule").value_or(afChamp);
+  FAgregation = LireEnum<TAgregationType>(lecteur, "Agregation").value_or(aAucune);
   FIsVisible = lireBooleen("IsVisible", true);
 
-  if (pugi::xml_node traduction = aXMLNode.child("Traduction")) {
+  if (pugi::xml_node traduction = lecteur.TakeChild("Traduction")) {
     StringList& traductions = zrTraductionList();
     traductions.Clear();
     for (pugi::xml_node langue = traduction.child("Langue"); langue; langue = langue.next_sibling("Langue"))
       traductions.Add(std::string(langue.attribute("Id").value()) + "=" + langue.attribute("Valeur").value());
-    aXMLNode.remove_child(traduction);
   }
-  if (pugi::xml_node triDansReport = aXMLNode.child("TriDansReport")) {
-    FFixer = TrouverEnumParIdentifiant<TTriType>(triDansReport.text().get()).value_or(tAucun);
-    aXMLNode.remove_child(triDansReport);
-  }
+  if (pugi::xml_node triDansReport = lecteur.TakeChild("TriDansReport"))
+    FFixer = TrouverEnumParIdentifiant<TTriType>(triDansReport.child_value()).value_or(tAucun);
   if (IsFixe(FFixer)) {
-    FValeurFixer.SetCommaText(ExtraireNoeud(aXMLNode, "Fixer"));
+    FValeurFixer.SetCommaText(lecteur.Take("Fixer"));
     FIsAfficherElementSansValeur = lireBooleen("IsAffEleSsValeur", false);
   }
   FIsTypePersonnalised = lireBooleen("IsTypePerso", false);
-  if (FIsTypePersonnalised) FTypePersonnalised = ExtraireNoeud(aXMLNode, "TypePerso");
+  if (FIsTypePersonnalised) FTypePersonnalised = lecteur.Take("TypePerso");
   else FTypePersonnalised.clear();
 
   // The mask is built once the aggregation and type are known (its default depends on them).

@@ -28,6 +28,7 @@
 #include "model/filter/Filtre.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
+#include "model/objects/ElementReader.h"
 #include "model/objects/Jointure.h"
 #include "model/objects/Modele.h"
 #include "model/objects/ModeleProjet.h"
@@ -55,8 +56,6 @@ void Ajouter(pugi::xml_node aParent, const char* aNom, const std::string& aTexte
 
 std::string Reel(double aValeur) { return FloatToStr(aValeur, *FormatMachine()); }
 
-std::string Texte(pugi::xml_node aParent, const char* aNom) { return aParent.child(aNom).text().as_string(); }
-
 // A number is true unless 0; "True" and "False" in any case; anything else is unreadable.
 std::optional<bool> LireBooleen(std::string_view aTexte) {
   if (SameTextAscii(aTexte, "True")) return true;
@@ -67,11 +66,14 @@ std::optional<bool> LireBooleen(std::string_view aTexte) {
 
 // Either separator is the decimal one, whatever the machine writing the document used.
 std::optional<double> LireReel(std::string aTexte) {
+  static const FormatSettings point = [] {
+    FormatSettings format;
+    format.DecimalSeparator = ".";
+    format.ThousandSeparator = "";
+    return format;
+  }();
   for (char& c : aTexte)
     if (c == ',') c = '.';
-  FormatSettings point;
-  point.DecimalSeparator = ".";
-  point.ThousandSeparator = "";
   return TryStrToFloat(aTexte, point);
 }
 
@@ -296,61 +298,66 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
   // ---- Settings ----
   // A setting that cannot be read is reported and takes its default: the rest of the document
   // still loads, and the model stays modified so that the next save writes a clean document.
+  // The messages are only worded for a setting that fails.
   bool isModifie = false;
   const std::string nom = GetNom();
+  const ElementReader elements(aRacine);
+  const auto texte = [&](std::string_view aElement) { return std::string(elements.Text(aElement)); };
   const auto erreur = [&](const std::string& aMessage) {
     signaler(aMessage);
     isModifie = true;
   };
-  const auto lireReel = [&](const char* aElement, double& aValeur, const std::string& aMessage, double aDefaut) {
-    if (auto valeur = LireReel(Texte(aRacine, aElement))) {
+  const auto lireReel = [&](const char* aElement, double& aValeur, const auto& aMessage, double aDefaut) {
+    if (auto valeur = LireReel(texte(aElement))) {
       aValeur = *valeur;
     } else {
       aValeur = aDefaut;
-      erreur(aMessage);
+      erreur(aMessage());
     }
   };
   const auto lireBooleen = [&](const char* aElement, bool aDefaut) {
-    return LireBooleen(Texte(aRacine, aElement)).value_or(aDefaut);
+    return LireBooleen(elements.Text(aElement)).value_or(aDefaut);
   };
-  const auto lireBooleenGarde = [&](const char* aElement, bool& aValeur, const std::string& aMessage, bool aDefaut) {
-    if (auto valeur = LireBooleen(Texte(aRacine, aElement))) {
+  const auto lireBooleenGarde = [&](const char* aElement, bool& aValeur, const auto& aMessage, bool aDefaut) {
+    if (auto valeur = LireBooleen(elements.Text(aElement))) {
       aValeur = *valeur;
     } else {
       aValeur = aDefaut;
-      erreur(aMessage);
+      erreur(aMessage());
     }
   };
-  const auto lireEntier = [&](const char* aElement, int& aValeur, const std::string& aMessage, int aDefaut) {
-    if (auto valeur = TryStrToInt(Texte(aRacine, aElement))) {
+  const auto lireEntier = [&](const char* aElement, int& aValeur, const auto& aMessage, int aDefaut) {
+    if (auto valeur = TryStrToInt(elements.Text(aElement))) {
       aValeur = *valeur;
     } else {
       aValeur = aDefaut;
-      erreur(aMessage);
+      erreur(aMessage());
     }
   };
-  const auto lireEnum = [&]<typename T>(const char* aElement, T& aValeur, const std::string& aMessage, T aDefaut) {
-    if (auto valeur = TrouverEnumParIdentifiant<T>(Texte(aRacine, aElement))) {
+  const auto lireEnum = [&]<typename T>(const char* aElement, T& aValeur, const auto& aMessage, T aDefaut) {
+    if (auto valeur = TrouverEnumParIdentifiant<T>(elements.Text(aElement))) {
       aValeur = *valeur;
     } else {
       aValeur = aDefaut;
-      erreur(aMessage);
+      erreur(aMessage());
     }
   };
+  const auto message = [](TMessageKey aCle) { return [aCle] { return Msg(aCle); }; };
+  const auto messageNom = [&nom](TMessageKey aCle) { return [aCle, &nom] { return Msg(aCle, nom); }; };
 
-  lireReel("DateDernierETL", FDateDernierETL, Msg(strrs_ImpLireDateDernierETL), 0);
-  if (Texte(aRacine, "DateDernierETLOK").empty()) FDateDernierETLOK = FDateDernierETL;
-  else lireReel("DateDernierETLOK", FDateDernierETLOK, Msg(strrs_ImpLireDateDernierETL), 0);
+  lireReel("DateDernierETL", FDateDernierETL, message(strrs_ImpLireDateDernierETL), 0);
+  if (elements.Text("DateDernierETLOK").empty()) FDateDernierETLOK = FDateDernierETL;
+  else lireReel("DateDernierETLOK", FDateDernierETLOK, message(strrs_ImpLireDateDernierETL), 0);
   FIsNommageAuto = lireBooleen("IsNommageAuto", true);
-  FNomTableSQL = Texte(aRacine, "NomTable");
+  FNomTableSQL = texte("NomTable");
   if (FNomTableSQL.empty()) RegenererNomTableSQL(false);
-  FDescription = Texte(aRacine, "Description");
-  lireReel("TimeOut", FTimeOut, Msg(strrs_ImpLireTimeOut, nom), kUneMinute);
+  FDescription = texte("Description");
+  lireReel("TimeOut", FTimeOut, messageNom(strrs_ImpLireTimeOut), kUneMinute);
   FIsGererTimeOut = lireBooleen("IsTimeOut", true);
-  lireEnum("FrequenceMAJ", FFrequenceMAJ, Msg(strrs_ImpLireFreqMAJMod, nom), fAucune);
-  lireReel("DateMAJ", FDateMAJ, Msg(strrs_ImpLireDateMAJMod, nom), 0);
-  FTexteSQL = DecoderTexteSQL(Texte(aRacine, "TexteSQL"));
-  const std::string texteAuto = Texte(aRacine, "IsTexteSQLAutomatique");
+  lireEnum("FrequenceMAJ", FFrequenceMAJ, messageNom(strrs_ImpLireFreqMAJMod), fAucune);
+  lireReel("DateMAJ", FDateMAJ, messageNom(strrs_ImpLireDateMAJMod), 0);
+  FTexteSQL = DecoderTexteSQL(texte("TexteSQL"));
+  const std::string texteAuto = texte("IsTexteSQLAutomatique");
   if (auto valeur = LireBooleen(texteAuto)) {
     FIsTexteSQLAuto = *valeur;
   } else {
@@ -358,26 +365,27 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
     FIsTexteSQLAuto = FTexteSQL.empty();
     if (!texteAuto.empty()) erreur(nom + " : " + Msg(strrs_ValeurPasBool, texteAuto));
   }
-  lireBooleenGarde("IsDistinct", FIsDistinct, Msg(strrs_ImpLireDistinctMod, nom), false);
-  lireBooleenGarde("IsChargement", FIsChargement, Msg(strrs_ImpLireChargementMod, nom), true);
+  lireBooleenGarde("IsDistinct", FIsDistinct, messageNom(strrs_ImpLireDistinctMod), false);
+  lireBooleenGarde("IsChargement", FIsChargement, messageNom(strrs_ImpLireChargementMod), true);
   if (IsModeleDW() || Nature() == mnDW)
-    lireBooleenGarde("IsInclureSourceETL", FIsInclureSourceETL, Msg(strrs_ImpLireIsInclureSourceETL, nom), false);
-  lireEnum("ModeInsertion", FModeInsertion, Msg(strrs_ImpLireModeInsertMod, nom), iSuppInsertion);
-  lireEntier("Zoom", FZoom, Msg(strrs_ImpLireZoomMod, nom), 8);
-  lireEnum("DestinationType", FDestinationType, Msg(strrs_ImpLireDestMod, nom), iDW);
-  FCheminDestination = Texte(aRacine, "CheminDestination");
+    lireBooleenGarde("IsInclureSourceETL", FIsInclureSourceETL, messageNom(strrs_ImpLireIsInclureSourceETL), false);
+  lireEnum("ModeInsertion", FModeInsertion, messageNom(strrs_ImpLireModeInsertMod), iSuppInsertion);
+  lireEntier("Zoom", FZoom, messageNom(strrs_ImpLireZoomMod), 8);
+  lireEnum("DestinationType", FDestinationType, messageNom(strrs_ImpLireDestMod), iDW);
+  FCheminDestination = texte("CheminDestination");
   FIsCSVAvecLibelle = lireBooleen("IsCSVAvecLibelle", false);
-  lireEntier("PosHorzScroll", PositionScrollHorizontal, Msg(strrs_ImpLirePosHorzMod, nom), 0);
-  lireEntier("PosVertScroll", PositionScrollVertical, Msg(strrs_ImpLirePosVertMod, nom), 0);
+  lireEntier("PosHorzScroll", PositionScrollHorizontal, messageNom(strrs_ImpLirePosHorzMod), 0);
+  lireEntier("PosVertScroll", PositionScrollVertical, messageNom(strrs_ImpLirePosVertMod), 0);
   // Written by every version; read back so that the flag survives a save and a load.
   FIsCompterLigne = lireBooleen("IsCompterLigne", false);
   FIsFermerConnexion = lireBooleen("IsFermerConnexion", false);
   FIsConserverIndex = lireBooleen("IsConserverIndex", false);
-  const std::string multiligne = Texte(aRacine, "NombreMultiligne");
+  const std::string multiligne = texte("NombreMultiligne");
   if (multiligne.empty()) {
     FNombreMultiligne = 1;
   } else {
-    lireEntier("NombreMultiligne", FNombreMultiligne, nom + " : " + Msg(strrs_EntierIncorrect, multiligne), 1);
+    lireEntier(
+        "NombreMultiligne", FNombreMultiligne, [&] { return nom + " : " + Msg(strrs_EntierIncorrect, multiligne); }, 1);
   }
 
   // ---- Lists ----
@@ -395,7 +403,7 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
   }
 
   FIsDisponible = lireBooleen("ModeleIsDisponible", false);
-  std::string proprietaire = Texte(aRacine, "Proprietaire");
+  std::string proprietaire = texte("Proprietaire");
   if (proprietaire.empty()) proprietaire = kProprietaireParDefaut;
   TzrPermission::SetProprietaire(proprietaire);
   TzrPermission::SetProprietaireModifie(proprietaire);
@@ -463,12 +471,12 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
 
   // ---- Load settings of the Data products ----
   if (IsProduitData()) {
-    const std::string nomDeleteInsert = Texte(aRacine, "ChampDeleteInsert");
+    const std::string nomDeleteInsert = texte("ChampDeleteInsert");
     if (!nomDeleteInsert.empty()) {
       FzrChampDeleteInsert = FzrChampBIList->GetByNomSQL(nomDeleteInsert, true, false);
       if (!FzrChampDeleteInsert) erreur(Msg(strrs_ImpLireChpSupprLigneInsert, nomDeleteInsert, nom));
     }
-    const std::string operateur = Texte(aRacine, "OperateurDeleteInsert");
+    const std::string operateur = texte("OperateurDeleteInsert");
     if (operateur.empty()) {
       FOperateurDeleteInsert = opEgal;
     } else if (auto valeur = TrouverEnumParIdentifiant<TFiltreOperateurType>(operateur)) {
@@ -479,16 +487,16 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
     }
 
     const TChampType typeChamp = FzrChampDeleteInsert ? FzrChampDeleteInsert->TypeChamp() : ftzrTexte;
-    FValeurDeleteInsert.SetCommaText(Texte(aRacine, "ValeurDeleteInsert"));
-    const std::string valeursBis = Texte(aRacine, "ValeurDeleteInsertBis");
+    FValeurDeleteInsert.SetCommaText(texte("ValeurDeleteInsert"));
+    const std::string valeursBis = texte("ValeurDeleteInsertBis");
     if (!valeursBis.empty()) {
       StringList nombres;
       nombres.SetCommaText(valeursBis);
       if (auto dates = ConvertirValeursNombreEnDate(nombres, typeChamp))
         FValeurDeleteInsert.SetCommaText(dates->CommaText());
     }
-    FValeurDeleteInsert2 = Texte(aRacine, "ValeurDeleteInsert2");
-    const std::string valeur2Bis = Texte(aRacine, "ValeurDeleteInsert2Bis");
+    FValeurDeleteInsert2 = texte("ValeurDeleteInsert2");
+    const std::string valeur2Bis = texte("ValeurDeleteInsert2Bis");
     if (valeur2Bis == kValueAll || valeur2Bis == kValueEmpty) {
       FValeurDeleteInsert2 = valeur2Bis;
     } else if (!valeur2Bis.empty()) {
@@ -499,12 +507,12 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
     }
 
     FIsTexteAutomatiqueDeleteInsert = lireBooleen("IsTexteAutoDeleteInsert", true);
-    FTexteDeleteInsert = FIsTexteAutomatiqueDeleteInsert ? std::string() : Texte(aRacine, "TexteDeleteInsert");
+    FTexteDeleteInsert = FIsTexteAutomatiqueDeleteInsert ? std::string() : texte("TexteDeleteInsert");
 
-    const std::string nomSQLInsertUpdate = Texte(aRacine, "NomSQLChampInsertUpdate");
+    const std::string nomSQLInsertUpdate = texte("NomSQLChampInsertUpdate");
     if (!nomSQLInsertUpdate.empty()) {
       FChampInsertUpdate = FzrChampBIList->GetByNomSQL(nomSQLInsertUpdate, true, false);
-    } else if (const std::string ancien = Texte(aRacine, "NomChampInserUpdate"); !ancien.empty()) {
+    } else if (const std::string ancien = texte("NomChampInserUpdate"); !ancien.empty()) {
       FChampInsertUpdate = FzrChampBIList->GetByNom(ancien, true, false);
     }
   }
@@ -516,7 +524,7 @@ void TzrModele::ChargerDocument(pugi::xml_node aRacine, bool aIsAvecAvertissemen
   // ---- Translations of the name ----
   StringList& traductions = zrTraductionList();
   traductions.Clear();
-  for (pugi::xml_node langue : aRacine.child("Traduction").children("Langue"))
+  for (pugi::xml_node langue : elements.Child("Traduction").children("Langue"))
     traductions.Add(std::string(langue.attribute("Id").value()) + "=" + langue.attribute("Valeur").value());
   // Older versions kept the untranslated name under "None".
   if (const int none = traductions.IndexOfName(kLangueNone); none >= 0) {

@@ -210,6 +210,8 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::LireRequ
   TzrReport::ClassDeclencherExecuter(&FzrReport, Msg(strrs_TraitementRequete));
 
   bool hasVide = false;
+  // The regional settings stay those of the start of the read for all its rows.
+  const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
   for (; !donnees.Eof(); donnees.Next()) {
     auto enregistrement = std::make_unique<TzrEnregistrement>(taille, liste.get(), &FzrReport, true);
     if (aIsSelonPlace) {
@@ -219,11 +221,11 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::LireRequ
         if (place < 0) continue;
         enregistrement->AffecterValeur(i, donnees.IsNull(static_cast<std::size_t>(place))
                                               ? ValeurNulle(champ)
-                                              : TexteRegionalColonne(donnees, static_cast<std::size_t>(place)));
+                                              : TexteRegionalColonne(donnees, static_cast<std::size_t>(place), *reglages));
       }
     } else {
       for (int i = 0; i < taille && static_cast<std::size_t>(i) < donnees.FieldCount(); ++i) {
-        std::string valeur = TexteRegionalColonne(donnees, static_cast<std::size_t>(i));
+        std::string valeur = TexteRegionalColonne(donnees, static_cast<std::size_t>(i), *reglages);
         if (valeur.empty()) valeur = ValeurNulle(*FzrChpSelectList.GetItem(static_cast<std::size_t>(i)));
         enregistrement->AffecterValeur(i, valeur);
       }

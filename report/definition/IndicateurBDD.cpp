@@ -23,19 +23,23 @@
 namespace vantelo {
 
 std::string TexteRegionalColonne(TDataSet& aDonnees, std::size_t aColonne) {
+  return TexteRegionalColonne(aDonnees, aColonne, *FormatMachine());
+}
+
+std::string TexteRegionalColonne(TDataSet& aDonnees, std::size_t aColonne, const FormatSettings& aReglages) {
   if (aDonnees.IsNull(aColonne)) return {};
-  const backends::Value valeur = aDonnees.Value(aColonne);
-  const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
-  if (valeur.IsDouble()) return FloatToStr(valeur.AsDouble(), *reglages);
+  backends::Value valeur = aDonnees.Value(aColonne);
+  if (valeur.IsDouble()) return FloatToStr(valeur.AsDouble(), aReglages);
   if (valeur.IsDateTime()) {
     const double serie = valeur.AsDouble();
     switch (aDonnees.FieldDef(aColonne).type) {
-      case backends::ColumnType::Date: return DateToStr(serie, *reglages);
-      case backends::ColumnType::Time: return TimeToStr(serie, *reglages);
-      default: return DateTimeToStr(serie, *reglages);
+      case backends::ColumnType::Date: return DateToStr(serie, aReglages);
+      case backends::ColumnType::Time: return TimeToStr(serie, aReglages);
+      default: return DateTimeToStr(serie, aReglages);
     }
   }
-  return aDonnees.AsString(aColonne);
+  // Neither a double nor a date: the driver's own text of the value already read.
+  return valeur.AsText();
 }
 
 namespace {

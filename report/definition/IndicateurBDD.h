@@ -10,6 +10,7 @@ namespace vantelo {
 
 class IProjetServices;
 class TDataSet;
+struct FormatSettings;
 class TzrChampReport;
 class TzrEnregistrement;
 
@@ -26,5 +27,7 @@ std::string CalculerValeurIndicateurBDD(IProjetServices* aProjet, const TzrEnreg
 // machine's regional settings (the engine parses them back with the same settings), texts as
 // they are, a null as the empty text.
 std::string TexteRegionalColonne(TDataSet& aDonnees, std::size_t aColonne);
+// The same with the regional settings read once by the caller, for a loop over many rows.
+std::string TexteRegionalColonne(TDataSet& aDonnees, std::size_t aColonne, const FormatSettings& aReglages);
 
 }  // namespace vantelo

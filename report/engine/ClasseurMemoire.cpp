@@ -42,6 +42,61 @@ bool EcrireBord(TEpaisseurBordureType& aActuelle, bool aIsExterieur, TEpaisseurB
   return true;
 }
 
+// The looks one call gives its cells, made once per distinct previous look (and case, for a call
+// whose change depends on where the cell lies): a million cells formatted alike share one record.
+class Retouches {
+ public:
+  template <class Changer>
+  void Appliquer(std::shared_ptr<const CellFormat>& aFormat, unsigned aCas, Changer&& aChanger) {
+    const CellFormat* ancien = aFormat.get();
+    if (FDerniere && FDerniere->Ancienne.get() == ancien && FDerniere->Cas == aCas) {
+      aFormat = FDerniere->Nouvelle;
+      return;
+    }
+    auto [it, isNouvelle] = FRetouches.try_emplace(Cle{ancien, aCas});
+    Retouche& retouche = it->second;
+    if (isNouvelle) {
+      // The previous look is held for the whole call: its address stays the key of this entry.
+      retouche.Ancienne = aFormat;
+      retouche.Cas = aCas;
+      CellFormat format = ancien ? *ancien : CellFormat{};
+      aChanger(format);
+      retouche.Nouvelle = std::make_shared<const CellFormat>(std::move(format));
+    }
+    FDerniere = &retouche;
+    aFormat = retouche.Nouvelle;
+  }
+
+ private:
+  struct Retouche {
+    std::shared_ptr<const CellFormat> Ancienne;
+    std::shared_ptr<const CellFormat> Nouvelle;
+    unsigned Cas = 0;
+  };
+  using Cle = std::pair<const CellFormat*, unsigned>;
+  struct Hachage {
+    std::size_t operator()(const Cle& aCle) const {
+      return std::hash<const void*>()(aCle.first) ^ (static_cast<std::size_t>(aCle.second) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  std::unordered_map<Cle, Retouche, Hachage> FRetouches;
+  const Retouche* FDerniere = nullptr;
+};
+
+// Grows the cell table once before a block of aNombre cells from aPremiere to aDerniere is
+// written or formatted. A block whose corner cells are already there (values written over
+// formatted cells, or the reverse) adds none: growing for it would move every cell for nothing.
+// Small blocks leave growth to the table: reserving just enough each time would rehash it on
+// nearly every call.
+void PreparerBloc(std::unordered_map<std::uint64_t, MemoryCell>& aCellules, std::int64_t aNombre,
+                  std::uint64_t aPremiere, std::uint64_t aDerniere) {
+  if (aNombre < 1024) return;
+  const std::size_t apres = aCellules.size() + static_cast<std::size_t>(aNombre);
+  if (apres <= aCellules.bucket_count() * aCellules.max_load_factor()) return;
+  if (aCellules.contains(aPremiere) && aCellules.contains(aDerniere)) return;
+  aCellules.reserve(std::max(apres, 2 * aCellules.size()));
+}
+
 // A number as the program reads a typed text: the whole text, "." as decimal point.
 std::optional<double> LireNombre(std::string_view aTexte) {
   if (aTexte.empty() || aTexte.front() == ' ' || aTexte.back() == ' ') return std::nullopt;
@@ -412,51 +467,60 @@ void MemoryRange::ApplyFormat(const CellFormat& aFormat, bool aWithNumberFormat,
   // Find every cell first, in a tight loop whose look-ups overlap, then format them.
   std::int64_t nombre = 0;
   for (const auto& zone : FAreas) nombre += zone.NombreCellules();
+  PreparerBloc(feuille.FCells, nombre, MemorySheet::Key(FAreas.front().LigneHaut, FAreas.front().ColonneGauche),
+               MemorySheet::Key(FAreas.back().LigneBas, FAreas.back().ColonneDroite));
   std::vector<MemoryCell*> cellules;
   cellules.reserve(static_cast<std::size_t>(nombre));
   for (const auto& zone : FAreas) {
     for (int ligne = zone.LigneHaut; ligne <= zone.LigneBas; ++ligne) {
       for (int colonne = zone.ColonneGauche; colonne <= zone.ColonneDroite; ++colonne) {
         MemoryCell* cellule = &feuille.CellForWrite(ligne, colonne);
-        // The format lies past the node's first cache line: ask for it while the look-ups go on.
-        __builtin_prefetch(reinterpret_cast<const char*>(cellule) + 64, 1);
-        __builtin_prefetch(reinterpret_cast<const char*>(cellule) + 128, 1);
+        // Ask for the cell's format pointer while the look-ups go on.
+        __builtin_prefetch(&cellule->Format, 1);
         cellules.push_back(cellule);
       }
     }
   }
+  // Where a cell lies decides its borders only: the case is its place on the area's edges.
+  enum : unsigned { casHaut = 1, casBas = 2, casGauche = 4, casDroite = 8 };
+  Retouches retouches;
   std::size_t index = 0;
   for (const auto& zone : FAreas) {
     for (int ligne = zone.LigneHaut; ligne <= zone.LigneBas; ++ligne) {
       for (int colonne = zone.ColonneGauche; colonne <= zone.ColonneDroite; ++colonne) {
         MemoryCell& cellule = *cellules[index++];
-        if (!cellule.Format) cellule.Format.emplace();
-        CellFormat& format = *cellule.Format;
-        // What the call leaves alone is kept; the rest is assigned in place (no new buffers).
-        const std::optional<TColor> fond = format.Background;
-        const std::array<TEpaisseurBordureType, 4> anciennes = format.Borders;
-        const TColor couleurBordure = format.BorderColour;
-        if (aWithNumberFormat) {
-          format = aFormat;
-        } else {
-          std::string numberFormat = std::move(format.NumberFormat);
-          format = aFormat;
-          format.NumberFormat = std::move(numberFormat);
-        }
-        if (!aWithBackground) format.Background = fond;
-        format.Borders = anciennes;
-        format.BorderColour = couleurBordure;
+        unsigned cas = 0;
         if (aBorders) {
-          bool isEcrite = EcrireBord(format.Borders[edgeTop], ligne == zone.LigneHaut, aBorders->Outer[edgeTop],
-                                     aBorders->InnerHorizontal);
-          isEcrite |= EcrireBord(format.Borders[edgeBottom], ligne == zone.LigneBas, aBorders->Outer[edgeBottom],
-                                 aBorders->InnerHorizontal);
-          isEcrite |= EcrireBord(format.Borders[edgeLeft], colonne == zone.ColonneGauche, aBorders->Outer[edgeLeft],
-                                 aBorders->InnerVertical);
-          isEcrite |= EcrireBord(format.Borders[edgeRight], colonne == zone.ColonneDroite,
-                                 aBorders->Outer[edgeRight], aBorders->InnerVertical);
-          if (isEcrite) format.BorderColour = aBorders->Colour;
+          cas = (ligne == zone.LigneHaut ? casHaut : 0u) | (ligne == zone.LigneBas ? casBas : 0u) |
+                (colonne == zone.ColonneGauche ? casGauche : 0u) | (colonne == zone.ColonneDroite ? casDroite : 0u);
         }
+        retouches.Appliquer(cellule.Format, cas, [&](CellFormat& format) {
+          // What the call leaves alone is kept.
+          const std::optional<TColor> fond = format.Background;
+          const std::array<TEpaisseurBordureType, 4> anciennes = format.Borders;
+          const TColor couleurBordure = format.BorderColour;
+          if (aWithNumberFormat) {
+            format = aFormat;
+          } else {
+            std::string numberFormat = std::move(format.NumberFormat);
+            format = aFormat;
+            format.NumberFormat = std::move(numberFormat);
+          }
+          if (!aWithBackground) format.Background = fond;
+          format.Borders = anciennes;
+          format.BorderColour = couleurBordure;
+          if (aBorders) {
+            bool isEcrite = EcrireBord(format.Borders[edgeTop], (cas & casHaut) != 0, aBorders->Outer[edgeTop],
+                                       aBorders->InnerHorizontal);
+            isEcrite |= EcrireBord(format.Borders[edgeBottom], (cas & casBas) != 0, aBorders->Outer[edgeBottom],
+                                   aBorders->InnerHorizontal);
+            isEcrite |= EcrireBord(format.Borders[edgeLeft], (cas & casGauche) != 0, aBorders->Outer[edgeLeft],
+                                   aBorders->InnerVertical);
+            isEcrite |= EcrireBord(format.Borders[edgeRight], (cas & casDroite) != 0, aBorders->Outer[edgeRight],
+                                   aBorders->InnerVertical);
+            if (isEcrite) format.BorderColour = aBorders->Colour;
+          }
+        });
       }
     }
   }
@@ -465,10 +529,10 @@ void MemoryRange::ApplyFormat(const CellFormat& aFormat, bool aWithNumberFormat,
 void MemoryRange::AffecterGrilleALaRange() {
   MemorySheet& feuille = SheetChecked("AffecterGrilleALaRange");
   Application().CountCall(RangeCall::AffecterGrilleALaRange);
+  Retouches retouches;
   auto bordure = [&](int ligne, int colonne, CellEdge bord) {
-    MemoryCell& cellule = feuille.CellForWrite(ligne, colonne);
-    if (!cellule.Format) cellule.Format = CellFormat{};
-    cellule.Format->Borders[bord] = epbFine;
+    retouches.Appliquer(feuille.CellForWrite(ligne, colonne).Format, static_cast<unsigned>(bord),
+                        [&](CellFormat& format) { format.Borders[bord] = epbFine; });
   };
   for (const auto& zone : FAreas) {
     for (int colonne = zone.ColonneGauche; colonne <= zone.ColonneDroite; ++colonne) {
@@ -485,12 +549,12 @@ void MemoryRange::AffecterGrilleALaRange() {
 void MemoryRange::AffecterMasque(TzrTableur*, const TzrMasque& aMasque) {
   MemorySheet& feuille = SheetChecked("AffecterMasque");
   Application().CountCall(RangeCall::AffecterMasque);
+  Retouches retouches;
   for (const auto& zone : FAreas) {
     for (int ligne = zone.LigneHaut; ligne <= zone.LigneBas; ++ligne) {
       for (int colonne = zone.ColonneGauche; colonne <= zone.ColonneDroite; ++colonne) {
-        MemoryCell& cellule = feuille.CellForWrite(ligne, colonne);
-        if (!cellule.Format) cellule.Format = CellFormat{};
-        cellule.Format->NumberFormat = aMasque.MasqueNatif();
+        retouches.Appliquer(feuille.CellForWrite(ligne, colonne).Format, 0,
+                            [&](CellFormat& format) { format.NumberFormat = aMasque.MasqueNatif(); });
       }
     }
   }
@@ -610,13 +674,10 @@ void MemoryRange::WriteValues(const std::vector<std::vector<CellValue>>& aValues
     Erreur(Msg(strrs_RangeHorsFeuille, aValues.size(), largeur, origine.LigneHaut, origine.ColonneGauche));
   }
   Application().CountCall(RangeCall::WriteValues);
-  // Grow the table once for a large block. Small writes leave growth to the table: reserving just
-  // enough each time would rehash it on nearly every write.
-  const std::size_t bloc = aValues.size() * largeur;
-  const std::size_t apres = feuille.FCells.size() + bloc;
-  if (bloc >= 1024 && apres > feuille.FCells.bucket_count() * feuille.FCells.max_load_factor()) {
-    feuille.FCells.reserve(std::max(apres, 2 * feuille.FCells.size()));
-  }
+  PreparerBloc(feuille.FCells, static_cast<std::int64_t>(aValues.size() * largeur),
+               MemorySheet::Key(origine.LigneHaut, origine.ColonneGauche),
+               MemorySheet::Key(origine.LigneHaut + static_cast<int>(aValues.size()) - 1,
+                                origine.ColonneGauche + static_cast<int>(largeur) - 1));
   for (std::size_t i = 0; i < aValues.size(); ++i) {
     for (std::size_t j = 0; j < aValues[i].size(); ++j) {
       feuille.WriteValue(origine.LigneHaut + static_cast<int>(i), origine.ColonneGauche + static_cast<int>(j),

@@ -65,7 +65,9 @@ struct MemoryCell {
   // The formula text, "=" included; empty for a constant.
   std::string Formula;
   std::optional<std::string> Comment;
-  std::optional<CellFormat> Format;
+  // The cell's look, null when never formatted. A look is never changed in place: cells given the
+  // same look by one call share one record, and a change makes a new one.
+  std::shared_ptr<const CellFormat> Format;
 
   bool IsEmpty() const {
     return std::holds_alternative<std::monostate>(Value) && Formula.empty() && !Comment && !Format;

@@ -197,7 +197,7 @@ TEST(DocumentChamp, ColumnRoundTripAndOlderForms) {
   EXPECT_EQ(relu.GetNom(), "Prix");
   EXPECT_EQ(relu.TypeChamp(), ftzrNumerique);
   EXPECT_EQ(relu.DescriptionBDD(), "Prix unitaire");
-  EXPECT_FALSE(noeud.child("Taille")) << "read elements are taken out";
+  EXPECT_TRUE(noeud.child("Taille")) << "the element is read, not taken apart";
 
   pugi::xml_document ancien;
   ancien.load_string("<TzrChamp Nom=\"Memo\"><TypeChamp>ftzrMemo</TypeChamp><Taille>x</Taille></TzrChamp>");

@@ -139,7 +139,7 @@ TEST_F(MergerTest, TotalLabelBlocksAreMergedAcrossTheInnerLevelsAndFormatted) {
   EXPECT_EQ(Index(total), std::vector<int>{3});
   EXPECT_EQ(Appels(RangeCall::AffecterFormatALaRange), 2u);
   ASSERT_NE(Feuille().Cell(4, 4), nullptr);
-  EXPECT_TRUE(Feuille().Cell(4, 4)->Format.has_value());
+  EXPECT_NE(Feuille().Cell(4, 4)->Format, nullptr);
 }
 
 TEST_F(MergerTest, TotalLabelFormatsFollowTheFormattingSettingAndTheSpreadsheet) {

@@ -196,7 +196,7 @@ TEST_F(ClasseurMemoireTest, FormatsApplyToEveryRectangleOfAUnion) {
   bordures.InnerVertical = epbMoyenne;
   CellFormat texte;
   texte.NumberFormat = "@";
-  Feuille("Feuil1").CellForWrite(1, 1).Format = texte;
+  Feuille("Feuil1").CellForWrite(1, 1).Format = std::make_shared<const CellFormat>(texte);
   memoire->ApplyFormat(format, false, true, bordures);
   const CellFormat& coin = *Feuille("Feuil1").Cell(1, 1)->Format;
   EXPECT_TRUE(coin.Bold);
@@ -214,6 +214,14 @@ TEST_F(ClasseurMemoireTest, FormatsApplyToEveryRectangleOfAUnion) {
   range->AffecterGrilleALaRange();
   EXPECT_EQ(Feuille("Feuil1").Cell(2, 2)->Format->Borders[edgeBottom], epbFine);
   EXPECT_EQ(Feuille("Feuil1").Cell(2, 2)->Format->Borders[edgeTop], epbAucune);
+
+  // Cells given one look by one call share it: a later change to one of them leaves the others.
+  auto bloc = Range(20, 1, 2, 2);
+  dynamic_cast<MemoryRange&>(*bloc).ApplyFormat(format, true, true, std::nullopt);
+  Range(20, 1)->AffecterMasque(FTableur.get(), masque);
+  EXPECT_EQ(Feuille("Feuil1").Cell(20, 1)->Format->NumberFormat, "#,##0");
+  EXPECT_EQ(Feuille("Feuil1").Cell(21, 2)->Format->NumberFormat, "0.00");
+  EXPECT_TRUE(Feuille("Feuil1").Cell(21, 2)->Format->Bold);
 
   range->AffecterAlerte2007(FTableur.get(), aIcone3, "1", "2", 7);
   ASSERT_EQ(Feuille("Feuil1").Alerts2007().size(), 1u);
