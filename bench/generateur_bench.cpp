@@ -1,19 +1,25 @@
-// The record-list generator over 1,000,000 rows of five columns (two texts, three numbers) of a
-// SQLite database file made in a temporary folder, against the driver layer's own loop over the
-// same SELECT turning every value into the same regional text and holding each row's texts;
-// and the indicator values the database computes (a count without duplicates per member of a
-// 500-member row dimension), against the same SELECT written by hand and run through the driver.
+// The record-list generator over 1,000,000 rows of five columns (two texts, three numbers), on
+// a SQLite database file and a Firebird embedded database file made in a temporary folder and on
+// the throwaway PostgreSQL server when VANTELO_TEST_PG is set (scripts/start-services.sh), against
+// the driver layer's own loop over the same SELECT turning every value into the same regional
+// text and holding each row's texts; and the indicator values the database computes (a count
+// without duplicates per member of a 500-member row dimension), against the same SELECT written by
+// hand and run through the driver.
 // Bytes held per record: heap in use after the list is built, less before, over the rows.
 //
 //   build/release/bench/bench_generateur_bench
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,6 +28,8 @@
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
 #include "core/Editeur.h"
+#include "core/FormatSettings.h"
+#include "core/StringList.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/Enregistrement.h"
 #include "report/definition/GenerateurEnregistrement.h"
@@ -32,17 +40,20 @@
 namespace {
 
 using namespace vantelo;
+using backends::Engine;
 
 constexpr int kLignes = 1000000;
 constexpr int kMembres = 500;
 
 std::string Categorie(int aNumero) { return "Catégorie " + std::to_string(aNumero); }
 
-// A temporary folder, removed at exit.
+// A temporary folder (with the Firebird lock folder inside), removed at exit.
 struct Dossier {
   Dossier() {
     char modele[] = "/tmp/generateur_bench_XXXXXX";
     chemin = mkdtemp(modele);
+    std::filesystem::create_directories(chemin / "lock");
+    setenv("FIREBIRD_LOCK", (chemin / "lock").c_str(), 0);
   }
   ~Dossier() {
     std::error_code erreur;
@@ -51,36 +62,101 @@ struct Dossier {
   std::filesystem::path chemin;
 };
 
-// LIGNES(ID, CATEGORIE, VILLE, MONTANT, QUANTITE) in a new database file, indexed on CATEGORIE:
-// 500 categories of 2,000 consecutive rows each, 37 towns spread over all.
-std::string CreerBase() {
+const std::filesystem::path& CheminTemporaire() {
   static const Dossier dossier;
-  backends::ConnectionSpec spec;
-  spec.engine = backends::Engine::SQLite;
-  spec.database = (dossier.chemin / "lignes.db").string();
-  auto session = backends::OpenSession(spec);
-  for (const std::string& texte :
-       {std::string("CREATE TABLE LIGNES (ID INTEGER, CATEGORIE VARCHAR(30), VILLE VARCHAR(30), "
-                    "MONTANT DOUBLE PRECISION, QUANTITE INTEGER)"),
-        "INSERT INTO LIGNES WITH RECURSIVE G(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM G WHERE N < " +
-            std::to_string(kLignes) + ") SELECT N, 'Catégorie ' || (N % " + std::to_string(kMembres) +
-            "), 'Ville ' || (N % 37), N * 1.25, N % 100 FROM G",
-        std::string("CREATE INDEX LIGNES_CATEGORIE ON LIGNES (CATEGORIE)")})
-    session->Prepare(texte)->Execute();
-  return spec.database;
+  return dossier.chemin;
 }
 
-// The project, its SQLite connection and the model of LIGNES (alias L), made once.
+// The throwaway server's settings ("host=... port=... dbname=... user=... password=...").
+std::map<std::string, std::string> FaitsPostgreSQL() {
+  std::map<std::string, std::string> faits;
+  std::istringstream in(std::getenv("VANTELO_TEST_PG") ? std::getenv("VANTELO_TEST_PG") : "");
+  for (std::string mot; in >> mot;)
+    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
+  return faits;
+}
+
+const char* Couche(Engine aEngine) {
+  return aEngine == Engine::Firebird ? "Firebird" : aEngine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite";
+}
+
+backends::ConnectionSpec Spec(Engine aEngine) {
+  backends::ConnectionSpec spec;
+  spec.engine = aEngine;
+  if (aEngine == Engine::SQLite) spec.database = (CheminTemporaire() / "lignes.db").string();
+  if (aEngine == Engine::Firebird) {
+    spec.database = (CheminTemporaire() / "lignes.fdb").string();
+    spec.user = "SYSDBA";
+    spec.sql_dialect = 1;
+  }
+  if (aEngine == Engine::PostgreSQL) {
+    auto faits = FaitsPostgreSQL();
+    spec.host = faits["host"];
+    spec.port = std::atoi(faits["port"].c_str());
+    spec.database = faits["dbname"];
+    spec.user = faits["user"];
+    spec.password = faits["password"];
+  }
+  return spec;
+}
+
+// LIGNES(ID, CATEGORIE, VILLE, MONTANT, QUANTITE), indexed on CATEGORIE: row N (1 to 1,000,000)
+// holds category N mod 500 (2,000 rows each), town N mod 37, N × 1.25 and N mod 100. Returns the
+// connection settings of the driver layer.
+std::string CreerBase(Engine aEngine) {
+  const backends::ConnectionSpec spec = Spec(aEngine);
+  std::unique_ptr<backends::Session> session =
+      aEngine == Engine::Firebird ? backends::CreateFirebirdDatabase(spec) : backends::OpenSession(spec);
+  if (aEngine == Engine::PostgreSQL) session->Execute("DROP TABLE IF EXISTS LIGNES");
+  session->Execute(
+      "CREATE TABLE LIGNES (ID INTEGER, CATEGORIE VARCHAR(30), VILLE VARCHAR(30), MONTANT DOUBLE PRECISION, "
+      "QUANTITE INTEGER)");
+  const std::string n = std::to_string(kLignes), m = std::to_string(kMembres);
+  if (aEngine == Engine::SQLite) {
+    session->Execute("INSERT INTO LIGNES WITH RECURSIVE G(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM G WHERE N < " +
+                     n + ") SELECT N, 'Catégorie ' || (N % " + m + "), 'Ville ' || (N % 37), N * 1.25, N % 100 FROM G");
+  } else if (aEngine == Engine::PostgreSQL) {
+    session->Execute("INSERT INTO LIGNES SELECT N, 'Catégorie ' || (N % " + m + "), 'Ville ' || (N % 37), N * 1.25, " +
+                     "N % 100 FROM generate_series(1, " + n + ") AS N");
+  } else {
+    const std::vector<std::string> colonnes = {"ID", "CATEGORIE", "VILLE", "MONTANT", "QUANTITE"};
+    auto bulk = session->StartBulkInsert("LIGNES", colonnes);
+    for (int i = 1; i <= kLignes; ++i)
+      bulk->Add(backends::Row{i, Categorie(i % kMembres), "Ville " + std::to_string(i % 37), i * 1.25, i % 100});
+    bulk->Finish();
+  }
+  session->Execute("CREATE INDEX LIGNES_CATEGORIE ON LIGNES (CATEGORIE)");
+  if (aEngine == Engine::PostgreSQL) session->Execute("ANALYZE LIGNES");
+
+  StringList parametres;
+  parametres.SetValue("Database", spec.database);
+  if (aEngine == Engine::Firebird) {
+    parametres.SetValue("User_name", spec.user);
+    parametres.SetValue("SQLDialect", std::to_string(spec.sql_dialect));
+  } else {
+    // A UniDAC connection with its default fetch size.
+    parametres.SetValue("FetchRows", "25");
+  }
+  if (aEngine == Engine::PostgreSQL) {
+    parametres.SetValue("HostName", spec.host);
+    parametres.SetValue("Port", std::to_string(spec.port));
+    parametres.SetValue("User_name", spec.user);
+    parametres.SetValue("Password", spec.password);
+  }
+  return parametres.CommaText();
+}
+
+// The project, its connection and the model of LIGNES (alias L), made once per engine.
 struct Jeu : testing::ProjetFactice {
-  Jeu() : ProjetFactice("Bench", "SQLite") {
+  explicit Jeu(Engine aEngine) : ProjetFactice("Bench", Couche(aEngine)) {
     // The product that writes report filters into the database's queries.
     SetProduitType(pBuilder);
     TSyntaxeSQL syntaxe;
-    SyntaxeSQLParDefaut("SQLite", "", false, syntaxe);
+    SyntaxeSQLParDefaut(Couche(aEngine), "", false, syntaxe);
     connexion->SetSyntaxeSQL(syntaxe);
-    connexion->IsUniDAC = true;
-    // A UniDAC connection with its default fetch size.
-    connexion->SetParametreCommaText("Database=" + CreerBase() + ",FetchRows=25");
+    connexion->IsUniDAC = aEngine != Engine::Firebird;
+    connexion->IsIB = aEngine == Engine::Firebird;
+    connexion->SetParametreCommaText(CreerBase(aEngine));
     connexion->ReInitialiserConnection(false, true);
     modele->SetIsChargement(false);
     TzrTable* table = Table("LIGNES", "L");
@@ -116,20 +192,27 @@ struct Jeu : testing::ProjetFactice {
   TzrChampBI* quantite;
 };
 
-Jeu& LeJeu() {
-  static Jeu* jeu = new Jeu();
-  return *jeu;
+// The engine's set, made at first use; null (the benchmark skipped) for PostgreSQL without its
+// server.
+Jeu* LeJeu(benchmark::State& state, Engine aEngine) {
+  if (aEngine == Engine::PostgreSQL && !std::getenv("VANTELO_TEST_PG")) {
+    state.SkipWithError("VANTELO_TEST_PG not set: run scripts/start-services.sh and source the file it writes");
+    return nullptr;
+  }
+  static std::map<Engine, Jeu*> jeux;
+  Jeu*& jeu = jeux[aEngine];
+  if (!jeu) jeu = new Jeu(aEngine);
+  return jeu;
 }
 
 // A listing of the five columns, in the table's order.
 struct Listing {
-  Listing() : report(LeJeu().NouveauReport(etListing)) {
-    Jeu& jeu = LeJeu();
-    for (TzrChampBI* champ : {jeu.id, jeu.categorie, jeu.ville, jeu.montant, jeu.quantite})
+  explicit Listing(Jeu& aJeu) : report(aJeu.NouveauReport(etListing)) {
+    for (TzrChampBI* champ : {aJeu.id, aJeu.categorie, aJeu.ville, aJeu.montant, aJeu.quantite})
       Jeu::Placer(*report, champ, fListing, aAucune);
     TzrChampBIList champs;
     report->RemplirChampSelectList(champs);
-    sql = report->SQLSansChargement(jeu.modele->zrTableList(), champs, false, false, false, false);
+    sql = report->SQLSansChargement(aJeu.modele->zrTableList(), champs, false, false, false, false);
   }
   ~Listing() { report->Liberer(); }
   TzrReport* report;
@@ -138,8 +221,10 @@ struct Listing {
 
 std::size_t TasUtilise() { return mallinfo2().uordblks; }
 
-void BM_ClassGenererEnregistrementList(benchmark::State& state) {
-  Listing listing;
+void BM_ClassGenererEnregistrementList(benchmark::State& state, Engine aEngine) {
+  Jeu* jeu = LeJeu(state, aEngine);
+  if (!jeu) return;
+  Listing listing(*jeu);
   std::size_t octets = 0;
   {
     const std::size_t avant = TasUtilise();
@@ -170,9 +255,11 @@ void BM_ClassGenererEnregistrementList(benchmark::State& state) {
 
 // The floor: the same SELECT opened by the driver layer, every value turned into the same text,
 // each row's texts held in a vector of their own.
-void BM_BoucleDriver(benchmark::State& state) {
-  Listing listing;
-  TzrConnection& pilote = *LeJeu().connexion->zrConnectionSource();
+void BM_BoucleDriver(benchmark::State& state, Engine aEngine) {
+  Jeu* jeu = LeJeu(state, aEngine);
+  if (!jeu) return;
+  Listing listing(*jeu);
+  TzrConnection& pilote = *jeu->connexion->zrConnectionSource();
   const auto lire = [&] {
     std::vector<std::vector<std::string>> lignes;
     if (!pilote.IsConnected()) pilote.Open();
@@ -180,10 +267,13 @@ void BM_BoucleDriver(benchmark::State& state) {
     query->SetSQL(listing.sql);
     TDataSet& donnees = query->DataSet();
     TzrQuery::ClassOpenQuery(donnees, false, false, 0);
+    // The regional settings read once for the whole read, as the generator does.
+    const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
     for (; !donnees.Eof(); donnees.Next()) {
       std::vector<std::string> ligne;
       ligne.reserve(donnees.FieldCount());
-      for (std::size_t i = 0; i < donnees.FieldCount(); ++i) ligne.push_back(TexteRegionalColonne(donnees, i));
+      for (std::size_t i = 0; i < donnees.FieldCount(); ++i)
+        ligne.push_back(TexteRegionalColonne(donnees, i, *reglages));
       lignes.push_back(std::move(ligne));
     }
     donnees.Close();
@@ -202,37 +292,55 @@ void BM_BoucleDriver(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLignes);
 }
 
-BENCHMARK(BM_BoucleDriver)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ClassGenererEnregistrementList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BoucleDriver, SQLite, Engine::SQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ClassGenererEnregistrementList, SQLite, Engine::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_BoucleDriver, Firebird, Engine::Firebird)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ClassGenererEnregistrementList, Firebird, Engine::Firebird)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_BoucleDriver, PostgreSQL, Engine::PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ClassGenererEnregistrementList, PostgreSQL, Engine::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
-// One value per member of the row dimension: the number of distinct towns of each category.
-void BM_CalculerValeurIndicateurBDD(benchmark::State& state) {
-  Jeu& jeu = LeJeu();
-  TzrReport* report = jeu.NouveauReport(etTableau);
-  TzrChampReport* ligne = Jeu::Placer(*report, jeu.categorie, fLigne, aAucune);
+// One value per member of the row dimension: the number of distinct towns of each category. As in
+// a report's run, each value opens the connection and closes it after (the engines here ask for
+// that); with aIsConnecte the caller holds it open, which leaves the query's own cost.
+void BM_CalculerValeurIndicateurBDD(benchmark::State& state, Engine aEngine, bool aIsConnecte) {
+  Jeu* jeu = LeJeu(state, aEngine);
+  if (!jeu) return;
+  TzrConnection& pilote = *jeu->connexion->zrConnectionSource();
+  if (aIsConnecte && !pilote.IsConnected()) pilote.Open();
+  TzrReport* report = jeu->NouveauReport(etTableau);
+  TzrChampReport* ligne = Jeu::Placer(*report, jeu->categorie, fLigne, aAucune);
   ligne->PlaceDansRequete = 0;
-  TzrChampReport* indicateur = Jeu::Placer(*report, jeu.ville, fIndicateur, aNombreDeSansDoublon);
+  TzrChampReport* indicateur = Jeu::Placer(*report, jeu->ville, fIndicateur, aNombreDeSansDoublon);
   indicateur->PlaceDansRequete = 1;
   std::vector<std::unique_ptr<TzrEnregistrement>> enregistrements;
   for (int i = 0; i < kMembres; ++i) {
     enregistrements.push_back(std::make_unique<TzrEnregistrement>(2, nullptr, report, true));
     enregistrements.back()->AffecterValeur(0, Categorie(i));
   }
-  if (CalculerValeurIndicateurBDD(&jeu, *enregistrements.front(), *indicateur) != "37") {
+  if (CalculerValeurIndicateurBDD(jeu, *enregistrements.front(), *indicateur) != "37") {
     report->Liberer();
     return state.SkipWithError("the count is not 37 distinct towns");
   }
   for (auto _ : state)
     for (const auto& enregistrement : enregistrements)
-      benchmark::DoNotOptimize(CalculerValeurIndicateurBDD(&jeu, *enregistrement, *indicateur));
+      benchmark::DoNotOptimize(CalculerValeurIndicateurBDD(jeu, *enregistrement, *indicateur));
   state.SetItemsProcessed(state.iterations() * kMembres);
   report->Liberer();
+  if (pilote.IsConnected()) pilote.Close();
 }
 
 // The floor: the same count written by hand, one query per member through the driver layer on an
 // open connection.
-void BM_IndicateurDriver(benchmark::State& state) {
-  TzrConnection& pilote = *LeJeu().connexion->zrConnectionSource();
+void BM_IndicateurDriver(benchmark::State& state, Engine aEngine) {
+  Jeu* jeu = LeJeu(state, aEngine);
+  if (!jeu) return;
+  TzrConnection& pilote = *jeu->connexion->zrConnectionSource();
   if (!pilote.IsConnected()) pilote.Open();
   for (auto _ : state) {
     for (int i = 0; i < kMembres; ++i) {
@@ -248,7 +356,24 @@ void BM_IndicateurDriver(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kMembres);
 }
 
-BENCHMARK(BM_IndicateurDriver)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CalculerValeurIndicateurBDD)->Unit(benchmark::kMillisecond);
+// Values per second against the wall clock: with a server, most of a value's time is spent in it.
+BENCHMARK_CAPTURE(BM_IndicateurDriver, SQLite, Engine::SQLite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CalculerValeurIndicateurBDD, SQLite, Engine::SQLite, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_IndicateurDriver, Firebird, Engine::Firebird)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CalculerValeurIndicateurBDD, Firebird, Engine::Firebird, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CalculerValeurIndicateurBDD, FirebirdConnecte, Engine::Firebird, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_IndicateurDriver, PostgreSQL, Engine::PostgreSQL)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CalculerValeurIndicateurBDD, PostgreSQL, Engine::PostgreSQL, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CalculerValeurIndicateurBDD, PostgreSQLConnecte, Engine::PostgreSQL, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -74,8 +74,8 @@ class TzrModeleFichier : public TzrModele {
   static void RendreNomsUniques(std::vector<std::string>& aNoms);
 
   // Picture numbers of the model in a named tree.
-  virtual int ImageIndex(const std::string& aNomArbre) const = 0;
-  virtual int SelectedIndex(const std::string& aNomArbre) const = 0;
+  int ImageIndex(const std::string& aNomArbre) const override = 0;
+  int SelectedIndex(const std::string& aNomArbre) const override = 0;
 
  protected:
   // The whole number of an element of the document; an unreadable one is reported and gives aDefaut.

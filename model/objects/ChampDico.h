@@ -43,6 +43,7 @@ class TzrChampDicoList : public TzrChampBIList, public TzrChampDicoListBase {
   void Charger(TzrComponent* aOwner, const std::string& aFichier) override;
   // Writes the entries, indented, under "TzrChampDicoList", replacing the file in one step;
   // throws ExceptionDetail (strrs_EcritureFichierImpossible) when it cannot, the file unchanged.
+  using TzrChampBIList::Sauver;
   void Sauver(const std::string& aFichier) const override;
 
   // Applies the first entry of the field's connection that matches its source column (table

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,16 +40,23 @@ struct CertificatsTest {
   bool Ok = false;
 
   static const CertificatsTest& Instance() {
-    static const CertificatsTest instance = Creer();
+    static const CertificatsTest instance;
     return instance;
   }
 
+  CertificatsTest(const CertificatsTest&) = delete;
+  CertificatsTest& operator=(const CertificatsTest&) = delete;
+  // The certificates live as long as the test program: their folder goes with it.
+  ~CertificatsTest() {
+    std::error_code ec;
+    std::filesystem::remove_all(Dossier, ec);
+  }
+
  private:
-  static CertificatsTest Creer() {
-    CertificatsTest c;
-    c.Dossier = std::filesystem::temp_directory_path() / ("vantelo-cert-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(c.Dossier);
-    const std::string d = c.Dossier.string() + "/";
+  CertificatsTest() {
+    Dossier = std::filesystem::temp_directory_path() / ("vantelo-cert-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Dossier);
+    const std::string d = Dossier.string() + "/";
     {
       std::ofstream ext(d + "ext.cnf");
       ext << "subjectAltName=IP:127.0.0.1,IP:::1,DNS:localhost\n";
@@ -60,12 +68,11 @@ struct CertificatsTest {
         " && openssl req" + cle + "-keyout srv.key -out srv.csr -subj /CN=localhost" +
         " && openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2"
         " -extfile ext.cnf >/dev/null 2>&1";
-    c.Ok = std::system((commande + " >/dev/null 2>&1").c_str()) == 0;
-    c.CA = d + "ca.pem";
-    c.AutreCA = d + "autre.pem";
-    c.Certificat = d + "srv.pem";
-    c.Cle = d + "srv.key";
-    return c;
+    Ok = std::system((commande + " >/dev/null 2>&1").c_str()) == 0;
+    CA = d + "ca.pem";
+    AutreCA = d + "autre.pem";
+    Certificat = d + "srv.pem";
+    Cle = d + "srv.key";
   }
 };
 

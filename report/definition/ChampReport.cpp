@@ -245,7 +245,8 @@ void TzrChampReport::SetNom(const std::string& aNom) {
 std::string TzrChampReport::GetLibelle() const {
   const TzrReport* report = Report();
   if (!report) {
-    MontrerInformation("Interne : " + std::string(Owner() ? typeid(*Owner()).name() : "nil"), false);
+    const auto* owner = Owner();
+    MontrerInformation("Interne : " + std::string(owner ? typeid(*owner).name() : "nil"), false);
     throw std::bad_cast();
   }
   return TzrComponent::GetLibelle(report->GetzrLangue());

@@ -22,6 +22,8 @@
 
 namespace vantelo {
 
+struct FormatSettings;
+
 class TzrReport;
 class TzrChampReport;
 class TzrChampReportList;
@@ -73,6 +75,7 @@ class TzrChampReport : public TzrChampBI {
   // Renames; sibling formula fields naming the old name in brackets follow.
   void SetNom(const std::string& aNom) override;
   // The label in the report's language.
+  using TzrChampBI::GetLibelle;
   std::string GetLibelle() const;
   void SetLibelle(const std::string& aValeur);
   // The report holding the field (nullptr when the owner is no report).
@@ -261,6 +264,9 @@ class TzrChampReport : public TzrChampBI {
   // back to texts when a value does not convert.
   static int ClassCompareValeur(const std::string& aValeur1, const std::string& aValeur2, TChampType aChampType,
                                 bool aIsDecroissant);
+  // The same with the regional settings given (a caller comparing many values reads them once).
+  static int ClassCompareValeur(const std::string& aValeur1, const std::string& aValeur2, TChampType aChampType,
+                                bool aIsDecroissant, const FormatSettings& aReglages);
   bool IsAlerteWebAvecZone() const;
   bool IsSymboleBuilderAvecZone() const;
   bool IsPodiumAvecZone() const;

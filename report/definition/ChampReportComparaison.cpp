@@ -1,6 +1,8 @@
 // The order of the members of a report field, and the tests that tell the report whether the
 // field's alerts, symbol or podium read a sheet zone.
 
+#include <optional>
+
 #include "core/Editeur.h"
 #include "core/FormatSettings.h"
 #include "report/definition/ChampReport.h"
@@ -14,15 +16,41 @@ int ComparerTextes(const std::string& a, const std::string& b) {
   return resultat < 0 ? -1 : resultat > 0 ? 1 : 0;
 }
 
-std::optional<double> Convertir(const std::string& aTexte, TChampType aType) {
-  const auto format = FormatMachine();
+std::optional<double> Convertir(const std::string& aTexte, TChampType aType, const FormatSettings& aReglages) {
   switch (aType) {
-    case ftzrNumerique: return TryStrToFloat(aTexte, *format);
-    case ftzrDateTime: return TryStrToDateTime(aTexte, *format);
-    case ftzrDate: return TryStrToDate(aTexte, *format);
-    case ftzrTime: return TryStrToTime(aTexte, *format);
+    case ftzrNumerique: return TryStrToFloat(aTexte, aReglages);
+    case ftzrDateTime: return TryStrToDateTime(aTexte, aReglages);
+    case ftzrDate: return TryStrToDate(aTexte, aReglages);
+    case ftzrTime: return TryStrToTime(aTexte, aReglages);
     default: return std::nullopt;
   }
+}
+
+// ClassCompareValeur; aReglages null: the machine's settings, read only when a value converts.
+int Comparer(const std::string& aValeur1, const std::string& aValeur2, TChampType aChampType, bool aIsDecroissant,
+             const FormatSettings* aReglages) {
+  const bool tout1 = aValeur1 == kValueAll;
+  const bool tout2 = aValeur2 == kValueAll;
+  if (tout1 && tout2) return 0;
+  if (tout1) return aIsDecroissant ? 1 : -1;
+  if (tout2) return aIsDecroissant ? -1 : 1;
+  if (aChampType == ftzrTexte || aChampType == ftzrBooleen) return ComparerTextes(aValeur1, aValeur2);
+  if (aValeur1.empty() && aValeur2.empty()) return 0;
+  std::shared_ptr<const FormatSettings> machine;
+  if (aReglages == nullptr) {
+    machine = FormatMachine();
+    aReglages = machine.get();
+  }
+  const std::optional<double> converti1 = aValeur1.empty() ? std::nullopt : Convertir(aValeur1, aChampType, *aReglages);
+  const std::optional<double> converti2 = aValeur2.empty() ? std::nullopt : Convertir(aValeur2, aChampType, *aReglages);
+  const bool isNombre1 = converti1.has_value();
+  const bool isNombre2 = converti2.has_value();
+  const double nombre1 = converti1.value_or(0);
+  const double nombre2 = converti2.value_or(0);
+  if (aValeur1.empty() && isNombre2) return -1;
+  if (aValeur2.empty() && isNombre1) return 1;
+  if (!isNombre1 || !isNombre2) return ComparerTextes(aValeur1, aValeur2);
+  return nombre1 < nombre2 ? -1 : nombre1 > nombre2 ? 1 : 0;
 }
 
 bool IsEntre(TOperateurAlerte aOperateur) { return aOperateur == opaComprisEntre || aOperateur == opaNonComprisEntre; }
@@ -36,19 +64,12 @@ bool SeuilAvecZone(const TzrAlerte& aSeuil) {
 
 int TzrChampReport::ClassCompareValeur(const std::string& aValeur1, const std::string& aValeur2, TChampType aChampType,
                                        bool aIsDecroissant) {
-  const bool tout1 = aValeur1 == kValueAll;
-  const bool tout2 = aValeur2 == kValueAll;
-  if (tout1 && tout2) return 0;
-  if (tout1) return aIsDecroissant ? 1 : -1;
-  if (tout2) return aIsDecroissant ? -1 : 1;
-  if (aChampType == ftzrTexte || aChampType == ftzrBooleen) return ComparerTextes(aValeur1, aValeur2);
-  if (aValeur1.empty() && aValeur2.empty()) return 0;
-  const std::optional<double> nombre1 = aValeur1.empty() ? std::optional<double>() : Convertir(aValeur1, aChampType);
-  const std::optional<double> nombre2 = aValeur2.empty() ? std::optional<double>() : Convertir(aValeur2, aChampType);
-  if (aValeur1.empty() && nombre2) return -1;
-  if (aValeur2.empty() && nombre1) return 1;
-  if (!nombre1 || !nombre2) return ComparerTextes(aValeur1, aValeur2);
-  return *nombre1 < *nombre2 ? -1 : *nombre1 > *nombre2 ? 1 : 0;
+  return Comparer(aValeur1, aValeur2, aChampType, aIsDecroissant, nullptr);
+}
+
+int TzrChampReport::ClassCompareValeur(const std::string& aValeur1, const std::string& aValeur2, TChampType aChampType,
+                                       bool aIsDecroissant, const FormatSettings& aReglages) {
+  return Comparer(aValeur1, aValeur2, aChampType, aIsDecroissant, &aReglages);
 }
 
 int TzrChampReport::CompareValeur(const std::string& Item1, const std::string& Item2) const {

@@ -147,6 +147,41 @@ std::string Glyphe(TSymbole aSymbole, int aRang) {
 
 }  // namespace
 
+// ---- TzrValeur ----
+
+TzrValeur::TzrValeur(const TzrValeur& aAutre)
+    : IsDupliqued(aAutre.IsDupliqued),
+      zrEnregistrementOriginal(aAutre.zrEnregistrementOriginal),
+      FValeur(aAutre.FValeur),
+      FValeurBis(aAutre.FValeurBis ? std::make_unique<std::string>(*aAutre.FValeurBis) : nullptr) {}
+
+TzrValeur& TzrValeur::operator=(const TzrValeur& aAutre) {
+  if (this != &aAutre) *this = TzrValeur(aAutre);
+  return *this;
+}
+
+void TzrValeur::SetValeur(const std::string& aValeur) {
+  if (!FValeurBis) {
+    // aValeur may be this value's own text: then nothing changes.
+    if (aValeur == FValeur) return;
+    FValeurBis = std::make_unique<std::string>(std::move(FValeur));
+    FValeur = aValeur;
+    return;
+  }
+  FValeur = aValeur;
+  if (FValeur == *FValeurBis) FValeurBis.reset();
+}
+
+void TzrValeur::SetValeurBis(const std::string& aValeur) {
+  if (aValeur == FValeur) {
+    FValeurBis.reset();
+  } else if (FValeurBis) {
+    *FValeurBis = aValeur;
+  } else {
+    FValeurBis = std::make_unique<std::string>(aValeur);
+  }
+}
+
 // ---- TzrEnregistrement ----
 
 TzrEnregistrement::TzrEnregistrement(int aNbreArray, TzrEnregistrementList* aListe, TzrReport* aReport,
@@ -206,32 +241,30 @@ void TzrEnregistrement::SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur) 
   }
 }
 
-void TzrEnregistrement::AffecterValeur(int aIndex, const std::string& aValeur) {
+void TzrEnregistrement::AffecterValeur(int aIndex, std::string aValeur) {
   if (aIndex >= 0 && aIndex < Taille() && !FTableau[static_cast<std::size_t>(aIndex)]) FTableau[static_cast<std::size_t>(aIndex)].emplace();
-  TzrValeur& valeur = Item(aIndex);
-  valeur.Valeur = aValeur;
-  valeur.ValeurBis = aValeur;
+  Item(aIndex).Affecter(std::move(aValeur));
 }
 
 void TzrEnregistrement::AffecterValeur(int aIndex, const TzrEnregistrement& aEnregistrement, int bIndex) {
   const TzrValeur& source = aEnregistrement.Item(bIndex == -1 ? aIndex : bIndex);
-  const std::string valeur = source.Valeur;
-  const std::string valeurBis = source.ValeurBis;
+  std::string valeur = source.Valeur();
+  const std::string valeurBis = source.ValeurBis();
   if (aIndex >= 0 && aIndex < Taille() && !FTableau[static_cast<std::size_t>(aIndex)]) FTableau[static_cast<std::size_t>(aIndex)].emplace();
   TzrValeur& cible = Item(aIndex);
-  cible.Valeur = valeur;
-  cible.ValeurBis = valeurBis;
+  cible.Affecter(std::move(valeur));
+  cible.SetValeurBis(valeurBis);
 }
 
 std::string TzrEnregistrement::Debug() const {
   StringList liste;
-  for (const auto& valeur : FTableau) liste.Add(valeur ? valeur->Valeur : std::string());
+  for (const auto& valeur : FTableau) liste.Add(valeur ? valeur->Valeur() : std::string());
   return liste.CommaText();
 }
 
 std::string TzrEnregistrement::DebugBis() const {
   StringList liste;
-  for (const auto& valeur : FTableau) liste.Add(valeur ? valeur->ValeurBis : std::string());
+  for (const auto& valeur : FTableau) liste.Add(valeur ? valeur->ValeurBis() : std::string());
   return liste.CommaText();
 }
 
@@ -260,6 +293,17 @@ void TzrEnregistrement::CalculerSymbole(const TzrChampReport& aChpSymbole) {
 TzrEnregistrementList::TzrEnregistrementList(std::vector<TzrChampReport*> aChpSelectList)
     : FzrChampSelectList(std::move(aChpSelectList)) {}
 
+TzrEnregistrementList::~TzrEnregistrementList() {
+  // Freeing a large list otherwise waits on memory at each record and again at its values:
+  // fetch them a few records ahead.
+  constexpr std::size_t kAvance = 8;
+  for (std::size_t i = 0; i < FItems.size(); ++i) {
+    if (i + 2 * kAvance < FItems.size()) TzrEnregistrement::PrechargerEnregistrement(FItems[i + 2 * kAvance].get());
+    if (i + kAvance < FItems.size()) FItems[i + kAvance]->PrechargerValeur(0);
+    FItems[i].reset();
+  }
+}
+
 TzrEnregistrementList::TzrEnregistrementList(const TzrChampReportList& aChpSelectList) {
   for (std::size_t i = 0; i < aChpSelectList.Count(); ++i) FzrChampSelectList.push_back(aChpSelectList.GetItem(i));
 }
@@ -282,17 +326,20 @@ TzrEnregistrement* TzrEnregistrementList::Insert(int aIndex, std::unique_ptr<Tzr
     throw ExceptionDetail("Indice d'insertion " + std::to_string(aIndex) + " hors de la liste (" +
                           std::to_string(Count()) + " enregistrements)");
   }
+  OublierOrdreAvantPermutation();
   return FItems.insert(FItems.begin() + aIndex, std::move(aEnregistrement))->get();
 }
 
 std::unique_ptr<TzrEnregistrement> TzrEnregistrementList::Extraire(int aIndex) {
   GetItem(aIndex);
+  OublierOrdreAvantPermutation();
   std::unique_ptr<TzrEnregistrement> enregistrement = std::move(FItems[aIndex]);
   FItems.erase(FItems.begin() + aIndex);
   return enregistrement;
 }
 
 void TzrEnregistrementList::Vider() {
+  OublierOrdreAvantPermutation();
   while (!FItems.empty()) FItems.pop_back();
 }
 
@@ -303,6 +350,7 @@ std::string TzrEnregistrementList::Debug() const {
 }
 
 void TzrEnregistrementList::Trier(const TComparerEnregistrement& aComparer) {
+  OublierOrdreAvantPermutation();
   std::stable_sort(FItems.begin(), FItems.end(),
                    [&](const std::unique_ptr<TzrEnregistrement>& a, const std::unique_ptr<TzrEnregistrement>& b) {
                      return aComparer(*a, *b) < 0;
@@ -428,6 +476,7 @@ void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperatio
 }
 
 void TzrEnregistrementList::Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  OublierOrdreAvantPermutation();
   if (aEnregistrements.empty()) return;
   const std::set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
   FItems.erase(std::remove_if(FItems.begin(), FItems.end(),
@@ -455,6 +504,7 @@ void TzrEnregistrementList::Permuter(const std::vector<int>& aOrdre) {
   items.reserve(FItems.size());
   for (int i : aOrdre) items.push_back(std::move(FItems[static_cast<std::size_t>(i)]));
   FItems = std::move(items);
+  FOrdreAvantPermutation = aOrdre;
 }
 
 std::optional<double> LireValeurTypee(const std::string& aTexte, TChampType aType) { return LireValeur(aTexte, aType); }
@@ -481,11 +531,24 @@ TzrEnregistrement* TzrEnregistrementList::ChercherReference(const TzrEnregistrem
 
 // ---- Comparisons ----
 
-int ComparerRegleR(const std::string& aValeur1, const std::string& aValeur2, TChampType aType, bool aIsDecroissant) {
-  const int c = TzrChampReport::ClassCompareValeur(aValeur2, aValeur1, aType, aIsDecroissant);
-  if (c > 0) return aIsDecroissant ? 1 : -1;
-  if (c < 0) return aIsDecroissant ? -1 : 1;
+namespace {
+
+int SensRegleR(int aComparaison, bool aIsDecroissant) {
+  if (aComparaison > 0) return aIsDecroissant ? 1 : -1;
+  if (aComparaison < 0) return aIsDecroissant ? -1 : 1;
   return 0;
+}
+
+}  // namespace
+
+int ComparerRegleR(const std::string& aValeur1, const std::string& aValeur2, TChampType aType, bool aIsDecroissant) {
+  return SensRegleR(TzrChampReport::ClassCompareValeur(aValeur2, aValeur1, aType, aIsDecroissant), aIsDecroissant);
+}
+
+int ComparerRegleR(const std::string& aValeur1, const std::string& aValeur2, TChampType aType, bool aIsDecroissant,
+                   const FormatSettings& aReglages) {
+  return SensRegleR(TzrChampReport::ClassCompareValeur(aValeur2, aValeur1, aType, aIsDecroissant, aReglages),
+                    aIsDecroissant);
 }
 
 int ComparerEnregistrementMultiRequete(const TzrEnregistrement& a, const TzrEnregistrement& b,

@@ -16,6 +16,7 @@
 
 namespace vantelo {
 
+struct FormatSettings;
 class TzrChampReport;
 class TzrChampReportList;
 class TzrEnregistrement;
@@ -24,17 +25,39 @@ class TzrReport;
 struct TOperationIndicateur;
 
 // One value of a record.
-struct TzrValeur {
-  std::string Valeur;
+class TzrValeur {
+ public:
+  TzrValeur() = default;
+  TzrValeur(const TzrValeur& aAutre);
+  TzrValeur& operator=(const TzrValeur& aAutre);
+  TzrValeur(TzrValeur&&) noexcept = default;
+  TzrValeur& operator=(TzrValeur&&) noexcept = default;
+
+  const std::string& Valeur() const { return FValeur; }
   // The value as first assigned: rewrites after aggregation (running operations, percentages,
   // symbols) change only Valeur.
-  std::string ValeurBis;
+  const std::string& ValeurBis() const { return FValeurBis ? *FValeurBis : FValeur; }
+  // Sets both texts.
+  void Affecter(std::string aValeur) {
+    FValeur = std::move(aValeur);
+    FValeurBis.reset();
+  }
+  // Rewrites Valeur only.
+  void SetValeur(const std::string& aValeur);
+  void SetValeurBis(const std::string& aValeur);
+
   // The value repeats, in a combined multi-report row, a value already counted in another row.
   bool IsDupliqued = false;
   // For a duplicated value, the record holding its first occurrence (not owned).
   TzrEnregistrement* zrEnregistrementOriginal = nullptr;
 
   std::unique_ptr<TzrValeur> CopierValeur() const { return std::make_unique<TzrValeur>(*this); }
+
+ private:
+  std::string FValeur;
+  // ValeurBis, only once it differs from FValeur: most values are never rewritten, and a second
+  // text for each would double what a large list holds.
+  std::unique_ptr<std::string> FValeurBis;
 };
 
 class TzrEnregistrement {
@@ -78,11 +101,12 @@ class TzrEnregistrement {
   // Installs a value at a position (creating the slots' owner relation).
   void SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur);
 
-  const std::string& GetValeur(int aIndex) const { return Item(aIndex).Valeur; }
+  const std::string& GetValeur(int aIndex) const { return Item(aIndex).Valeur(); }
   // Writes Valeur only.
-  void SetValeur(int aIndex, const std::string& aValeur) { Item(aIndex).Valeur = aValeur; }
-  const std::string& GetValeurBis(int aIndex) const { return Item(aIndex).ValeurBis; }
-  void SetValeurBis(int aIndex, const std::string& aValeur) { Item(aIndex).ValeurBis = aValeur; }
+  void SetValeur(int aIndex, const std::string& aValeur) { Item(aIndex).SetValeur(aValeur); }
+  // The text lasts until the value is next written.
+  const std::string& GetValeurBis(int aIndex) const { return Item(aIndex).ValeurBis(); }
+  void SetValeurBis(int aIndex, const std::string& aValeur) { Item(aIndex).SetValeurBis(aValeur); }
   bool GetIsDupliqued(int aIndex) const { return Item(aIndex).IsDupliqued; }
   void SetIsDupliqued(int aIndex, bool aValeur) { Item(aIndex).IsDupliqued = aValeur; }
   TzrEnregistrement* GetzrEnregistrementOriginal(int aIndex) const { return Item(aIndex).zrEnregistrementOriginal; }
@@ -91,7 +115,7 @@ class TzrEnregistrement {
   }
 
   // Sets both texts of a value (creating it in an empty slot).
-  void AffecterValeur(int aIndex, const std::string& aValeur);
+  void AffecterValeur(int aIndex, std::string aValeur);
   // Copies both texts of aEnregistrement's value bIndex (-1: aIndex); the duplicate mark is not
   // copied.
   void AffecterValeur(int aIndex, const TzrEnregistrement& aEnregistrement, int bIndex = -1);
@@ -138,6 +162,9 @@ class TzrEnregistrementList {
  public:
   explicit TzrEnregistrementList(std::vector<TzrChampReport*> aChpSelectList);
   explicit TzrEnregistrementList(const TzrChampReportList& aChpSelectList);
+  TzrEnregistrementList(TzrEnregistrementList&&) noexcept = default;
+  TzrEnregistrementList& operator=(TzrEnregistrementList&&) noexcept = default;
+  ~TzrEnregistrementList();
 
   const std::vector<TzrChampReport*>& zrChampSelectList() const { return FzrChampSelectList; }
   int Count() const { return static_cast<int>(FItems.size()); }
@@ -175,10 +202,17 @@ class TzrEnregistrementList {
   // Puts the records in a new order: record aOrdre[i] of the current list becomes record i. Throws
   // ExceptionDetail unless aOrdre names every position once.
   void Permuter(const std::vector<int>& aOrdre);
+  // The order given to the last Permuter (record aOrdre[i] of the order before became record i),
+  // kept while the list has at most grown at its end since; empty otherwise. A long walk over the
+  // records may visit them in that earlier order, usually the order they were read and laid in
+  // memory, where it gives the same result.
+  const std::vector<int>& OrdreAvantPermutation() const { return FOrdreAvantPermutation; }
+  void OublierOrdreAvantPermutation() { std::vector<int>().swap(FOrdreAvantPermutation); }
 
  private:
   std::vector<TzrChampReport*> FzrChampSelectList;
   std::vector<std::unique_ptr<TzrEnregistrement>> FItems;
+  std::vector<int> FOrdreAvantPermutation;
 };
 
 // Record lists of a report, one per break-value group (not owned).
@@ -187,6 +221,9 @@ using TzrEnregistrementListList = std::vector<TzrEnregistrementList*>;
 // The sort comparisons of records. Rule R: a field compared in its sort direction puts "<all>"
 // first in both directions and empty values first when ascending, last when descending.
 int ComparerRegleR(const std::string& aValeur1, const std::string& aValeur2, TChampType aType, bool aIsDecroissant);
+// The same with the regional settings given.
+int ComparerRegleR(const std::string& aValeur1, const std::string& aValeur2, TChampType aType, bool aIsDecroissant,
+                   const FormatSettings& aReglages);
 // Key fields of a multi-query merge: the last aNbreRupture positions (the break fields) first,
 // then from position 0 upwards.
 int ComparerEnregistrementMultiRequete(const TzrEnregistrement& a, const TzrEnregistrement& b,

@@ -43,6 +43,7 @@ class TzrFiltreReport : public TzrFiltre {
   // The owning report, or nullptr.
   TzrReport* Report() const;
   // The label in the report's language.
+  using TzrFiltre::GetLibelle;
   std::string GetLibelle() const;
   void SetLibelle(const std::string& aValeur);
   // The label, a blank and the values (with "Et" and the second bound for the between operators).

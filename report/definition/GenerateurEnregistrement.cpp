@@ -133,6 +133,7 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::Generer(
                       ? FzrReport.SQLAvecChargement()
                       : FzrReport.SQLSansChargement(modele->zrTableList(), FzrChpSelectList, false, false, false, false);
         }
+        if (FzrReport.EtatType() == etListing && !FzrReport.IsSousReport()) FOrdreLu = TOrdreLu{ChampsTriListing(), FormatMachine()};
         resultat = FzrReport.IsUtiliseAttributVideOuListeMultipleSansValeur() ? NouvelleListe() : LireRequete(texte, false);
       }
     }
@@ -179,8 +180,10 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::LireRequ
   if (taille == 0) return liste;
   const TReportType type = FzrReport.EtatType();
   if (FzrReport.IsAllAAfficher && (IsListeDeroulante(type) || (type == etListing && GetTypeTableur() != tWeb)))
-    liste->Add(Remplir(taille, *liste, FzrReport, Texte(kValueAll)));
+    AjouterLu(*liste, Remplir(taille, *liste, FzrReport, Texte(kValueAll)));
   if (FIsChampCalculeOnly) {
+    // Records added without the order check: the pass after the read decides.
+    FOrdreLu.reset();
     if (IsListeDeroulante(type) && FzrReport.IsEmptyAAfficher)
       liste->Add(Remplir(taille, *liste, FzrReport, Texte(kValueEmpty)));
     liste->Add(Remplir(taille, *liste, FzrReport, ""));
@@ -227,16 +230,18 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::LireRequ
       for (int i = 0; i < taille && static_cast<std::size_t>(i) < donnees.FieldCount(); ++i) {
         std::string valeur = TexteRegionalColonne(donnees, static_cast<std::size_t>(i), *reglages);
         if (valeur.empty()) valeur = ValeurNulle(*FzrChpSelectList.GetItem(static_cast<std::size_t>(i)));
-        enregistrement->AffecterValeur(i, valeur);
+        enregistrement->AffecterValeur(i, std::move(valeur));
       }
     }
     if (!IsGarde(*enregistrement)) continue;
     if (enregistrement->GetValeur(0) == kValueEmpty) hasVide = true;
-    liste->Add(std::move(enregistrement));
+    AjouterLu(*liste, std::move(enregistrement));
   }
-  if (IsListeDeroulante(type) && FzrReport.IsEmptyAAfficher && !hasVide)
+  if (IsListeDeroulante(type) && FzrReport.IsEmptyAAfficher && !hasVide) {
+    if (FOrdreLu) FOrdreLu->IsOrdonne = false;
     liste->Insert(FzrReport.IsAllAAfficher && liste->Count() > 0 ? 1 : 0,
                   Remplir(taille, *liste, FzrReport, Texte(kValueEmpty)));
+  }
   donnees.Close();
   return liste;
 }
@@ -354,6 +359,42 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::ReduireL
   return nouvelle;
 }
 
+std::vector<std::pair<const TzrChampReport*, int>> TzrGenerateurEnregistrementList::ChampsTriListing() const {
+  std::vector<TzrChampBI*> champs;
+  FzrReport.zrChampListingList().GetChampTriList(champs);
+  TzrChampReportList tries;
+  for (TzrChampBI* champ : champs) tries.Add(champ);
+  std::vector<std::pair<const TzrChampReport*, int>> resultat;
+  for (std::size_t i = 0; i < tries.Count(); ++i) {
+    const TzrChampReport* champ = tries.GetItem(i);
+    resultat.emplace_back(champ, champ->PlaceDansRequete);
+  }
+  return resultat;
+}
+
+void TzrGenerateurEnregistrementList::AjouterLu(TzrEnregistrementList& aListe,
+                                               std::unique_ptr<TzrEnregistrement> aEnregistrement) {
+  if (FOrdreLu && FOrdreLu->IsOrdonne && aListe.Count() > 0) {
+    const TzrEnregistrement& precedent = *aListe.GetItem(aListe.Count() - 1);
+    bool isHorsPlace = false;
+    // The comparison of ComparerEnregistrementListing, at the places noted.
+    for (const auto& [champ, place] : FOrdreLu->Tries) {
+      if (champ->Tri() != tCroissant && champ->Tri() != tDecroissant) continue;
+      if (!aEnregistrement->HasItem(place) || !precedent.HasItem(place)) {
+        isHorsPlace = true;
+        break;
+      }
+      const int c = ComparerRegleR(aEnregistrement->GetValeur(place), precedent.GetValeur(place),
+                                   champ->TypeChampRetour(), champ->Tri() == tDecroissant, *FOrdreLu->Reglages);
+      if (c < 0) FOrdreLu->IsOrdonne = false;
+      if (c != 0) break;
+    }
+    // Not a place of these records: the pass over the whole list decides.
+    if (isHorsPlace) FOrdreLu.reset();
+  }
+  aListe.Add(std::move(aEnregistrement));
+}
+
 void TzrGenerateurEnregistrementList::TrierListing(TzrEnregistrementList& aListe) {
   auto tries = std::make_unique<TzrChampReportList>();
   std::vector<TzrChampBI*> champs;
@@ -368,6 +409,12 @@ void TzrGenerateurEnregistrementList::TrierListing(TzrEnregistrementList& aListe
   const auto comparer = [&](const TzrEnregistrement& a, const TzrEnregistrement& b) {
     return ComparerEnregistrementListing(a, b, FzrReport);
   };
+  // The order seen while reading holds when the fields are compared at the same places, with the
+  // same regional settings, now.
+  if (FOrdreLu && FOrdreLu->Tries == ChampsTriListing() && FOrdreLu->Reglages == FormatMachine()) {
+    if (!FOrdreLu->IsOrdonne) aListe.Trier(comparer);
+    return;
+  }
   // The query's ORDER BY mostly gives the rows in this order already: one pass over neighbours
   // finds that and spares a sort of the whole list, which would leave it as it is.
   for (int i = 1; i < aListe.Count(); ++i) {

@@ -5,12 +5,16 @@
 // listings sorted and the fields the program computes itself calculated.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "report/definition/ChampReport.h"
 
 namespace vantelo {
 
+struct FormatSettings;
 class TzrEnregistrement;
 class TzrEnregistrementList;
 class TzrReport;
@@ -38,6 +42,10 @@ class TzrGenerateurEnregistrementList {
   std::unique_ptr<TzrEnregistrementList> NouvelleListe() const;
   std::string ValeurNulle(const TzrChampReport& aChamp) const;
   bool IsGarde(const TzrEnregistrement& aEnregistrement) const;
+  // The listing's sort fields with the places their values are compared at.
+  std::vector<std::pair<const TzrChampReport*, int>> ChampsTriListing() const;
+  // Adds a read record to the list, noting whether it keeps the listing's order.
+  void AjouterLu(TzrEnregistrementList& aListe, std::unique_ptr<TzrEnregistrement> aEnregistrement);
 
   TzrReport& FzrReport;
   TzrChampReportList FzrChpSelectList;
@@ -47,6 +55,14 @@ class TzrGenerateurEnregistrementList {
   int FNbreChpLigne = 0;
   int FNbreChpDimension = 0;
   bool FIsChampCalculeOnly = true;
+  // A listing's order, checked while its rows are read (each record beside the one before it,
+  // both still in the cache) rather than in a later pass over the whole list.
+  struct TOrdreLu {
+    std::vector<std::pair<const TzrChampReport*, int>> Tries;
+    std::shared_ptr<const FormatSettings> Reglages;
+    bool IsOrdonne = true;
+  };
+  std::optional<TOrdreLu> FOrdreLu;
 };
 
 }  // namespace vantelo

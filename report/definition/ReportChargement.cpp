@@ -660,7 +660,7 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
       if (FEtatType == etJauge) {
         LireChamps(aTableur, aslCommentaire, "ChampCouleurSeuilList", false, false, aGererErreurChargement);
       }
-      const auto chercher = [this](const std::string& aNom, TzrChampReportList& aListe) -> TzrChampReport* {
+      const auto chercher = [](const std::string& aNom, TzrChampReportList& aListe) -> TzrChampReport* {
         return aNom.empty() ? nullptr : aListe.GetByNom(aNom);
       };
       for (std::size_t i = 0; i < FzrChampIndicateurList.Count(); ++i) {

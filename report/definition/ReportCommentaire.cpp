@@ -32,21 +32,6 @@ constexpr std::string_view kVersionEnTeteParDefaut = "5.9.0.0";
 
 std::string_view Booleen(bool aValeur) { return aValeur ? "-1" : "0"; }
 
-// The keys that change with every run or with the sheet layout, left out of comparisons.
-constexpr std::string_view kClesVolatiles[] = {"Version",
-                                               "Largeur",
-                                               "Hauteur",
-                                               "LargeurLigne",
-                                               "HauteurColonne",
-                                               "NomGraphe",
-                                               "NomZoneListingList",
-                                               "ConfigurationZoom",
-                                               "NomFiltreAutoOOo",
-                                               "DateDernierETL",
-                                               "ValeurRupture",
-                                               "IsPremierReport",
-                                               "OOoStyleName"};
-
 // The default value of a free-zone condition in the US-English form the web page reads.
 std::string ValeurInternationale(const std::string& aValeur, TChampType aType) {
   return ConvertirValeurZone(aValeur, aType, true).value_or(aValeur);

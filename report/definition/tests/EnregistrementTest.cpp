@@ -123,6 +123,65 @@ TEST_F(EnregistrementTest, CloneCopieValeursEtPlacesEtAffecterNeCopiePasLeDoublo
   EXPECT_FALSE(cible.GetIsDupliqued(0));
 }
 
+// The first text stays as first assigned through every rewrite of the value, including rewrites
+// back to it and writes of a value's own texts; a new assignment sets both.
+TEST_F(EnregistrementTest, LePremierTexteResteCeluiDeLAffectation) {
+  struct Cas {
+    const char* nom;
+    std::function<void(TzrEnregistrement&)> ecrire;
+    const char* valeur;
+    const char* valeurBis;
+  };
+  const std::vector<Cas> cas = {
+      {"rewrite", [](TzrEnregistrement& e) { e.SetValeur(0, "b"); }, "b", "a"},
+      {"rewrite twice", [](TzrEnregistrement& e) { e.SetValeur(0, "b"); e.SetValeur(0, "c"); }, "c", "a"},
+      {"rewrite back", [](TzrEnregistrement& e) { e.SetValeur(0, "b"); e.SetValeur(0, "a"); }, "a", "a"},
+      {"rewrite with itself", [](TzrEnregistrement& e) { e.SetValeur(0, e.GetValeur(0)); }, "a", "a"},
+      {"restore the first",
+       [](TzrEnregistrement& e) {
+         e.SetValeur(0, "b");
+         e.SetValeur(0, e.GetValeurBis(0));
+         e.SetValeur(0, "c");
+       },
+       "c", "a"},
+      {"first text set", [](TzrEnregistrement& e) { e.SetValeurBis(0, "z"); e.SetValeur(0, "b"); }, "b", "z"},
+      {"first text set to the value",
+       [](TzrEnregistrement& e) {
+         e.SetValeur(0, "b");
+         e.SetValeurBis(0, "b");
+         e.SetValeur(0, "c");
+       },
+       "c", "b"},
+      {"new assignment", [](TzrEnregistrement& e) { e.SetValeur(0, "b"); e.AffecterValeur(0, "d"); }, "d", "d"},
+      {"assignment of its own first text",
+       [](TzrEnregistrement& e) {
+         e.SetValeur(0, "b");
+         e.AffecterValeur(0, e.GetValeurBis(0));
+       },
+       "a", "a"},
+      {"copy from itself",
+       [](TzrEnregistrement& e) {
+         e.SetValeur(0, "b");
+         e.AffecterValeur(0, e, 0);
+         e.SetValeur(0, "c");
+       },
+       "c", "a"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TzrEnregistrement enregistrement(1, nullptr, report, true);
+    enregistrement.AffecterValeur(0, "a");
+    c.ecrire(enregistrement);
+    EXPECT_EQ(enregistrement.GetValeur(0), c.valeur);
+    EXPECT_EQ(enregistrement.GetValeurBis(0), c.valeurBis);
+    // A copy keeps both texts and changes on its own.
+    std::unique_ptr<TzrValeur> copie = enregistrement.Item(0).CopierValeur();
+    enregistrement.SetValeur(0, "x");
+    EXPECT_EQ(copie->Valeur(), c.valeur);
+    EXPECT_EQ(copie->ValeurBis(), c.valeurBis);
+  }
+}
+
 TEST_F(EnregistrementTest, OperationsCumulDifferenceVariation) {
   struct Cas {
     TOperationIndicateurType mode;
