@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -185,10 +186,27 @@ double PicMo(void (*aTravail)()) {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// CPU time of the whole process (every thread: the in-process server's too) and of this thread.
+double CpuProcessusMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+double CpuFilMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 template <void (*Travail)()>
 void Mesurer(benchmark::State& state) {
   Banc::Instance();
+  const double processus = CpuProcessusMs();
+  const double fil = CpuFilMs();
   for (auto _ : state) Travail();
+  // What the other threads (the server's, on loopback) spent, per load.
+  state.counters["other_threads_cpu_ms"] =
+      ((CpuProcessusMs() - processus) - (CpuFilMs() - fil)) / static_cast<double>(state.iterations());
   state.counters["peak_MB"] = PicMo(Travail);
   state.counters["models"] = kConnexions * kModelesParConnexion;
 }

@@ -27,21 +27,27 @@ async function mesurer(threads) {
            (i * 7 + j * 13 + k * 17) % 1000 AS s, (i + 2 * j + 3 * k) % 100 AS m
     FROM range(${r1}) a(i), range(100) b(j), range(50) d(k) ORDER BY i, j, k`);
   const debut = process.hrtime.bigint();
+  const debutCpu = process.cpuUsage();
   await cnx.run(`CREATE TEMP TABLE g AS
     SELECT GROUPING(r1, r2, c) AS g, r1, r2, c, SUM(s) AS s, AVG(m) AS m, COUNT(*) AS n FROM t
     GROUP BY GROUPING SETS ((r1, r2, c), (r1, c), (r1, r2), (c), (r1), ())`);
   const secondes = Number(process.hrtime.bigint() - debut) / 1e9;
+  // The process's processor time (every thread): the fairer figure on a shared, loaded machine.
+  const cpu = process.cpuUsage(debutCpu);
+  const secondesCpu = (cpu.user + cpu.system) / 1e6;
   const lecteur = await cnx.runAndReadAll(`SELECT g, COUNT(*), SUM(s)::DOUBLE, SUM(m)::DOUBLE FROM g GROUP BY g ORDER BY g`);
   const noms = { 0: 'R1,R2,C', 1: 'R1,R2', 2: 'R1,C', 3: 'R1', 6: 'C', 7: '()' };
   const lignes = lecteur.getRows().map(([g, n, s, m]) =>
     `${(noms[Number(g)] || String(g)).padEnd(10)} count ${String(n).padStart(10)}  sum of sums ${Number(s).toFixed(6)}  sum of averages ${Number(m).toFixed(6)}`);
   cnx.closeSync?.();
-  return { secondes, lignes };
+  return { secondes, secondesCpu, lignes };
 }
 
 const un = await mesurer(1);
 console.log(un.lignes.sort().join('\n'));
-console.log(`DuckDB, 1 thread: ${un.secondes.toFixed(3)} s`);
+console.log(`DuckDB, 1 thread: ${un.secondes.toFixed(3)} s (processor time ${un.secondesCpu.toFixed(3)} s)`);
 const tous = await mesurer((await import('node:os')).cpus().length);
-console.log(`DuckDB, all cores: ${tous.secondes.toFixed(3)} s`);
-if (moteur !== null) console.log(`engine / DuckDB (1 thread): ${(moteur / un.secondes).toFixed(2)}`);
+console.log(`DuckDB, all cores: ${tous.secondes.toFixed(3)} s (processor time ${tous.secondesCpu.toFixed(3)} s)`);
+if (moteur !== null) {
+  console.log(`engine / DuckDB (1 thread): ${(moteur / un.secondes).toFixed(2)} (against its processor time ${(moteur / un.secondesCpu).toFixed(2)})`);
+}

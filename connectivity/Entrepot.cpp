@@ -243,8 +243,13 @@ void TzrConnexion::InitialiserBaseIntegree(const std::string& aNom, const std::s
   if (!aIsGarderFinRequete) FSyntaxeSQL.ParametreFinRequete.clear();
 
   ReInitialiserConnection(false, true);
-  // Saved with its project; a connection set up on its own has nowhere to be saved.
-  if (IsProduitData() && Projet()) Sauver();
+  // Saved with its project. A connection set up on its own has nowhere to be saved, nor has one of
+  // a project reached through the project server: its system folder is no folder at all, and the
+  // document would land under the file system's root.
+  if (IsProduitData() && Projet()) {
+    const std::string dossier = Projet()->CheminKernfold();
+    if (!dossier.empty() && dossier != "/") Sauver();
+  }
 }
 
 }  // namespace vantelo

@@ -1,12 +1,8 @@
 #include "core/TextEncoding.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
-#include "core/Exception.h"
 
 namespace vantelo {
 namespace {
@@ -145,50 +141,20 @@ std::string Utf16UnitsToUtf8(std::size_t count, UnitAt unitAt) {
   return out;
 }
 
-// One iconv conversion descriptor for the life of a call (descriptors are not thread-safe).
-class IconvHandle {
- public:
-  IconvHandle(const char* to, const char* from) : FHandle(iconv_open(to, from)) {
-    if (FHandle == reinterpret_cast<iconv_t>(-1)) {
-      throw InternalError(std::string("iconv cannot convert from ") + from + " to " + to);
-    }
-  }
-  ~IconvHandle() { iconv_close(FHandle); }
-  IconvHandle(const IconvHandle&) = delete;
-  IconvHandle& operator=(const IconvHandle&) = delete;
+// The code page's bytes 0x80 to 0x9F; the five it leaves undefined stand for themselves, as the
+// platform's converter carries them through.
+constexpr char16_t kAnsi80a9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-  // Converts the whole input; `onInvalid` is called with the input position of each sequence
-  // iconv refuses and returns how many input bytes to skip, having appended its replacement.
-  template <typename OnInvalid>
-  std::string Convert(std::string_view input, OnInvalid onInvalid) {
-    std::string out;
-    out.reserve(input.size() * 2);
-    char buffer[4096];
-    std::size_t pos = 0;
-    while (pos < input.size()) {
-      char* in = const_cast<char*>(input.data() + pos);
-      std::size_t inLeft = input.size() - pos;
-      char* dst = buffer;
-      std::size_t dstLeft = sizeof buffer;
-      const std::size_t rc = iconv(FHandle, &in, &inLeft, &dst, &dstLeft);
-      const int error = errno;
-      out.append(buffer, static_cast<std::size_t>(dst - buffer));
-      pos = input.size() - inLeft;
-      if (rc != static_cast<std::size_t>(-1)) break;
-      if (error == E2BIG) continue;
-      // EILSEQ, or EINVAL for a truncated sequence at the end.
-      iconv(FHandle, nullptr, nullptr, nullptr, nullptr);
-      pos += onInvalid(out, pos);
-    }
-    return out;
-  }
-
- private:
-  iconv_t FHandle;
-};
-
-// The five values the code page leaves undefined; the platform carries them through unchanged.
-bool IsUndefinedIn1252(char32_t cp) { return cp == 0x81 || cp == 0x8D || cp == 0x8F || cp == 0x90 || cp == 0x9D; }
+// The code page's byte for a code point; -1 when it has none.
+int OctetAnsi(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+  for (int i = 0; i < 32; ++i)
+    if (kAnsi80a9F[i] == cp) return 0x80 + i;
+  return -1;
+}
 
 }  // namespace
 
@@ -244,27 +210,38 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
   });
 }
 
+// Table-driven: an iconv descriptor per call cost more than the conversion of a short text.
 std::string Utf8ToAnsi(std::string_view text) {
-  // Plain ASCII is the same in both encodings: no converter to open (it costs more than the
-  // conversion of a short text).
-  if (AsciiRun(text, 0) == text.size()) return std::string(text);
-  const std::string valid = SanitizeUtf8(text);
-  IconvHandle converter("WINDOWS-1252", "UTF-8");
-  return converter.Convert(valid, [&valid](std::string& out, std::size_t pos) -> std::size_t {
-    std::size_t next = pos;
-    const char32_t cp = NextCodePoint(valid, next);
-    out += IsUndefinedIn1252(cp) ? static_cast<char>(cp) : '?';
-    return next - pos;
-  });
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t ascii = AsciiRun(text, pos);
+    out.append(text.substr(pos, ascii));
+    pos += ascii;
+    if (pos == text.size()) break;
+    // An invalid byte gives U+FFFD, which the code page lacks. Language tags are dropped, as the
+    // platform's converter drops them.
+    const char32_t cp = NextCodePoint(text, pos);
+    if (cp >= 0xE0000 && cp <= 0xE007F) continue;
+    const int octet = OctetAnsi(cp);
+    out += octet < 0 ? '?' : static_cast<char>(octet);
+  }
+  return out;
 }
 
 std::string AnsiToUtf8(std::string_view bytes) {
+  // Plain ASCII is the same in both encodings.
   if (AsciiRun(bytes, 0) == bytes.size()) return std::string(bytes);
-  IconvHandle converter("UTF-8", "WINDOWS-1252");
-  return converter.Convert(bytes, [bytes](std::string& out, std::size_t pos) -> std::size_t {
-    AppendUtf8(out, static_cast<unsigned char>(bytes[pos]));
-    return 1;
-  });
+  std::string out(bytes.size() * 3, '\0');
+  char* dst = out.data();
+  for (const char c : bytes) {
+    const auto octet = static_cast<unsigned char>(c);
+    if (octet < 0x80) *dst++ = c;
+    else dst = PutUtf8(dst, octet < 0xA0 ? kAnsi80a9F[octet - 0x80] : octet);
+  }
+  out.resize(static_cast<std::size_t>(dst - out.data()));
+  return out;
 }
 
 }  // namespace vantelo

@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +37,7 @@
 #include "project/DossierDiffuse.h"
 #include "project/Login.h"
 #include "project/ProtocoleServeur.h"
+#include "project/TravauxOrdonnes.h"
 #include "project/Utilisateur.h"
 
 namespace vantelo {
@@ -41,6 +47,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDatawarehouse = "Datawarehouse";
+
+// Server side: the threads that code documents ahead, and how far ahead they may go.
+constexpr unsigned kFilsCodage = 3;
+constexpr std::size_t kAvanceCodage = 8;
+// The announcements leave in writes of about this size: fewer system calls and wake-ups of the
+// client, which reads them on a thread of its own.
+constexpr std::size_t kGroupeEnvoi = 32 * 1024;
 
 // The words of a connection message and the built-in set-up each one asks for.
 constexpr const char* kMotsConnexion[] = {"Connection",     "Connection_CC",         "ConnectionDW",
@@ -85,6 +98,13 @@ std::optional<bool> LireBooleenDocument(std::string_view aTexte) {
   if (!chiffres.empty() && (chiffres.front() == '-' || chiffres.front() == '+')) chiffres.remove_prefix(1);
   if (chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   return chiffres.find_first_not_of('0') != std::string_view::npos;
+}
+
+// Whether a model file is among the allowed ones (tree names compared exactly).
+bool IsModeleAutorise(const std::vector<std::string>& aNomsAutorises, const std::string& aConnexion,
+                      const std::string& aNomDossierDW, const std::string& aNom) {
+  const std::string nomArbre = aConnexion == kDatawarehouse ? "DW/" + aNomDossierDW + "/" + aNom : aConnexion + "/" + aNom;
+  return std::find(aNomsAutorises.begin(), aNomsAutorises.end(), nomArbre) != aNomsAutorises.end();
 }
 
 // The folder's entries in name order (the listing order of file systems differs from one to the
@@ -152,6 +172,164 @@ bool MarquerAutreProprietaire(TzrModele* aModele, const std::string& aUtilisateu
 }
 
 }  // namespace
+
+namespace {
+
+// One message of the server's list as it was read: what the loading thread acts on, in order.
+// A read that failed is raised in its turn: a header's before anything is made of the message, a
+// document's once the connection or model it belongs to exists, as when both ran on one thread.
+struct MessageRecu {
+  enum TSorte { Silence, Rupture, Fin, Connexion, Modele, Erreur };
+  TSorte Sorte = Silence;
+  std::string Mot;
+  std::string Nom;  // or the text of "Erreur"
+  std::string NomDossierDW;
+  std::optional<std::string> Drapeau;
+  std::optional<TChargementInfo> Document;
+  std::exception_ptr ErreurEntete;
+  std::exception_ptr ErreurDocument;
+};
+
+// Reads the list's messages on a thread of its own, decoding each document by its transfer mode,
+// at most kAvanceLecture messages ahead of the loading thread. It stops after the message that ends
+// the list (the end word, "Erreur", a silence or a broken read), so nothing of what follows on the
+// connection is read; when the loading thread stops first it stops at the next message.
+class LecteurMessages {
+ public:
+  using TLireNom = std::function<std::string()>;
+  using TLireDocument = std::function<TChargementInfo(const std::string&)>;
+
+  LecteurMessages(LecteurCanal& aLecteur, TLireNom aLireNom, TLireDocument aLireDocument, bool aIsUtf8)
+      : FLecteur(aLecteur), FLireNom(std::move(aLireNom)), FLireDocument(std::move(aLireDocument)), FIsUtf8(aIsUtf8) {
+    FFil = std::thread([this] { Lire(); });
+  }
+  ~LecteurMessages() {
+    {
+      std::lock_guard<std::mutex> verrou(FMutex);
+      FArret = true;
+    }
+    FPlace.notify_all();
+    FFil.join();
+  }
+  LecteurMessages(const LecteurMessages&) = delete;
+  LecteurMessages& operator=(const LecteurMessages&) = delete;
+
+  MessageRecu Suivant() {
+    std::unique_lock<std::mutex> verrou(FMutex);
+    FPret.wait(verrou, [this] { return !FFile.empty(); });
+    MessageRecu message = std::move(FFile.front());
+    FFile.pop_front();
+    FPlace.notify_all();
+    return message;
+  }
+
+ private:
+  static constexpr std::size_t kAvanceLecture = 16;
+
+  // Queues a message; false when the loading thread has stopped.
+  bool Deposer(MessageRecu aMessage) {
+    std::unique_lock<std::mutex> verrou(FMutex);
+    FPlace.wait(verrou, [this] { return FArret || FFile.size() < kAvanceLecture; });
+    if (FArret) return false;
+    FFile.push_back(std::move(aMessage));
+    FPret.notify_all();
+    return true;
+  }
+
+  // The document of a message, decoded here unless it does not decode: then it goes on as
+  // received, and the loader meets the error as it would have.
+  void LireDocument(MessageRecu& aMessage) {
+    try {
+      TChargementInfo info = FLireDocument(aMessage.Nom);
+      if (info.EnvoiType != eNormal) {
+        try {
+          info.Stream = DecodeFromTransfer(info.Stream, info.EnvoiType, FIsUtf8);
+          info.EnvoiType = eNormal;
+        } catch (const std::exception&) {
+          // Left as received.
+        }
+      }
+      aMessage.Document = std::move(info);
+    } catch (...) {
+      aMessage.ErreurDocument = std::current_exception();
+    }
+  }
+
+  void Lire() {
+    for (;;) {
+      MessageRecu message;
+      try {
+        const std::string ligne = FLecteur.LireLigne();
+        if (ligne.empty()) {
+          Deposer(std::move(message));
+          return;
+        }
+        std::optional<std::string> mot = Dechiffrer(ligne, false);
+        if (!mot) continue;
+        message.Mot = std::move(*mot);
+      } catch (...) {
+        message.Sorte = MessageRecu::Rupture;
+        message.ErreurEntete = std::current_exception();
+        Deposer(std::move(message));
+        return;
+      }
+      bool isDernier = false;
+      if (message.Mot == "FinChargerConnectionList") {
+        message.Sorte = MessageRecu::Fin;
+        isDernier = true;
+      } else if (EstDans(message.Mot, kMotsConnexion)) {
+        message.Sorte = MessageRecu::Connexion;
+        try {
+          message.Nom = FLireNom();
+        } catch (...) {
+          message.ErreurEntete = std::current_exception();
+        }
+        if (!message.ErreurEntete && message.Mot == "Connection_CC") LireDocument(message);
+      } else if (EstDans(message.Mot, kClassesModele)) {
+        message.Sorte = MessageRecu::Modele;
+        try {
+          message.Drapeau = Dechiffrer(FLecteur.LireLigne(), false);
+          message.Nom = FLireNom();
+          message.NomDossierDW = FLireNom();
+        } catch (...) {
+          message.ErreurEntete = std::current_exception();
+        }
+        if (!message.ErreurEntete) LireDocument(message);
+      } else if (message.Mot == "Erreur") {
+        message.Sorte = MessageRecu::Erreur;
+        isDernier = true;
+        try {
+          message.Nom = FLireNom();
+        } catch (...) {
+          message.ErreurEntete = std::current_exception();
+        }
+      } else {
+        continue;  // any other line is skipped
+      }
+      isDernier = isDernier || message.ErreurEntete || message.ErreurDocument;
+      if (!Deposer(std::move(message)) || isDernier) return;
+    }
+  }
+
+  LecteurCanal& FLecteur;
+  const TLireNom FLireNom;
+  const TLireDocument FLireDocument;
+  const bool FIsUtf8;
+  std::mutex FMutex;
+  std::condition_variable FPret;
+  std::condition_variable FPlace;
+  std::deque<MessageRecu> FFile;
+  bool FArret = false;
+  std::thread FFil;
+};
+
+}  // namespace
+
+struct TzrChargerConnexionList::EnvoiServeur {
+  explicit EnvoiServeur(ITransport& aClient) : Groupe(aClient) {}
+  TransportGroupe Groupe;
+  std::unique_ptr<TzrTravauxOrdonnes> Documents;
+};
 
 TzrChargerConnexionList::TzrChargerConnexionList(TzrProjet* aProjet, std::string aCompteurProjet,
                                                  bool aIsChargerAvecUtilisateur, bool aIsAvecAvertissementVersion,
@@ -253,6 +431,34 @@ void TzrChargerConnexionList::Charger(TzrLogin* aLogin, const TLoadingModele& aL
   if (FOnLoadingModele) FOnLoadingModele(0, FCount, FProjet, FCompteurProjet, {}, {});
 
   if (FProjet->IsServer()) {
+    // The lines of each announcement wait for its document and leave with it; the documents are
+    // coded ahead on threads of their own while this one loads the models before them.
+    ITransport* const client = FProjet->ThreadServeur();
+    const TEnvoiType mode = FProjet->EnvoiType();
+    const bool isAccepteCryptedCompressed = FProjet->IsClientAccepteCryptedCompressed();
+    std::optional<EnvoiServeur> envoi;
+    if (client) {
+      envoi.emplace(*client);
+      FProjet->SetServer(&envoi->Groupe, mode, isAccepteCryptedCompressed);
+      FEnvoi = &*envoi;
+    }
+    struct Retablir {
+      TzrChargerConnexionList& chargeur;
+      ITransport* client;
+      TEnvoiType mode;
+      bool isAccepte;
+      ~Retablir() {
+        if (!chargeur.FEnvoi) return;
+        chargeur.FEnvoi->Documents.reset();
+        try {
+          chargeur.FEnvoi->Groupe.Vider();
+        } catch (const std::exception&) {
+          // The client is gone: the load's own outcome stands.
+        }
+        chargeur.FEnvoi = nullptr;
+        chargeur.FProjet->SetServer(client, mode, isAccepte);
+      }
+    } retablir{*this, client, mode, isAccepteCryptedCompressed};
     try {
       ChargerDossiers();
     } catch (const ExceptionDetail& e) {
@@ -263,6 +469,7 @@ void TzrChargerConnexionList::Charger(TzrLogin* aLogin, const TLoadingModele& aL
       throw;
     }
     EnvoyerMot("FinChargerConnectionList");
+    if (FEnvoi) FEnvoi->Groupe.Vider();
   } else if (!aLogin || aLogin->IsReseau()) {
     ChargerDossiers();
   } else {
@@ -279,6 +486,19 @@ void TzrChargerConnexionList::Charger(TzrLogin* aLogin, const TLoadingModele& aL
 void TzrChargerConnexionList::ChargerDossiers() {
   std::error_code ec;
   if (IsProduitData()) fs::create_directories(FCheminConnList + kDatawarehouse, ec);
+  if (FEnvoi && !FEnvoi->Documents) {
+    // Everything the coding needs is read here, on this thread.
+    const TEnvoiType mode = FProjet->EnvoiType();
+    const bool isCrypte = FIsServeurCrypte;
+    const bool isUnicode = FIsTCPUnicode;
+    const bool isProjetUnicode = FProjet->GetIsUnicodePropriete();
+    FEnvoi->Documents = std::make_unique<TzrTravauxOrdonnes>(
+        DocumentsAEnvoyer(),
+        [=](const std::string& aFichier) {
+          return PreparerStreamXML(mode, aFichier, isCrypte, false, false, isUnicode, isProjetUnicode, {});
+        },
+        kFilsCodage, kAvanceCodage);
+  }
   for (const fs::directory_entry& entree : Entrees(FCheminConnList)) {
     const std::string nom = entree.path().filename().string();
     if (!entree.is_directory(ec) || nom == ".svn") continue;
@@ -332,9 +552,7 @@ TzrConnexion* TzrChargerConnexionList::ConstruireConnexion(const std::string& aN
   if (FProjet->IsServer()) {
     EnvoyerMot(mot);
     EnvoyerNom(aNom);
-    if (isDocument)
-      FProjet->EnvoyerStreamServerXML(fichier, FIsServeurCrypte, false, false, FIsTCPUnicode, FTemporisationEnvoiFichier,
-                                      {});
+    if (isDocument) EnvoyerDocument(fichier);
   }
   return connexion;
 }
@@ -368,11 +586,7 @@ void TzrChargerConnexionList::ChargerFichierModele(TzrConnexion& aConnexion, con
                                                    const std::string& aNomDossierDW) {
   const fs::path chemin(aFichier);
   const std::string nom = chemin.stem().string();
-  if (FIsChargerAvecUtilisateur) {
-    const std::string nomArbre =
-        aConnexion.GetNom() == kDatawarehouse ? "DW/" + aNomDossierDW + "/" + nom : aConnexion.GetNom() + "/" + nom;
-    if (std::find(FNomsAutorises.begin(), FNomsAutorises.end(), nomArbre) == FNomsAutorises.end()) return;
-  }
+  if (FIsChargerAvecUtilisateur && !IsModeleAutorise(FNomsAutorises, aConnexion.GetNom(), aNomDossierDW, nom)) return;
   const auto echecLecture = [&](const std::string& aDetail) {
     const std::string message = Msg(strrs_ProblemeLectureFichier, aFichier);
     EcrireJournal(message + " : " + aDetail);
@@ -414,8 +628,7 @@ void TzrChargerConnexionList::ChargerFichierModele(TzrConnexion& aConnexion, con
     EnvoyerMot(isLight ? "0" : "-1");
     EnvoyerNom(nom);
     EnvoyerNom(aNomDossierDW);
-    FProjet->EnvoyerStreamServerXML(aFichier, FIsServeurCrypte, false, false, FIsTCPUnicode, FTemporisationEnvoiFichier,
-                                    {});
+    EnvoyerDocument(aFichier);
   }
   ++FIndexModele;
   Progresser(aNomDossierDW.empty() ? aConnexion.GetNom() : aNomDossierDW, chemin.filename().string());
@@ -423,6 +636,51 @@ void TzrChargerConnexionList::ChargerFichierModele(TzrConnexion& aConnexion, con
 
 // ---------------------------------------------------------------------------------------------
 // Server side
+
+std::vector<std::string> TzrChargerConnexionList::DocumentsAEnvoyer() const {
+  // The folder load's own walk, its documents only.
+  std::vector<std::string> documents;
+  std::error_code ec;
+  const auto modeles = [&](const fs::path& aDossier, const std::string& aConnexion, const std::string& aNomDossierDW) {
+    for (const fs::directory_entry& fichier : Entrees(aDossier))
+      if (fichier.is_regular_file(ec) && fichier.path().extension() == ".mdl" &&
+          (!FIsChargerAvecUtilisateur ||
+           IsModeleAutorise(FNomsAutorises, aConnexion, aNomDossierDW, fichier.path().stem().string())))
+        documents.push_back(fichier.path().string());
+  };
+  for (const fs::directory_entry& entree : Entrees(FCheminConnList)) {
+    const std::string nom = entree.path().filename().string();
+    if (!entree.is_directory(ec) || nom == ".svn") continue;
+    const std::string document = entree.path().string() + "/" + nom + ".inf";
+    if (fs::is_regular_file(document, ec)) documents.push_back(document);
+    if (nom == kDatawarehouse) {
+      for (const fs::directory_entry& sous : Entrees(entree.path())) {
+        const std::string nomDossier = sous.path().filename().string();
+        if (sous.is_directory(ec) && nomDossier != ".svn") modeles(sous.path(), nom, nomDossier);
+      }
+    } else {
+      modeles(entree.path(), nom, {});
+    }
+  }
+  return documents;
+}
+
+void TzrChargerConnexionList::EnvoyerDocument(const std::string& aFichier) {
+  if (FEnvoi) {
+    if (FEnvoi->Documents)
+      if (std::optional<std::string> octets = FEnvoi->Documents->Prendre(aFichier)) {
+        FProjet->EnvoyerStreamServerPrepare(*octets, FIsTCPUnicode, FTemporisationEnvoiFichier);
+        if (FEnvoi->Groupe.Taille() >= kGroupeEnvoi) FEnvoi->Groupe.Vider();
+        return;
+      }
+    FProjet->EnvoyerStreamServerXML(aFichier, FIsServeurCrypte, false, false, FIsTCPUnicode, FTemporisationEnvoiFichier,
+                                    {});
+    if (FEnvoi->Groupe.Taille() >= kGroupeEnvoi) FEnvoi->Groupe.Vider();
+    return;
+  }
+  FProjet->EnvoyerStreamServerXML(aFichier, FIsServeurCrypte, false, false, FIsTCPUnicode, FTemporisationEnvoiFichier,
+                                  {});
+}
 
 void TzrChargerConnexionList::EnvoyerMot(const std::string& aMot) {
   FProjet->EnvoyerMessageServer(FIsServeurCrypte ? ClassCrypter(aMot, false) : aMot);
@@ -456,8 +714,9 @@ bool ServirChargerConnexionList(TzrProjet& aProjet, LecteurCanal& aLecteur, ITra
   const std::string nomUtilisateur = lire();
   TzrUtilisateur* utilisateur = nullptr;
   // Names only: the models are not loaded yet, and the allowed models must keep their names to
-  // filter the load rather than be dropped as unbound.
-  if (aIsUserAccepte && aIsUserAccepte(nomUtilisateur) && aProjet.ChargerUtilisateurList(true, false) &&
+  // filter the load rather than be dropped as unbound. The user's own element is all the load
+  // needs (his name, his administrator flag, his allowed models).
+  if (aIsUserAccepte && aIsUserAccepte(nomUtilisateur) && aProjet.ChargerUtilisateurSeul(nomUtilisateur) &&
       aProjet.zrUtilisateurList())
     utilisateur = aProjet.zrUtilisateurList()->GetByNom(nomUtilisateur);
   if (!utilisateur) {
@@ -550,50 +809,63 @@ void TzrChargerConnexionList::ChargerServeur(TzrClientTCP& aClient, bool aIsProj
   aClient.EcrireOctets(TailleReseau8(flux.size()));
   aClient.EcrireOctets(flux);
 
+  // The messages are read and their documents decoded on a thread of their own, a few ahead,
+  // while this one builds the connections and models in their order.
+  LecteurMessages messages(lecteur, lireNom, lireDocument, aIsProjetUnicode);
   TzrConnexionList& connexions = FProjet->zrConnSourceList();
   TzrConnexion* courante = nullptr;
   for (;;) {
-    const std::string ligne = lecteur.LireLigne();
-    if (ligne.empty()) {
-      // The time-out, or a server gone: what came until then stays.
-      Informer(Msg(strrs_ServeurRepondPas, aNomServeur));
-      return;
-    }
-    const std::optional<std::string> mot = Dechiffrer(ligne, false);
-    if (!mot) continue;
-    if (*mot == "FinChargerConnectionList") return;
-    if (EstDans(*mot, kMotsConnexion)) {
-      const std::string nom = lireNom();
-      VerifierNomRecu(nom);
-      auto* connexion = new TzrConnexion(FProjet, &connexions, nom, "", "");
-      connexions.Add(connexion);
-      if (nom == kDatawarehouse) FProjet->SetzrConnDW(connexion);
-      courante = connexion;
-      if (*mot == "Connection_CC") {
-        connexion->Charger(lireDocument(nom), FIsServeurCrypte);
-      } else if (*mot == "ConnectionDW") {
-        connexion->InitialiserDW();
-      } else if (*mot != "Connection" && *mot != "ConnectionVide") {
-        connexion->InitialiserDemonstration(mot->substr(std::string_view("Connection").size()));
+    MessageRecu message = messages.Suivant();
+    switch (message.Sorte) {
+      case MessageRecu::Rupture: std::rethrow_exception(message.ErreurEntete);
+      case MessageRecu::Silence:
+        // The time-out, or a server gone: what came until then stays.
+        Informer(Msg(strrs_ServeurRepondPas, aNomServeur));
+        return;
+      case MessageRecu::Fin: return;
+      case MessageRecu::Connexion: {
+        if (message.ErreurEntete) std::rethrow_exception(message.ErreurEntete);
+        const std::string& nom = message.Nom;
+        VerifierNomRecu(nom);
+        auto* connexion = new TzrConnexion(FProjet, &connexions, nom, "", "");
+        connexions.Add(connexion);
+        if (nom == kDatawarehouse) FProjet->SetzrConnDW(connexion);
+        courante = connexion;
+        if (message.Mot == "Connection_CC") {
+          if (message.ErreurDocument) std::rethrow_exception(message.ErreurDocument);
+          connexion->Charger(std::move(*message.Document), FIsServeurCrypte);
+        } else if (message.Mot == "ConnectionDW") {
+          connexion->InitialiserDW();
+        } else if (message.Mot != "Connection" && message.Mot != "ConnectionVide") {
+          connexion->InitialiserDemonstration(message.Mot.substr(std::string_view("Connection").size()));
+        }
+        break;
       }
-    } else if (EstDans(*mot, kClassesModele)) {
-      if (!courante) throw ExceptionDetail(Msg(strrs_MessageInconnu, *mot), "Modèle reçu avant toute connexion");
-      const std::optional<std::string> drapeau = Dechiffrer(lecteur.LireLigne(), false);
-      const std::string nom = lireNom();
-      const std::string nomDossierDW = lireNom();
-      if (!drapeau || (*drapeau != "0" && *drapeau != "-1"))
-        throw ExceptionDetail(Msg(strrs_MessageInconnu, TexteMontrable(drapeau.value_or(""))), nom);
-      VerifierNomRecu(nom);
-      if (!nomDossierDW.empty()) VerifierNomRecu(nomDossierDW);
-      TzrModele* modele = CreerModele(*mot, *courante, nom, nomDossierDW, *drapeau == "0");
-      modele->Charger(lireDocument(nom), FIsAvecAvertissementVersion, FGererErreurChargement);
-      ++FIndexModele;
-      Progresser(nomDossierDW.empty() ? courante->GetNom() : nomDossierDW, nom);
-    } else if (*mot == "Erreur") {
-      std::string texte = lireNom();
-      if (const std::size_t tab = texte.find('\t'); tab != std::string::npos) texte.replace(tab, 1, "\r\n");
-      Informer(texte);
-      return;
+      case MessageRecu::Modele: {
+        if (!courante)
+          throw ExceptionDetail(Msg(strrs_MessageInconnu, message.Mot), "Modèle reçu avant toute connexion");
+        if (message.ErreurEntete) std::rethrow_exception(message.ErreurEntete);
+        const std::optional<std::string>& drapeau = message.Drapeau;
+        const std::string& nom = message.Nom;
+        const std::string& nomDossierDW = message.NomDossierDW;
+        if (!drapeau || (*drapeau != "0" && *drapeau != "-1"))
+          throw ExceptionDetail(Msg(strrs_MessageInconnu, TexteMontrable(drapeau.value_or(""))), nom);
+        VerifierNomRecu(nom);
+        if (!nomDossierDW.empty()) VerifierNomRecu(nomDossierDW);
+        TzrModele* modele = CreerModele(message.Mot, *courante, nom, nomDossierDW, *drapeau == "0");
+        if (message.ErreurDocument) std::rethrow_exception(message.ErreurDocument);
+        modele->Charger(std::move(*message.Document), FIsAvecAvertissementVersion, FGererErreurChargement);
+        ++FIndexModele;
+        Progresser(nomDossierDW.empty() ? courante->GetNom() : nomDossierDW, nom);
+        break;
+      }
+      case MessageRecu::Erreur: {
+        if (message.ErreurEntete) std::rethrow_exception(message.ErreurEntete);
+        std::string texte = message.Nom;
+        if (const std::size_t tab = texte.find('\t'); tab != std::string::npos) texte.replace(tab, 1, "\r\n");
+        Informer(texte);
+        return;
+      }
     }
   }
 }

@@ -82,6 +82,12 @@ class TzrChargerConnexionList {
   void EnvoyerNom(const std::string& aNom);
   void EnvoyerErreur(const std::string& aMessage, const std::string& aDetail);
   IModelesAutorisesChargement* ModelesAutorises() const;
+  // Server side: a document to the client (coded ahead of its turn when it could be), the list of
+  // the documents a folder load will send, in their order.
+  void EnvoyerDocument(const std::string& aFichier);
+  std::vector<std::string> DocumentsAEnvoyer() const;
+  struct EnvoiServeur;
+  EnvoiServeur* FEnvoi = nullptr;
 
   TzrProjet* FProjet;
   std::string FCompteurProjet;

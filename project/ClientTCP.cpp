@@ -75,6 +75,18 @@ std::size_t TransportMemoire::Lire(char* aTampon, std::size_t aTaille) {
   return n;
 }
 
+std::size_t TransportGroupe::Lire(char* aTampon, std::size_t aTaille) {
+  Vider();
+  return FSuite.Lire(aTampon, aTaille);
+}
+
+void TransportGroupe::Vider() {
+  if (FTampon.empty()) return;
+  std::string octets;
+  octets.swap(FTampon);
+  FSuite.Ecrire(octets);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Socket
 
@@ -152,6 +164,10 @@ TransportSocket::TransportSocket(const std::string& aHost, std::uint16_t aPort, 
 TransportSocket::TransportSocket(int aDescripteur, int aDelaiLectureMs)
     : FDescripteur(aDescripteur), FDelaiLectureMs(aDelaiLectureMs) {
   ReglerDelais(FDescripteur, aDelaiLectureMs);
+  // Each write is a whole message: a short one must not wait for the acknowledgement of the one
+  // before (not a TCP socket: the option does not apply and is left).
+  const int un = 1;
+  setsockopt(FDescripteur, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un);
 }
 
 TransportSocket::~TransportSocket() {

@@ -68,6 +68,23 @@ class TransportMemoire : public ITransport {
   bool FDelaiDepasse = false;
 };
 
+// Writes held back and passed on together when told (Vider) or before any read: lines and
+// documents then leave in a few large writes rather than many small ones.
+class TransportGroupe : public ITransport {
+ public:
+  explicit TransportGroupe(ITransport& aSuite) : FSuite(aSuite) {}
+  void Ecrire(std::string_view aOctets) override { FTampon.append(aOctets); }
+  std::size_t Lire(char* aTampon, std::size_t aTaille) override;
+  bool IsDelaiDepasse() const override { return FSuite.IsDelaiDepasse(); }
+  // Writes what is held; throws as the transport's own Ecrire.
+  void Vider();
+  std::size_t Taille() const { return FTampon.size(); }
+
+ private:
+  ITransport& FSuite;
+  std::string FTampon;
+};
+
 // A TCP socket: connected to a host by name or address (IPv4 or IPv6), or taken over from an
 // accepting server.
 class TransportSocket : public ITransport {

@@ -492,6 +492,8 @@ void TzrProjet::ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateu
 // Queries
 
 int TzrProjet::CountModele() const {
+  // A project reached through the project server has no folder of its own: nothing to count here.
+  if (GetCheminKernfold() == "/") return 0;
   std::error_code ec;
   const fs::path racine = CheminModele();
   if (!fs::is_directory(racine, ec)) return 0;

@@ -409,6 +409,18 @@ class TzrProjet : public TzrProjetReadOnly,
   IServiceAttache& ServiceAttache(std::string_view aCle,
                                   const std::function<std::unique_ptr<IServiceAttache>()>& aCreer);
 
+  // ---- Project server (server side): documents coded ahead of their turn ----
+  // The served client's transport (nullptr when not serving).
+  ITransport* ThreadServeur() const { return FThreadServeur; }
+  // Sends a document as EnvoyerStreamServerXML does, its bytes already made by PreparerStreamXML
+  // (ProtocoleServeur.h) with this project's transfer mode and Unicode setting.
+  void EnvoyerStreamServerPrepare(std::string_view aOctets, bool aIsUnicode, int aTemporisationEnvoiFichier);
+  // The users document read as ChargerUtilisateurList (names only), keeping the elements named
+  // aNom (case ignored, as the list's look-up by name) and the groups above them; the others are
+  // left out and the list marked partial, as after an admin-only read. What a served
+  // connection-list load needs of its user, without building every other one.
+  bool ChargerUtilisateurSeul(const std::string& aNom);
+
  protected:
   // Extra settings of the settings ini, section "Configuration".
   virtual void ChargerProprieteComplementaire(const SettingsIni& aIni);
@@ -456,6 +468,8 @@ class TzrProjet : public TzrProjetReadOnly,
   StringList FAttributList;
   // What the last reads of the users and model-management documents left out.
   std::set<const TzrUtilisateur*> FUtilisateursLusJusteNom;
+  // ChargerUtilisateurList keeping only the elements whose name aGarder accepts, when given.
+  bool ChargerUtilisateurListPour(bool aIsJusteNom, const std::function<bool(std::string_view)>& aGarder);
   bool FIsUtilisateurListEchec = false;
   bool FIsDossierDiffuseListEchec = false;
   // The transfer mode of the last users document received for a save.

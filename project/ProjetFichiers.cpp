@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "core/Journal.h"
 #include "core/Messages.h"
 #include "core/SettingsIni.h"
+#include "core/StringList.h"
 #include "core/TextCipher.h"
 #include "project/DossierDiffuse.h"
 #include "project/Login.h"
@@ -65,6 +68,15 @@ std::string Refus(const std::string& aDocument) {
 // Users document
 
 bool TzrProjet::ChargerUtilisateurList(bool aIsJusteNom, bool aIsChargerQueAdmin) {
+  if (!aIsChargerQueAdmin) return ChargerUtilisateurListPour(aIsJusteNom, {});
+  return ChargerUtilisateurListPour(aIsJusteNom, [](std::string_view aNom) { return aNom == "Admin"; });
+}
+
+bool TzrProjet::ChargerUtilisateurSeul(const std::string& aNom) {
+  return ChargerUtilisateurListPour(true, [&aNom](std::string_view aAutre) { return SameTextAscii(aAutre, aNom); });
+}
+
+bool TzrProjet::ChargerUtilisateurListPour(bool aIsJusteNom, const std::function<bool(std::string_view)>& aGarder) {
   const TChargementInfo source = GetFichierUtilisateurList("", TDemandeUtilisateurList::Lecture);
   const std::string nomCourant = FzrUtilisateur ? FzrUtilisateur->GetNom() : std::string();
 
@@ -86,9 +98,28 @@ bool TzrProjet::ChargerUtilisateurList(bool aIsJusteNom, bool aIsChargerQueAdmin
       FzrUtilisateurList->IsActiveDirectory = LireBooleen(racine.attribute("IsActiveDirectory").value());
       FzrUtilisateurList->IsWinNT = LireBooleen(racine.attribute("IsWinNT").value());
       FzrUtilisateurList->NomDomaine = racine.attribute("Domaine").value();
+      // The entries kept, with the groups above them: an entry's read looks its parent up among
+      // the entries before it.
+      std::set<std::string> gardes;
+      if (aGarder) {
+        std::map<std::string, pugi::xml_node> parNom;
+        for (pugi::xml_node element : racine.children()) {
+          if (element.type() != pugi::node_element) continue;
+          const std::string nom = element.attribute("Nom").value();
+          if (aGarder(nom)) {
+            gardes.insert(nom);
+            for (std::string parent = element.child_value("UtilisateurParent"); !parent.empty();) {
+              const auto trouve = parNom.find(parent);
+              if (trouve == parNom.end() || !gardes.insert(parent).second) break;
+              parent = trouve->second.child_value("UtilisateurParent");
+            }
+          }
+          parNom.emplace(nom, element);
+        }
+      }
       for (pugi::xml_node element : racine.children()) {
         if (element.type() != pugi::node_element) continue;
-        if (aIsChargerQueAdmin && std::string_view(element.attribute("Nom").value()) != "Admin") {
+        if (aGarder && !gardes.count(element.attribute("Nom").value())) {
           // The others are left out of this read: it is not whole.
           FIsUtilisateurListEchec = true;
           continue;

@@ -1,6 +1,9 @@
 // The project's side of the project-server protocol: its commands as a client, and the sending of
 // its files when it serves a client.
 
+#include <chrono>
+#include <thread>
+
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -62,6 +65,14 @@ void TzrProjet::EnvoyerStreamServerXML(const std::string& aFichier, bool aIsCryp
     EcrireLigneServeur(*FThreadServeur, ClassCrypter(std::string(IdentifiantEnum(FEnvoiType)), aIsUnicode));
   ClassEnvoyerStreamServerXML(FThreadServeur, FEnvoiType, aFichier, aIsCrypte, aIsTailleString, aIsCompatible5704,
                               aIsUnicode, GetIsUnicodePropriete(), aTemporisationEnvoiFichier, aUtilisateurUnique);
+}
+
+void TzrProjet::EnvoyerStreamServerPrepare(std::string_view aOctets, bool aIsUnicode, int aTemporisationEnvoiFichier) {
+  if (!FThreadServeur) throw InternalError("projet sans client servi");
+  if (FIsClientAccepteCryptedCompressed)
+    EcrireLigneServeur(*FThreadServeur, ClassCrypter(std::string(IdentifiantEnum(FEnvoiType)), aIsUnicode));
+  if (aTemporisationEnvoiFichier > 0) std::this_thread::sleep_for(std::chrono::seconds(aTemporisationEnvoiFichier));
+  FThreadServeur->Ecrire(aOctets);
 }
 
 void TzrProjet::ClassEnvoyerStreamServerXML(ITransport* aThread, TEnvoiType aEnvoiType, const std::string& aFichier,

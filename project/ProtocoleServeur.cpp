@@ -289,6 +289,13 @@ void EnvoyerStreamXML(ITransport& aTransport, TEnvoiType aEnvoiType, const std::
                       bool aIsTailleString, bool aIsCompatible5704, bool aIsUnicode, bool aIsProjetUnicode,
                       int aTemporisationEnvoiFichier, const std::string& aUtilisateurUnique) {
   if (aTemporisationEnvoiFichier > 0) std::this_thread::sleep_for(std::chrono::seconds(aTemporisationEnvoiFichier));
+  aTransport.Ecrire(PreparerStreamXML(aEnvoiType, aFichier, aIsCrypte, aIsTailleString, aIsCompatible5704, aIsUnicode,
+                                      aIsProjetUnicode, aUtilisateurUnique));
+}
+
+std::string PreparerStreamXML(TEnvoiType aEnvoiType, const std::string& aFichier, bool aIsCrypte, bool aIsTailleString,
+                              bool aIsCompatible5704, bool aIsUnicode, bool aIsProjetUnicode,
+                              const std::string& aUtilisateurUnique) {
   std::string flux;
   std::error_code ec;
   std::string brut;
@@ -326,13 +333,11 @@ void EnvoyerStreamXML(ITransport& aTransport, TEnvoiType aEnvoiType, const std::
       flux = CompresserFlux(std::move(flux), aIsProjetUnicode);
     if (aEnvoiType == eCrypted || aEnvoiType == eCryptedCompressed)
       flux = CrypterFlux(std::move(flux), aIsUnicode, aIsProjetUnicode);
-    if (aIsTailleString) EcrireLigneServeur(aTransport, std::to_string(flux.size()));
-    else aTransport.Ecrire(TailleReseau(flux.size(), aIsUnicode ? 8 : 4));
-  } else {
-    if (aIsTailleString) EcrireLigneServeur(aTransport, std::to_string(flux.size()));
-    else aTransport.Ecrire(TailleReseau(flux.size(), 8));
   }
-  aTransport.Ecrire(flux);
+  // The size and the document leave in one write: the client reads them together.
+  const std::string taille = aIsTailleString ? std::to_string(flux.size()) + "\r\n"
+                                             : TailleReseau(flux.size(), aIsCrypte && !aIsUnicode ? 4 : 8);
+  return taille + flux;
 }
 
 bool TzrSessionServeur::TraiterPreuveLogin(LecteurCanal& aLecteur, ITransport& aTransport,

@@ -63,6 +63,11 @@ void EcrireLigneServeur(ITransport& aTransport, std::string_view aLigne);
 void EnvoyerStreamXML(ITransport& aTransport, TEnvoiType aEnvoiType, const std::string& aFichier, bool aIsCrypte,
                       bool aIsTailleString, bool aIsCompatible5704, bool aIsUnicode, bool aIsProjetUnicode,
                       int aTemporisationEnvoiFichier, const std::string& aUtilisateurUnique);
+// The bytes EnvoyerStreamXML writes after its pause: the size, then the document read and coded.
+// Reads files and shared settings only, so it may run on any thread. Throws as EnvoyerStreamXML.
+std::string PreparerStreamXML(TEnvoiType aEnvoiType, const std::string& aFichier, bool aIsCrypte, bool aIsTailleString,
+                              bool aIsCompatible5704, bool aIsUnicode, bool aIsProjetUnicode,
+                              const std::string& aUtilisateurUnique);
 
 // Whether a user may write the received users document over the stored one. An administrator
 // ("Admin") or a user with the user-management right may write anything; a user with the

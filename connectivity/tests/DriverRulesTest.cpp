@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "connectivity/Connection.h"
 #include "connectivity/Entrepot.h"
 #include "connectivity/ParametresDefaut.h"
 #include "connectivity/drivers/UniDACDriver.h"
 #include "connectivity/tests/DriverSupport.h"
+#include "connectivity/tests/TestProjet.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -112,6 +116,27 @@ TEST(BaseIntegree, DemonstrationNameMustStayAFileName) {
     TzrConnexion demo(nullptr);
     EXPECT_THROW(demo.InitialiserDemonstration(nom), ExceptionDetail) << nom;
   }
+}
+
+// A project reached through the project server has "/" for system folder: the built-in
+// connections it sets up are not written under the file system's root.
+TEST(BaseIntegree, SetUpInAProjectWithoutFolderWritesNoDocument) {
+  struct ProjetSansDossier : TestProjet {
+    std::string CheminKernfold() const override { return "/"; }
+  };
+  DossierDonnees donnees;
+  ScopedProduit produit(pData);
+  const std::string nom = "DemoSansDossier" + std::to_string(getpid());
+  {
+    TestProjet projet;
+    projet.Ajouter("x")->InitialiserDemonstration(nom);
+    EXPECT_TRUE(std::filesystem::exists(projet.DossierModele(nom) / (nom + ".inf")));
+  }
+  ProjetSansDossier projet;
+  TzrConnexion* demo = projet.Ajouter("x");
+  demo->InitialiserDemonstration(nom);
+  EXPECT_EQ(demo->GetNom(), nom);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path("/Modele") / nom));
 }
 
 TEST(PiloteUniversel, ProvidersFollowTheAccessLayer) {

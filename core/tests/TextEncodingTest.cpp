@@ -14,6 +14,9 @@ TEST(TextEncodingTest, AnsiFormFollowsCodePage1252) {
       {"", ""},       {"abc", "abc"}, {"é€œ", "\xE9\x80\x9C"},  // Latin-1 and the 0x80-0x9F extras of 1252
       {"Ā→x", "??x"},  // missing from the code page: the platform's default character
       {"😀", "?"},      // one character, one "?", whatever its UTF-8 length
+      {"a\xC2\x80" "b", "a?b"},             // a C1 control that 1252 gives a character to
+      {"a\xFF" "b\xC3", "a?b?"},            // invalid UTF-8: one "?" per byte
+      {"a\xF3\xA0\x81\x81" "b", "ab"},    // a language tag is dropped
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
 }

@@ -367,17 +367,20 @@ TzrEnregistrement* TzrEnregistrementList::Insert(int aIndex, std::unique_ptr<Tzr
     throw ExceptionDetail("Indice d'insertion " + std::to_string(aIndex) + " hors de la liste (" +
                           std::to_string(Count()) + " enregistrements)");
   }
+  OublierOrdreAvantPermutation();
   return FItems.insert(FItems.begin() + aIndex, std::move(aEnregistrement))->get();
 }
 
 std::unique_ptr<TzrEnregistrement> TzrEnregistrementList::Extraire(int aIndex) {
   GetItem(aIndex);
+  OublierOrdreAvantPermutation();
   std::unique_ptr<TzrEnregistrement> enregistrement = std::move(FItems[aIndex]);
   FItems.erase(FItems.begin() + aIndex);
   return enregistrement;
 }
 
 void TzrEnregistrementList::Vider() {
+  OublierOrdreAvantPermutation();
   while (!FItems.empty()) FItems.pop_back();
 }
 
@@ -388,6 +391,7 @@ std::string TzrEnregistrementList::Debug() const {
 }
 
 void TzrEnregistrementList::Trier(const TComparerEnregistrement& aComparer) {
+  OublierOrdreAvantPermutation();
   std::stable_sort(FItems.begin(), FItems.end(),
                    [&](const std::unique_ptr<TzrEnregistrement>& a, const std::unique_ptr<TzrEnregistrement>& b) {
                      return aComparer(*a, *b) < 0;
@@ -513,6 +517,7 @@ void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperatio
 }
 
 void TzrEnregistrementList::Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  OublierOrdreAvantPermutation();
   if (aEnregistrements.empty()) return;
   const std::set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
   FItems.erase(std::remove_if(FItems.begin(), FItems.end(),
@@ -540,6 +545,7 @@ void TzrEnregistrementList::Permuter(const std::vector<int>& aOrdre) {
   items.reserve(FItems.size());
   for (int i : aOrdre) items.push_back(std::move(FItems[static_cast<std::size_t>(i)]));
   FItems = std::move(items);
+  FOrdreAvantPermutation = aOrdre;
 }
 
 std::optional<double> LireValeurTypee(const std::string& aTexte, TChampType aType) { return LireValeur(aTexte, aType); }

@@ -241,10 +241,17 @@ class TzrEnregistrementList {
   // Puts the records in a new order: record aOrdre[i] of the current list becomes record i. Throws
   // ExceptionDetail unless aOrdre names every position once.
   void Permuter(const std::vector<int>& aOrdre);
+  // The order given to the last Permuter (record aOrdre[i] of the order before became record i),
+  // kept while the list has at most grown at its end since; empty otherwise. A long walk over the
+  // records may visit them in that earlier order, usually the order they were read and laid in
+  // memory, where it gives the same result.
+  const std::vector<int>& OrdreAvantPermutation() const { return FOrdreAvantPermutation; }
+  void OublierOrdreAvantPermutation() { std::vector<int>().swap(FOrdreAvantPermutation); }
 
  private:
   std::vector<TzrChampReport*> FzrChampSelectList;
   std::vector<std::unique_ptr<TzrEnregistrement>> FItems;
+  std::vector<int> FOrdreAvantPermutation;
 };
 
 // Record lists of a report, one per break-value group (not owned).

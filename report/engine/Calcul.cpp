@@ -298,6 +298,205 @@ void TzrGroupe::CalculerCumulSousTotal(TCalculContexte& aContexte, int aPosition
   }
 }
 
+std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
+  TzrMoteurDimension& moteur = *FMoteur;
+  if (moteur.FPassePartiels == 0) return std::nullopt;
+  if (FGenerationPartiels != moteur.FPassePartiels) {
+    FPartiels.clear();
+    FGenerationPartiels = moteur.FPassePartiels;
+  }
+  for (const TPartiel& p : FPartiels) {
+    if (p.Position == aPosition) return p;
+  }
+  std::vector<int>& voulues = moteur.FPositionsPartiels;
+  if (std::find(voulues.begin(), voulues.end(), aPosition) == voulues.end()) voulues.push_back(aPosition);
+  if (FzrGroupeList.IsEmpty() && this != FMoteur && moteur.FPasseFeuilles != moteur.FPassePartiels &&
+      moteur.PrecalculerPartielsFeuilles()) {
+    for (const TPartiel& p : FPartiels) {
+      if (p.Position == aPosition) return p;
+    }
+  }
+  // Every position the pass wants is worked out at once: the records are read once for all.
+  std::vector<int> aLire;
+  std::size_t enfantsTaille = 0;
+  for (const TzrGroupe* enfant : FzrGroupeList) enfantsTaille += enfant->FzrEnregistrementList.size();
+  const bool partition = !FzrGroupeList.IsEmpty() && enfantsTaille == FzrEnregistrementList.size();
+  // Below 2^53 every whole number and every sum of them is exact in a double, whatever the order.
+  constexpr double kExact = 9007199254740992.0;
+  for (const int position : std::vector<int>(voulues)) {
+    if (std::any_of(FPartiels.begin(), FPartiels.end(), [&](const TPartiel& p) { return p.Position == position; })) {
+      continue;
+    }
+    bool combine = partition;
+    TPartiel total;
+    total.Position = position;
+    for (std::size_t i = 0; combine && i < static_cast<std::size_t>(FzrGroupeList.Count()); ++i) {
+      const std::optional<TPartiel> p = FzrGroupeList.GetItem(static_cast<int>(i))->Partiel(position);
+      if (!p || !p->IsEntier) {
+        combine = false;
+        break;
+      }
+      total.Somme += p->Somme;
+      total.Nombre += p->Nombre;
+      total.SommeAbsolue += p->SommeAbsolue;
+    }
+    if (combine && total.SommeAbsolue < kExact) {
+      FPartiels.push_back(total);
+    } else {
+      aLire.push_back(position);
+    }
+  }
+  if (!aLire.empty()) {
+    // The same reading and the same order of additions as the aggregation over the records.
+    const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+    std::vector<TPartiel> lus(aLire.size());
+    std::vector<char> complets(aLire.size(), 1);
+    for (std::size_t k = 0; k < aLire.size(); ++k) lus[k].Position = aLire[k];
+    const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      PrechargerSuite(liste, i, aLire.front());
+      const TzrEnregistrement& e = *liste[i];
+      for (std::size_t k = 0; k < aLire.size(); ++k) {
+        if (!e.HasItem(aLire[k])) {
+          complets[k] = 0;
+          continue;
+        }
+        const std::string& texte = e.GetValeur(aLire[k]);
+        if (texte.empty()) continue;
+        if (const std::optional<double> v = TryStrToFloat(texte, *regional)) {
+          TPartiel& p = lus[k];
+          p.Somme += *v;
+          ++p.Nombre;
+          p.SommeAbsolue += std::fabs(*v);
+          if (!(*v == std::trunc(*v))) p.IsEntier = false;
+        }
+      }
+    }
+    for (std::size_t k = 0; k < aLire.size(); ++k) {
+      if (!complets[k]) continue;
+      if (!(lus[k].SommeAbsolue < kExact)) lus[k].IsEntier = false;
+      FPartiels.push_back(lus[k]);
+    }
+  }
+  for (const TPartiel& p : FPartiels) {
+    if (p.Position == aPosition) return p;
+  }
+  return std::nullopt;
+}
+
+bool TzrMoteurDimension::SuitesEnOrdreMemoire(const std::vector<TzrGroupe*>& aGroupes, std::vector<int>& aGroupeDe,
+                                              std::vector<int>& aVisite) const {
+  if (FzrResultat == nullptr) return false;
+  const std::vector<int>& avant = FzrResultat->OrdreAvantPermutation();
+  const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+  const std::size_t n = liste.size();
+  if (avant.empty() || avant.size() > n || static_cast<std::size_t>(FzrResultat->Count()) != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (FzrResultat->GetItem(static_cast<int>(i)) != liste[i]) return false;
+  }
+  aGroupeDe.assign(n, -1);
+  std::size_t debut = 0;
+  for (std::size_t f = 0; f < aGroupes.size(); ++f) {
+    const std::vector<TzrEnregistrement*>& sienne = aGroupes[f]->FzrEnregistrementList;
+    if (debut + sienne.size() > n) return false;
+    for (std::size_t i = 0; i < sienne.size(); ++i) {
+      if (sienne[i] != liste[debut + i]) return false;
+      aGroupeDe[debut + i] = static_cast<int>(f);
+    }
+    debut += sienne.size();
+  }
+  if (debut != n) return false;
+  aVisite.resize(n);
+  for (std::size_t k = 0; k < avant.size(); ++k) aVisite[static_cast<std::size_t>(avant[k])] = static_cast<int>(k);
+  for (std::size_t k = avant.size(); k < n; ++k) aVisite[k] = static_cast<int>(k);
+  return true;
+}
+
+std::vector<TzrGroupe*> TzrMoteurDimension::GroupesDuNiveau(int aNiveau) const {
+  std::vector<TzrGroupe*> groupes;
+  std::vector<TzrGroupe*> pile(FzrGroupeList.begin(), FzrGroupeList.end());
+  std::reverse(pile.begin(), pile.end());
+  while (!pile.empty()) {
+    TzrGroupe* g = pile.back();
+    pile.pop_back();
+    if (g->FzrGroupeList.IsEmpty() || (aNiveau >= 0 && g->FNiveau >= aNiveau)) {
+      groupes.push_back(g);
+    } else {
+      for (int i = g->FzrGroupeList.Count(); i-- > 0;) pile.push_back(g->FzrGroupeList.GetItem(i));
+    }
+  }
+  return groupes;
+}
+
+bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
+  FPasseFeuilles = FPassePartiels;
+  if (FzrGroupeList.IsEmpty()) return false;
+  const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+  const std::size_t n = liste.size();
+  // The last-level groups, in order, must hold the engine's records as consecutive runs.
+  const std::vector<TzrGroupe*> feuilles = GroupesDuNiveau(-1);
+  std::vector<int> feuilleDe;
+  std::vector<int> visite;
+  if (!SuitesEnOrdreMemoire(feuilles, feuilleDe, visite)) return false;
+  // The positions asked so far in this pass and those of the summed and averaged indicators.
+  std::vector<int> positions = FPositionsPartiels;
+  const int d = CountDimension();
+  for (std::size_t i = 0; i < FzrChampIndicateurList.size(); ++i) {
+    const TAgregationType a = FzrChampIndicateurList[i]->Agregation();
+    const int position = d + static_cast<int>(i);
+    if ((a == aSomme || a == aMoyenne) && std::find(positions.begin(), positions.end(), position) == positions.end()) {
+      positions.push_back(position);
+    }
+  }
+  if (positions.empty()) return false;
+  const std::size_t nombrePositions = positions.size();
+  std::vector<TPartiel> cumuls(feuilles.size() * nombrePositions);
+  std::vector<char> complets(cumuls.size(), 1);
+  const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+  for (std::size_t j = 0; j < n; ++j) {
+    if (j + 16 < n) TzrEnregistrement::PrechargerEnregistrement(liste[static_cast<std::size_t>(visite[j + 16])]);
+    if (j + 8 < n) liste[static_cast<std::size_t>(visite[j + 8])]->PrechargerValeur(positions.front());
+    const std::size_t p = static_cast<std::size_t>(visite[j]);
+    const TzrEnregistrement& e = *liste[p];
+    const std::size_t base = static_cast<std::size_t>(feuilleDe[p]) * nombrePositions;
+    for (std::size_t k = 0; k < nombrePositions; ++k) {
+      if (!e.HasItem(positions[k])) {
+        complets[base + k] = 0;
+        continue;
+      }
+      const std::string& texte = e.GetValeur(positions[k]);
+      if (texte.empty()) continue;
+      if (const std::optional<double> v = TryStrToFloat(texte, *regional)) {
+        TPartiel& c = cumuls[base + k];
+        c.Somme += *v;
+        ++c.Nombre;
+        c.SommeAbsolue += std::fabs(*v);
+        if (!(*v == std::trunc(*v))) c.IsEntier = false;
+      }
+    }
+  }
+  constexpr double kExact = 9007199254740992.0;
+  for (std::size_t f = 0; f < feuilles.size(); ++f) {
+    TzrGroupe& feuille = *feuilles[f];
+    if (feuille.FGenerationPartiels != FPassePartiels) {
+      feuille.FPartiels.clear();
+      feuille.FGenerationPartiels = FPassePartiels;
+    }
+    for (std::size_t k = 0; k < nombrePositions; ++k) {
+      TPartiel& c = cumuls[f * nombrePositions + k];
+      // Only sums that do not depend on the order of the additions.
+      if (!complets[f * nombrePositions + k] || !c.IsEntier || !(c.SommeAbsolue < kExact)) continue;
+      if (std::any_of(feuille.FPartiels.begin(), feuille.FPartiels.end(),
+                      [&](const TPartiel& t) { return t.Position == positions[k]; })) {
+        continue;
+      }
+      c.Position = positions[k];
+      feuille.FPartiels.push_back(c);
+    }
+  }
+  return true;
+}
+
 void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& aIndicateur, int aPosition) {
   TzrEnregistrement& e = aContexte.Enregistrement;
   if (!e.HasItem(aPosition)) return;
@@ -360,6 +559,8 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
       } else {
         CalculerSommeGroupes(e, groupes, aPosition, k);
       }
+    } else if (const std::optional<TPartiel> p = &detail == &FzrEnregistrementList && !filtrer ? Partiel(aPosition) : std::nullopt) {
+      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme) : std::string());
     } else {
       ClassCalculerSomme(e, detail, aPosition, type, filtrer);
     }
@@ -378,6 +579,9 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
       ClassCalculerMoyenne(e, detail, aPosition, type, true);
     } else if (aContexte.IsMoyenneUtiliseGroupe) {
       CalculerMoyenneGroupes(e, groupes, aPosition, k);
+    } else if (const std::optional<TPartiel> p = &detail == &FzrEnregistrementList && !filtrer ? Partiel(aPosition) : std::nullopt) {
+      // The average of the group's records, whatever its children: sum over count of the values.
+      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme / p->Nombre) : std::string());
     } else {
       ClassCalculerMoyenne(e, detail, aPosition, type, filtrer);
     }

@@ -15,12 +15,14 @@ namespace vantelo {
 // ---- TzrGroupeList ----
 
 void TzrGroupeList::Supprimer(int aIndex) {
+  Modifier();
   TzrGroupe* groupe = FItems[static_cast<std::size_t>(aIndex)];
   FItems.erase(FItems.begin() + aIndex);
   if (FIsProprietaire) delete groupe;
 }
 
 void TzrGroupeList::Vider() {
+  Modifier();
   if (FIsProprietaire) {
     for (auto it = FItems.rbegin(); it != FItems.rend(); ++it) delete *it;
   }
@@ -28,6 +30,13 @@ void TzrGroupeList::Vider() {
 }
 
 TzrGroupe* TzrGroupeList::GetByOccurence(const std::string& aOccurence) const {
+  if (FIndexOccurence.empty() && FItems.size() > 32 && ++FRecherches > 8) {
+    for (TzrGroupe* groupe : FItems) FIndexOccurence.emplace(groupe->Occurence(), groupe);
+  }
+  if (!FIndexOccurence.empty()) {
+    const auto it = FIndexOccurence.find(aOccurence);
+    return it != FIndexOccurence.end() ? it->second : nullptr;
+  }
   for (TzrGroupe* groupe : FItems) {
     if (groupe->Occurence() == aOccurence) return groupe;
   }
@@ -35,6 +44,7 @@ TzrGroupe* TzrGroupeList::GetByOccurence(const std::string& aOccurence) const {
 }
 
 void TzrGroupeList::Trier(const std::function<int(const TzrGroupe&, const TzrGroupe&)>& aComparer) {
+  Modifier();
   std::stable_sort(FItems.begin(), FItems.end(),
                    [&](const TzrGroupe* a, const TzrGroupe* b) { return aComparer(*a, *b) < 0; });
 }
@@ -77,17 +87,32 @@ namespace {
 
 bool IsTriFixe(TTriType aTri) { return aTri == tFixeSansAjout || aTri == tFixeAjoutDebut || aTri == tFixeAjoutFin; }
 
-// Groups made from runs of records with the same text at a position, in list order.
+// Groups made from runs of records with the same text at a position, in list order. With the
+// records' identifiers of their exact texts at that position, runs of the same text are runs of
+// the same identifier: only the first record of each run is read.
 template <typename FNouveau>
-void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements, int aPosition, FNouveau&& aNouveau) {
+void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements, int aPosition,
+                        const int* aIdentifiants, FNouveau&& aNouveau) {
   TzrGroupe* courant = nullptr;
+  if (aIdentifiants != nullptr) {
+    int identifiantCourant = 0;
+    for (std::size_t i = 0; i < aEnregistrements.size(); ++i) {
+      TzrEnregistrement* e = aEnregistrements[i];
+      if (courant == nullptr || aIdentifiants[i] != identifiantCourant) {
+        courant = aNouveau(e->GetValeur(aPosition), i);
+        identifiantCourant = aIdentifiants[i];
+      }
+      courant->AjouterEnregistrementLocal(e);
+    }
+    return;
+  }
   const std::string* valeurCourante = nullptr;
   for (std::size_t i = 0; i < aEnregistrements.size(); ++i) {
     PrechargerSuite(aEnregistrements, i, aPosition);
     TzrEnregistrement* e = aEnregistrements[i];
     const std::string& valeur = e->GetValeur(aPosition);
     if (courant == nullptr || valeur != *valeurCourante) {
-      courant = aNouveau(valeur);
+      courant = aNouveau(valeur, i);
       valeurCourante = &valeur;
     }
     courant->AjouterEnregistrementLocal(e);
@@ -138,11 +163,13 @@ void TzrGroupe::CreerSousGroupes(const TzrNoeudFixerV4* aNoeud) {
       }
     }
   } else {
-    GrouperParSequence(FzrEnregistrementList, p, [&](const std::string& aValeur) {
-      auto* groupe = new TzrGroupe(FzrReport, FMoteur, n + 1, aValeur, this);
-      FzrGroupeList.Add(groupe);
-      return groupe;
-    });
+    GrouperParSequence(FzrEnregistrementList, p, FMoteur->IdentifiantsGroupe(*this, p),
+                       [&](const std::string& aValeur, std::size_t aIndex) {
+                         auto* groupe = new TzrGroupe(FzrReport, FMoteur, n + 1, aValeur, this);
+                         if (FDebutDansMoteur != kSansDebut) groupe->FDebutDansMoteur = FDebutDansMoteur + aIndex;
+                         FzrGroupeList.Add(groupe);
+                         return groupe;
+                       });
     CompleterOrdreFixe(champ);
     if (FzrGroupeList.IsEmpty()) FzrGroupeList.Add(new TzrGroupe(FzrReport, FMoteur, n + 1, std::string(), this));
   }

@@ -69,6 +69,7 @@ void TzrMoteurDimension::OublierTotaux() {
 }
 
 void TzrMoteurDimension::ViderGroupe() {
+  FRangs.reset();
   FzrGroupeList.Vider();
   FzrSousTotalArray.fill(nullptr);
   for (auto& liste : FzrSousTotalCroiseListArray) liste.clear();
@@ -135,65 +136,134 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
   } else {
     ajouterAxe(autreType);
   }
+  FRangs.reset();
   const int n = FzrResultat->Count();
   if (positions.empty() || n < 2) return;
-  const std::vector<TzrEnregistrement*> enregistrements = FzrResultat->Pointeurs();
-  std::vector<std::vector<int>> rangs(positions.size());
-  std::vector<int> nombreRangs(positions.size());
-  for (std::size_t f = 0; f < positions.size(); ++f) {
-    const int position = positions[f];
-    const TzrChampReport& champ = *FzrChampDimensionList[static_cast<std::size_t>(position)];
-    std::unordered_map<std::string_view, int> identifiants;
-    std::vector<std::string_view> distincts;
-    std::vector<int>& rang = rangs[f];
-    rang.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      const std::string& valeur = enregistrements[static_cast<std::size_t>(i)]->GetValeur(position);
-      const auto [it, nouveau] = identifiants.emplace(valeur, static_cast<int>(distincts.size()));
-      if (nouveau) distincts.push_back(valeur);
-      rang[static_cast<std::size_t>(i)] = it->second;
-    }
-    std::vector<int> ordre(distincts.size());
-    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(i);
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-      return champ.CompareValeur(std::string(distincts[static_cast<std::size_t>(a)]),
-                                 std::string(distincts[static_cast<std::size_t>(b)])) < 0;
-    });
-    std::vector<int> rangDistinct(distincts.size());
-    int r = 0;
-    for (std::size_t t = 0; t < ordre.size(); ++t) {
-      if (t > 0 && champ.CompareValeur(std::string(distincts[static_cast<std::size_t>(ordre[t - 1])]),
-                                       std::string(distincts[static_cast<std::size_t>(ordre[t])])) != 0) {
-        ++r;
-      }
-      rangDistinct[static_cast<std::size_t>(ordre[t])] = r;
-    }
-    nombreRangs[f] = r + 1;
-    for (int& v : rang) v = rangDistinct[static_cast<std::size_t>(v)];
+  std::vector<TzrEnregistrement*> enregistrements = FzrResultat->Pointeurs();
+  // The other engine ranked the same records a moment ago (both engines order the report's one
+  // list): take its ranks instead of reading every value again.
+  std::unique_ptr<TRangsDimension> repris;
+  if (TzrMoteurDimension* autre = GetAutreMoteur(); autre != nullptr && autre->FRangs != nullptr) {
+    repris = std::move(autre->FRangs);
+    if (repris->Enregistrements != enregistrements) repris.reset();
   }
+  const std::size_t d = FzrChampDimensionList.size();
+  auto rangs = std::make_unique<TRangsDimension>();
+  rangs->Identifiants.resize(d);
+  rangs->RangDistinct.resize(d);
+  rangs->NombreRangs.assign(d, 0);
+  std::vector<int> aCalculer;
+  for (const int position : positions) {
+    const auto p = static_cast<std::size_t>(position);
+    if (repris != nullptr && p < repris->Identifiants.size() &&
+        repris->Identifiants[p].size() == static_cast<std::size_t>(n)) {
+      rangs->Identifiants[p] = std::move(repris->Identifiants[p]);
+      rangs->RangDistinct[p] = std::move(repris->RangDistinct[p]);
+      rangs->NombreRangs[p] = repris->NombreRangs[p];
+    } else {
+      aCalculer.push_back(position);
+    }
+  }
+  repris.reset();
+  if (!aCalculer.empty()) {
+    // One pass over the records for every field: a record's values lie side by side, so it is
+    // fetched once. A value equal to the previous record's keeps its identifier without a look-up.
+    struct TChampRang {
+      int Position;
+      std::unordered_map<std::string_view, int> Identifiants;
+      std::vector<std::string_view> Distincts;
+      std::vector<int>* Identifiant;
+      const std::string* Precedent = nullptr;
+    };
+    std::vector<TChampRang> champs;
+    for (const int position : aCalculer) {
+      std::vector<int>& identifiant = rangs->Identifiants[static_cast<std::size_t>(position)];
+      identifiant.resize(static_cast<std::size_t>(n));
+      champs.push_back(TChampRang{position, {}, {}, &identifiant});
+    }
+    for (int i = 0; i < n; ++i) {
+      if (i + 16 < n) TzrEnregistrement::PrechargerEnregistrement(enregistrements[static_cast<std::size_t>(i + 16)]);
+      if (i + 8 < n) {
+        for (const TChampRang& champ : champs) enregistrements[static_cast<std::size_t>(i + 8)]->PrechargerValeur(champ.Position);
+      }
+      const TzrEnregistrement& e = *enregistrements[static_cast<std::size_t>(i)];
+      for (TChampRang& champ : champs) {
+        const std::string& valeur = e.GetValeur(champ.Position);
+        int& identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i)];
+        if (champ.Precedent != nullptr && valeur == *champ.Precedent) {
+          identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i) - 1];
+        } else {
+          const auto [it, nouveau] = champ.Identifiants.emplace(valeur, static_cast<int>(champ.Distincts.size()));
+          if (nouveau) champ.Distincts.push_back(valeur);
+          identifiant = it->second;
+        }
+        champ.Precedent = &valeur;
+      }
+    }
+    for (TChampRang& champ : champs) {
+      const TzrChampReport& definition = *FzrChampDimensionList[static_cast<std::size_t>(champ.Position)];
+      const std::vector<std::string_view>& distincts = champ.Distincts;
+      std::vector<int> ordre(distincts.size());
+      for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(i);
+      std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        return definition.CompareValeur(std::string(distincts[static_cast<std::size_t>(a)]),
+                                        std::string(distincts[static_cast<std::size_t>(b)])) < 0;
+      });
+      std::vector<int>& rangDistinct = rangs->RangDistinct[static_cast<std::size_t>(champ.Position)];
+      rangDistinct.assign(distincts.size(), 0);
+      int r = 0;
+      for (std::size_t t = 0; t < ordre.size(); ++t) {
+        if (t > 0 && definition.CompareValeur(std::string(distincts[static_cast<std::size_t>(ordre[t - 1])]),
+                                              std::string(distincts[static_cast<std::size_t>(ordre[t])])) != 0) {
+          ++r;
+        }
+        rangDistinct[static_cast<std::size_t>(ordre[t])] = r;
+      }
+      rangs->NombreRangs[static_cast<std::size_t>(champ.Position)] = r + 1;
+    }
+  }
+  // The rank of record i's value for the f-th field of the order.
+  auto rangDe = [&](std::size_t f, std::size_t i) {
+    const auto p = static_cast<std::size_t>(positions[f]);
+    return rangs->RangDistinct[p][static_cast<std::size_t>(rangs->Identifiants[p][i])];
+  };
   bool trie = true;
   for (int i = 1; i < n && trie; ++i) {
-    for (std::size_t f = 0; f < rangs.size(); ++f) {
-      const int a = rangs[f][static_cast<std::size_t>(i - 1)];
-      const int b = rangs[f][static_cast<std::size_t>(i)];
+    for (std::size_t f = 0; f < positions.size(); ++f) {
+      const int a = rangDe(f, static_cast<std::size_t>(i - 1));
+      const int b = rangDe(f, static_cast<std::size_t>(i));
       if (a != b) {
         trie = a < b;
         break;
       }
     }
   }
-  if (trie) return;
-  std::vector<int> ordre(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) ordre[static_cast<std::size_t>(i)] = i;
-  std::vector<int> suivant(static_cast<std::size_t>(n));
-  for (std::size_t f = rangs.size(); f-- > 0;) {
-    std::vector<int> debut(static_cast<std::size_t>(nombreRangs[f]) + 1, 0);
-    for (int i : ordre) ++debut[static_cast<std::size_t>(rangs[f][static_cast<std::size_t>(i)]) + 1];
-    for (std::size_t k = 1; k < debut.size(); ++k) debut[k] += debut[k - 1];
-    for (int i : ordre) suivant[static_cast<std::size_t>(debut[static_cast<std::size_t>(rangs[f][static_cast<std::size_t>(i)])]++)] = i;
-    ordre.swap(suivant);
+  if (!trie) {
+    std::vector<int> ordre(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) ordre[static_cast<std::size_t>(i)] = i;
+    std::vector<int> suivant(static_cast<std::size_t>(n));
+    for (std::size_t f = positions.size(); f-- > 0;) {
+      std::vector<int> debut(static_cast<std::size_t>(rangs->NombreRangs[static_cast<std::size_t>(positions[f])]) + 1, 0);
+      for (int i : ordre) ++debut[static_cast<std::size_t>(rangDe(f, static_cast<std::size_t>(i))) + 1];
+      for (std::size_t k = 1; k < debut.size(); ++k) debut[k] += debut[k - 1];
+      for (int i : ordre) {
+        suivant[static_cast<std::size_t>(debut[static_cast<std::size_t>(rangDe(f, static_cast<std::size_t>(i)))]++)] = i;
+      }
+      ordre.swap(suivant);
+    }
+    FzrResultat->Permuter(ordre);
+    // The identifiers follow their records.
+    for (std::vector<int>& identifiants : rangs->Identifiants) {
+      if (identifiants.size() != static_cast<std::size_t>(n)) continue;
+      for (int i = 0; i < n; ++i) suivant[static_cast<std::size_t>(i)] = identifiants[static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])];
+      identifiants.swap(suivant);
+    }
+    enregistrements = FzrResultat->Pointeurs();
   }
-  FzrResultat->Permuter(ordre);
+  // Kept for grouping the records right after and for the other engine, which orders the same
+  // records next.
+  rangs->Enregistrements = std::move(enregistrements);
+  FRangs = std::move(rangs);
 }
 
 void TzrMoteurDimension::CreerGroupes() {
@@ -215,11 +285,27 @@ void TzrMoteurDimension::CreerGroupes() {
       TrierEnregistrementsDimension();
       FzrEnregistrementList = FzrResultat->Pointeurs();
     }
+    // The ordering named every value by an identifier of its exact text: runs of the same text
+    // are runs of the same identifier, and only the first record of each run is read.
+    FIsIdentifiantsValides = FRangs != nullptr && FRangs->Enregistrements == FzrEnregistrementList;
+    FDebutDansMoteur = 0;
+    const int* identifiants = IdentifiantsGroupe(*this, position);
     TzrGroupe* courant = nullptr;
     const std::string* valeurCourante = nullptr;
+    int identifiantCourant = 0;
     for (std::size_t i = 0; i < FzrEnregistrementList.size(); ++i) {
-      PrechargerSuite(FzrEnregistrementList, i, position);
       TzrEnregistrement* e = FzrEnregistrementList[i];
+      if (identifiants != nullptr) {
+        if (courant == nullptr || identifiants[i] != identifiantCourant) {
+          courant = new TzrGroupe(FzrReport, this, 0, e->GetValeur(position), this);
+          courant->FDebutDansMoteur = i;
+          FzrGroupeList.Add(courant);
+          identifiantCourant = identifiants[i];
+        }
+        courant->AjouterEnregistrementLocal(e);
+        continue;
+      }
+      PrechargerSuite(FzrEnregistrementList, i, position);
       const std::string& valeur = e->GetValeur(position);
       if (courant == nullptr || valeur != *valeurCourante) {
         courant = new TzrGroupe(FzrReport, this, 0, valeur, this);
@@ -240,6 +326,22 @@ void TzrMoteurDimension::CreerGroupes() {
       FzrGroupeList.GetItem(i)->CreerSousGroupes(noeud);
     }
   }
+  FIsIdentifiantsValides = false;
+  FDebutDansMoteur = kSansDebut;
+}
+
+const int* TzrMoteurDimension::IdentifiantsGroupe(const TzrGroupe& aGroupe, int aPosition) const {
+  if (!FIsIdentifiantsValides || FRangs == nullptr || aGroupe.FDebutDansMoteur == kSansDebut || aPosition < 0) {
+    return nullptr;
+  }
+  const auto p = static_cast<std::size_t>(aPosition);
+  if (p >= FRangs->Identifiants.size()) return nullptr;
+  const std::vector<int>& identifiants = FRangs->Identifiants[p];
+  if (identifiants.size() != FzrEnregistrementList.size() ||
+      aGroupe.FDebutDansMoteur + aGroupe.FzrEnregistrementList.size() > identifiants.size()) {
+    return nullptr;
+  }
+  return identifiants.data() + aGroupe.FDebutDansMoteur;
 }
 
 void TzrMoteurDimension::Demarrer(bool aIsAvecPodium, TzrIndexList* aIndexCacherSousTotalLigneList,
@@ -250,6 +352,8 @@ void TzrMoteurDimension::Demarrer(bool aIsAvecPodium, TzrIndexList* aIndexCacher
   CreerGroupes();
   AlimenterSousTotalArray(nullptr, false, aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
   if (aIsAvecPodium && AppliquerPodium()) {
+    // The podium may have renamed members: ranks kept for the other engine are stale.
+    if (TzrMoteurDimension* autre = GetAutreMoteur()) autre->FRangs.reset();
     ViderGroupe();
     if (FzrReport->zrEnregistrementSousTotauxList != nullptr) FzrReport->zrEnregistrementSousTotauxList->Vider();
     TzrMoteurDimension* ligne = FzrReport->zrMoteurLigne;
@@ -265,9 +369,28 @@ void TzrMoteurDimension::Demarrer(bool aIsAvecPodium, TzrIndexList* aIndexCacher
   }
 }
 
+// One pass of subtotals of an engine: its groups may keep partial sums for their parents while it
+// lasts (nothing changes the records or their values meanwhile), and forget them after.
+class TPassePartiels {
+ public:
+  explicit TPassePartiels(TzrMoteurDimension& aMoteur) : FMoteur(aMoteur), FPrecedente(aMoteur.FPassePartiels) {
+    FMoteur.FPassePartiels = ++FMoteur.FCompteurPassesPartiels;
+    if (FMoteur.FPassePartiels == 0) FMoteur.FPassePartiels = ++FMoteur.FCompteurPassesPartiels;
+    FMoteur.FPositionsPartiels.clear();
+  }
+  ~TPassePartiels() { FMoteur.FPassePartiels = FPrecedente; }
+  TPassePartiels(const TPassePartiels&) = delete;
+  TPassePartiels& operator=(const TPassePartiels&) = delete;
+
+ private:
+  TzrMoteurDimension& FMoteur;
+  unsigned FPrecedente;
+};
+
 void TzrMoteurDimension::AlimenterSousTotalArray(TzrChampReport* aChpIndic, bool aIsForcerCalcul,
                                                  TzrIndexList* aIndexCacherSousTotalLigneList,
                                                  TzrIndexList* aIndexCacherSousTotalColonneList) {
+  const TPassePartiels passe(*this);
   const TzrMoteurDimension* ligne = FzrReport->zrMoteurLigne;
   if (!IsVide() && (!aIsForcerCalcul || FType == mLigne || ligne == nullptr || ligne->IsVide())) {
     for (int k = aSomme; k <= aDefaut; ++k) {

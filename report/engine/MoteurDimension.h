@@ -10,7 +10,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -39,8 +42,14 @@ class TzrGroupeList {
   TzrGroupe* GetItem(int aIndex) const { return FItems[static_cast<std::size_t>(aIndex)]; }
   TzrGroupe* Last() const { return FItems.back(); }
   bool IsEmpty() const { return FItems.empty(); }
-  void Add(TzrGroupe* aGroupe) { FItems.push_back(aGroupe); }
-  void Insert(int aIndex, TzrGroupe* aGroupe) { FItems.insert(FItems.begin() + aIndex, aGroupe); }
+  void Add(TzrGroupe* aGroupe) {
+    Modifier();
+    FItems.push_back(aGroupe);
+  }
+  void Insert(int aIndex, TzrGroupe* aGroupe) {
+    Modifier();
+    FItems.insert(FItems.begin() + aIndex, aGroupe);
+  }
   // Removes (and frees, when owning) the group at that index.
   void Supprimer(int aIndex);
   // Frees the groups when owning; empties the list.
@@ -55,6 +64,14 @@ class TzrGroupeList {
  private:
   bool FIsProprietaire;
   std::vector<TzrGroupe*> FItems;
+  // The first group of each occurrence, built once the list is searched often (placing the cross
+  // subtotals looks every row member up once per column member); dropped by every change.
+  mutable std::unordered_map<std::string_view, TzrGroupe*> FIndexOccurence;
+  mutable int FRecherches = 0;
+  void Modifier() {
+    FRecherches = 0;
+    if (!FIndexOccurence.empty()) FIndexOccurence.clear();
+  }
 };
 
 // The slot of a subtotal kind (aSomme .. aDefaut) in the per-kind arrays.
@@ -180,6 +197,27 @@ class TzrGroupe {
   void EcrireSousTotaux(TzrTableauSimple& aTableau, TzrEnregistrement& aEnregistrement, TDispositionCelluleType aNature,
                         TzrChampReport* aIndicateur, int aIndexIndicateur, int aDecalageHauteur, int aDecalageLargeur);
 
+  // The sum and count of one indicator's values over the group's records, kept for one pass of
+  // subtotals (a parent combines its children's instead of reading the records again where the
+  // result is the same: whole numbers whose sums stay exact in a double, in any order).
+  struct TPartiel {
+    int Position = -1;
+    double Somme = 0;
+    int Nombre = 0;
+    double SommeAbsolue = 0;
+    bool IsEntier = true;
+  };
+  // The partial of a value position in the current pass; nullopt outside a pass or when a record
+  // lacks the value.
+  std::optional<TPartiel> Partiel(int aPosition);
+  std::vector<TPartiel> FPartiels;
+  unsigned FGenerationPartiels = 0;
+
+  // While the engine builds its groups: where the group's records start in the engine's records
+  // (a group made from a run of them), kSansDebut otherwise.
+  static constexpr std::size_t kSansDebut = static_cast<std::size_t>(-1);
+  std::size_t FDebutDansMoteur = kSansDebut;
+
   std::string FOccurence;
   int FNiveau;
   TzrMoteurDimension* FMoteur;
@@ -281,6 +319,47 @@ class TzrMoteurDimension : public TzrGroupe {
   std::vector<TzrChampReport*> FzrChampIndicateurList;
   std::vector<TzrChampReport*> FzrChampRuptureList;
   TzrEnregistrementList* FzrResultat = nullptr;
+  // The ranks of each dimension value among its field's distinct values (by dimension index),
+  // kept by the engine that ordered the report's records for the other engine, which orders the
+  // same records next; valid for that list of records only.
+  // Each record's value is named by an identifier of its exact text (in the records' order) and
+  // each identifier has its rank.
+  struct TRangsDimension {
+    std::vector<TzrEnregistrement*> Enregistrements;
+    std::vector<std::vector<int>> Identifiants;
+    std::vector<std::vector<int>> RangDistinct;
+    std::vector<int> NombreRangs;
+  };
+  std::unique_ptr<TRangsDimension> FRangs;
+  // The pass of subtotals under way (0: none) and the value positions its groups asked partials
+  // for; the records and their values do not change during a pass.
+  unsigned FPassePartiels = 0;
+  unsigned FCompteurPassesPartiels = 0;
+  std::vector<int> FPositionsPartiels;
+  // The pass in which the last-level groups' partials were worked out together (0: not yet).
+  unsigned FPasseFeuilles = 0;
+  // Works out, in one walk over the records in the order they lie in memory, the partials of
+  // every last-level group whose values are whole numbers (their sums then do not depend on the
+  // order); the others read their records in their own order as before. Only when the last-level
+  // groups hold the engine's records as consecutive runs and the records were permuted since
+  // they were read. Returns whether it ran.
+  bool PrecalculerPartielsFeuilles();
+  // The groups of a level (-1: the last-level groups), in order; a group with no children above
+  // that level counts as one of them.
+  std::vector<TzrGroupe*> GroupesDuNiveau(int aNiveau) const;
+  // When the groups hold the engine's records as consecutive runs, in order, and the report's
+  // records were permuted since they were read: the group of each record (by its place in the
+  // engine's records) and the places of the records in the order they were read.
+  bool SuitesEnOrdreMemoire(const std::vector<TzrGroupe*>& aGroupes, std::vector<int>& aGroupeDe,
+                            std::vector<int>& aVisite) const;
+  // While the places are given: the records of the last groups of the axis get theirs afterwards,
+  // in the order they lie in memory.
+  bool FIsPlacesDifferees = false;
+  // While the groups are built: the identifiers of the exact texts at a value position of a
+  // group's records (a run of the engine's records), nullptr when unknown.
+  bool FIsIdentifiantsValides = false;
+  const int* IdentifiantsGroupe(const TzrGroupe& aGroupe, int aPosition) const;
+  friend class TPassePartiels;
 };
 
 // Orders of sibling groups (negative, 0 or positive) for the stable group sorts.

@@ -57,7 +57,33 @@ void TzrMoteurDimension::DonnerPlaceEnregistrement(TzrIndexList* aIndexTotalLign
   };
   totaux(ptTete);
   (FType == mLigne ? PlaceLigneMin : PlaceColonneMin) = n;
-  for (TzrGroupe* groupe : FzrGroupeList) n = groupe->DonnerPlace(n, aIndexTotalLigneList, aIndexTotalColonneList);
+  // Once ordered by column, a column's records lie far apart in memory: when the last groups of
+  // the axis hold the records as runs, each record gets its group's place afterwards, in the
+  // order the records lie in memory.
+  const std::vector<TzrGroupe*> derniers = CountAxe() > 0 ? GroupesDuNiveau(CountAxe() - 1) : std::vector<TzrGroupe*>();
+  std::vector<int> groupeDe;
+  std::vector<int> visite;
+  const bool differees = !derniers.empty() &&
+                         std::all_of(derniers.begin(), derniers.end(), [](const TzrGroupe* g) { return g->IsDernierNiveauAxe(); }) &&
+                         SuitesEnOrdreMemoire(derniers, groupeDe, visite);
+  FIsPlacesDifferees = differees;
+  try {
+    for (TzrGroupe* groupe : FzrGroupeList) n = groupe->DonnerPlace(n, aIndexTotalLigneList, aIndexTotalColonneList);
+  } catch (...) {
+    FIsPlacesDifferees = false;
+    throw;
+  }
+  FIsPlacesDifferees = false;
+  if (differees) {
+    const bool ligne = FType == mLigne;
+    const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    for (std::size_t j = 0; j < visite.size(); ++j) {
+      const std::size_t p = static_cast<std::size_t>(visite[j]);
+      const TzrGroupe& groupe = *derniers[static_cast<std::size_t>(groupeDe[p])];
+      // A last group of the axis keeps its records' place as its maximum.
+      FixerPlace(*liste[p], FType, ligne ? groupe.PlaceLigneMax : groupe.PlaceColonneMax);
+    }
+  }
   (FType == mLigne ? PlaceLigneMax : PlaceColonneMax) = n;
   totaux(ptPied);
 }
@@ -151,8 +177,13 @@ int TzrGroupe::DonnerPlace(int aPlace, TzrIndexList* aIndexTotalLigneList, TzrIn
   for (TzrGroupe* enfant : FzrGroupeList) p = enfant->DonnerPlace(p, aIndexTotalLigneList, aIndexTotalColonneList);
   const bool dernier = IsDernierNiveauAxe();
   (axe == mLigne ? PlaceLigneMax : PlaceColonneMax) = dernier || !IsNiveauAxe() ? p : p - 1;
-  if (dernier) {
-    for (TzrEnregistrement* e : FzrEnregistrementList) FixerPlace(*e, axe, p);
+  if (dernier && !FMoteur->FIsPlacesDifferees) {
+    // The records of a column lie far apart once ordered by column: ask for them ahead.
+    const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      if (i + 16 < liste.size()) __builtin_prefetch(liste[i + 16], 1);
+      FixerPlace(*liste[i], axe, p);
+    }
   }
   if (dernier || !IsNiveauAxe()) {
     for (int k = aSomme; k <= aDefaut; ++k) {

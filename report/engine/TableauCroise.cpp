@@ -39,6 +39,43 @@ void Remplir(TzrMoteurDimension& aMoteur, TzrReport& aReport) {
   for (std::size_t i = 0; i < ruptures.Count(); ++i) aMoteur.zrChampRuptureList().push_back(ruptures.GetItem(i));
 }
 
+// The order to place the detail values in: the records' order before the engines last permuted
+// them (usually the order they were read, one after the other in memory, so the walk does not
+// wait on memory for each record), then any record added since. That order gives the same grid
+// as the list's own only when no two records share a place (the last one written would differ):
+// otherwise, and when the earlier order is unknown, the list's order.
+std::vector<int> OrdrePlacement(const TzrEnregistrementList& aListe, int aLignes, int aColonnes) {
+  const int n = aListe.Count();
+  std::vector<int> visite;
+  auto ordreListe = [&] {
+    visite.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) visite[static_cast<std::size_t>(i)] = i;
+    return visite;
+  };
+  const std::vector<int>& avant = aListe.OrdreAvantPermutation();
+  const std::size_t places = static_cast<std::size_t>(std::max(aLignes, 0)) * static_cast<std::size_t>(std::max(aColonnes, 0));
+  // The check of shared places takes a mark per place: not for a grid far sparser than its records.
+  if (avant.empty() || avant.size() > static_cast<std::size_t>(n) || places == 0 ||
+      places > 64 * static_cast<std::size_t>(n)) {
+    return ordreListe();
+  }
+  visite.resize(avant.size());
+  for (std::size_t k = 0; k < avant.size(); ++k) visite[static_cast<std::size_t>(avant[k])] = static_cast<int>(k);
+  for (int i = static_cast<int>(avant.size()); i < n; ++i) visite.push_back(i);
+  std::vector<char> occupe(places, 0);
+  for (std::size_t j = 0; j < visite.size(); ++j) {
+    if (j + 16 < visite.size()) TzrEnregistrement::PrechargerEnregistrement(aListe.GetItem(visite[j + 16]));
+    const TzrEnregistrement& e = *aListe.GetItem(visite[j]);
+    if (e.PlaceLigne < 0 || e.PlaceColonne < 0) continue;
+    if (e.PlaceLigne >= aLignes || e.PlaceColonne >= aColonnes) return ordreListe();
+    char& marque = occupe[static_cast<std::size_t>(e.PlaceLigne) * static_cast<std::size_t>(aColonnes) +
+                          static_cast<std::size_t>(e.PlaceColonne)];
+    if (marque != 0) return ordreListe();
+    marque = 1;
+  }
+  return visite;
+}
+
 }  // namespace
 
 TzrMoteursReport::TzrMoteursReport(TzrReport& aReport, std::vector<TzrChampReport*> aChpSelectList)
@@ -541,12 +578,13 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
   // the value and the grid place of the one 8 places ahead, whose own fields are there by then.
   // Returns that record when it has a place.
   constexpr int kAvance = 8;
+  const std::vector<int> visite = OrdrePlacement(aEnregistrementList, ligne.CountValeur(1), colonne.CountValeur(1));
+  const int nombreVisites = static_cast<int>(visite.size());
+  auto enregistrementVisite = [&](int aIndex) { return aEnregistrementList.GetItem(visite[static_cast<std::size_t>(aIndex)]); };
   auto prechargerAvance = [&](int aIndex, int aPosition) -> const TzrEnregistrement* {
-    if (aIndex + 2 * kAvance < aEnregistrementList.Count()) {
-      TzrEnregistrement::PrechargerEnregistrement(aEnregistrementList.GetItem(aIndex + 2 * kAvance));
-    }
-    if (aIndex + kAvance >= aEnregistrementList.Count()) return nullptr;
-    const TzrEnregistrement* avance = aEnregistrementList.GetItem(aIndex + kAvance);
+    if (aIndex + 2 * kAvance < nombreVisites) TzrEnregistrement::PrechargerEnregistrement(enregistrementVisite(aIndex + 2 * kAvance));
+    if (aIndex + kAvance >= nombreVisites) return nullptr;
+    const TzrEnregistrement* avance = enregistrementVisite(aIndex + kAvance);
     avance->PrechargerValeur(aPosition);
     return avance->PlaceLigne >= 0 && avance->PlaceColonne >= 0 ? avance : nullptr;
   };
@@ -558,11 +596,11 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
       const int decalageLigne = decalageLigneBloc[static_cast<std::size_t>(b)];
       const int decalageColonne = decalageColonneBloc[static_cast<std::size_t>(b)];
       ++b;
-      for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+      for (int i = 0; i < nombreVisites; ++i) {
         if (const TzrEnregistrement* avance = prechargerAvance(i, dimensions + static_cast<int>(f))) {
           tableau->PrechargerPlace(avance->PlaceLigne + h + decalageLigne, w + decalageColonne + avance->PlaceColonne);
         }
-        TzrEnregistrement* enregistrement = aEnregistrementList.GetItem(i);
+        TzrEnregistrement* enregistrement = enregistrementVisite(i);
         if (enregistrement->PlaceLigne < 0 || enregistrement->PlaceColonne < 0) continue;
         ecrireValeur(enregistrement, enregistrement->PlaceLigne + h + decalageLigne,
                      w + decalageColonne + enregistrement->PlaceColonne, dimensions + static_cast<int>(f), indicateur);
@@ -571,7 +609,7 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
       colonne.PlacerValeurSousTotaux(*tableau, indicateur, static_cast<int>(f), decalageLigne, decalageColonne);
     }
   } else {
-    for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+    for (int i = 0; i < nombreVisites; ++i) {
       if (const TzrEnregistrement* avance = prechargerAvance(i, dimensions)) {
         int j = 0;
         for (std::size_t f = 0; f < indicateurs.size(); ++f) {
@@ -581,7 +619,7 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
           ++j;
         }
       }
-      TzrEnregistrement* enregistrement = aEnregistrementList.GetItem(i);
+      TzrEnregistrement* enregistrement = enregistrementVisite(i);
       if (enregistrement->PlaceLigne < 0 || enregistrement->PlaceColonne < 0) continue;
       int j = 0;
       for (std::size_t f = 0; f < indicateurs.size(); ++f) {

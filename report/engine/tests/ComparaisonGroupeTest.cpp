@@ -146,5 +146,30 @@ TEST_F(ComparaisonGroupeTest, ParChemin) {
   }
 }
 
+// Looking a member up by its occurrence gives the first group of that text in the list's
+// current order, also once a long list is searched often, and after the list changes.
+TEST_F(ComparaisonGroupeTest, RechercheParOccurenceSurUneLongueListe) {
+  Dimension("CAT", fLigne);
+  Indicateur("QTE", aSomme);
+  ASSERT_EQ(Grille({"A,1"}), (std::vector<std::string>{"A|1"}));
+  TzrMoteurDimension& ligne = moteurs->Ligne();
+  TzrGroupeList liste(true);
+  for (int i = 0; i < 60; ++i) liste.Add(new TzrGroupe(report, &ligne, 0, "m" + std::to_string(i % 40), &ligne));
+  for (int tour = 0; tour < 20; ++tour) {
+    for (int i = 0; i < 40; ++i) {
+      ASSERT_EQ(liste.GetByOccurence("m" + std::to_string(i)), liste.GetItem(i)) << i;
+    }
+    EXPECT_EQ(liste.GetByOccurence("absent"), nullptr);
+  }
+  liste.Supprimer(3);
+  EXPECT_EQ(liste.GetByOccurence("m3"), liste.GetItem(42));
+  liste.Insert(0, new TzrGroupe(report, &ligne, 0, "m5", &ligne));
+  EXPECT_EQ(liste.GetByOccurence("m5"), liste.GetItem(0));
+  liste.Trier([](const TzrGroupe& a, const TzrGroupe& b) { return b.Occurence().compare(a.Occurence()); });
+  EXPECT_EQ(liste.GetByOccurence("m9"), liste.GetItem(0));
+  liste.Add(new TzrGroupe(report, &ligne, 0, "nouveau", &ligne));
+  EXPECT_EQ(liste.GetByOccurence("nouveau"), liste.Last());
+}
+
 }  // namespace
 }  // namespace vantelo::testing

@@ -312,6 +312,53 @@ TEST_F(TableauCroiseTest, MoyennesComptesEtExtremesDesSousTotaux) {
             (Grille_t{"A|x|6|2|", "A|y|1|1|4", "A|y2|2|3|9", "[ST]||3|6|9", "B|z|||", "[ST]||||", "[T]||3|6|9"}));
 }
 
+// A subtotal's average adds its detail values in the records' order. Whole numbers beyond what a
+// double holds exactly must not be added child by child instead: 1E16 - 1E16 + 1 in the records'
+// order is 1, while the children's sums (1E16, then -1E16 + 1, which rounds to -1E16) give 0.
+// The second category keeps small whole numbers, where both ways agree. (A cell of two records
+// shows the last one's values.)
+TEST_F(TableauCroiseTest, MoyenneDesSousTotauxDansLOrdreDesEnregistrements) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  Indicateur("M", aMoyenne);
+  Indicateur("S", aSomme);
+  categorie->SetSousTotal(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  EXPECT_EQ(Grille({"A,x,10000000000000000,1", "A,y,-10000000000000000,2", "A,y,1,3", "B,z,4,4", "B,w,5,5"}),
+            (Grille_t{"A|x|10000000000000000|1", "A|y|1|3", "[ST]||0,333333333333333|6", "B|w|5|5", "B|z|4|4",
+                      "[ST]||4,5|9", "[T]||2|15"}));
+
+  // The same with a column field: the column's subtotals of A add in the records' order of the
+  // column (x, y, z: 1E16 + 1 rounds to 1E16, then 0), not in the order they were read (x, z,
+  // y: 1).
+  TearDown();
+  SetUp();
+  categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  Dimension("REG", fColonne);
+  Indicateur("M", aMoyenne);
+  categorie->SetSousTotal(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  report->SetTotalLigne(aDefaut, true);
+  EXPECT_EQ(Grille({"A,x,N,10000000000000000", "A,z,N,-10000000000000000", "A,y,N,1", "A,x,S,2", "A,y,S,4"}),
+            (Grille_t{"||N|S|[T]", "A|x|10000000000000000|2|5E15", "A|y|1|4|2,5", "A|z|-10000000000000000||-1E16",
+                      "[ST]||0|3|1,6", "[T]||0|3|1,6"}));
+}
+
+// Records that share a place: the cell shows the one placed last in the report's order, also
+// when ordering the records by column moved them (the values may be placed in another order
+// only where no two records share a place).
+TEST_F(TableauCroiseTest, EnregistrementsDeMemePlaceDansLOrdreDuReport) {
+  Dimension("CAT", fLigne);
+  Dimension("REG", fColonne);
+  Indicateur("QTE", aSomme);
+  report->SetTotalLigne(aSomme, true);
+  report->SetTotalColonne(aSomme, true);
+  EXPECT_EQ(Grille({"B,S,7", "A,S,1", "B,N,5", "A,N,2", "A,S,3"}),
+            (Grille_t{"|N|S|[T]", "A|2|3|6", "B|5|7|12", "[T]|7|11|18"}));
+  EXPECT_EQ(Grille({"B,S,7", "A,S,1", "B,N,5", "A,N,2"}), (Grille_t{"|N|S|[T]", "A|2|1|3", "B|5|7|12", "[T]|7|8|15"}));
+}
+
 // In a multi-report a value repeated by the merge of two sub-reports counts once in a cross
 // subtotal; a plain report adds it twice.
 TEST_F(TableauCroiseTest, MultiReportValeurDupliqueeCompteeUneFois) {
