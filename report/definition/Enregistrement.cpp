@@ -150,10 +150,7 @@ std::string Glyphe(TSymbole aSymbole, int aRang) {
 // ---- TzrValeur ----
 
 TzrValeur::TzrValeur(const TzrValeur& aAutre)
-    : IsDupliqued(aAutre.IsDupliqued),
-      zrEnregistrementOriginal(aAutre.zrEnregistrementOriginal),
-      FValeur(aAutre.FValeur),
-      FValeurBis(aAutre.FValeurBis ? std::make_unique<std::string>(*aAutre.FValeurBis) : nullptr) {}
+    : FValeur(aAutre.FValeur), FRare(aAutre.FRare ? std::make_unique<TRare>(*aAutre.FRare) : nullptr) {}
 
 TzrValeur& TzrValeur::operator=(const TzrValeur& aAutre) {
   if (this != &aAutre) *this = TzrValeur(aAutre);
@@ -161,24 +158,22 @@ TzrValeur& TzrValeur::operator=(const TzrValeur& aAutre) {
 }
 
 void TzrValeur::SetValeur(const std::string& aValeur) {
-  if (!FValeurBis) {
+  if (!FRare || !FRare->ValeurBis) {
     // aValeur may be this value's own text: then nothing changes.
     if (aValeur == FValeur) return;
-    FValeurBis = std::make_unique<std::string>(std::move(FValeur));
+    Rare().ValeurBis = std::move(FValeur);
     FValeur = aValeur;
     return;
   }
   FValeur = aValeur;
-  if (FValeur == *FValeurBis) FValeurBis.reset();
+  if (FValeur == *FRare->ValeurBis) FRare->ValeurBis.reset();
 }
 
 void TzrValeur::SetValeurBis(const std::string& aValeur) {
   if (aValeur == FValeur) {
-    FValeurBis.reset();
-  } else if (FValeurBis) {
-    *FValeurBis = aValeur;
+    if (FRare) FRare->ValeurBis.reset();
   } else {
-    FValeurBis = std::make_unique<std::string>(aValeur);
+    Rare().ValeurBis = aValeur;
   }
 }
 
@@ -186,12 +181,38 @@ void TzrValeur::SetValeurBis(const std::string& aValeur) {
 
 TzrEnregistrement::TzrEnregistrement(int aNbreArray, TzrEnregistrementList* aListe, TzrReport* aReport,
                                      bool aIsCreerValeur)
+    : TzrEnregistrement(Interne{0}, aNbreArray, aListe, aReport, aIsCreerValeur) {}
+
+TzrEnregistrement::TzrEnregistrement(Interne aInterne, int aNbreArray, TzrEnregistrementList* aListe,
+                                     TzrReport* aReport, bool aIsCreerValeur)
     : FReport(aReport != nullptr && aReport->zrReportFinal() != nullptr ? aReport->zrReportFinal() : aReport),
       FzrEnregistrementList(aListe) {
-  FTableau.resize(static_cast<std::size_t>(std::max(aNbreArray, 0)));
-  if (aIsCreerValeur) {
-    for (auto& valeur : FTableau) valeur.emplace();
+  if (aInterne.Capacite > 0) {
+    FCapaciteInterne = aInterne.Capacite;
+    FValeurs = reinterpret_cast<Emplacement*>(reinterpret_cast<unsigned char*>(this) + sizeof(TzrEnregistrement));
   }
+  ChangerTaille(aNbreArray);
+  if (aIsCreerValeur) {
+    for (auto& valeur : Emplacements()) valeur.emplace();
+  }
+}
+
+std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Creer(int aNbreArray, TzrEnregistrementList* aListe,
+                                                            TzrReport* aReport, bool aIsCreerValeur) {
+  static_assert(sizeof(TzrEnregistrement) % alignof(Emplacement) == 0);
+  const int capacite = std::max(aNbreArray, 0);
+  void* bloc = ::operator new(sizeof(TzrEnregistrement) + static_cast<std::size_t>(capacite) * sizeof(Emplacement));
+  try {
+    return std::unique_ptr<TzrEnregistrement>(
+        ::new (bloc) TzrEnregistrement(Interne{capacite}, aNbreArray, aListe, aReport, aIsCreerValeur));
+  } catch (...) {
+    ::operator delete(bloc);
+    throw;
+  }
+}
+
+TzrEnregistrement::~TzrEnregistrement() {
+  if (!FDebordement) std::destroy_n(FValeurs, FTaille);
 }
 
 TzrEnregistrement::TzrEnregistrement(std::string_view aTexte, TzrEnregistrementList* aListe, TzrReport* aReport)
@@ -199,26 +220,46 @@ TzrEnregistrement::TzrEnregistrement(std::string_view aTexte, TzrEnregistrementL
   VerifierTexteVirgule(aTexte);
   StringList entrees;
   entrees.SetCommaText(aTexte);
-  FTableau.resize(entrees.Count());
+  ChangerTaille(static_cast<int>(entrees.Count()));
   for (std::size_t i = 0; i < entrees.Count(); ++i) {
-    FTableau[i].emplace();
+    FValeurs[i].emplace();
     AffecterValeur(static_cast<int>(i), entrees[i]);
   }
 }
 
 std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Clone(TzrEnregistrementList* aNouvelleListe) {
-  auto clone = std::make_unique<TzrEnregistrement>(Taille(), aNouvelleListe, FReport, false);
+  auto clone = Creer(Taille(), aNouvelleListe, FReport, false);
   clone->PlaceLigne = PlaceLigne;
   clone->PlaceColonne = PlaceColonne;
-  for (std::size_t i = 0; i < FTableau.size(); ++i) {
-    if (FTableau[i]) clone->FTableau[i] = *FTableau[i];
+  for (int i = 0; i < FTaille; ++i) {
+    if (FValeurs[i]) clone->FValeurs[i] = *FValeurs[i];
   }
   FzrEnregistrementClone = clone.get();
   return clone;
 }
 
 void TzrEnregistrement::ChangerTaille(int aNouvelleTaille) {
-  FTableau.resize(static_cast<std::size_t>(std::max(aNouvelleTaille, 0)));
+  const int taille = std::max(aNouvelleTaille, 0);
+  if (FDebordement) {
+    FDebordement->resize(static_cast<std::size_t>(taille));
+    FValeurs = FDebordement->data();
+  } else if (taille <= FCapaciteInterne) {
+    if (taille > FTaille) {
+      std::uninitialized_value_construct_n(FValeurs + FTaille, taille - FTaille);
+    } else {
+      std::destroy_n(FValeurs + taille, FTaille - taille);
+    }
+  } else {
+    // More slots than the record's own block holds: all of them move to a block of their own.
+    auto debordement = std::make_unique<std::vector<Emplacement>>();
+    debordement->reserve(static_cast<std::size_t>(taille));
+    for (int i = 0; i < FTaille; ++i) debordement->push_back(std::move(FValeurs[i]));
+    debordement->resize(static_cast<std::size_t>(taille));
+    std::destroy_n(FValeurs, FTaille);
+    FDebordement = std::move(debordement);
+    FValeurs = FDebordement->data();
+  }
+  FTaille = taille;
 }
 
 void TzrEnregistrement::ErreurItem(int aIndex) const {
@@ -235,14 +276,14 @@ void TzrEnregistrement::SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur) 
                           std::to_string(Taille()) + " valeurs");
   }
   if (aValeur) {
-    FTableau[static_cast<std::size_t>(aIndex)] = std::move(*aValeur);
+    FValeurs[aIndex] = std::move(*aValeur);
   } else {
-    FTableau[static_cast<std::size_t>(aIndex)].reset();
+    FValeurs[aIndex].reset();
   }
 }
 
 void TzrEnregistrement::AffecterValeur(int aIndex, std::string aValeur) {
-  if (aIndex >= 0 && aIndex < Taille() && !FTableau[static_cast<std::size_t>(aIndex)]) FTableau[static_cast<std::size_t>(aIndex)].emplace();
+  if (aIndex >= 0 && aIndex < Taille() && !FValeurs[aIndex]) FValeurs[aIndex].emplace();
   Item(aIndex).Affecter(std::move(aValeur));
 }
 
@@ -250,7 +291,7 @@ void TzrEnregistrement::AffecterValeur(int aIndex, const TzrEnregistrement& aEnr
   const TzrValeur& source = aEnregistrement.Item(bIndex == -1 ? aIndex : bIndex);
   std::string valeur = source.Valeur();
   const std::string valeurBis = source.ValeurBis();
-  if (aIndex >= 0 && aIndex < Taille() && !FTableau[static_cast<std::size_t>(aIndex)]) FTableau[static_cast<std::size_t>(aIndex)].emplace();
+  if (aIndex >= 0 && aIndex < Taille() && !FValeurs[aIndex]) FValeurs[aIndex].emplace();
   TzrValeur& cible = Item(aIndex);
   cible.Affecter(std::move(valeur));
   cible.SetValeurBis(valeurBis);
@@ -258,13 +299,13 @@ void TzrEnregistrement::AffecterValeur(int aIndex, const TzrEnregistrement& aEnr
 
 std::string TzrEnregistrement::Debug() const {
   StringList liste;
-  for (const auto& valeur : FTableau) liste.Add(valeur ? valeur->Valeur() : std::string());
+  for (const auto& valeur : Emplacements()) liste.Add(valeur ? valeur->Valeur() : std::string());
   return liste.CommaText();
 }
 
 std::string TzrEnregistrement::DebugBis() const {
   StringList liste;
-  for (const auto& valeur : FTableau) liste.Add(valeur ? valeur->ValeurBis() : std::string());
+  for (const auto& valeur : Emplacements()) liste.Add(valeur ? valeur->ValeurBis() : std::string());
   return liste.CommaText();
 }
 

@@ -36,28 +36,45 @@ class TzrValeur {
   const std::string& Valeur() const { return FValeur; }
   // The value as first assigned: rewrites after aggregation (running operations, percentages,
   // symbols) change only Valeur.
-  const std::string& ValeurBis() const { return FValeurBis ? *FValeurBis : FValeur; }
+  const std::string& ValeurBis() const { return FRare && FRare->ValeurBis ? *FRare->ValeurBis : FValeur; }
   // Sets both texts.
   void Affecter(std::string aValeur) {
     FValeur = std::move(aValeur);
-    FValeurBis.reset();
+    if (FRare) FRare->ValeurBis.reset();
   }
   // Rewrites Valeur only.
   void SetValeur(const std::string& aValeur);
   void SetValeurBis(const std::string& aValeur);
 
   // The value repeats, in a combined multi-report row, a value already counted in another row.
-  bool IsDupliqued = false;
+  bool IsDupliqued() const { return FRare && FRare->IsDupliqued; }
+  void SetIsDupliqued(bool aValeur) {
+    if (aValeur || FRare) Rare().IsDupliqued = aValeur;
+  }
   // For a duplicated value, the record holding its first occurrence (not owned).
-  TzrEnregistrement* zrEnregistrementOriginal = nullptr;
+  TzrEnregistrement* zrEnregistrementOriginal() const { return FRare ? FRare->zrEnregistrementOriginal : nullptr; }
+  void SetzrEnregistrementOriginal(TzrEnregistrement* aValeur) {
+    if (aValeur != nullptr || FRare) Rare().zrEnregistrementOriginal = aValeur;
+  }
 
   std::unique_ptr<TzrValeur> CopierValeur() const { return std::make_unique<TzrValeur>(*this); }
 
  private:
+  // What few values carry: most are never rewritten nor marked, and a large list holds millions
+  // of values, so these wait in a block of their own made on first use.
+  struct TRare {
+    // ValeurBis, only while it differs from FValeur.
+    std::optional<std::string> ValeurBis;
+    bool IsDupliqued = false;
+    TzrEnregistrement* zrEnregistrementOriginal = nullptr;
+  };
+  TRare& Rare() {
+    if (!FRare) FRare = std::make_unique<TRare>();
+    return *FRare;
+  }
+
   std::string FValeur;
-  // ValeurBis, only once it differs from FValeur: most values are never rewritten, and a second
-  // text for each would double what a large list holds.
-  std::unique_ptr<std::string> FValeurBis;
+  std::unique_ptr<TRare> FRare;
 };
 
 class TzrEnregistrement {
@@ -69,6 +86,17 @@ class TzrEnregistrement {
   // stands for one). Throws ExceptionDetail on an unterminated quote or text after a closing
   // quote.
   TzrEnregistrement(std::string_view aTexte, TzrEnregistrementList* aListe, TzrReport* aReport);
+  // The same as the first constructor, with the value slots in the record's own heap block: one
+  // allocation per record instead of two (lists of a million rows spend much of their time
+  // allocating and freeing records). Slots beyond aNbreArray, after a resize, move to a block of
+  // their own.
+  static std::unique_ptr<TzrEnregistrement> Creer(int aNbreArray, TzrEnregistrementList* aListe, TzrReport* aReport,
+                                                  bool aIsCreerValeur);
+  ~TzrEnregistrement();
+  TzrEnregistrement(const TzrEnregistrement&) = delete;
+  TzrEnregistrement& operator=(const TzrEnregistrement&) = delete;
+  // A record made by Creer is larger than the class: freed without a size.
+  static void operator delete(void* aBloc) { ::operator delete(aBloc); }
 
   TzrReport* zrReport() const { return FReport; }
   int PlaceLigne = 0;
@@ -84,19 +112,17 @@ class TzrEnregistrement {
   // aNouvelleListe but not added to it; this record's zrEnregistrementClone becomes the copy.
   std::unique_ptr<TzrEnregistrement> Clone(TzrEnregistrementList* aNouvelleListe);
 
-  int Taille() const { return static_cast<int>(FTableau.size()); }
+  int Taille() const { return FTaille; }
   // Resizes the value array; new slots are empty until filled.
   void ChangerTaille(int aNouvelleTaille);
   // The value at a position; throws ExceptionDetail for a position outside the values or an
   // empty slot.
   TzrValeur& Item(int aIndex) const {
-    if (aIndex >= 0 && aIndex < Taille() && FTableau[static_cast<std::size_t>(aIndex)]) {
-      return *FTableau[static_cast<std::size_t>(aIndex)];
-    }
+    if (aIndex >= 0 && aIndex < Taille() && FValeurs[aIndex]) return *FValeurs[aIndex];
     ErreurItem(aIndex);
   }
   bool HasItem(int aIndex) const {
-    return aIndex >= 0 && aIndex < Taille() && FTableau[static_cast<std::size_t>(aIndex)].has_value();
+    return aIndex >= 0 && aIndex < Taille() && FValeurs[aIndex].has_value();
   }
   // Installs a value at a position (creating the slots' owner relation).
   void SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur);
@@ -107,11 +133,11 @@ class TzrEnregistrement {
   // The text lasts until the value is next written.
   const std::string& GetValeurBis(int aIndex) const { return Item(aIndex).ValeurBis(); }
   void SetValeurBis(int aIndex, const std::string& aValeur) { Item(aIndex).SetValeurBis(aValeur); }
-  bool GetIsDupliqued(int aIndex) const { return Item(aIndex).IsDupliqued; }
-  void SetIsDupliqued(int aIndex, bool aValeur) { Item(aIndex).IsDupliqued = aValeur; }
-  TzrEnregistrement* GetzrEnregistrementOriginal(int aIndex) const { return Item(aIndex).zrEnregistrementOriginal; }
+  bool GetIsDupliqued(int aIndex) const { return Item(aIndex).IsDupliqued(); }
+  void SetIsDupliqued(int aIndex, bool aValeur) { Item(aIndex).SetIsDupliqued(aValeur); }
+  TzrEnregistrement* GetzrEnregistrementOriginal(int aIndex) const { return Item(aIndex).zrEnregistrementOriginal(); }
   void SetzrEnregistrementOriginal(int aIndex, TzrEnregistrement* aValeur) {
-    Item(aIndex).zrEnregistrementOriginal = aValeur;
+    Item(aIndex).SetzrEnregistrementOriginal(aValeur);
   }
 
   // Sets both texts of a value (creating it in an empty slot).
@@ -136,10 +162,10 @@ class TzrEnregistrement {
   // PrechargerEnregistrement fetches the record's own fields; once they are there,
   // PrechargerValeur fetches the value at aIndex. Neither changes anything.
   static void PrechargerEnregistrement(const TzrEnregistrement* aEnregistrement) noexcept {
-    __builtin_prefetch(&aEnregistrement->FTableau);
+    __builtin_prefetch(&aEnregistrement->FValeurs);
   }
   void PrechargerValeur(int aIndex) const noexcept {
-    if (aIndex >= 0 && aIndex < Taille()) __builtin_prefetch(&FTableau[static_cast<std::size_t>(aIndex)]);
+    if (aIndex >= 0 && aIndex < Taille()) __builtin_prefetch(&FValeurs[aIndex]);
   }
 
  private:
@@ -147,9 +173,22 @@ class TzrEnregistrement {
   TzrEnregistrementList* FzrEnregistrementList = nullptr;
   [[noreturn]] void ErreurItem(int aIndex) const;
 
+  using Emplacement = std::optional<TzrValeur>;
+  struct Interne {
+    int Capacite;
+  };
+  TzrEnregistrement(Interne aInterne, int aNbreArray, TzrEnregistrementList* aListe, TzrReport* aReport,
+                    bool aIsCreerValeur);
+  std::span<Emplacement> Emplacements() const { return {FValeurs, static_cast<std::size_t>(FTaille)}; }
+
   // The values side by side (an empty slot has none): a record is read once per aggregation of
-  // every group it belongs to, so its values stay in one block.
-  mutable std::vector<std::optional<TzrValeur>> FTableau;
+  // every group it belongs to, so its values stay in one block. FValeurs points either into the
+  // record's own block (FCapaciteInterne slots, made by Creer) or, once a record outgrows it
+  // or when it was made without one, into FDebordement.
+  Emplacement* FValeurs = nullptr;
+  int FTaille = 0;
+  int FCapaciteInterne = 0;
+  std::unique_ptr<std::vector<Emplacement>> FDebordement;
   TzrEnregistrement* FzrEnregistrementClone = nullptr;
 };
 

@@ -199,7 +199,7 @@ class TFusion {
  private:
   TzrEnregistrement& Nouveau() {
     Sortie.push_back(
-        std::make_unique<TzrEnregistrement>(static_cast<int>(FChamps.size()), &FResultat, &FReport, true));
+        TzrEnregistrement::Creer(static_cast<int>(FChamps.size()), &FResultat, &FReport, true));
     return *Sortie.back();
   }
   void CopierA(TzrEnregistrement& r, const TzrEnregistrement& a) {

@@ -33,7 +33,7 @@ bool IsListeDeroulante(TReportType aType) { return aType == etComboBox || aType 
 // A record whose every value is aValeur.
 std::unique_ptr<TzrEnregistrement> Remplir(int aTaille, TzrEnregistrementList& aListe, TzrReport& aReport,
                                            const std::string& aValeur) {
-  auto enregistrement = std::make_unique<TzrEnregistrement>(aTaille, &aListe, &aReport, true);
+  auto enregistrement = TzrEnregistrement::Creer(aTaille, &aListe, &aReport, true);
   for (int i = 0; i < aTaille; ++i) enregistrement->AffecterValeur(i, aValeur);
   return enregistrement;
 }
@@ -216,7 +216,7 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::LireRequ
   // The regional settings stay those of the start of the read for all its rows.
   const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
   for (; !donnees.Eof(); donnees.Next()) {
-    auto enregistrement = std::make_unique<TzrEnregistrement>(taille, liste.get(), &FzrReport, true);
+    auto enregistrement = TzrEnregistrement::Creer(taille, liste.get(), &FzrReport, true);
     if (aIsSelonPlace) {
       for (int i = 0; i < taille; ++i) {
         const TzrChampReport& champ = *FzrChpSelectList.GetItem(static_cast<std::size_t>(i));
@@ -462,7 +462,7 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::Reagrege
           ClassCalculerNombreDe(*clone, run, k, champs[k]->TypeChampRetour(), true);
     } else {
       TzrEnregistrement* r =
-          nouvelle->Add(std::make_unique<TzrEnregistrement>(taille, nouvelle.get(), &FzrReport, true));
+          nouvelle->Add(TzrEnregistrement::Creer(taille, nouvelle.get(), &FzrReport, true));
       for (int k = 0; k < taille; ++k) {
         const TChampType typeChamp = champs[k]->TypeChampRetour();
         switch (champs[k]->Agregation()) {

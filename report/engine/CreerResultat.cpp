@@ -90,7 +90,7 @@ std::string TotalColonne(const TStatsColonne& aStats, TAgregationType aAgregatio
 std::string TotalBDD(TzrReport& aReport, const TzrEnregistrement& aTotal, int aColonne, int aNbreColonne,
                      TzrChampReport& aChamp, TAgregationType aGenre) {
   if (aReport.IsVider()) return {};
-  auto copie = std::make_unique<TzrEnregistrement>(aTotal.Taille(), aTotal.zrEnregistrementList(), &aReport, true);
+  auto copie = TzrEnregistrement::Creer(aTotal.Taille(), aTotal.zrEnregistrementList(), &aReport, true);
   for (int i = aNbreColonne; i < aTotal.Taille(); ++i) {
     if (aTotal.HasItem(i)) copie->AffecterValeur(i, aTotal.GetValeur(i));
   }
@@ -130,7 +130,7 @@ std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistre
   if (nbreEnregistrement > 0) {
     const TzrEnregistrement& premier = *aEnregistrementList.GetItem(0);
     for (TAgregationType agregation : totaux) {
-      auto total = std::make_unique<TzrEnregistrement>(premier.Taille(), totauxListe.get(), &aReport, true);
+      auto total = TzrEnregistrement::Creer(premier.Taille(), totauxListe.get(), &aReport, true);
       for (int i = nbreColonne; i < premier.Taille(); ++i) {
         if (premier.HasItem(i)) total->AffecterValeur(i, premier.GetValeur(i));
       }

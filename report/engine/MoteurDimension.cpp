@@ -58,7 +58,7 @@ TzrEnregistrement* TzrMoteurDimension::CreerEnregistrementSousTotal() {
   TzrEnregistrementList* sousTotaux = FzrReport->zrEnregistrementSousTotauxList;
   if (sousTotaux == nullptr) throw InternalError("liste des sous-totaux du report absente");
   TzrEnregistrement* e =
-      sousTotaux->Add(std::make_unique<TzrEnregistrement>(GetTailleEnregistrement(), sousTotaux, FzrReport, true));
+      sousTotaux->Add(TzrEnregistrement::Creer(GetTailleEnregistrement(), sousTotaux, FzrReport, true));
   for (std::size_t i = 0; i < FzrChampDimensionList.size(); ++i) e->AffecterValeur(static_cast<int>(i), std::string(kValueAll));
   return e;
 }
@@ -575,7 +575,7 @@ void TzrMoteurDimension::ConvertirPourcent(TzrIndexList* aIndexCacherSousTotalLi
       const auto it = std::find(FzrChampIndicateurList.begin(), FzrChampIndicateurList.end(), pourcentage.ReferenceIndicateur);
       if (it != FzrChampIndicateurList.end()) v = d + static_cast<int>(it - FzrChampIndicateurList.begin());
     }
-    auto modele = std::make_unique<TzrEnregistrement>(GetTailleEnregistrement(), nullptr, FzrReport, true);
+    auto modele = TzrEnregistrement::Creer(GetTailleEnregistrement(), nullptr, FzrReport, true);
     if (pourcentage.IsReferenceLigne) {
       const int b = pourcentage.ReferenceLigne != nullptr ? IndexDimension(pourcentage.ReferenceLigne) : -1;
       for (int i = b + 1; i <= l - 1; ++i) modele->AffecterValeur(i, std::string(kValueAll));

@@ -138,7 +138,7 @@ bool CreerEnregistrementVide(TzrReport& aReport, TzrEnregistrementList& aEnregis
           occupe[static_cast<std::size_t>(i) * static_cast<std::size_t>(c) + static_cast<std::size_t>(j)]) {
         continue;
       }
-      auto nouveau = std::make_unique<TzrEnregistrement>(taille, &aEnregistrementList, &aReport, true);
+      auto nouveau = TzrEnregistrement::Creer(taille, &aEnregistrementList, &aReport, true);
       nouveau->PlaceLigne = i;
       nouveau->PlaceColonne = j;
       for (int n = 0; n < l; ++n) nouveau->AffecterValeur(n, ligne.DonnerOccurence(n, *nouveau));

@@ -94,6 +94,54 @@ TEST_F(EnregistrementTest, PositionsHorsDesValeursSontDesErreurs) {
   EXPECT_THROW(liste.GetItem(0), ExceptionDetail);
 }
 
+// A record made with its values in its own block and one made by the constructor behave alike
+// through shrinking, growing within and beyond the first size, cloning and rewrites.
+TEST_F(EnregistrementTest, LesValeursSurviventAuxChangementsDeTaille) {
+  struct Fabrique {
+    const char* nom;
+    std::function<std::unique_ptr<TzrEnregistrement>(int)> creer;
+  };
+  const std::vector<Fabrique> fabriques = {
+      {"bloc propre", [&](int n) { return TzrEnregistrement::Creer(n, nullptr, report, true); }},
+      {"constructeur", [&](int n) { return std::make_unique<TzrEnregistrement>(n, nullptr, report, true); }},
+  };
+  for (const Fabrique& f : fabriques) {
+    SCOPED_TRACE(f.nom);
+    std::unique_ptr<TzrEnregistrement> e = f.creer(3);
+    e->AffecterValeur(0, "a");
+    e->AffecterValeur(1, "une valeur assez longue pour quitter le texte court");
+    e->AffecterValeur(2, "c");
+    e->SetValeur(2, "c2");
+    e->SetIsDupliqued(2, true);
+    e->ChangerTaille(2);
+    EXPECT_EQ(e->Taille(), 2);
+    EXPECT_FALSE(e->HasItem(2));
+    e->ChangerTaille(3);
+    EXPECT_FALSE(e->HasItem(2));
+    EXPECT_THROW(e->GetValeur(2), ExceptionDetail);
+    e->AffecterValeur(2, "c");
+    EXPECT_FALSE(e->GetIsDupliqued(2));
+    e->SetValeur(0, "a2");
+    e->SetIsDupliqued(0, true);
+    e->ChangerTaille(6);
+    EXPECT_EQ(e->Taille(), 6);
+    EXPECT_FALSE(e->HasItem(5));
+    e->AffecterValeur(5, "f");
+    EXPECT_EQ(e->Debug(), "a2,\"une valeur assez longue pour quitter le texte court\",c,,,f");
+    EXPECT_EQ(e->DebugBis(), "a,\"une valeur assez longue pour quitter le texte court\",c,,,f");
+    EXPECT_TRUE(e->GetIsDupliqued(0));
+    std::unique_ptr<TzrEnregistrement> clone = e->Clone(nullptr);
+    EXPECT_EQ(clone->Debug(), e->Debug());
+    EXPECT_EQ(clone->DebugBis(), e->DebugBis());
+    EXPECT_TRUE(clone->GetIsDupliqued(0));
+    EXPECT_FALSE(clone->HasItem(3));
+    clone->ChangerTaille(1);
+    clone->ChangerTaille(0);
+    EXPECT_EQ(clone->Taille(), 0);
+    EXPECT_EQ(e->Taille(), 6);
+  }
+}
+
 TEST_F(EnregistrementTest, CloneCopieValeursEtPlacesEtAffecterNeCopiePasLeDoublon) {
   auto liste = Liste({}, {"a,b"});
   TzrEnregistrement* source = liste->GetItem(0);
