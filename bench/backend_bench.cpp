@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/FaitsServeur.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/ModeleDDL.h"
@@ -46,23 +47,13 @@ std::filesystem::path Folder() {
   return folder;
 }
 
-std::map<std::string, std::string> PgFacts() {
-  std::map<std::string, std::string> facts;
-  const char* text = std::getenv("VANTELO_TEST_PG");
-  std::istringstream in(text ? text : "");
-  std::string word;
-  while (in >> word)
-    if (auto eq = word.find('='); eq != std::string::npos) facts[word.substr(0, eq)] = word.substr(eq + 1);
-  return facts;
-}
-
 vb::ConnectionSpec Spec(vb::Engine engine) {
   vb::ConnectionSpec spec;
   spec.engine = engine;
   if (engine == vb::Engine::Firebird) spec.database = (Folder() / "bench.fdb").string();
   if (engine == vb::Engine::SQLite) spec.database = (Folder() / "bench.db").string();
   if (engine == vb::Engine::PostgreSQL) {
-    auto facts = PgFacts();
+    auto facts = vantelo::bench::FaitsServeur("VANTELO_TEST_PG");
     spec.host = facts["host"];
     spec.port = std::atoi(facts["port"].c_str());
     spec.database = facts["dbname"];

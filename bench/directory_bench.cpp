@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/FaitsServeur.h"
 #include "core/Processus.h"
 #include "core/SettingsIni.h"
 #include "project/Annuaire.h"
@@ -26,16 +27,6 @@ using namespace vantelo;
 namespace fs = std::filesystem;
 
 constexpr int kComptes = 10000;
-
-std::map<std::string, std::string> Faits() {
-  std::map<std::string, std::string> faits;
-  const char* texte = std::getenv("VANTELO_TEST_LDAP");
-  std::istringstream in(texte ? texte : "");
-  std::string mot;
-  while (in >> mot)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  return faits;
-}
 
 // Private settings hives for this process, the directory settings pointing at the bench branch.
 ParametresAnnuaire PreparerAnnuaire(const std::map<std::string, std::string>& f) {
@@ -96,7 +87,7 @@ void RemplirAnnuaire(const ParametresAnnuaire& p) {
 }
 
 const ParametresAnnuaire* Annuaire(benchmark::State& state) {
-  static const std::map<std::string, std::string> faits = Faits();
+  static const std::map<std::string, std::string> faits = vantelo::bench::FaitsServeur("VANTELO_TEST_LDAP");
   if (faits.empty()) {
     state.SkipWithError("VANTELO_TEST_LDAP is not set: run scripts/start-services.sh");
     return nullptr;

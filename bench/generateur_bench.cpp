@@ -24,6 +24,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/FaitsServeur.h"
 #include "connectivity/Connection.h"
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
@@ -67,15 +68,6 @@ const std::filesystem::path& CheminTemporaire() {
   return dossier.chemin;
 }
 
-// The throwaway server's settings ("host=... port=... dbname=... user=... password=...").
-std::map<std::string, std::string> FaitsPostgreSQL() {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv("VANTELO_TEST_PG") ? std::getenv("VANTELO_TEST_PG") : "");
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  return faits;
-}
-
 const char* Couche(Engine aEngine) {
   return aEngine == Engine::Firebird ? "Firebird" : aEngine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite";
 }
@@ -90,7 +82,7 @@ backends::ConnectionSpec Spec(Engine aEngine) {
     spec.sql_dialect = 1;
   }
   if (aEngine == Engine::PostgreSQL) {
-    auto faits = FaitsPostgreSQL();
+    auto faits = vantelo::bench::FaitsServeur("VANTELO_TEST_PG");
     spec.host = faits["host"];
     spec.port = std::atoi(faits["port"].c_str());
     spec.database = faits["dbname"];

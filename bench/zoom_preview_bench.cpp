@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/FaitsServeur.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "core/Editeur.h"
@@ -74,10 +75,7 @@ TzrConnexion* Demonstration() {
 }
 
 TzrConnexion* PostgreSQL() {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv("VANTELO_TEST_PG"));
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
+  auto faits = vantelo::bench::FaitsServeur("VANTELO_TEST_PG");
   auto* connexion = new TzrConnexion(nullptr, nullptr, "PG", "PostgreSQL", "");
   connexion->SetParametreCommaText("HostName=" + faits["host"] + ",Port=" + faits["port"] + ",Database=" +
                                    faits["dbname"] + ",User_Name=" + faits["user"] + ",Password=" + faits["password"]);
