@@ -132,7 +132,7 @@ TzrProjet::TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aPro
   SetList(aProjetList);
   FAttributList.Clear();
   // One translatable text per keyword, empty until the project's languages give them their texts.
-  for (TzrComponent*& texte : FInternationalisationArray) texte = new TzrComponent(nullptr);
+  for (std::unique_ptr<TzrComponent>& texte : FInternationalisationArray) texte = std::make_unique<TzrComponent>(nullptr);
   InitialiserInternationalisation();
 }
 
@@ -145,10 +145,7 @@ TzrProjet::~TzrProjet() {
   FzrGestionPassword.reset();
   FzrLangueList->Vider(false);
   LibererUtilisateurs();
-  for (auto it = FInternationalisationArray.rbegin(); it != FInternationalisationArray.rend(); ++it) {
-    delete *it;
-    *it = nullptr;
-  }
+  for (auto it = FInternationalisationArray.rbegin(); it != FInternationalisationArray.rend(); ++it) it->reset();
 }
 
 void TzrProjet::LibererUtilisateurs() {
@@ -175,7 +172,7 @@ void TzrProjet::Vider() {
 void TzrProjet::Liberer() { TzrProjetReadOnly::Liberer(); }
 
 TzrComponent* TzrProjet::GetInternationalisation(TI18NType aMotCle) const {
-  return FInternationalisationArray.at(static_cast<std::size_t>(aMotCle));
+  return FInternationalisationArray.at(static_cast<std::size_t>(aMotCle)).get();
 }
 
 bool TzrProjet::IsLangueActif() const { return FzrLangueList->Count() > 0; }
