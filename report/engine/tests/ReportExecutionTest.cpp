@@ -765,6 +765,38 @@ TEST_F(ExecutionMemoire, CrossTabWithAChartRunsToTheEndAndRecordsItsChart) {
   connexion->FermerConnexion();
 }
 
+TEST_F(ExecutionMemoire, BreakTablesGetAChartEachAndARefreshMakesThemAgain) {
+  OuvrirSQLite(*this, dossier.Path() / "graphes.db",
+               {"INSERT INTO PRODUCTS VALUES (1, 'Bois'), (2, 'Papier')",
+                "INSERT INTO ORDER_LINES VALUES (1, 5, 2), (2, 1, 3), (2, 4, 3)"});
+  report->SetEtatType(etTableau);
+  Champ(biCategorie, fLigne);
+  Champ(biQuantite, fIndicateur);
+  Champ(biCategorie, fRupture)->TypeRupture = rLigne;
+  report->IsExecuterAvecGraphe = true;
+  tableur->SelectionnerCellule("A1");
+  Executer(*report, *tableur, nullptr, false, false);
+  auto noms = [&] {
+    std::vector<std::string> liste;
+    for (const ChartRecord& graphe : Feuille("Feuil1").Charts()) liste.push_back(graphe.Name);
+    return liste;
+  };
+  const auto ancres = Ancres("Feuil1");
+  ASSERT_EQ(ancres.size(), 2u);
+  EXPECT_EQ(noms(), (std::vector<std::string>{"zrGraphe", "zrGraphe_2"}));
+  // Each table's definition names its own chart.
+  EXPECT_EQ(LireListeDefinition(Definition("Feuil1", ancres[0].first, ancres[0].second)).Valeur("NomGraphe"),
+            "zrGraphe");
+  EXPECT_EQ(LireListeDefinition(Definition("Feuil1", ancres[1].first, ancres[1].second)).Valeur("NomGraphe"),
+            "zrGraphe_2");
+
+  // A refresh clears the old charts with their tables and makes one per table again.
+  auto ancre = tableur->GetFeuilleEC()->GetRange(AdresseCellule(ancres[0].first, ancres[0].second));
+  Executer(*report, *tableur, ancre.get(), true, false);
+  EXPECT_EQ(noms().size(), 2u);
+  connexion->FermerConnexion();
+}
+
 TEST_F(ExecutionMemoire, TotalLabelsOfAReportWithoutProjectComeFromTheMessageTable) {
   OuvrirSQLite(*this, dossier.Path() / "totaux.db",
                {"INSERT INTO PRODUCTS VALUES (1, 'Bois'), (2, 'Papier')",
