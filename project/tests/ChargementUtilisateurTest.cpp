@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "connectivity/SyntaxeSQL.h"
@@ -60,7 +62,8 @@ class ChargementUtilisateurTest : public ProjetFixture {
       spec.engine = backends::Engine::SQLite;
       spec.database = base;
       auto session = backends::OpenSession(spec);
-      session->Execute("CREATE TABLE VENTES (REGION VARCHAR(10), VILLE VARCHAR(20), MONTANT INTEGER, SECRET VARCHAR(10))");
+      session->Execute(
+          "CREATE TABLE VENTES (REGION VARCHAR(10), VILLE VARCHAR(20), MONTANT INTEGER, SECRET VARCHAR(10))");
       for (const char* ligne : {"'Nord', 'Lille', 5, 'a'", "'Nord', 'Lille', 20, 'b'", "'Nord', 'Arras', 30, 'c'",
                                 "'Nord', 'Arras', 60, 'd'", "'Sud', 'Nice', 40, 'e'", "'Est', 'Lille', 25, 'f'"})
         session->Execute(std::string("INSERT INTO VENTES VALUES (") + ligne + ")");
@@ -179,8 +182,7 @@ class ChargementUtilisateurTest : public ProjetFixture {
     std::pair<std::string, std::string> textes{
         TzrGenerateurSQL::ClassGenererWHERE(nullptr, false, nullptr, nullptr, nullptr, aUtilisateur.zrFiltreWhere(),
                                             nullptr),
-        TzrGenerateurSQL::ClassGenererHAVING(nullptr, false, nullptr, nullptr, aUtilisateur.zrFiltreHaving(),
-                                             nullptr)};
+        TzrGenerateurSQL::ClassGenererHAVING(nullptr, false, nullptr, nullptr, aUtilisateur.zrFiltreHaving(), nullptr)};
     aUtilisateur.SetzrModeleEC(nullptr);
     return textes;
   }
@@ -190,11 +192,12 @@ class ChargementUtilisateurTest : public ProjetFixture {
     const TzrModeleAutoriseList& autorises = aUtilisateur.zrModeleAutoriseList();
     for (std::size_t i = 0; i < autorises.Count(); ++i) {
       const TzrModeleAutorise* entree = autorises.GetItem(i);
-      const std::string prefixe = (entree->zrDossierDiffuse() ? entree->zrDossierDiffuse()->GetNom() : "<none>") +
-                                  "|" + (entree->zrModele() ? entree->zrModele()->NomArbre() : "<none>");
+      const std::string prefixe = (entree->zrDossierDiffuse() ? entree->zrDossierDiffuse()->GetNom() : "<none>") + "|" +
+                                  (entree->zrModele() ? entree->zrModele()->NomArbre() : "<none>");
       const TzrChampBIList& champs = entree->zrChampInterditList();
       if (champs.Count() == 0) p.interdits.push_back(prefixe + "|");
-      for (std::size_t c = 0; c < champs.Count(); ++c) p.interdits.push_back(prefixe + "|" + champs.GetItem(c)->GetNom());
+      for (std::size_t c = 0; c < champs.Count(); ++c)
+        p.interdits.push_back(prefixe + "|" + champs.GetItem(c)->GetNom());
     }
     std::sort(p.interdits.begin(), p.interdits.end());
     p.langue = aUtilisateur.zrLangueParDefaut() ? aUtilisateur.zrLangueParDefaut()->Id() : "<none>";
@@ -267,17 +270,17 @@ TEST_F(ChargementUtilisateurTest, OneUserLoadGivesTheUserWhatTheAllUsersLoadGive
   // What the administrator wrote, independently of either load.
   EXPECT_EQ(attendu.interdits, std::vector<std::string>{"Commercial|Compta/Ventes|SECRET"});
   EXPECT_EQ(attendu.langue, "EN");
-  EXPECT_EQ(attendu.attributs, (std::map<std::string, std::string>{
-                                   {"LOGIN", "Paul"}, {"Pays", "FR"}, {"Devise", "EUR"}, {"Region", "Nord"},
-                                   {"Ville", "Lille"}}));
+  EXPECT_EQ(attendu.attributs,
+            (std::map<std::string, std::string>{
+                {"LOGIN", "Paul"}, {"Pays", "FR"}, {"Devise", "EUR"}, {"Region", "Nord"}, {"Ville", "Lille"}}));
   // The user alone holds its inherited attributes itself, its parent being gone.
   EXPECT_EQ(paulSeul->AttributList.Values("Pays"), "FR");
   EXPECT_EQ(paulSeul->AttributList.Values("Devise"), "EUR");
   EXPECT_NE(attendu.having.find("HAVING"), std::string::npos) << attendu.having;
 
   // Both loads let through the rows the database gives for the same three conditions.
-  const std::vector<std::string> oracle =
-      Lignes("SELECT REGION, VILLE, MONTANT, SECRET FROM VENTES WHERE MONTANT > 10 AND REGION = 'Nord' AND MONTANT < 50");
+  const std::vector<std::string> oracle = Lignes(
+      "SELECT REGION, VILLE, MONTANT, SECRET FROM VENTES WHERE MONTANT > 10 AND REGION = 'Nord' AND MONTANT < 50");
   ASSERT_EQ(oracle.size(), 2u);
   EXPECT_EQ(LignesVuesPar(seul, *paulSeul), oracle);
   EXPECT_EQ(LignesVuesPar(tous, *paulTous), oracle);
