@@ -13,6 +13,7 @@
 #include "core/Exception.h"
 #include "project/Projet.h"
 #include "project/ProjetList.h"
+#include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
 
 namespace {
@@ -104,6 +105,14 @@ TEST_F(ProprieteErreurTest, AListEntryWhoseNamingFailsFreesItsProject) {
   EXPECT_THROW(liste.Charger(nullptr, true, HKEY_CURRENT_USER), ExceptionDetail);
   // The project named before the failure belongs to the list.
   EXPECT_EQ(liste.Count(), 1u);
+}
+
+TEST_F(ProprieteErreurTest, AUserWhosePropertiesDialogFailsIsFreed) {
+  TzrProjetData projet(nullptr, nullptr, nullptr, "Ventes", "/P/Ventes/");
+  TzrUtilisateur* admin = projet.AjouterAdmin();
+  ui->actionsControleur.push_back([](DialogController&) -> TModalResult { throw ExceptionDetail("fenêtre perdue"); });
+  EXPECT_THROW(projet.CreerUtilisateur(false, "marie", "secret", "", impAucun, admin), ExceptionDetail);
+  EXPECT_EQ(projet.zrUtilisateurList()->Count(), 1u);
 }
 
 }  // namespace
