@@ -734,7 +734,7 @@ TEST_F(FormaterListingTest, MessagesDesEtapesDansLesDeuxFormes) {
       FormaterCellule(tableur.get(), cellules, 30, 2);
       ADD_FAILURE() << "no error";
     } catch (const ExceptionDetail& e) {
-      EXPECT_EQ(e.what(), c.message);
+      EXPECT_EQ(e.Message(), c.message);
       EXPECT_EQ(e.Detail(), c.detail);
     }
   }
