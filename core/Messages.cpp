@@ -85,9 +85,11 @@ int LangueDeLecture() {
   static constinit std::mutex choix;
   std::lock_guard verrou(choix);
   if (gLangueActive.load(std::memory_order_acquire) == 0) {
-    gChoixEnCours = true;
-    InitialiserLangue();  // never raises
-    gChoixEnCours = false;
+    struct EnCours {
+      EnCours() { gChoixEnCours = true; }
+      ~EnCours() { gChoixEnCours = false; }
+    } enCours;
+    InitialiserLangue();
   }
   const int choisie = gLangueActive.load(std::memory_order_acquire);
   return choisie != 0 ? choisie : kLangueFrancais;
