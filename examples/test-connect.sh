@@ -65,6 +65,24 @@ if "$program" --layer PostgreSQL --host 127.0.0.1 --database db --user u >"$work
 fi
 grep -q "VANTELO_PASSWORD" "$work/sans.out" || { cat "$work/sans.out"; fail "no variable named"; }
 
+if [[ -n "${VANTELO_TEST_MYSQL:-}" ]]; then
+  echo "== MariaDB: a wrong password and a closed port each say what failed"
+  declare -A my
+  for pair in $VANTELO_TEST_MYSQL; do my[${pair%%=*}]=${pair#*=}; done
+  wrong="wrong-$RANDOM-pw"
+  for cas in "password $wrong ${my[port]} Access denied for user '${my[user]}'" \
+             "port ${my[password]} 1 Can't connect to server on '${my[host]}'"; do
+    read -r what password port expected <<<"$cas"
+    if VANTELO_PASSWORD="$password" "$program" --layer MySQL --host "${my[host]}" --port "$port" \
+      --database "${my[dbname]}" --user "${my[user]}" >"$work/my-$what.out" 2>&1; then
+      cat "$work/my-$what.out"; fail "MariaDB, wrong $what: reported success"
+    fi
+    cat "$work/my-$what.out"
+    grep -qF -- "$expected" "$work/my-$what.out" || fail "MariaDB, wrong $what: not told"
+    ! grep -qF -- "$password" "$work/my-$what.out" || fail "MariaDB, wrong $what: the password was printed"
+  done
+fi
+
 if [[ -z "${VANTELO_TEST_PG:-}" ]]; then
   echo "PostgreSQL: VANTELO_TEST_PG not set (scripts/start-services.sh), skipped"
   exit 0
