@@ -239,7 +239,7 @@ TEST_F(ExecutionMemoire, TablePastTheSheetStoresAOneCellDefinitionThenFails) {
     tableur->Ecrire(report, *table, kNombreLignesFeuille - 1, 2, nullptr, true, true, true);
     FAIL() << "no error";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), Msg(strrs_ErrReportHorsLimite));
+    EXPECT_EQ(e.Message(), Msg(strrs_ErrReportHorsLimite));
   }
   const ListeDelimitee definition = LireListeDefinition(Definition("Feuil1", kNombreLignesFeuille - 1, 2));
   EXPECT_EQ(definition.Valeur("Hauteur"), "1");
