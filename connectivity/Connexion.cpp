@@ -280,6 +280,10 @@ std::string TzrConnexion::AjouterDelimTable(const std::string& aNomTable) const 
   return vantelo::AjouterDelimTable(FSyntaxeSQL, IsAS400(), aNomTable);
 }
 
+std::string TzrConnexion::AjouterDelimChamp(const std::string& aNomChamp) const {
+  return vantelo::AjouterDelimChamp(FSyntaxeSQL, FCoucheDBExpress, FPilote, aNomChamp);
+}
+
 std::string TzrConnexion::GetNomElement(const std::string& aTexte) const {
   return vantelo::GetNomElement(CasseType, aTexte);
 }
