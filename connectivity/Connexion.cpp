@@ -277,7 +277,7 @@ void TzrConnexion::AjouterNomTable(const std::string& aNom) {
 // Dialect operations
 
 std::string TzrConnexion::AjouterDelimTable(const std::string& aNomTable) const {
-  return vantelo::AjouterDelimTable(FSyntaxeSQL, IsAS400(), aNomTable);
+  return vantelo::AjouterDelimTable(FSyntaxeSQL, IsAS400(), FCoucheDBExpress, FPilote, aNomTable);
 }
 
 std::string TzrConnexion::AjouterDelimChamp(const std::string& aNomChamp) const {

@@ -184,6 +184,31 @@ std::string AjouterDelimChamp(const TSyntaxeSQL& aSyntaxe, std::string_view aCou
   return std::string(delimiteur) + Doubler(aNomChamp, delimiteur) + std::string(delimiteur);
 }
 
+std::string AjouterDelimTable(const TSyntaxeSQL& aSyntaxe, bool aIsAS400, std::string_view aCoucheDBExpress,
+                              std::string_view aPilote, std::string_view aNomTable) {
+  const bool isEcritParUtilisateur = aNomTable.find("{var:") != std::string_view::npos ||
+                                     aNomTable.find_first_of("\"`[]()'") != std::string_view::npos;
+  if (aIsAS400 || !aSyntaxe.DelimTableG.empty() || !aSyntaxe.DelimTableD.empty() || isEcritParUtilisateur)
+    return AjouterDelimTable(aSyntaxe, aIsAS400, aNomTable);
+  std::string result;
+  std::size_t debut = 0;
+  while (true) {
+    const std::size_t point = aNomTable.find('.', debut);
+    const std::string_view partie = aNomTable.substr(debut, point == std::string_view::npos ? point : point - debut);
+    if (IsNomNu(partie)) {
+      result += partie;
+    } else {
+      const std::string_view delimiteur = DelimiteurNomMoteur(aSyntaxe, aCoucheDBExpress, aPilote);
+      if (delimiteur.empty()) throw ExceptionDetail(Msg(strrs_NomSansDelimiteurPossible, std::string(aNomTable)));
+      result += std::string(delimiteur) + Doubler(partie, delimiteur) + std::string(delimiteur);
+    }
+    if (point == std::string_view::npos) break;
+    result += '.';
+    debut = point + 1;
+  }
+  return result;
+}
+
 std::string AjouterDelimTable(const TSyntaxeSQL& aSyntaxe, bool aIsAS400, std::string_view aNomTable) {
   const auto slash = aNomTable.find('/');
   if (!aIsAS400 || slash == std::string_view::npos)

@@ -71,6 +71,14 @@ std::string AjouterDelimTable(const TSyntaxeSQL& aSyntaxe, bool aIsAS400, std::s
 std::string AjouterDelimChamp(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote,
                               std::string_view aNomChamp);
 
+// The table name of a connection (layer, driver): AjouterDelimTable above, and where the dialect
+// has no table delimiters, each dot-separated part that cannot stand bare between the engine's
+// name delimiters, as AjouterDelimChamp does. A name holding a placeholder, a quote, a bracket or
+// a parenthesis is the user's own SQL and stays as it is. Throws ExceptionDetail
+// (strrs_NomSansDelimiteurPossible) when a part needs delimiters and the engine has none.
+std::string AjouterDelimTable(const TSyntaxeSQL& aSyntaxe, bool aIsAS400, std::string_view aCoucheDBExpress,
+                              std::string_view aPilote, std::string_view aNomTable);
+
 // The identifier in a connection's case rule: unchanged, or its ASCII letters upper- or
 // lower-cased (other characters unchanged).
 std::string GetNomElement(TCasseType aCasseType, std::string_view texte);

@@ -234,5 +234,43 @@ TEST(ColumnNames, ANameThatCannotStandBareTakesTheEnginesDelimitersOrIsRefused) 
   }
 }
 
+TEST(TableNames, APartThatCannotStandBareTakesTheEnginesDelimitersOrIsRefused) {
+  struct Cas {
+    std::string couche;
+    int dialecteBase;
+    std::string nom, attendu;  // empty: refused
+  };
+  const Cas cas[] = {
+      {"PostgreSQL", 0, "CLIENTS", "CLIENTS"},
+      {"PostgreSQL", 0, "public.CLIENTS", "public.CLIENTS"},
+      {"PostgreSQL", 0, "MY TABLE", "\"MY TABLE\""},
+      {"PostgreSQL", 0, "ventes.MY TABLE", "ventes.\"MY TABLE\""},
+      // The user's own SQL stays as written.
+      {"PostgreSQL", 0, "{var:SCHEMA}.MY TABLE", "{var:SCHEMA}.MY TABLE"},
+      {"PostgreSQL", 0, "\"MY TABLE\"", "\"MY TABLE\""},
+      {"PostgreSQL", 0, "(SELECT 1 AS ID)", "(SELECT 1 AS ID)"},
+      {"MySQL", 0, "MY TABLE", "`MY TABLE`"},
+      {"Firebird", 3, "MY-TABLE", "\"MY-TABLE\""},
+      {"Firebird", 1, "MY_TABLE", "MY_TABLE"},
+      {"Firebird", 1, "MY TABLE", ""},
+      {"SQLite", 0, "MY TABLE", "\"MY TABLE\""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.couche + " " + c.nom);
+    TSyntaxeSQL s;
+    SyntaxeSQLParDefaut(c.couche, "", false, s, c.dialecteBase);
+    if (c.attendu.empty()) {
+      try {
+        AjouterDelimTable(s, false, c.couche, "", c.nom);
+        ADD_FAILURE() << "written without delimiters";
+      } catch (const ExceptionDetail& e) {
+        EXPECT_EQ(e.Message(), Msg(strrs_NomSansDelimiteurPossible, c.nom));
+      }
+    } else {
+      EXPECT_EQ(AjouterDelimTable(s, false, c.couche, "", c.nom), c.attendu);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantelo

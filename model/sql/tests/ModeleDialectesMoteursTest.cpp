@@ -374,6 +374,44 @@ TEST_P(ModeleDialectesMoteur, ANameThatCannotBeWrittenBareIsDelimitedOrRefused) 
   EXPECT_EQ(Identifiants(), oracle) << FDernierSQL;
 }
 
+TEST_P(ModeleDialectesMoteur, ATableNameThatCannotBeWrittenBareIsDelimitedOrRefused) {
+  const bool isSansDelimiteur = GetParam().engine == Engine::Firebird && GetParam().dialecteFirebird == 1;
+  const std::string nomTable = "MY " + FTable;
+  const std::string nomSQL = IsMariaDB() ? "`" + nomTable + "`" : "\"" + nomTable + "\"";
+  if (!isSansDelimiteur) {
+    Executer({"CREATE TABLE " + nomSQL + " (ID INTEGER)", "INSERT INTO " + nomSQL + " VALUES (3)",
+              "INSERT INTO " + nomSQL + " VALUES (4)"});
+  }
+  auto* modele = new TzrModele(FConnexion, &FConnexion->zrModeleList(), "Blancs");
+  FConnexion->zrModeleList().Add(modele);
+  auto* table = new TzrTable(modele, modele->zrTableList(), nomTable);
+  table->SetAlias("M");
+  modele->zrTableList()->Add(table);
+  auto* id = new TzrChamp(table, &table->zrChampList(), "ID", ftzrNumerique, 0);
+  table->zrChampList().Add(id);
+  modele->zrChampBIList().Add(new TzrChampBI(modele, &modele->zrChampBIList(), id, nullptr));
+  std::vector<int> ids;
+  try {
+    const std::string sql = modele->SQL(true, true, nullptr, &modele->zrChampBIList());
+    if (isSansDelimiteur) {
+      ADD_FAILURE() << "a table name with a blank was written into " << sql;
+    } else {
+      auto lignes = FConnexion->zrConnectionSource()->Session().Query(sql);
+      while (lignes->Next()) ids.push_back(static_cast<int>(lignes->GetInteger(0)));
+      lignes.reset();
+      Executer({"DROP TABLE " + nomSQL});
+    }
+  } catch (const ExceptionDetail& e) {
+    if (isSansDelimiteur) {
+      EXPECT_EQ(std::string(e.what()), Msg(strrs_NomSansDelimiteurPossible, nomTable));
+      return;
+    }
+    ADD_FAILURE() << e.what() << "\n" << e.Detail();
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<int>{3, 4}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Moteurs, ModeleDialectesMoteur,
     ::testing::Values(
