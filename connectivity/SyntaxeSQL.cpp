@@ -164,7 +164,8 @@ bool IsNomNu(std::string_view aNom) {
 // The name delimiter of the engine behind (layer, driver); empty when it has none.
 std::string_view DelimiteurNomMoteur(const TSyntaxeSQL& aSyntaxe, std::string_view couche, std::string_view pilote) {
   using T = TzrConnexionTypes;
-  if (T::ClassIsMySQL(couche, pilote) || (T::ClassIsODBC(couche) && LowerAscii(pilote).find("mariadb") != std::string::npos))
+  if (T::ClassIsMySQL(couche, pilote) ||
+      (T::ClassIsODBC(couche) && LowerAscii(pilote).find("mariadb") != std::string::npos))
     return kBQ;
   if (T::ClassIsInformix(couche, pilote) || T::ClassIsDBase(couche, pilote)) return {};
   // Where double quotes delimit texts, a double-quoted name would be read as a text.

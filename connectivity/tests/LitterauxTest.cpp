@@ -116,9 +116,9 @@ TEST_F(Literals, APostgreSQLDialectInYearDayMonthOrderWritesISODates) {
   syntaxe.FormatDate = "YDM";
   for (const auto& [couche, pilote] :
        std::vector<std::pair<std::string, std::string>>{{"PostgreSQL", ""}, {"ODBC", "PostgreSQL Unicode"}}) {
-    EXPECT_EQ(FormaterValeur(syntaxe, couche, pilote, "05/03/2017", ftzrDate, opEgal, aAucune, false, false, false,
-                             true),
-              "'2017-03-05'");
+    EXPECT_EQ(
+        FormaterValeur(syntaxe, couche, pilote, "05/03/2017", ftzrDate, opEgal, aAucune, false, false, false, true),
+        "'2017-03-05'");
     EXPECT_EQ(FormaterValeur(syntaxe, couche, pilote, "05/03/2017 14:07:09", ftzrDateTime, opEgal, aAucune, false,
                              false, false, true),
               "'2017-03-05 14:7:9'");

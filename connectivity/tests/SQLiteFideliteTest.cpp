@@ -104,10 +104,8 @@ TEST(SQLiteInstructions, ATextHoldingMoreThanOneStatementIsRefusedAndNothingRuns
                             "INSERT INTO T VALUES (2); DROP TABLE T", "SELECT ID FROM T; /* x */ DELETE FROM T"}) {
     SCOPED_TRACE(texte);
     try {
-      if (std::string_view(texte).starts_with("SELECT"))
-        session->Query(texte)->FetchAll();
-      else
-        session->Execute(texte);
+      if (std::string_view(texte).starts_with("SELECT")) session->Query(texte)->FetchAll();
+      else session->Execute(texte);
       ADD_FAILURE() << "a text of two statements ran";
     } catch (const ExceptionDetail& e) {
       EXPECT_EQ(std::string(e.what()), Msg(strrs_PlusieursInstructions));
@@ -153,9 +151,8 @@ TEST(SQLiteStructure, TextColumnsKeepTheirDeclaredSizesWhicheverWayTheTableIsRea
   ds.Open();
   lu.clear();
   for (std::size_t i = 0; i < ds.FieldCount(); ++i)
-    lu.emplace_back(ds.FieldDef(i).name, ds.FieldDef(i).type == backends::ColumnType::Text
-                                             ? static_cast<int>(ds.FieldDef(i).size)
-                                             : 0);
+    lu.emplace_back(ds.FieldDef(i).name,
+                    ds.FieldDef(i).type == backends::ColumnType::Text ? static_cast<int>(ds.FieldDef(i).size) : 0);
   ds.Close();
   EXPECT_EQ(lu, attendu);
 }

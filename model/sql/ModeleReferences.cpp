@@ -157,7 +157,8 @@ std::string TzrModele::InterpreterChampDansFormule(const TzrComponent* aOwnerFor
                                               aCompterCachedEntre, aIndex);
     texte.replace(reference->Debut, reference->Fin - reference->Debut + 1, sql);
     position = reference->Debut + sql.size();
-    decalage += static_cast<std::ptrdiff_t>(sql.size()) - static_cast<std::ptrdiff_t>(reference->Fin - reference->Debut + 1);
+    decalage +=
+        static_cast<std::ptrdiff_t>(sql.size()) - static_cast<std::ptrdiff_t>(reference->Fin - reference->Debut + 1);
   }
   texte = RemplacerTout(texte, "{Bracket1}", "[");
   return RemplacerTout(texte, "{Bracket2}", "]");

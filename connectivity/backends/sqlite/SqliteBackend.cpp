@@ -138,7 +138,8 @@ class SqliteStatement final : public Statement {
     }
     // SQLite prepares the first statement of a text and ignores the rest: a second statement would
     // be dropped without a word. Only blanks, comments and semicolons may follow.
-    if (tail && HoldsAnotherStatement(std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail)))) {
+    if (tail &&
+        HoldsAnotherStatement(std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail)))) {
       FApi.sqlite3_finalize(FStmt);
       throw ExceptionDetail(Msg(strrs_PlusieursInstructions), std::string(sql));
     }

@@ -223,8 +223,8 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
   std::vector<int> IdentifiantsSQL(const std::string& aCondition) {
     std::vector<int> ids;
     try {
-      auto lignes = FConnexion->zrConnectionSource()->Session().Query("SELECT ID FROM " + FTable + " WHERE " +
-                                                                      aCondition);
+      auto lignes =
+          FConnexion->zrConnectionSource()->Session().Query("SELECT ID FROM " + FTable + " WHERE " + aCondition);
       while (lignes->Next()) ids.push_back(static_cast<int>(lignes->GetInteger(0)));
     } catch (const ExceptionDetail& e) {
       ADD_FAILURE() << e.what() << "\n" << e.Detail() << "\n" << aCondition;
@@ -314,7 +314,10 @@ TEST_P(ModeleDialectesMoteur, YearsBelowOneThousandAreReadAsWritten) {
       {"JOUR", opInferieurEgal, "31/12/0999", "JOUR <= " + LitteralISO("0999-12-31"), {20, 21}},
       {"JOUR", opEgal, "01/06/0012", "JOUR = " + LitteralISO("0012-06-01"), {20}},
       {"MOMENT", opInferieur, "01/06/0012 10:00:01", "MOMENT < " + LitteralISO("0012-06-01 10:00:01"), {20}},
-      {"MOMENT", opSuperieur, "31/12/0999 22:59:59", "MOMENT > " + LitteralISO("0999-12-31 22:59:59"),
+      {"MOMENT",
+       opSuperieur,
+       "31/12/0999 22:59:59",
+       "MOMENT > " + LitteralISO("0999-12-31 22:59:59"),
        {1, 2, 3, 4, 5, 6, 7, 8, 21}},
   };
   for (const CasAn& c : cas) {
@@ -328,11 +331,11 @@ TEST_P(ModeleDialectesMoteur, YearsBelowOneThousandAreReadAsWritten) {
 }
 
 TEST_P(ModeleDialectesMoteur, ANulCharacterInAFilterValueIsRefusedBeforeAnythingIsSent) {
-  for (const auto& [champ, valeur] : std::vector<std::pair<const char*, std::string>>{
-           {"NOM", std::string("Dup\0ont", 7)},
-           {"NOM", std::string("\0", 1)},
-           {"MONTANT", std::string("10\0", 3)},
-           {"JOUR", std::string("15/03/2022\0", 11)}}) {
+  for (const auto& [champ, valeur] :
+       std::vector<std::pair<const char*, std::string>>{{"NOM", std::string("Dup\0ont", 7)},
+                                                        {"NOM", std::string("\0", 1)},
+                                                        {"MONTANT", std::string("10\0", 3)},
+                                                        {"JOUR", std::string("15/03/2022\0", 11)}}) {
     SCOPED_TRACE(champ);
     FModele->zrFiltreWhere()->Vider();
     FModele->zrFiltreWhere()->AjouterEnfant(Condition(champ, opEgal, {valeur}));
@@ -444,12 +447,19 @@ class ModeleOrdreDateServeur : public ModeleDialectesMoteur {
 
 TEST_P(ModeleOrdreDateServeur, EveryDateStyleReadsTheLiteralsOfAYearDayMonthDialect) {
   FConnexion->SyntaxeSQL().FormatDate = "YDM";
-  for (const char* style : {"ISO, DMY", "ISO, MDY", "ISO, YMD", "SQL, DMY", "SQL, MDY", "Postgres, DMY",
-                            "Postgres, MDY", "German, DMY"}) {
+  for (const char* style :
+       {"ISO, DMY", "ISO, MDY", "ISO, YMD", "SQL, DMY", "SQL, MDY", "Postgres, DMY", "Postgres, MDY", "German, DMY"}) {
     SCOPED_TRACE(style);
     // The client library passes the style to every new session.
     setenv("PGDATESTYLE", style, 1);
     FConnexion->FermerConnexion();
+    {
+      // The server's order is the one asked for (a driver may change the output style only).
+      auto lignes = FConnexion->zrConnectionSource()->Session().Query("SHOW DateStyle");
+      ASSERT_TRUE(lignes->Next());
+      const std::string lu(lignes->GetText(0));
+      EXPECT_EQ(lu.substr(lu.find(',')), std::string(style).substr(std::string(style).find(',')));
+    }
     for (const Cas& cas : TableDesCas()) {
       if (std::string(cas.champ) != "JOUR" && std::string(cas.champ) != "MOMENT") continue;
       SCOPED_TRACE(cas.titre);
@@ -457,8 +467,8 @@ TEST_P(ModeleOrdreDateServeur, EveryDateStyleReadsTheLiteralsOfAYearDayMonthDial
       FModele->zrFiltreWhere()->AjouterEnfant(Condition(cas.champ, cas.operateur, cas.valeurs));
       EXPECT_EQ(Identifiants(), cas.attendus) << FDernierSQL;
     }
-    const std::vector<int> oracle = IdentifiantsSQL("JOUR > " + LitteralISO("2022-03-05") + " AND JOUR < " +
-                                                    LitteralISO("2022-04-02"));
+    const std::vector<int> oracle =
+        IdentifiantsSQL("JOUR > " + LitteralISO("2022-03-05") + " AND JOUR < " + LitteralISO("2022-04-02"));
     EXPECT_EQ(oracle, (std::vector<int>{1, 5, 6}));
     FModele->zrFiltreWhere()->Vider();
     FModele->zrFiltreWhere()->SetOperateurLogique(opEt);
@@ -468,12 +478,12 @@ TEST_P(ModeleOrdreDateServeur, EveryDateStyleReadsTheLiteralsOfAYearDayMonthDial
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Serveurs, ModeleOrdreDateServeur,
-    ::testing::Values(
-        Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "", 0, "VANTELO_TEST_PG", "TIMESTAMP"},
-        Moteur{"OdbcPostgreSQL", Engine::ODBC, "ODBC", "PostgreSQL Unicode", 0, "VANTELO_TEST_PG", "TIMESTAMP"}),
-    [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Serveurs, ModeleOrdreDateServeur,
+                         ::testing::Values(Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "", 0,
+                                                  "VANTELO_TEST_PG", "TIMESTAMP"},
+                                           Moteur{"OdbcPostgreSQL", Engine::ODBC, "ODBC", "PostgreSQL Unicode", 0,
+                                                  "VANTELO_TEST_PG", "TIMESTAMP"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace vantelo
