@@ -1,5 +1,6 @@
 // SQLite keeps any value in any column and runs one statement per call: values that are not what
-// their column says are refused when read, as the typed engines refuse them, a text holding more
+// their column says are refused when read (natively and through its ODBC driver), as the typed
+// engines refuse them, a text holding more
 // than one statement is refused instead of losing its tail, and text columns keep their declared
 // sizes through every way of reading a table's structure.
 
@@ -19,10 +20,14 @@ using backends::ConnectionSpec;
 using backends::Engine;
 using testing::TempDir;
 
-std::unique_ptr<backends::Session> Ouvrir(const TempDir& aDossier) {
+std::unique_ptr<backends::Session> Ouvrir(const TempDir& aDossier, bool aIsODBC = false) {
   ConnectionSpec spec;
   spec.engine = Engine::SQLite;
   spec.database = (aDossier.Path() / "fidelite.db").string();
+  if (aIsODBC) {
+    spec.engine = Engine::ODBC;
+    spec.database = "Driver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so;Database=" + spec.database;
+  }
   return backends::OpenSession(spec);
 }
 
@@ -38,9 +43,11 @@ std::string Lire(backends::Session& aSession, const std::string& aSQL, Lecture a
   }
 }
 
-TEST(SQLiteValeurs, AValueThatIsNotWhatItsColumnSaysIsRefused) {
+class SQLiteValeurs : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SQLiteValeurs, AValueThatIsNotWhatItsColumnSaysIsRefused) {
   TempDir dossier;
-  auto session = Ouvrir(dossier);
+  auto session = Ouvrir(dossier, GetParam());
   session->Execute("CREATE TABLE V (ID INTEGER, N INTEGER, D DOUBLE, J DATE, M TIMESTAMP)");
   session->Execute("INSERT INTO V VALUES (1, 'abc', 'x1.5', 'not a date', '2023-02-30 10:00:00')");
   session->Execute("INSERT INTO V VALUES (2, '12abc', '1.5kg', '2023-02-30', '2023-13-01 00:00:00')");
@@ -94,6 +101,9 @@ TEST(SQLiteValeurs, AValueThatIsNotWhatItsColumnSaysIsRefused) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Acces, SQLiteValeurs, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "ODBC" : "Natif"; });
 
 TEST(SQLiteInstructions, ATextHoldingMoreThanOneStatementIsRefusedAndNothingRuns) {
   TempDir dossier;
