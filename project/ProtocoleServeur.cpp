@@ -372,6 +372,8 @@ std::string PreparerStreamXML(TEnvoiType aEnvoiType, const std::string& aFichier
         document.load_file(aFichier.c_str(), pugi::parse_default | pugi::parse_declaration);
     if (!resultat) throw ExceptionDetail(Msg(strrs_MessageInconnu, aFichier), resultat.description());
     pugi::xml_node racine = document.document_element();
+    // Judged on the whole document, before any entry is left out.
+    const bool isSecretsRetires = aLecteur && !IsGestionnaireUtilisateurs(racine, *aLecteur);
     if (aIsCompatible5704) {
       for (pugi::xml_node enfant : racine.children()) {
         for (const char* nom : {"Generation", "T3"})
@@ -385,7 +387,7 @@ std::string PreparerStreamXML(TEnvoiType aEnvoiType, const std::string& aFichier
         enfant = suivant;
       }
     }
-    if (aLecteur && !IsGestionnaireUtilisateurs(racine, *aLecteur)) RetirerSecretsDesAutres(racine, *aLecteur);
+    if (isSecretsRetires) RetirerSecretsDesAutres(racine, *aLecteur);
     EcrivainChaine ecrivain;
     document.save(ecrivain, "  ", pugi::format_default | pugi::format_no_declaration,
                   aIsProjetUnicode ? pugi::encoding_utf8 : pugi::encoding_latin1);

@@ -489,6 +489,25 @@ TEST_F(UtilisateurServeurSansConnexionTest, LoginWaitsGrowAfterThreeFailures) {
   EXPECT_TRUE(session.Utilisateur("Ventes").empty());
 }
 
+// One entry asked for: a user manager reads it whole, anyone else without its secrets.
+TEST_F(UtilisateurServeurSansConnexionTest, OneEntryReadByAManagerOrByAnotherUser) {
+  const std::string kernfold = (dossiers / "Ventes").string() + "/";
+  TzrProjetData local(nullptr, nullptr, nullptr, "Ventes", kernfold);
+  TzrUtilisateur* admin = local.AjouterAdmin();
+  admin->SetMotDePasseClair("mdp");
+  local.CreerUtilisateur(false, "marie", "mdp", "", impCSV, admin)->SetIsGestionModele(true);
+  local.CreerUtilisateur(false, "chef", "mdp", "", impCSV, admin)->SetIsGestionUtilisateur(true);
+  ASSERT_TRUE(local.SauverUtilisateurList());
+  for (const std::string lecteur : {"chef", "marie", "Admin"}) {
+    const std::string octets =
+        PreparerStreamXML(eNormal, local.CheminUtilisateur(), false, true, false, true, true, "Admin", &lecteur);
+    const std::string document = octets.substr(octets.find("\r\n") + 2);
+    EXPECT_EQ(document.find("<MotDePasseUnicode>") != std::string::npos, lecteur != "marie") << lecteur;
+    EXPECT_NE(document.find("Nom=\"Admin\""), std::string::npos);
+    EXPECT_EQ(document.find("Nom=\"chef\""), std::string::npos);
+  }
+}
+
 // New users documents and settings hives are private; an existing file keeps its mode.
 TEST_F(UtilisateurServeurSansConnexionTest, NewPrivateFilesAreOwnerOnly) {
   const auto mode = [](const fs::path& aFichier) {
