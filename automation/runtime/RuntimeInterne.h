@@ -1,0 +1,20 @@
+#pragma once
+// Helpers shared by the runtime's sources (not installed).
+
+#include "automation/AutomationRuntime.h"
+
+#include <string>
+#include <string_view>
+
+namespace vantelo::automation {
+
+// UTF-16 to UTF-8; a surrogate without its pair becomes U+FFFD.
+std::string utf16ToUtf8(std::u16string_view text);
+// UTF-8 to UTF-16; each invalid sequence (its longest valid prefix) becomes U+FFFD.
+std::u16string utf8ToUtf16(std::string_view text);
+// The text of a BSTR (null = empty); a trailing odd byte becomes U+FFFD.
+std::u16string bstrText(BSTR text);
+// A new BSTR; throws std::bad_alloc when it cannot be made.
+BSTR newBstr(std::u16string_view text);
+
+}  // namespace vantelo::automation
