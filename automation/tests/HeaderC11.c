@@ -1,6 +1,7 @@
-/* A C11 client of the runtime: the header compiles as C with warnings as errors, and the basic
+/* A C11 client of the runtime: its header and a generated library header compile as C with warnings as errors, and the basic
  * calls work from C. */
 #include "automation/AutomationRuntime.h"
+#include "FixtureAutomation.h"
 
 #include <string.h>
 

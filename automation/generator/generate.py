@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""Reads an automation schema (TOML) and writes the public C11/C++20 header of its library.
+
+    generate.py SCHEMA --header OUT.h
+
+A schema that breaks a rule is refused with its file and line and nothing is written.
+"""
+
+import argparse
+import re
+import sys
+import tomllib
+from dataclasses import dataclass, field
+
+BASE_TYPES = {"BSTR": "BSTR", "I4": "int32_t", "Bool": "VARIANT_BOOL", "R8": "double", "DATE": "DATE",
+              "VARIANT": "VARIANT"}
+IUNKNOWN_AND_IDISPATCH = ("IUnknown", "IDispatch")
+MEMBER = re.compile(r"^(?:(get|put)\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*\(([^)]*)\)\s*(?:->\s*([A-Za-z_][A-Za-z0-9_]*))?"
+                    r"\s*(?:\[(\d+)\])?\s*$")
+PARAMETER = re.compile(r"^(out\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*:\s*([A-Za-z_][A-Za-z0-9_]*)$")
+GUID = re.compile(r"^\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\}$")
+
+
+class SchemaError(Exception):
+    pass
+
+
+@dataclass
+class Parameter:
+    name: str
+    type: str
+    out: bool
+
+
+@dataclass
+class Member:
+    kind: str  # "method", "get" or "put"
+    name: str
+    parameters: list
+    result: str | None
+    dispid: int | None
+    line: int
+
+
+@dataclass
+class Interface:
+    name: str
+    base: str
+    iid: str
+    help: str
+    version: str
+    members: list = field(default_factory=list)
+    line: int = 0
+
+
+class Schema:
+    def __init__(self, path):
+        self.path = path
+        with open(path, "rb") as stream:
+            raw = stream.read()
+        self.lines = raw.decode("utf-8").splitlines()
+        try:
+            self.data = tomllib.loads(raw.decode("utf-8"))
+        except tomllib.TOMLDecodeError as error:
+            raise SchemaError(f"{path}: {error}") from None
+
+    def line_of(self, text, after=0):
+        """The 1-based line where text first appears, at or after a given line."""
+        for number, line in enumerate(self.lines[after:], start=after + 1):
+            if text in line:
+                return number
+        return after or 1
+
+    def fail(self, line, message):
+        raise SchemaError(f"{self.path}:{line}: {message}")
+
+
+def parse(schema):
+    data = schema.data
+    library = data.get("library")
+    if library is None:
+        schema.fail(1, "no [library] table")
+    guids = {}
+
+    def claim(guid, owner, line):
+        if not guid:
+            schema.fail(line, f"{owner} has no GUID")
+        if not GUID.match(guid):
+            schema.fail(line, f"{owner}: GUID {guid!r} is not of the form {{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}}")
+        if guid in guids:
+            schema.fail(line, f"{owner} repeats the GUID of {guids[guid]}")
+        guids[guid] = owner
+
+    claim(library.get("guid"), f"library {library.get('name')}", schema.line_of("[library]"))
+    names_seen = {}
+
+    def name_once(name, what, line):
+        folded = name.lower()
+        if folded in names_seen and names_seen[folded] != name:
+            schema.fail(line, f"{what} {name} differs from {names_seen[folded]} only by case")
+        names_seen[folded] = name
+
+    enums = []
+    for enum in data.get("enum", []):
+        line = schema.line_of(f'"{enum["name"]}"')
+        name_once(enum["name"], "enumeration", line)
+        values = []
+        for text in enum["values"]:
+            match = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(-?\d+)$", text)
+            if not match:
+                schema.fail(schema.line_of(text, line - 1), f"enumeration value {text!r} is not 'name = number'")
+            values.append((match.group(1), int(match.group(2))))
+        enums.append((enum["name"], values))
+    records = []
+    for record in data.get("record", []):
+        line = schema.line_of(f'"{record["name"]}"')
+        name_once(record["name"], "record", line)
+        claim(record.get("guid"), f"record {record['name']}", line)
+        records.append((record["name"], record["guid"], record["fields"]))
+
+    interfaces = {}
+    for entry in data.get("interface", []):
+        line = schema.line_of(f'name = "{entry["name"]}"')
+        name_once(entry["name"], "interface", line)
+        claim(entry.get("iid"), f"interface {entry['name']}", line)
+        interface = Interface(entry["name"], entry.get("base", "IDispatch"), entry["iid"], entry.get("help", ""),
+                              entry.get("version", "1.0"), line=line)
+        for text in entry.get("members", []):
+            member_line = schema.line_of(f'"{text}"', line - 1)
+            match = MEMBER.match(text)
+            if not match:
+                schema.fail(member_line, f"member {text!r} is not in the form [get|put] Name(arg: Type, ...) -> Type [dispid]")
+            kind, name, arguments, result, dispid = match.groups()
+            parameters = []
+            for argument in filter(None, (a.strip() for a in arguments.split(","))):
+                parameter = PARAMETER.match(argument)
+                if not parameter:
+                    schema.fail(member_line, f"parameter {argument!r} of {name} is not 'name: Type'")
+                parameters.append(Parameter(parameter.group(2), parameter.group(3), bool(parameter.group(1))))
+            interface.members.append(Member(kind or "method", name, parameters, result,
+                                            int(dispid) if dispid else None, member_line))
+        interfaces[interface.name] = interface
+
+    coclasses = []
+    for entry in data.get("coclass", []):
+        line = schema.line_of(f'name = "{entry["name"]}"')
+        name_once(entry["name"], "coclass", line)
+        claim(entry.get("clsid"), f"coclass {entry['name']}", line)
+        for listed in entry.get("interfaces", []):
+            if listed not in interfaces:
+                schema.fail(line, f"coclass {entry['name']} lists the unknown interface {listed}")
+        coclasses.append(entry)
+
+    known_types = set(BASE_TYPES) | {e[0] for e in enums} | {r[0] for r in records} | set(interfaces)
+    known_types |= {c["name"] for c in coclasses}
+    for interface in interfaces.values():
+        if interface.base not in IUNKNOWN_AND_IDISPATCH and interface.base not in interfaces:
+            schema.fail(interface.line, f"{interface.name} derives from the unknown interface {interface.base}")
+        for member in interface.members:
+            for type_name in [p.type for p in member.parameters] + ([member.result] if member.result else []):
+                if type_name not in known_types:
+                    schema.fail(member.line, f"{interface.name}.{member.name}: unknown type {type_name}")
+            if member.kind == "put" and (member.result or len(member.parameters) < 1):
+                schema.fail(member.line, f"{interface.name}.{member.name}: a put takes its value last and returns nothing")
+    number(schema, interfaces)
+    return library, enums, records, interfaces, coclasses
+
+
+def chain(interfaces, interface):
+    """The interface and its bases, the root first."""
+    result = []
+    while interface is not None:
+        result.insert(0, interface)
+        interface = interfaces.get(interface.base)
+    return result
+
+
+def number(schema, interfaces):
+    """Checks names and types along each chain and gives every member without a DISPID the next free
+    number of its level (201, 301, 401...), a get and a put of one property sharing theirs."""
+    for interface in interfaces.values():
+        levels = chain(interfaces, interface)
+        used = {}
+        by_name = {}
+        for level, owner in enumerate(levels, start=1):
+            for member in owner.members:
+                key = member.name.lower()
+                previous = by_name.get(key)
+                if previous is not None:
+                    other_owner, other = previous
+                    if other.name != member.name:
+                        schema.fail(member.line, f"{owner.name}.{member.name} differs from {other_owner}.{other.name} only by case")
+                    same_property = {other.kind, member.kind} == {"get", "put"}
+                    if not same_property:
+                        schema.fail(member.line, f"{owner.name}.{member.name} is declared twice")
+                    got = other if other.kind == "get" else member
+                    put = member if member.kind == "put" else other
+                    got_type = got.result
+                    put_type = put.parameters[-1].type
+                    if got_type != put_type or [p.type for p in got.parameters] != [p.type for p in put.parameters[:-1]]:
+                        schema.fail(member.line, f"{owner.name}.{member.name}: get gives {got_type} but put takes {put_type}")
+                    if member.dispid is None:
+                        member.dispid = other.dispid
+                    elif other.dispid is not None and other.dispid != member.dispid:
+                        schema.fail(member.line, f"{owner.name}.{member.name}: get and put have different DISPIDs")
+                    elif other.dispid is None:
+                        other.dispid = member.dispid
+                by_name[key] = (owner.name, member)
+        # Numbering: the given numbers first, then the others in slot order within their level.
+        for level, owner in enumerate(levels, start=1):
+            for member in owner.members:
+                if member.dispid is None:
+                    continue
+                holder = used.get(member.dispid)
+                if holder is not None and holder[1].lower() != member.name.lower():
+                    schema.fail(member.line, f"DISPID {member.dispid} of {owner.name}.{member.name} is already {holder[0]}.{holder[1]}'s")
+                used[member.dispid] = (owner.name, member.name)
+        for level, owner in enumerate(levels, start=1):
+            next_free = 100 * level + 101
+            for member in owner.members:
+                if member.dispid is None:
+                    while next_free in used:
+                        next_free += 1
+                    member.dispid = next_free
+                    used[next_free] = (owner.name, member.name)
+                    for sibling in owner.members:
+                        if sibling is not member and sibling.name == member.name and sibling.dispid is None:
+                            sibling.dispid = next_free
+
+
+def c_guid(text):
+    hex_digits = text.strip("{}").replace("-", "")
+    data4 = ", ".join(f"0x{hex_digits[i:i + 2]}" for i in range(16, 32, 2))
+    return f"{{0x{hex_digits[0:8]}, 0x{hex_digits[8:12]}, 0x{hex_digits[12:16]}, {{{data4}}}}}"
+
+
+def c_type(type_name, enums, records, coclass_default, incoming):
+    if type_name in BASE_TYPES:
+        return BASE_TYPES[type_name]
+    if type_name in enums:
+        return type_name
+    if type_name in records:
+        # A record travels by address: read from the caller's, or written into the caller's.
+        return f"const {type_name}*" if incoming else type_name
+    return f"{coclass_default.get(type_name, type_name)}*"
+
+
+def slot(member, interface, enums, records, coclass_default):
+    prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
+    arguments = [f"{interface.name}* self"]
+    for parameter in member.parameters:
+        kind = c_type(parameter.type, enums, records, coclass_default, not parameter.out)
+        if parameter.out:
+            kind += "*"
+        arguments.append(f"{kind} {parameter.name}")
+    if member.result:
+        arguments.append(f"{c_type(member.result, enums, records, coclass_default, False)}* result")
+    return f"  HRESULT (*{prefix}{member.name})({', '.join(arguments)});"
+
+
+def header(library, enums, records, interfaces, coclasses):
+    guard = f"{library['name'].upper()}_AUTOMATION_H"
+    enum_names = {e[0] for e in enums}
+    record_names = {r[0] for r in records}
+    coclass_default = {c["name"]: c["interfaces"][0] for c in coclasses}
+    out = [f"/* Generated from the {library['name']} automation schema: edit the schema, not this file. */",
+           f"#ifndef {guard}", f"#define {guard}", "", '#include "automation/AutomationRuntime.h"', "",
+           "#ifdef __cplusplus", 'extern "C" {', "#endif", "",
+           "/* Constants that a client may leave unused. */",
+           "#define VTA_CONSTANT static const __attribute__((unused))", ""]
+    out.append(f"VTA_CONSTANT GUID LIBID_{library['name']} = {c_guid(library['guid'])};")
+    for interface in interfaces.values():
+        out.append(f"VTA_CONSTANT IID IID_{interface.name} = {c_guid(interface.iid)};")
+    for coclass in coclasses:
+        out.append(f"VTA_CONSTANT CLSID CLSID_{coclass['name']} = {c_guid(coclass['clsid'])};")
+        out.append(f"#define PROGID_{coclass['name']} \"{library['name']}.{coclass['name']}\"")
+    out.append("")
+    for name, values in enums:
+        out.append(f"typedef enum {name} {{")
+        out.extend(f"  {value_name} = {value}," for value_name, value in values)
+        out.append(f"}} {name};")
+    out.append("")
+    for name, guid, fields in records:
+        out.append(f"VTA_CONSTANT GUID GUID_{name} = {c_guid(guid)};")
+        out.append(f"typedef struct {name} {{")
+        out.extend(f"  BSTR {field_name};" for field_name in fields)
+        out.append(f"}} {name};")
+    out.append("")
+    for interface in interfaces.values():
+        out.append(f"typedef struct {interface.name} {interface.name};")
+    out.append("")
+    for interface in interfaces.values():
+        name = interface.name
+        out.append(f"typedef struct {name}Vtbl {{")
+        out.append(f"  HRESULT (*QueryInterface)({name}* self, const IID* iid, void** object);")
+        out.append(f"  uint32_t (*AddRef)({name}* self);")
+        out.append(f"  uint32_t (*Release)({name}* self);")
+        out.append(f"  HRESULT (*GetTypeInfoCount)({name}* self, uint32_t* count);")
+        out.append(f"  HRESULT (*GetTypeInfo)({name}* self, uint32_t index, LCID locale, void** typeInfo);")
+        out.append(f"  HRESULT (*GetIDsOfNames)({name}* self, const IID* reserved, OLECHAR** names, uint32_t count, LCID locale, DISPID* dispids);")
+        out.append(f"  HRESULT (*Invoke)({name}* self, DISPID member, const IID* reserved, LCID locale, uint16_t flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception, uint32_t* argumentError);")
+        for owner in chain(interfaces, interface):
+            out.append(f"  /* {owner.name} */")
+            for member in owner.members:
+                out.append(slot(member, interface, enum_names, record_names, coclass_default))
+        out.append(f"}} {name}Vtbl;")
+        out.append(f"struct {name} {{")
+        out.append(f"  const {name}Vtbl* lpVtbl;")
+        out.append("};")
+        seen = set()
+        for owner in chain(interfaces, interface):
+            for member in owner.members:
+                if member.name not in seen:
+                    seen.add(member.name)
+                    out.append(f"#define DISPID_{name}_{member.name} {member.dispid}")
+        out.append("")
+    out += ["#ifdef __cplusplus", "}", "#endif", "", "#endif", ""]
+    return "\n".join(out)
+
+
+def main(argv=None):
+    arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    arguments.add_argument("schema")
+    arguments.add_argument("--header", required=True)
+    options = arguments.parse_args(argv)
+    try:
+        schema = Schema(options.schema)
+        text = header(*parse(schema))
+    except SchemaError as error:
+        print(f"error: {error}", file=sys.stderr)
+        return 1
+    with open(options.header, "w", encoding="utf-8") as stream:
+        stream.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,98 @@
+"""The generator refuses a schema that breaks a rule, naming the file and line of the fault."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+GENERATOR = os.path.join(os.path.dirname(__file__), "..", "generator", "generate.py")
+
+HEAD = """\
+[library]
+name = "Lib"
+guid = "{00000000-0000-0000-0000-000000000001}"
+version = "1.0"
+locale = 1033
+
+"""
+
+BASE = """\
+[[interface]]
+name = "IBase"
+iid = "{00000000-0000-0000-0000-000000000002}"
+members = [
+  "get Name() -> BSTR [201]",
+  "put Name(value: BSTR) [201]",
+]
+"""
+
+
+def run(body):
+    with tempfile.TemporaryDirectory() as folder:
+        schema = os.path.join(folder, "schema.toml")
+        with open(schema, "w", encoding="utf-8") as stream:
+            stream.write(HEAD + body)
+        output = os.path.join(folder, "out.h")
+        done = subprocess.run([sys.executable, GENERATOR, schema, "--header", output],
+                              capture_output=True, text=True)
+        return done.returncode, done.stderr.replace(schema, "schema.toml"), os.path.exists(output)
+
+
+def line_of(body, text):
+    return (HEAD + body).splitlines().index(text) + 1
+
+
+class Refusals(unittest.TestCase):
+    def assertRefused(self, body, line_text, words):
+        code, message, written = run(body)
+        self.assertEqual(code, 1, message)
+        self.assertFalse(written)
+        self.assertIn(f"schema.toml:{line_of(body, line_text)}:", message)
+        self.assertIn(words, message)
+
+    def test_accepts_a_sound_schema(self):
+        code, message, written = run(BASE)
+        self.assertEqual(code, 0, message)
+        self.assertTrue(written)
+
+    def test_dispid_repeated_across_an_interface_and_its_base(self):
+        body = BASE + textwrap.dedent("""\
+            [[interface]]
+            name = "IDerived"
+            base = "IBase"
+            iid = "{00000000-0000-0000-0000-000000000003}"
+            members = [
+              "get Size() -> I4 [201]",
+            ]
+            """)
+        self.assertRefused(body, '  "get Size() -> I4 [201]",', "DISPID 201")
+
+    def test_names_equal_but_for_case(self):
+        body = BASE.replace('  "put Name(value: BSTR) [201]",\n', '  "put Name(value: BSTR) [201]",\n  "Rename() [202]",\n  "rename() [203]",\n')
+        self.assertRefused(body, '  "rename() [203]",', "only by case")
+
+    def test_get_and_put_of_different_types(self):
+        body = BASE.replace('"put Name(value: BSTR) [201]"', '"put Name(value: I4) [201]"')
+        self.assertRefused(body, '  "put Name(value: I4) [201]",', "get gives BSTR but put takes I4")
+
+    def test_unknown_type(self):
+        body = BASE.replace('"get Name() -> BSTR [201]"', '"get Name() -> Text [201]"')
+        self.assertRefused(body, '  "get Name() -> Text [201]",', "unknown type Text")
+
+    def test_missing_guid(self):
+        body = BASE.replace('iid = "{00000000-0000-0000-0000-000000000002}"\n', "")
+        self.assertRefused(body, 'name = "IBase"', "has no GUID")
+
+    def test_duplicate_guid(self):
+        body = BASE.replace("000000000002", "000000000001")
+        self.assertRefused(body, 'name = "IBase"', "repeats the GUID of library Lib")
+
+    def test_malformed_member(self):
+        body = BASE.replace('"get Name() -> BSTR [201]"', '"get Name -> BSTR"')
+        self.assertRefused(body, '  "get Name -> BSTR",', "is not in the form")
+
+
+if __name__ == "__main__":
+    unittest.main()
