@@ -15,13 +15,14 @@
 namespace vantelo::backends::detail {
 namespace {
 
-#define VT_FB_FUNCTIONS(X)                                                                                         \
-  X(isc_attach_database)                                                                                           \
-  X(isc_detach_database) X(isc_start_multiple) X(isc_commit_transaction) X(isc_rollback_transaction)               \
-      X(isc_dsql_allocate_statement) X(isc_dsql_prepare) X(isc_dsql_describe) X(isc_dsql_describe_bind)            \
-          X(isc_dsql_execute) X(isc_dsql_fetch) X(isc_dsql_free_statement) X(isc_dsql_sql_info)                    \
-              X(isc_dsql_execute_immediate) X(fb_interpret) X(isc_open_blob2) X(isc_get_segment) X(isc_close_blob) \
-                  X(isc_create_blob2) X(isc_put_segment) X(isc_cancel_blob) X(fb_cancel_operation) X(isc_vax_integer)
+#define VT_FB_FUNCTIONS(X)                                                                                     \
+  X(isc_attach_database)                                                                                       \
+  X(isc_detach_database)                                                                                       \
+  X(isc_start_multiple) X(isc_commit_transaction) X(isc_rollback_transaction) X(isc_dsql_allocate_statement)   \
+      X(isc_dsql_prepare) X(isc_dsql_describe) X(isc_dsql_describe_bind) X(isc_dsql_execute) X(isc_dsql_fetch) \
+          X(isc_dsql_free_statement) X(isc_dsql_sql_info) X(isc_dsql_execute_immediate) X(fb_interpret)        \
+              X(isc_open_blob2) X(isc_get_segment) X(isc_close_blob) X(isc_create_blob2) X(isc_put_segment)    \
+                  X(isc_cancel_blob) X(fb_cancel_operation) X(isc_vax_integer)
 
 struct FbApi {
   VT_FB_FUNCTIONS(VT_DECLARE_SYMBOL)
@@ -216,7 +217,6 @@ class FirebirdSession final : public Session {
   }
 
   std::vector<IndexInfo> ListIndexes(std::string_view table) override {
-    std::vector<IndexInfo> indexes;
     auto rows = Query(
         "SELECT TRIM(i.RDB$INDEX_NAME), COALESCE(i.RDB$UNIQUE_FLAG, 0), TRIM(s.RDB$FIELD_NAME), "
         "TRIM(COALESCE(rc.RDB$CONSTRAINT_TYPE, '')) FROM RDB$INDICES i "
@@ -224,18 +224,10 @@ class FirebirdSession final : public Session {
         "LEFT JOIN RDB$RELATION_CONSTRAINTS rc ON rc.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
         "WHERE i.RDB$RELATION_NAME = ? ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION",
         {Value(ResolveTable(table))});
-    while (rows->Next()) {
-      const std::string name(rows->GetText(0));
-      if (indexes.empty() || indexes.back().name != name) {
-        IndexInfo index;
-        index.name = name;
-        index.unique = rows->GetInteger(1) != 0;
-        index.primary = rows->GetText(3) == "PRIMARY KEY";
-        indexes.push_back(std::move(index));
-      }
-      indexes.back().columns.emplace_back(rows->GetText(2));
-    }
-    return indexes;
+    return ReadIndexes(*rows, 0, 2, [](ResultSet& row, IndexInfo& index) {
+      index.unique = row.GetInteger(1) != 0;
+      index.primary = row.GetText(3) == "PRIMARY KEY";
+    });
   }
 
   PrimaryKeyInfo GetPrimaryKey(std::string_view table) override {

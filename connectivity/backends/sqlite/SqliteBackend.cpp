@@ -10,15 +10,16 @@
 namespace vantelo::backends::detail {
 namespace {
 
-#define VT_SQLITE_FUNCTIONS(X)                                                                                         \
-  X(sqlite3_open_v2)                                                                                                   \
-  X(sqlite3_close_v2) X(sqlite3_errmsg) X(sqlite3_prepare_v2) X(sqlite3_finalize) X(sqlite3_reset)                     \
-      X(sqlite3_clear_bindings) X(sqlite3_bind_null) X(sqlite3_bind_int64) X(sqlite3_bind_double) X(sqlite3_bind_text) \
-          X(sqlite3_bind_blob) X(sqlite3_bind_parameter_count) X(sqlite3_step) X(sqlite3_column_count)                 \
-              X(sqlite3_column_name) X(sqlite3_column_decltype) X(sqlite3_column_type) X(sqlite3_column_int64)         \
-                  X(sqlite3_column_double) X(sqlite3_column_text) X(sqlite3_column_blob) X(sqlite3_column_bytes)       \
-                      X(sqlite3_changes64) X(sqlite3_interrupt) X(sqlite3_exec) X(sqlite3_busy_timeout)                \
-                          X(sqlite3_get_autocommit) X(sqlite3_extended_result_codes) X(sqlite3_free)
+#define VT_SQLITE_FUNCTIONS(X)                                                                                    \
+  X(sqlite3_open_v2)                                                                                              \
+  X(sqlite3_close_v2)                                                                                             \
+  X(sqlite3_errmsg) X(sqlite3_prepare_v2) X(sqlite3_finalize) X(sqlite3_reset) X(sqlite3_clear_bindings)          \
+      X(sqlite3_bind_null) X(sqlite3_bind_int64) X(sqlite3_bind_double) X(sqlite3_bind_text) X(sqlite3_bind_blob) \
+          X(sqlite3_bind_parameter_count) X(sqlite3_step) X(sqlite3_column_count) X(sqlite3_column_name)          \
+              X(sqlite3_column_decltype) X(sqlite3_column_type) X(sqlite3_column_int64) X(sqlite3_column_double)  \
+                  X(sqlite3_column_text) X(sqlite3_column_blob) X(sqlite3_column_bytes) X(sqlite3_changes64)      \
+                      X(sqlite3_interrupt) X(sqlite3_exec) X(sqlite3_busy_timeout) X(sqlite3_get_autocommit)      \
+                          X(sqlite3_extended_result_codes) X(sqlite3_free)
 
 struct SqliteApi {
   VT_SQLITE_FUNCTIONS(VT_DECLARE_SYMBOL)
@@ -198,12 +199,10 @@ class SqliteSession final : public Session {
   bool InTransaction() const override { return FApi.sqlite3_get_autocommit(FDb) == 0; }
 
   std::vector<TableInfo> ListTables() override {
-    std::vector<TableInfo> tables;
     auto rows = Query(
         "SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite\\_%' "
         "ESCAPE '\\' ORDER BY name");
-    while (rows->Next()) tables.push_back({std::string(rows->GetText(0)), rows->GetText(1) == "view"});
-    return tables;
+    return ReadTables(*rows, 0, 1, "view");
   }
 
   std::vector<ColumnInfo> ListColumns(std::string_view table) override {
