@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "bench/FaitsServeur.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "core/Editeur.h"
@@ -75,7 +75,7 @@ TzrConnexion* Demonstration() {
 }
 
 TzrConnexion* PostgreSQL() {
-  auto faits = vantelo::bench::FaitsServeur("VANTELO_TEST_PG");
+  auto faits = vantelo::backends::testing::ServerFacts("VANTELO_TEST_PG");
   auto* connexion = new TzrConnexion(nullptr, nullptr, "PG", "PostgreSQL", "");
   connexion->SetParametreCommaText("HostName=" + faits["host"] + ",Port=" + faits["port"] + ",Database=" +
                                    faits["dbname"] + ",User_Name=" + faits["user"] + ",Password=" + faits["password"]);
