@@ -14,6 +14,7 @@
 
 #include "connectivity/Connexion.h"
 #include "connectivity/ProjetServices.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Component.h"
 #include "core/Editeur.h"
 #include "model/objects/ChampBI.h"
@@ -86,8 +87,7 @@ struct Jeu {
   Jeu() {
     char gabarit[] = "/tmp/bulk_bench_XXXXXX";
     const std::filesystem::path dossier = mkdtemp(gabarit);
-    setenv("FIREBIRD_LOCK", (dossier / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.c_str(), 1);
+    vantelo::testing::PreparerDossiersDemonstration(dossier);
     SetTypeTableur(tExcel);
     SetProduitType(pBuilder);
     connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");

@@ -22,6 +22,7 @@
 #include "connectivity/ParametresDefaut.h"
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/StringList.h"
@@ -127,8 +128,7 @@ struct BaseFirebird : Base {
     SetTypeTableur(tExcel);
     char gabarit[] = "/tmp/report_run_bench_XXXXXX";
     Dossier = mkdtemp(gabarit);
-    setenv("FIREBIRD_LOCK", (Dossier / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", Dossier.c_str(), 1);
+    vantelo::testing::PreparerDossiersDemonstration(Dossier);
     Connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");
     Connexion->InitialiserDemonstration("Demonstration");
     backends::ConnectionSpec spec;

@@ -13,9 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "connectivity/tests/support/ServeurJetable.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Editeur.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Modele.h"
@@ -64,13 +65,10 @@ struct Jeu {
 TzrConnexion* Demonstration() {
   static const std::filesystem::path dossier = [] {
     char modele[] = "/tmp/zoom_bench_XXXXXX";
-    std::filesystem::path chemin = mkdtemp(modele);
-    setenv("FIREBIRD_LOCK", (chemin / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", chemin.c_str(), 1);
-    return chemin;
+    return std::filesystem::path(mkdtemp(modele));
   }();
   auto* connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");
-  connexion->InitialiserDemonstration("Demonstration");
+  vantelo::testing::OuvrirBaseDemonstration(*connexion, dossier);
   return connexion;
 }
 

@@ -11,6 +11,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/tests/SettingsSandbox.h"
@@ -200,11 +201,8 @@ TEST_F(ReportZoomSQL, LoadedModelReadsItsWarehouseTable) {
 
 // The detail rows behind one category, read from the demonstration database.
 TEST_F(ReportZoomSQL, DetailRowsOfTheDemonstrationDatabase) {
-  static TempDir verrous;
   TempDir dossier;
-  setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-  setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-  connexion->InitialiserDemonstration("Demonstration");
+  OuvrirBaseDemonstration(*connexion, dossier.Path());
   AfficherTousChamps(false);
   CroiserQuantiteParCategorie("Stationery");
   TzrChampList select;

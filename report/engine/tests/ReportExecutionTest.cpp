@@ -2,6 +2,7 @@
 // overwrite question, the definition in the anchor cell (and its compressed form when it is too
 // long), clearing with the exact size, anchor searches, zones, sheet-break names, and whole runs
 // of the demonstration report (bands, sheet breaks, drop-down offset, refused second table).
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "report/engine/ReportExecution.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +55,7 @@ class ExecutionMemoire : public ReportFixture {
     ReportFixture::TearDown();
   }
   void OuvrirDemonstration() {
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-    connexion->InitialiserDemonstration("Demonstration");
+    OuvrirBaseDemonstration(*connexion, dossier.Path());
     demonstration = true;
   }
 

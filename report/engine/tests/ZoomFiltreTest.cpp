@@ -15,6 +15,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -38,10 +39,7 @@ class ZoomFiltreTest : public ReportFixture {
  public:
   void SetUp() override {
     ReportFixture::SetUp();
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-    connexion->InitialiserDemonstration("Demonstration");
+    OuvrirBaseDemonstration(*connexion, dossier.Path());
     TzrReport::ClassSetIsAnnuled(false);
     DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
                           nullptr);
