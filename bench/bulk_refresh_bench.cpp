@@ -28,6 +28,7 @@
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/MAJReport.h"
 #include "report/engine/ReportExecution.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace {
 
@@ -127,8 +128,7 @@ struct Jeu {
       liste.Add(champ);
     }
 
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    vantelo::testing::InstallerClasseurMemoire();
     std::vector<std::string> noms;
     for (int f = 1; f <= kFeuilles; ++f) noms.push_back("F" + std::to_string(f));
     MemorySpreadsheetApplication::Instance().CreateWorkbook("Bulk.xlsx", noms);

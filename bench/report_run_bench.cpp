@@ -33,6 +33,7 @@
 #include "report/definition/Report.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/ReportExecution.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ struct Base {
       Modele->zrChampBIList().Add(bi);
       Champs.push_back(bi);
     }
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    vantelo::testing::InstallerClasseurMemoire();
   }
 };
 

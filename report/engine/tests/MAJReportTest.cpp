@@ -19,6 +19,7 @@
 #include "report/engine/MAJReport.h"
 #include "report/engine/ReportExecution.h"
 #include "report/engine/ZoomControleur.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 namespace {
@@ -47,8 +48,7 @@ class MAJReportTest : public ReportFixture {
     PreparerDossiersDemonstration(dossier.Path());
     ReportFixture::SetUp();
     connexion->InitialiserDemonstration("Demonstration");
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     TzrReport::ClassSetIsSauvegarde(true);
     TzrReport::ClassSetIsAnnuled(false);
     classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Maj.xlsx", {"Ventes", "Stock", "Vide"});

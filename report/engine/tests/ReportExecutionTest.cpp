@@ -4,6 +4,7 @@
 // of the demonstration report (bands, sheet breaks, drop-down offset, refused second table).
 #include "connectivity/tests/support/BaseDemonstration.h"
 #include "report/engine/ReportExecution.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ class ExecutionMemoire : public ReportFixture {
  protected:
   void SetUp() override {
     ReportFixture::SetUp();
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     TzrReport::ClassSetIsSauvegarde(true);
     TzrReport::ClassSetIsAnnuled(false);
     classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});

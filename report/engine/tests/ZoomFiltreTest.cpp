@@ -25,6 +25,7 @@
 #include "report/definition/ReportCommentaire.h"
 #include "report/definition/tests/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 namespace {
@@ -41,8 +42,7 @@ class ZoomFiltreTest : public ReportFixture {
     ReportFixture::SetUp();
     OuvrirBaseDemonstration(*connexion, dossier.Path());
     TzrReport::ClassSetIsAnnuled(false);
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Zoom.xlsx", {"Feuil1"});
     tableur = CreerTableur(nullptr);
     tableur->SeConnecter(false, false, "Zoom.xlsx", 0);
