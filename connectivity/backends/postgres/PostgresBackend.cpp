@@ -13,14 +13,13 @@
 namespace vantelo::backends::detail {
 namespace {
 
-#define VT_PQ_FUNCTIONS(X)                                                                                            \
-  X(PQconnectdbParams)                                                                                                \
-  X(PQstatus)                                                                                                         \
-  X(PQerrorMessage) X(PQfinish) X(PQexec) X(PQexecParams) X(PQsendQueryParams) X(PQsetSingleRowMode) X(PQgetResult)   \
-      X(PQresultStatus) X(PQresultErrorMessage) X(PQresultErrorField) X(PQclear) X(PQntuples) X(PQnfields) X(PQfname) \
-          X(PQftype) X(PQfmod) X(PQgetvalue) X(PQgetlength) X(PQgetisnull) X(PQcmdTuples) X(PQgetCancel)              \
-              X(PQfreeCancel) X(PQcancel) X(PQtransactionStatus) X(PQsetNoticeProcessor) X(PQputCopyData)             \
-                  X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem) X(PQcmdStatus)
+#define VT_PQ_FUNCTIONS(X)                                                                                        \
+  X(PQconnectdbParams)                                                                                            \
+  X(PQstatus) X(PQerrorMessage) X(PQfinish) X(PQexec) X(PQexecParams) X(PQsendQueryParams) X(PQsetSingleRowMode)  \
+      X(PQgetResult) X(PQresultStatus) X(PQresultErrorMessage) X(PQresultErrorField) X(PQclear) X(PQntuples)      \
+          X(PQnfields) X(PQfname) X(PQftype) X(PQfmod) X(PQgetvalue) X(PQgetlength) X(PQgetisnull) X(PQcmdTuples) \
+              X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQtransactionStatus) X(PQsetNoticeProcessor)           \
+                  X(PQputCopyData) X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem) X(PQcmdStatus)
 
 struct PqApi {
   VT_PQ_FUNCTIONS(VT_DECLARE_SYMBOL)
