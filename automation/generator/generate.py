@@ -1,15 +1,25 @@
 #!/usr/bin/env python3
-"""Reads an automation schema (TOML) and writes the public C11/C++20 header of its library.
+"""Reads an automation schema (TOML) and writes the public C11/C++20 header of its library and
+its JSON type description.
 
-    generate.py SCHEMA --header OUT.h
+    generate.py SCHEMA [--header OUT.h] [--json OUT.json]
+    generate.py SCHEMA --mint
+
+--mint writes into the schema, once, what it leaves to the generator: a GUID for each enumeration,
+record, interface and coclass without one (name-based from the library's GUID, so the same name
+always gets the same GUID) and a DISPID for each member without one (the next free number of its
+interface's level, 201, 301, 401..., a property's get and put sharing theirs). Generation refuses a
+schema that still lacks any of them.
 
 A schema that breaks a rule is refused with its file and line and nothing is written.
 """
 
 import argparse
+import json
 import re
 import sys
 import tomllib
+import uuid
 from dataclasses import dataclass, field
 
 BASE_TYPES = {"BSTR": "BSTR", "I4": "int32_t", "Bool": "VARIANT_BOOL", "R8": "double", "DATE": "DATE",
@@ -54,8 +64,11 @@ class Interface:
 
 
 class Schema:
-    def __init__(self, path):
+    def __init__(self, path, minting=False):
         self.path = path
+        self.minting = minting
+        self.pending_guids = []  # (kind, name, key, line of the table's name)
+        self.enum_guids = {}
         with open(path, "rb") as stream:
             raw = stream.read()
         self.lines = raw.decode("utf-8").splitlines()
@@ -92,6 +105,7 @@ def parse(schema):
         guids[guid] = owner
 
     claim(library.get("guid"), f"library {library.get('name')}", schema.line_of("[library]"))
+    schema.guids = guids
     names_seen = {}
 
     def name_once(name, what, line):
@@ -102,8 +116,12 @@ def parse(schema):
 
     enums = []
     for enum in data.get("enum", []):
-        line = schema.line_of(f'"{enum["name"]}"')
+        line = schema.line_of(f'name = "{enum["name"]}"')
         name_once(enum["name"], "enumeration", line)
+        if not enum.get("guid") and schema.minting:
+            schema.pending_guids.append(("enum", enum["name"], "guid", line))
+        else:
+            claim(enum.get("guid"), f"enumeration {enum['name']}", line)
         values = []
         for text in enum["values"]:
             match = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(-?\d+)$", text)
@@ -111,19 +129,26 @@ def parse(schema):
                 schema.fail(schema.line_of(text, line - 1), f"enumeration value {text!r} is not 'name = number'")
             values.append((match.group(1), int(match.group(2))))
         enums.append((enum["name"], values))
+        schema.enum_guids[enum["name"]] = enum.get("guid")
     records = []
     for record in data.get("record", []):
-        line = schema.line_of(f'"{record["name"]}"')
+        line = schema.line_of(f'name = "{record["name"]}"')
         name_once(record["name"], "record", line)
-        claim(record.get("guid"), f"record {record['name']}", line)
-        records.append((record["name"], record["guid"], record["fields"]))
+        if not record.get("guid") and schema.minting:
+            schema.pending_guids.append(("record", record["name"], "guid", line))
+        else:
+            claim(record.get("guid"), f"record {record['name']}", line)
+        records.append((record["name"], record.get("guid"), record["fields"]))
 
     interfaces = {}
     for entry in data.get("interface", []):
         line = schema.line_of(f'name = "{entry["name"]}"')
         name_once(entry["name"], "interface", line)
-        claim(entry.get("iid"), f"interface {entry['name']}", line)
-        interface = Interface(entry["name"], entry.get("base", "IDispatch"), entry["iid"], entry.get("help", ""),
+        if not entry.get("iid") and schema.minting:
+            schema.pending_guids.append(("interface", entry["name"], "iid", line))
+        else:
+            claim(entry.get("iid"), f"interface {entry['name']}", line)
+        interface = Interface(entry["name"], entry.get("base", "IDispatch"), entry.get("iid"), entry.get("help", ""),
                               entry.get("version", "1.0"), line=line)
         for text in entry.get("members", []):
             member_line = schema.line_of(f'"{text}"', line - 1)
@@ -137,15 +162,20 @@ def parse(schema):
                 if not parameter:
                     schema.fail(member_line, f"parameter {argument!r} of {name} is not 'name: Type'")
                 parameters.append(Parameter(parameter.group(2), parameter.group(3), bool(parameter.group(1))))
-            interface.members.append(Member(kind or "method", name, parameters, result,
-                                            int(dispid) if dispid else None, member_line))
+            member = Member(kind or "method", name, parameters, result, int(dispid) if dispid else None, member_line)
+            member.text = text
+            member.given = dispid is not None
+            interface.members.append(member)
         interfaces[interface.name] = interface
 
     coclasses = []
     for entry in data.get("coclass", []):
         line = schema.line_of(f'name = "{entry["name"]}"')
         name_once(entry["name"], "coclass", line)
-        claim(entry.get("clsid"), f"coclass {entry['name']}", line)
+        if not entry.get("clsid") and schema.minting:
+            schema.pending_guids.append(("coclass", entry["name"], "clsid", line))
+        else:
+            claim(entry.get("clsid"), f"coclass {entry['name']}", line)
         for listed in entry.get("interfaces", []):
             if listed not in interfaces:
                 schema.fail(line, f"coclass {entry['name']} lists the unknown interface {listed}")
@@ -162,8 +192,71 @@ def parse(schema):
                     schema.fail(member.line, f"{interface.name}.{member.name}: unknown type {type_name}")
             if member.kind == "put" and (member.result or len(member.parameters) < 1):
                 schema.fail(member.line, f"{interface.name}.{member.name}: a put takes its value last and returns nothing")
+    if not schema.minting:
+        for interface in interfaces.values():
+            for member in interface.members:
+                if not member.given:
+                    schema.fail(member.line, f"{interface.name}.{member.name} has no DISPID (generate.py --mint writes it)")
     number(schema, interfaces)
     return library, enums, records, interfaces, coclasses
+
+
+def mint(schema):
+    """Writes the missing GUIDs and DISPIDs into the schema file; returns how many it wrote."""
+    library, _, _, interfaces, _ = parse(schema)
+    namespace = uuid.UUID(library["guid"])
+    lines = list(schema.lines)
+    edits = []  # (line, insert?, text)
+    for kind, name, key, line in schema.pending_guids:
+        guid = "{" + str(uuid.uuid5(namespace, f"{kind}:{name}")).upper() + "}"
+        if guid in schema.guids:
+            schema.fail(line, f"the GUID minted for {kind} {name} is already taken")
+        schema.guids[guid] = f"{kind} {name}"
+        indent = re.match(r"^\s*", lines[line - 1]).group(0)
+        edits.append((line, True, f'{indent}{key} = "{guid}"'))
+    for interface in interfaces.values():
+        for member in interface.members:
+            if not member.given:
+                quoted = f'"{member.text}"'
+                edits.append((member.line, False, lines[member.line - 1].replace(
+                    quoted, f'"{member.text} [{member.dispid}]"', 1)))
+    for line, insert, text in sorted(edits, key=lambda edit: (edit[0], edit[1]), reverse=True):
+        if insert:
+            lines.insert(line, text)
+        else:
+            lines[line - 1] = text
+    if edits:
+        with open(schema.path, "w", encoding="utf-8") as stream:
+            stream.write("\n".join(lines) + "\n")
+    return len(edits)
+
+
+def description(library, enums, records, interfaces, coclasses):
+    """The JSON type description: what late-bound clients and the Python package read."""
+    def member_entry(member, slot_number):
+        return {"name": member.name, "kind": member.kind, "dispid": member.dispid, "slot": slot_number,
+                "parameters": [{"name": p.name, "type": p.type, "out": p.out} for p in member.parameters],
+                "result": member.result}
+
+    result = {"library": {key: library.get(key) for key in ("name", "help", "guid", "version", "locale")},
+              "enumerations": [{"name": name, "values": dict(values)} for name, values in enums],
+              "records": [{"name": name, "guid": guid, "fields": fields} for name, guid, fields in records],
+              "interfaces": [], "coclasses": []}
+    for interface in interfaces.values():
+        members = []
+        slot_number = 7
+        for owner in chain(interfaces, interface):
+            for member in owner.members:
+                if owner is interface:
+                    members.append(member_entry(member, slot_number))
+                slot_number += 1
+        result["interfaces"].append({"name": interface.name, "base": interface.base, "iid": interface.iid,
+                                     "version": interface.version, "help": interface.help, "members": members})
+    for coclass in coclasses:
+        result["coclasses"].append({"name": coclass["name"], "clsid": coclass["clsid"],
+                                    "help": coclass.get("help", ""), "interfaces": coclass["interfaces"],
+                                    "progid": f"{library['name']}.{coclass['name']}"})
+    return json.dumps(result, indent=2, ensure_ascii=False) + "\n"
 
 
 def chain(interfaces, interface):
@@ -321,16 +414,27 @@ def header(library, enums, records, interfaces, coclasses):
 def main(argv=None):
     arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     arguments.add_argument("schema")
-    arguments.add_argument("--header", required=True)
+    arguments.add_argument("--header")
+    arguments.add_argument("--json")
+    arguments.add_argument("--mint", action="store_true")
     options = arguments.parse_args(argv)
     try:
-        schema = Schema(options.schema)
-        text = header(*parse(schema))
+        if options.mint:
+            written = mint(Schema(options.schema, minting=True))
+            print(f"{options.schema}: {written} identifiers written")
+            return 0
+        parsed = parse(Schema(options.schema))
+        outputs = {}
+        if options.header:
+            outputs[options.header] = header(*parsed)
+        if options.json:
+            outputs[options.json] = description(*parsed)
     except SchemaError as error:
         print(f"error: {error}", file=sys.stderr)
         return 1
-    with open(options.header, "w", encoding="utf-8") as stream:
-        stream.write(text)
+    for path, text in outputs.items():
+        with open(path, "w", encoding="utf-8") as stream:
+            stream.write(text)
     return 0
 
 

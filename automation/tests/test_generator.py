@@ -1,11 +1,13 @@
 """The generator refuses a schema that breaks a rule, naming the file and line of the fault."""
 
+import json
 import os
 import subprocess
 import sys
 import tempfile
 import textwrap
 import unittest
+import uuid
 
 GENERATOR = os.path.join(os.path.dirname(__file__), "..", "generator", "generate.py")
 
@@ -92,6 +94,82 @@ class Refusals(unittest.TestCase):
     def test_malformed_member(self):
         body = BASE.replace('"get Name() -> BSTR [201]"', '"get Name -> BSTR"')
         self.assertRefused(body, '  "get Name -> BSTR",', "is not in the form")
+
+
+    def test_member_without_dispid(self):
+        body = BASE.replace('"get Name() -> BSTR [201]"', '"get Name() -> BSTR"')
+        self.assertRefused(body, '  "get Name() -> BSTR",', "has no DISPID")
+
+
+UNNUMBERED = """\
+[[enum]]
+name = "Colour"
+values = ["cRed = 0", "cBlue = 1"]
+
+[[interface]]
+name = "IBase"
+members = [
+  "get Name() -> BSTR [201]",
+  "put Name(value: BSTR)",
+  "Paint(colour: Colour) -> Bool",
+]
+
+[[interface]]
+name = "IDerived"
+base = "IBase"
+iid = "{00000000-0000-0000-0000-000000000003}"
+members = [
+  "get Size() -> I4",
+  "put Size(value: I4)",
+  "Grow(by: I4) [305]",
+  "Shrink()",
+]
+
+[[coclass]]
+name = "Derived"
+interfaces = ["IDerived"]
+"""
+
+
+class Minting(unittest.TestCase):
+    def test_writes_missing_identifiers_once(self):
+        with tempfile.TemporaryDirectory() as folder:
+            schema = os.path.join(folder, "schema.toml")
+            with open(schema, "w", encoding="utf-8") as stream:
+                stream.write(HEAD + UNNUMBERED)
+            generator = [sys.executable, GENERATOR, schema]
+            refused = subprocess.run(generator + ["--json", os.path.join(folder, "x.json")], capture_output=True, text=True)
+            self.assertEqual(refused.returncode, 1)
+            self.assertIn("has no GUID", refused.stderr)
+
+            first = subprocess.run(generator + ["--mint"], capture_output=True, text=True)
+            self.assertEqual(first.returncode, 0, first.stderr)
+            with open(schema, encoding="utf-8") as stream:
+                minted = stream.read()
+            library = uuid.UUID("{00000000-0000-0000-0000-000000000001}")
+            for kind, name, key in (("enum", "Colour", "guid"), ("interface", "IBase", "iid"), ("coclass", "Derived", "clsid")):
+                expected = "{" + str(uuid.uuid5(library, f"{kind}:{name}")).upper() + "}"
+                self.assertIn(f'name = "{name}"\n{key} = "{expected}"', minted)
+            # Given numbers stay; the others follow in slot order per level, get and put sharing.
+            for member in ('"put Name(value: BSTR) [201]"', '"Paint(colour: Colour) -> Bool [202]"',
+                           '"get Size() -> I4 [301]"', '"put Size(value: I4) [301]"', '"Grow(by: I4) [305]"',
+                           '"Shrink() [302]"'):
+                self.assertIn(member, minted)
+
+            second = subprocess.run(generator + ["--mint"], capture_output=True, text=True)
+            self.assertIn("0 identifiers written", second.stdout)
+            with open(schema, encoding="utf-8") as stream:
+                self.assertEqual(stream.read(), minted)
+
+            described = os.path.join(folder, "schema.json")
+            done = subprocess.run(generator + ["--json", described], capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            with open(described, encoding="utf-8") as stream:
+                derived = [i for i in json.load(stream)["interfaces"] if i["name"] == "IDerived"][0]
+            # Slots: 7 of IUnknown and IDispatch, 3 of the base, then the own members.
+            self.assertEqual([(m["name"], m["kind"], m["slot"], m["dispid"]) for m in derived["members"]],
+                             [("Size", "get", 10, 301), ("Size", "put", 11, 301), ("Grow", "method", 12, 305),
+                              ("Shrink", "method", 13, 302)])
 
 
 if __name__ == "__main__":
