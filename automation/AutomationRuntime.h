@@ -328,6 +328,47 @@ VTA_API HRESULT VtaVariantChangeType(VARIANT* target, const VARIANT* source, uin
  * by-reference, E_POINTER when its pointer is null. */
 VTA_API HRESULT VtaVariantStoreByRef(const VARIANT* target, const VARIANT* value);
 
+/* ---- Late binding ------------------------------------------------------------------------- */
+
+/* Calls one member with its arguments already converted: arguments[i] is the i-th declared
+ * parameter, an in parameter holding a value of its declared kind, an out parameter an empty
+ * value of its kind (vt set, payload zero) that the invoker fills; result likewise holds an empty
+ * value of the result kind. A failure code leaves the error information on the thread. */
+typedef HRESULT (*VtaInvoker)(void* self, VARIANT* arguments, VARIANT* result);
+
+typedef struct VtaDispatchMember {
+  const char* name;          /* ASCII, matched without regard to case */
+  DISPID dispid;
+  uint16_t kind;             /* DISPATCH_METHOD, DISPATCH_PROPERTYGET or DISPATCH_PROPERTYPUT */
+  uint16_t parameterCount;
+  const VARTYPE* parameters; /* declared kinds; VT_BYREF marks an out parameter; VT_VARIANT any */
+  VARTYPE result;            /* VT_EMPTY for none */
+  VtaInvoker invoke;
+} VtaDispatchMember;
+
+/* Every member an interface answers by name and DISPID, its bases' included. */
+typedef struct VtaDispatchTable {
+  const VtaDispatchMember* members;
+  uint32_t count;
+} VtaDispatchTable;
+
+/* Resolves names[0] to its member's DISPID (without regard to case). Further names would be
+ * named arguments, which members do not take: they get DISPID_UNKNOWN and DISP_E_UNKNOWNNAME. */
+VTA_API HRESULT VtaDispatchGetIDsOfNames(const VtaDispatchTable* table, OLECHAR** names, uint32_t count,
+                                         DISPID* dispids);
+/* Calls the member dispid: DISPATCH_METHOD and DISPATCH_PROPERTYGET (either or both) reach a
+ * method or a property read, DISPATCH_PROPERTYPUT a property write (its one named argument, if
+ * any, DISPID_PROPERTYPUT). Arguments arrive in reverse order and are converted by the coercion
+ * table; their count must be exact; an out parameter takes a by-reference argument and is stored
+ * back after success. Failures: DISP_E_MEMBERNOTFOUND, DISP_E_BADPARAMCOUNT, DISP_E_NONAMEDARGS,
+ * a conversion's code with *argumentError the index in rgvarg, and DISP_E_EXCEPTION when the
+ * member fails, with exception filled (and the thread's error information taken) when given. */
+VTA_API HRESULT VtaDispatchInvoke(const VtaDispatchTable* table, void* self, DISPID dispid, uint16_t flags,
+                                  DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
+                                  uint32_t* argumentError);
+/* Frees the texts of an EXCEPINFO and zeroes it. */
+VTA_API void VtaExcepInfoClear(EXCEPINFO* exception);
+
 /* ---- Error information -------------------------------------------------------------------- */
 
 /* What the last failed member on this thread said about its failure. */

@@ -1,0 +1,180 @@
+// Late binding over a table of members: names to DISPIDs, and calls whose arguments arrive as
+// VARIANTs in reverse order.
+
+#include "automation/runtime/RuntimeInterne.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+char16_t folded(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+bool sameName(const OLECHAR* name, const char* member) {
+  std::size_t i = 0;
+  for (; member[i] != '\0'; ++i) {
+    if (name[i] == 0 || folded(name[i]) != folded(static_cast<char16_t>(static_cast<unsigned char>(member[i])))) {
+      return false;
+    }
+  }
+  return name[i] == 0;
+}
+
+const VtaDispatchMember* find(const VtaDispatchTable& table, DISPID dispid, uint16_t flags) {
+  for (uint32_t i = 0; i < table.count; ++i) {
+    const VtaDispatchMember& member = table.members[i];
+    if (member.dispid != dispid) continue;
+    if ((flags & DISPATCH_PROPERTYPUT) != 0) {
+      if (member.kind == DISPATCH_PROPERTYPUT) return &member;
+    } else if ((flags & DISPATCH_METHOD) != 0 && member.kind == DISPATCH_METHOD) {
+      return &member;
+    } else if ((flags & DISPATCH_PROPERTYGET) != 0 && member.kind == DISPATCH_PROPERTYGET) {
+      return &member;
+    }
+  }
+  return nullptr;
+}
+
+// The converted arguments of one call, cleared whatever happens.
+struct Arguments {
+  std::vector<VARIANT> values;
+  explicit Arguments(std::size_t count) : values(count) {
+    for (VARIANT& value : values) VtaVariantInit(&value);
+  }
+  ~Arguments() {
+    for (VARIANT& value : values) VtaVariantClear(&value);
+  }
+};
+
+void fillException(EXCEPINFO* exception, HRESULT code) {
+  VtaErrorInfo info{};
+  VtaGetErrorInfo(&info);
+  exception->wCode = 0;
+  exception->scode = code;
+  exception->bstrSource = info.source;
+  exception->bstrDescription = info.description;
+  exception->bstrHelpFile = nullptr;
+  exception->dwHelpContext = info.helpContext;
+  exception->pvReserved = nullptr;
+  exception->pfnDeferredFillIn = nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+HRESULT VtaDispatchGetIDsOfNames(const VtaDispatchTable* table, OLECHAR** names, uint32_t count,
+                                 DISPID* dispids) {
+  if (table == nullptr || dispids == nullptr || (count != 0 && names == nullptr)) return E_POINTER;
+  if (count == 0) return E_INVALIDARG;
+  HRESULT hr = S_OK;
+  dispids[0] = DISPID_UNKNOWN;
+  if (names[0] != nullptr) {
+    for (uint32_t i = 0; i < table->count; ++i) {
+      if (sameName(names[0], table->members[i].name)) {
+        dispids[0] = table->members[i].dispid;
+        break;
+      }
+    }
+  }
+  if (dispids[0] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
+  for (uint32_t i = 1; i < count; ++i) {
+    dispids[i] = DISPID_UNKNOWN;
+    hr = DISP_E_UNKNOWNNAME;
+  }
+  return hr;
+}
+
+HRESULT VtaDispatchInvoke(const VtaDispatchTable* table, void* self, DISPID dispid, uint16_t flags,
+                          DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception, uint32_t* argumentError) {
+  if (table == nullptr || params == nullptr) return E_POINTER;
+  if (params->cArgs != 0 && params->rgvarg == nullptr) return E_POINTER;
+  if (params->cNamedArgs != 0 && params->rgdispidNamedArgs == nullptr) return E_POINTER;
+  const VtaDispatchMember* member = find(*table, dispid, flags);
+  if (member == nullptr) return DISP_E_MEMBERNOTFOUND;
+  // A property write names its value DISPID_PROPERTYPUT; no member takes other named arguments.
+  const bool namedPut = member->kind == DISPATCH_PROPERTYPUT && params->cNamedArgs == 1 &&
+                        params->rgdispidNamedArgs[0] == DISPID_PROPERTYPUT;
+  if (params->cNamedArgs != 0 && !namedPut) return DISP_E_NONAMEDARGS;
+  if (params->cArgs != member->parameterCount) return DISP_E_BADPARAMCOUNT;
+
+  const uint32_t count = params->cArgs;
+  Arguments arguments(count);
+  // rgvarg holds the arguments last first (a property write's named value, its last, at 0).
+  const auto position = [&](uint32_t declared) -> uint32_t { return count - 1 - declared; };
+  for (uint32_t i = 0; i < count; ++i) {
+    const VARTYPE declared = member->parameters[i];
+    const uint32_t at = position(i);
+    VARIANT& given = params->rgvarg[at];
+    HRESULT hr = S_OK;
+    if ((declared & VT_BYREF) != 0) {
+      // An out parameter: the caller's storage must be a reference that can take its kind.
+      const VARTYPE kind = declared & ~VT_BYREF;
+      if ((given.vt & VT_BYREF) == 0) {
+        hr = DISP_E_TYPEMISMATCH;
+      } else if (given.byref == nullptr) {
+        hr = E_POINTER;
+      } else if (given.vt != (VT_BYREF | VT_VARIANT) && given.vt != declared) {
+        hr = DISP_E_TYPEMISMATCH;
+      } else {
+        arguments.values[i].vt = kind;
+      }
+    } else if (declared == VT_VARIANT) {
+      const VARIANT* source = &given;
+      if (given.vt == (VT_BYREF | VT_VARIANT)) {
+        if (given.pvarVal == nullptr) {
+          hr = E_POINTER;
+        } else {
+          source = given.pvarVal;
+        }
+      }
+      if (SUCCEEDED(hr)) hr = VtaVariantCopy(&arguments.values[i], source);
+    } else {
+      hr = VtaVariantChangeType(&arguments.values[i], &given, 0, declared);
+    }
+    if (FAILED(hr)) {
+      if (argumentError != nullptr) *argumentError = at;
+      return hr;
+    }
+  }
+
+  VARIANT returned;
+  VtaVariantInit(&returned);
+  returned.vt = member->result;
+  VtaClearErrorInfo();
+  const HRESULT hr = member->invoke(self, arguments.values.data(), &returned);
+  if (FAILED(hr)) {
+    VtaVariantClear(&returned);
+    if (exception != nullptr) fillException(exception, hr);
+    return DISP_E_EXCEPTION;
+  }
+  for (uint32_t i = 0; i < count; ++i) {
+    if ((member->parameters[i] & VT_BYREF) != 0) {
+      const HRESULT stored = VtaVariantStoreByRef(&params->rgvarg[position(i)], &arguments.values[i]);
+      if (FAILED(stored)) {
+        VtaVariantClear(&returned);
+        if (argumentError != nullptr) *argumentError = position(i);
+        return stored;
+      }
+    }
+  }
+  if (result != nullptr && member->result != VT_EMPTY) {
+    // The caller's result is taken as empty (initialised, never cleared: it may be garbage).
+    *result = returned;
+  } else {
+    VtaVariantClear(&returned);
+  }
+  return S_OK;
+}
+
+void VtaExcepInfoClear(EXCEPINFO* exception) {
+  if (exception == nullptr) return;
+  VtaSysFreeString(exception->bstrSource);
+  VtaSysFreeString(exception->bstrDescription);
+  VtaSysFreeString(exception->bstrHelpFile);
+  std::memset(exception, 0, sizeof *exception);
+}
+
+}  // extern "C"
