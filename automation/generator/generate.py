@@ -16,6 +16,7 @@ A schema that breaks a rule is refused with its file and line and nothing is wri
 
 import argparse
 import json
+import os
 import re
 import sys
 import tomllib
@@ -411,11 +412,100 @@ def header(library, enums, records, interfaces, coclasses):
     return "\n".join(out)
 
 
+VARTYPES = {"BSTR": "VT_BSTR", "I4": "VT_I4", "Bool": "VT_BOOL", "R8": "VT_R8", "DATE": "VT_DATE"}
+FIELDS = {"BSTR": "bstrVal", "I4": "lVal", "Bool": "boolVal", "R8": "dblVal", "DATE": "date"}
+
+
+def dispatch_source(library, enums, records, interfaces, coclasses, header_name):
+    """Per interface, a table of its members (its bases' first) for late binding, each member
+    called through the interface's own vtable slot, so that early and late calls meet in one
+    place."""
+    enum_names = {e[0] for e in enums}
+    record_names = {r[0] for r in records}
+    coclass_default = {c["name"]: c["interfaces"][0] for c in coclasses}
+
+    def kind_of(type_name):
+        if type_name in VARTYPES:
+            return VARTYPES[type_name]
+        if type_name in enum_names:
+            return "VT_I4"
+        if type_name in record_names or type_name == "VARIANT":
+            return None
+        return "VT_DISPATCH"
+
+    def value(type_name, slot_text):
+        if type_name in FIELDS:
+            return f"{slot_text}.{FIELDS[type_name]}"
+        if type_name in enum_names:
+            return f"({type_name}){slot_text}.lVal"
+        return f"({coclass_default.get(type_name, type_name)}*){slot_text}.pdispVal"
+
+    def address(type_name, slot_text):
+        if type_name in FIELDS:
+            return f"&{slot_text}.{FIELDS[type_name]}"
+        if type_name in enum_names:
+            return f"({type_name}*)&{slot_text}.lVal"
+        return f"({coclass_default.get(type_name, type_name)}**)&{slot_text}.pdispVal"
+
+    out = [f"/* Generated from the {library['name']} automation schema: edit the schema, not this file. */",
+           f'#include "{header_name}"', ""]
+    for interface in interfaces.values():
+        name = interface.name
+        rows = []
+        for owner in chain(interfaces, interface):
+            for member in owner.members:
+                prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
+                function = f"vta_invoke_{name}_{prefix}{member.name}"
+                types = [p.type for p in member.parameters] + ([member.result] if member.result else [])
+                supported = all(kind_of(t) for t in types)
+                out.append(f"static HRESULT {function}(void* self, VARIANT* a, VARIANT* r) {{")
+                if supported:
+                    arguments = ["object"]
+                    for index, parameter in enumerate(member.parameters):
+                        slot_text = f"a[{index}]"
+                        arguments.append(address(parameter.type, slot_text) if parameter.out
+                                         else value(parameter.type, slot_text))
+                    if member.result:
+                        arguments.append(address(member.result, "(*r)"))
+                    out.append(f"  {name}* object = ({name}*)self;")
+                    if not member.result:
+                        out.append("  (void)r;")
+                    if not member.parameters:
+                        out.append("  (void)a;")
+                    out.append(f"  return object->lpVtbl->{prefix}{member.name}({', '.join(arguments)});")
+                else:
+                    # Records and VARIANT results do not travel through late binding yet.
+                    out.append("  (void)self;\n  (void)a;\n  (void)r;")
+                    out.append(f'  VtaSetErrorInfoUtf8(&IID_{name}, "{library["name"]}.{name[1:]}", '
+                               f'"{member.name}: not available through late binding", 0);')
+                    out.append("  return E_NOTIMPL;")
+                out.append("}")
+                parameters = "NULL"
+                if member.parameters:
+                    parameters = f"vta_parameters_{name}_{prefix}{member.name}"
+                    kinds = []
+                    for parameter in member.parameters:
+                        kind = kind_of(parameter.type) or "VT_EMPTY"
+                        kinds.append(f"VT_BYREF | {kind}" if parameter.out else kind)
+                    out.append(f"static const VARTYPE {parameters}[] = {{{', '.join(kinds)}}};")
+                flag = {"get": "DISPATCH_PROPERTYGET", "put": "DISPATCH_PROPERTYPUT", "method": "DISPATCH_METHOD"}[member.kind]
+                result_kind = (kind_of(member.result) or "VT_EMPTY") if member.result else "VT_EMPTY"
+                rows.append(f'  {{"{member.name}", {member.dispid}, {flag}, {len(member.parameters)}, {parameters}, '
+                            f"{result_kind}, {function}}},")
+        out.append(f"static const VtaDispatchMember vta_members_{name}[] = {{")
+        out.extend(rows)
+        out.append("};")
+        out.append(f"const VtaDispatchTable VtaDispatch_{name} = {{vta_members_{name}, {len(rows)}}};")
+        out.append("")
+    return "\n".join(out)
+
+
 def main(argv=None):
     arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     arguments.add_argument("schema")
     arguments.add_argument("--header")
     arguments.add_argument("--json")
+    arguments.add_argument("--dispatch", help="the C source of the late-binding tables")
     arguments.add_argument("--mint", action="store_true")
     options = arguments.parse_args(argv)
     try:
@@ -429,6 +519,10 @@ def main(argv=None):
             outputs[options.header] = header(*parsed)
         if options.json:
             outputs[options.json] = description(*parsed)
+        if options.dispatch:
+            if not options.header:
+                raise SchemaError("--dispatch needs --header (the source includes it)")
+            outputs[options.dispatch] = dispatch_source(*parsed, header_name=os.path.basename(options.header))
     except SchemaError as error:
         print(f"error: {error}", file=sys.stderr)
         return 1
