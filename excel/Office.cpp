@@ -191,7 +191,13 @@ void OfficeProcess::Arreter() {
 bool OfficeProcess::ConstaterFin() {
   std::lock_guard lock(FMutex);
   if (FPid == 0) return true;
-  if (IsVivantVerrouille()) return false;
+  if (IsVivantVerrouille()) {
+    // The bridge may learn of the end before the process can be reaped: ask the office itself.
+    try {
+      if (FContexte.is() && FContexte->getServiceManager().is()) return false;
+    } catch (const css::uno::RuntimeException&) {
+    }
+  }
   ArreterVerrouille(false);
   return true;
 }
@@ -210,10 +216,9 @@ void OfficeProcess::AbandonnerALaSortie() {
     }
     FPid = 0;
   }
-  if (!FProfil.empty()) {
-    std::error_code ignore;
-    std::filesystem::remove_all(FProfil, ignore);
-  }
+  std::error_code ignore;
+  if (!FProfil.empty()) std::filesystem::remove_all(FProfil, ignore);
+  if (!FPipe.empty()) std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + FPipe, ignore);
   // Left held: their release would be a call over a bridge that may be gone.
   if (FDesktop.is()) static_cast<css::uno::XInterface*>(static_cast<css::frame::XDesktop*>(FDesktop.get()))->acquire();
   if (FContexte.is()) FContexte.get()->acquire();
@@ -340,10 +345,15 @@ void OfficeProcess::ArreterVerrouille(bool aIsTerminer) {
     }
   }
   FPid = 0;
+  std::error_code ignore;
   if (!FProfil.empty()) {
-    std::error_code ignore;
     std::filesystem::remove_all(FProfil, ignore);
     FProfil.clear();
+  }
+  // An office that did not end by itself leaves its pipe's socket file behind.
+  if (!FPipe.empty()) {
+    std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + FPipe, ignore);
+    FPipe.clear();
   }
 }
 

@@ -109,7 +109,7 @@ css::table::BorderLine2 Ligne(TEpaisseurBordureType aEpaisseur, sal_Int32 aCoule
   // Widths the workbook file writes as thin, medium and thick lines.
   switch (aEpaisseur) {
     case epbFine: ligne.LineWidth = 26; break;
-    case epbMoyenne: ligne.LineWidth = 45; break;
+    case epbMoyenne: ligne.LineWidth = 75; break;
     case epbEpaisse: ligne.LineWidth = 106; break;
     default: ligne.LineWidth = 0; ligne.LineStyle = css::table::BorderLineStyle::NONE; break;
   }
@@ -253,11 +253,12 @@ void RetirerCommentaire(const Reference<css::sheet::XSpreadsheet>& aFeuille, int
   }
 }
 
-TEpaisseurBordureType EpaisseurDeLargeur(sal_Int32 aLargeur) {
-  if (aLargeur <= 0) return epbAucune;
-  if (aLargeur <= 27) return epbFine;
-  if (aLargeur <= 53) return epbMoyenne;
-  return epbEpaisse;
+TLargeurBordure LargeurBordure(sal_Int32 aLargeur) {
+  if (aLargeur <= 0) return TLargeurBordure::Aucune;
+  if (aLargeur <= 20) return TLargeurBordure::Filet;
+  if (aLargeur <= 60) return TLargeurBordure::Fine;
+  if (aLargeur <= 85) return TLargeurBordure::Moyenne;
+  return TLargeurBordure::Epaisse;
 }
 
 void AppliquerBordures(const Reference<css::sheet::XSpreadsheet>& aFeuille,
@@ -280,9 +281,10 @@ void AppliquerBordures(const Reference<css::sheet::XSpreadsheet>& aFeuille,
         }
         return;
       }
-      TEpaisseurBordureType actuelle = aIsValide ? EpaisseurDeLargeur(aActuelle.LineWidth) : epbAucune;
-      bool ecrire = !isToutes || aIsInterne || actuelle == epbAucune || actuelle == epbFine ||
-                    (actuelle == epbMoyenne && aVoulue != epbFine);
+      // An edge of mixed lines over the area reads as none.
+      TLargeurBordure actuelle = aIsValide ? LargeurBordure(aActuelle.LineWidth) : TLargeurBordure::Aucune;
+      bool ecrire = !isToutes || aIsInterne || actuelle == TLargeurBordure::Aucune ||
+                    actuelle == TLargeurBordure::Fine || (actuelle == TLargeurBordure::Moyenne && aVoulue != epbFine);
       if (ecrire) {
         aLigne = Ligne(aVoulue, couleur);
         aIsEcrire = true;
@@ -319,12 +321,10 @@ sal_Int32 CleFormatNombre(const Reference<css::sheet::XSpreadsheetDocument>& aDo
   Reference<css::util::XNumberFormatsSupplier> fournisseur(aDocument, UNO_QUERY_THROW);
   Reference<css::util::XNumberFormats> formats = fournisseur->getNumberFormats();
   if (!formats.is()) throw ExceptionDetail("The office gave no number formats");
-  // Native codes are those of the English (United States) settings, whatever the office's locale.
+  // Native codes are written with the English (United States) conventions; the cell takes the same
+  // format in the office's own settings, so that the saved file carries no locale override.
   css::lang::Locale anglais("en", "US", "");
-  const rtl::OUString code = VersOffice(aCode);
-  sal_Int32 cle = formats->queryKey(code, anglais, false);
-  if (cle < 0) cle = formats->addNew(code, anglais);
-  return cle;
+  return formats->addNewConverted(VersOffice(aCode), anglais, css::lang::Locale());
 }
 
 std::string CodeFormatNombre(const Reference<css::sheet::XSpreadsheetDocument>& aDocument, sal_Int32 aCle) {

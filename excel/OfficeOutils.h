@@ -51,8 +51,9 @@ void AppliquerBordures(const css::uno::Reference<css::sheet::XSpreadsheet>& aFeu
 // Thin lines on the four outer edges of each area; the inner edges untouched.
 void AppliquerGrille(const css::uno::Reference<css::sheet::XSpreadsheet>& aFeuille,
                      const std::vector<TRectangleCellules>& aZones);
-// The border weight of an office line width (1/100 mm).
-TEpaisseurBordureType EpaisseurDeLargeur(sal_Int32 aLargeur);
+// The border weight of an office line width (1/100 mm), as the workbook file writes it.
+enum class TLargeurBordure { Aucune, Filet, Fine, Moyenne, Epaisse };
+TLargeurBordure LargeurBordure(sal_Int32 aLargeur);
 
 // The workbook's number-format key of a native format code, added when missing. Throws
 // ExceptionDetail for a code the office refuses.

@@ -331,7 +331,7 @@ void TzrRangeXL::AffecterMasque(TzrTableur*, const TzrMasque& aMasque) {
 
 void TzrRangeXL::AffecterFormule(const std::string& aFormule, bool) {
   Verifier("AffecterFormule");
-  Office().Appel(Msg(strrs_ErrFormuleIncorrecte, aFormule), [&] {
+  Office().Appel("AffecterFormule " + aFormule, [&] {
     Compter(RangeCall::AffecterFormule, EcrireSaisie(FDocument, FFeuille, FZones, aFormule));
   });
 }

@@ -183,7 +183,7 @@ std::optional<VerrouDocument> LireVerrou(const std::string& aFichier) {
   std::ifstream entree(verrou.Fichier);
   if (!entree) return std::nullopt;
   std::string contenu((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
-  // "user,host,profile URL,date,"
+  // "office user,system user,host,date,profile URL;"
   std::vector<std::string> champs;
   std::string champ;
   for (char c : contenu) {
@@ -195,9 +195,36 @@ std::optional<VerrouDocument> LireVerrou(const std::string& aFichier) {
     }
   }
   champs.push_back(champ);
-  verrou.Utilisateur = champs.size() > 1 ? champs[0] + "@" + champs[1] : champs[0];
-  verrou.Profil = champs.size() > 2 ? champs[2] : std::string();
+  champs.resize(std::max<std::size_t>(champs.size(), 5));
+  verrou.Utilisateur = (champs[0].empty() ? champs[1] : champs[0]) + "@" + champs[2];
+  verrou.Profil = champs[4];
+  if (!verrou.Profil.empty() && verrou.Profil.back() == ';') verrou.Profil.pop_back();
   return verrou;
+}
+
+// Whether a lock names the profile of one of our own offices that has ended: our profiles are
+// folders "vantelo-office-..." removed when their office stops.
+bool IsProfilTermine(const std::string& aProfil) {
+  std::string chemin = aProfil;
+  if (chemin.rfind("file://", 0) == 0) chemin = chemin.substr(7);
+  std::string decode;
+  for (std::size_t i = 0; i < chemin.size(); ++i) {
+    if (chemin[i] == '%' && i + 2 < chemin.size()) {
+      int valeur = 0;
+      auto [fin, erreur] = std::from_chars(chemin.data() + i + 1, chemin.data() + i + 3, valeur, 16);
+      if (erreur == std::errc() && fin == chemin.data() + i + 3) {
+        decode += static_cast<char>(valeur);
+        i += 2;
+        continue;
+      }
+    }
+    decode += chemin[i];
+  }
+  std::filesystem::path profil(decode);
+  if (profil.filename().empty()) profil = profil.parent_path();
+  if (profil.filename().string().rfind("vantelo-office-", 0) != 0) return false;
+  std::error_code ignore;
+  return !std::filesystem::exists(profil, ignore);
 }
 
 }  // namespace
@@ -308,12 +335,7 @@ Reference<css::sheet::XSpreadsheetDocument> TzrTableurXL::Ouvrir(const std::stri
   // A workbook in use by another live office opens no document at all: name the holder. A lock
   // left by one of our own offices that has ended is stale and removed.
   if (auto verrou = LireVerrou(aFichier)) {
-    const std::string profil = DepuisOffice(rtl::OUString());
-    bool isNotreMort = verrou->Profil.find("vantelo-office-") != std::string::npos &&
-                       !std::filesystem::exists(verrou->Profil.substr(verrou->Profil.find("/tmp") == std::string::npos
-                                                                              ? 0
-                                                                              : verrou->Profil.find("/tmp")));
-    if (isNotreMort) {
+    if (IsProfilTermine(verrou->Profil)) {
       std::error_code ignore;
       std::filesystem::remove(verrou->Fichier, ignore);
     } else if (!aIsLectureSeule) {
@@ -555,9 +577,9 @@ void TzrTableurXL::Stocker(const std::string& aFichier, const std::string& aFilt
   Sequence<css::beans::PropertyValue> arguments = Suite(std::vector{Propriete("FilterName", Any(VersOffice(aFiltre))),
                                                 Propriete("Overwrite", Any(true))});
   if (aFiltre == "Text - txt - csv (StarCalc)") {
-    // Comma, double quote, UTF-8, first line 1.
+    // Comma, double quote, UTF-8, first line 1, texts quoted only where needed.
     arguments = Suite(std::vector{Propriete("FilterName", Any(VersOffice(aFiltre))), Propriete("Overwrite", Any(true)),
-                 Propriete("FilterOptions", Any(rtl::OUString("44,34,76,1")))});
+                 Propriete("FilterOptions", Any(rtl::OUString("44,34,76,1,,0,false")))});
   }
   const bool isClasseur = aFiltre.rfind("Calc MS Excel", 0) == 0 || aFiltre == "MS Excel 97";
   // A workbook format makes the workbook that file; exports leave it as it is.
