@@ -22,6 +22,7 @@
 
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/Processus.h"
 #include "core/ProjetRegistre.h"
 #include "core/Registry.h"
 #include "excel/Office.h"
@@ -422,6 +423,44 @@ TEST_F(TableurXLTest, ColumnWidthsAndRowHeightsAreCapped) {
   EXPECT_NEAR(largeur(2), 255 * 5.25 * 2540 / 72, 2);
   EXPECT_NEAR(hauteur(1), 30 * 2540 / 72, 2);
   EXPECT_NEAR(hauteur(2), 255 * 2540 / 72, 2);
+}
+
+TEST_F(TableurXLTest, AFormattedRangeIsExportedToPdfAndRenderedToPng) {
+  TzrFormatCellule titre;
+  titre.Police.Style = TzrPolice::fsGras;
+  titre.Police.Taille = 14;
+  titre.CouleurFond = 0x00CCFF;  // light orange
+  titre.IsBordureActive = true;
+  titre.BordureHaut = titre.BordureBas = titre.BordureGauche = titre.BordureDroite = epbEpaisse;
+  titre.BordureInterneHorizontal = titre.BordureInterneVertical = epbFine;
+  Range(2, 2)->AffecterFormule("Ventes par région", false);
+  Range(3, 2)->AffecterFormule("Île-de-France", false);
+  Range(3, 3)->AffecterFormule("1234.5", false);
+  Range(4, 2)->AffecterFormule("Bretagne", false);
+  Range(4, 3)->AffecterFormule("=C3*2", false);
+  Range(2, 2, 1, 2)->Merger(FTableur.get());
+  Range(2, 2, 3, 2)->AffecterFormatALaRange(FTableur.get(), titre, false, false, true);
+  TzrMasque milliers("#,##0.00", "#,##0.00");
+  Range(3, 3, 2, 1)->AffecterMasque(FTableur.get(), milliers);
+  Range(2, 2, 1, 2)->RedimensionnerColonnes({120, 80});
+
+  const std::filesystem::path dossier = VANTELO_DOSSIER_ARTEFACTS;
+  std::filesystem::create_directories(dossier);
+  const std::string pdf = (dossier / "plage-formatee.pdf").string();
+  FTableur->ExcelExportPDFNatif(pdf);
+  EXPECT_EQ(LireFichier(pdf).substr(0, 4), "%PDF");
+  // The text as a PDF reader finds it, the masked numbers included.
+  std::string texte;
+  ASSERT_TRUE(ExecuterCommandeConsole(std::vector<std::string>{"pdftotext", "-layout", pdf, "-"}, texte).IsComplete());
+  for (const char* attendu : {"Ventes par région", "Île-de-France", "1,234.50", "2,469.00"}) {
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << " in " << texte;
+  }
+  std::string sortie;
+  auto rendu = ExecuterCommandeConsole(
+      std::vector<std::string>{"pdftoppm", "-png", "-r", "80", "-singlefile", pdf, (dossier / "plage-formatee").string()},
+      sortie);
+  ASSERT_TRUE(rendu.IsComplete() && rendu.exitCode == 0) << sortie;
+  EXPECT_EQ(LireFichier((dossier / "plage-formatee.png").string()).substr(0, 4), "\x89PNG");
 }
 
 // ---- Bad input --------------------------------------------------------------------------------
