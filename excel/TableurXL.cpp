@@ -15,7 +15,14 @@
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/beans/PropertyAttribute.hpp>
+#include <com/sun/star/beans/XPropertyContainer.hpp>
+#include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/document/XActionLockable.hpp>
+#include <com/sun/star/document/XDocumentProperties.hpp>
+#include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/util/XChangesBatch.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XModel.hpp>
@@ -227,7 +234,110 @@ bool IsProfilTermine(const std::string& aProfil) {
   return !std::filesystem::exists(profil, ignore);
 }
 
+Reference<css::beans::XPropertySet> ProprietesUtilisateur(const Reference<css::sheet::XSpreadsheetDocument>& aDocument) {
+  Reference<css::document::XDocumentPropertiesSupplier> fournisseur(aDocument, UNO_QUERY_THROW);
+  Reference<css::document::XDocumentProperties> proprietes = fournisseur->getDocumentProperties();
+  if (!proprietes.is()) throw ExceptionDetail("The office gave no document properties");
+  Reference<css::beans::XPropertySet> utilisateur(proprietes->getUserDefinedProperties(), UNO_QUERY_THROW);
+  return utilisateur;
+}
+
+// A backup sheet: hidden, named "zr_..." (any case), and on the workbook's list of backups.
+bool IsSauvegarde(const Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                  const Reference<css::sheet::XSpreadsheet>& aFeuille) {
+  std::string nom = NomDe(aFeuille);
+  if (!(nom.size() >= 3 && SameTextAscii(std::string_view(nom).substr(0, 3), "zr_") && !IsVisible(aFeuille))) {
+    return false;
+  }
+  for (const auto& n : FeuillesSauvegarde(aDocument)) {
+    if (IsMemeNomFeuille(n, nom)) return true;
+  }
+  return false;
+}
+
+// The office's configuration node of recovery copies, for update.
+Reference<css::beans::XPropertySet> ConfigurationAutoSave() {
+  auto contexte = OfficeProcess::Instance().Contexte();
+  auto fournisseur = css::configuration::theDefaultProvider::get(contexte);
+  css::beans::PropertyValue chemin;
+  chemin.Name = "nodepath";
+  chemin.Value <<= rtl::OUString("/org.openoffice.Office.Recovery/AutoSave");
+  Reference<css::beans::XPropertySet> noeud(
+      fournisseur->createInstanceWithArguments("com.sun.star.configuration.ConfigurationUpdateAccess",
+                                               Suite(std::vector{Any(chemin)})),
+      UNO_QUERY_THROW);
+  return noeud;
+}
+
+void DefinirAutoSave(bool aIsActif) {
+  auto noeud = ConfigurationAutoSave();
+  noeud->setPropertyValue("Enabled", Any(aIsActif));
+  Reference<css::util::XChangesBatch> lot(noeud, UNO_QUERY_THROW);
+  lot->commitChanges();
+}
+
+constexpr const char* kValeurAutoRecover = "AutoRecover";
+
 }  // namespace
+
+std::vector<std::string> FeuillesSauvegarde(const Reference<css::sheet::XSpreadsheetDocument>& aDocument) {
+  std::vector<std::string> noms;
+  auto proprietes = ProprietesUtilisateur(aDocument);
+  if (!proprietes->getPropertySetInfo()->hasPropertyByName(rtl::OUString::createFromAscii(kProprieteSauvegardes))) return noms;
+  rtl::OUString liste;
+  proprietes->getPropertyValue(rtl::OUString::createFromAscii(kProprieteSauvegardes)) >>= liste;
+  std::string texte = DepuisOffice(liste);
+  // Names separated by "/", which no sheet name holds.
+  std::size_t debut = 0;
+  while (debut <= texte.size()) {
+    std::size_t fin = texte.find('/', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    if (fin > debut) noms.push_back(texte.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  return noms;
+}
+
+void DefinirFeuillesSauvegarde(const Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                               const std::vector<std::string>& aNoms) {
+  std::string texte;
+  for (const auto& nom : aNoms) texte += (texte.empty() ? "" : "/") + nom;
+  auto proprietes = ProprietesUtilisateur(aDocument);
+  if (proprietes->getPropertySetInfo()->hasPropertyByName(rtl::OUString::createFromAscii(kProprieteSauvegardes))) {
+    proprietes->setPropertyValue(rtl::OUString::createFromAscii(kProprieteSauvegardes), Any(VersOffice(texte)));
+  } else {
+    Reference<css::beans::XPropertyContainer> conteneur(proprietes, UNO_QUERY_THROW);
+    conteneur->addProperty(rtl::OUString::createFromAscii(kProprieteSauvegardes), css::beans::PropertyAttribute::REMOVABLE, Any(VersOffice(texte)));
+  }
+}
+
+bool TzrReportXP::IsAutoRecoverActif() {
+  return OfficeProcess::Instance().Appel("AutoRecover", [] {
+    bool actif = false;
+    ConfigurationAutoSave()->getPropertyValue("Enabled") >>= actif;
+    return actif;
+  });
+}
+
+void TzrReportXP::ClassDesactiverAutoRecover(TzrComponent*) {
+  // Any failure here leaves the setting as it was: freezing goes on without it.
+  try {
+    auto cle = CleParametres();
+    if (!cle || cle->ValueExists(kValeurAutoRecover)) return;
+    bool actif = IsAutoRecoverActif();
+    cle->WriteInteger(kValeurAutoRecover, actif ? 1 : 0);
+    OfficeProcess::Instance().Appel("AutoRecover", [] { DefinirAutoSave(false); });
+  } catch (const std::exception&) {
+  }
+}
+
+void TzrReportXP::ClassActiverAutoRecover(TzrComponent*) {
+  auto cle = CleParametres();
+  if (!cle || !cle->ValueExists(kValeurAutoRecover)) return;
+  bool actif = cle->ReadInteger(kValeurAutoRecover) != 0;
+  OfficeProcess::Instance().Appel("AutoRecover", [&] { DefinirAutoSave(actif); });
+  cle->DeleteValue(kValeurAutoRecover);
+}
 
 // ---- Construction -----------------------------------------------------------------------------
 
@@ -438,6 +548,7 @@ void TzrTableurXL::Connecter(bool aIsNewInstance, const std::string& aFichier, b
       throw;
     }
   }
+  if (FxlApplication.is() && IsExcel2003OuSuperieur()) TzrReportXP::ClassActiverAutoRecover(this);
   Journaliser("Fin de connexion à Excel");
 }
 
@@ -467,7 +578,7 @@ void TzrTableurXL::SupprimerSheetSauvegardeTableur() {
     for (sal_Int32 i = feuilles->getCount() - 1; i >= 0; --i) {
       Reference<css::sheet::XSpreadsheet> feuille = FeuilleA(FWorkbook, i);
       std::string nom = NomDe(feuille);
-      if (!(nom.size() >= 3 && SameTextAscii(std::string_view(nom).substr(0, 3), "zr_") && !IsVisible(feuille))) continue;
+      if (!IsSauvegarde(FWorkbook, feuille)) continue;
       // The workbook's names that refer to the sheet go with it.
       auto noms = NomsDe(FWorkbook);
       const Sequence<rtl::OUString> liste = noms->getElementNames();
@@ -483,6 +594,9 @@ void TzrTableurXL::SupprimerSheetSauvegardeTableur() {
         throw ExceptionDetail(Msg(strrs_ErreurClasseurProtege), DepuisOffice(e.Message));
       }
       if (FWorksheet.get() == feuille.get()) FWorksheet.clear();
+      auto restantes = FeuillesSauvegarde(FWorkbook);
+      std::erase_if(restantes, [&](const std::string& n) { return IsMemeNomFeuille(n, nom); });
+      DefinirFeuillesSauvegarde(FWorkbook, restantes);
     }
   });
 }
@@ -500,6 +614,7 @@ void TzrTableurXL::Figer() {
                                                                                              : kCalculManuel));
     }
     calcul->enableAutomaticCalculation(false);
+    if (IsExcel2003OuSuperieur()) TzrReportXP::ClassDesactiverAutoRecover(this);
     Reference<css::frame::XModel> modele(FWorkbook, UNO_QUERY_THROW);
     if (!modele->hasControllersLocked()) modele->lockControllers();
     Reference<css::document::XActionLockable> verrou(FWorkbook, UNO_QUERY);
@@ -527,6 +642,7 @@ void TzrTableurXL::Defiger() {
     }
     FIsActionLock = false;
   });
+  if (IsExcel2003OuSuperieur()) TzrReportXP::ClassActiverAutoRecover(this);
 }
 
 bool TzrTableurXL::IsFiged() {
@@ -937,10 +1053,7 @@ std::string TzrTableurXL::NomDeFeuille(TzrFeuille* aFeuille) {
 
 bool TzrTableurXL::IsFeuilleSauvegarde(TzrFeuille* aFeuille) {
   auto feuille = FeuilleDe(aFeuille);
-  return Office().Appel("IsFeuilleSauvegarde", [&] {
-    std::string nom = NomDe(feuille);
-    return nom.size() >= 3 && SameTextAscii(std::string_view(nom).substr(0, 3), "zr_") && !IsVisible(feuille);
-  });
+  return Office().Appel("IsFeuilleSauvegarde", [&] { return IsSauvegarde(FWorkbook, feuille); });
 }
 
 std::vector<TCelluleFeuille> TzrTableurXL::CellulesCommentaire(TzrFeuille* aFeuille) {

@@ -232,6 +232,23 @@ class TzrTableurXL : public ReportSpreadsheet {
   bool FIsActionLock = false;
 };
 
+// The office's automatic saving of recovery copies, switched off while a driver freezes the
+// display and back on when it thaws; the state before the first switch is kept in the settings
+// ("AutoRecover") so that an interrupted run restores it at the next connection.
+class TzrReportXP {
+ public:
+  static void ClassDesactiverAutoRecover(TzrComponent* aOwner);
+  static void ClassActiverAutoRecover(TzrComponent* aOwner);
+  // The office's setting itself.
+  static bool IsAutoRecoverActif();
+};
+
+// The workbook's list of its backup sheets (a custom document property, kept in the saved file).
+inline constexpr char kProprieteSauvegardes[] = "zrSauvegardes";
+std::vector<std::string> FeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
+void DefinirFeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                               const std::vector<std::string>& aNoms);
+
 // The class objects to install with DefinirClassesTableur (tExcel).
 class TzrTableurXLClass : public TzrTableurClass {
  public:

@@ -175,6 +175,51 @@ TEST_F(TableurXLTest, FreezingTurnsCalculationOffAndTheFirstStateIsRestored) {
   EXPECT_FALSE(cle && cle->ValueExists("Calculation"));
 }
 
+TEST_F(TableurXLTest, FreezingSwitchesTheOfficesRecoveryCopiesOffAndBack) {
+  ASSERT_TRUE(TzrReportXP::IsAutoRecoverActif());
+  FTableur->Figer();
+  EXPECT_FALSE(TzrReportXP::IsAutoRecoverActif());
+  auto cle = ClassOuvrirRegistreParametre(false, false, HKEY_CURRENT_USER);
+  ASSERT_NE(cle, nullptr);
+  EXPECT_EQ(cle->ReadInteger("AutoRecover"), 1);
+  FTableur->Defiger();
+  EXPECT_TRUE(TzrReportXP::IsAutoRecoverActif());
+  cle = ClassOuvrirRegistreParametre(false, false, HKEY_CURRENT_USER);
+  EXPECT_FALSE(cle && cle->ValueExists("AutoRecover"));
+}
+
+TEST_F(TableurXLTest, BackupSheetsAreTheHiddenListedZrSheets) {
+  auto document = DocumentOuvert(FFichier);
+  auto feuilles = document->getSheets();
+  struct Cas {
+    const char* nom;
+    bool visible;
+    bool listee;
+    bool supprimee;
+  };
+  const Cas cas[] = {
+      {"zr_Feuil1", false, true, true}, {"ZR_X", false, true, true},  {"zr_Y", true, true, false},
+      {"zr_Z", false, false, false},    {"Autre", false, true, false},
+  };
+  std::vector<std::string> liste;
+  for (const auto& c : cas) {
+    feuilles->insertNewByName(VersOffice(c.nom), 2);
+    Reference<css::beans::XPropertySet> p(feuilles->getByName(VersOffice(c.nom)), UNO_QUERY_THROW);
+    p->setPropertyValue("IsVisible", css::uno::Any(c.visible));
+    if (c.listee) liste.push_back(c.nom);
+  }
+  DefinirFeuillesSauvegarde(document, liste);
+  // The list is kept in the saved file.
+  LecteurXlsx xlsx = Relire();
+  EXPECT_NE(xlsx.Partie("docProps/custom.xml").find("zr_Feuil1/ZR_X/zr_Y/Autre"), std::string::npos);
+  FTableur->SupprimerSheetSauvegarde(nullptr);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(feuilles->hasByName(VersOffice(c.nom)), !c.supprimee);
+  }
+  EXPECT_EQ(FeuillesSauvegarde(document), (std::vector<std::string>{"zr_Y", "Autre"}));
+}
+
 TEST_F(TableurXLTest, ForcerCalculRecalculatesWhileFrozen) {
   Range(1, 1)->AffecterFormule("2", false);
   Range(1, 2)->AffecterFormule("=A1*10", false);
