@@ -40,7 +40,12 @@ using css::uno::UNO_QUERY_THROW;
 
 namespace {
 
-constexpr const char* kProgrammeOffice = VANTELO_OFFICE_PROGRAM "/soffice.bin";
+// The office program: that of the installation the library was built against, unless the
+// environment names another installation's program folder (VANTELO_OFFICE_PROGRAM).
+std::string ProgrammeOffice() {
+  const char* dossier = std::getenv("VANTELO_OFFICE_PROGRAM");
+  return std::string(dossier && *dossier ? dossier : VANTELO_OFFICE_PROGRAM) + "/soffice.bin";
+}
 // A first start in a new profile writes the profile and asks to be started again with this code.
 constexpr int kCodeRedemarrage = 81;
 constexpr auto kDelaiArret = std::chrono::seconds(5);
@@ -76,7 +81,8 @@ std::optional<int> AttendreFin(pid_t aPid, std::chrono::milliseconds aDelai) {
 }
 
 pid_t Lancer(const std::string& aProfil, const std::string& aPipe) {
-  std::vector<std::string> arguments = {kProgrammeOffice,
+  const std::string programme = ProgrammeOffice();
+  std::vector<std::string> arguments = {programme,
                                         "--headless",
                                         "--invisible",
                                         "--nologo",
@@ -100,11 +106,11 @@ pid_t Lancer(const std::string& aProfil, const std::string& aPipe) {
   posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attributs, 0);
   pid_t pid = 0;
-  int erreur = posix_spawn(&pid, kProgrammeOffice, &actions, &attributs, argv.data(), environ);
+  int erreur = posix_spawn(&pid, programme.c_str(), &actions, &attributs, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributs);
   if (erreur != 0) {
-    throw ExceptionDetail("Cannot start the office", std::string(kProgrammeOffice) + ": " + std::strerror(erreur));
+    throw ExceptionDetail("Cannot start the office", programme + ": " + std::strerror(erreur));
   }
   return pid;
 }
@@ -245,9 +251,9 @@ void OfficeProcess::Echec(const std::string& aEtape, const css::uno::Exception& 
 }
 
 void OfficeProcess::DemarrerVerrouille(std::chrono::milliseconds aDelai) {
-  if (::access(kProgrammeOffice, X_OK) != 0) {
+  if (::access(ProgrammeOffice().c_str(), X_OK) != 0) {
     throw ExceptionDetail("The office is not installed: install the packages libreoffice-calc and libreoffice-dev",
-                          std::string(kProgrammeOffice) + ": " + std::strerror(errno));
+                          ProgrammeOffice() + ": " + std::strerror(errno));
   }
   Reference<css::uno::XComponentContext> local = ContexteLocal();
   if (!local.is()) throw ExceptionDetail("Cannot start the office", "the UNO runtime did not start");

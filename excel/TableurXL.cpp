@@ -58,6 +58,7 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
 #include "core/Dialogues.h"
@@ -579,6 +580,12 @@ void TzrTableurXL::SupprimerSheetSauvegardeTableur() {
       Reference<css::sheet::XSpreadsheet> feuille = FeuilleA(FWorkbook, i);
       std::string nom = NomDe(feuille);
       if (!IsSauvegarde(FWorkbook, feuille)) continue;
+      // A workbook whose structure is protected keeps its sheets: the office's interface would
+      // delete them regardless.
+      Reference<css::util::XProtectable> protection(FWorkbook, UNO_QUERY);
+      if (protection.is() && protection->isProtected()) {
+        throw ExceptionDetail(Msg(strrs_ErreurClasseurProtege), nom);
+      }
       // The workbook's names that refer to the sheet go with it.
       auto noms = NomsDe(FWorkbook);
       const Sequence<rtl::OUString> liste = noms->getElementNames();

@@ -14,6 +14,8 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
+#include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableColumns.hpp>
 #include <com/sun/star/table/XTableRows.hpp>
@@ -114,8 +116,14 @@ TEST(TableurXLVersion, ThresholdsFollowTheVersionText) {
     SCOPED_TRACE(version);
     EXPECT_FALSE(TzrTableurXL::ClassIsExcel2007OuSuperieur(version));
     EXPECT_FALSE(TzrTableurXL::ClassIsExcel2016OuSuperieur(version));
-    EXPECT_ANY_THROW(TzrTableurXL::ClassIsExcel2003OuSuperieur(version));
-    EXPECT_ANY_THROW(TzrTableurXL::ClassIsExcel2002OuInferieur(version));
+    for (auto test : {&TzrTableurXL::ClassIsExcel2003OuSuperieur, &TzrTableurXL::ClassIsExcel2002OuInferieur}) {
+      try {
+        test(version);
+        ADD_FAILURE() << "converted";
+      } catch (const ExceptionDetail& e) {
+        EXPECT_EQ(e.Message(), Msg(strrs_EntierIncorrect, version));
+      }
+    }
   }
 }
 
@@ -549,6 +557,72 @@ TEST_F(TableurXLTest, AWorkbookLockedByAnotherOfficeNamesItsHolder) {
   autre->SeConnecter(false, false, fichier, 0);
   EXPECT_EQ(autre->NomFeuilleActive(), "Feuil1");
   autre->SeDeconnecter();
+}
+
+TEST_F(TableurXLTest, AProtectedWorkbookKeepsItsBackupSheetsWithAClearError) {
+  auto document = DocumentOuvert(FFichier);
+  document->getSheets()->insertNewByName("zr_Feuil1", 2);
+  Reference<css::beans::XPropertySet> p(document->getSheets()->getByName("zr_Feuil1"), UNO_QUERY_THROW);
+  p->setPropertyValue("IsVisible", css::uno::Any(false));
+  DefinirFeuillesSauvegarde(document, {"zr_Feuil1"});
+  Reference<css::util::XProtectable> protection(document, UNO_QUERY_THROW);
+  protection->protect("secret");
+  try {
+    FTableur->SupprimerSheetSauvegarde(nullptr);
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ErreurClasseurProtege));
+  }
+  EXPECT_TRUE(document->getSheets()->hasByName("zr_Feuil1"));
+  protection->unprotect("secret");
+}
+
+TEST_F(TableurXLTest, SavingUnderAFileInPlaceOfAFolderIsAClearError) {
+  std::string fichier = (DossierTest() / "pas-un-dossier").string();
+  std::ofstream(fichier) << "x";
+  std::string cible = fichier + "/r.xlsx";
+  try {
+    FTableur->SauverClasseur(cible, eTableur);
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ErrEnregistrementClasseur, cible));
+  }
+}
+
+TEST(TableurXLOffice, NoOfficeOrNoAnswerIsAClearErrorAndLeavesNoProcess) {
+  OfficeProcess::Instance().Arreter();
+  ::setenv("VANTELO_OFFICE_PROGRAM", "/nonexistent/office/program", 1);
+  try {
+    OfficeProcess::Instance().Desktop();
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_NE(e.Message().find("libreoffice-calc"), std::string::npos) << e.Message();
+  }
+  ::unsetenv("VANTELO_OFFICE_PROGRAM");
+  EXPECT_EQ(OfficeProcess::Instance().Pid(), 0);
+  // An office that does not answer within the deadline is stopped and reaped.
+  try {
+    OfficeProcess::Instance().Desktop(std::chrono::milliseconds(1));
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_NE(e.Detail().find("no answer"), std::string::npos) << e.Detail();
+  }
+  EXPECT_EQ(OfficeProcess::Instance().Pid(), 0);
+  int statut = 0;
+  EXPECT_EQ(::waitpid(-1, &statut, WNOHANG), -1);  // no child left, not even a zombie
+  // A driver's connection then fails with the connection message.
+  ::setenv("VANTELO_OFFICE_PROGRAM", "/nonexistent/office/program", 1);
+  TzrTableurXL tableur(nullptr);
+  std::string fichier = (DossierTest() / "jamais.xlsx").string();
+  std::ofstream(fichier) << "x";
+  try {
+    tableur.SeConnecter(false, false, fichier, 0);
+    ADD_FAILURE();
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ImpSeConnecterAXL));
+  }
+  ::unsetenv("VANTELO_OFFICE_PROGRAM");
+  EXPECT_TRUE(OfficeProcess::Instance().Desktop().is());
 }
 
 // ---- A dead office ----------------------------------------------------------------------------
