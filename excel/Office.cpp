@@ -17,7 +17,9 @@
 #include <vector>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
@@ -115,6 +117,20 @@ pid_t Lancer(const std::string& aProfil, const std::string& aPipe) {
   return pid;
 }
 
+// Ends the bridges to offices: their threads are joined here rather than left to notice the end
+// of the office on their own, possibly while the process is exiting.
+void DisposerPonts() {
+  try {
+    Reference<css::bridge::XBridgeFactory2> fabrique = css::bridge::BridgeFactory::create(ContexteLocal());
+    const auto ponts = fabrique->getExistingBridges();
+    for (const auto& pont : ponts) {
+      Reference<css::lang::XComponent> composant(pont, UNO_QUERY);
+      if (composant.is()) composant->dispose();
+    }
+  } catch (const css::uno::Exception&) {
+  }
+}
+
 }  // namespace
 
 rtl::OUString VersOffice(const std::string& aTexte) {
@@ -209,25 +225,10 @@ bool OfficeProcess::ConstaterFin() {
 }
 
 void OfficeProcess::AbandonnerALaSortie() {
-  // The UNO runtime may be half gone at exit: no call and no release over the bridge, only the
-  // signals, the reaping and the profile folder.
+  // Exit handlers run before the UNO runtime's own statics are destroyed: the office is stopped
+  // and its bridge ended while the runtime still stands.
   std::lock_guard lock(FMutex);
-  if (FPid > 0) {
-    ::kill(-FPid, SIGTERM);
-    ::kill(FPid, SIGTERM);
-    if (!AttendreFin(FPid, kDelaiArret)) {
-      ::kill(-FPid, SIGKILL);
-      ::kill(FPid, SIGKILL);
-      AttendreFin(FPid, std::chrono::seconds(30));
-    }
-    FPid = 0;
-  }
-  std::error_code ignore;
-  if (!FProfil.empty()) std::filesystem::remove_all(FProfil, ignore);
-  if (!FPipe.empty()) std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + FPipe, ignore);
-  // Left held: their release would be a call over a bridge that may be gone.
-  if (FDesktop.is()) static_cast<css::uno::XInterface*>(static_cast<css::frame::XDesktop*>(FDesktop.get()))->acquire();
-  if (FContexte.is()) FContexte.get()->acquire();
+  ArreterVerrouille(true);
 }
 
 bool OfficeProcess::IsVivantVerrouille() {
@@ -338,6 +339,7 @@ void OfficeProcess::ArreterVerrouille(bool aIsTerminer) {
   }
   FDesktop.clear();
   FContexte.clear();
+  if (FPid != 0) DisposerPonts();
   if (FPid > 0) {
     pid_t pid = FPid;
     if (!AttendreFin(pid, aIsTerminer ? std::chrono::milliseconds(kDelaiArret) : std::chrono::milliseconds(0))) {
