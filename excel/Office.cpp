@@ -351,6 +351,14 @@ void OfficeProcess::ArreterVerrouille(bool aIsTerminer) {
         AttendreFin(pid, std::chrono::seconds(30));
       }
     }
+    // Whatever the waiting saw, nothing of the office's process group is left running.
+    if (::kill(-pid, 0) == 0) {
+      ::kill(-pid, SIGKILL);
+      for (int i = 0; i < 100 && ::kill(-pid, 0) == 0; ++i) {
+        ::waitpid(pid, nullptr, WNOHANG);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
   }
   FPid = 0;
   std::error_code ignore;

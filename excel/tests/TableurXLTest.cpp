@@ -22,6 +22,7 @@
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/Processus.h"
@@ -623,6 +624,18 @@ TEST(TableurXLOffice, NoOfficeOrNoAnswerIsAClearErrorAndLeavesNoProcess) {
   }
   ::unsetenv("VANTELO_OFFICE_PROGRAM");
   EXPECT_TRUE(OfficeProcess::Instance().Desktop().is());
+}
+
+TEST(TableurXLOffice, BuilderWithoutARunningOfficeConnectsNothing) {
+  OfficeProcess::Instance().Arreter();
+  const TProduitType avant = GetProduitType();
+  SetProduitType(pBuilder);
+  TzrTableurXL tableur(nullptr);
+  tableur.SeConnecter(true, false, "", 0);
+  EXPECT_FALSE(tableur.xlApplication().is());
+  EXPECT_FALSE(tableur.IsFiged());
+  EXPECT_EQ(OfficeProcess::Instance().Pid(), 0);
+  SetProduitType(avant);
 }
 
 // ---- A dead office ----------------------------------------------------------------------------
