@@ -26,6 +26,7 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/Processus.h"
+#include "core/UserInteraction.h"
 #include "core/ProjetRegistre.h"
 #include "core/Registry.h"
 #include "excel/Office.h"
@@ -280,6 +281,34 @@ TEST_F(TableurXLTest, SauverClasseurWritesEveryFormatOrSaysWhyNot) {
     }
     EXPECT_FALSE(std::filesystem::exists(fichier));
   }
+}
+
+// A save prompt that answers with a chosen file name.
+class InvitePrenomme : public HeadlessUserInteraction {
+ public:
+  explicit InvitePrenomme(std::optional<std::string> aReponse) : FReponse(std::move(aReponse)) {}
+  std::optional<std::string> EnregistrerFichier(const FileDialogRequest& aDemande) override {
+    FDemande = aDemande;
+    return FReponse;
+  }
+  std::optional<std::string> FReponse;
+  FileDialogRequest FDemande;
+};
+
+TEST_F(TableurXLTest, OuvrirEnregistrerSousSavesUnderTheNameChosen) {
+  const std::string choisi = (DossierTest() / "choisi.xlsx").string();
+  auto invite = std::make_shared<InvitePrenomme>(choisi);
+  auto avant = SetUserInteraction(invite);
+  FTableur->OuvrirEnregistrerSous();
+  EXPECT_EQ(invite->FDemande.extensionDefaut, "xlsx");
+  EXPECT_EQ(LireFichier(choisi).substr(0, 2), "PK");
+  EXPECT_EQ(FTableur->NomClasseur(), "choisi.xlsx");
+  // A prompt left without a name saves nothing.
+  invite->FReponse.reset();
+  std::filesystem::remove(choisi);
+  FTableur->OuvrirEnregistrerSous();
+  EXPECT_FALSE(std::filesystem::exists(choisi));
+  SetUserInteraction(avant);
 }
 
 TEST_F(TableurXLTest, SavingIntoAnUnwritableFolderIsAClearError) {
