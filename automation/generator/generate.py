@@ -412,6 +412,42 @@ def header(library, enums, records, interfaces, coclasses):
     return "\n".join(out)
 
 
+def signature(member):
+    prefix = {"get": "get ", "put": "put ", "method": ""}[member.kind]
+    parameters = ", ".join(f"{'out ' if p.out else ''}{p.name}: {p.type}" for p in member.parameters)
+    result = f" -> {member.result}" if member.result else ""
+    return f"{prefix}{member.name}({parameters}){result}"
+
+
+def reference_pages(library, enums, records, interfaces, coclasses):
+    """Markdown reference pages: an index of the library and one page per interface."""
+    pages = {}
+    index = [f"# {library['name']} {library.get('version', '')}", "", library.get("help", ""), "",
+             "## Classes", "", "| Class | ProgID | Interfaces | CLSID |", "|---|---|---|---|"]
+    for coclass in coclasses:
+        listed = ", ".join(f"[{i}]({i}.md)" for i in coclass["interfaces"])
+        index.append(f"| {coclass['name']} | {library['name']}.{coclass['name']} | {listed} | {coclass['clsid']} |")
+    index += ["", "## Enumerations", ""]
+    for name, values in enums:
+        index.append(f"- `{name}`: " + ", ".join(f"`{value_name}` = {value}" for value_name, value in values))
+    if records:
+        index += ["", "## Records", ""]
+        for name, guid, fields in records:
+            index.append(f"- `{name}` {guid}: " + ", ".join(f"`{field_name}`" for field_name in fields) + " (texts)")
+    pages["index.md"] = "\n".join(index) + "\n"
+    for interface in interfaces.values():
+        lines = [f"# {interface.name}", "", interface.help, "",
+                 f"Derives from {interface.base}; IID {interface.iid}; version {interface.version}.", "",
+                 "| Slot | DISPID | Member | Declared in |", "|---|---|---|---|"]
+        slot_number = 7
+        for owner in chain(interfaces, interface):
+            for member in owner.members:
+                lines.append(f"| {slot_number} | {member.dispid} | `{signature(member)}` | {owner.name} |")
+                slot_number += 1
+        pages[f"{interface.name}.md"] = "\n".join(lines) + "\n"
+    return pages
+
+
 VARTYPES = {"BSTR": "VT_BSTR", "I4": "VT_I4", "Bool": "VT_BOOL", "R8": "VT_R8", "DATE": "VT_DATE"}
 FIELDS = {"BSTR": "bstrVal", "I4": "lVal", "Bool": "boolVal", "R8": "dblVal", "DATE": "date"}
 
@@ -506,6 +542,7 @@ def main(argv=None):
     arguments.add_argument("--header")
     arguments.add_argument("--json")
     arguments.add_argument("--dispatch", help="the C source of the late-binding tables")
+    arguments.add_argument("--markdown", help="the folder of the Markdown reference pages")
     arguments.add_argument("--mint", action="store_true")
     options = arguments.parse_args(argv)
     try:
@@ -523,6 +560,10 @@ def main(argv=None):
             if not options.header:
                 raise SchemaError("--dispatch needs --header (the source includes it)")
             outputs[options.dispatch] = dispatch_source(*parsed, header_name=os.path.basename(options.header))
+        if options.markdown:
+            os.makedirs(options.markdown, exist_ok=True)
+            for page, text in reference_pages(*parsed).items():
+                outputs[os.path.join(options.markdown, page)] = text
     except SchemaError as error:
         print(f"error: {error}", file=sys.stderr)
         return 1

@@ -171,6 +171,16 @@ class Minting(unittest.TestCase):
                              [("Size", "get", 10, 301), ("Size", "put", 11, 301), ("Grow", "method", 12, 305),
                               ("Shrink", "method", 13, 302)])
 
+            pages = os.path.join(folder, "reference")
+            done = subprocess.run(generator + ["--markdown", pages], capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            with open(os.path.join(pages, "IDerived.md"), encoding="utf-8") as stream:
+                page = stream.read()
+            self.assertIn("| 7 | 201 | `get Name() -> BSTR` | IBase |", page)
+            self.assertIn("| 12 | 305 | `Grow(by: I4)` | IDerived |", page)
+            with open(os.path.join(pages, "index.md"), encoding="utf-8") as stream:
+                self.assertIn("| Derived | Lib.Derived | [IDerived](IDerived.md) |", stream.read())
+
 
 if __name__ == "__main__":
     unittest.main()
