@@ -448,6 +448,43 @@ def reference_pages(library, enums, records, interfaces, coclasses):
     return pages
 
 
+def python_types(library, enums, records, interfaces, coclasses):
+    """Python type data: enumerations as IntEnum, records' fields, and each interface's members
+    (its bases' included) by lower-case name, for the Python package's attribute lookup."""
+    lines = [f'"""Type data of the {library["name"]} automation library (generated from its schema)."""', "",
+             "import enum", "", f"LIBRARY = {library['name']!r}", ""]
+    for name, values in enums:
+        lines.append("")
+        lines.append(f"class {name}(enum.IntEnum):")
+        lines.extend(f"    {value_name} = {value}" for value_name, value in values)
+        lines.append("")
+    lines.append("")
+    lines.append("RECORDS = {")
+    for name, guid, fields in records:
+        lines.append(f"    {name!r}: ({guid!r}, {tuple(fields)!r}),")
+    lines.append("}")
+    lines.append("")
+    lines.append("# interface -> lower-case name -> [(kind, name, dispid, ((parameter, type, out), ...), result)]")
+    lines.append("INTERFACES = {")
+    for interface in interfaces.values():
+        members = {}
+        for owner in chain(interfaces, interface):
+            for member in owner.members:
+                members.setdefault(member.name.lower(), []).append(
+                    (member.kind, member.name, member.dispid,
+                     tuple((p.name, p.type, p.out) for p in member.parameters), member.result))
+        lines.append(f"    {interface.name!r}: {{")
+        lines.extend(f"        {key!r}: {value!r}," for key, value in members.items())
+        lines.append("    },")
+    lines.append("}")
+    lines.append("")
+    lines.append("COCLASSES = {")
+    for coclass in coclasses:
+        lines.append(f"    {coclass['name']!r}: ({coclass['clsid']!r}, {tuple(coclass['interfaces'])!r}),")
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
 VARTYPES = {"BSTR": "VT_BSTR", "I4": "VT_I4", "Bool": "VT_BOOL", "R8": "VT_R8", "DATE": "VT_DATE"}
 FIELDS = {"BSTR": "bstrVal", "I4": "lVal", "Bool": "boolVal", "R8": "dblVal", "DATE": "date"}
 
@@ -543,6 +580,7 @@ def main(argv=None):
     arguments.add_argument("--json")
     arguments.add_argument("--dispatch", help="the C source of the late-binding tables")
     arguments.add_argument("--markdown", help="the folder of the Markdown reference pages")
+    arguments.add_argument("--python", help="the Python module of the type data")
     arguments.add_argument("--mint", action="store_true")
     options = arguments.parse_args(argv)
     try:
@@ -560,6 +598,8 @@ def main(argv=None):
             if not options.header:
                 raise SchemaError("--dispatch needs --header (the source includes it)")
             outputs[options.dispatch] = dispatch_source(*parsed, header_name=os.path.basename(options.header))
+        if options.python:
+            outputs[options.python] = python_types(*parsed)
         if options.markdown:
             os.makedirs(options.markdown, exist_ok=True)
             for page, text in reference_pages(*parsed).items():

@@ -181,6 +181,17 @@ class Minting(unittest.TestCase):
             with open(os.path.join(pages, "index.md"), encoding="utf-8") as stream:
                 self.assertIn("| Derived | Lib.Derived | [IDerived](IDerived.md) |", stream.read())
 
+            module = os.path.join(folder, "lib_types.py")
+            done = subprocess.run(generator + ["--python", module], capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            namespace = {}
+            with open(module, encoding="utf-8") as stream:
+                exec(compile(stream.read(), module, "exec"), namespace)
+            self.assertEqual(int(namespace["Colour"].cBlue), 1)
+            size = namespace["INTERFACES"]["IDerived"]["size"]
+            self.assertEqual([(kind, dispid) for kind, _, dispid, _, _ in size], [("get", 301), ("put", 301)])
+            self.assertEqual(namespace["INTERFACES"]["IDerived"]["name"][0][:3], ("get", "Name", 201))
+
 
 if __name__ == "__main__":
     unittest.main()
