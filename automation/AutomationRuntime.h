@@ -369,6 +369,18 @@ VTA_API HRESULT VtaDispatchInvoke(const VtaDispatchTable* table, void* self, DIS
 /* Frees the texts of an EXCEPINFO and zeroes it. */
 VTA_API void VtaExcepInfoClear(EXCEPINFO* exception);
 
+/* ---- Process-wide state of the automation objects ---------------------------------------- */
+
+/* The one automation lock: every member of every automation object runs under it, so that calls
+ * from any thread are serialised. Recursive: a member may call another. */
+VTA_API void VtaAutomationLock(void);
+VTA_API void VtaAutomationUnlock(void);
+/* The count of live automation objects (and held factory locks): a library may be unloaded only
+ * when it is zero. Each call returns the count after the change. */
+VTA_API uint32_t VtaObjectCreated(void);
+VTA_API uint32_t VtaObjectDestroyed(void);
+VTA_API uint32_t VtaLiveObjects(void);
+
 /* ---- Error information -------------------------------------------------------------------- */
 
 /* What the last failed member on this thread said about its failure. */
