@@ -116,6 +116,7 @@ def parse(schema):
         names_seen[folded] = name
 
     enums = []
+    enumerators = {}
     for enum in data.get("enum", []):
         line = schema.line_of(f'name = "{enum["name"]}"')
         name_once(enum["name"], "enumeration", line)
@@ -128,6 +129,12 @@ def parse(schema):
             match = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(-?\d+)$", text)
             if not match:
                 schema.fail(schema.line_of(text, line - 1), f"enumeration value {text!r} is not 'name = number'")
+            # Enumerators share one name space in C: each name once in the library.
+            folded = match.group(1).lower()
+            if folded in enumerators:
+                schema.fail(schema.line_of(text, line - 1),
+                            f"enumeration value {match.group(1)} of {enum['name']} repeats {enumerators[folded]}")
+            enumerators[folded] = f"{match.group(1)} of {enum['name']}"
             values.append((match.group(1), int(match.group(2))))
         enums.append((enum["name"], values))
         schema.enum_guids[enum["name"]] = enum.get("guid")

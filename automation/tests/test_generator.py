@@ -96,6 +96,20 @@ class Refusals(unittest.TestCase):
         self.assertRefused(body, '  "get Name -> BSTR",', "is not in the form")
 
 
+    def test_enumerator_repeated_across_enumerations(self):
+        body = BASE + textwrap.dedent("""\
+            [[enum]]
+            name = "First"
+            guid = "{00000000-0000-0000-0000-000000000010}"
+            values = ["fNone = 0"]
+
+            [[enum]]
+            name = "Second"
+            guid = "{00000000-0000-0000-0000-000000000011}"
+            values = ["FNONE = 0"]
+            """)
+        self.assertRefused(body, 'values = ["FNONE = 0"]', "repeats fNone of First")
+
     def test_member_without_dispid(self):
         body = BASE.replace('"get Name() -> BSTR [201]"', '"get Name() -> BSTR"')
         self.assertRefused(body, '  "get Name() -> BSTR",', "has no DISPID")
