@@ -49,6 +49,8 @@ class IntakeFixture : public ProjetFixture {
     projet = std::make_unique<TzrProjetData>(nullptr, nullptr, nullptr, "Ventes", KernfoldChargeable("Ventes"));
     projet->AjouterAdmin();
     projet->SetzrUtilisateur(projet->zrUtilisateurList()->GetItem(0));
+    // Saved, so that a reading of the users document keeps the current user.
+    EXPECT_TRUE(projet->SauverUtilisateurList());
     compta = AjouterConnexion("Compta");
     dw = AjouterConnexion("Datawarehouse");
     projet->SetzrConnDW(dw);
@@ -74,12 +76,13 @@ class IntakeFixture : public ProjetFixture {
     champ->SetIsVisible(aIsVisible);
     return champ;
   }
-  // A plain model of aConnexion (Compta by default) with one visible field.
+  // A plain model of aConnexion (Compta by default), updated daily, with one visible field.
   TzrModele* Simple(const std::string& aNom, TzrConnexion* aConnexion = nullptr) {
     TzrConnexion* connexion = aConnexion ? aConnexion : compta;
     auto* modele = new TzrModele(connexion, &ModeleListDe(*connexion), aNom);
     ModeleListDe(*connexion).Add(modele);
     Champ(modele, "NOM");
+    modele->SetFrequenceMAJ(fQuotidienne);
     modele->ClearIsModified();
     return modele;
   }
@@ -99,6 +102,7 @@ class IntakeFixture : public ProjetFixture {
       modele->zrTableList()->Add(table);
     }
     Champ(modele, "TOTAL");
+    modele->SetFrequenceMAJ(fQuotidienne);
     modele->ClearIsModified();
     return modele;
   }
