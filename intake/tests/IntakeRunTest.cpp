@@ -355,6 +355,82 @@ TEST_F(IntakeRunTest, AWarehouseModelWithoutWarehouseConnectionStopsInitialisati
   EXPECT_NO_THROW(autre.Initialiser(projet.get()));
 }
 
+TEST_F(IntakeRunTest, AnExceptionOfALoaderEndsTheRunThroughItsEndSteps) {
+  Modeles(2);
+  chargeur.pendant = [](TfIntakeWin&, TzrModele& aModele) {
+    if (aModele.GetNom() == "M1") throw ExceptionDetail("panne du chargeur");
+  };
+  Preparer();
+  EXPECT_THROW(run.ExecuterETL(), ExceptionDetail);
+  EXPECT_EQ(chargeur.charges, (std::vector<std::string>{"DW:M1"}));
+  EXPECT_NE(LireIni("FinETL"), "<absent>");
+  EXPECT_FALSE(run.IsRunning());
+  EXPECT_TRUE(run.actExecuter);
+  EXPECT_FALSE(dw->zrConnectionDestination()->IsConnected());
+  chargeur.pendant = nullptr;
+  EXPECT_FALSE(run.ExecuterETL()) << "the lock and the process's run are released";
+}
+
+TEST_F(IntakeRunTest, ConnectionsOfACancelledOpenAreRebuiltNotClosed) {
+  const struct {
+    TEtatOuvertureRequeteType etat;
+    bool reconstruite;
+  } cas[] = {{orOuverte, false}, {orAnnuled, true}, {orTimeOut, true}};
+  for (const auto& c : cas) {
+    TearDown();
+    SetUp();
+    Modeles(1);
+    Preparer();
+    run.FEtatOuvertureRequete = c.etat;
+    const std::uint64_t avant = dw->NombreReinitialisations();
+    run.ExecuterETL();
+    EXPECT_EQ(dw->NombreReinitialisations() > avant, c.reconstruite) << c.etat;
+  }
+}
+
+TEST_F(IntakeRunTest, LoadErrorsOfTheProjectGoToTheErrorLogUnderTheirModel) {
+  TzrModele* modele = Simple("M1");
+  run.GererErreurChargement(modele, "Document illisible");
+  const std::string erreurs = Lire("LogErreur.txt");
+  EXPECT_NE(erreurs.find("Model \t\t= Compta/M1\r\n"), std::string::npos) << erreurs;
+  EXPECT_NE(erreurs.find("Error \t\t= Document illisible\r\n"), std::string::npos);
+  EXPECT_EQ(erreurs.find("Row number"), std::string::npos);
+
+  run.AppEventException(nullptr, ExceptionDetail("Panne", "détail"));
+  ASSERT_EQ(ui->dialogues.size(), 1u);
+  EXPECT_EQ(ui->dialogues[0].message, "Panne");
+}
+
+TEST_F(IntakeRunTest, RecordsNameTheKindOfModelAndTheSourceOfAConsolidation) {
+  TzrModele* source = Simple("Source");
+  auto* conso = new TzrModeleConso(dw, &ModeleListDe(*dw), "Conso");
+  ModeleListDe(*dw).Add(conso);
+  auto* table = new TzrTableDW(conso, conso->zrTableList(), nullptr, source->NomArbre(), "T0", 0, 0, 8,
+                               &source->zrChampBIList());
+  table->SetzrModeleSource(source);
+  conso->zrTableList()->Add(table);
+  TzrModeleDW* entrepot = EnDW("Entrepot", {source});
+  const auto type = [&](TzrModele& aModele) {
+    const TEnregistrementLog enregistrement = EnregistrementLog(*projet, aModele, 0, DateRun(), DateRun(), DateRun(),
+                                                                true, DateRun(), {}, run.ContexteLog,
+                                                                testing::FormatRegional());
+    return enregistrement[2].Valeur;
+  };
+  EXPECT_EQ(type(*source), "Simple model");
+  EXPECT_EQ(type(*entrepot), "Simple model");
+  EXPECT_EQ(type(*conso), "Conso model");
+  const auto modele = [&](TzrModele* aModele) {
+    return EnregistrementLogErreur(*projet, 0, "x", aModele, DateRun(), run.ContexteLog, testing::FormatRegional())[3]
+        .Valeur;
+  };
+  EXPECT_EQ(modele(conso), conso->NomArbre() + " (Compta/Source)");
+  conso->SetNoTable(1);  // out of range: the model alone
+  EXPECT_EQ(modele(conso), conso->NomArbre());
+  source->SetDestinationType(iCSV);  // not loaded into the warehouse
+  conso->SetNoTable(0);
+  EXPECT_EQ(modele(conso), conso->NomArbre());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Progress
 
