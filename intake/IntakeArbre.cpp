@@ -2,6 +2,7 @@
 // ticked by default, and the journal list built from the ticks.
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
 #include "connectivity/Connexion.h"
@@ -158,9 +159,7 @@ void TfIntakeWin::FinaliserAjoutModele(HtmlTreeView& atv) {
 
 void TfIntakeWin::CocherModele(HtmlTreeView& atv, TzrModele* aModele, TreeNode* aNode, bool IsInclu) {
   if (!aModele) return;
-  if (std::find(FzrModeleTraitedList.begin(), FzrModeleTraitedList.end(), aModele) != FzrModeleTraitedList.end())
-    return;
-  FzrModeleTraitedList.push_back(aModele);
+  if (!FzrModeleTraitedList.insert(aModele).second) return;
   if (FAujourdhui == 0) FAujourdhui = std::floor(Horloge());
 
   bool aJour;
@@ -175,6 +174,8 @@ void TfIntakeWin::CocherModele(HtmlTreeView& atv, TzrModele* aModele, TreeNode* 
   std::vector<TreeNode*> noeuds;
   if (aNode && !IsModeArborescence) {
     noeuds.push_back(aNode);
+  } else if (!FNoeudsParModele.empty()) {
+    if (auto it = FNoeudsParModele.find(aModele); it != FNoeudsParModele.end()) noeuds = it->second;
   } else {
     for (TreeNode* noeud : atv.Nodes())
       if (noeud->Data == aModele) noeuds.push_back(noeud);
@@ -198,13 +199,22 @@ void TfIntakeWin::CocherModele(HtmlTreeView& atv, TzrModele* aModele, TreeNode* 
 void TfIntakeWin::CheckParDefaut(HtmlTreeView& atv) {
   {
     TreeUpdate miseAJour(atv);
-    for (TreeNode* noeud : atv.Nodes())
+    FNoeudsParModele.clear();
+    for (TreeNode* noeud : atv.Nodes()) {
       if (noeud->Check() == CheckState::Checked) noeud->SetCheck(CheckState::Unchecked);
-    FzrModeleTraitedList.clear();
-    for (std::size_t i = atv.Count(); i-- > 0;) {
-      TreeNode* racine = atv.TopItem(i);
-      CocherModele(atv, ModeleDe(*racine), racine, false);
+      if (const TzrModele* modele = ModeleDe(*noeud)) FNoeudsParModele[modele].push_back(noeud);
     }
+    FzrModeleTraitedList.clear();
+    try {
+      for (std::size_t i = atv.Count(); i-- > 0;) {
+        TreeNode* racine = atv.TopItem(i);
+        CocherModele(atv, ModeleDe(*racine), racine, false);
+      }
+    } catch (...) {
+      FNoeudsParModele.clear();
+      throw;
+    }
+    FNoeudsParModele.clear();
   }
   RemplirResultat();
 }
@@ -212,12 +222,11 @@ void TfIntakeWin::CheckParDefaut(HtmlTreeView& atv) {
 void TfIntakeWin::RemplirResultat() {
   lvResultat.clear();
   const std::vector<TreeNode*> noeuds = tvModele.Nodes();
+  std::unordered_set<const TzrModele*> listes;
   for (auto it = noeuds.rbegin(); it != noeuds.rend(); ++it) {
     TreeNode& noeud = **it;
     TzrModele* modele = ModeleDe(noeud);
-    if (!modele || !IsCoche(noeud)) continue;
-    if (std::any_of(lvResultat.begin(), lvResultat.end(), [modele](const TLigneJournal& l) { return l.Data == modele; }))
-      continue;
+    if (!modele || !IsCoche(noeud) || listes.count(modele)) continue;
     if (FProjet && !IsModelePermis(modele)) continue;
     TLigneJournal ligne;
     ligne.Caption = modele->NomArbre();
@@ -226,6 +235,7 @@ void TfIntakeWin::RemplirResultat() {
     ligne.SubItems.assign(5, std::string());
     ligne.SubItems[4] = modele->DestinationType() == iDW ? Msg(strrs_Datawarehouse) : Msg(strrs_FichierCSV);
     lvResultat.push_back(std::move(ligne));
+    listes.insert(modele);
   }
   Signaler(TZoneIntake::Journal);
 }

@@ -17,6 +17,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/TreeModel.h"
@@ -214,7 +216,10 @@ class TfIntakeWin {
   TzrProjetData* FProjet = nullptr;
   IObservateurIntake* FObservateur = nullptr;
   IChargeurIntake* FChargeur = nullptr;
-  std::vector<const TzrModele*> FzrModeleTraitedList;
+  std::unordered_set<const TzrModele*> FzrModeleTraitedList;
+  // During a tick pass: the nodes of each model (a tree of thousands of models is ticked in
+  // one pass over its nodes).
+  std::unordered_map<const TzrModele*, std::vector<TreeNode*>> FNoeudsParModele;
   std::map<const TzrModele*, int> DictionaryRang;
   double FAujourdhui = 0;
 

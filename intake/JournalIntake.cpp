@@ -236,7 +236,7 @@ std::string LigneCSVLog(const TEnregistrementLog& aEnregistrement) {
   return ligne + std::string(kFinLigne);
 }
 
-TIssueLog EcrireEnregistrementLog(const TCibleLog& aCible, const std::string& aContenu) {
+TResultatLog EcrireEnregistrementLog(const TCibleLog& aCible, const std::string& aContenu) {
   try {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -244,7 +244,7 @@ TIssueLog EcrireEnregistrementLog(const TCibleLog& aCible, const std::string& aC
     if (aCible.IsCSV && fs::exists(aCible.Fichier, ec) && !IsEnteteAttendue(aCible.Fichier, aCible.EnteteCSV))
       ouvrable = MettreDeCote(aCible.Fichier, aCible.FichierSuffixe);
     const std::string contenu = Encoder(aCible, aContenu);
-    if (ouvrable && AjouterEnUneEcriture(aCible.Fichier, contenu, DebutSiVide(aCible))) return TIssueLog::Ecrit;
+    if (ouvrable && AjouterEnUneEcriture(aCible.Fichier, contenu, DebutSiVide(aCible))) return TResultatLog::Ecrit;
 
     // The fall-back file: the line naming the file that could not be read comes first.
     const bool nouveau = !fs::exists(aCible.FichierSuffixe, ec);
@@ -252,7 +252,7 @@ TIssueLog EcrireEnregistrementLog(const TCibleLog& aCible, const std::string& aC
     if (nouveau && aCible.IsCSV) secours += Encoder(aCible, aCible.EnteteCSV);
     secours += contenu;
     if (AjouterEnUneEcriture(aCible.FichierSuffixe, secours, aCible.IsUTF8 ? kBomUtf8 : std::string_view()))
-      return TIssueLog::EcritSecours;
+      return TResultatLog::EcritSecours;
 
     // Lost records are told in every product: a headless service journals the message.
     MessageRequest demande;
@@ -263,7 +263,7 @@ TIssueLog EcrireEnregistrementLog(const TCibleLog& aCible, const std::string& aC
   } catch (...) {
     // A log never stops the run.
   }
-  return TIssueLog::NonEcrit;
+  return TResultatLog::NonEcrit;
 }
 
 TCibleLog CibleRunLog(const TzrProjet& aProjet, double aMaintenant) { return Cible(aProjet, false, aMaintenant); }

@@ -83,7 +83,7 @@ struct TCibleLog {
   std::string EnteteCSV;  // CSV form: the header line, CR LF ended
 };
 
-enum class TIssueLog {
+enum class TResultatLog {
   Ecrit,          // in the normal file
   EcritSecours,   // in the suffixed file, after the line naming the file that could not be read
   NonEcrit,       // nowhere; the user was told
@@ -99,7 +99,7 @@ enum class TIssueLog {
 //    "Impossible de lire le fichier <normal file>" then the record; when that fails too, the user
 //    is told through the user-interaction service (a headless service journals it).
 // ANSI targets receive Windows-1252. Never throws.
-TIssueLog EcrireEnregistrementLog(const TCibleLog& aCible, const std::string& aContenu);
+TResultatLog EcrireEnregistrementLog(const TCibleLog& aCible, const std::string& aContenu);
 
 // The run log and error log targets of a project (form and encoding from its settings); the
 // suffixes follow the current date and time ("_yyyymmdd_hhss" and "_yyyymmdd_hhnnss").

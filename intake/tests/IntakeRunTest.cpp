@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -188,6 +189,31 @@ TEST_F(IntakeRunTest, ProgressLabelNamesTheModelAndItsRank) {
   run.ExecuterETL();
   EXPECT_EQ(libelles, (std::vector<std::string>{"Modèle (1/3) : M1", "Modèle (2/3) : M2", "Modèle (3/3) : M3"}));
   EXPECT_EQ(run.sbIntakeWin[0], "Modèle (3/3) : M3");
+}
+
+TEST_F(IntakeRunTest, EachModelGoesToTheLoaderOfItsDestinationAndClass) {
+  const auto conso = [this](const std::string& aNom, TzrModele* aSource, TModeleDestinationType aDestination) {
+    auto* modele = new TzrModeleConso(dw, &ModeleListDe(*dw), aNom);
+    ModeleListDe(*dw).Add(modele);
+    auto* table = new TzrTableDW(modele, modele->zrTableList(), nullptr, aSource->NomArbre(), "T0", 0, 0, 8,
+                                 &aSource->zrChampBIList());
+    table->SetzrModeleSource(aSource);
+    modele->zrTableList()->Add(table);
+    Champ(modele, "TOTAL");
+    modele->SetFrequenceMAJ(fQuotidienne);
+    modele->SetDestinationType(aDestination);
+  };
+  TzrModele* csv = Simple("Fichier");
+  csv->SetDestinationType(iCSV);
+  TzrModele* source = Simple("Source");
+  conso("ConsoDW", source, iDW);
+  conso("ConsoCSV", source, iCSV);
+  Preparer();
+  EXPECT_FALSE(run.ExecuterETL());
+  std::vector<std::string> charges = chargeur.charges;
+  std::sort(charges.begin(), charges.end());
+  EXPECT_EQ(charges, (std::vector<std::string>{"CSV:Fichier", "Conso:ConsoCSV", "DW:ConsoDW", "DW:Source"}));
+  EXPECT_EQ(run.panConsoVisible, false);
 }
 
 TEST_F(IntakeRunTest, AStopDuringTheThirdOfFiveKeepsWhatWasDone) {
