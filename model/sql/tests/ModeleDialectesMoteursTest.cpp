@@ -291,7 +291,7 @@ TEST(JointureTotale, AnEngineWithoutOneGetsAClearErrorBeforeAnythingIsSent) {
     f.modele->SQL(true, true, nullptr, &f.modele->zrChampBIList());
     ADD_FAILURE() << "a full outer join was written for MariaDB";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), Msg(strrs_JointureTotaleNonSupportee, "A", "B"));
+    EXPECT_EQ(e.Message(), Msg(strrs_JointureTotaleNonSupportee, "A", "B"));
   }
   testing::ModeleSQLFixture pg("PostgreSQL");
   pg.Joindre(pg.aId, pg.bAid, tjTotale);
