@@ -27,6 +27,9 @@ void TfIntakeWin::Signaler(TZoneIntake aZone) const {
 // Actions
 
 void TfIntakeWin::Pause() {
+  // Pause is offered only during a run: a pause set while idle would turn the next Exécuter
+  // into a resume of nothing.
+  if (!FIsRunning) return;
   {
     std::lock_guard verrou(FMutex);
     FIsPause = true;
@@ -37,6 +40,7 @@ void TfIntakeWin::Pause() {
 }
 
 void TfIntakeWin::Arreter() {
+  if (!FIsRunning) return;
   if (MontrerMessage(Msg(strrs_VVAnnulTraitement), mtInformation, Boutons({mbYes, mbNo})) == mrYes) DemanderArret();
 }
 

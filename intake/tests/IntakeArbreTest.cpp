@@ -96,7 +96,7 @@ TEST_F(IntakeArbreTest, ACycleInTreeModeNamesItsPath) {
       run.ChargerModeleIntake(projet.get(), run.tvModele, false);
       ADD_FAILURE() << c.longueur;
     } catch (const ExceptionDetail& e) {
-      EXPECT_EQ(std::string(e.what()), Msg(strrs_ErrModeleUtilisationCirculaire, "DW/Ventes/D0") + c.chemin);
+      EXPECT_EQ(e.Message(), Msg(strrs_ErrModeleUtilisationCirculaire, "DW/Ventes/D0") + c.chemin);
     }
   }
 }

@@ -319,6 +319,17 @@ TEST_F(IntakeRunTest, ArreterWhilePausedAsksThenStopsAndRollsBack) {
   }
 }
 
+TEST_F(IntakeRunTest, PauseAndArreterOutsideARunDoNothing) {
+  Modeles(1);
+  Preparer();
+  run.Pause();
+  run.Arreter();
+  EXPECT_TRUE(ui->dialogues.empty());
+  EXPECT_FALSE(run.IsPause());
+  EXPECT_FALSE(run.ExecuterETL());
+  EXPECT_EQ(chargeur.charges, (std::vector<std::string>{"DW:M1"})) << "Exécuter runs, it does not resume";
+}
+
 TEST_F(IntakeRunTest, ASecondRunIsRefusedInThisProcessAndInAnother) {
   Modeles(1);
   chargeur.pendant = [&](TfIntakeWin& aRun, TzrModele&) {
@@ -326,7 +337,7 @@ TEST_F(IntakeRunTest, ASecondRunIsRefusedInThisProcessAndInAnother) {
       aRun.ExecuterETL();
       ADD_FAILURE() << "a second run started";
     } catch (const ExceptionDetail& e) {
-      EXPECT_EQ(std::string(e.what()), Msg(strrs_ChargementDejaEnCours));
+      EXPECT_EQ(e.Message(), Msg(strrs_ChargementDejaEnCours));
     }
   };
   Preparer();
@@ -355,7 +366,7 @@ TEST_F(IntakeRunTest, ASecondRunIsRefusedInThisProcessAndInAnother) {
     run.ExecuterETL();
     ADD_FAILURE() << "the run started beside another process's";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), Msg(strrs_ChargementProjetEnCours, projet->NomAvecKernfold()));
+    EXPECT_EQ(e.Message(), Msg(strrs_ChargementProjetEnCours, projet->NomAvecKernfold()));
   }
   EXPECT_TRUE(run.actExecuter);
   EXPECT_FALSE(run.IsRunning());
