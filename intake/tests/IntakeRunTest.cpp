@@ -330,6 +330,32 @@ TEST_F(IntakeRunTest, PauseAndArreterOutsideARunDoNothing) {
   EXPECT_EQ(chargeur.charges, (std::vector<std::string>{"DW:M1"})) << "Exécuter runs, it does not resume";
 }
 
+TEST_F(IntakeRunTest, TheListenerHearsTheRunAndTheActionStates) {
+  Modeles(1);
+  struct Observateur : IObservateurIntake {
+    std::vector<std::pair<TZoneIntake, bool>> changements;  // zone, Exécuter enabled then
+    void Changement(const TfIntakeWin& aRun, TZoneIntake aZone) override {
+      changements.emplace_back(aZone, aRun.actExecuter.load());
+    }
+  } observateur;
+  chargeur.pendant = [](TfIntakeWin& aRun, TzrModele&) {
+    aRun.FNbLigne = 10;
+    aRun.FNoLigne = 5;
+    if (aRun.IsVisible()) aRun.AfficherProgression(false);
+  };
+  Preparer();
+  run.SetObservateur(&observateur);
+  EXPECT_TRUE(run.IsVisible());
+  run.ExecuterETL();
+  run.SetObservateur(nullptr);
+  const auto& c = observateur.changements;
+  ASSERT_FALSE(c.empty());
+  EXPECT_EQ(c.front(), std::make_pair(TZoneIntake::Actions, false)) << "Exécuter is disabled first";
+  EXPECT_EQ(c.back(), std::make_pair(TZoneIntake::Actions, true)) << "and enabled again at the end";
+  EXPECT_NE(std::find(c.begin(), c.end(), std::make_pair(TZoneIntake::Barres, false)), c.end());
+  EXPECT_EQ(run.labModele, "Insertion des données dans le Datawarehouse...(5/10)");
+}
+
 TEST_F(IntakeRunTest, ASecondRunIsRefusedInThisProcessAndInAnother) {
   Modeles(1);
   chargeur.pendant = [&](TfIntakeWin& aRun, TzrModele&) {
