@@ -118,13 +118,30 @@ TEST_F(IntakeArbreTest, ListModeShowsEachModelOnceInRankOrderAndRunsLowRanksFirs
   (void)x;
 }
 
-TEST_F(IntakeArbreTest, AnUnreadableDisplaySettingMeansTreeMode) {
-  fs::create_directories(projet->FichierIniIntake());  // a folder where the settings file should be
-  TzrModele* a = Simple("A");
-  EnDW("D", {a});
-  Charger();
-  EXPECT_TRUE(run.IsModeArborescence);
-  EXPECT_EQ(run.tvModele.TotalCount(), 3u);
+TEST_F(IntakeArbreTest, TheDisplayModeSettingChoosesTreeModeOnlyWhenExact) {
+  const struct {
+    const char* valeur;  // nullptr: no setting; "<dossier>": a folder where the file should be
+    bool arborescence;
+  } cas[] = {{nullptr, true},          {"ModeArborescence", true}, {"ModeListe", false},
+             {"modearborescence", false}, {"<dossier>", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.valeur ? c.valeur : "absent");
+    TearDown();
+    SetUp();
+    fs::remove_all(projet->FichierIniIntake());
+    if (c.valeur && std::string(c.valeur) == "<dossier>") {
+      fs::create_directories(projet->FichierIniIntake());
+    } else if (c.valeur) {
+      SettingsIni ini(projet->FichierIniIntake());
+      ini.WriteString("Parametre", "ModeAffichageModele", c.valeur);
+      ini.UpdateFile();
+    }
+    TzrModele* a = Simple("A");
+    EnDW("D", {a});
+    Charger();
+    EXPECT_EQ(run.IsModeArborescence, c.arborescence);
+    EXPECT_EQ(run.tvModele.TotalCount(), c.arborescence ? 3u : 2u);
+  }
 }
 
 TEST_F(IntakeArbreTest, DefaultTicksFollowFrequencyForcingProductAndLoading) {

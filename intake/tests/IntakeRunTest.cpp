@@ -494,6 +494,21 @@ TEST_F(IntakeRunTest, RecordsNameTheKindOfModelAndTheSourceOfAConsolidation) {
   EXPECT_EQ(modele(conso), conso->NomArbre());
 }
 
+TEST_F(IntakeRunTest, AWarehouseThatCannotBeOpenedIsReportedWithItsCause) {
+  Simple("M1");
+  dw->SetParametreCommaText("Database=" + (dossiers.Path() / "absent" / "Datawarehouse.zrd").string() +
+                            ",User_Name=sysdba");
+  try {
+    Preparer();
+    ADD_FAILURE() << "the warehouse opened";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), "Problème de connexion au Datawarehouse");
+    EXPECT_FALSE(e.Detail().empty());
+    EXPECT_NE(Lire("LogErreur.txt").find("Error \t\t= Problème de connexion au Datawarehouse\r\n" + e.Detail()),
+              std::string::npos);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Progress
 
