@@ -29,12 +29,13 @@ namespace fs = std::filesystem;
 using testing::DateRun;
 using testing::IntakeFixture;
 
-// One warehouse file for the whole test program: made once, opened by each test.
+// One warehouse file for the whole test program: made once, opened by each test, removed with
+// its folder when the program ends.
 const std::string& DossierEntrepot() {
-  static testing::TempDir* dossier = new testing::TempDir();
+  static const testing::TempDir dossier;
   static const std::string chemin = [] {
-    setenv("FIREBIRD_LOCK", (dossier->Path() / "lock").c_str(), 0);
-    return dossier->Path().string();
+    setenv("FIREBIRD_LOCK", (dossier.Path() / "lock").c_str(), 0);
+    return dossier.Path().string();
   }();
   return chemin;
 }
