@@ -10,6 +10,7 @@
 #include "core/FormatSettings.h"
 #include "model/formula/FormuleContexte.h"
 #include "report/definition/IndicateurBDD.h"
+#include "report/engine/ComptageDistinct.h"
 #include "report/engine/MoteurDimension.h"
 #include "report/engine/TableauSimple.h"
 
@@ -29,6 +30,67 @@ const std::string& ValeurSousTotal(const TzrGroupe& aGroupe, TAgregationType aAg
   const TzrEnregistrement* e = aGroupe.SousTotal(aAgregation);
   if (e == nullptr || !e->HasItem(aIndex)) return vide;
   return e->GetValeur(aIndex);
+}
+
+// A detail record's share of an averaged indicator: the cell's sum and count of values where the
+// report query gave them (aPlaceSomme, the count after it), else its shown value counted once.
+bool LirePoids(const TzrEnregistrement& aEnregistrement, int aPosition, int aPlaceSomme, const FormatSettings& aRegional,
+               double& aSomme, double& aNombre) {
+  if (aPlaceSomme >= 0 && aEnregistrement.HasItem(aPlaceSomme) && aEnregistrement.HasItem(aPlaceSomme + 1)) {
+    const std::string& nombre = aEnregistrement.GetValeur(aPlaceSomme + 1);
+    const std::string& somme = aEnregistrement.GetValeur(aPlaceSomme);
+    if (nombre.empty() || somme.empty()) return false;
+    const std::optional<double> n = TryStrToFloat(nombre, aRegional);
+    const std::optional<double> v = TryStrToFloat(somme, aRegional);
+    if (!n || !v || !(*n > 0)) return false;
+    aSomme = *v;
+    aNombre = *n;
+    return true;
+  }
+  if (!aEnregistrement.HasItem(aPosition)) return false;
+  const std::string& texte = aEnregistrement.GetValeur(aPosition);
+  if (texte.empty()) return false;
+  const std::optional<double> v = TryStrToFloat(texte, aRegional);
+  if (!v) return false;
+  aSomme = *v;
+  aNombre = 1;
+  return true;
+}
+
+// The average of the values beneath the records: their sum over their count.
+void CalculerMoyennePonderee(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aDetail, int aIndex,
+                             int aPlaceSomme) {
+  const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+  double somme = 0;
+  double nombre = 0;
+  for (const TzrEnregistrement* e : aDetail) {
+    double s = 0;
+    double n = 0;
+    if (!LirePoids(*e, aIndex, aPlaceSomme, *regional, s, n)) continue;
+    somme += s;
+    nombre += n;
+  }
+  aEnregistrement.AffecterValeur(aIndex, nombre > 0 ? TexteNombre(somme / nombre) : std::string());
+}
+
+// The child-group average of a weighted indicator: the values beneath every child whose subtotal
+// has a value, their sum over their count.
+void CalculerMoyenneGroupesPonderee(TzrEnregistrement& aEnregistrement, const TzrGroupeList& aGroupes, int aIndex,
+                                    TAgregationType aAgregation, int aPlaceSomme) {
+  const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+  double somme = 0;
+  double nombre = 0;
+  for (const TzrGroupe* g : aGroupes) {
+    if (!Nombre(ValeurSousTotal(*g, aAgregation, aIndex))) continue;
+    for (const TzrEnregistrement* e : g->zrEnregistrementList()) {
+      double s = 0;
+      double n = 0;
+      if (!LirePoids(*e, aIndex, aPlaceSomme, *regional, s, n)) continue;
+      somme += s;
+      nombre += n;
+    }
+  }
+  aEnregistrement.AffecterValeur(aIndex, nombre > 0 ? TexteNombre(somme / nombre) : std::string());
 }
 
 // Child-group sum or count: written unless every child's value is missing.
@@ -217,6 +279,15 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
   if (FzrReport->GetConnexion() == nullptr) {
     throw ExceptionDetail("Calcul impossible car aucune connexion n'est définie");
   }
+  // A distinct count over the cells beneath the record, from the pairs read once for the run.
+  if (aIndicateur.Agregation() == aNombreDeSansDoublon) {
+    if (TzrComptageDistinct* comptage = FMoteur->ComptageDistinct(aIndicateur)) {
+      std::vector<const std::vector<TzrEnregistrement*>*> candidats;
+      for (const TzrGroupe* g : aContexte.Groupes) candidats.push_back(&g->zrEnregistrementList());
+      if (candidats.empty()) candidats.push_back(&aContexte.Detail);
+      return std::to_string(comptage->Compter(aContexte.Enregistrement, candidats, FMoteur->CountDimension()));
+    }
+  }
   return CalculerValeurIndicateurBDD(nullptr, aContexte.Enregistrement, aIndicateur);
 }
 
@@ -353,22 +424,25 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
     std::vector<char> complets(aLire.size(), 1);
     for (std::size_t k = 0; k < aLire.size(); ++k) lus[k].Position = aLire[k];
     const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    std::vector<int> placesSomme(aLire.size());
+    for (std::size_t k = 0; k < aLire.size(); ++k) placesSomme[k] = moteur.PlaceSommePartiel(aLire[k]);
     for (std::size_t i = 0; i < liste.size(); ++i) {
-      PrechargerSuite(liste, i, aLire.front());
+      PrechargerSuite(liste, i, aLire.front() & ~kPositionPonderee);
       const TzrEnregistrement& e = *liste[i];
       for (std::size_t k = 0; k < aLire.size(); ++k) {
-        if (!e.HasItem(aLire[k])) {
+        const int position = aLire[k] & ~kPositionPonderee;
+        if (!e.HasItem(position)) {
           complets[k] = 0;
           continue;
         }
-        const std::string& texte = e.GetValeur(aLire[k]);
-        if (texte.empty()) continue;
-        if (const std::optional<double> v = TryStrToFloat(texte, *regional)) {
+        double v = 0;
+        double n = 0;
+        if (LirePoids(e, position, placesSomme[k], *regional, v, n)) {
           TPartiel& p = lus[k];
-          p.Somme += *v;
-          ++p.Nombre;
-          p.SommeAbsolue += std::fabs(*v);
-          if (!(*v == std::trunc(*v))) p.IsEntier = false;
+          p.Somme += v;
+          p.Nombre += static_cast<long long>(n);
+          p.SommeAbsolue += std::fabs(v);
+          if (!(v == std::trunc(v))) p.IsEntier = false;
         }
       }
     }
@@ -382,6 +456,13 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
     if (p.Position == aPosition) return p;
   }
   return std::nullopt;
+}
+
+int TzrMoteurDimension::PlaceSommePartiel(int aPositionPartiel) const {
+  if ((aPositionPartiel & kPositionPonderee) == 0) return -1;
+  const int i = (aPositionPartiel & ~kPositionPonderee) - CountDimension();
+  if (i < 0 || i >= static_cast<int>(FzrChampIndicateurList.size())) return -1;
+  return FzrChampIndicateurList[static_cast<std::size_t>(i)]->PlaceSommeMoyenne;
 }
 
 bool TzrMoteurDimension::SuitesEnOrdreMemoire(const std::vector<TzrGroupe*>& aGroupes, std::vector<int>& aGroupeDe,
@@ -443,7 +524,8 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
   const int d = CountDimension();
   for (std::size_t i = 0; i < FzrChampIndicateurList.size(); ++i) {
     const TAgregationType a = FzrChampIndicateurList[i]->Agregation();
-    const int position = d + static_cast<int>(i);
+    int position = d + static_cast<int>(i);
+    if (a == aMoyenne && FzrChampIndicateurList[i]->PlaceSommeMoyenne >= 0) position |= kPositionPonderee;
     if ((a == aSomme || a == aMoyenne) && std::find(positions.begin(), positions.end(), position) == positions.end()) {
       positions.push_back(position);
     }
@@ -453,25 +535,28 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
   std::vector<TPartiel> cumuls(feuilles.size() * nombrePositions);
   std::vector<char> complets(cumuls.size(), 1);
   const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+  std::vector<int> placesSomme(nombrePositions);
+  for (std::size_t k = 0; k < nombrePositions; ++k) placesSomme[k] = PlaceSommePartiel(positions[k]);
   for (std::size_t j = 0; j < n; ++j) {
     if (j + 16 < n) TzrEnregistrement::PrechargerEnregistrement(liste[static_cast<std::size_t>(visite[j + 16])]);
-    if (j + 8 < n) liste[static_cast<std::size_t>(visite[j + 8])]->PrechargerValeur(positions.front());
+    if (j + 8 < n) liste[static_cast<std::size_t>(visite[j + 8])]->PrechargerValeur(positions.front() & ~kPositionPonderee);
     const std::size_t p = static_cast<std::size_t>(visite[j]);
     const TzrEnregistrement& e = *liste[p];
     const std::size_t base = static_cast<std::size_t>(feuilleDe[p]) * nombrePositions;
     for (std::size_t k = 0; k < nombrePositions; ++k) {
-      if (!e.HasItem(positions[k])) {
+      const int position = positions[k] & ~kPositionPonderee;
+      if (!e.HasItem(position)) {
         complets[base + k] = 0;
         continue;
       }
-      const std::string& texte = e.GetValeur(positions[k]);
-      if (texte.empty()) continue;
-      if (const std::optional<double> v = TryStrToFloat(texte, *regional)) {
+      double v = 0;
+      double nombre = 0;
+      if (LirePoids(e, position, placesSomme[k], *regional, v, nombre)) {
         TPartiel& c = cumuls[base + k];
-        c.Somme += *v;
-        ++c.Nombre;
-        c.SommeAbsolue += std::fabs(*v);
-        if (!(*v == std::trunc(*v))) c.IsEntier = false;
+        c.Somme += v;
+        c.Nombre += static_cast<long long>(nombre);
+        c.SommeAbsolue += std::fabs(v);
+        if (!(v == std::trunc(v))) c.IsEntier = false;
       }
     }
   }
@@ -575,13 +660,24 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
       ClassCalculerNombreDe(e, detail, aPosition, type, filtrer);
     }
   } else if (k == aMoyenne || (k == aDefaut && a == aMoyenne)) {
+    // An averaged indicator whose records carry each cell's sum and count of values.
+    const int placeSomme = a == aMoyenne ? aIndicateur.PlaceSommeMoyenne : -1;
     if (dup || (aContexte.IsMoyenneUtiliseGroupe && filtrer)) {
       ClassCalculerMoyenne(e, detail, aPosition, type, true);
     } else if (aContexte.IsMoyenneUtiliseGroupe) {
-      CalculerMoyenneGroupes(e, groupes, aPosition, k);
-    } else if (const std::optional<TPartiel> p = &detail == &FzrEnregistrementList && !filtrer ? Partiel(aPosition) : std::nullopt) {
+      if (placeSomme >= 0) {
+        CalculerMoyenneGroupesPonderee(e, groupes, aPosition, k, placeSomme);
+      } else {
+        CalculerMoyenneGroupes(e, groupes, aPosition, k);
+      }
+    } else if (const std::optional<TPartiel> p =
+                   &detail == &FzrEnregistrementList && !filtrer
+                       ? Partiel(placeSomme >= 0 ? (aPosition | kPositionPonderee) : aPosition)
+                       : std::nullopt) {
       // The average of the group's records, whatever its children: sum over count of the values.
-      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme / p->Nombre) : std::string());
+      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme / static_cast<double>(p->Nombre)) : std::string());
+    } else if (placeSomme >= 0 && !filtrer) {
+      CalculerMoyennePonderee(e, detail, aPosition, placeSomme);
     } else {
       ClassCalculerMoyenne(e, detail, aPosition, type, filtrer);
     }

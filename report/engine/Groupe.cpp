@@ -490,6 +490,26 @@ void TzrGroupe::FusionnerEnregistrements(std::unordered_set<const TzrEnregistrem
       for (int i = 0; i < clone->Taille(); ++i) {
         if (clone->HasItem(i) && premier->HasItem(i)) premier->AffecterValeur(i, *clone, i);
       }
+      // The merged record carries the sums and counts of the averages of the records it stands for.
+      const FormatSettings& regional = *FormatMachine();
+      for (const TzrChampReport* indicateur : FMoteur->zrChampIndicateurList()) {
+        const int place = indicateur->PlaceSommeMoyenne;
+        if (place < 0 || !premier->HasItem(place) || !premier->HasItem(place + 1)) continue;
+        double somme = 0;
+        double nombre = 0;
+        bool isValeur = false;
+        for (const TzrEnregistrement* e : sequence) {
+          if (!e->HasItem(place) || !e->HasItem(place + 1)) continue;
+          const std::optional<double> s = TryStrToFloat(e->GetValeur(place), regional);
+          const std::optional<double> n = TryStrToFloat(e->GetValeur(place + 1), regional);
+          if (!s || !n) continue;
+          somme += *s;
+          nombre += *n;
+          isValeur = true;
+        }
+        premier->AffecterValeur(place, isValeur ? FloatToStr(somme, regional) : std::string());
+        premier->AffecterValeur(place + 1, FloatToStr(nombre, regional));
+      }
     }
     debut = fin;
   }

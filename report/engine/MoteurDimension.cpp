@@ -11,6 +11,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "report/definition/NoeudFixer.h"
+#include "report/engine/ComptageDistinct.h"
 #include "report/engine/TableauSimple.h"
 
 namespace vantelo {
@@ -29,7 +30,27 @@ int TzrMoteurDimension::GetTailleEnregistrement() const {
   return static_cast<int>(FzrChampDimensionList.size() + FzrChampIndicateurList.size() + FzrChampRuptureList.size());
 }
 
+TzrComptageDistinct* TzrMoteurDimension::ComptageDistinct(TzrChampReport& aIndicateur) {
+  TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+  if (proprietaire != this) return proprietaire->ComptageDistinct(aIndicateur);
+  const auto trouve = FComptagesDistincts.find(&aIndicateur);
+  if (trouve != FComptagesDistincts.end()) return trouve->second.get();
+  std::vector<TzrChampReport*> cles = FzrChampDimensionList;
+  cles.insert(cles.end(), FzrChampRuptureList.begin(), FzrChampRuptureList.end());
+  auto& comptage = FComptagesDistincts[&aIndicateur];
+  comptage = TzrComptageDistinct::Lire(*FzrReport, aIndicateur, cles);
+  return comptage.get();
+}
+
+void TzrMoteurDimension::OublierEnregistrementsComptages() {
+  TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+  for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
+    if (comptage) comptage->OublierEnregistrements();
+  }
+}
+
 void TzrMoteurDimension::SetzrEnregistrementList(TzrEnregistrementList* aListe) {
+  OublierEnregistrementsComptages();
   FzrResultat = aListe;
   FzrEnregistrementList = aListe != nullptr ? aListe->Pointeurs() : std::vector<TzrEnregistrement*>();
 }
@@ -102,6 +123,7 @@ int TzrMoteurDimension::ComparerEnregistrementDimension(const TzrEnregistrement&
 
 void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements) {
   if (aEnregistrements.empty()) return;
+  OublierEnregistrementsComptages();
   const std::unordered_set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
   FzrEnregistrementList.erase(std::remove_if(FzrEnregistrementList.begin(), FzrEnregistrementList.end(),
                                              [&](const TzrEnregistrement* e) { return retires.count(e) != 0; }),

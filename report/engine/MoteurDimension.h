@@ -8,6 +8,7 @@
 // result grid.
 
 #include <array>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 
 namespace vantelo {
 
+class TzrComptageDistinct;
 class TzrGroupe;
 class TzrIndexList;
 class TzrMoteurDimension;
@@ -203,13 +205,15 @@ class TzrGroupe {
   struct TPartiel {
     int Position = -1;
     double Somme = 0;
-    int Nombre = 0;
+    long long Nombre = 0;
     double SommeAbsolue = 0;
     bool IsEntier = true;
   };
   // The partial of a value position in the current pass; nullopt outside a pass or when a record
-  // lacks the value.
+  // lacks the value. A position marked kPositionPonderee sums each cell's sum and count of values
+  // of an averaged indicator (where its records carry them) instead of the shown values.
   std::optional<TPartiel> Partiel(int aPosition);
+  static constexpr int kPositionPonderee = 1 << 30;
   std::vector<TPartiel> FPartiels;
   unsigned FGenerationPartiels = 0;
 
@@ -303,6 +307,9 @@ class TzrMoteurDimension : public TzrGroupe {
   TzrEnregistrement* CreerEnregistrementSousTotal();
   // The report's record order on the current and second engines' axes.
   int ComparerEnregistrementDimension(const TzrEnregistrement& a, const TzrEnregistrement& b) const;
+  // The distinct counts of an indicator for the engines' lifetime, read with one query and shared
+  // by both engines; nullptr where the report's rows cannot give them.
+  TzrComptageDistinct* ComptageDistinct(TzrChampReport& aIndicateur);
 
  private:
   friend class TzrGroupe;
@@ -319,6 +326,9 @@ class TzrMoteurDimension : public TzrGroupe {
   std::vector<TzrChampReport*> FzrChampIndicateurList;
   std::vector<TzrChampReport*> FzrChampRuptureList;
   TzrEnregistrementList* FzrResultat = nullptr;
+  // By indicator; a null entry: the pairs could not be read, the database is asked per record.
+  std::map<const TzrChampReport*, std::unique_ptr<TzrComptageDistinct>> FComptagesDistincts;
+  void OublierEnregistrementsComptages();
   // The ranks of each dimension value among its field's distinct values (by dimension index),
   // kept by the engine that ordered the report's records for the other engine, which orders the
   // same records next; valid for that list of records only.
@@ -344,6 +354,8 @@ class TzrMoteurDimension : public TzrGroupe {
   // groups hold the engine's records as consecutive runs and the records were permuted since
   // they were read. Returns whether it ran.
   bool PrecalculerPartielsFeuilles();
+  // The place of the cells' sums for a partial's position marked kPositionPonderee, -1 otherwise.
+  int PlaceSommePartiel(int aPositionPartiel) const;
   // The groups of a level (-1: the last-level groups), in order; a group with no children above
   // that level counts as one of them.
   std::vector<TzrGroupe*> GroupesDuNiveau(int aNiveau) const;
