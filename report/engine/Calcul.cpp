@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "core/Dialogues.h"
 #include "core/Exception.h"
@@ -32,28 +33,73 @@ const std::string& ValeurSousTotal(const TzrGroupe& aGroupe, TAgregationType aAg
   return e->GetValeur(aIndex);
 }
 
-// A detail record's share of an averaged indicator: the cell's sum and count of values where the
-// report query gave them (aPlaceSomme, the count after it), else its shown value counted once.
+// Partial sums keep values of at most this many decimals as exact whole counts of their unit.
+constexpr int kDecimalesFixes = 4;
+constexpr long long kUniteFixe = 10000;
+// Whole parts of at most 14 digits: a value times 10^4 stays far below 2^63.
+constexpr int kChiffresEntiersFixes = 14;
+
+// A number written plainly (an optional minus sign, digits, the regional decimal separator and at
+// most kDecimalesFixes digits) as an exact count of 10^-kDecimalesFixes; nullopt for any other
+// writing (exponent, more decimals, too many digits, thousands separators), which the caller
+// reads as a double instead.
+std::optional<long long> LireFixe(std::string_view aTexte, std::string_view aSeparateur) {
+  std::size_t i = 0;
+  const bool negatif = !aTexte.empty() && aTexte[0] == '-';
+  if (negatif) ++i;
+  long long entier = 0;
+  int chiffres = 0;
+  while (i < aTexte.size() && aTexte[i] >= '0' && aTexte[i] <= '9') {
+    if (++chiffres > kChiffresEntiersFixes) return std::nullopt;
+    entier = entier * 10 + (aTexte[i] - '0');
+    ++i;
+  }
+  long long fraction = 0;
+  int decimales = 0;
+  if (i < aTexte.size()) {
+    if (aSeparateur.empty() || aTexte.compare(i, aSeparateur.size(), aSeparateur) != 0) return std::nullopt;
+    i += aSeparateur.size();
+    while (i < aTexte.size() && aTexte[i] >= '0' && aTexte[i] <= '9') {
+      if (++decimales > kDecimalesFixes) return std::nullopt;
+      fraction = fraction * 10 + (aTexte[i] - '0');
+      ++i;
+    }
+    if (i != aTexte.size() || decimales == 0) return std::nullopt;
+  }
+  if (chiffres == 0) return std::nullopt;
+  for (int d = decimales; d < kDecimalesFixes; ++d) fraction *= 10;
+  const long long valeur = entier * kUniteFixe + fraction;
+  return negatif ? -valeur : valeur;
+}
+
+// A detail record's share of an indicator's partial: for an averaged indicator, the cell's sum
+// and count of values where the report query gave them (aPlaceSomme, the count after it), else the
+// shown value counted once. aFixe receives the exact value in units of 10^-kDecimalesFixes when
+// the text is written with few enough decimals.
 bool LirePoids(const TzrEnregistrement& aEnregistrement, int aPosition, int aPlaceSomme, const FormatSettings& aRegional,
-               double& aSomme, double& aNombre) {
+               double& aSomme, double& aNombre, std::optional<long long>& aFixe) {
+  const std::string* texte = nullptr;
+  aNombre = 1;
   if (aPlaceSomme >= 0 && aEnregistrement.HasItem(aPlaceSomme) && aEnregistrement.HasItem(aPlaceSomme + 1)) {
     const std::string& nombre = aEnregistrement.GetValeur(aPlaceSomme + 1);
-    const std::string& somme = aEnregistrement.GetValeur(aPlaceSomme);
-    if (nombre.empty() || somme.empty()) return false;
+    if (nombre.empty()) return false;
     const std::optional<double> n = TryStrToFloat(nombre, aRegional);
-    const std::optional<double> v = TryStrToFloat(somme, aRegional);
-    if (!n || !v || !(*n > 0)) return false;
-    aSomme = *v;
+    if (!n || !(*n > 0)) return false;
     aNombre = *n;
+    texte = &aEnregistrement.GetValeur(aPlaceSomme);
+  } else {
+    if (!aEnregistrement.HasItem(aPosition)) return false;
+    texte = &aEnregistrement.GetValeur(aPosition);
+  }
+  if (texte->empty()) return false;
+  aFixe = LireFixe(*texte, aRegional.DecimalSeparator);
+  if (aFixe) {
+    aSomme = static_cast<double>(*aFixe) / static_cast<double>(kUniteFixe);
     return true;
   }
-  if (!aEnregistrement.HasItem(aPosition)) return false;
-  const std::string& texte = aEnregistrement.GetValeur(aPosition);
-  if (texte.empty()) return false;
-  const std::optional<double> v = TryStrToFloat(texte, aRegional);
+  const std::optional<double> v = TryStrToFloat(*texte, aRegional);
   if (!v) return false;
   aSomme = *v;
-  aNombre = 1;
   return true;
 }
 
@@ -66,7 +112,8 @@ void CalculerMoyennePonderee(TzrEnregistrement& aEnregistrement, TzrEnregistreme
   for (const TzrEnregistrement* e : aDetail) {
     double s = 0;
     double n = 0;
-    if (!LirePoids(*e, aIndex, aPlaceSomme, *regional, s, n)) continue;
+    std::optional<long long> fixe;
+    if (!LirePoids(*e, aIndex, aPlaceSomme, *regional, s, n, fixe)) continue;
     somme += s;
     nombre += n;
   }
@@ -85,7 +132,8 @@ void CalculerMoyenneGroupesPonderee(TzrEnregistrement& aEnregistrement, const Tz
     for (const TzrEnregistrement* e : g->zrEnregistrementList()) {
       double s = 0;
       double n = 0;
-      if (!LirePoids(*e, aIndex, aPlaceSomme, *regional, s, n)) continue;
+      std::optional<long long> fixe;
+      if (!LirePoids(*e, aIndex, aPlaceSomme, *regional, s, n, fixe)) continue;
       somme += s;
       nombre += n;
     }
@@ -392,8 +440,6 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
   std::size_t enfantsTaille = 0;
   for (const TzrGroupe* enfant : FzrGroupeList) enfantsTaille += enfant->FzrEnregistrementList.size();
   const bool partition = !FzrGroupeList.IsEmpty() && enfantsTaille == FzrEnregistrementList.size();
-  // Below 2^53 every whole number and every sum of them is exact in a double, whatever the order.
-  constexpr double kExact = 9007199254740992.0;
   for (const int position : std::vector<int>(voulues)) {
     if (std::any_of(FPartiels.begin(), FPartiels.end(), [&](const TPartiel& p) { return p.Position == position; })) {
       continue;
@@ -403,15 +449,14 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
     total.Position = position;
     for (std::size_t i = 0; combine && i < static_cast<std::size_t>(FzrGroupeList.Count()); ++i) {
       const std::optional<TPartiel> p = FzrGroupeList.GetItem(static_cast<int>(i))->Partiel(position);
-      if (!p || !p->IsEntier) {
+      if (!p) {
         combine = false;
         break;
       }
-      total.Somme += p->Somme;
-      total.Nombre += p->Nombre;
-      total.SommeAbsolue += p->SommeAbsolue;
+      total.Combiner(*p);
+      if (!total.IsEntier && !total.IsFixe) combine = false;
     }
-    if (combine && total.SommeAbsolue < kExact) {
+    if (combine && total.IsExact()) {
       FPartiels.push_back(total);
     } else {
       aLire.push_back(position);
@@ -437,18 +482,17 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
         }
         double v = 0;
         double n = 0;
-        if (LirePoids(e, position, placesSomme[k], *regional, v, n)) {
-          TPartiel& p = lus[k];
-          p.Somme += v;
-          p.Nombre += static_cast<long long>(n);
-          p.SommeAbsolue += std::fabs(v);
-          if (!(v == std::trunc(v))) p.IsEntier = false;
-        }
+        std::optional<long long> fixe;
+        if (LirePoids(e, position, placesSomme[k], *regional, v, n, fixe)) lus[k].Ajouter(v, n, fixe);
       }
     }
     for (std::size_t k = 0; k < aLire.size(); ++k) {
       if (!complets[k]) continue;
-      if (!(lus[k].SommeAbsolue < kExact)) lus[k].IsEntier = false;
+      // An exact sum replaces the one added in the records' order (the same for whole numbers).
+      if (!lus[k].IsExact()) {
+        lus[k].IsEntier = false;
+        lus[k].IsFixe = false;
+      }
       FPartiels.push_back(lus[k]);
     }
   }
@@ -456,6 +500,16 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
     if (p.Position == aPosition) return p;
   }
   return std::nullopt;
+}
+
+bool TzrGroupe::TPartiel::IsExact() {
+  // Below 2^53 every whole number and every sum of them is exact in a double, whatever the order.
+  constexpr double kExact = 9007199254740992.0;
+  if (IsEntier && SommeAbsolue < kExact) return true;
+  if (!IsFixe) return false;
+  Somme = static_cast<double>(SommeFixe / kUniteFixe) +
+          static_cast<double>(SommeFixe % kUniteFixe) / static_cast<double>(kUniteFixe);
+  return true;
 }
 
 int TzrMoteurDimension::PlaceSommePartiel(int aPositionPartiel) const {
@@ -551,16 +605,10 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
       }
       double v = 0;
       double nombre = 0;
-      if (LirePoids(e, position, placesSomme[k], *regional, v, nombre)) {
-        TPartiel& c = cumuls[base + k];
-        c.Somme += v;
-        c.Nombre += static_cast<long long>(nombre);
-        c.SommeAbsolue += std::fabs(v);
-        if (!(v == std::trunc(v))) c.IsEntier = false;
-      }
+      std::optional<long long> fixe;
+      if (LirePoids(e, position, placesSomme[k], *regional, v, nombre, fixe)) cumuls[base + k].Ajouter(v, nombre, fixe);
     }
   }
-  constexpr double kExact = 9007199254740992.0;
   for (std::size_t f = 0; f < feuilles.size(); ++f) {
     TzrGroupe& feuille = *feuilles[f];
     if (feuille.FGenerationPartiels != FPassePartiels) {
@@ -570,7 +618,7 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
     for (std::size_t k = 0; k < nombrePositions; ++k) {
       TPartiel& c = cumuls[f * nombrePositions + k];
       // Only sums that do not depend on the order of the additions.
-      if (!complets[f * nombrePositions + k] || !c.IsEntier || !(c.SommeAbsolue < kExact)) continue;
+      if (!complets[f * nombrePositions + k] || !c.IsExact()) continue;
       if (std::any_of(feuille.FPartiels.begin(), feuille.FPartiels.end(),
                       [&](const TPartiel& t) { return t.Position == positions[k]; })) {
         continue;

@@ -8,6 +8,7 @@
 // result grid.
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <functional>
 #include <memory>
@@ -208,6 +209,29 @@ class TzrGroupe {
     long long Nombre = 0;
     double SommeAbsolue = 0;
     bool IsEntier = true;
+    // Every value written with at most kDecimalesFixes decimals: their exact sum in units of
+    // 10^-kDecimalesFixes (amounts with cents add up exactly, in any order).
+    long long SommeFixe = 0;
+    bool IsFixe = true;
+    // Adds a value (aFixe: its exact units, when it has few enough decimals) counted aNombre times.
+    void Ajouter(double aValeur, double aNombre, const std::optional<long long>& aFixe) {
+      Somme += aValeur;
+      Nombre += static_cast<long long>(aNombre);
+      SommeAbsolue += aValeur < 0 ? -aValeur : aValeur;
+      if (!(aValeur == std::trunc(aValeur))) IsEntier = false;
+      if (!aFixe || __builtin_add_overflow(SommeFixe, *aFixe, &SommeFixe)) IsFixe = false;
+    }
+    // Adds another group's partial.
+    void Combiner(const TPartiel& aAutre) {
+      Somme += aAutre.Somme;
+      Nombre += aAutre.Nombre;
+      SommeAbsolue += aAutre.SommeAbsolue;
+      IsEntier = IsEntier && aAutre.IsEntier;
+      if (!aAutre.IsFixe || __builtin_add_overflow(SommeFixe, aAutre.SommeFixe, &SommeFixe)) IsFixe = false;
+    }
+    // Whether the sum is exact whatever the order of the additions: whole numbers whose sum stays
+    // below 2^53, or values of few decimals (then Somme is set from the exact units).
+    bool IsExact();
   };
   // The partial of a value position in the current pass; nullopt outside a pass or when a record
   // lacks the value. A position marked kPositionPonderee sums each cell's sum and count of values
