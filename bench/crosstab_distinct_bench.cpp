@@ -104,7 +104,8 @@ std::string CreerBase(Engine aEngine) {
       "CREATE TABLE XDIST (R1 VARCHAR(10), R2 VARCHAR(10), R3 VARCHAR(10), C VARCHAR(10), V DOUBLE PRECISION, "
       "K VARCHAR(10))");
   if (session->InTransaction()) session->Commit();
-  auto bulk = session->StartBulkInsert("XDIST", {"R1", "R2", "R3", "C", "V", "K"});
+  const std::vector<std::string> colonnes = {"R1", "R2", "R3", "C", "V", "K"};
+  auto bulk = session->StartBulkInsert("XDIST", colonnes);
   const int n = NombreLignes();
   for (int i = 0; i < n; ++i) {
     const long long centimes = (static_cast<long long>(i) * 7919) % 200000 - 50000;

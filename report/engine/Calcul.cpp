@@ -333,7 +333,10 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
       std::vector<const std::vector<TzrEnregistrement*>*> candidats;
       for (const TzrGroupe* g : aContexte.Groupes) candidats.push_back(&g->zrEnregistrementList());
       if (candidats.empty()) candidats.push_back(&aContexte.Detail);
-      return std::to_string(comptage->Compter(aContexte.Enregistrement, candidats, FMoteur->CountDimension()));
+      if (const std::optional<std::size_t> nombre =
+              comptage->Compter(aContexte.Enregistrement, candidats, FMoteur->CountDimension())) {
+        return std::to_string(*nombre);
+      }
     }
   }
   return CalculerValeurIndicateurBDD(nullptr, aContexte.Enregistrement, aIndicateur);

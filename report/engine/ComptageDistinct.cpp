@@ -1,9 +1,12 @@
 #include "report/engine/ComptageDistinct.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
+#include "connectivity/backends/Backend.h"
 #include "core/Constants.h"
 #include "core/FormatSettings.h"
 #include "model/objects/Modele.h"
@@ -34,6 +37,12 @@ class TRestauration {
   ~TRestauration() {
     FIndicateur.SetAgregation(FAgregation);
     for (std::size_t i = 0; i < FChamps.Count(); ++i) FChamps.GetItem(i)->PlaceDansRequete = FPlaces[i];
+    for (auto& [champ, tri] : FTris) champ->SetTri(tri);
+  }
+  // The query of the pairs needs no order.
+  void SansTri(TzrChampBI& aChamp) {
+    FTris.emplace_back(&aChamp, aChamp.Tri());
+    aChamp.SetTri(tAucun);
   }
   TRestauration(const TRestauration&) = delete;
   TRestauration& operator=(const TRestauration&) = delete;
@@ -43,12 +52,30 @@ class TRestauration {
   TAgregationType FAgregation;
   TzrChampBIList FChamps;
   std::vector<int> FPlaces;
+  std::vector<std::pair<TzrChampBI*, TTriType>> FTris;
 };
 
 }  // namespace
 
+namespace {
+
+constexpr char kRoule = '\x1e';
+
+// The text of a query's FROM and WHERE clauses, between the end of its SELECT list and its
+// GROUP BY; empty when the text is not laid out so.
+std::string FromWhere(const std::string& aTexte) {
+  const std::size_t from = aTexte.find("\r\n\r\nFROM");
+  if (from == std::string::npos) return {};
+  const std::size_t groupBy = aTexte.find("GROUP BY ", from);
+  if (groupBy == std::string::npos) return {};
+  return aTexte.substr(from + 4, groupBy - from - 4);
+}
+
+}  // namespace
+
 std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
-                                                               const std::vector<TzrChampReport*>& aCles) {
+                                                               const std::vector<TzrChampReport*>& aCles,
+                                                               int aNombreLigne, int aNombreDimension) {
   TzrModele* modele = aReport.zrModele();
   if (modele == nullptr || aReport.IsMultiReport() || aReport.IsSousReport() || modele->IsMultiRequete() ||
       modele->IsChargement() || aIndicateur.IsSymbole || aIndicateur.CalculType() == cTableur ||
@@ -61,19 +88,10 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
 
   std::unique_ptr<TzrComptageDistinct> comptage(new TzrComptageDistinct());
   for (const TzrChampReport* cle : aCles) comptage->FPlaces.push_back(cle->PlaceDansRequete);
-  std::string texte;
-  try {
-    const TRestauration restauration(aReport, aIndicateur);
-    TzrChampBIList champs;
-    for (TzrChampReport* cle : aCles) champs.Add(cle);
-    champs.Add(&aIndicateur);
-    // The plain expression, every distinct pair of cell and value once.
-    aIndicateur.SetAgregation(aAucune);
-    texte = aReport.SQLSansChargement(modele->zrTableList(), champs, true, true, false, false);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-  if (texte.empty()) return nullptr;
+  comptage->FNombreLigne = aNombreLigne;
+  comptage->FNombreDimension = aNombreDimension;
+  const std::size_t nombreCles = aCles.size();
+  const std::size_t d = static_cast<std::size_t>(aNombreDimension);
 
   const bool isConnecte = pilote->IsConnected();
   struct Fermeture {
@@ -88,11 +106,102 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
       pilote->Open();
       fermeture.isFermer = connexion->IsDoitFermerConnexion();
     }
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+
+  // The texts of both queries, from the report's own query over the keys and the indicator.
+  std::string texteEnsembles;
+  std::string textePaires;
+  try {
+    TRestauration restauration(aReport, aIndicateur);
+    TzrChampBIList champs;
+    for (TzrChampReport* cle : aCles) champs.Add(cle);
+    champs.Add(&aIndicateur);
+    for (std::size_t i = 0; i < champs.Count(); ++i) restauration.SansTri(*champs.GetItem(i));
+    std::vector<std::string> expressions;
+    for (TzrChampReport* cle : aCles) expressions.push_back(cle->FormuleSQL(false, false, 1, {}, 0));
+    aIndicateur.SetAgregation(aNombreDeSansDoublon);
+    const std::string compte = aIndicateur.FormuleSQL(true, false, 1, {}, 0);
+    const bool isMariaDB = pilote->Session().GetEngine() == backends::Engine::MySQL;
+    const std::string fromWhere =
+        isMariaDB ? FromWhere(aReport.SQLSansChargement(modele->zrTableList(), champs, true, false, false, false))
+                  : std::string();
+    // The groupings: a prefix of the row fields with a prefix of the column fields, short of the
+    // cells (the report's query gives those), the break fields in each.
+    std::vector<std::vector<bool>> groupements;
+    for (int i = 0; i <= aNombreLigne; ++i) {
+      for (int j = 0; j <= aNombreDimension - aNombreLigne; ++j) {
+        if (i == aNombreLigne && j == aNombreDimension - aNombreLigne) continue;
+        std::vector<bool> fixes(d, false);
+        for (int k = 0; k < i; ++k) fixes[static_cast<std::size_t>(k)] = true;
+        for (int k = 0; k < j; ++k) fixes[static_cast<std::size_t>(aNombreLigne + k)] = true;
+        groupements.push_back(std::move(fixes));
+      }
+    }
+    // Measured on 200,000 rows (3 row fields, 1 column field, 5,000 values): the groupings' query
+    // beats the pairs' only on MariaDB, whose rows come slowly (2.2 s against 3.7 s); SQLite,
+    // Firebird and PostgreSQL (GROUPING SETS included: 2.2 s against 1.2 s) are faster with the
+    // pairs.
+    if (isMariaDB && !fromWhere.empty() && !groupements.empty()) {
+      for (std::size_t g = 0; g < groupements.size(); ++g) {
+        std::string select;
+        std::string groupBy;
+        for (std::size_t k = 0; k < nombreCles; ++k) {
+          const bool fixe = k >= d || groupements[g][k];
+          select += (fixe ? expressions[k] : "MIN(" + expressions[k] + ")") + ", ";
+          if (fixe) groupBy += (groupBy.empty() ? "" : ", ") + expressions[k];
+        }
+        if (g > 0) texteEnsembles += "\r\nUNION ALL\r\n";
+        texteEnsembles += "SELECT " + select + std::to_string(g) + ", " + compte + "\r\n" + fromWhere +
+                          (groupBy.empty() ? std::string() : "GROUP BY " + groupBy);
+      }
+      // Each row names its grouping by its position in groupements.
+      comptage->FIsEnsembles = true;
+      try {
+        std::unique_ptr<TzrQuery> query = pilote->CreerQuery();
+        query->SetSQL(texteEnsembles);
+        TDataSet& donnees = query->DataSet();
+        donnees.Open();
+        if (donnees.FieldCount() != nombreCles + 2) throw std::runtime_error("columns");
+        const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
+        std::string cle;
+        for (; !donnees.Eof(); donnees.Next()) {
+          const long long marque = donnees.Value(nombreCles).AsInteger();
+          if (marque < 0 || static_cast<std::size_t>(marque) >= groupements.size()) throw std::runtime_error("grouping");
+          const std::vector<bool>& fixes = groupements[static_cast<std::size_t>(marque)];
+          cle.clear();
+          for (std::size_t k = 0; k < nombreCles; ++k) {
+            if (k < d && !fixes[k]) {
+              cle += kRoule;
+            } else {
+              cle += TexteRegionalColonne(donnees, k, *reglages);
+            }
+            cle += kSeparateur;
+          }
+          const std::string nombre = TexteRegionalColonne(donnees, nombreCles + 1, *reglages);
+          comptage->FParGroupement[cle] = static_cast<std::size_t>(std::strtoull(nombre.c_str(), nullptr, 10));
+        }
+        donnees.Close();
+        return comptage;
+      } catch (const std::exception&) {
+        comptage->FIsEnsembles = false;
+        comptage->FParGroupement.clear();
+      }
+    }
+    // The plain expression, every distinct pair of cell and value once.
+    aIndicateur.SetAgregation(aAucune);
+    textePaires = aReport.SQLSansChargement(modele->zrTableList(), champs, true, true, false, false);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  if (textePaires.empty()) return nullptr;
+
+  try {
     std::unique_ptr<TzrQuery> query = pilote->CreerQuery();
-    query->SetSQL(texte);
+    query->SetSQL(textePaires);
     TDataSet& donnees = query->DataSet();
     donnees.Open();
-    const std::size_t nombreCles = aCles.size();
     if (donnees.FieldCount() != nombreCles + 1) return nullptr;
     const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
     std::unordered_map<std::string, int> identifiants;
@@ -121,6 +230,22 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
   return comptage;
 }
 
+bool TzrComptageDistinct::IsGroupement(const std::vector<bool>& aFixes) const {
+  // A prefix of the row fields and a prefix of the column fields, not every field.
+  bool isTous = true;
+  for (int debut : {0, FNombreLigne}) {
+    const int fin = debut == 0 ? FNombreLigne : FNombreDimension;
+    bool isRoule = false;
+    for (int k = debut; k < fin; ++k) {
+      const bool fixe = aFixes[static_cast<std::size_t>(k)];
+      if (!fixe) isTous = false;
+      if (fixe && isRoule) return false;
+      if (!fixe) isRoule = true;
+    }
+  }
+  return !isTous;
+}
+
 const std::vector<int>* TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnregistrement) {
   const auto trouve = FParEnregistrement.find(&aEnregistrement);
   if (trouve != FParEnregistrement.end()) return trouve->second;
@@ -143,9 +268,30 @@ const std::vector<int>* TzrComptageDistinct::Valeurs(const TzrEnregistrement& aE
   return valeurs;
 }
 
-std::size_t TzrComptageDistinct::Compter(const TzrEnregistrement& aEnregistrement,
-                                         const std::vector<const std::vector<TzrEnregistrement*>*>& aCandidats,
-                                         int aNombreDimension) {
+std::optional<std::size_t> TzrComptageDistinct::Compter(
+    const TzrEnregistrement& aEnregistrement, const std::vector<const std::vector<TzrEnregistrement*>*>& aCandidats,
+    int aNombreDimension) {
+  if (FIsEnsembles) {
+    if (aNombreDimension != FNombreDimension) return std::nullopt;
+    std::vector<bool> fixes(static_cast<std::size_t>(FNombreDimension), false);
+    std::string cle;
+    for (std::size_t k = 0; k < FPlaces.size(); ++k) {
+      const int place = k < fixes.size() ? static_cast<int>(k) : FPlaces[k];
+      if (!aEnregistrement.HasItem(place)) return std::nullopt;
+      const std::string& valeur = aEnregistrement.GetValeur(place);
+      if (k < fixes.size() && valeur == kValueAll) {
+        cle += kRoule;
+      } else {
+        if (k < fixes.size()) fixes[k] = true;
+        cle += valeur;
+      }
+      cle += kSeparateur;
+    }
+    if (!IsGroupement(fixes)) return std::nullopt;
+    // A grouping without a row of the database has no value: its count is 0.
+    const auto trouve = FParGroupement.find(cle);
+    return trouve != FParGroupement.end() ? trouve->second : 0;
+  }
   // The member values that select the cells.
   std::vector<std::pair<int, const std::string*>> filtres;
   for (int i = 0; i < aNombreDimension && i < aEnregistrement.Taille(); ++i) {

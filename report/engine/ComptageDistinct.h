@@ -4,6 +4,7 @@
 // then counted in memory over the cells beneath each subtotal, cross-subtotal or total record.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,17 +17,25 @@ class TzrReport;
 
 class TzrComptageDistinct {
  public:
-  // Reads the pairs of aIndicateur's expression with the member values of aCles (the engine's
-  // dimension fields then its break fields, at their places in the records). nullptr when the
-  // report's rows cannot give them (a multi-report, a sub-report, a model of several queries or
-  // loaded into the warehouse, a query that fails): the caller then asks the database per record.
+  // Reads the distinct counts of aIndicateur's expression for every subtotal level of the
+  // engines, aNombreLigne row fields then the column fields being aCles' first aNombreDimension,
+  // the break fields the rest (all at their places in the records), with one query: the distinct
+  // pairs of a cell's members and a value, counted in memory over the cells beneath each record;
+  // on MariaDB the groupings' SELECTs joined by UNION ALL (its rows come slowly), the pairs when
+  // that query fails. nullptr when the report's rows cannot give them (a multi-report, a
+  // sub-report, a model of several queries or loaded into the warehouse, both queries failing):
+  // the caller then asks the database per record.
   static std::unique_ptr<TzrComptageDistinct> Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
-                                                   const std::vector<TzrChampReport*>& aCles);
+                                                   const std::vector<TzrChampReport*>& aCles, int aNombreLigne,
+                                                   int aNombreDimension);
 
-  // The number of distinct values over the records among aCandidats whose first aNombreDimension
-  // member values equal aEnregistrement's wherever it does not hold "<all>".
-  std::size_t Compter(const TzrEnregistrement& aEnregistrement, const std::vector<const std::vector<TzrEnregistrement*>*>& aCandidats,
-                      int aNombreDimension);
+  // The number of distinct values over the report's rows whose first aNombreDimension member
+  // values equal aEnregistrement's wherever it does not hold "<all>" (aCandidats: the records
+  // beneath it); nullopt when this reading cannot tell (a record that is no subtotal of the
+  // engines' levels): the caller then asks the database.
+  std::optional<std::size_t> Compter(const TzrEnregistrement& aEnregistrement,
+                                     const std::vector<const std::vector<TzrEnregistrement*>*>& aCandidats,
+                                     int aNombreDimension);
   // Forgets what was learnt about record addresses (records were freed, others may take them).
   void OublierEnregistrements() { FParEnregistrement.clear(); }
 
@@ -36,6 +45,14 @@ class TzrComptageDistinct {
 
   // The places of the key fields in the records.
   std::vector<int> FPlaces;
+  int FNombreLigne = 0;
+  int FNombreDimension = 0;
+  // Counts of every grouping, by the record's member values ("<all>" where rolled up) and break
+  // values; empty when the pairs are counted instead.
+  bool FIsEnsembles = false;
+  std::unordered_map<std::string, std::size_t> FParGroupement;
+  // Whether the fixed member positions of a record are one of the groupings read.
+  bool IsGroupement(const std::vector<bool>& aFixes) const;
   // The distinct value identifiers of each cell, by the cell's key (its member values joined).
   std::unordered_map<std::string, std::vector<int>> FParCle;
   std::unordered_map<const TzrEnregistrement*, const std::vector<int>*> FParEnregistrement;
