@@ -5,7 +5,10 @@
 // per grouping the count of records, the sum of sums and the sum of averages that the DuckDB
 // script prints too.
 //
-//   VANTELO_BENCH_R1=1000 build/release/bench/bench_crosstab_bench --benchmark_min_time=1x
+// The benchmark runs one iteration by itself (a count of iterations on the command line is refused
+// by the installed Google Benchmark):
+//
+//   VANTELO_BENCH_R1=1000 taskset -c 7 build/release/bench/bench_crosstab_bench
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
