@@ -407,6 +407,61 @@ TEST_P(TableauCroiseBase, NiveauxEgauxAuxAgregatsDeLaBase) {
   }
 }
 
+// A break field: one table per break value, the distinct counts and averages of each table's
+// levels those of its rows only, from the one query of the run.
+TEST_P(TableauCroiseBase, RupturesEgalesAuxAgregatsDeLaBase) {
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 60; ++i) {
+    lignes.push_back({i % 3 == 0 ? "A" : "B", "x" + std::to_string(i % 4), "c" + std::to_string((i / 3) % 3),
+                      i % 2 == 0 ? "P" : "Q", "k" + std::to_string((i * 7) % 6),
+                      std::to_string(i % 9) + (i % 5 == 0 ? ".5" : ".25")});
+  }
+  Base("XTR", {"R1", "R2", "C1", "B", "K"}, {"V"}, lignes);
+  NouveauReport();
+  Placer("R1", fLigne, aAucune)->SetSousTotal(aDefaut, true);
+  Placer("R2", fLigne, aAucune);
+  Placer("C1", fColonne, aAucune);
+  Placer("V", fIndicateur, aMoyenne);
+  Placer("K", fIndicateur, aNombreDeSansDoublon);
+  Placer("B", fRupture, aAucune);
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  const long long avant = IsPostgreSQL() ? Lectures() : 0;
+  TzrResultatReport resultat = CreerReport(*report, false);
+  if (IsPostgreSQL()) {
+    EXPECT_EQ(Lectures() - avant, 2);
+  }
+  // Per break value, its subtotal records and the records its table made (placeholders).
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 4u);
+  const std::string table = "XTR_" + suffixe;
+  const char* const dimensions[] = {"R1", "R2", "C1"};
+  int compares = 0;
+  for (const auto& liste : resultat.SousTotauxLists) {
+    for (int r = 0; r < liste->Count(); ++r) {
+      const TzrEnregistrement& e = *liste->GetItem(r);
+      // Rows, columns, the two indicators, then the break value.
+      std::string where = "B = '" + e.GetValeur(5) + "'";
+      for (int i = 0; i < 3; ++i) {
+        if (e.GetValeur(i) != kValueAll) where += std::string(" AND ") + dimensions[i] + " = '" + e.GetValeur(i) + "'";
+      }
+      SCOPED_TRACE(e.Debug());
+      const auto attendu = Lignes("SELECT AVG(V), COUNT(DISTINCT K) FROM " + table + " WHERE " + where, 0);
+      ASSERT_EQ(attendu.size(), 1u);
+      if (attendu[0][0].empty()) {
+        EXPECT_EQ(e.GetValeur(3), "");
+        EXPECT_TRUE(e.GetValeur(4) == "" || e.GetValeur(4) == "0") << e.GetValeur(4);
+        continue;
+      }
+      const std::optional<double> moyenne = TryStrToFloat(e.GetValeur(3), *FormatMachine());
+      ASSERT_TRUE(moyenne.has_value()) << e.GetValeur(3);
+      EXPECT_NEAR(*moyenne, std::strtod(attendu[0][0].c_str(), nullptr), 1e-9);
+      EXPECT_EQ(e.GetValeur(4), std::to_string(std::llround(std::strtod(attendu[0][1].c_str(), nullptr))));
+      ++compares;
+    }
+  }
+  EXPECT_GT(compares, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, TableauCroiseBase,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
