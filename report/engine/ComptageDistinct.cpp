@@ -123,9 +123,13 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     for (TzrChampReport* cle : aCles) expressions.push_back(cle->FormuleSQL(false, false, 1, {}, 0));
     aIndicateur.SetAgregation(aNombreDeSansDoublon);
     const std::string compte = aIndicateur.FormuleSQL(true, false, 1, {}, 0);
-    const bool isMariaDB = pilote->Session().GetEngine() == backends::Engine::MySQL;
+    // A podium gathering other members makes rows the database does not know: only the pairs
+    // count those.
+    const bool isAutres = std::any_of(aCles.begin(), aCles.end(),
+                                      [](const TzrChampReport* c) { return c->IsPodium && c->Podium.IsAutre; });
+    const bool isParGroupements = !isAutres && pilote->Session().GetEngine() == backends::Engine::MySQL;
     const std::string fromWhere =
-        isMariaDB ? FromWhere(aReport.SQLSansChargement(modele->zrTableList(), champs, true, false, false, false))
+        isParGroupements ? FromWhere(aReport.SQLSansChargement(modele->zrTableList(), champs, true, false, false, false))
                   : std::string();
     // The groupings: a prefix of the row fields with a prefix of the column fields, short of the
     // cells (the report's query gives those), the break fields in each.
@@ -143,7 +147,7 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     // beats the pairs' only on MariaDB, whose rows come slowly (2.2 s against 3.7 s); SQLite,
     // Firebird and PostgreSQL (GROUPING SETS included: 2.2 s against 1.2 s) are faster with the
     // pairs.
-    if (isMariaDB && !fromWhere.empty() && !groupements.empty()) {
+    if (isParGroupements && !fromWhere.empty() && !groupements.empty()) {
       for (std::size_t g = 0; g < groupements.size(); ++g) {
         std::string select;
         std::string groupBy;
@@ -228,6 +232,27 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
   }
   comptage->FMarques.assign(static_cast<std::size_t>(comptage->FNombreValeurs), 0);
   return comptage;
+}
+
+void TzrComptageDistinct::OublierEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  for (const TzrEnregistrement* e : aEnregistrements) FParEnregistrement.erase(e);
+}
+
+void TzrComptageDistinct::Retenir(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  if (FIsEnsembles) return;
+  for (const TzrEnregistrement* e : aEnregistrements) Valeurs(*e);
+}
+
+void TzrComptageDistinct::Fusionner(const TzrEnregistrement& aGarde, const std::vector<TzrEnregistrement*>& aSequence) {
+  if (FIsEnsembles) return;
+  auto valeurs = std::make_unique<std::vector<int>>();
+  for (const TzrEnregistrement* e : aSequence) {
+    if (const std::vector<int>* siennes = Valeurs(*e)) valeurs->insert(valeurs->end(), siennes->begin(), siennes->end());
+  }
+  std::sort(valeurs->begin(), valeurs->end());
+  valeurs->erase(std::unique(valeurs->begin(), valeurs->end()), valeurs->end());
+  FParEnregistrement[&aGarde] = valeurs.get();
+  FFusionnes.push_back(std::move(valeurs));
 }
 
 bool TzrComptageDistinct::IsGroupement(const std::vector<bool>& aFixes) const {

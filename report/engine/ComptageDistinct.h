@@ -38,6 +38,13 @@ class TzrComptageDistinct {
                                      int aNombreDimension);
   // Forgets what was learnt about record addresses (records were freed, others may take them).
   void OublierEnregistrements() { FParEnregistrement.clear(); }
+  void OublierEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements);
+  // Learns the values of records whose member values are about to be rewritten (a podium's other
+  // members), so that they keep counting their own rows.
+  void Retenir(const std::vector<TzrEnregistrement*>& aEnregistrements);
+  // aGarde stands from now on for the records of aSequence (merged into it): it counts all their
+  // values.
+  void Fusionner(const TzrEnregistrement& aGarde, const std::vector<TzrEnregistrement*>& aSequence);
 
  private:
   TzrComptageDistinct() = default;
@@ -56,6 +63,8 @@ class TzrComptageDistinct {
   // The distinct value identifiers of each cell, by the cell's key (its member values joined).
   std::unordered_map<std::string, std::vector<int>> FParCle;
   std::unordered_map<const TzrEnregistrement*, const std::vector<int>*> FParEnregistrement;
+  // The values of merged records (stable addresses).
+  std::vector<std::unique_ptr<std::vector<int>>> FFusionnes;
   int FNombreValeurs = 0;
   std::vector<unsigned> FMarques;
   unsigned FGeneration = 0;

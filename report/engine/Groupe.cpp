@@ -432,6 +432,15 @@ bool TzrGroupe::AppliquerPodium() {
     std::unordered_set<const TzrEnregistrement*> liberes;
     std::vector<TzrEnregistrement*> aLiberer;
     const int position = PositionNiveau(FNiveau + 1);
+    if (autre) {
+      // The other members' records keep counting their own rows once renamed.
+      std::vector<TzrEnregistrement*> renommes;
+      for (int i = FzrGroupeList.Count() - 1; i >= nombreGarde; --i) {
+        const auto& siens = FzrGroupeList.GetItem(i)->FzrEnregistrementList;
+        renommes.insert(renommes.end(), siens.begin(), siens.end());
+      }
+      if (!renommes.empty()) FMoteur->RetenirComptages(renommes);
+    }
     for (int i = FzrGroupeList.Count() - 1; i >= nombreGarde; --i) {
       TzrGroupe* enfant = FzrGroupeList.GetItem(i);
       for (auto it = enfant->FzrEnregistrementList.rbegin(); it != enfant->FzrEnregistrementList.rend(); ++it) {
@@ -481,7 +490,8 @@ void TzrGroupe::FusionnerEnregistrements(std::unordered_set<const TzrEnregistrem
       const std::vector<TzrEnregistrement*> sequence(liste.begin() + static_cast<std::ptrdiff_t>(debut),
                                                      liste.begin() + static_cast<std::ptrdiff_t>(fin));
       std::unique_ptr<TzrEnregistrement> clone = premier->Clone(nullptr);
-      Calculer(*clone, FMoteur->zrChampIndicateurList(), aucunGroupe, sequence, false, nullptr, aDefaut, false, false,
+      // The merged record is a shown cell: values the database gives are computed too.
+      Calculer(*clone, FMoteur->zrChampIndicateurList(), aucunGroupe, sequence, false, nullptr, aDefaut, true, false,
                true, false, false, false, nullptr, nullptr);
       for (std::size_t i = debut + 1; i < fin; ++i) {
         aLiberes.insert(liste[i]);
@@ -490,6 +500,7 @@ void TzrGroupe::FusionnerEnregistrements(std::unordered_set<const TzrEnregistrem
       for (int i = 0; i < clone->Taille(); ++i) {
         if (clone->HasItem(i) && premier->HasItem(i)) premier->AffecterValeur(i, *clone, i);
       }
+      FMoteur->FusionnerComptages(*premier, sequence);
       // The merged record carries the sums and counts of the averages of the records it stands for.
       const FormatSettings& regional = *FormatMachine();
       for (const TzrChampReport* indicateur : FMoteur->zrChampIndicateurList()) {

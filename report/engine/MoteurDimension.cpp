@@ -42,6 +42,21 @@ TzrComptageDistinct* TzrMoteurDimension::ComptageDistinct(TzrChampReport& aIndic
   return comptage.get();
 }
 
+void TzrMoteurDimension::RetenirComptages(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  for (TzrChampReport* indicateur : FzrChampIndicateurList) {
+    if (indicateur->Agregation() != aNombreDeSansDoublon) continue;
+    if (TzrComptageDistinct* comptage = ComptageDistinct(*indicateur)) comptage->Retenir(aEnregistrements);
+  }
+}
+
+void TzrMoteurDimension::FusionnerComptages(const TzrEnregistrement& aGarde,
+                                            const std::vector<TzrEnregistrement*>& aSequence) {
+  TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+  for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
+    if (comptage) comptage->Fusionner(aGarde, aSequence);
+  }
+}
+
 void TzrMoteurDimension::OublierEnregistrementsComptages() {
   TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
   for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
@@ -123,7 +138,12 @@ int TzrMoteurDimension::ComparerEnregistrementDimension(const TzrEnregistrement&
 
 void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements) {
   if (aEnregistrements.empty()) return;
-  OublierEnregistrementsComptages();
+  {
+    TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+    for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
+      if (comptage) comptage->OublierEnregistrements(aEnregistrements);
+    }
+  }
   const std::unordered_set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
   FzrEnregistrementList.erase(std::remove_if(FzrEnregistrementList.begin(), FzrEnregistrementList.end(),
                                              [&](const TzrEnregistrement* e) { return retires.count(e) != 0; }),

@@ -334,6 +334,9 @@ class TzrMoteurDimension : public TzrGroupe {
   // The distinct counts of an indicator for the engines' lifetime, read with one query and shared
   // by both engines; nullptr where the report's rows cannot give them.
   TzrComptageDistinct* ComptageDistinct(TzrChampReport& aIndicateur);
+  // Keeps the distinct counts of records whose member values a podium rewrites or merges.
+  void RetenirComptages(const std::vector<TzrEnregistrement*>& aEnregistrements);
+  void FusionnerComptages(const TzrEnregistrement& aGarde, const std::vector<TzrEnregistrement*>& aSequence);
 
  private:
   friend class TzrGroupe;

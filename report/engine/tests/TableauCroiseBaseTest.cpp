@@ -462,6 +462,69 @@ TEST_P(TableauCroiseBase, RupturesEgalesAuxAgregatsDeLaBase) {
   EXPECT_GT(compares, 20);
 }
 
+// A podium keeping the two largest members and gathering the others: the gathered row counts the
+// distinct values of all their rows, and the total those of every row.
+TEST_P(TableauCroiseBase, PodiumAutresCompteSesLignes) {
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 48; ++i) {
+    lignes.push_back({"m" + std::to_string(i % 6), "c" + std::to_string(i % 2), "k" + std::to_string((i * 5) % 11),
+                      std::to_string(i % 6 + 1)});
+  }
+  Base("XTP", {"R1", "C1", "K"}, {"V"}, lignes);
+  NouveauReport();
+  TzrChampReport* membre = Placer("R1", fLigne, aAucune);
+  Placer("C1", fColonne, aAucune);
+  TzrChampReport* somme = Placer("V", fIndicateur, aSomme);
+  Placer("K", fIndicateur, aNombreDeSansDoublon);
+  membre->IsPodium = true;
+  membre->Podium.Indicateur = somme;
+  membre->Podium.PodiumType = sCount;
+  membre->Podium.Valeur = "2";
+  membre->Podium.IsAutre = true;
+  membre->Podium.LibelleAutre = "Autres";
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  TzrResultatReport resultat = CreerReport(*report, false);
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
+  const std::string table = "XTP_" + suffixe;
+  // The members the podium kept: the two of the largest sums.
+  const auto garde = Lignes("SELECT R1 FROM " + table + " GROUP BY R1 ORDER BY SUM(V) DESC", 1);
+  ASSERT_EQ(garde.size(), 6u);
+  const std::string autres = "R1 NOT IN ('" + garde[0][0] + "', '" + garde[1][0] + "')";
+  int compares = 0;
+  const TzrEnregistrementList& totaux = *resultat.SousTotauxLists[0];
+  for (int r = 0; r < totaux.Count(); ++r) {
+    const TzrEnregistrement& e = *totaux.GetItem(r);
+    // Records of a member in a column are the cells' own (not shown, not computed).
+    if (e.GetValeur(0) != kValueAll && e.GetValeur(1) != kValueAll) continue;
+    std::string where = "1 = 1";
+    if (e.GetValeur(0) == "Autres") {
+      where += " AND " + autres;
+    } else if (e.GetValeur(0) != kValueAll) {
+      where += " AND R1 = '" + e.GetValeur(0) + "'";
+    }
+    if (e.GetValeur(1) != kValueAll) where += " AND C1 = '" + e.GetValeur(1) + "'";
+    SCOPED_TRACE(e.Debug());
+    const auto attendu = Lignes("SELECT COUNT(DISTINCT K) FROM " + table + " WHERE " + where, 0);
+    ASSERT_EQ(attendu.size(), 1u);
+    EXPECT_EQ(e.GetValeur(3), std::to_string(std::llround(std::strtod(attendu[0][0].c_str(), nullptr))));
+    ++compares;
+  }
+  EXPECT_GE(compares, 6);
+  // The gathered row's own cells, each merged from the other members' records.
+  const TzrEnregistrementList& cellules = *resultat.GlobaleEnregistrementList;
+  int autresCellules = 0;
+  for (int r = 0; r < cellules.Count(); ++r) {
+    const TzrEnregistrement& e = *cellules.GetItem(r);
+    if (e.GetValeur(0) != "Autres") continue;
+    ++autresCellules;
+    const auto attendu =
+        Lignes("SELECT COUNT(DISTINCT K) FROM " + table + " WHERE " + autres + " AND C1 = '" + e.GetValeur(1) + "'", 0);
+    EXPECT_EQ(e.GetValeur(3), std::to_string(std::llround(std::strtod(attendu[0][0].c_str(), nullptr)))) << e.Debug();
+  }
+  EXPECT_EQ(autresCellules, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, TableauCroiseBase,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
