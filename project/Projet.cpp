@@ -460,17 +460,32 @@ void TzrProjet::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtilisateur,
   ChargerUtilisateurEtDossierDiffuse(aIsChargerAvecUtilisateur, aIsServeurCrypte);
 }
 
-void TzrProjet::ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateur, bool) {
+void TzrProjet::ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateur, bool aIsServeurCrypte) {
   if (!aIsChargerAvecUtilisateur || IsProduitMessenger()) {
     if (!FzrDossierDiffuseList) FzrDossierDiffuseList = std::make_unique<TzrDossierDiffuseList>();
     FzrDossierDiffuseList->Vider(false);
     ChargerDossierDiffuseList();
     const std::string nomCourant = FzrUtilisateur ? FzrUtilisateur->GetNom() : std::string();
     ChargerUtilisateurList(false, false);
+    if (FzrUtilisateurList) FzrUtilisateurList->NettoyerModeleAutoriseList();
     FzrUtilisateur = FzrUtilisateurList ? FzrUtilisateurList->GetByNom(nomCourant) : nullptr;
+    // A distribution runs for every user with the row filters of the groups above it. From the
+    // last user to the first, so that each merges its ancestors' own filters, not merged ones.
+    if (IsProduitMessenger() && FzrUtilisateurList)
+      for (std::size_t i = FzrUtilisateurList->Count(); i-- > 0;)
+        FzrUtilisateurList->GetItem(i)->RajouterFiltreUtilisateurParent();
     return;
   }
   ChargerDossierDiffuseList();
+  if (TzrUtilisateur* utilisateur = FzrUtilisateur) {
+    // The user was read by name only: its allowed models with their forbidden fields, its
+    // language, the attributes and row filters it inherits from its groups are read now, while
+    // its groups are still there to give them.
+    utilisateur->ChargerDossierEtChampInterdit(utilisateur->GetNom(), aIsServeurCrypte, false, true);
+    utilisateur->ChargerLangue();
+    utilisateur->RecupererAttributParent();
+    utilisateur->ChargerFiltreAvecFiltreParent();
+  }
   const TProduitType produit = GetProduitType();
   if ((produit == pBuilder || produit == pViewer) && FzrUtilisateur && FzrUtilisateurList) {
     // From now on the project keeps its user alone.

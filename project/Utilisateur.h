@@ -191,7 +191,8 @@ class TzrUtilisateur : public TzrOwnerFiltre,
   // Reloads both filter groups from the users document. Throws ExceptionDetail
   // (strrs_ProblemeLectureFichier) for a document that does not parse.
   void ChargerFiltre();
-  // ChargerFiltre on the entry and every ancestor, then RajouterFiltreUtilisateurParent.
+  // ChargerFiltre on the entry and every ancestor, all from one reading of the users document,
+  // then RajouterFiltreUtilisateurParent.
   void ChargerFiltreAvecFiltreParent();
   // Merges the ancestors' groups, nearest first, into the entry's own.
   void RajouterFiltreUtilisateurParent();
@@ -336,8 +337,11 @@ class TzrUtilisateur : public TzrOwnerFiltre,
 
  private:
   // The users document for this entry, from the file or the project server; false when there is
-  // none. Throws ExceptionDetail (strrs_ProblemeLectureFichier) when it does not parse.
-  bool LireDocumentUtilisateur(pugi::xml_document& aDocument) const;
+  // none. Throws ExceptionDetail (strrs_ProblemeLectureFichier) when it does not parse. With
+  // aIsComplet the whole document is asked for, not this entry's part of it.
+  bool LireDocumentUtilisateur(pugi::xml_document& aDocument, bool aIsComplet = false) const;
+  // Both filter groups emptied, then rebuilt from this entry's element of aDocument.
+  void ChargerFiltreDepuis(const pugi::xml_document& aDocument);
   void ChargerDocumentModeleAutorise(pugi::xml_node aRacine);
 
   // A date or counter stored enciphered (ANSI form), whose enciphering waits until the stored form

@@ -391,10 +391,11 @@ void TzrUtilisateur::Sauver(pugi::xml_node aUtilisateurNode, bool aIsJusteGestio
 // ---------------------------------------------------------------------------------------------
 // Reloads from the users document
 
-bool TzrUtilisateur::LireDocumentUtilisateur(pugi::xml_document& aDocument) const {
+bool TzrUtilisateur::LireDocumentUtilisateur(pugi::xml_document& aDocument, bool aIsComplet) const {
   TzrProjet* projet = Projet();
   if (!projet) return false;
-  TChargementInfo info = projet->GetFichierUtilisateurList(GetNom(), TDemandeUtilisateurList::Lecture);
+  TChargementInfo info =
+      projet->GetFichierUtilisateurList(aIsComplet ? std::string() : GetNom(), TDemandeUtilisateurList::Lecture);
   const std::string chemin = info.IsStream ? info.Nom : info.Fichier;
   return LireDocumentXML(info, projet->GetIsUnicodePropriete(), aDocument, [&chemin](const std::string& aRaison) {
     return ExceptionDetail(Msg(strrs_ProblemeLectureFichier, chemin), aRaison);
@@ -417,9 +418,13 @@ void TzrUtilisateur::ChargerLangue() {
 void TzrUtilisateur::ChargerFiltre() {
   pugi::xml_document document;
   if (!LireDocumentUtilisateur(document)) return;
+  ChargerFiltreDepuis(document);
+}
+
+void TzrUtilisateur::ChargerFiltreDepuis(const pugi::xml_document& aDocument) {
   zrFiltreWhere()->Vider();
   zrFiltreHaving()->Vider();
-  for (pugi::xml_node element : document.document_element().children("TzrUtilisateur")) {
+  for (pugi::xml_node element : aDocument.document_element().children("TzrUtilisateur")) {
     if (GetNom() != element.attribute("Nom").value()) continue;
     TzrFiltreGroupe* where = TzrFiltreList::ClassCharger(this, element.child("TzrFiltreList"));
     TzrFiltreGroupe* ancien = zrFiltreWhere();
@@ -434,11 +439,17 @@ void TzrUtilisateur::ChargerFiltre() {
 }
 
 void TzrUtilisateur::ChargerFiltreAvecFiltreParent() {
-  ChargerFiltre();
-  std::size_t pas = 0;
-  const std::size_t limite = List() ? List()->Count() + 1 : 1024;
-  for (TzrUtilisateur* p = FzrUtilisateurParent; p && pas <= limite; p = p->FzrUtilisateurParent, ++pas)
-    p->ChargerFiltre();
+  // One reading of the whole document gives the entry's groups and its ancestors' from the same
+  // version of it. It is also the reading the project server grants a user: another user's own
+  // element, a group's included, is served to that user alone.
+  pugi::xml_document document;
+  if (LireDocumentUtilisateur(document, true)) {
+    ChargerFiltreDepuis(document);
+    std::size_t pas = 0;
+    const std::size_t limite = List() ? List()->Count() + 1 : 1024;
+    for (TzrUtilisateur* p = FzrUtilisateurParent; p && pas <= limite; p = p->FzrUtilisateurParent, ++pas)
+      p->ChargerFiltreDepuis(document);
+  }
   RajouterFiltreUtilisateurParent();
 }
 

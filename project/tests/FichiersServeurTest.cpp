@@ -324,6 +324,73 @@ TEST_P(FichiersServeurTest, UsersLanguageAndFiltersReadAgain) {
   EXPECT_EQ(locale->zrLangueParDefaut(), nullptr);
 }
 
+// A Builder load for one user through the server: the user's allowed model with its forbidden
+// field, its language, and the row filters of the group above it, as the server's document holds
+// them.
+TEST_P(FichiersServeurTest, OneUserLoadThroughTheServerGivesTheUserItsGroupsFilters) {
+  {
+    // The server's project: the model's documents, the folder, and marie moved under a group
+    // whose row filter keeps the north.
+    TzrProjetData local(nullptr, nullptr, nullptr, "Ventes", kernfold);
+    TzrDossierDiffuse* commercial = ObjetsModele(local);
+    TzrConnexion* compta = local.zrConnSourceList().GetByNom("Compta");
+    ASSERT_TRUE(compta->Sauver());
+    TzrModele* ventes = commercial->zrModeleList().GetItem(0);
+    ASSERT_TRUE(ventes->SauverDocument());
+    ASSERT_TRUE(local.SauverDossierDiffuseList());
+  }
+  PreparerMarie();
+  {
+    TzrProjetData local(nullptr, nullptr, nullptr, "Ventes", kernfold);
+    local.ChargerTout(nullptr, false, false, "", false, {}, false);
+    TzrUtilisateurList& liste = *local.zrUtilisateurList();
+    TzrUtilisateur* nord = local.CreerUtilisateur(true, "Nord", "", "", impCSV, liste.GetByNom("Admin"));
+    TzrUtilisateur* marie = liste.GetByNom("marie");
+    // marie's own filter goes to the group; marie keeps none of her own.
+    pugi::xml_document document;
+    pugi::xml_node element = document.append_child("TzrUtilisateur");
+    marie->zrFiltreWhere()->Sauver(element);
+    TzrFiltreGroupe* racine = TzrFiltreList::ClassCharger(nord, element.child("TzrFiltreList"), {});
+    nord->zrFiltreWhere()->Liberer();
+    nord->SetzrFiltreWhere(racine);
+    marie->zrFiltreWhere()->Vider();
+    marie->SetzrUtilisateurParent(nord);
+    liste.Remove(marie);
+    liste.Add(marie);
+    ASSERT_TRUE(local.SauverUtilisateurList());
+    local.zrConnSourceList().FermerConnexionList();
+  }
+  SetProduitType(pBuilder);
+  TzrLogin login;
+  login.SetTypeLogin(cTCPIP);
+  login.SetHostIP("127.0.0.1");
+  login.SetPort(serveur->Port());
+  login.SetNomUtilisateur("marie");
+  login.SetMotDePasseViaClair("mdp");
+  TzrProjetBuilder projet(nullptr, &login, nullptr, "Ventes", "");
+  projet.ChargerPropriete();
+  ASSERT_TRUE(projet.ChargerUtilisateurList(true, false));
+  projet.SetzrUtilisateur(projet.zrUtilisateurList()->GetByNom("marie"));
+  ASSERT_NE(projet.GetzrUtilisateur(), nullptr);
+  projet.ChargerTout(nullptr, true, false, "", false, {}, false);
+  EXPECT_TRUE(Messages().empty());
+  TzrUtilisateur* marie = projet.GetzrUtilisateur();
+  ASSERT_NE(marie, nullptr);
+  EXPECT_EQ(projet.zrUtilisateurList(), nullptr);
+  EXPECT_EQ(marie->NomUtilisateurParent, "Nord");
+  ASSERT_EQ(marie->zrModeleAutoriseList().Count(), 1u);
+  ASSERT_EQ(marie->zrModeleAutoriseList().GetItem(0)->zrChampInterditList().Count(), 1u);
+  ASSERT_NE(marie->zrLangueParDefaut(), nullptr);
+  EXPECT_EQ(marie->zrLangueParDefaut()->Id(), "EN");
+  // The group's filter, merged in: the user filters of marie's tree name the field REGION.
+  std::vector<TzrFiltreGeneral*> noeuds;
+  marie->zrFiltreWhere()->GetzrFiltreRecursifList(noeuds, false, true);
+  std::vector<std::string> champs;
+  for (TzrFiltreGeneral* noeud : noeuds)
+    if (auto* filtre = dynamic_cast<TzrFiltreUtilisateur*>(noeud)) champs.push_back(filtre->NomChamp());
+  EXPECT_EQ(champs, std::vector<std::string>{"REGION"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FichiersServeurTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Securise" : "Compatible"; });
 

@@ -147,11 +147,18 @@ class ProjetReelReportTest : public testing::ProjetFixture {
       ASSERT_TRUE(projet.SauverUtilisateurList());
       projet.zrConnSourceList().FermerConnexionList();
     }
-    relu = std::make_unique<TzrProjetData>(nullptr, nullptr, nullptr, "Ventes", kernfold);
+    // Loaded as the automation objects do: settings, users by name, the user logged in, then
+    // the whole load, for everyone or (Builder) for that user only.
+    if (IsUnUtilisateur()) {
+      SetProduitType(pBuilder);
+      relu = std::make_unique<TzrProjetBuilder>(nullptr, nullptr, nullptr, "Ventes", kernfold);
+    } else {
+      relu = std::make_unique<TzrProjetData>(nullptr, nullptr, nullptr, "Ventes", kernfold);
+    }
     relu->ChargerPropriete();
     ASSERT_TRUE(relu->ChargerUtilisateurList(true, false));
     relu->SetzrUtilisateur(relu->zrUtilisateurList()->GetByNom("Paul"));
-    relu->ChargerTout(nullptr, false, false, "", false, {}, false);
+    relu->ChargerTout(nullptr, IsUnUtilisateur(), false, "", false, {}, false);
     modele = dynamic_cast<TzrModele*>(relu->zrConnSourceList().GetModeleByNomArbre("Compta/Ventes"));
     ASSERT_NE(modele, nullptr);
     report = new TzrReport(relu.get());
@@ -179,7 +186,9 @@ class ProjetReelReportTest : public testing::ProjetFixture {
     return noms;
   }
 
-  std::unique_ptr<TzrProjetData> relu;
+  virtual bool IsUnUtilisateur() const { return false; }
+
+  std::unique_ptr<TzrProjet> relu;
   TzrModele* modele = nullptr;
   TzrReport* report = nullptr;
 };
@@ -216,6 +225,35 @@ TEST_F(ProjetReelReportTest, TheLoggedInUsersRightsAndLanguageReachTheReport) {
   EXPECT_EQ(Champs(Dossier("Commercial")), "CATEGORY");
   ASSERT_NE(report->GetzrLangue(), nullptr);
   EXPECT_EQ(report->GetzrLangue()->Id(), "EN");
+}
+
+// A Builder load for Paul alone: the project keeps Paul by himself, and his allowed model, its
+// forbidden field and his language must reach the report as they do after a load of everyone.
+class ProjetReelReportUnUtilisateurTest : public ProjetReelReportTest {
+ protected:
+  bool IsUnUtilisateur() const override { return true; }
+};
+
+TEST_F(ProjetReelReportUnUtilisateurTest, TheUserLoadedAloneKeepsHisRightsAndLanguage) {
+  ASSERT_EQ(relu->zrUtilisateurList(), nullptr);
+  ASSERT_NE(relu->GetzrUtilisateur(), nullptr);
+  EXPECT_EQ(relu->GetzrUtilisateur()->GetNom(), "Paul");
+  IProjetReport* services = ProjetReport(relu.get());
+  ASSERT_NE(services, nullptr);
+  ASSERT_NE(Dossier("Commercial"), nullptr);
+  // The hidden field and the field forbidden to Paul stay out; the model is not refused.
+  EXPECT_EQ(Champs(Dossier("Commercial")), "CATEGORY");
+  const auto interdits = services->ChampsInterdits(modele, Dossier("Commercial"));
+  ASSERT_TRUE(interdits.has_value());
+  ASSERT_EQ(interdits->size(), 1u);
+  EXPECT_EQ((*interdits)[0]->GetNom(), "SECRET");
+  ASSERT_NE(services->GetLangueUtilisateur(), nullptr);
+  EXPECT_EQ(services->GetLangueUtilisateur()->Id(), "EN");
+  ASSERT_NE(report->GetzrLangue(), nullptr);
+  EXPECT_EQ(report->GetzrLangue()->Id(), "EN");
+  // The folder that does not offer the model to him still refuses it.
+  const std::string finance = Dossier("Finance") ? Champs(Dossier("Finance")) : std::string("refus: no folder");
+  EXPECT_EQ(finance.rfind("refus: ", 0), 0u) << finance;
 }
 
 }  // namespace
