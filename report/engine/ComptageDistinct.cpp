@@ -195,7 +195,11 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     }
     // The plain expression, every distinct pair of cell and value once.
     aIndicateur.SetAgregation(aAucune);
-    textePaires = aReport.SQLSansChargement(modele->zrTableList(), champs, true, true, false, false);
+    // SQLite reads its rows faster than it makes them distinct (0.92 s against 1.3 s for the whole
+    // run measured above): the pairs are made distinct while counting. Elsewhere the database
+    // sends each pair once.
+    const bool isSQLite = pilote->Session().GetEngine() == backends::Engine::SQLite;
+    textePaires = aReport.SQLSansChargement(modele->zrTableList(), champs, true, !isSQLite, false, false);
   } catch (const std::exception&) {
     return nullptr;
   }
