@@ -88,7 +88,8 @@ struct Jeu {
       const std::string membreR1 = Membre('r', i, 4);
       for (int j = 0; j < kR2; ++j) {
         for (int k = 0; k < kC; ++k) {
-          auto e = std::make_unique<TzrEnregistrement>(5, Liste.get(), Report, true);
+          // Made as the record-list generator makes them: the values in the record's own block.
+          auto e = TzrEnregistrement::Creer(5, Liste.get(), Report, true);
           e->AffecterValeur(0, membreR1);
           e->AffecterValeur(1, membresR2[static_cast<std::size_t>(j)]);
           e->AffecterValeur(2, membresC[static_cast<std::size_t>(k)]);
