@@ -85,6 +85,17 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
   TzrConnexion* connexion = aReport.GetConnexion();
   TzrConnection* pilote = connexion != nullptr ? connexion->zrConnectionSource() : nullptr;
   if (pilote == nullptr) return nullptr;
+  // Only the distinct count of one expression can be read as pairs of that expression's values
+  // (a formula aggregating each field it names cannot).
+  try {
+    const std::string simple = aIndicateur.FormuleSQL(false, false, 1, {}, 0);
+    if (simple.empty() || aIndicateur.FormuleSQL(true, false, 1, {}, 0) !=
+                              TzrChamp::ClassAjouterAgregation(simple, aNombreDeSansDoublon, false)) {
+      return nullptr;
+    }
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 
   std::unique_ptr<TzrComptageDistinct> comptage(new TzrComptageDistinct());
   for (const TzrChampReport* cle : aCles) comptage->FPlaces.push_back(cle->PlaceDansRequete);
