@@ -277,6 +277,25 @@ const fs::path& FichierVingtMillions() {
   return chemin;
 }
 
+// A sheet holding only A1, XFD1 and A1048576: a million blank rows 16,384 columns wide.
+const fs::path& FichierLarge() {
+  static const fs::path chemin = [] {
+    const fs::path fichier = FichierXlsx().parent_path() / "large.xlsx";
+    if (fs::exists(fichier)) return fichier;
+    const std::string feuille =
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"XFD1\"><v>2</v></c></row>"
+        "<row r=\"1048576\"><c r=\"A1048576\"><v>3</v></c></row></sheetData></worksheet>";
+    const std::string classeur = "<workbook><sheets><sheet name=\"F\"/></sheets></workbook>";
+    int erreur = 0;
+    zip_t* archive = zip_open(fichier.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    zip_file_add(archive, "xl/workbook.xml", zip_source_buffer(archive, classeur.data(), classeur.size(), 0), 0);
+    zip_file_add(archive, "xl/worksheets/sheet1.xml", zip_source_buffer(archive, feuille.data(), feuille.size(), 0), 0);
+    zip_close(archive);
+    return fichier;
+  }();
+  return chemin;
+}
+
 void OpenpyxlLectureSeule(benchmark::State& state, const fs::path& aFichier) {
   // Debian's interpreter, where python3-openpyxl installs.
   const std::string python = fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
@@ -332,6 +351,7 @@ void XlsxModelRows(benchmark::State& state) { classeurs::LireModele(state, class
 void Xlsx20MCellsOneField(benchmark::State& state) {
   classeurs::LireModele(state, classeurs::FichierVingtMillions(), true);
 }
+void XlsxWideSheetBlankRows(benchmark::State& state) { classeurs::LireModele(state, classeurs::FichierLarge()); }
 void XlsxOpenpyxlReadOnly(benchmark::State& state) { classeurs::OpenpyxlLectureSeule(state, classeurs::FichierXlsx()); }
 void XlsxLibreOfficeToCsv(benchmark::State& state) { classeurs::LibreOfficeCsv(state, classeurs::FichierXlsx()); }
 void XlsModelRows(benchmark::State& state) { classeurs::LireModele(state, classeurs::FichierXls()); }
@@ -342,6 +362,7 @@ BENCHMARK(XlsxLibreOfficeToCsv)->Unit(benchmark::kMillisecond)->UseManualTime()-
 BENCHMARK(XlsModelRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(XlsLibreOfficeToCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(Xlsx20MCellsOneField)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(XlsxWideSheetBlankRows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 

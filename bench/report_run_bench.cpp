@@ -176,7 +176,7 @@ BaseFirebird& LaBaseFirebird() {
     static BaseFirebird base;
     return base;
   } catch (const ExceptionDetail& e) {
-    std::fprintf(stderr, "%s\n%s\n", e.what(), e.Detail().c_str());
+    std::fprintf(stderr, "%s\n", e.what());
     throw;
   }
 }

@@ -468,6 +468,7 @@ std::shared_ptr<const Node> LoadLocked(HiveCache& cache, const fs::path& file) {
 std::shared_ptr<const Node> Snapshot(const fs::path& folder) {
   const fs::path file = folder / kHiveFileName;
   HiveCache& cache = CacheFor(file);
+  const SuspendreChoixLangue sansRelecture;  // a message raised under the locks reads no settings
   std::lock_guard guard(cache.mutex);
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return std::make_shared<Node>();
@@ -492,6 +493,7 @@ void Modify(const fs::path& folder, mode_t newFileMode, Change&& change) {
   EnsureWritableFolder(folder);
   const fs::path file = folder / kHiveFileName;
   HiveCache& cache = CacheFor(file);
+  const SuspendreChoixLangue sansRelecture;  // a message raised under the locks reads no settings
   std::lock_guard guard(cache.mutex);
   HiveLock lock = HiveLock::Exclusive(folder);
   auto tree = std::make_shared<Node>(*LoadLocked(cache, file));

@@ -584,15 +584,21 @@ std::optional<StringList> ConvertirValeursNombreEnDate(const StringList& aValeur
 // Translated totals
 
 std::string LibelleTotal(TAgregationType aAgregation, const ProjetLibelles* aProjet, const TzrLangue* aLangue) {
-  static constexpr std::pair<TAgregationType, TI18NType> kLibelles[] = {
-      {aSomme, i18nSomme},       {aMoyenne, i18nMoyenne},
-      {aNombreDe, i18nNombreDe}, {aNombreDeSansDoublon, i18nNombreDeSsDoublon},
-      {aMaximum, i18nMaximum},   {aMinimum, i18nMinimum},
-      {aDefaut, i18nTotal}};
-  if (aProjet == nullptr) return {};
-  for (const auto& [agregation, motCle] : kLibelles) {
-    if (agregation != aAgregation) continue;
-    const TzrComponent* libelle = aProjet->GetInternationalisation(motCle);
+  struct Libelle {
+    TAgregationType Agregation;
+    TI18NType MotCle;
+    TMessageKey Message;
+  };
+  static constexpr Libelle kLibelles[] = {
+      {aSomme, i18nSomme, strrs_Somme},         {aMoyenne, i18nMoyenne, strrs_Moyenne},
+      {aNombreDe, i18nNombreDe, strrs_NombreDe}, {aNombreDeSansDoublon, i18nNombreDeSsDoublon, strrs_NombreDeSsDoublon},
+      {aMaximum, i18nMaximum, strrs_Maximum},   {aMinimum, i18nMinimum, strrs_Minimum},
+      {aDefaut, i18nTotal, strrs_Total}};
+  for (const Libelle& l : kLibelles) {
+    if (l.Agregation != aAgregation) continue;
+    // Without a project the labels are those a new project starts with.
+    if (aProjet == nullptr) return Msg(l.Message) + " {field}";
+    const TzrComponent* libelle = aProjet->GetInternationalisation(l.MotCle);
     return libelle ? libelle->GetLibelle(aLangue) : std::string();
   }
   return {};

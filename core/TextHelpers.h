@@ -137,8 +137,9 @@ class ProjetLibelles {
 
 // The label of a total for an aggregation, in aLangue (the base name when that language has no
 // translation, or when aLangue is none): sum, average, count, distinct count, maximum, minimum
-// and the default total each have their keyword; aAucune, a missing project or a missing label
-// give an empty text.
+// and the default total each have their keyword; aAucune or a label the project lacks give an
+// empty text. Without a project the label is the one a new project starts with: the aggregation's
+// message in the interface language and the "{field}" placeholder.
 std::string LibelleTotal(TAgregationType aAgregation, const ProjetLibelles* aProjet, const TzrLangue* aLangue);
 // The same label, for a sub-total.
 std::string LibelleSousTotal(TAgregationType aAgregation, const ProjetLibelles* aProjet, const TzrLangue* aLangue);

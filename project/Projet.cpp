@@ -132,7 +132,7 @@ TzrProjet::TzrProjet(TzrComponent* aOwner, TzrLogin* aLogin, TzrProjetList* aPro
   SetList(aProjetList);
   FAttributList.Clear();
   // One translatable text per keyword, empty until the project's languages give them their texts.
-  for (TzrComponent*& texte : FInternationalisationArray) texte = new TzrComponent(nullptr);
+  for (std::unique_ptr<TzrComponent>& texte : FInternationalisationArray) texte = std::make_unique<TzrComponent>(nullptr);
   InitialiserInternationalisation();
 }
 
@@ -145,10 +145,7 @@ TzrProjet::~TzrProjet() {
   FzrGestionPassword.reset();
   FzrLangueList->Vider(false);
   LibererUtilisateurs();
-  for (auto it = FInternationalisationArray.rbegin(); it != FInternationalisationArray.rend(); ++it) {
-    delete *it;
-    *it = nullptr;
-  }
+  for (auto it = FInternationalisationArray.rbegin(); it != FInternationalisationArray.rend(); ++it) it->reset();
 }
 
 void TzrProjet::LibererUtilisateurs() {
@@ -175,7 +172,7 @@ void TzrProjet::Vider() {
 void TzrProjet::Liberer() { TzrProjetReadOnly::Liberer(); }
 
 TzrComponent* TzrProjet::GetInternationalisation(TI18NType aMotCle) const {
-  return FInternationalisationArray.at(static_cast<std::size_t>(aMotCle));
+  return FInternationalisationArray.at(static_cast<std::size_t>(aMotCle)).get();
 }
 
 bool TzrProjet::IsLangueActif() const { return FzrLangueList->Count() > 0; }
@@ -335,6 +332,13 @@ std::string MotDePasseAdminInitial() {
   return {};
 }
 
+namespace {
+// Frees a user that no list holds yet.
+struct LibererUtilisateur {
+  void operator()(TzrUtilisateur* aUtilisateur) const { aUtilisateur->Liberer(); }
+};
+}  // namespace
+
 TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& aNom, const std::string& aPassword,
                                             const std::string& aEmail, TImportUtilisateurType aImport,
                                             TzrUtilisateur* aUtilisateurParent) {
@@ -350,24 +354,26 @@ TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& a
     while (password.size() <= 4) password += static_cast<char>(lettre(source));
   }
   TzrComponent* owner = aUtilisateurParent ? aUtilisateurParent->Owner() : this;
-  auto* utilisateur = new TzrUtilisateur(owner, &liste, aUtilisateurParent, nom, aIsGroupe, password, aEmail);
+  // Owned here until the list takes it: the dialog may fail, or be cancelled.
+  std::unique_ptr<TzrUtilisateur, LibererUtilisateur> nouveau(
+      new TzrUtilisateur(owner, &liste, aUtilisateurParent, nom, aIsGroupe, password, aEmail));
+  TzrUtilisateur* utilisateur = nouveau.get();
   utilisateur->IsFromActiveDirectory = aImport == impActiveDirectory;
   if (aIsGroupe) utilisateur->AttributList.SetValue("LOGIN", nom);
   if (aImport == impAucun) {
     // The properties dialog, name and password open; headless it confirms the user as created.
     TfUtilisateurProp dialogue;
     dialogue.ChargerUtilisateur(this, utilisateur, true, true, true, false);
-    if (GetUserInteraction()->MontrerControleur(dialogue) != mrOk) {
-      utilisateur->Liberer();
-      return nullptr;
-    }
+    if (GetUserInteraction()->MontrerControleur(dialogue) != mrOk) return nullptr;
   }
   const int indexParent = aUtilisateurParent ? liste.IndexOf(aUtilisateurParent) : -1;
   if (indexParent >= 0) {
     liste.Insert(static_cast<std::size_t>(indexParent), utilisateur);
+    nouveau.release();
     liste.MoveRecursif(utilisateur);
   } else {
     liste.Add(utilisateur);
+    nouveau.release();
   }
   utilisateur->SetzrUtilisateurParent(aUtilisateurParent);
   TzrUtilisateur& u = *utilisateur;
@@ -390,13 +396,13 @@ TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& a
 
 TzrUtilisateur* TzrProjet::AjouterAdmin() {
   if (!FzrUtilisateurList) FzrUtilisateurList = std::make_unique<TzrUtilisateurList>();
-  auto* admin =
-      new TzrUtilisateur(this, FzrUtilisateurList.get(), nullptr, "Admin", false, MotDePasseAdminInitial(), "");
+  std::unique_ptr<TzrUtilisateur, LibererUtilisateur> admin(
+      new TzrUtilisateur(this, FzrUtilisateurList.get(), nullptr, "Admin", false, MotDePasseAdminInitial(), ""));
   for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
     admin->SetDroit(info.droit, info.droit != TDroitUtilisateur::Page && info.droit != TDroitUtilisateur::Center &&
                                     info.droit != TDroitUtilisateur::ConstructionViewer);
-  FzrUtilisateurList->Insert(0, admin);
-  return admin;
+  FzrUtilisateurList->Insert(0, admin.get());
+  return admin.release();
 }
 
 void TzrProjet::GererErreurImport(TzrComponent*, const std::string& aMessageErreur) {

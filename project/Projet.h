@@ -464,7 +464,7 @@ class TzrProjet : public TzrProjetReadOnly,
   std::string FDossierSauvegarde;
   bool FIsSVN = false;
   bool FIsUnicode = false;
-  std::array<TzrComponent*, NombreIdentifiants<TI18NType>()> FInternationalisationArray{};
+  std::array<std::unique_ptr<TzrComponent>, NombreIdentifiants<TI18NType>()> FInternationalisationArray{};
   StringList FAttributList;
   // What the last reads of the users and model-management documents left out.
   std::set<const TzrUtilisateur*> FUtilisateursLusJusteNom;

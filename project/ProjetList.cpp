@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include <pugixml.hpp>
@@ -22,6 +23,11 @@ namespace vantelo {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Frees a project that no list holds yet.
+struct LibererProjet {
+  void operator()(TzrComponent* aProjet) const { aProjet->Liberer(); }
+};
 
 // A text value, or nothing when it is absent or of another kind.
 std::optional<std::string> LireTexte(const Registry& aRegistre, std::string_view aNom) {
@@ -97,7 +103,8 @@ bool TzrProjetReadOnlyList::LireEntrees(const Registry& aRegistre,
     const bool avecEgal = entree.find('=') != std::string::npos;
     const std::string nom = avecEgal ? entrees.Names(i) : std::string();
     const std::string dossier = avecEgal ? entrees.ValueFromIndex(i) : entree;
-    TzrProjetReadOnly* projet = aCreer(dossier);
+    // Owned from its making until the list takes it: naming may fail.
+    std::unique_ptr<TzrProjetReadOnly, LibererProjet> projet(aCreer(dossier));
     if (!nom.empty()) {
       projet->SetNom(nom);
     } else if (produit == pServer || produit == pConsole) {
@@ -105,11 +112,9 @@ bool TzrProjetReadOnlyList::LireEntrees(const Registry& aRegistre,
       if (projet->GetNom().empty()) projet->SetNom(Msg(strrs_Projet) + std::to_string(i + 1));
       nomsInventes = true;
     }
-    if (projet->GetCheminKernfold() == std::string(1, PathDelim)) {
-      projet->Liberer();
-      continue;
-    }
-    Add(projet);
+    if (projet->GetCheminKernfold() == std::string(1, PathDelim)) continue;
+    Add(projet.get());
+    projet.release();
   }
   return nomsInventes;
 }
@@ -165,8 +170,9 @@ TzrProjetReadOnly* TzrProjetList::Charger(TzrLogin* aLogin, bool aIsRootKeyParDe
     const std::string chemin = CheminNormalise(*cheminCourant);
     courant = GetByKernfold(chemin);
     if (!courant) {
-      courant = CreerProjet(nullptr, aLogin, this, "", chemin);
-      Add(courant);
+      std::unique_ptr<TzrProjet, LibererProjet> nouveau(CreerProjet(nullptr, aLogin, this, "", chemin));
+      Add(nouveau.get());
+      courant = nouveau.release();
     }
   } else if (Count() > 0) {
     courant = GetItem(0);

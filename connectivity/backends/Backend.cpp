@@ -189,7 +189,11 @@ std::optional<double> ParseIsoDateTime(std::string_view text) {
     text.remove_prefix(1);
     if (!ReadTime(text, seconds)) return std::nullopt;
   }
-  if (mo < 1 || mo > 12 || d < 1 || d > 31) return std::nullopt;
+  // A day past the month's end ("2023-02-30") is no date: counting on would read another one.
+  static constexpr int kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (mo < 1 || mo > 12 || d < 1) return std::nullopt;
+  const bool bissextile = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (d > kJours[mo - 1] + (mo == 2 && bissextile ? 1 : 0)) return std::nullopt;
   return EncodeDateTime(y, mo, d) + seconds / 86400.0;
 }
 

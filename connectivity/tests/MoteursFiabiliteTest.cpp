@@ -110,7 +110,7 @@ TEST(PostgresConnexionPerdue, TheErrorSaysSoAndTheNextOpenReconnects) {
     driver.Session().Query("SELECT 1")->FetchAll();
     ADD_FAILURE() << "a query on a lost link succeeded";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), Msg(strrs_ConnexionPerdue)) << e.Detail();
+    EXPECT_EQ(e.Message(), Msg(strrs_ConnexionPerdue)) << e.Detail();
   }
   auto un = driver.Session().Query("SELECT 1");
   ASSERT_TRUE(un->Next());

@@ -7,6 +7,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/TextHelpers.h"
+#include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace vantelo {
@@ -303,7 +304,10 @@ TEST(LibelleTotal, TakesTheProjectLabelOfTheAggregation) {
     EXPECT_EQ(LibelleTotal(c.agregation, &projet, c.langue), c.attendu) << IdentifiantEnum(c.agregation);
     EXPECT_EQ(LibelleSousTotal(c.agregation, &projet, c.langue), c.attendu) << IdentifiantEnum(c.agregation);
   }
-  EXPECT_EQ(LibelleTotal(aSomme, nullptr, &anglais), "");
+  // Without a project: the labels a new project starts with.
+  EXPECT_EQ(LibelleTotal(aSomme, nullptr, &anglais), Msg(strrs_Somme) + " {field}");
+  EXPECT_EQ(LibelleSousTotal(aDefaut, nullptr, nullptr), Msg(strrs_Total) + " {field}");
+  EXPECT_EQ(LibelleTotal(aAucune, nullptr, nullptr), "");
 }
 
 }  // namespace

@@ -159,7 +159,12 @@ void TFenetreMessage::Construire() {
 
   int largeurBoutons = 0;
   for (QPushButton* pb : rangee) {
-    pb->resize(std::max(kLargeurBouton, mesure.horizontalAdvance(pb->text()) + 16), kHauteurBouton);
+    int largeurBouton = std::max(kLargeurBouton, mesure.horizontalAdvance(pb->text()) + 16);
+    // The Details button is sized for its unfolded caption too, before the row is laid out and
+    // the window's width fixed, so that it never sticks out on the right.
+    if (detail && pb == FBoutons[mbHelp])
+      largeurBouton = std::max(largeurBouton, mesure.horizontalAdvance(pb->text() + "<<") + 16);
+    pb->resize(largeurBouton, kHauteurBouton);
     largeurBoutons += pb->width();
   }
   if (!rangee.empty()) largeurBoutons += kEspaceBoutons * static_cast<int>(rangee.size() - 1);
@@ -208,10 +213,7 @@ void TFenetreMessage::Construire() {
     FDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FDetail->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FDetail->setGeometry(4, hauteur + 8, largeur - 8, 8);
-    if (details) {
-      FGeometrie.captionBouton = details->text().toStdString();
-      details->resize(std::max(details->width(), mesure.horizontalAdvance(details->text() + "<<") + 16), kHauteurBouton);
-    }
+    if (details) FGeometrie.captionBouton = details->text().toStdString();
   }
 
   setFixedSize(largeur, hauteur);

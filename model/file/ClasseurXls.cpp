@@ -196,8 +196,12 @@ class TClasseurXls : public TClasseur {
     for (int profondeur = 1; profondeur > 0 && Suivant(pos, e);) {
       if (e.Type == kBof) ++profondeur;
       else if (e.Type == kEof) --profondeur;
-      else if (profondeur == 1 && IsCellule(e.Type) && e.Corps.size() >= 6)
+      else if (profondeur == 1 && IsCellule(e.Type)) {
+        // A cell record shorter than its kind's fixed part says its length wrong: what follows
+        // it would be read as records.
+        if (e.Corps.size() < TailleFixe(e.Type)) Erreur(FNom, Msg(strrs_ClasseurXlsTronque, e.Position));
         cellules.push_back((static_cast<std::uint64_t>(U16(e.Corps, 0)) << 32) | e.Position);
+      }
     }
     if (!std::is_sorted(cellules.begin(), cellules.end(),
                         [](std::uint64_t a, std::uint64_t b) { return (a >> 32) < (b >> 32); }))
@@ -263,6 +267,23 @@ class TClasseurXls : public TClasseur {
       case kBoolErr:
       case kFormule: return true;
       default: return false;
+    }
+  }
+
+  // The bytes a cell record of that kind holds at least: row, column and format, then its value
+  // (a number, an RK number, a shared-string index, a text's length, a boolean or error code and
+  // its flag, a formula's cached result); MULRK needs its row, first column and last column.
+  static std::size_t TailleFixe(std::uint16_t aType) {
+    switch (aType) {
+      case kNombre: return 14;
+      case kRk: return 10;
+      case kMulRk: return 6;
+      case kLabelSst: return 10;
+      case kLabel:
+      case kTexteRiche: return 8;
+      case kBoolErr: return 8;
+      case kFormule: return 14;
+      default: return 6;
     }
   }
 

@@ -332,23 +332,33 @@ void TzrModeleExcel::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, cons
   bool isVide = true;
   int suivante = 0;
   bool livree = false;
+  int videsDeSuite = 0;
   const auto plage = [&](const TPlageFeuille& aPlage) {
     if (livree) aRecommencer();
     livree = false;
+    videsDeSuite = 0;
     isVide = aPlage.IsVide();
     colonnes.clear();
     for (const int position : positions) colonnes.push_back(position < 0 ? -1 : aPlage.PremiereColonne + position);
     suivante = std::max(PremLigneImport(), 1) - 1;
   };
   static const std::string kVide;
+  // A field keeps its value and the two before it: after three blank rows in a row every field
+  // holds blanks only, and the next blank rows need no write at all. A wide sheet's blank stretch
+  // thus costs one call per row, not one write per cell.
+  constexpr int kProfondeurHistorique = 3;
   const auto ligneVide = [&] {
-    for (TzrChamp* champ : aChamps) champ->SetValeurTexte(kVide);
+    if (videsDeSuite < kProfondeurHistorique) {
+      for (TzrChamp* champ : aChamps) champ->SetValeurTexte(kVide);
+      ++videsDeSuite;
+    }
     aApresLigne();
   };
   classeur->LireLignesPlage(index, plage, [&](int aLigne, std::span<const TCelluleLue> aCellules) {
     if (isVide || aLigne < suivante) return;
     livree = true;
     for (; suivante < aLigne; ++suivante) ligneVide();
+    videsDeSuite = 0;
     for (std::size_t i = 0; i < aChamps.size(); ++i) {
       const auto it = std::lower_bound(aCellules.begin(), aCellules.end(), colonnes[i],
                                        [](const TCelluleLue& c, int aColonne) { return c.Colonne < aColonne; });
@@ -406,7 +416,12 @@ std::string TzrModeleTexte::DonnerChampList() {
   if (ligne >= 1 && lecteur.SauterEnregistrements(ligne - 1) && lecteur.LireEnregistrement())
     for (std::size_t i = 0; i < lecteur.NombreChamps(); ++i) pieces.push_back(lecteur.Champ(i));
   if (pieces.empty()) pieces.emplace_back();
-  if (LigneLibelle() == -1) pieces = NomsNumerotes(pieces.size());
+  if (LigneLibelle() == -1) {
+    pieces = NomsNumerotes(pieces.size());
+  } else {
+    // A quoted header may hold line breaks; names lose them, as a workbook's header names do.
+    for (std::string& piece : pieces) piece = SupprimerRetourLigne(piece);
+  }
   StringList noms;
   for (std::string& piece : pieces) noms.Add(std::move(piece));
   return noms.CommaText();

@@ -51,6 +51,31 @@ QLineEdit* Edit(QWidget* aParent, const char* aNom, bool aMasque) {
   return edit;
 }
 
+// An edit that shows the whole of a text no longer than an identifier: its font shrinks (down to
+// a legible size) until the text fits, the text shows from its first character and the tool tip
+// holds it whole.
+class EditTexteEntier : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  void Ajuster() {
+    constexpr double kTailleMin = 6;
+    QFont police = parentWidget() ? parentWidget()->font() : font();
+    // The frame and the text margins take a few pixels on each side.
+    const int disponible = width() - 8;
+    while (police.pointSizeF() - 0.5 >= kTailleMin && QFontMetrics(police).horizontalAdvance(text()) > disponible)
+      police.setPointSizeF(police.pointSizeF() - 0.5);
+    if (police != font()) setFont(police);
+    setCursorPosition(0);
+    setToolTip(text());
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* aEvent) override {
+    QLineEdit::resizeEvent(aEvent);
+    Ajuster();
+  }
+};
+
 QLabel* Label(QWidget* aParent, const char* aNom, const QString& aTexte) {
   auto* label = new QLabel(aTexte, aParent);
   label->setObjectName(aNom);
@@ -130,10 +155,16 @@ FormUtilisateurProp::FormUtilisateurProp(TfUtilisateurProp& aControleur, QWidget
   FpnlGuid = new QWidget(this);
   FpnlGuid->setObjectName("pnlGuid");
   FpnlGuid->setFixedHeight(TfUtilisateurProp::kHauteurPnlGuid);
-  auto* ligneGuid = new QHBoxLayout(FpnlGuid);
+  // The label over the edit, which takes the panel's whole width for the identifier.
+  auto* blocGuid = new QVBoxLayout(FpnlGuid);
+  blocGuid->setContentsMargins(0, 0, 0, 0);
+  blocGuid->setSpacing(0);
+  blocGuid->addWidget(Label(FpnlGuid, "labGuid", "Guid"));
+  auto* ligneGuid = new QHBoxLayout;
   ligneGuid->setContentsMargins(0, 0, 0, 0);
-  ligneGuid->addWidget(Label(FpnlGuid, "labGuid", "Guid"));
-  FedGuid = Edit(FpnlGuid, "edGuid", false);
+  blocGuid->addLayout(ligneGuid);
+  FedGuid = new EditTexteEntier(FpnlGuid);
+  FedGuid->setObjectName("edGuid");
   ligneGuid->addWidget(FedGuid, 1);
   auto* rafraichir = new QToolButton(FpnlGuid);
   rafraichir->setObjectName("actRafraichir");
@@ -212,6 +243,7 @@ void FormUtilisateurProp::Afficher() {
   FpnlGuid->setVisible(e.pnlGuidVisible);
   AppliquerEdit(*FedNom, e.edNom);
   AppliquerEdit(*FedGuid, e.edGuid);
+  static_cast<EditTexteEntier*>(FedGuid)->Ajuster();
   FchbActiveDirectory->setEnabled(e.chbActiveDirectoryEnabled);
   FchbActiveDirectory->setChecked(e.chbActiveDirectoryChecked);
   FlabAncien->setEnabled(e.labAncienMotDePasseEnabled);

@@ -3,8 +3,9 @@
 // behaves like a spreadsheet program at the level of cells (typed values, formula texts kept but
 // not calculated, comments, names, merges, outline levels, applied formats, conditional formats and
 // sparklines as records, sheet limits and sheet-name rules), so the engine's formatting, writing
-// and guards can be tested without a program. Files, printing, PDF, pivot tables, charts and
-// add-ins are not there: those operations raise an error naming themselves.
+// and guards can be tested without a program. Charts are recorded (name, source block, type)
+// without being drawn. Files, printing, PDF, pivot tables and add-ins are not there: those
+// operations raise an error naming themselves.
 //
 // Workbooks live in the process-wide `MemorySpreadsheetApplication` under a name that stands for
 // their file name; a driver connects to one of them (or to the active one) and keeps its own
@@ -107,6 +108,14 @@ struct SparklineRecord {
   std::array<Point, 7> Points{};
 };
 
+// A chart, as recorded: its name (unique in the workbook), the block of cells it stands on and its
+// type. A refresh of its report points the same record at the new block.
+struct ChartRecord {
+  std::string Name;
+  TRectangleCellules Source;
+  TGraphiqueType Type = gHistogramme;
+};
+
 enum class SheetVisibility { Visible, Hidden, VeryHidden };
 
 // One worksheet.
@@ -144,6 +153,7 @@ class MemorySheet {
   const std::vector<AlertRecord>& Alerts() const { return FAlerts; }
   const std::vector<Alert2007Record>& Alerts2007() const { return FAlerts2007; }
   const std::vector<SparklineRecord>& Sparklines() const { return FSparklines; }
+  const std::vector<ChartRecord>& Charts() const { return FCharts; }
 
   std::pair<int, int> ActiveCell() const { return FActiveCell; }
   const std::vector<TRectangleCellules>& Selection() const { return FSelection; }
@@ -168,6 +178,7 @@ class MemorySheet {
   std::vector<AlertRecord> FAlerts;
   std::vector<Alert2007Record> FAlerts2007;
   std::vector<SparklineRecord> FSparklines;
+  std::vector<ChartRecord> FCharts;
   std::pair<int, int> FActiveCell{1, 1};
   std::vector<TRectangleCellules> FSelection{TRectangleCellules{}};
 };
@@ -422,6 +433,14 @@ class MemorySpreadsheet : public ReportSpreadsheet {
   bool IsExcel2002OuInferieur() override;
   void AjouterSparkline(TzrRange* aRangeSource, TzrRange* aRangeDestination,
                         const TzrSparkline& aSparklinePropriete) override;
+  // Records the report's chart over the table written at the anchor (or over each break table of
+  // the report under the active cell), finding it again by the name its definition keeps; the
+  // name goes into the definition (ClasseurMemoireGraphe.cpp).
+  void Graphe(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport, bool aIsBoutonGraphe) override;
+  // A name no report definition of the workbook records and no sheet's chart bears: "zrGraphe",
+  // then "zrGraphe_2", "zrGraphe_3"...
+  std::string NouveauNomGraphe();
+
   // The drill-through configuration rewritten in every definition of the same report, on aFeuille
   // or on every sheet (ZoomControleurClasseur.cpp).
   void EcrireConfigurationZoom(bool aIsJusteFeuilleActive, TzrFeuille* aFeuille, const std::string& aConfig,
@@ -458,6 +477,7 @@ class MemorySpreadsheet : public ReportSpreadsheet {
                 TRectangleCellules& aRectangle) override;
   std::vector<std::string> NomsZones() override;
   void SupprimerZone(const std::string& aNomZone) override;
+  void SupprimerGraphe(const std::string& aNomGraphe) override;
 
  private:
   MemoryWorkbook& WorkbookChecked() const;

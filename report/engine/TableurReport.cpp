@@ -123,7 +123,7 @@ TValeurTableau ValeurTypee(const TzrCellule& aCellule) {
 // exception, both with the prefix and the caught message.
 [[noreturn]] void Prefixer(const std::string& aPrefixe, const std::exception& aErreur) {
   if (const auto* detail = dynamic_cast<const ExceptionDetail*>(&aErreur)) {
-    throw ExceptionDetail(aPrefixe + kCRLF + detail->what(), detail->Detail());
+    throw ExceptionDetail(aPrefixe + kCRLF + detail->Message(), detail->Detail());
   }
   throw Exception(aPrefixe + kCRLF + aErreur.what());
 }
@@ -499,13 +499,17 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
 
 // ---- Clearing a report's area -----------------------------------------------------------------
 
+void ReportSpreadsheet::SupprimerGraphe(const std::string&) {}
+
 void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZones,
-                                       const ListeDelimitee& aDefinition, bool aIsVider) {
+                                       const ListeDelimitee& aDefinition, bool aIsVider,
+                                       const std::string& aNomGrapheASupprimer) {
   {
     std::unique_ptr<TzrFeuille> feuille = GetFeuilleEC();
     SauvegarderFeuille(feuille.get(), aIsVider);
   }
   const std::string type = aDefinition.Valeur("EtatType");
+  if (!aNomGrapheASupprimer.empty()) SupprimerGraphe(aNomGrapheASupprimer);
   if (type == "etListing" && LireBooleen(aDefinition, "IsZoneACreer", false)) {
     StringList noms;
     noms.SetCommaText(aDefinition.Valeur("NomZoneListingList"));
@@ -540,7 +544,8 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
   }
 }
 
-std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aIsMAJ, bool, bool, bool, bool,
+std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aIsMAJ, bool aIsEffacerGraphique,
+                                                     bool aIsReportExecuterAvecGraphe, bool aIsReportJauge, bool,
                                                      bool aIsVider, TzrChampBIList*, const TSetProprieteReport& aSet,
                                                      bool aIsAjoutSupprLigne, bool aIsAjoutSupprColonne,
                                                      int aNbreLigne, int aNbreColonne) {
@@ -595,6 +600,13 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
   int colonneResultat = ancre->GetIndexColonne();
   std::optional<TRectangleCellules> zoneTable;
   const bool hasRupture = LireHasRupture(definition);
+  // A chart the new result will not have goes with the old one; a report with breaks makes its
+  // charts again at every run.
+  const bool isSupprimerGraphe =
+      aIsEffacerGraphique || hasRupture ||
+      (!aIsMAJ && ((type == "etTableau" && LireBooleen(definition, "IsExecuterAvecGraphe", false) &&
+                    !aIsReportExecuterAvecGraphe) ||
+                   (type == "etJauge" && !aIsReportJauge)));
   if (!hasRupture) {
     SelectionnerFeuilleDeRange(ancre.get());
     const auto zones = ZonesTableau(definition, ligneResultat, colonneResultat, false, ancre->AdresseString(true));
@@ -605,7 +617,7 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
         MontrerInformation(e.what(), false);
       }
     }
-    EffacerTableau(zones, definition, aIsVider);
+    EffacerTableau(zones, definition, aIsVider, isSupprimerGraphe ? definition.Valeur("NomGraphe") : std::string());
     zoneTable = zones.front();
     ligneResultat = zones.back().LigneHaut;
     colonneResultat = zones.back().ColonneGauche;
@@ -631,7 +643,17 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
         colonneResultat = derniere.ColonneGauche;
       }
       SelectionnerFeuille(feuille.get());
-      EffacerTableau(zones, definition, aIsVider);
+      // Each break table's chart is named in that table's own definition.
+      std::string nomGraphe;
+      if (isSupprimerGraphe) {
+        try {
+          nomGraphe = LireNomGrapheCommentaire(DecompresserCommentaireReport(
+              CommentaireCellule(feuille.get(), autre->GetIndexLigne(), autre->GetIndexColonne())));
+        } catch (const ExceptionDetail&) {
+          // An unreadable definition names no chart.
+        }
+      }
+      EffacerTableau(zones, definition, aIsVider, nomGraphe);
     }
     if (std::unique_ptr<TzrFeuille> feuille = GetFeuille(nomFeuilleResultat)) SelectionnerFeuille(feuille.get());
   }
@@ -926,7 +948,7 @@ std::string ReportSpreadsheet::GetValeurZoneTestAlignement(const std::string& aN
       }
     }
   } catch (const ExceptionDetail& e) {
-    throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone), e.Detail().empty() ? e.what() : e.Detail());
+    throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone), e.Detail().empty() ? e.Message() : e.Detail());
   } catch (const std::exception& e) {
     throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone), e.what());
   }

@@ -119,6 +119,9 @@ class ReportSpreadsheet : public TzrTableur {
                         TRectangleCellules& aRectangle) = 0;
   virtual std::vector<std::string> NomsZones() = 0;
   virtual void SupprimerZone(const std::string& aNomZone) = 0;
+  // On the current sheet: deletes the chart of that name; nothing when there is none (a program
+  // without charts has none).
+  virtual void SupprimerGraphe(const std::string& aNomGraphe);
 
   // The current sheet's range on a rectangle.
   std::unique_ptr<TzrRange> RangeRectangle(const TRectangleCellules& aRectangle);
@@ -131,7 +134,7 @@ class ReportSpreadsheet : public TzrTableur {
                                              bool aIsInclureListeDeroulante);
   // Clears one table area of the current sheet.
   void EffacerTableau(const std::vector<TRectangleCellules>& aZones, const ListeDelimitee& aDefinition,
-                      bool aIsVider);
+                      bool aIsVider, const std::string& aNomGrapheASupprimer);
   // The anchors of a sheet in reading order, each report once (its break tables left out).
   std::vector<TCelluleFeuille> AncresFeuille(TzrFeuille* aFeuille, std::vector<std::string>& aVues);
   // The selection's rectangles on the active sheet.

@@ -171,6 +171,9 @@ class TfZoom : public DialogController {
   // "Lignes" clicked: the rows are counted.
   void CompterLignes();
 
+  // What the data-grid preview runs (its SQL text is the window's "Voir la requête").
+  const TRequeteZoom& Requete() const { return FRequete; }
+
   // The tree node of a model field, or nullptr.
   TreeNode* NoeudChamp(const TzrChamp* aChamp) const;
   // The user ticks or unticks a field of the tree: its column follows.

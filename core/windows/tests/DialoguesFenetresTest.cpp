@@ -152,6 +152,31 @@ TEST_F(DialoguesFenetres, DetailsUnfoldWithoutClosingAndFoldBack) {
             mrOk);
 }
 
+TEST_F(DialoguesFenetres, FoldedDetailsOfAShortMessageKeepEveryButtonInside) {
+  MessageRequest r;
+  r.caption = "Erreur";
+  r.message = "x";
+  r.type = mtError;
+  r.boutons = Boutons({mbOK, mbHelp});
+  r.detail = "détail";
+  r.libellesBoutons[mbHelp] = "Détails >>";
+  TFenetreMessage f(r);
+  f.show();
+  QApplication::processEvents();
+  auto* ok = f.findChild<QPushButton*>("OK");
+  auto* details = f.findChild<QPushButton*>("Help");
+  ASSERT_TRUE(ok && details);
+  // Both buttons lie inside the window, apart, with the same margin on either side.
+  EXPECT_GE(ok->x(), 0);
+  EXPECT_LE(details->geometry().right(), f.width() - 1);
+  EXPECT_LT(ok->geometry().right(), details->x());
+  EXPECT_NEAR(ok->x(), f.width() - 1 - details->geometry().right(), 1);
+  // The button is wide enough for either of its captions.
+  const QFontMetrics mesure(details->font());
+  EXPECT_GE(details->width(), mesure.horizontalAdvance("Détails <<") + 16);
+  Capturer(f, "message_detail_court");
+}
+
 TEST_F(DialoguesFenetres, ANarrowDetailFormFoldsBackToItsWidth) {
   MessageRequest r;
   r.caption = "Erreur";

@@ -208,7 +208,8 @@ TEST_F(ModeleClasseurTest, TextHeaderWithAQuotedLineBreak) {
   auto* modele = Creer<TzrModeleTexte>("valeurs_libreoffice.csv");
   modele->SetSeparateur(";");
   TzrTable* table = modele->AjouterTable(nullptr);
-  EXPECT_EQ(Noms(*table).at(9), "Code\nclient");
+  // The name loses the line break, as the same header of a workbook does; the values keep theirs.
+  EXPECT_EQ(Noms(*table).at(9), "Codeclient");
   const Grille lignes = Lignes(*modele, *table);
   ASSERT_EQ(lignes.size(), 3u);
   EXPECT_EQ(lignes[0][0], "Hello World");

@@ -22,6 +22,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "model/file/Classeur.h"
+#include "model/file/ClasseurInterne.h"
 #include "model/file/ModeleFichier.h"
 #include "model/file/TexteDelimite.h"
 #include "model/objects/Champ.h"
@@ -352,6 +353,63 @@ TEST(Classeur, MemoryFollowsARowBlockNotTheSheet) {
   EXPECT_LT(pic - avant, 8u << 20);
 }
 
+// A BIFF8 workbook stream: the globals with one sheet, then the sheet's records as given.
+std::string FluxBiff(const std::string& aCellules) {
+  auto enregistrement = [](std::uint16_t aType, const std::string& aCorps) {
+    std::string octets;
+    for (std::uint16_t v : {aType, static_cast<std::uint16_t>(aCorps.size())}) {
+      octets += static_cast<char>(v & 0xFF);
+      octets += static_cast<char>(v >> 8);
+    }
+    return octets + aCorps;
+  };
+  const std::string bofGlobaux = enregistrement(0x0809, std::string("\x00\x06\x05\x00", 4) + std::string(12, '\0'));
+  const std::string bofFeuille = enregistrement(0x0809, std::string("\x00\x06\x10\x00", 4) + std::string(12, '\0'));
+  const std::string eof = enregistrement(0x000A, "");
+  // BOUNDSHEET: the sheet's offset, visible worksheet, a one-byte name of 1 character.
+  const std::size_t position = bofGlobaux.size() + 4 + 9 + eof.size();
+  std::string feuille = {static_cast<char>(position), 0, 0, 0, 0, 0, 1, 0, 'F'};
+  return bofGlobaux + enregistrement(0x0085, feuille) + eof + bofFeuille + aCellules + eof;
+}
+
+// One record: type and body, the length field as given (the body's length when negative).
+std::string EnregistrementBiff(std::uint16_t aType, const std::string& aCorps, int aLongueur = -1) {
+  const auto longueur = static_cast<std::uint16_t>(aLongueur < 0 ? aCorps.size() : static_cast<std::size_t>(aLongueur));
+  std::string octets{static_cast<char>(aType & 0xFF), static_cast<char>(aType >> 8),
+                     static_cast<char>(longueur & 0xFF), static_cast<char>(longueur >> 8)};
+  return octets + aCorps;
+}
+
+TEST(Classeur, XlsCellRecordsShorterThanTheirFixedPartAreTruncatedRecords) {
+  // NUMBER 7 at A1: row, column, format, the IEEE double.
+  const std::string nombre = EnregistrementBiff(0x0203, std::string("\0\0\0\0\0\0\0\0\0\0\0\0\x1C\x40", 14));
+  ASSERT_EQ(LireFeuille(*classeur::OuvrirFluxBiff("bon.xls", FluxBiff(nombre)), 0).Texte(0, 0), "7");
+  struct Cas {
+    const char* nom;
+    std::uint16_t type;
+    std::size_t longueur;
+  };
+  const Cas cas[] = {
+      {"NUMBER of length 0", 0x0203, 0}, {"NUMBER", 0x0203, 13},  {"RK", 0x027E, 9},
+      {"LABELSST", 0x00FD, 9},           {"LABEL", 0x0204, 7},    {"RSTRING", 0x00D6, 7},
+      {"BOOLERR", 0x0205, 7},            {"FORMULA", 0x0006, 13}, {"MULRK", 0x00BD, 5},
+  };
+  const std::size_t debutCellules = FluxBiff("").size() - 4;  // before the sheet's EOF
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // The length field says less than the record holds: the rest must not be read as records.
+    const std::string flux = FluxBiff(EnregistrementBiff(c.type, std::string(c.longueur, '\0'), -1) +
+                                      std::string("\x03\x02\x01\x00", 4) + nombre);
+    try {
+      LireFeuille(*classeur::OuvrirFluxBiff("court.xls", flux), 0);
+      ADD_FAILURE() << "no error";
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(e.Message(), Msg(strrs_ImpLireFichier, "court.xls"));
+      EXPECT_EQ(e.Detail(), Msg(strrs_ClasseurXlsTronque, debutCellules));
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The models
 
@@ -394,6 +452,50 @@ TEST_F(ModeleFichierTest, TextFieldsFromTheHeaderOrNumbered) {
   std::vector<std::string> noms = {"A", "a", "A2"};
   TzrModeleFichier::RendreNomsUniques(noms);
   EXPECT_EQ(noms, (std::vector<std::string>{"A", "a3", "A2"}));
+}
+
+TEST_F(ModeleFichierTest, LineBreaksOfHeaderNamesGoTheSameWayInTextAndWorkbookModels) {
+  Ecrire(projet.Dossier / "v.csv", "\"Code\nclient\";\"Qte\r\nvendue\"\na;1\n");
+  Ecrire(projet.Dossier / "c.xlsx", Xlsx({{"F", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+                                                "<c r=\"B1\" t=\"s\"><v>1</v></c></row>"}},
+                                         {"Code\nclient", "Qte\r\nvendue"}));
+  auto* texte = Creer<TzrModeleTexte>("Texte", "v.csv");
+  auto* classeur = Creer<TzrModeleExcel>("Classeur", "c.xlsx");
+  const std::vector<std::string> attendus{"Codeclient", "Qtevendue"};
+  EXPECT_EQ(Noms(*classeur->AjouterTable(nullptr)), attendus);
+  EXPECT_EQ(Noms(*texte->AjouterTable(nullptr)), attendus);
+}
+
+TEST_F(ModeleFichierTest, BlankRowsOfAWideSheetAreReadOncePerRow) {
+  // Only A1, XFD1 and A1048576: every row between is blank across 16,384 columns.
+  Ecrire(projet.Dossier / "large.xlsx",
+         Xlsx({{"F", "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"XFD1\"><v>2</v></c></row>"
+                     "<row r=\"1048576\"><c r=\"A1048576\"><v>3</v></c></row>"}}));
+  auto* modele = Creer<TzrModeleExcel>("Large", "large.xlsx");
+  modele->SetLigneLibelle(-1);
+  modele->SetPremLigneImport(1);
+  auto* table = new TzrTable(modele, modele->zrTableList(), "Large");
+  modele->zrTableList()->Add(table);
+  std::vector<TzrChamp*> champs;
+  for (int colonne = 0; colonne < 16384; ++colonne) {
+    auto* champ = new TzrChamp(table, &table->zrChampList(), "C" + std::to_string(colonne), ftzrTexte, 50);
+    table->zrChampList().Add(champ);
+    champs.push_back(champ);
+  }
+  TzrChamp* premier = champs.front();
+  TzrChamp* dernier = champs.back();
+  int lignes = 0;
+  std::vector<std::string> premiers;
+  TzrNoLigne noLigne;
+  modele->ParcourirLignes(champs, [&] {
+    ++lignes;
+    // The first column of the rows around the blank stretch, and what the last one held.
+    if (lignes <= 4 || lignes == 1048576) {
+      premiers.push_back(premier->GetValeurTexte(&noLigne) + "/" + dernier->GetValeurTexte(&noLigne));
+    }
+  }, [&] { lignes = 0; premiers.clear(); });
+  EXPECT_EQ(lignes, 1048576);
+  EXPECT_EQ(premiers, (std::vector<std::string>{"1/2", "/", "/", "/", "3/"}));
 }
 
 TEST_F(ModeleFichierTest, DistinctValuesOfAColumnWithRaggedRows) {

@@ -79,7 +79,12 @@ TEST_F(FenetresUtilisateurTest, UserPropertiesRefusesUntilTheConfirmationMatches
     EXPECT_FALSE(Controle<QComboBox>(f, "cbLangue")->isEnabled());
     EXPECT_EQ(Controle<QLineEdit>(f, "edEmail")->text(), "marie@exemple.test");
     Cliquer(f, "actRafraichir");
-    EXPECT_EQ(Controle<QLineEdit>(f, "edGuid")->text().size(), 36);
+    auto* guid = Controle<QLineEdit>(f, "edGuid");
+    EXPECT_EQ(guid->text().size(), 36);
+    // The whole Guid shows: it fits the edit's text area, from its first character.
+    EXPECT_EQ(guid->cursorPosition(), 0);
+    EXPECT_LE(QFontMetrics(guid->font()).horizontalAdvance(guid->text()) + 8, guid->width());
+    EXPECT_EQ(guid->toolTip(), guid->text());
     QTest::keyClicks(ancien, "ancien");
     QTest::keyClicks(mdp, "nouveau");
     QTest::keyClicks(mdp2, "nouvel");

@@ -443,7 +443,7 @@ TEST_F(ReportDefinition, MissingFolderOrModelStopsWithTheLoadError) {
     Relire("Vantelo5.9.0.0\nEtatType:etTableau\nDossier:Commercial\nModele:X/Y\n");
     FAIL() << "no error";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), "Modèle X/Y non autorisé");
+    EXPECT_EQ(e.Message(), "Modèle X/Y non autorisé");
     EXPECT_NE(e.Detail().find("dossier diffusé Commercial"), std::string::npos);
   }
   // Carrying on without the model is allowed on request.

@@ -32,6 +32,12 @@ class ExecutionMemoire : public ReportFixture {
     ReportFixture::SetUp();
     DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
                           nullptr);
+    // A report made once the classes are installed, as in a program: its cell formats have their
+    // working ranges.
+    report->Liberer();
+    report = new TzrReport(&projet);
+    report->SetNom("Rapport");
+    report->SetzrModele(modele);
     TzrReport::ClassSetIsSauvegarde(true);
     TzrReport::ClassSetIsAnnuled(false);
     classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
@@ -233,7 +239,7 @@ TEST_F(ExecutionMemoire, TablePastTheSheetStoresAOneCellDefinitionThenFails) {
     tableur->Ecrire(report, *table, kNombreLignesFeuille - 1, 2, nullptr, true, true, true);
     FAIL() << "no error";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), Msg(strrs_ErrReportHorsLimite));
+    EXPECT_EQ(e.Message(), Msg(strrs_ErrReportHorsLimite));
   }
   const ListeDelimitee definition = LireListeDefinition(Definition("Feuil1", kNombreLignesFeuille - 1, 2));
   EXPECT_EQ(definition.Valeur("Hauteur"), "1");
@@ -711,6 +717,112 @@ TEST_F(ExecutionMemoire, LabelLinesAboveBreakTablesWidenTheirBand) {
     EXPECT_EQ(Texte("Feuil1", seconde.first, seconde.second), "11");
   }
   connexion->FermerConnexion();
+}
+
+TEST_F(ExecutionMemoire, CrossTabWithAChartRunsToTheEndAndRecordsItsChart) {
+  OuvrirSQLite(*this, dossier.Path() / "graphe.db",
+               {"INSERT INTO PRODUCTS VALUES (1, 'Bois'), (2, 'Papier')",
+                "INSERT INTO ORDER_LINES VALUES (1, 5, 2), (2, 1, 3), (2, 4, 3)"});
+  report->SetEtatType(etTableau);
+  Champ(biCategorie, fLigne);
+  Champ(biQuantite, fIndicateur);
+  report->SetTotalLigne(aSomme, true);
+  report->IsExecuterAvecGraphe = true;
+  report->TypeGraphiqueStocke = gCourbe;
+  tableur->SelectionnerCellule("B2");
+  Executer(*report, *tableur, nullptr, false, false);
+  const auto ancres = Ancres("Feuil1");
+  ASSERT_EQ(ancres.size(), 1u);
+  const auto [ligne, colonne] = ancres.front();
+  const ListeDelimitee definition = LireListeDefinition(Definition("Feuil1", ligne, colonne));
+  // The chart stands on the table block the run wrote, under the first free name, and the
+  // definition keeps that name for the next run.
+  const TRectangleCellules bloc =
+      ZonesTableau(definition, ligne, colonne, false, AdresseCellule(ligne, colonne)).front();
+  ASSERT_EQ(Feuille("Feuil1").Charts().size(), 1u);
+  const ChartRecord& graphe = Feuille("Feuil1").Charts().front();
+  EXPECT_EQ(graphe.Name, "zrGraphe");
+  EXPECT_EQ(graphe.Source, bloc);
+  EXPECT_EQ(graphe.Type, gCourbe);
+  EXPECT_EQ(definition.Valeur("NomGraphe"), "zrGraphe");
+  EXPECT_EQ(Texte("Feuil1", bloc.LigneHaut, bloc.ColonneGauche), "Bois");
+  EXPECT_EQ(Texte("Feuil1", bloc.LigneBas, bloc.ColonneDroite), "5");
+
+  // A refresh finds the chart again by its name: still one chart, now of the report's new type.
+  report->TypeGraphiqueStocke = gBarre;
+  auto ancre = tableur->GetFeuilleEC()->GetRange(AdresseCellule(ligne, colonne));
+  Executer(*report, *tableur, ancre.get(), true, false);
+  ASSERT_EQ(Feuille("Feuil1").Charts().size(), 1u);
+  EXPECT_EQ(Feuille("Feuil1").Charts().front().Name, "zrGraphe");
+  EXPECT_EQ(Feuille("Feuil1").Charts().front().Type, gBarre);
+  EXPECT_EQ(LireListeDefinition(Definition("Feuil1", ligne, colonne)).Valeur("NomGraphe"), "zrGraphe");
+
+  // A second report on the same sheet takes the next free name.
+  tableur->SelectionnerCellule("H2");
+  Executer(*report, *tableur, nullptr, false, false);
+  ASSERT_EQ(Feuille("Feuil1").Charts().size(), 2u);
+  EXPECT_EQ(Feuille("Feuil1").Charts().back().Name, "zrGraphe_2");
+  connexion->FermerConnexion();
+}
+
+TEST_F(ExecutionMemoire, BreakTablesGetAChartEachAndARefreshMakesThemAgain) {
+  OuvrirSQLite(*this, dossier.Path() / "graphes.db",
+               {"INSERT INTO PRODUCTS VALUES (1, 'Bois'), (2, 'Papier')",
+                "INSERT INTO ORDER_LINES VALUES (1, 5, 2), (2, 1, 3), (2, 4, 3)"});
+  report->SetEtatType(etTableau);
+  Champ(biCategorie, fLigne);
+  Champ(biQuantite, fIndicateur);
+  Champ(biCategorie, fRupture)->TypeRupture = rLigne;
+  report->IsExecuterAvecGraphe = true;
+  tableur->SelectionnerCellule("A1");
+  Executer(*report, *tableur, nullptr, false, false);
+  auto noms = [&] {
+    std::vector<std::string> liste;
+    for (const ChartRecord& graphe : Feuille("Feuil1").Charts()) liste.push_back(graphe.Name);
+    return liste;
+  };
+  const auto ancres = Ancres("Feuil1");
+  ASSERT_EQ(ancres.size(), 2u);
+  EXPECT_EQ(noms(), (std::vector<std::string>{"zrGraphe", "zrGraphe_2"}));
+  // Each table's definition names its own chart.
+  EXPECT_EQ(LireListeDefinition(Definition("Feuil1", ancres[0].first, ancres[0].second)).Valeur("NomGraphe"),
+            "zrGraphe");
+  EXPECT_EQ(LireListeDefinition(Definition("Feuil1", ancres[1].first, ancres[1].second)).Valeur("NomGraphe"),
+            "zrGraphe_2");
+
+  // A refresh clears the old charts with their tables and makes one per table again.
+  auto ancre = tableur->GetFeuilleEC()->GetRange(AdresseCellule(ancres[0].first, ancres[0].second));
+  Executer(*report, *tableur, ancre.get(), true, false);
+  EXPECT_EQ(noms().size(), 2u);
+  connexion->FermerConnexion();
+}
+
+TEST_F(ExecutionMemoire, TotalLabelsOfAReportWithoutProjectComeFromTheMessageTable) {
+  OuvrirSQLite(*this, dossier.Path() / "totaux.db",
+               {"INSERT INTO PRODUCTS VALUES (1, 'Bois'), (2, 'Papier')",
+                "INSERT INTO ORDER_LINES VALUES (1, 5, 2), (2, 1, 3), (2, 4, 3)"});
+  report->SetEtatType(etTableau);
+  Champ(biCategorie, fLigne);
+  Champ(biQuantite, fIndicateur);
+  // Total lines under the rows.
+  report->SetTotalColonne(aSomme, true);
+  report->SetTotalColonne(aMaximum, true);
+  tableur->SelectionnerCellule("A1");
+  Executer(*report, *tableur, nullptr, false, false);
+  connexion->FermerConnexion();
+  // The label column, top to bottom: the two members, then one line per total kind.
+  std::vector<std::string> libelles;
+  std::string vus;
+  for (int ligne = 1; ligne <= 6; ++ligne) {
+    for (int colonne = 1; colonne <= 4; ++colonne) {
+      libelles.push_back(Texte("Feuil1", ligne, colonne));
+      vus += libelles.back() + "|";
+    }
+    vus += "\n";
+  }
+  EXPECT_NE(std::find(libelles.begin(), libelles.end(), Msg(strrs_Somme)), libelles.end()) << vus;
+  EXPECT_NE(std::find(libelles.begin(), libelles.end(), Msg(strrs_Maximum)), libelles.end()) << vus;
+  EXPECT_FALSE(Msg(strrs_Somme).empty());
 }
 
 }  // namespace

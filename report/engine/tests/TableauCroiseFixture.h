@@ -80,6 +80,15 @@ class TableauCroiseFixture : public ReportFixture {
   }
 
   static std::vector<std::string> Lignes(const TzrTableauSimple& aTableau) {
+    // A total caption: a kind's label, alone or followed by the member of a sub-total.
+    auto isLibelleTotal = [&aTableau](const std::string& aValeur) {
+      if (aValeur.empty()) return true;
+      for (int k = aSomme; k <= aDefaut; ++k) {
+        const std::string libelle = aTableau.zrReport()->NomTotalI18N(static_cast<TAgregationType>(k));
+        if (!libelle.empty() && (aValeur == libelle || aValeur.starts_with(libelle + " "))) return true;
+      }
+      return false;
+    };
     std::vector<std::string> lignesGrille;
     for (int i = 0; i < aTableau.GetHauteur(true); ++i) {
       std::string texte;
@@ -87,10 +96,11 @@ class TableauCroiseFixture : public ReportFixture {
         if (j > 0) texte += "|";
         const TzrCellule* cellule = aTableau.GetCellule(i, j);
         if (cellule == nullptr) continue;
-        // The test project has no translated total captions: show where they go.
-        if (cellule->Valeur.empty() && (cellule->Emplacement == rnpLigneTotal || cellule->Emplacement == rnpColonneTotal)) {
+        // Total captions (the labels of a report without project) show where they go.
+        if (isLibelleTotal(cellule->Valeur) &&
+            (cellule->Emplacement == rnpLigneTotal || cellule->Emplacement == rnpColonneTotal)) {
           texte += "[T]";
-        } else if (cellule->Valeur.empty() &&
+        } else if (isLibelleTotal(cellule->Valeur) &&
                    (cellule->Emplacement == rnpLigneSsTotal || cellule->Emplacement == rnpColonneSsTotal)) {
           texte += "[ST]";
         } else {

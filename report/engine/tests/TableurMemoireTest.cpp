@@ -114,7 +114,6 @@ TEST_F(ClasseurMemoireTest, UnsupportedOperationsNameThemselves) {
       {"Imprimer", [&] { FTableur->Imprimer("PDF"); }},
       {"ExcelExportPDFNatif", [&] { FTableur->ExcelExportPDFNatif("x.pdf"); }},
       {"CreerTCD", [&] { FTableur->CreerTCD(nullptr, false, "", "", nullptr); }},
-      {"Graphe", [&] { FTableur->Graphe(nullptr, false, nullptr, false); }},
       {"ClassInstallBarreOutil", [&] { TzrTableur::ClassInstallBarreOutil(); }},
       {"ClassFermerTableur", [&] { TzrTableurClass& base = *const_cast<TzrTableurClass*>(GetClasseTableur().get()); base.TzrTableurClass::ClassFermerTableur(); }},
   };
