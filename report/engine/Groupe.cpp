@@ -90,20 +90,27 @@ bool IsTriFixe(TTriType aTri) { return aTri == tFixeSansAjout || aTri == tFixeAj
 // Groups made from runs of records with the same text at a position, in list order. With the
 // records' identifiers of their exact texts at that position, runs of the same text are runs of
 // the same identifier: only the first record of each run is read.
+// Each group's records are copied once its run ends, at their size.
 template <typename FNouveau>
 void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements, int aPosition,
                         const int* aIdentifiants, FNouveau&& aNouveau) {
   TzrGroupe* courant = nullptr;
+  std::size_t debut = 0;
+  const auto fermer = [&](std::size_t aFin) {
+    if (courant != nullptr) courant->AffecterEnregistrementsLocaux(aEnregistrements, debut, aFin);
+    debut = aFin;
+  };
   if (aIdentifiants != nullptr) {
     int identifiantCourant = 0;
     for (std::size_t i = 0; i < aEnregistrements.size(); ++i) {
       TzrEnregistrement* e = aEnregistrements[i];
       if (courant == nullptr || aIdentifiants[i] != identifiantCourant) {
+        fermer(i);
         courant = aNouveau(e->GetValeur(aPosition), i);
         identifiantCourant = aIdentifiants[i];
       }
-      courant->AjouterEnregistrementLocal(e);
     }
+    fermer(aEnregistrements.size());
     return;
   }
   const std::string* valeurCourante = nullptr;
@@ -112,17 +119,25 @@ void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements,
     TzrEnregistrement* e = aEnregistrements[i];
     const std::string& valeur = e->GetValeur(aPosition);
     if (courant == nullptr || valeur != *valeurCourante) {
+      fermer(i);
       courant = aNouveau(valeur, i);
       valeurCourante = &valeur;
     }
-    courant->AjouterEnregistrementLocal(e);
   }
+  fermer(aEnregistrements.size());
 }
 
 }  // namespace
 
 void TzrGroupe::AjouterEnregistrementLocal(TzrEnregistrement* aEnregistrement) {
   FzrEnregistrementList.push_back(aEnregistrement);
+}
+
+void TzrGroupe::AffecterEnregistrementsLocaux(const std::vector<TzrEnregistrement*>& aEnregistrements,
+                                              std::size_t aDebut, std::size_t aFin) {
+  const auto debut = aEnregistrements.begin() + static_cast<std::ptrdiff_t>(aDebut);
+  FzrEnregistrementList.insert(FzrEnregistrementList.end(), debut,
+                               debut + static_cast<std::ptrdiff_t>(aFin - aDebut));
 }
 
 void TzrGroupe::CompleterOrdreFixe(TzrChampReport* aChamp) {

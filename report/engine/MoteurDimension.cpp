@@ -335,27 +335,34 @@ void TzrMoteurDimension::CreerGroupes() {
     TzrGroupe* courant = nullptr;
     const std::string* valeurCourante = nullptr;
     int identifiantCourant = 0;
+    // Each group's records are a run of the engine's: copied once the run ends, at their size.
+    std::size_t debut = 0;
+    const auto fermer = [&](std::size_t aFin) {
+      if (courant != nullptr) courant->AffecterEnregistrementsLocaux(FzrEnregistrementList, debut, aFin);
+      debut = aFin;
+    };
     for (std::size_t i = 0; i < FzrEnregistrementList.size(); ++i) {
       TzrEnregistrement* e = FzrEnregistrementList[i];
       if (identifiants != nullptr) {
         if (courant == nullptr || identifiants[i] != identifiantCourant) {
+          fermer(i);
           courant = new TzrGroupe(FzrReport, this, 0, e->GetValeur(position), this);
           courant->FDebutDansMoteur = i;
           FzrGroupeList.Add(courant);
           identifiantCourant = identifiants[i];
         }
-        courant->AjouterEnregistrementLocal(e);
         continue;
       }
       PrechargerSuite(FzrEnregistrementList, i, position);
       const std::string& valeur = e->GetValeur(position);
       if (courant == nullptr || valeur != *valeurCourante) {
+        fermer(i);
         courant = new TzrGroupe(FzrReport, this, 0, valeur, this);
         FzrGroupeList.Add(courant);
         valeurCourante = &valeur;
       }
-      courant->AjouterEnregistrementLocal(e);
     }
+    fermer(FzrEnregistrementList.size());
     CompleterOrdreFixe(champ);
     if (FzrGroupeList.IsEmpty()) FzrGroupeList.Add(new TzrGroupe(FzrReport, this, 0, std::string(), this));
   }

@@ -121,6 +121,9 @@ class TzrGroupe {
   void AjouterEnregistrement(TzrEnregistrement* aEnregistrement);
   // Appends a record to this group's own list only (building a level).
   void AjouterEnregistrementLocal(TzrEnregistrement* aEnregistrement);
+  // Appends the records aDebut to aFin (excluded) of a list to this group's own list only.
+  void AffecterEnregistrementsLocaux(const std::vector<TzrEnregistrement*>& aEnregistrements, std::size_t aDebut,
+                                     std::size_t aFin);
   std::string DonnerOccurence(int aNiveau, const TzrEnregistrement& aEnregistrement) const;
   void TrierListeGroupe();
   virtual void TrierSuivantIndicateur();
