@@ -504,9 +504,10 @@ void Modify(const fs::path& folder, mode_t newFileMode, Change&& change) {
   cache.tree = std::move(tree);
 }
 
-// The user's hive may hold enciphered passwords: keep it private. The shared hives are read by
-// every account of the machine.
-mode_t NewFileMode(RootKey root) { return root == HKEY_CURRENT_USER ? 0600 : 0644; }
+// Every hive may hold passwords (the user's remembered login, the machine's directory account):
+// a new one is private to the account that creates it. An installation that shares a hive
+// between accounts sets its mode (or group) itself; an existing file keeps its mode.
+mode_t NewFileMode(RootKey) { return 0600; }
 
 std::string EnvOrEmpty(const char* name) {
   const char* value = std::getenv(name);

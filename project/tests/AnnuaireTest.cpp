@@ -155,6 +155,41 @@ TEST_F(AnnuaireTest, EveryConnectionIsSecuredAndChecked) {
   }
 }
 
+// The directory's certificate names 127.0.0.1 only: reached as localhost, over TLS from the start
+// or through StartTLS, the refusal says that the certificate does not match the server's name.
+TEST_F(AnnuaireTest, CertificateNamingAnotherHostIsSaidSo) {
+  const std::string bon = faits["password"];
+  const std::string portClair = faits["uri"].substr(faits["uri"].rfind(':'));
+  const std::string portTls = faits["uris"].substr(faits["uris"].rfind(':'));
+  TzrAuthentification authentification(nullptr);
+  TzrUtilisateur* alice = Ajouter("alice", true);
+  for (const std::string& serveur : {"ldaps://localhost" + portTls, "ldap://localhost" + portClair}) {
+    ParametresAnnuaire p = Parametres(serveur);
+    p.Delai = 2;
+    p.Ecrire();
+    testing::ScopedScriptedUI ui;
+    EXPECT_FALSE(authentification.IsPasswordValide(alice, bon, true, "vantelo.test", false)) << serveur;
+    ASSERT_EQ(ui->informations.size(), 1u) << serveur;
+    EXPECT_NE(ui->informations[0].find(Msg(strrs_CertificatAutreNom, "localhost")), std::string::npos)
+        << ui->informations[0];
+    TListItems items;
+    try {
+      liste.GetListFromActiveDirectoryLDAP(items, {});
+      ADD_FAILURE() << serveur;
+    } catch (const ExceptionDetail& e) {
+      EXPECT_NE(e.Message().find(Msg(strrs_CertificatAutreNom, "localhost")), std::string::npos) << e.Message();
+    }
+  }
+  // A server that does not answer at all is not taken for one.
+  ParametresAnnuaire p = Parametres("ldaps://localhost:1");
+  p.Delai = 2;
+  p.Ecrire();
+  testing::ScopedScriptedUI ui;
+  EXPECT_FALSE(authentification.IsPasswordValide(alice, bon, true, "vantelo.test", false));
+  ASSERT_EQ(ui->informations.size(), 1u);
+  EXPECT_EQ(ui->informations[0].find(Msg(strrs_CertificatAutreNom, "localhost")), std::string::npos);
+}
+
 TEST_F(AnnuaireTest, WithoutAccountSettingsListingsFailAndBindsUseTheDomainName) {
   ParametresAnnuaire p = Parametres(faits["uris"]);
   p.Compte.clear();
