@@ -118,7 +118,7 @@ TEST(SQLiteInstructions, ATextHoldingMoreThanOneStatementIsRefusedAndNothingRuns
       else session->Execute(texte);
       ADD_FAILURE() << "a text of two statements ran";
     } catch (const ExceptionDetail& e) {
-      EXPECT_EQ(std::string(e.what()), Msg(strrs_PlusieursInstructions));
+      EXPECT_EQ(e.Message(), Msg(strrs_PlusieursInstructions));
     }
     auto lignes = session->Query("SELECT COUNT(*) FROM T");
     ASSERT_TRUE(lignes->Next());
