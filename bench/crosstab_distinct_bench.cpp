@@ -20,10 +20,10 @@
 #include <system_error>
 #include <vector>
 
-#include "bench/FaitsServeur.h"
 #include "connectivity/Connection.h"
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Editeur.h"
 #include "core/StringList.h"
 #include "report/definition/ChampReport.h"
@@ -82,14 +82,7 @@ backends::ConnectionSpec Spec(Engine aEngine) {
     spec.user = "SYSDBA";
     spec.sql_dialect = 1;
   }
-  if (const char* variable = Variable(aEngine)) {
-    auto faits = vantelo::bench::FaitsServeur(variable);
-    spec.host = faits["host"];
-    spec.port = std::atoi(faits["port"].c_str());
-    spec.database = faits["dbname"];
-    spec.user = faits["user"];
-    spec.password = faits["password"];
-  }
+  if (const char* variable = Variable(aEngine)) return backends::testing::ServerSpec(aEngine, variable);
   return spec;
 }
 

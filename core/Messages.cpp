@@ -20,6 +20,7 @@ constexpr Ligne kMessages[] = {
 #include "core/MessagesCore.def"
 #include "core/MessagesProjet.def"
 #include "core/MessagesRegistre.def"
+#include "core/MessagesFenetres.def"
 #undef VT_MSG
 };
 static_assert(std::size(kMessages) == MessageKeyCount);

@@ -16,6 +16,7 @@ enum TMessageKey : std::uint16_t {
 #include "core/MessagesCore.def"
 #include "core/MessagesProjet.def"
 #include "core/MessagesRegistre.def"
+#include "core/MessagesFenetres.def"
 #undef VT_MSG
   MessageKeyCount
 };

@@ -17,6 +17,7 @@
 
 #include "core/EcritureAtomique.h"
 #include "core/Exception.h"
+#include "core/Journal.h"
 #include "core/Messages.h"
 
 namespace vantelo {
@@ -730,6 +731,33 @@ bool Registry::DeleteValue(std::string_view name) {
     return deleted;
   });
   return deleted;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Optional settings
+
+namespace {
+
+template <typename T, typename Read>
+std::optional<T> LireReglage(const Registry& registry, std::string_view name, RegistryDataType type, Read read) {
+  try {
+    if (registry.GetDataType(name) == type) return read();
+  } catch (const std::exception& error) {
+    EcrireJournal("Réglage illisible " + registry.CurrentPath() + "\\" + std::string(name) + " : " + error.what(), {},
+                  {}, true);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> LireTexteReglage(const Registry& registry, std::string_view name) {
+  return LireReglage<std::string>(registry, name, RegistryDataType::Text, [&] { return registry.ReadString(name); });
+}
+
+std::optional<std::int32_t> LireEntierReglage(const Registry& registry, std::string_view name) {
+  return LireReglage<std::int32_t>(registry, name, RegistryDataType::Integer,
+                                   [&] { return registry.ReadInteger(name); });
 }
 
 }  // namespace vantelo

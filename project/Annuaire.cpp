@@ -32,13 +32,6 @@ namespace {
 
 LDAP* Ld(void* p) { return static_cast<LDAP*>(p); }
 
-std::optional<std::string> LireTexte(const Registry& aRegistre, const char* aNom) {
-  try {
-    if (aRegistre.GetDataType(aNom) == RegistryDataType::Text) return aRegistre.ReadString(aNom);
-  } catch (const std::exception&) {}
-  return std::nullopt;
-}
-
 // Account states that keep an account out of the WinNT-style listing.
 constexpr std::int64_t kCompteDesactive = 0x0002;
 constexpr std::int64_t kCompteVerrouille = 0x0010;
@@ -73,18 +66,13 @@ ParametresAnnuaire ParametresAnnuaire::Lire(const std::string& aNomDomaine) {
     ouverte = registre.OpenKeyReadOnly(CleRegistreParametre());
   } catch (const std::exception&) {}
   if (ouverte) {
-    p.Serveur = LireTexte(registre, "AnnuaireServeur").value_or("");
-    p.Base = LireTexte(registre, "AnnuaireBase").value_or("");
-    p.Compte = LireTexte(registre, "AnnuaireCompte").value_or("");
-    p.FichierCA = LireTexte(registre, "AnnuaireFichierCA").value_or("");
-    if (auto chiffre = LireTexte(registre, "AnnuaireMotDePasse"); chiffre && !chiffre->empty())
+    p.Serveur = LireTexteReglage(registre, "AnnuaireServeur").value_or("");
+    p.Base = LireTexteReglage(registre, "AnnuaireBase").value_or("");
+    p.Compte = LireTexteReglage(registre, "AnnuaireCompte").value_or("");
+    p.FichierCA = LireTexteReglage(registre, "AnnuaireFichierCA").value_or("");
+    if (auto chiffre = LireTexteReglage(registre, "AnnuaireMotDePasse"); chiffre && !chiffre->empty())
       p.MotDePasse = ClassDecrypter(*chiffre, true);
-    try {
-      if (registre.GetDataType("AnnuaireDelai") == RegistryDataType::Integer) {
-        const std::int32_t delai = registre.ReadInteger("AnnuaireDelai");
-        if (delai > 0) p.Delai = delai;
-      }
-    } catch (const std::exception&) {}
+    if (auto delai = LireEntierReglage(registre, "AnnuaireDelai"); delai && *delai > 0) p.Delai = *delai;
   }
   if (p.Serveur.empty() || p.Base.empty()) {
     if (aNomDomaine.empty())

@@ -30,17 +30,6 @@ namespace vantelo {
 // ---------------------------------------------------------------------------------------------
 // Settings
 
-namespace {
-
-std::optional<std::int32_t> LireEntier(const Registry& aRegistre, const char* aNom) {
-  try {
-    if (aRegistre.GetDataType(aNom) == RegistryDataType::Integer) return aRegistre.ReadInteger(aNom);
-  } catch (const std::exception&) {}
-  return std::nullopt;
-}
-
-}  // namespace
-
 ParametresServeur LireParametresServeur() {
   ParametresServeur p;
   Registry registre(HKEY_LOCAL_MACHINE);
@@ -49,20 +38,17 @@ ParametresServeur LireParametresServeur() {
   } catch (const std::exception&) {
     return p;
   }
-  if (auto v = LireEntier(registre, "ServeurModeCompatible")) p.IsModeCompatible = *v != 0;
-  if (auto v = LireEntier(registre, "ServeurDelaiConnexion"); v && *v > 0) p.DelaiConnexionMs = *v;
-  if (auto v = LireEntier(registre, "ServeurDelaiLecture"); v && *v > 0) p.DelaiLectureMs = *v;
-  if (auto v = LireEntier(registre, "ServeurTailleMaxDocument"); v && *v > 0)
+  if (auto v = LireEntierReglage(registre, "ServeurModeCompatible")) p.IsModeCompatible = *v != 0;
+  if (auto v = LireEntierReglage(registre, "ServeurDelaiConnexion"); v && *v > 0) p.DelaiConnexionMs = *v;
+  if (auto v = LireEntierReglage(registre, "ServeurDelaiLecture"); v && *v > 0) p.DelaiLectureMs = *v;
+  if (auto v = LireEntierReglage(registre, "ServeurTailleMaxDocument"); v && *v > 0)
     p.TailleMaxDocument = static_cast<std::uint64_t>(*v);
-  if (auto v = LireEntier(registre, "ServeurLongueurMaxLigne"); v && *v > 0)
+  if (auto v = LireEntierReglage(registre, "ServeurLongueurMaxLigne"); v && *v > 0)
     p.LongueurMaxLigne = static_cast<std::size_t>(*v);
-  if (auto v = LireEntier(registre, "ServeurTailleMaxDocumentRecu"); v && *v > 0)
+  if (auto v = LireEntierReglage(registre, "ServeurTailleMaxDocumentRecu"); v && *v > 0)
     p.TailleMaxDocumentRecu = static_cast<std::uint64_t>(*v);
-  if (auto v = LireEntier(registre, "ServeurDelaiEchecLogin"); v && *v >= 0) p.DelaiEchecLoginMs = *v;
-  try {
-    if (registre.GetDataType("ServeurFichierCA") == RegistryDataType::Text)
-      p.FichierCA = registre.ReadString("ServeurFichierCA");
-  } catch (const std::exception&) {}
+  if (auto v = LireEntierReglage(registre, "ServeurDelaiEchecLogin"); v && *v >= 0) p.DelaiEchecLoginMs = *v;
+  if (auto v = LireTexteReglage(registre, "ServeurFichierCA")) p.FichierCA = *v;
   return p;
 }
 

@@ -513,5 +513,45 @@ std::unique_ptr<BulkInserter> MakePreparedBulk(Session& session, std::unique_ptr
   return std::make_unique<PreparedBulk>(session, std::move(insert));
 }
 
+std::vector<TableInfo> ReadTables(ResultSet& rows, std::size_t name_column, std::size_t kind_column,
+                                  std::string_view view_kind) {
+  std::vector<TableInfo> tables;
+  while (rows.Next())
+    tables.push_back({std::string(rows.GetText(name_column)), rows.GetText(kind_column) == view_kind});
+  return tables;
+}
+
+std::vector<ColumnInfo> ReadInformationSchemaColumns(ResultSet& rows) {
+  std::vector<ColumnInfo> columns;
+  while (rows.Next()) {
+    ColumnInfo c;
+    c.name = rows.GetText(0);
+    c.type_name = rows.GetText(1);
+    c.type = TypeFromName(c.type_name);
+    c.size = rows.GetInteger(2);
+    c.precision = static_cast<int>(rows.GetInteger(3));
+    c.scale = static_cast<int>(rows.GetInteger(4));
+    c.nullable = rows.GetText(5) == "YES";
+    columns.push_back(std::move(c));
+  }
+  return columns;
+}
+
+std::vector<IndexInfo> ReadIndexes(ResultSet& rows, std::size_t name_column, std::size_t column_column,
+                                   const std::function<void(ResultSet& row, IndexInfo& index)>& describe) {
+  std::vector<IndexInfo> indexes;
+  while (rows.Next()) {
+    const std::string name(rows.GetText(name_column));
+    if (indexes.empty() || indexes.back().name != name) {
+      IndexInfo index;
+      index.name = name;
+      describe(rows, index);
+      indexes.push_back(std::move(index));
+    }
+    indexes.back().columns.emplace_back(rows.GetText(column_column));
+  }
+  return indexes;
+}
+
 }  // namespace detail
 }  // namespace vantelo::backends

@@ -37,12 +37,6 @@ std::unique_ptr<backends::Session> SessionPostgres() {
   return backends::OpenSession(c.spec({}));
 }
 
-#define VT_EXIGER_SERVEUR(variable)                                                                     \
-  if (const std::string manque = backends::testing::MissingServerMessage(variable); !manque.empty()) { \
-    if (backends::testing::AllowMissingServers()) GTEST_SKIP() << manque;                              \
-    FAIL() << manque;                                                                                  \
-  }
-
 // ---- PostgreSQL transactions ----
 
 TEST(PostgresTransaction, RowsLeftUnreadInsideATransactionDoNotLoseItsWork) {

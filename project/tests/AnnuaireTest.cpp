@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -24,28 +25,11 @@
 namespace vantelo {
 namespace {
 
-std::map<std::string, std::string> FaitsAnnuaire() {
-  std::map<std::string, std::string> faits;
-  const char* texte = std::getenv("VANTELO_TEST_LDAP");
-  std::istringstream in(texte ? texte : "");
-  std::string mot;
-  while (in >> mot) {
-    const auto egal = mot.find('=');
-    if (egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  }
-  return faits;
-}
-
 class AnnuaireTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    faits = FaitsAnnuaire();
-    if (faits.empty()) {
-      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-      if (permis && std::string(permis) == "1") GTEST_SKIP() << "VANTELO_TEST_LDAP is not set";
-      FAIL() << "VANTELO_TEST_LDAP is not set: run scripts/start-services.sh and source the file it writes "
-                "(or set VANTELO_TEST_ALLOW_MISSING_SERVERS=1 to skip)";
-    }
+    VT_EXIGER_SERVEUR("VANTELO_TEST_LDAP");
+    faits = backends::testing::ServerFacts("VANTELO_TEST_LDAP");
     Parametres(faits["uri"]).Ecrire();
     liste.IsActiveDirectory = true;
     liste.NomDomaine = "vantelo.test";

@@ -220,7 +220,6 @@ class FirebirdSession final : public Session {
   }
 
   std::vector<IndexInfo> ListIndexes(std::string_view table) override {
-    std::vector<IndexInfo> indexes;
     auto rows = Query(
         "SELECT TRIM(i.RDB$INDEX_NAME), COALESCE(i.RDB$UNIQUE_FLAG, 0), TRIM(s.RDB$FIELD_NAME), "
         "TRIM(COALESCE(rc.RDB$CONSTRAINT_TYPE, '')) FROM RDB$INDICES i "
@@ -228,18 +227,10 @@ class FirebirdSession final : public Session {
         "LEFT JOIN RDB$RELATION_CONSTRAINTS rc ON rc.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
         "WHERE i.RDB$RELATION_NAME = ? ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION",
         {Value(ResolveTable(table))});
-    while (rows->Next()) {
-      const std::string name(rows->GetText(0));
-      if (indexes.empty() || indexes.back().name != name) {
-        IndexInfo index;
-        index.name = name;
-        index.unique = rows->GetInteger(1) != 0;
-        index.primary = rows->GetText(3) == "PRIMARY KEY";
-        indexes.push_back(std::move(index));
-      }
-      indexes.back().columns.emplace_back(rows->GetText(2));
-    }
-    return indexes;
+    return ReadIndexes(*rows, 0, 2, [](ResultSet& row, IndexInfo& index) {
+      index.unique = row.GetInteger(1) != 0;
+      index.primary = row.GetText(3) == "PRIMARY KEY";
+    });
   }
 
   PrimaryKeyInfo GetPrimaryKey(std::string_view table) override {

@@ -450,12 +450,11 @@ class OdbcSession final : public Session {
   bool InTransaction() const override { return FInTransaction; }
 
   std::vector<TableInfo> ListTables() override {
-    std::vector<TableInfo> tables;
     auto rows = Catalogue([this](SQLHSTMT stmt) {
       return FApi.SQLTables(stmt, Catalog(), CatalogLength(), nullptr, 0, nullptr, 0,
                             reinterpret_cast<SQLCHAR*>(const_cast<char*>("TABLE,VIEW")), SQL_NTS);
     });
-    while (rows->Next()) tables.push_back({std::string(rows->GetText(2)), rows->GetText(3) == "VIEW"});
+    std::vector<TableInfo> tables = ReadTables(*rows, 2, 3, "VIEW");
     std::sort(tables.begin(), tables.end(), [](const TableInfo& a, const TableInfo& b) { return a.name < b.name; });
     return tables;
   }

@@ -239,12 +239,10 @@ class SqliteSession final : public Session {
   bool InTransaction() const override { return FApi.sqlite3_get_autocommit(FDb) == 0; }
 
   std::vector<TableInfo> ListTables() override {
-    std::vector<TableInfo> tables;
     auto rows = Query(
         "SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite\\_%' "
         "ESCAPE '\\' ORDER BY name");
-    while (rows->Next()) tables.push_back({std::string(rows->GetText(0)), rows->GetText(1) == "view"});
-    return tables;
+    return ReadTables(*rows, 0, 1, "view");
   }
 
   std::vector<ColumnInfo> ListColumns(std::string_view table) override {

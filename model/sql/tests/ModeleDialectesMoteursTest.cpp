@@ -16,6 +16,7 @@
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
 #include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
@@ -41,14 +42,6 @@ struct Moteur {
   const char* variable;  // the server facts, for server engines
   const char* typeDateHeure;
 };
-
-std::map<std::string, std::string> Faits(const char* aVariable) {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv(aVariable) ? std::getenv(aVariable) : "");
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  return faits;
-}
 
 void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
 
@@ -85,10 +78,8 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
  protected:
   void SetUp() override {
     const Moteur& m = GetParam();
-    if (m.variable && !std::getenv(m.variable)) {
-      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-      if (permis && std::string(permis) == "1") GTEST_SKIP() << m.variable << " is not set";
-      FAIL() << m.variable << " is not set: run scripts/start-services.sh and source the file it writes";
+    if (m.variable) {
+      VT_EXIGER_SERVEUR(m.variable);
     }
     FAncienFormat = SetFormatMachine(FormatFixe());
     FTable = "DLM_" + std::to_string(getpid());
@@ -104,14 +95,14 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
       if (pilote == "SQLite3") {
         spec.database = "Driver=" + dossier + "libsqlite3odbc.so;Database=" + (FDossier.Path() / "odbc.db").string();
       } else {
-        auto faits = Faits(m.variable);
+        auto faits = backends::testing::ServerFacts(m.variable);
         spec.database = "Driver=" + dossier + (pilote.starts_with("MariaDB") ? "libmaodbc.so" : "psqlodbcw.so") +
                         ";Server=" + faits["host"] + ";Port=" + faits["port"] + ";Database=" + faits["dbname"];
         spec.user = faits["user"];
         spec.password = faits["password"];
       }
     } else if (m.variable) {
-      auto faits = Faits(m.variable);
+      auto faits = backends::testing::ServerFacts(m.variable);
       spec.host = faits["host"];
       spec.port = std::atoi(faits["port"].c_str());
       spec.database = faits["dbname"];
