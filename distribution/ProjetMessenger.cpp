@@ -226,7 +226,13 @@ void TzrProjetMessenger::ChargerOption() {
 
 bool TzrProjetMessenger::SauverOption() {
   pugi::xml_document document;
-  pugi::xml_node racine = document.append_child("TzrProjetMessenger");
+  EcrireOption(document);
+  return SauverDocument(document, FichierOptionDiffusion(), !MotDePasseSMTP.empty() || !MotDePasseFTPCenter.empty());
+}
+
+void TzrProjetMessenger::EcrireOption(pugi::xml_document& aDocument) const {
+  aDocument.reset();
+  pugi::xml_node racine = aDocument.append_child("TzrProjetMessenger");
   racine.append_attribute("Version") = TexteVersion();
   const auto texte = [&racine](const char* aNom, const std::string& aValeur) {
     racine.append_child(aNom).text() = aValeur.c_str();
@@ -255,7 +261,6 @@ bool TzrProjetMessenger::SauverOption() {
   }
   if (FOptionsInconnues)
     for (pugi::xml_node element : FOptionsInconnues->children()) racine.append_copy(element);
-  return SauverDocument(document, FichierOptionDiffusion(), !MotDePasseSMTP.empty() || !MotDePasseFTPCenter.empty());
 }
 
 void TzrProjetMessenger::DeplacerDiffusion(TzrLogin* aLogin, const std::string& aNomDiffusion,

@@ -69,6 +69,8 @@ class TzrProjetMessenger : public TzrProjetDossier {
 
   // Writes the options document; false after the read-only-file message.
   bool SauverOption();
+  // The document SauverOption writes.
+  void EcrireOption(pugi::xml_document& aDocument) const;
   // Reads the options document when it exists (ExceptionDetail naming it when it does not parse).
   void ChargerOption();
   // Every folder and distribution of the distribution folder, created when missing.

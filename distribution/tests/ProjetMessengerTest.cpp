@@ -386,3 +386,26 @@ TEST_F(ProjetMessengerListTest, ErrorMessagesGoToTheRunLogOfEveryProjectTakingPa
 
 }  // namespace
 }  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+TEST_F(ProjetMessengerListTest, TheProcessWideClassMakesMessengerProjectsWhoseOverridesRun) {
+  const std::string kernfold = Kernfold("M");
+  std::filesystem::create_directories(kernfold + "Diffusion");
+  WriteFileText(kernfold + "Diffusion/Une.dff", "<TzrDiffusion/>");
+  std::unique_ptr<TzrProjet> projet(CreerProjet(nullptr, nullptr, nullptr, "M", kernfold));
+  auto* messenger = dynamic_cast<TzrProjetMessenger*>(projet.get());
+  ASSERT_NE(messenger, nullptr);
+  EXPECT_FALSE(projet->IsSupprimerDansCorbeille());
+  projet->AjouterAdmin();
+  EXPECT_EQ(projet->GetUtilisateurChargement(), projet->zrUtilisateurList()->GetItem(0));
+  ScopedProduitType produitMessenger{pMessenger};
+  projet->ChargerTout(nullptr, false, false, "", false, {}, false);
+  EXPECT_EQ(messenger->zrDiffusionList().Count(), 1u);
+  projet->Vider();
+  EXPECT_EQ(messenger->zrDiffusionList().Count(), 0u);
+}
+
+}  // namespace
+}  // namespace vantelo::testing
