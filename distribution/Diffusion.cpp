@@ -1,10 +1,14 @@
 #include "distribution/Diffusion.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <fcntl.h>
@@ -27,19 +31,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The elements the reader knows: those it writes and those of older versions.
-bool IsElementDiffusionConnu(std::string_view aNom) {
-  static const std::unordered_set<std::string_view> connus = {
-      "CreateurDiffusion", "CheminSource",   "IsTableur",        "IsHTML",          "IsPDF",
-      "IsCSV",             "IsTableurVide",  "IsMHT",            "FrequenceMAJ",    "DateMAJ",
-      "HasAlerte",         "FeuilleAlerte",  "CelluleAlerte",    "IsReseauLocal",   "DossierDestination",
-      "FichierDestination", "IsMail",        "DestinataireList", "SujetMail",       "IsJoindreFichier",
-      "CorpsMail",         "IsFTP",          "IsCenter",         "FichierCenter",   "Temporisation",
-      "ServeurFTP",        "PortFTP",        "TransfertTypeFTP", "UserFTP",         "MotDePasseFTP",
-      "MotDePasseFTPUnicode", "DossierFTP",  "FichierFTP",
-      // Older versions.
-      "IsAExporter", "IsExportHTML", "IsExportTableur", "IsExportPDF", "IsAMailer", "IsExportFTP", "ExportLoginMAJ"};
-  return connus.contains(aNom);
+// The elements the reader knows: those it writes and those of older versions; each has a slot
+// the reader fills in one pass over the document.
+constexpr std::string_view kElementsConnus[] = {
+    "CreateurDiffusion", "CheminSource",   "IsTableur",        "IsHTML",          "IsPDF",
+    "IsCSV",             "IsTableurVide",  "IsMHT",            "FrequenceMAJ",    "DateMAJ",
+    "HasAlerte",         "FeuilleAlerte",  "CelluleAlerte",    "IsReseauLocal",   "DossierDestination",
+    "FichierDestination", "IsMail",        "DestinataireList", "SujetMail",       "IsJoindreFichier",
+    "CorpsMail",         "IsFTP",          "IsCenter",         "FichierCenter",   "Temporisation",
+    "ServeurFTP",        "PortFTP",        "TransfertTypeFTP", "UserFTP",         "MotDePasseFTP",
+    "MotDePasseFTPUnicode", "DossierFTP",  "FichierFTP",
+    // Older versions.
+    "IsAExporter", "IsExportHTML", "IsExportTableur", "IsExportPDF", "IsAMailer", "IsExportFTP", "ExportLoginMAJ"};
+constexpr std::size_t kNombreElementsConnus = std::size(kElementsConnus);
+
+// The slot of a known element, computed while compiling.
+consteval std::size_t Place(std::string_view aNom) {
+  for (std::size_t i = 0; i < kNombreElementsConnus; ++i)
+    if (kElementsConnus[i] == aNom) return i;
+  throw "unknown element";
+}
+
+// The slot of an element met in a document; none for the elements this version does not know.
+std::optional<std::size_t> PlaceElement(std::string_view aNom) {
+  static const std::unordered_map<std::string_view, std::size_t> places = [] {
+    std::unordered_map<std::string_view, std::size_t> m;
+    for (std::size_t i = 0; i < kNombreElementsConnus; ++i) m.emplace(kElementsConnus[i], i);
+    return m;
+  }();
+  const auto it = places.find(aNom);
+  if (it == places.end()) return std::nullopt;
+  return it->second;
 }
 
 // Stored dates are written with "." whatever the machine's settings.
@@ -49,13 +71,12 @@ const FormatSettings& FormatDateStockee() {
 }
 
 // As the machine reads it; else with either separator taken for the machine's; else 0.
-double LireDateMAJ(const std::string& aTexte) {
+double LireDateMAJ(std::string_view aTexte) {
   const auto machine = FormatMachine();
   std::optional<double> valeur = TryStrToFloat(aTexte, *machine);
   if (!valeur) {
-    std::string texte = aTexte;
     std::string remplace;
-    for (char c : texte) {
+    for (char c : aTexte) {
       if (c == '.' || c == ',')
         remplace += machine->DecimalSeparator;
       else
@@ -302,35 +323,54 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
   TzrComponent::SetNom(aNom);
   FNomDossier = aNomDossier;
   const pugi::xml_node racine = document.document_element();
-  const auto lire = [&racine](const char* aNom) -> std::string { return racine.child(aNom).text().get(); };
+  // One pass over the children: known elements to their slot (the first of a name counts), the
+  // others kept for the next save and reported.
+  std::array<pugi::xml_node, kNombreElementsConnus> enfants{};
+  FElementsInconnus.reset();
+  for (pugi::xml_node enfant = racine.first_child(); enfant; enfant = enfant.next_sibling()) {
+    if (enfant.type() != pugi::node_element) continue;
+    if (const auto place = PlaceElement(enfant.name())) {
+      if (!enfants[*place]) enfants[*place] = enfant;
+      continue;
+    }
+    if (!FElementsInconnus) FElementsInconnus = std::make_unique<pugi::xml_document>();
+    FElementsInconnus->append_copy(enfant);
+    const std::string texte = aFichier + " : <" + enfant.name() + ">";
+    if (aGererErreurChargement)
+      aGererErreurChargement(this, texte);
+    else
+      Journaliser(texte);
+  }
+  const auto noeud = [&enfants](std::size_t aPlace) { return enfants[aPlace]; };
+  const auto lire = [&noeud](std::size_t aPlace) { return std::string_view(noeud(aPlace).text().get()); };
   // The element, else the older one, when not empty.
-  const auto lireOuAncien = [&lire](const char* aNom, const char* aAncien) {
-    std::string texte = lire(aNom);
+  const auto lireOuAncien = [&lire](std::size_t aNom, std::size_t aAncien) {
+    const std::string_view texte = lire(aNom);
     return texte.empty() ? lire(aAncien) : texte;
   };
-  const auto booleen = [](const std::string& aTexte, bool aDefaut) {
+  const auto booleen = [](std::string_view aTexte, bool aDefaut) {
     return LireBooleenDocument(aTexte).value_or(aDefaut);
   };
 
-  TzrPermission::SetProprietaire(lire("CreateurDiffusion"));
-  FCheminSource = lire("CheminSource");
-  FFrequenceMAJ = TrouverEnumParIdentifiant<TFrequenceMAJType>(lire("FrequenceMAJ")).value_or(fAucune);
-  FDateMAJ = LireDateMAJ(lire("DateMAJ"));
-  FHasAlerte = booleen(lire("HasAlerte"), false);
-  FFeuilleAlerte = lire("FeuilleAlerte");
-  FCelluleAlerte = lire("CelluleAlerte");
-  FIsReseauLocal = booleen(lireOuAncien("IsReseauLocal", "IsAExporter"), false);
-  FDossierDestination = lire("DossierDestination");
+  TzrPermission::SetProprietaire(std::string(lire(Place("CreateurDiffusion"))));
+  FCheminSource = lire(Place("CheminSource"));
+  FFrequenceMAJ = TrouverEnumParIdentifiant<TFrequenceMAJType>(lire(Place("FrequenceMAJ"))).value_or(fAucune);
+  FDateMAJ = LireDateMAJ(lire(Place("DateMAJ")));
+  FHasAlerte = booleen(lire(Place("HasAlerte")), false);
+  FFeuilleAlerte = lire(Place("FeuilleAlerte"));
+  FCelluleAlerte = lire(Place("CelluleAlerte"));
+  FIsReseauLocal = booleen(lireOuAncien(Place("IsReseauLocal"), Place("IsAExporter")), false);
+  FDossierDestination = lire(Place("DossierDestination"));
   AjouterSeparateurFinal(FDossierDestination);
-  FFichierDestination = lire("FichierDestination");
+  FFichierDestination = lire(Place("FichierDestination"));
   if (FFichierDestination.empty()) FFichierDestination = "{file}";
-  FIsHTML = booleen(lireOuAncien("IsHTML", "IsExportHTML"), false);
-  FIsTableur = booleen(lireOuAncien("IsTableur", "IsExportTableur"), true);
-  FIsPDF = booleen(lireOuAncien("IsPDF", "IsExportPDF"), false);
-  FIsCSV = booleen(lire("IsCSV"), false);
-  FIsMHT = booleen(lire("IsMHT"), false);
-  FIsTableurVide = booleen(lire("IsTableurVide"), false);
-  FIsEmail = booleen(lireOuAncien("IsMail", "IsAMailer"), false);
+  FIsHTML = booleen(lireOuAncien(Place("IsHTML"), Place("IsExportHTML")), false);
+  FIsTableur = booleen(lireOuAncien(Place("IsTableur"), Place("IsExportTableur")), true);
+  FIsPDF = booleen(lireOuAncien(Place("IsPDF"), Place("IsExportPDF")), false);
+  FIsCSV = booleen(lire(Place("IsCSV")), false);
+  FIsMHT = booleen(lire(Place("IsMHT")), false);
+  FIsTableurVide = booleen(lire(Place("IsTableurVide")), false);
+  FIsEmail = booleen(lireOuAncien(Place("IsMail"), Place("IsAMailer")), false);
 
   // Recipients: looked up by name (an index, not a scan per name); a user named twice, in
   // whatever letter case, is a recipient once.
@@ -339,7 +379,7 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
   TzrUtilisateurList* utilisateurs = projet ? projet->zrUtilisateurList() : nullptr;
   std::unordered_set<const TzrUtilisateur*> presents;
   StringList manquants;
-  for (pugi::xml_node enfant : racine.child("DestinataireList").children()) {
+  for (pugi::xml_node enfant : noeud(Place("DestinataireList")).children()) {
     if (enfant.type() != pugi::node_element) continue;
     const std::string nom = enfant.text().get();
     TzrUtilisateur* utilisateur = utilisateurs ? utilisateurs->GetByNom(nom) : nullptr;
@@ -357,16 +397,16 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
     else
       MontrerMessage(message, mtInformation, Boutons({mbOK}));
   }
-  if (const std::string login = lire("ExportLoginMAJ"); !login.empty() && utilisateurs) {
+  if (const std::string_view login = lire(Place("ExportLoginMAJ")); !login.empty() && utilisateurs) {
     TzrUtilisateur* utilisateur = utilisateurs->GetByNom(login);
     if (utilisateur && presents.insert(utilisateur).second) zrDestinataireList().Add(utilisateur);
   }
 
-  FSujetEmail = lire("SujetMail");
-  FIsJoindreFichier = booleen(lire("IsJoindreFichier"), true);
-  FCorpsEmail.SetCommaText(lire("CorpsMail"));
-  FIsFTP = booleen(lireOuAncien("IsFTP", "IsExportFTP"), false);
-  FIsCenter = booleen(lire("IsCenter"), false);
+  FSujetEmail = lire(Place("SujetMail"));
+  FIsJoindreFichier = booleen(lire(Place("IsJoindreFichier")), true);
+  FCorpsEmail.SetCommaText(lire(Place("CorpsMail")));
+  FIsFTP = booleen(lireOuAncien(Place("IsFTP"), Place("IsExportFTP")), false);
+  FIsCenter = booleen(lire(Place("IsCenter")), false);
 
   FServeurFTP.clear();
   FPortFTP = 21;
@@ -376,32 +416,31 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
   FDossierFTP.clear();
   FFichierFTP = "{file}";
   if (FIsFTP) {
-    FServeurFTP = lire("ServeurFTP");
-    FPortFTP = LireEntierDocument(lire("PortFTP")).value_or(21);
-    FTransfertTypeFTP = TrouverEnumParIdentifiant<TIdFTPTransferType>(lire("TransfertTypeFTP")).value_or(ftASCII);
-    FUserFTP = lire("UserFTP");
+    FServeurFTP = lire(Place("ServeurFTP"));
+    FPortFTP = LireEntierDocument(lire(Place("PortFTP"))).value_or(21);
+    FTransfertTypeFTP = TrouverEnumParIdentifiant<TIdFTPTransferType>(lire(Place("TransfertTypeFTP"))).value_or(ftASCII);
+    FUserFTP = lire(Place("UserFTP"));
     // The cipher form first; a password that does not decipher is left empty.
     try {
-      if (const std::string chiffre = lire("MotDePasseFTPUnicode"); !chiffre.empty())
-        FMotDePasseFTP = TzrUtilisateur::ClassDecrypter(chiffre, true);
+      if (const std::string_view chiffre = lire(Place("MotDePasseFTPUnicode")); !chiffre.empty())
+        FMotDePasseFTP = TzrUtilisateur::ClassDecrypter(std::string(chiffre), true);
       else
-        FMotDePasseFTP = DecrypterMotDePasse(lire("MotDePasseFTP"));
+        FMotDePasseFTP = DecrypterMotDePasse(std::string(lire(Place("MotDePasseFTP"))));
     } catch (const std::exception&) {
       FMotDePasseFTP.clear();
     }
-    FDossierFTP = lire("DossierFTP");
+    FDossierFTP = lire(Place("DossierFTP"));
     if (FDossierFTP.empty() || FDossierFTP.back() != '/') FDossierFTP += '/';
-    FFichierFTP = lire("FichierFTP");
+    FFichierFTP = lire(Place("FichierFTP"));
     if (FFichierFTP.empty()) FFichierFTP = "{file}";
   }
   FFichierCenter = "{file}";
   if (FIsCenter) {
-    FFichierCenter = lire("FichierCenter");
+    FFichierCenter = lire(Place("FichierCenter"));
     if (FFichierCenter.empty()) FFichierCenter = "{file}";
   }
-  FTemporisation = LireEntierDocument(lire("Temporisation")).value_or(0);
+  FTemporisation = LireEntierDocument(lire(Place("Temporisation"))).value_or(0);
 
-  GarderElementsInconnus(racine, &IsElementDiffusionConnu, FElementsInconnus, this, aFichier, aGererErreurChargement);
   IsModified = isDestinataireManquant;
   EcrireLogDetaille("Fin du chargement de la diffusion : " + aFichier);
 }
