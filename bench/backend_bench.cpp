@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "bench/FaitsServeur.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/ModeleDDL.h"
@@ -53,7 +53,7 @@ vb::ConnectionSpec Spec(vb::Engine engine) {
   if (engine == vb::Engine::Firebird) spec.database = (Folder() / "bench.fdb").string();
   if (engine == vb::Engine::SQLite) spec.database = (Folder() / "bench.db").string();
   if (engine == vb::Engine::PostgreSQL) {
-    auto facts = vantelo::bench::FaitsServeur("VANTELO_TEST_PG");
+    auto facts = vantelo::backends::testing::ServerFacts("VANTELO_TEST_PG");
     spec.host = facts["host"];
     spec.port = std::atoi(facts["port"].c_str());
     spec.database = facts["dbname"];

@@ -14,6 +14,7 @@
 
 #include "connectivity/Connexion.h"
 #include "connectivity/ProjetServices.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Component.h"
 #include "core/Editeur.h"
 #include "model/objects/ChampBI.h"
@@ -27,6 +28,7 @@
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/MAJReport.h"
 #include "report/engine/ReportExecution.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace {
 
@@ -86,8 +88,7 @@ struct Jeu {
   Jeu() {
     char gabarit[] = "/tmp/bulk_bench_XXXXXX";
     const std::filesystem::path dossier = mkdtemp(gabarit);
-    setenv("FIREBIRD_LOCK", (dossier / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.c_str(), 1);
+    vantelo::testing::PreparerDossiersDemonstration(dossier);
     SetTypeTableur(tExcel);
     SetProduitType(pBuilder);
     connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");
@@ -127,8 +128,7 @@ struct Jeu {
       liste.Add(champ);
     }
 
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    vantelo::testing::InstallerClasseurMemoire();
     std::vector<std::string> noms;
     for (int f = 1; f <= kFeuilles; ++f) noms.push_back("F" + std::to_string(f));
     MemorySpreadsheetApplication::Instance().CreateWorkbook("Bulk.xlsx", noms);

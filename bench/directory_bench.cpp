@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "bench/FaitsServeur.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Processus.h"
 #include "core/SettingsIni.h"
 #include "project/Annuaire.h"
@@ -87,7 +87,7 @@ void RemplirAnnuaire(const ParametresAnnuaire& p) {
 }
 
 const ParametresAnnuaire* Annuaire(benchmark::State& state) {
-  static const std::map<std::string, std::string> faits = vantelo::bench::FaitsServeur("VANTELO_TEST_LDAP");
+  static const std::map<std::string, std::string> faits = vantelo::backends::testing::ServerFacts("VANTELO_TEST_LDAP");
   if (faits.empty()) {
     state.SkipWithError("VANTELO_TEST_LDAP is not set: run scripts/start-services.sh");
     return nullptr;

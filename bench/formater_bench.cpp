@@ -19,6 +19,7 @@
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/Formater.h"
 #include "report/engine/TableauCroise.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ struct Jeu {
 
   Jeu() {
     SetTypeTableur(tExcel);
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    vantelo::testing::InstallerClasseurMemoire();
     Report = new TzrReport(nullptr);
     const auto champ = [this](const std::string& aNom, TFonctionType aFonction, TChampType aType) {
       TzrChampReportList& liste = Report->GetChampReportList(aFonction);

@@ -24,7 +24,7 @@
 #include <system_error>
 #include <vector>
 
-#include "bench/FaitsServeur.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "connectivity/Connection.h"
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
@@ -82,7 +82,7 @@ backends::ConnectionSpec Spec(Engine aEngine) {
     spec.sql_dialect = 1;
   }
   if (aEngine == Engine::PostgreSQL) {
-    auto faits = vantelo::bench::FaitsServeur("VANTELO_TEST_PG");
+    auto faits = vantelo::backends::testing::ServerFacts("VANTELO_TEST_PG");
     spec.host = faits["host"];
     spec.port = std::atoi(faits["port"].c_str());
     spec.database = faits["dbname"];

@@ -22,6 +22,7 @@
 #include "connectivity/ParametresDefaut.h"
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/StringList.h"
@@ -32,6 +33,7 @@
 #include "report/definition/Report.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/ReportExecution.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace {
 
@@ -64,8 +66,7 @@ struct Base {
       Modele->zrChampBIList().Add(bi);
       Champs.push_back(bi);
     }
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    vantelo::testing::InstallerClasseurMemoire();
   }
 };
 
@@ -127,8 +128,7 @@ struct BaseFirebird : Base {
     SetTypeTableur(tExcel);
     char gabarit[] = "/tmp/report_run_bench_XXXXXX";
     Dossier = mkdtemp(gabarit);
-    setenv("FIREBIRD_LOCK", (Dossier / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", Dossier.c_str(), 1);
+    vantelo::testing::PreparerDossiersDemonstration(Dossier);
     Connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");
     Connexion->InitialiserDemonstration("Demonstration");
     backends::ConnectionSpec spec;
@@ -176,7 +176,7 @@ BaseFirebird& LaBaseFirebird() {
     static BaseFirebird base;
     return base;
   } catch (const ExceptionDetail& e) {
-    std::fprintf(stderr, "%s\n%s\n", e.what(), e.Detail().c_str());
+    std::fprintf(stderr, "%s\n", e.what());
     throw;
   }
 }

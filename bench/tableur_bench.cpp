@@ -8,14 +8,14 @@
 
 #include "report/definition/FormatCellule.h"
 #include "report/engine/ClasseurMemoire.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo {
 namespace {
 
 struct Banc {
   Banc() {
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    vantelo::testing::InstallerClasseurMemoire();
     Nouveau();
   }
   void Nouveau() {

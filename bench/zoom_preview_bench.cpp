@@ -13,9 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "bench/FaitsServeur.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Editeur.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Modele.h"
@@ -64,18 +65,15 @@ struct Jeu {
 TzrConnexion* Demonstration() {
   static const std::filesystem::path dossier = [] {
     char modele[] = "/tmp/zoom_bench_XXXXXX";
-    std::filesystem::path chemin = mkdtemp(modele);
-    setenv("FIREBIRD_LOCK", (chemin / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", chemin.c_str(), 1);
-    return chemin;
+    return std::filesystem::path(mkdtemp(modele));
   }();
   auto* connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");
-  connexion->InitialiserDemonstration("Demonstration");
+  vantelo::testing::OuvrirBaseDemonstration(*connexion, dossier);
   return connexion;
 }
 
 TzrConnexion* PostgreSQL() {
-  auto faits = vantelo::bench::FaitsServeur("VANTELO_TEST_PG");
+  auto faits = vantelo::backends::testing::ServerFacts("VANTELO_TEST_PG");
   auto* connexion = new TzrConnexion(nullptr, nullptr, "PG", "PostgreSQL", "");
   connexion->SetParametreCommaText("HostName=" + faits["host"] + ",Port=" + faits["port"] + ",Database=" +
                                    faits["dbname"] + ",User_Name=" + faits["user"] + ",Password=" + faits["password"]);

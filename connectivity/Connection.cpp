@@ -187,7 +187,7 @@ void TthQuery::Executer() {
     Fsqlq.Open();
   } catch (const ExceptionDetail& e) {
     fin = sErreur;
-    message = e.Detail().empty() ? e.what() : e.Detail();
+    message = e.Detail().empty() ? e.Message() : e.Detail();
   } catch (const std::exception& e) {
     fin = sErreur;
     message = e.what();

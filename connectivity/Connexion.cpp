@@ -277,7 +277,11 @@ void TzrConnexion::AjouterNomTable(const std::string& aNom) {
 // Dialect operations
 
 std::string TzrConnexion::AjouterDelimTable(const std::string& aNomTable) const {
-  return vantelo::AjouterDelimTable(FSyntaxeSQL, IsAS400(), aNomTable);
+  return vantelo::AjouterDelimTable(FSyntaxeSQL, IsAS400(), FCoucheDBExpress, FPilote, aNomTable);
+}
+
+std::string TzrConnexion::AjouterDelimChamp(const std::string& aNomChamp) const {
+  return vantelo::AjouterDelimChamp(FSyntaxeSQL, FCoucheDBExpress, FPilote, aNomChamp);
 }
 
 std::string TzrConnexion::GetNomElement(const std::string& aTexte) const {

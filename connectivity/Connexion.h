@@ -249,8 +249,13 @@ class TzrConnexion : public TzrVisibilite, public TzrConnexionTypes {
   // ---- Dialect operations ----
 
   // The table name between the dialect's table delimiters (library and table each quoted on
-  // AS/400); a name already quoted is not quoted again.
+  // AS/400); a name already quoted is not quoted again. Without table delimiters in the dialect, a
+  // part that cannot stand bare takes the engine's name delimiters (AjouterDelimTable of the
+  // dialect record), or the name is refused where the engine has none.
   std::string AjouterDelimTable(const std::string& aNomTable) const;
+  // The column name as the dialect writes it (AjouterDelimChamp of the dialect record). Throws
+  // ExceptionDetail when the name cannot be written bare and the engine has no name delimiter.
+  std::string AjouterDelimChamp(const std::string& aNomChamp) const;
   // An identifier in the connection's case rule.
   std::string GetNomElement(const std::string& aTexte) const;
   // The clause a multi-row INSERT ... SELECT of constants needs after each SELECT.

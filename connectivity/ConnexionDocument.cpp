@@ -228,8 +228,9 @@ bool TzrConnexion::Sauver() {
   for (const std::string& nom : FNomTableList.Lignes()) Ajouter(tables, "NomTable", nom);
   Ajouter(racine, "CasseType", std::string(IdentifiantEnum(CasseType)));
 
-  // Replaced in one step: a failed write never destroys the document already there.
-  if (!SauverXML(document, fichier)) return false;
+  // Replaced in one step: a failed write never destroys the document already there. It holds the
+  // database password: a new document is private to the account that writes it.
+  if (!SauverXML(document, fichier, 0600)) return false;
   SetProprietaire(ProprietaireModifie());
   return true;
 }

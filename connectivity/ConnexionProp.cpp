@@ -937,7 +937,7 @@ TModalResult TfConnectionProp::bitAnnulerClick() {
 
 void TfConnectionProp::AfficherErreurTest(const std::exception& e) const {
   const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
-  const std::string message = e.what();
+  const std::string message = detail ? detail->Message() : e.what();
   const std::string texte = detail ? detail->Detail() : std::string();
   const bool isPostgreSQL = CoucheChoisie() == "PostgreSQL";
   const std::string tout = Minuscules(message + "\n" + texte);

@@ -134,9 +134,24 @@ std::string Deux(int valeur) {
   return texte;
 }
 
-// The date part in the dialect's order; none when the order is unknown.
-std::optional<std::string> PartieDate(const DateTimeParts& p, const TSyntaxeSQL& syntaxe) {
-  const std::string j = Deux(p.day), m = Deux(p.month), a = std::to_string(p.year);
+// The year with four digits: "12" or "99" would be read as a year of this century.
+std::string Annee(int valeur) {
+  std::string texte = std::to_string(valeur);
+  if (texte.size() < 4) texte.insert(texte.begin(), 4 - texte.size(), '0');
+  return texte;
+}
+
+// A PostgreSQL server reads date literals in the order of its session's DateStyle, which the
+// connection sets from the dialect; it has no setting for year, day, month. Such a dialect gets
+// ISO dates, which every DateStyle reads.
+bool IsDateISOImposee(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote) {
+  return aSyntaxe.FormatDate == "YDM" && TzrConnexionTypes::ClassIsPostgreSQL(aCoucheDBExpress, aPilote);
+}
+
+// The date part in the dialect's order (ISO with aIsISO); none when the order is unknown.
+std::optional<std::string> PartieDate(const DateTimeParts& p, const TSyntaxeSQL& syntaxe, bool aIsISO) {
+  const std::string j = Deux(p.day), m = Deux(p.month), a = Annee(p.year);
+  if (aIsISO) return a + "-" + m + "-" + j;
   const std::string& s = syntaxe.SeparateurDate;
   if (syntaxe.FormatDate == "DMY") return j + s + m + s + a;
   if (syntaxe.FormatDate == "MDY") return m + s + j + s + a;
@@ -241,6 +256,9 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
                            TAgregationType aAgregation, bool aIsVerifierPourcentage,
                            bool /*aIsAppliquerFormatSettings*/, bool aIsFormatFixe, bool aIsValeurFiltre) {
   if (!aIsValeurFiltre && SameTextAscii(aValeur, kTous)) throw ExceptionDetail(Msg(strrs_AllNonSupportee));
+  // Client libraries end the statement's text at a NUL character, or the engine refuses it: either
+  // way the query would not be the one asked for.
+  if (aValeur.find('\0') != std::string_view::npos) throw ExceptionDetail(Msg(strrs_ValeurCaractereNul));
 
   const bool isComptage = aAgregation == aNombreDe || aAgregation == aNombreDeSansDoublon;
   const TChampType typeResultat = isComptage ? ftzrNumerique : aTypeChamp;
@@ -262,6 +280,7 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
 
   const bool isBackslash = IsBackslashEscapeEngine(aCoucheDBExpress, aPilote);
   const bool isDateTexte = TzrConnexionTypes::ClassIsSQLite(aCoucheDBExpress, aPilote);
+  const bool isDateISO = IsDateISOImposee(aSyntaxe, aCoucheDBExpress, aPilote);
 
   if (typeResultat == ftzrNumerique) {
     const bool isMotif = valeur.find_first_of("%_") != std::string::npos;
@@ -284,7 +303,7 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
       return aSyntaxe.DelimBoolG + valeur + aSyntaxe.DelimBoolD;
     case ftzrDateTime: {
       const DateTimeParts p = DecodeDateTime(*dateHeure);
-      const auto date = PartieDate(p, aSyntaxe);
+      const auto date = PartieDate(p, aSyntaxe, isDateISO);
       if (!date) FormatDateInconnu(aSyntaxe);
       std::string result = aSyntaxe.DelimDateG + *date + " " + PartieHeure(p, isDateTexte) + aSyntaxe.DelimDateD;
       if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = Remplacer(result, ":", ".");
@@ -294,7 +313,7 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
       // The file connection reads dates as typed; the parse above has already vouched for them.
       if (TzrConnexionTypes::ClassIsConnexionFichier(aCoucheDBExpress))
         return aSyntaxe.DelimDateG + valeur + aSyntaxe.DelimDateD;
-      const auto date = PartieDate(DecodeDateTime(*dateHeure), aSyntaxe);
+      const auto date = PartieDate(DecodeDateTime(*dateHeure), aSyntaxe, isDateISO);
       if (!date) FormatDateInconnu(aSyntaxe);
       return aSyntaxe.DelimDateG + *date + aSyntaxe.DelimDateD;
     }

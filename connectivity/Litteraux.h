@@ -35,9 +35,12 @@ std::string QuoteTextLiteral(const TSyntaxeSQL& aSyntaxe, bool aIsBackslashEscap
 // For the pattern operators on an engine whose LIKE escapes with the backslash (PostgreSQL, MySQL
 // and MariaDB), a typed backslash is escaped so that it matches itself; "%" and "_" stay wildcards.
 // Times are written with ":"; where the engine compares dates as text (SQLite), with two digits.
-// Throws ExceptionDetail for "<all>" outside a filter, a number or boolean that does not read as
-// one, a date or time that does not parse, a text without text delimiters in the dialect, and a
-// date or date-time when the dialect's FormatDate is none of "DMY", "MDY", "YMD", "YDM".
+// Years always have four digits. A PostgreSQL dialect in the order "YDM", which the server has no
+// setting for, writes its dates in ISO order ("yyyy-mm-dd").
+// Throws ExceptionDetail for "<all>" outside a filter, a value holding a NUL character, a number or
+// boolean that does not read as one, a date or time that does not parse, a text without text
+// delimiters in the dialect, and a date or date-time when the dialect's FormatDate is none of
+// "DMY", "MDY", "YMD", "YDM".
 std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote,
                            std::string_view aValeur, TChampType aTypeChamp, TFiltreOperateurType aOperateur,
                            TAgregationType aAgregation, bool aIsVerifierPourcentage, bool aIsAppliquerFormatSettings,

@@ -1,6 +1,8 @@
 #include "connectivity/SyntaxeSQL.h"
 
 #include "connectivity/TypeBase.h"
+#include "core/Exception.h"
+#include "core/Messages.h"
 
 namespace vantelo {
 namespace {
@@ -143,6 +145,68 @@ std::string DelimiterIdentifiant(std::string_view aNom, std::string_view aDelimG
   std::string result(aDelimG);
   result += aDelimD.empty() ? std::string(interieur) : Doubler(interieur, aDelimD);
   result += aDelimD;
+  return result;
+}
+
+namespace {
+
+bool IsNomNu(std::string_view aNom) {
+  if (aNom.empty()) return false;
+  const auto lettre = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+  };
+  if (!lettre(aNom.front())) return false;
+  for (char c : aNom)
+    if (!lettre(c) && !(c >= '0' && c <= '9') && c != '$') return false;
+  return true;
+}
+
+// The name delimiter of the engine behind (layer, driver); empty when it has none.
+std::string_view DelimiteurNomMoteur(const TSyntaxeSQL& aSyntaxe, std::string_view couche, std::string_view pilote) {
+  using T = TzrConnexionTypes;
+  if (T::ClassIsMySQL(couche, pilote) ||
+      (T::ClassIsODBC(couche) && LowerAscii(pilote).find("mariadb") != std::string::npos))
+    return kBQ;
+  if (T::ClassIsInformix(couche, pilote) || T::ClassIsDBase(couche, pilote)) return {};
+  // Where double quotes delimit texts, a double-quoted name would be read as a text.
+  if (aSyntaxe.DelimTexteG == kDQ || aSyntaxe.DelimTexteD == kDQ) return {};
+  return kDQ;
+}
+
+}  // namespace
+
+std::string AjouterDelimChamp(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote,
+                              std::string_view aNomChamp) {
+  if (!aSyntaxe.DelimChampG.empty() || !aSyntaxe.DelimChampD.empty())
+    return aSyntaxe.DelimChampG + std::string(aNomChamp) + aSyntaxe.DelimChampD;
+  if (IsNomNu(aNomChamp)) return std::string(aNomChamp);
+  const std::string_view delimiteur = DelimiteurNomMoteur(aSyntaxe, aCoucheDBExpress, aPilote);
+  if (delimiteur.empty()) throw ExceptionDetail(Msg(strrs_NomSansDelimiteurPossible, std::string(aNomChamp)));
+  return std::string(delimiteur) + Doubler(aNomChamp, delimiteur) + std::string(delimiteur);
+}
+
+std::string AjouterDelimTable(const TSyntaxeSQL& aSyntaxe, bool aIsAS400, std::string_view aCoucheDBExpress,
+                              std::string_view aPilote, std::string_view aNomTable) {
+  const bool isEcritParUtilisateur = aNomTable.find("{var:") != std::string_view::npos ||
+                                     aNomTable.find_first_of("\"`[]()'") != std::string_view::npos;
+  if (aIsAS400 || !aSyntaxe.DelimTableG.empty() || !aSyntaxe.DelimTableD.empty() || isEcritParUtilisateur)
+    return AjouterDelimTable(aSyntaxe, aIsAS400, aNomTable);
+  std::string result;
+  std::size_t debut = 0;
+  while (true) {
+    const std::size_t point = aNomTable.find('.', debut);
+    const std::string_view partie = aNomTable.substr(debut, point == std::string_view::npos ? point : point - debut);
+    if (IsNomNu(partie)) {
+      result += partie;
+    } else {
+      const std::string_view delimiteur = DelimiteurNomMoteur(aSyntaxe, aCoucheDBExpress, aPilote);
+      if (delimiteur.empty()) throw ExceptionDetail(Msg(strrs_NomSansDelimiteurPossible, std::string(aNomTable)));
+      result += std::string(delimiteur) + Doubler(partie, delimiteur) + std::string(delimiteur);
+    }
+    if (point == std::string_view::npos) break;
+    result += '.';
+    debut = point + 1;
+  }
   return result;
 }
 

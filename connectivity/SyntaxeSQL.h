@@ -60,6 +60,25 @@ std::string DelimiterIdentifiant(std::string_view aNom, std::string_view aDelimG
 // name "LIB/TABLE" gets the library and the table delimited each on its own.
 std::string AjouterDelimTable(const TSyntaxeSQL& aSyntaxe, bool aIsAS400, std::string_view aNomTable);
 
+// A column name as the dialect writes it. With the dialect's column delimiters, between them, as
+// always. Without them, bare when it can be (a letter or "_" first, then letters, digits, "_" or
+// "$"; bytes of non-ASCII letters count as letters), and otherwise between the name delimiters of
+// the engine behind (layer, driver): back-quotes for MySQL and MariaDB, double quotes for the
+// others, none where double quotes are the dialect's text delimiters (a Firebird database of
+// dialect 1) or the engine has no delimited names (Informix, dBase); every closing delimiter
+// inside is doubled. Throws ExceptionDetail (strrs_NomSansDelimiteurPossible) when the name needs
+// delimiters and the engine has none.
+std::string AjouterDelimChamp(const TSyntaxeSQL& aSyntaxe, std::string_view aCoucheDBExpress, std::string_view aPilote,
+                              std::string_view aNomChamp);
+
+// The table name of a connection (layer, driver): AjouterDelimTable above, and where the dialect
+// has no table delimiters, each dot-separated part that cannot stand bare between the engine's
+// name delimiters, as AjouterDelimChamp does. A name holding a placeholder, a quote, a bracket or
+// a parenthesis is the user's own SQL and stays as it is. Throws ExceptionDetail
+// (strrs_NomSansDelimiteurPossible) when a part needs delimiters and the engine has none.
+std::string AjouterDelimTable(const TSyntaxeSQL& aSyntaxe, bool aIsAS400, std::string_view aCoucheDBExpress,
+                              std::string_view aPilote, std::string_view aNomTable);
+
 // The identifier in a connection's case rule: unchanged, or its ASCII letters upper- or
 // lower-cased (other characters unchanged).
 std::string GetNomElement(TCasseType aCasseType, std::string_view texte);

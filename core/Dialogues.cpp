@@ -131,9 +131,9 @@ void MontrerInformation(const std::string& aMsg, bool aIsForcer) {
 void AfficherException(const std::exception& E) {
   if (const auto* detail = dynamic_cast<const ExceptionDetail*>(&E)) {
     if (detail->Detail().empty()) {
-      MontrerMessage(detail->what(), mtInformation, Boutons({mbOK}), 0);
+      MontrerMessage(detail->Message(), mtInformation, Boutons({mbOK}), 0);
     } else {
-      MontrerMessageDetail(detail->what(), mtInformation, Boutons({mbOK}), detail->Detail());
+      MontrerMessageDetail(detail->Message(), mtInformation, Boutons({mbOK}), detail->Detail());
     }
     return;
   }

@@ -114,4 +114,10 @@ void EcrireDocumentXML(const pugi::xml_document& aDocument, const fs::path& aFic
   RemplacerFichierAtomique(aFichier, texte.str());
 }
 
+void EcrireDocumentXML(const pugi::xml_document& aDocument, const fs::path& aFichier, mode_t aModeNouveau) {
+  std::ostringstream texte;
+  aDocument.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);
+  RemplacerFichierAtomique(aFichier, texte.str(), aModeNouveau);
+}
+
 }  // namespace vantelo

@@ -26,5 +26,7 @@ void EcrireFichierAtomique(const std::filesystem::path& aFichier, std::string_vi
 // The document as the product writes its XML documents (UTF-8, two-blank indentation), replaced
 // atomically as above; throws the same way.
 void EcrireDocumentXML(const pugi::xml_document& aDocument, const std::filesystem::path& aFichier);
+// The same, a new file getting aModeNouveau exactly (0600 for a document that holds secrets).
+void EcrireDocumentXML(const pugi::xml_document& aDocument, const std::filesystem::path& aFichier, mode_t aModeNouveau);
 
 }  // namespace vantelo

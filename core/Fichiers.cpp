@@ -343,6 +343,16 @@ bool SauverXML(const pugi::xml_document& aDocument, const std::string& aFichier)
   }
 }
 
+bool SauverXML(const pugi::xml_document& aDocument, const std::string& aFichier, unsigned aModeNouveau) {
+  try {
+    EcrireDocumentXML(aDocument, aFichier, static_cast<mode_t>(aModeNouveau));
+    return true;
+  } catch (const ExceptionDetail& erreur) {
+    MontrerMessageDetail(Msg(strrs_FichierLectureSeule, aFichier), mtInformation, Boutons({mbOK}), erreur.Detail());
+    return false;
+  }
+}
+
 std::string ExtraireNoeud(pugi::xml_node aNoeuds, std::string_view aNom) {
   for (pugi::xml_node enfant = aNoeuds.first_child(); enfant; enfant = enfant.next_sibling()) {
     if (enfant.type() == pugi::node_element && aNom == enfant.name()) {

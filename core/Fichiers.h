@@ -89,6 +89,8 @@ bool IsNomFichierValide(std::string_view aNom);
 // the file is read-only (information, OK) with the system's reason as detail, and returns false,
 // the file left as it was.
 bool SauverXML(const pugi::xml_document& aDocument, const std::string& aFichier);
+// The same, a new file getting aModeNouveau exactly (0600 for a document that holds passwords).
+bool SauverXML(const pugi::xml_document& aDocument, const std::string& aFichier, unsigned aModeNouveau);
 
 // The text of the first child element of aNoeuds named aNom ("" when there is none); that element
 // is removed, so readers can take known elements out and keep the rest as extra data.

@@ -56,6 +56,9 @@ int IndexLangueDuLocale() {
     if (SameTextAscii(langue, "fr")) return kLangueFrancais;
     if (SameTextAscii(langue, "en")) return kLangueAnglais;
     if (SameTextAscii(langue, "es")) return kLangueEspagnol;
+    // The portable locale (C, C.UTF-8, POSIX), the default of servers and containers: English,
+    // the language the system itself speaks there.
+    if (langue == "C" || langue == "POSIX") return kLangueAnglais;
     return kLangueFrancais;
   }
   return kLangueFrancais;

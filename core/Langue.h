@@ -12,7 +12,8 @@ void InitialiserLangue();
 
 // The language index the process's locale names: the first of LC_ALL, LC_MESSAGES and LANG that
 // is set and not empty decides, by its language part: "fr" French (1), "en" English (2), "es"
-// Spanish (3); any other language, "C", "POSIX" or no variable at all gives French.
+// Spanish (3); the portable locale "C" ("C.UTF-8") or "POSIX" gives English; any other language or
+// no variable at all gives French.
 int IndexLangueDuLocale();
 
 }  // namespace vantelo

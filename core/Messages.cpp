@@ -5,6 +5,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "core/Langue.h"
+
 namespace vantelo {
 namespace {
 
@@ -18,6 +20,7 @@ constexpr Ligne kMessages[] = {
 #include "core/MessagesCore.def"
 #include "core/MessagesProjet.def"
 #include "core/MessagesRegistre.def"
+#include "core/MessagesFenetres.def"
 #undef VT_MSG
 };
 static_assert(std::size(kMessages) == MessageKeyCount);
@@ -64,12 +67,41 @@ const Table& TableLangue(int langue) {
 constinit std::atomic<int> gLangueActive{0};
 constinit std::atomic<int> gIndexLangue{0};
 
+// This thread is inside the settings store, or is choosing the language itself: reading the
+// settings again from here would wait on a lock this thread holds.
+constinit thread_local int gSuspensions = 0;
+constinit thread_local bool gChoixEnCours = false;
+
+// The language a reader sees. Before any application object chose one, the first reader chooses it
+// as InitialiserLangue does (the settings, else the locale), so that no message is ever empty;
+// the others wait for that choice. A reader that cannot read the settings now takes the locale's
+// language for this one text and leaves the choice to a later reader.
+int LangueDeLecture() {
+  const int langue = gLangueActive.load(std::memory_order_acquire);
+  if (langue != 0) return langue;
+  if (gSuspensions > 0 || gChoixEnCours) {
+    const int locale = IndexLangueDuLocale();
+    return locale >= 1 && locale <= kNombreLangues ? locale : kLangueFrancais;
+  }
+  static constinit std::mutex choix;
+  std::lock_guard verrou(choix);
+  if (gLangueActive.load(std::memory_order_acquire) == 0) {
+    struct EnCours {
+      EnCours() { gChoixEnCours = true; }
+      ~EnCours() { gChoixEnCours = false; }
+    } enCours;
+    InitialiserLangue();
+  }
+  const int choisie = gLangueActive.load(std::memory_order_acquire);
+  return choisie != 0 ? choisie : kLangueFrancais;
+}
+
 }  // namespace
 
-const std::string& Msg(TMessageKey key) {
-  const int langue = gLangueActive.load(std::memory_order_acquire);
-  return TableLangue(langue)[key];
-}
+SuspendreChoixLangue::SuspendreChoixLangue() { ++gSuspensions; }
+SuspendreChoixLangue::~SuspendreChoixLangue() { --gSuspensions; }
+
+const std::string& Msg(TMessageKey key) { return TableLangue(LangueDeLecture())[key]; }
 
 const std::string& MsgLangue(TMessageKey key, int langue) {
   if (langue < 1 || langue > kNombreLangues) langue = kLangueFrancais;
@@ -107,8 +139,7 @@ std::string FormatTemplate(std::string_view templ, const std::string_view* args,
 }
 
 std::string DialogTexte(std::string_view cle) {
-  int langue = gLangueActive.load(std::memory_order_acquire);
-  if (langue == 0) langue = kLangueFrancais;
+  const int langue = LangueDeLecture();
   for (const Ligne& ligne : kDialogues) {
     if (ligne.cle == cle) {
       std::string_view texte = ligne.textes[langue - 1];

@@ -16,6 +16,7 @@ enum TMessageKey : std::uint16_t {
 #include "core/MessagesCore.def"
 #include "core/MessagesProjet.def"
 #include "core/MessagesRegistre.def"
+#include "core/MessagesFenetres.def"
 #undef VT_MSG
   MessageKeyCount
 };
@@ -26,7 +27,8 @@ inline constexpr int kLangueAnglais = 2;
 inline constexpr int kLangueEspagnol = 3;
 inline constexpr int kNombreLangues = 3;
 
-// The text of a key in the active language; empty until the translation module exists.
+// The text of a key in the active language. The first text read before any InitialiserLangue
+// chooses the language as InitialiserLangue does (the stored "Langue", else the locale).
 // The reference stays valid for the life of the process.
 const std::string& Msg(TMessageKey key);
 
@@ -63,8 +65,8 @@ requires(sizeof...(Args) > 0) std::string Msg(TMessageKey key, const Args&... ar
 // the text in the active language, with the French fall-back; the key itself when unknown.
 std::string DialogTexte(std::string_view cle);
 
-// The translation module: created on first use by InitialiserLangue (or directly by hosts that
-// have no settings store), which fills every message in French. Idempotent.
+// The translation module: created by InitialiserLangue (or directly by hosts that have no settings
+// store, or by the first message read), which fills every message in French. Idempotent.
 void CreerModuleLangue();
 bool IsModuleLangueCree();
 
@@ -79,7 +81,18 @@ int LangueActive();
 int IndexLangue();
 void SetIndexLangue(int index);
 
-// Empties every message again, as when the library is unloaded (used by tests).
+// While one lives, a first message read on this thread does not read the settings to choose the
+// language (it takes the locale's for that text): held by the settings store around its locks.
+class SuspendreChoixLangue {
+ public:
+  SuspendreChoixLangue();
+  ~SuspendreChoixLangue();
+  SuspendreChoixLangue(const SuspendreChoixLangue&) = delete;
+  SuspendreChoixLangue& operator=(const SuspendreChoixLangue&) = delete;
+};
+
+// Forgets the language, as when the library is unloaded: the next message read chooses it again
+// (used by tests).
 void DetruireModuleLangue();
 
 }  // namespace vantelo

@@ -73,8 +73,15 @@ bool ChargerModuleFenetres(const std::filesystem::path& aDossier) {
 
 bool ChoisirServiceFenetres(const std::filesystem::path& aDossierBibliotheque) {
   const ModeFenetres mode = LireModeFenetres(std::getenv("VANTELO_FENETRES"));
-  if (auto raison = RaisonSansFenetres(mode, Defini("DISPLAY") || Defini("WAYLAND_DISPLAY"))) {
-    JournaliserFenetres(*raison + ", running headless");
+  const bool isAffichage = Defini("DISPLAY") || Defini("WAYLAND_DISPLAY");
+  if (auto raison = RaisonSansFenetres(mode, isAffichage)) {
+    if (mode == ModeFenetres::Auto && !isAffichage) {
+      // The ordinary state of a server: said once, with the process's first message, in the
+      // journal the program has set by then; a process that shows nothing writes nothing.
+      AnnoncerAvantPremierMessage("Windows: " + *raison + ", running headless");
+    } else {
+      JournaliserFenetres(*raison + ", running headless");
+    }
     return false;
   }
   return ChargerModuleFenetres(aDossierBibliotheque);

@@ -32,7 +32,8 @@ inline constexpr const char* kPointEntreeFenetres = "VanteloFenetresDemarrer";
 bool ChargerModuleFenetres(const std::filesystem::path& aDossier);
 
 // The whole choice: the setting (environment variable VANTELO_FENETRES), the display (DISPLAY or
-// WAYLAND_DISPLAY), then the module in aDossierBibliotheque. True when windows are in use.
+// WAYLAND_DISPLAY), then the module in aDossierBibliotheque. True when windows are in use. Without
+// a display (and no setting), the journal says so once, with the process's first message.
 bool ChoisirServiceFenetres(const std::filesystem::path& aDossierBibliotheque);
 
 // The folder of the loaded file (library or program) that holds aAdresse; empty when unknown.

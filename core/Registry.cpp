@@ -17,6 +17,7 @@
 
 #include "core/EcritureAtomique.h"
 #include "core/Exception.h"
+#include "core/Journal.h"
 #include "core/Messages.h"
 
 namespace vantelo {
@@ -468,6 +469,7 @@ std::shared_ptr<const Node> LoadLocked(HiveCache& cache, const fs::path& file) {
 std::shared_ptr<const Node> Snapshot(const fs::path& folder) {
   const fs::path file = folder / kHiveFileName;
   HiveCache& cache = CacheFor(file);
+  const SuspendreChoixLangue sansRelecture;  // a message raised under the locks reads no settings
   std::lock_guard guard(cache.mutex);
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return std::make_shared<Node>();
@@ -492,6 +494,7 @@ void Modify(const fs::path& folder, mode_t newFileMode, Change&& change) {
   EnsureWritableFolder(folder);
   const fs::path file = folder / kHiveFileName;
   HiveCache& cache = CacheFor(file);
+  const SuspendreChoixLangue sansRelecture;  // a message raised under the locks reads no settings
   std::lock_guard guard(cache.mutex);
   HiveLock lock = HiveLock::Exclusive(folder);
   auto tree = std::make_shared<Node>(*LoadLocked(cache, file));
@@ -502,9 +505,10 @@ void Modify(const fs::path& folder, mode_t newFileMode, Change&& change) {
   cache.tree = std::move(tree);
 }
 
-// The user's hive may hold enciphered passwords: keep it private. The shared hives are read by
-// every account of the machine.
-mode_t NewFileMode(RootKey root) { return root == HKEY_CURRENT_USER ? 0600 : 0644; }
+// Every hive may hold passwords (the user's remembered login, the machine's directory account):
+// a new one is private to the account that creates it. An installation that shares a hive
+// between accounts sets its mode (or group) itself; an existing file keeps its mode.
+mode_t NewFileMode(RootKey) { return 0600; }
 
 std::string EnvOrEmpty(const char* name) {
   const char* value = std::getenv(name);
@@ -727,6 +731,33 @@ bool Registry::DeleteValue(std::string_view name) {
     return deleted;
   });
   return deleted;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Optional settings
+
+namespace {
+
+template <typename T, typename Read>
+std::optional<T> LireReglage(const Registry& registry, std::string_view name, RegistryDataType type, Read read) {
+  try {
+    if (registry.GetDataType(name) == type) return read();
+  } catch (const std::exception& error) {
+    EcrireJournal("Réglage illisible " + registry.CurrentPath() + "\\" + std::string(name) + " : " + error.what(), {},
+                  {}, true);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> LireTexteReglage(const Registry& registry, std::string_view name) {
+  return LireReglage<std::string>(registry, name, RegistryDataType::Text, [&] { return registry.ReadString(name); });
+}
+
+std::optional<std::int32_t> LireEntierReglage(const Registry& registry, std::string_view name) {
+  return LireReglage<std::int32_t>(registry, name, RegistryDataType::Integer,
+                                   [&] { return registry.ReadInteger(name); });
 }
 
 }  // namespace vantelo

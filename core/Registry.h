@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,5 +114,11 @@ class Registry {
   std::string FCurrentPath;
   std::filesystem::path FFolder;  // the folder when the key was opened
 };
+
+// A value of the open key when it is stored with that kind; none when it is missing or of another
+// kind. A value that cannot be read (a hive damaged or gone since the key was opened) also counts
+// as none, and is reported in the journal with the value's name and the reason.
+std::optional<std::string> LireTexteReglage(const Registry& registry, std::string_view name);
+std::optional<std::int32_t> LireEntierReglage(const Registry& registry, std::string_view name);
 
 }  // namespace vantelo

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <optional>
 
 namespace vantelo {
 
@@ -39,6 +40,7 @@ namespace {
 struct PuitsHeadless {
   std::mutex mutex;
   HeadlessUserInteraction::Sink sink;
+  std::optional<std::string> annonce;  // written before the next line, then forgotten
 };
 PuitsHeadless& Puits() {
   static PuitsHeadless puits;
@@ -62,10 +64,16 @@ void HeadlessUserInteraction::Ecrire(const std::string& line) {
   }
   PuitsHeadless& puits = Puits();
   std::lock_guard lock(puits.mutex);
-  if (puits.sink) {
-    puits.sink(line);
-  } else {
-    std::cerr << line << '\n';
+  std::optional<std::string> annonce = std::move(puits.annonce);
+  puits.annonce.reset();
+  const std::string* textes[] = {annonce ? &*annonce : nullptr, &line};
+  for (const std::string* texte : textes) {
+    if (!texte) continue;
+    if (puits.sink) {
+      puits.sink(*texte);
+    } else {
+      std::cerr << *texte << '\n';
+    }
   }
 }
 
@@ -123,6 +131,12 @@ std::shared_ptr<UserInteraction> SetUserInteraction(std::shared_ptr<UserInteract
   std::shared_ptr<UserInteraction> previous = std::move(Service());
   Service() = std::move(service);
   return previous;
+}
+
+void AnnoncerAvantPremierMessage(std::string line) {
+  PuitsHeadless& puits = Puits();
+  std::lock_guard lock(puits.mutex);
+  puits.annonce = std::move(line);
 }
 
 void SetHeadlessSink(HeadlessUserInteraction::Sink sink) {

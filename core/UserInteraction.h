@@ -204,4 +204,9 @@ std::shared_ptr<UserInteraction> SetUserInteraction(std::shared_ptr<UserInteract
 // Where the headless default writes (standard error until the journal installs itself).
 void SetHeadlessSink(HeadlessUserInteraction::Sink sink);
 
+// A line the headless default writes once, just before the first line it writes after this call
+// (why the process runs without windows, for instance): a process that shows nothing writes
+// nothing, and the line goes wherever the messages go at that moment.
+void AnnoncerAvantPremierMessage(std::string line);
+
 }  // namespace vantelo

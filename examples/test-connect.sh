@@ -37,6 +37,13 @@ grep -q "^2 tables" "$work/sqlite.out" || fail "SQLite: table list"
 grep -q "^  SUPPLIERS" "$work/sqlite.out" || fail "SQLite: SUPPLIERS not listed"
 grep -q "Desk" "$work/sqlite.out" && grep -q "Chair" "$work/sqlite.out" || fail "SQLite: rows"
 
+echo "== SQLite: a missing table is named"
+if "$program" --layer SQLite --database "$work/shop.db" --table NO_SUCH_TABLE >"$work/sqlite-table.out" 2>&1; then
+  fail "SQLite: a missing table was accepted"
+fi
+grep -q "no such table: NO_SUCH_TABLE" "$work/sqlite-table.out" || { cat "$work/sqlite-table.out"; fail "SQLite: missing table not named"; }
+cat "$work/sqlite-table.out"
+
 echo "== a password on the command line is refused"
 for arguments in "--password secret" "--password=secret" "-psecret" "--pwd secret"; do
   # shellcheck disable=SC2086
@@ -58,6 +65,24 @@ if "$program" --layer PostgreSQL --host 127.0.0.1 --database db --user u >"$work
 fi
 grep -q "VANTELO_PASSWORD" "$work/sans.out" || { cat "$work/sans.out"; fail "no variable named"; }
 
+if [[ -n "${VANTELO_TEST_MYSQL:-}" ]]; then
+  echo "== MariaDB: a wrong password and a closed port each say what failed"
+  declare -A my
+  for pair in $VANTELO_TEST_MYSQL; do my[${pair%%=*}]=${pair#*=}; done
+  wrong="wrong-$RANDOM-pw"
+  for cas in "password $wrong ${my[port]} Access denied for user '${my[user]}'" \
+             "port ${my[password]} 1 Can't connect to server on '${my[host]}'"; do
+    read -r what password port expected <<<"$cas"
+    if VANTELO_PASSWORD="$password" "$program" --layer MySQL --host "${my[host]}" --port "$port" \
+      --database "${my[dbname]}" --user "${my[user]}" >"$work/my-$what.out" 2>&1; then
+      cat "$work/my-$what.out"; fail "MariaDB, wrong $what: reported success"
+    fi
+    cat "$work/my-$what.out"
+    grep -qF -- "$expected" "$work/my-$what.out" || fail "MariaDB, wrong $what: not told"
+    ! grep -qF -- "$password" "$work/my-$what.out" || fail "MariaDB, wrong $what: the password was printed"
+  done
+fi
+
 if [[ -z "${VANTELO_TEST_PG:-}" ]]; then
   echo "PostgreSQL: VANTELO_TEST_PG not set (scripts/start-services.sh), skipped"
   exit 0
@@ -76,4 +101,24 @@ VANTELO_PASSWORD="${pg[password]}" "$program" --layer PostgreSQL --host "${pg[ho
 grep -q "^  $table" "$work/pg.out" || { cat "$work/pg.out"; fail "PostgreSQL: table not listed"; }
 grep -q "Lyon" "$work/pg.out" && grep -q "Porto" "$work/pg.out" || { cat "$work/pg.out"; fail "PostgreSQL: rows"; }
 sed -n '/^Model over/,$p' "$work/pg.out"
+
+echo "== PostgreSQL: a wrong password, a wrong port and a missing table each say what failed"
+wrong="wrong-$RANDOM-pw"
+connect_pg() {  # output file, password, port, table
+  local table_args=()
+  [[ -n "$4" ]] && table_args=(--table "$4")
+  if VANTELO_PASSWORD="$2" "$program" --layer PostgreSQL --host "${pg[host]}" --port "$3" --database "${pg[dbname]}" \
+    --user "${pg[user]}" "${table_args[@]}" >"$1" 2>&1; then
+    cat "$1"; fail "$1: reported success"
+  fi
+  cat "$1"
+  ! grep -qF -- "$2" "$1" || fail "$1: the password was printed"
+}
+closed_port=1
+connect_pg "$work/pg-password.out" "$wrong" "${pg[port]}" ""
+grep -q "password authentication failed" "$work/pg-password.out" || fail "wrong password not told"
+connect_pg "$work/pg-port.out" "${pg[password]}" "$closed_port" ""
+grep -q "port $closed_port failed: Connection refused" "$work/pg-port.out" || fail "wrong port not told"
+connect_pg "$work/pg-table.out" "${pg[password]}" "${pg[port]}" "no_such_table_$$"
+grep -q "relation \"no_such_table_$$\" does not exist" "$work/pg-table.out" || fail "missing table not told"
 echo "connect: all checks passed"

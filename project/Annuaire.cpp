@@ -3,6 +3,9 @@
 #include "project/Annuaire.h"
 
 #include <ldap.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <sys/time.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "core/Dialogues.h"
@@ -19,6 +23,7 @@
 #include "core/Registry.h"
 #include "core/StringList.h"
 #include "core/TextCipher.h"
+#include "project/ClientTCP.h"
 #include "project/Utilisateur.h"
 
 namespace vantelo {
@@ -26,13 +31,6 @@ namespace vantelo {
 namespace {
 
 LDAP* Ld(void* p) { return static_cast<LDAP*>(p); }
-
-std::optional<std::string> LireTexte(const Registry& aRegistre, const char* aNom) {
-  try {
-    if (aRegistre.GetDataType(aNom) == RegistryDataType::Text) return aRegistre.ReadString(aNom);
-  } catch (const std::exception&) {}
-  return std::nullopt;
-}
 
 // Account states that keep an account out of the WinNT-style listing.
 constexpr std::int64_t kCompteDesactive = 0x0002;
@@ -68,18 +66,13 @@ ParametresAnnuaire ParametresAnnuaire::Lire(const std::string& aNomDomaine) {
     ouverte = registre.OpenKeyReadOnly(CleRegistreParametre());
   } catch (const std::exception&) {}
   if (ouverte) {
-    p.Serveur = LireTexte(registre, "AnnuaireServeur").value_or("");
-    p.Base = LireTexte(registre, "AnnuaireBase").value_or("");
-    p.Compte = LireTexte(registre, "AnnuaireCompte").value_or("");
-    p.FichierCA = LireTexte(registre, "AnnuaireFichierCA").value_or("");
-    if (auto chiffre = LireTexte(registre, "AnnuaireMotDePasse"); chiffre && !chiffre->empty())
+    p.Serveur = LireTexteReglage(registre, "AnnuaireServeur").value_or("");
+    p.Base = LireTexteReglage(registre, "AnnuaireBase").value_or("");
+    p.Compte = LireTexteReglage(registre, "AnnuaireCompte").value_or("");
+    p.FichierCA = LireTexteReglage(registre, "AnnuaireFichierCA").value_or("");
+    if (auto chiffre = LireTexteReglage(registre, "AnnuaireMotDePasse"); chiffre && !chiffre->empty())
       p.MotDePasse = ClassDecrypter(*chiffre, true);
-    try {
-      if (registre.GetDataType("AnnuaireDelai") == RegistryDataType::Integer) {
-        const std::int32_t delai = registre.ReadInteger("AnnuaireDelai");
-        if (delai > 0) p.Delai = delai;
-      }
-    } catch (const std::exception&) {}
+    if (auto delai = LireEntierReglage(registre, "AnnuaireDelai"); delai && *delai > 0) p.Delai = *delai;
   }
   if (p.Serveur.empty() || p.Base.empty()) {
     if (aNomDomaine.empty())
@@ -164,6 +157,111 @@ std::string BaseDepuisDomaine(std::string_view aNomDomaine) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Certificate-name check after a failed secured connection
+
+namespace {
+
+// The directory library reports a certificate that names another host as a server it cannot
+// contact. After such a failure the server is asked again, for its certificate only: when the
+// certificate is one the authorities vouch for but names another host, that is said.
+struct AdresseAnnuaire {
+  bool IsLdaps = false;
+  std::string Hote;
+  std::uint16_t Port = 0;
+};
+
+std::optional<AdresseAnnuaire> LireAdresse(const std::string& aUri) {
+  AdresseAnnuaire a;
+  std::string reste;
+  if (aUri.rfind("ldaps://", 0) == 0) {
+    a.IsLdaps = true;
+    reste = aUri.substr(8);
+  } else if (aUri.rfind("ldap://", 0) == 0) {
+    reste = aUri.substr(7);
+  } else {
+    return std::nullopt;
+  }
+  reste = reste.substr(0, reste.find('/'));
+  std::string port;
+  if (!reste.empty() && reste.front() == '[') {
+    const auto fin = reste.find(']');
+    if (fin == std::string::npos) return std::nullopt;
+    a.Hote = reste.substr(1, fin - 1);
+    if (fin + 1 < reste.size() && reste[fin + 1] == ':') port = reste.substr(fin + 2);
+  } else {
+    const auto deuxPoints = reste.rfind(':');
+    a.Hote = reste.substr(0, deuxPoints);
+    if (deuxPoints != std::string::npos) port = reste.substr(deuxPoints + 1);
+  }
+  if (a.Hote.empty()) return std::nullopt;
+  const int valeur = port.empty() ? (a.IsLdaps ? 636 : 389) : std::atoi(port.c_str());
+  if (valeur <= 0 || valeur > 65535) return std::nullopt;
+  a.Port = static_cast<std::uint16_t>(valeur);
+  return a;
+}
+
+// The StartTLS request of the directory protocol (message 1, extended operation 1.3.6.1.4.1.1466.20037).
+constexpr char kDemandeStartTLS[] = "\x30\x1d\x02\x01\x01\x77\x18\x80\x16" "1.3.6.1.4.1.1466.20037";
+
+// Reads the reply to the StartTLS request; true when the server agrees (result code 0).
+bool LireAccordStartTLS(TransportSocket& aSocket) {
+  std::string recu;
+  char tampon[512];
+  while (recu.size() < 2 || recu.size() < std::size_t{2} + static_cast<unsigned char>(recu[1])) {
+    if (recu.size() >= 2 && (static_cast<unsigned char>(recu[1]) & 0x80)) return false;  // no reply that long
+    const std::size_t n = aSocket.Lire(tampon, sizeof tampon);
+    if (n == 0) return false;
+    recu.append(tampon, n);
+  }
+  // The ENUMERATED result code follows the message id and the reply's tag and length.
+  const auto code = recu.find("\x0a\x01");
+  return code != std::string::npos && code + 2 < recu.size() && recu[code + 2] == 0;
+}
+
+// The host, when the server's certificate is sound but does not name it; nullopt otherwise (no
+// server, no TLS, an authority we do not trust, or a certificate that names it).
+std::optional<std::string> HoteNonNommeParCertificat(const std::string& aUri, const std::string& aFichierCA,
+                                                     int aDelaiSecondes) {
+  const std::optional<AdresseAnnuaire> adresse = LireAdresse(aUri);
+  if (!adresse) return std::nullopt;
+  try {
+    const SansSigpipe sansSigpipe;
+    const int delai = std::max(1, aDelaiSecondes) * 1000;
+    const bool isIPv6 = adresse->Hote.find(':') != std::string::npos;
+    TransportSocket socket(adresse->Hote, adresse->Port, isIPv6, delai, delai);
+    if (!adresse->IsLdaps) {
+      socket.Ecrire(std::string_view(kDemandeStartTLS, sizeof kDemandeStartTLS - 1));
+      if (!LireAccordStartTLS(socket)) return std::nullopt;
+    }
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> ctx(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    if (!ctx) return std::nullopt;
+    SSL_CTX_set_min_proto_version(ctx.get(), TLS1_2_VERSION);
+    SSL_CTX_set_verify(ctx.get(), SSL_VERIFY_PEER, nullptr);
+    if ((aFichierCA.empty() ? SSL_CTX_set_default_verify_paths(ctx.get())
+                            : SSL_CTX_load_verify_locations(ctx.get(), aFichierCA.c_str(), nullptr)) != 1)
+      return std::nullopt;
+    std::unique_ptr<SSL, void (*)(SSL*)> ssl(SSL_new(ctx.get()), SSL_free);
+    if (!ssl) return std::nullopt;
+    SSL_set_fd(ssl.get(), socket.Descripteur());
+    const bool ok = SSL_connect(ssl.get()) == 1;
+    ERR_clear_error();
+    if (!ok) return std::nullopt;
+    std::unique_ptr<X509, void (*)(X509*)> certificat(SSL_get1_peer_certificate(ssl.get()), X509_free);
+    SSL_shutdown(ssl.get());
+    if (!certificat) return std::nullopt;
+    const bool isIP = X509_check_ip_asc(certificat.get(), adresse->Hote.c_str(), 0) == 1;
+    const bool isNom = X509_check_host(certificat.get(), adresse->Hote.c_str(), adresse->Hote.size(),
+                                       X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS, nullptr) == 1;
+    if (isIP || isNom) return std::nullopt;
+    return adresse->Hote;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
 // Session
 
 void SessionAnnuaire::Echouer(const std::string& aMessage, int aCode) {
@@ -195,12 +293,19 @@ SessionAnnuaire::SessionAnnuaire(const ParametresAnnuaire& aParametres) : FParam
   const int exiger = LDAP_OPT_X_TLS_DEMAND;
   ldap_set_option(ld, LDAP_OPT_X_TLS_REQUIRE_CERT, &exiger);
   if (!FParametres.FichierCA.empty()) ldap_set_option(ld, LDAP_OPT_X_TLS_CACERTFILE, FParametres.FichierCA.c_str());
+  // No protocol older than TLS 1.2, as the project server's client.
+  const int protocoleMin = LDAP_OPT_X_TLS_PROTOCOL_TLS1_2;
+  ldap_set_option(ld, LDAP_OPT_X_TLS_PROTOCOL_MIN, &protocoleMin);
   const int nouveau = 0;
   rc = ldap_set_option(ld, LDAP_OPT_X_TLS_NEWCTX, &nouveau);
   if (rc != LDAP_OPT_SUCCESS) Echouer("contexte TLS impossible", rc);
   if (!ldaps) {
     rc = ldap_start_tls_s(ld, nullptr, nullptr);
-    if (rc != LDAP_SUCCESS) Echouer("connexion sécurisée (StartTLS) impossible", rc);
+    if (rc != LDAP_SUCCESS) {
+      if (const auto hote = HoteNonNommeParCertificat(uri, FParametres.FichierCA, FParametres.Delai))
+        Echouer(Msg(strrs_CertificatAutreNom, *hote), rc);
+      Echouer("connexion sécurisée (StartTLS) impossible", rc);
+    }
   }
 }
 
@@ -214,7 +319,11 @@ void SessionAnnuaire::Lier(const std::string& aNom, const std::string& aMotDePas
   if (aMotDePasse.empty()) throw ExceptionDetail("Annuaire " + FParametres.Serveur + " : mot de passe vide refusé", aNom);
   berval cred{static_cast<ber_len_t>(aMotDePasse.size()), const_cast<char*>(aMotDePasse.data())};
   const int rc = ldap_sasl_bind_s(Ld(FLdap.get()), aNom.c_str(), LDAP_SASL_SIMPLE, &cred, nullptr, nullptr, nullptr);
-  if (rc == LDAP_SERVER_DOWN || rc == LDAP_CONNECT_ERROR) Echouer("connexion impossible", rc);
+  if (rc == LDAP_SERVER_DOWN || rc == LDAP_CONNECT_ERROR) {
+    if (const auto hote = HoteNonNommeParCertificat(FParametres.Serveur, FParametres.FichierCA, FParametres.Delai))
+      Echouer(Msg(strrs_CertificatAutreNom, *hote), rc);
+    Echouer("connexion impossible", rc);
+  }
   if (rc != LDAP_SUCCESS) Echouer("authentification refusée pour " + aNom, rc);
 }
 

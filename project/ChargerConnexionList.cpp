@@ -745,7 +745,10 @@ bool ServirChargerConnexionList(TzrProjet& aProjet, LecteurCanal& aLecteur, ITra
   EcrireLigneServeur(aTransport, ClassCrypter(std::string(IdentifiantEnum(aProjet.EnvoiType())), true));
   // The client's own list of its allowed models is read off the line and ignored: what a user may
   // load is the server's users document's to say.
-  (void)aLecteur.LireOctets(aLecteur.LireTailleReseau(8));
+  const std::uint64_t taille = aLecteur.LireTailleReseau(8);
+  const std::uint64_t borne = std::min(aLecteur.TailleMax(), LireParametresServeur().TailleMaxDocumentRecu);
+  if (taille > borne) throw ExceptionDetail(Msg(strrs_MessageInconnu, Msg(strrs_DocumentTropGrand, taille, borne)));
+  (void)aLecteur.LireOctets(taille);
   TzrChargerConnexionList chargeur(&aProjet, {}, !utilisateur->IsAdmin(), false, aIsServeurCrypte, true, {}, 0);
   chargeur.Charger(nullptr, {});
   return true;

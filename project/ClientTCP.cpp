@@ -30,17 +30,6 @@ namespace vantelo {
 // ---------------------------------------------------------------------------------------------
 // Settings
 
-namespace {
-
-std::optional<std::int32_t> LireEntier(const Registry& aRegistre, const char* aNom) {
-  try {
-    if (aRegistre.GetDataType(aNom) == RegistryDataType::Integer) return aRegistre.ReadInteger(aNom);
-  } catch (const std::exception&) {}
-  return std::nullopt;
-}
-
-}  // namespace
-
 ParametresServeur LireParametresServeur() {
   ParametresServeur p;
   Registry registre(HKEY_LOCAL_MACHINE);
@@ -49,17 +38,17 @@ ParametresServeur LireParametresServeur() {
   } catch (const std::exception&) {
     return p;
   }
-  if (auto v = LireEntier(registre, "ServeurModeCompatible")) p.IsModeCompatible = *v != 0;
-  if (auto v = LireEntier(registre, "ServeurDelaiConnexion"); v && *v > 0) p.DelaiConnexionMs = *v;
-  if (auto v = LireEntier(registre, "ServeurDelaiLecture"); v && *v > 0) p.DelaiLectureMs = *v;
-  if (auto v = LireEntier(registre, "ServeurTailleMaxDocument"); v && *v > 0)
+  if (auto v = LireEntierReglage(registre, "ServeurModeCompatible")) p.IsModeCompatible = *v != 0;
+  if (auto v = LireEntierReglage(registre, "ServeurDelaiConnexion"); v && *v > 0) p.DelaiConnexionMs = *v;
+  if (auto v = LireEntierReglage(registre, "ServeurDelaiLecture"); v && *v > 0) p.DelaiLectureMs = *v;
+  if (auto v = LireEntierReglage(registre, "ServeurTailleMaxDocument"); v && *v > 0)
     p.TailleMaxDocument = static_cast<std::uint64_t>(*v);
-  if (auto v = LireEntier(registre, "ServeurLongueurMaxLigne"); v && *v > 0)
+  if (auto v = LireEntierReglage(registre, "ServeurLongueurMaxLigne"); v && *v > 0)
     p.LongueurMaxLigne = static_cast<std::size_t>(*v);
-  try {
-    if (registre.GetDataType("ServeurFichierCA") == RegistryDataType::Text)
-      p.FichierCA = registre.ReadString("ServeurFichierCA");
-  } catch (const std::exception&) {}
+  if (auto v = LireEntierReglage(registre, "ServeurTailleMaxDocumentRecu"); v && *v > 0)
+    p.TailleMaxDocumentRecu = static_cast<std::uint64_t>(*v);
+  if (auto v = LireEntierReglage(registre, "ServeurDelaiEchecLogin"); v && *v >= 0) p.DelaiEchecLoginMs = *v;
+  if (auto v = LireTexteReglage(registre, "ServeurFichierCA")) p.FichierCA = *v;
   return p;
 }
 
@@ -227,39 +216,6 @@ std::string ErreurOpenSSL() {
   }
   return texte.empty() ? "TLS" : texte;
 }
-
-// OpenSSL writes to the socket with write(), which raises SIGPIPE when the peer has gone. The
-// signal is blocked on this thread for the time of the call, and a SIGPIPE raised meanwhile is
-// consumed, so that a closed connection is an error and never ends the host process.
-class SansSigpipe {
- public:
-  SansSigpipe() {
-    sigemptyset(&FPipe);
-    sigaddset(&FPipe, SIGPIPE);
-    sigset_t enAttente;
-    sigpending(&enAttente);
-    FDejaEnAttente = sigismember(&enAttente, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &FPipe, &FAncien);
-  }
-  ~SansSigpipe() {
-    if (!FDejaEnAttente) {
-      sigset_t enAttente;
-      sigpending(&enAttente);
-      if (sigismember(&enAttente, SIGPIPE) == 1) {
-        const timespec zero{0, 0};
-        sigtimedwait(&FPipe, nullptr, &zero);
-      }
-    }
-    pthread_sigmask(SIG_SETMASK, &FAncien, nullptr);
-  }
-  SansSigpipe(const SansSigpipe&) = delete;
-  SansSigpipe& operator=(const SansSigpipe&) = delete;
-
- private:
-  sigset_t FPipe;
-  sigset_t FAncien;
-  bool FDejaEnAttente = false;
-};
 
 struct LibererCtx {
   void operator()(SSL_CTX* c) const { SSL_CTX_free(c); }
@@ -431,22 +387,27 @@ std::string LecteurCanal::LireLigne() {
 std::string LecteurCanal::LireOctets(std::uint64_t aTaille) {
   if (aTaille > FTailleMax)
     throw ExceptionDetail(Msg(strrs_MessageInconnu, Msg(strrs_DocumentTropGrand, aTaille, FTailleMax)));
-  std::string resultat;
   const std::size_t taille = static_cast<std::size_t>(aTaille);
   const std::size_t dejaLa = std::min(taille, FTampon.size() - FDebut);
-  resultat.reserve(taille);
-  resultat.append(FTampon, FDebut, dejaLa);
+  std::string resultat(FTampon, FDebut, dejaLa);
   FDebut += dejaLa;
-  // The rest goes straight from the transport into the result, in large reads.
+  // The announced size is the peer's word only: the result grows with the bytes that really
+  // come, a bounded step at a time, so a size alone never costs memory.
+  constexpr std::size_t kPas = std::size_t{1} << 20;
   std::size_t fait = resultat.size();
-  resultat.resize(taille);
   while (fait < taille) {
-    const std::size_t n = FTransport.Lire(resultat.data() + fait, taille - fait);
-    if (n == 0) {
-      FDelaiDepasse = FTransport.IsDelaiDepasse();
-      throw ExceptionDetail(Msg(strrs_MessageInconnu, Msg(strrs_DocumentTronque, fait, taille)));
+    const std::size_t voulu = std::min(taille - fait, std::max(kPas, fait));
+    resultat.resize(fait + voulu);
+    std::size_t recu = 0;
+    while (recu < voulu) {
+      const std::size_t n = FTransport.Lire(resultat.data() + fait + recu, voulu - recu);
+      if (n == 0) {
+        FDelaiDepasse = FTransport.IsDelaiDepasse();
+        throw ExceptionDetail(Msg(strrs_MessageInconnu, Msg(strrs_DocumentTronque, fait + recu, taille)));
+      }
+      recu += n;
     }
-    fait += n;
+    fait += voulu;
   }
   return resultat;
 }
@@ -526,6 +487,7 @@ void TzrClientTCP::ProuverLogin(const std::string& aProjet, const std::string& a
   }
   if (reponse == "MessageInconnu") throw ExceptionDetail(Msg(strrs_DevezMAJServer, aNomServeur));
   if (reponse == "ProjetInconnu") throw ExceptionDetail(Msg(strrs_ProjetInconnu, aProjet));
+  if (reponse == "LoginMotDePasseAbsent") throw ExceptionDetail(Msg(strrs_MotDePasseAbsentServeur, aUtilisateur), aProjet);
   throw ExceptionDetail(Msg(strrs_UtilisateurInconnu) + " : " + aUtilisateur, aProjet);
 }
 

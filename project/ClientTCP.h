@@ -11,6 +11,9 @@
 //   belongs on a trusted network or inside an encrypted tunnel only.
 // Sizes and line lengths are bounded by the settings before anything is allocated for them.
 
+#include <pthread.h>
+
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,6 +31,11 @@ namespace vantelo {
 //   "ServeurDelaiLecture"     integer, read time-out in milliseconds; 30000
 //   "ServeurTailleMaxDocument" integer, largest document accepted, in bytes; 268435456
 //   "ServeurLongueurMaxLigne" integer, longest line accepted, in bytes; 1048576
+//   "ServeurTailleMaxDocumentRecu" integer, largest document a client may send to the server's
+//                             side (a users document written back), in bytes; 8388608
+//   "ServeurDelaiEchecLogin"  integer, the server's first wait after the third failed login
+//                             of one connection, in milliseconds, doubled at each further
+//                             failure up to sixteen times; 250
 //   "ServeurFichierCA"        text, PEM file of the authorities that sign servers; empty for the
 //                             system's store
 struct ParametresServeur {
@@ -36,6 +44,8 @@ struct ParametresServeur {
   int DelaiLectureMs = 30000;
   std::uint64_t TailleMaxDocument = std::uint64_t{256} << 20;
   std::size_t LongueurMaxLigne = std::size_t{1} << 20;
+  std::uint64_t TailleMaxDocumentRecu = std::uint64_t{8} << 20;
+  int DelaiEchecLoginMs = 250;
   std::string FichierCA;
 };
 ParametresServeur LireParametresServeur();
@@ -131,6 +141,39 @@ class TransportTLS : public ITransport {
   explicit TransportTLS(std::unique_ptr<Impl> aImpl);
   std::unique_ptr<Impl> FImpl;
   bool FDelaiDepasse = false;
+};
+
+// OpenSSL writes to a socket with write(), which raises SIGPIPE when the peer has gone. The
+// signal is blocked on this thread for the time of the call, and a SIGPIPE raised meanwhile is
+// consumed, so that a closed connection is an error and never ends the host process.
+class SansSigpipe {
+ public:
+  SansSigpipe() {
+    sigemptyset(&FPipe);
+    sigaddset(&FPipe, SIGPIPE);
+    sigset_t enAttente;
+    sigpending(&enAttente);
+    FDejaEnAttente = sigismember(&enAttente, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &FPipe, &FAncien);
+  }
+  ~SansSigpipe() {
+    if (!FDejaEnAttente) {
+      sigset_t enAttente;
+      sigpending(&enAttente);
+      if (sigismember(&enAttente, SIGPIPE) == 1) {
+        const timespec zero{0, 0};
+        sigtimedwait(&FPipe, nullptr, &zero);
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &FAncien, nullptr);
+  }
+  SansSigpipe(const SansSigpipe&) = delete;
+  SansSigpipe& operator=(const SansSigpipe&) = delete;
+
+ private:
+  sigset_t FPipe;
+  sigset_t FAncien;
+  bool FDejaEnAttente = false;
 };
 
 // Buffered reading of lines and payloads, with the bounds of the settings.

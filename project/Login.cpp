@@ -23,14 +23,6 @@ bool IsProduitAvecTypeLogin(TProduitType aProduit) {
   return aProduit == pData || aProduit == pBuilder || aProduit == pViewer || IsMessenger(aProduit) || aProduit == pPage;
 }
 
-// A text value, none when it is missing, of another kind or unreadable.
-std::optional<std::string> LireTexte(const Registry& aRegistre, const std::string& aNom) {
-  try {
-    if (aRegistre.GetDataType(aNom) == RegistryDataType::Text) return aRegistre.ReadString(aNom);
-  } catch (const std::exception&) {}
-  return std::nullopt;
-}
-
 std::string Chiffrer(const std::string& aTexte) { return ClassCrypter(aTexte, true); }
 std::string Dechiffrer(const std::string& aTexte) { return ClassDecrypter(aTexte, true); }
 
@@ -131,10 +123,10 @@ bool TzrLogin::LireRegistre(bool aIsProjetSeul, bool aIsCurrentUser) {
   // 1. The login name.
   FNomUtilisateur = "Admin";
   if (IsLireLoginRegistre(aIsProjetSeul))
-    if (auto nom = LireTexte(registre, "Login")) FNomUtilisateur = *nom;
+    if (auto nom = LireTexteReglage(registre, "Login")) FNomUtilisateur = *nom;
 
   // 2. The password; an older scrambled form is enciphered again in the current form.
-  if (auto motPasse = LireTexte(registre, "MotPasse")) {
+  if (auto motPasse = LireTexteReglage(registre, "MotPasse")) {
     FMotDePasseCrypted = *motPasse;
     try {
       (void)GetMotDePasseClair();
@@ -154,8 +146,8 @@ bool TzrLogin::LireRegistre(bool aIsProjetSeul, bool aIsCurrentUser) {
     if (IsMessenger(produit) && !IsLoginTCPIPAutorise()) {
       SetTypeLogin(cReseau);
     } else {
-      std::optional<std::string> texte = LireTexte(registre, NomValeurTypeConnexionProduit(produit));
-      if (!texte) texte = LireTexte(registre, "TypeConnexion");
+      std::optional<std::string> texte = LireTexteReglage(registre, NomValeurTypeConnexionProduit(produit));
+      if (!texte) texte = LireTexteReglage(registre, "TypeConnexion");
       if (texte) {
         SetTypeLogin(TrouverEnumParIdentifiant<TLoginType>(*texte).value_or(cReseau));
       } else if (produit == pMessenger) {
@@ -169,11 +161,11 @@ bool TzrLogin::LireRegistre(bool aIsProjetSeul, bool aIsCurrentUser) {
   }
 
   // 4. and 5. The known hosts and the current one.
-  if (auto liste = LireTexte(registre, "HostList")) FHostIPList.SetCommaText(*liste);
-  SetHostIP(LireTexte(registre, "Host").value_or(""));
+  if (auto liste = LireTexteReglage(registre, "HostList")) FHostIPList.SetCommaText(*liste);
+  SetHostIP(LireTexteReglage(registre, "Host").value_or(""));
 
   // 6. The host of the older layout moves into the list, and leaves the settings.
-  if (auto ancienne = LireTexte(registre, "AdresseIP")) {
+  if (auto ancienne = LireTexteReglage(registre, "AdresseIP")) {
     if (FHostIPList.IndexOf(*ancienne) < 0) FHostIPList.Add(*ancienne);
     if (FHostIP.empty()) SetHostIP(*ancienne);
     try {
@@ -213,7 +205,7 @@ bool TzrLogin::LireRegistre(bool aIsProjetSeul, bool aIsCurrentUser) {
   // 10. The project, for a login through the server only.
   FNomProjet.clear();
   if (FTypeLogin == cTCPIP)
-    if (auto projet = LireTexte(registre, "Projet")) FNomProjet = *projet;
+    if (auto projet = LireTexteReglage(registre, "Projet")) FNomProjet = *projet;
   return true;
 }
 

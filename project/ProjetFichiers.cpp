@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "core/SettingsIni.h"
 #include "core/StringList.h"
 #include "core/TextCipher.h"
+#include "project/DocumentLock.h"
 #include "project/DossierDiffuse.h"
 #include "project/Login.h"
 #include "project/Projet.h"
@@ -94,6 +96,10 @@ bool TzrProjet::ChargerUtilisateurListPour(bool aIsJusteNom, const std::function
       pugi::xml_document document;
       ChargerDocument(document, source, source.IsStream ? std::string(kNomDocumentUtilisateur) : source.Fichier);
       const pugi::xml_node racine = document.document_element();
+      // Two entries of one name (letter case ignored): which one a lookup finds would decide
+      // who logs in and with what rights, so none is read.
+      if (const std::string repete = NomUtilisateurRepete(racine); !repete.empty())
+        throw ExceptionDetail(Msg(strrs_NomUtilisateurRepete, repete));
       const bool estVersionne = !racine.attribute("Version").empty();
       FzrUtilisateurList->IsActiveDirectory = LireBooleen(racine.attribute("IsActiveDirectory").value());
       FzrUtilisateurList->IsWinNT = LireBooleen(racine.attribute("IsWinNT").value());
@@ -161,6 +167,18 @@ bool TzrProjet::SauverUtilisateurList(TzrUtilisateur* aUtilisateurUnique, bool a
 
   const TChargementInfo source = GetFichierUtilisateurList(
       "", isPartiel ? TDemandeUtilisateurList::SauverPartie : TDemandeUtilisateurList::SauverGestionComplete);
+  // The file is read and written back under its lock, so that a server's login or another
+  // writer in between is not undone. A folder where no lock can be made is left to the write,
+  // which reports it.
+  std::optional<DocumentLock> verrou;
+  if (!source.IsStream) {
+    std::error_code ec;
+    fs::create_directories(GetCheminKernfold(), ec);
+    try {
+      verrou.emplace(CheminUtilisateur());
+    } catch (const ExceptionDetail&) {
+    }
+  }
 
   pugi::xml_document document;
   if (isPartiel) {
@@ -206,7 +224,8 @@ bool TzrProjet::SauverUtilisateurList(TzrUtilisateur* aUtilisateurUnique, bool a
   std::error_code ec;
   fs::create_directories(GetCheminKernfold(), ec);
   // The atomic writer replaces the file in one step: the old document stays until the new one is whole.
-  const bool resultat = SauverXML(document, CheminUtilisateur());
+  // The document holds every user's password: private to the account that runs the product.
+  const bool resultat = SauverXML(document, CheminUtilisateur(), 0600);
   EcrireJournal("Ecriture de la gestion des utilisateurs", {}, GetCheminKernfold());
   return resultat;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -15,7 +16,9 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
+#include "core/Journal.h"
 #include "core/TextCipher.h"
+#include "project/DocumentLock.h"
 #include "project/Utilisateur.h"
 
 namespace vantelo {
@@ -283,23 +286,82 @@ bool LireSiUtf8(const std::string& aFichier, std::string& aOctets) {
   return encodage == std::string::npos || declaration.find("utf-8", encodage) != std::string::npos;
 }
 
+// What a users-document entry holds that no other plain user may read: the passwords, their
+// history, and the lockout counters.
+constexpr const char* kElementsSecrets[] = {"MotDePasse", "MotDePasseUnicode", "Historique"};
+constexpr const char* kElementsCompteurs[] = {"T1", "T2", "T3"};
+
+void RetirerEnfants(pugi::xml_node aElement, const char* aNom) {
+  while (pugi::xml_node enfant = aElement.child(aNom)) aElement.remove_child(enfant);
+}
+
+// A right of an entry, read as the entry itself reads it (the scrambled form depends on its name).
+bool DroitStocke(pugi::xml_node aElement, TDroitUtilisateur aDroit) {
+  const char* crypte = aElement.child_value(DroitsUtilisateur()[static_cast<std::size_t>(aDroit)].element);
+  if (!*crypte) return false;
+  TzrUtilisateur lecteur(nullptr, nullptr, nullptr, aElement.attribute("Nom").value(), false, "", "");
+  lecteur.SetDroitCrypte(aDroit, crypte);
+  return lecteur.GetDroit(aDroit);
+}
+
+pugi::xml_node ElementDe(pugi::xml_node aRacine, const std::string& aNom) {
+  for (pugi::xml_node element : aRacine.children())
+    if (element.type() == pugi::node_element && aNom == element.attribute("Nom").value()) return element;
+  return {};
+}
+
+// "Admin", or an entry holding the user-management right in the stored document.
+bool IsGestionnaireUtilisateurs(pugi::xml_node aRacine, const std::string& aUtilisateur) {
+  if (aUtilisateur == "Admin") return true;
+  const pugi::xml_node element = ElementDe(aRacine, aUtilisateur);
+  return element && DroitStocke(element, TDroitUtilisateur::GestionUtilisateur);
+}
+
+void RetirerSecretsDesAutres(pugi::xml_node aRacine, const std::string& aLecteur) {
+  for (pugi::xml_node element : aRacine.children()) {
+    if (element.type() != pugi::node_element || aLecteur == element.attribute("Nom").value()) continue;
+    for (const char* nom : kElementsSecrets) RetirerEnfants(element, nom);
+    for (const char* nom : kElementsCompteurs) RetirerEnfants(element, nom);
+  }
+}
+
 }  // namespace
+
+std::string NomUtilisateurRepete(const pugi::xml_node& aRacine) {
+  std::set<std::string> vus;
+  for (pugi::xml_node element : aRacine.children()) {
+    if (element.type() != pugi::node_element) continue;
+    const std::string nom = element.attribute("Nom").value();
+    if (!vus.insert(LowerAscii(nom)).second) return nom;
+  }
+  return {};
+}
 
 void EnvoyerStreamXML(ITransport& aTransport, TEnvoiType aEnvoiType, const std::string& aFichier, bool aIsCrypte,
                       bool aIsTailleString, bool aIsCompatible5704, bool aIsUnicode, bool aIsProjetUnicode,
-                      int aTemporisationEnvoiFichier, const std::string& aUtilisateurUnique) {
+                      int aTemporisationEnvoiFichier, const std::string& aUtilisateurUnique,
+                      const std::string* aLecteur) {
   if (aTemporisationEnvoiFichier > 0) std::this_thread::sleep_for(std::chrono::seconds(aTemporisationEnvoiFichier));
   aTransport.Ecrire(PreparerStreamXML(aEnvoiType, aFichier, aIsCrypte, aIsTailleString, aIsCompatible5704, aIsUnicode,
-                                      aIsProjetUnicode, aUtilisateurUnique));
+                                      aIsProjetUnicode, aUtilisateurUnique, aLecteur));
+}
+
+void EnvoyerUtilisateurListServeur(ITransport& aTransport, TEnvoiType aEnvoiType, const std::string& aFichier,
+                                   bool aIsProjetUnicode, const std::string& aUtilisateurUnique,
+                                   const std::string* aLecteur) {
+  std::string octets = ClassCrypter(std::string(IdentifiantEnum(aEnvoiType)), true) + "\r\n";
+  octets += PreparerStreamXML(aEnvoiType, aFichier, true, true, false, true, aIsProjetUnicode, aUtilisateurUnique,
+                              aLecteur);
+  aTransport.Ecrire(octets);
 }
 
 std::string PreparerStreamXML(TEnvoiType aEnvoiType, const std::string& aFichier, bool aIsCrypte, bool aIsTailleString,
                               bool aIsCompatible5704, bool aIsUnicode, bool aIsProjetUnicode,
-                              const std::string& aUtilisateurUnique) {
+                              const std::string& aUtilisateurUnique, const std::string* aLecteur) {
   std::string flux;
   std::error_code ec;
   std::string brut;
-  if (std::filesystem::is_regular_file(aFichier, ec) && !aIsCompatible5704 && aUtilisateurUnique.empty() &&
+  if (std::filesystem::is_regular_file(aFichier, ec) && !aIsCompatible5704 && aUtilisateurUnique.empty() && !aLecteur &&
       aIsProjetUnicode && LireSiUtf8(aFichier, brut)) {
     // Nothing to strip or filter and already in the client's encoding: sent as it is stored,
     // without parsing and writing it again.
@@ -310,6 +372,8 @@ std::string PreparerStreamXML(TEnvoiType aEnvoiType, const std::string& aFichier
         document.load_file(aFichier.c_str(), pugi::parse_default | pugi::parse_declaration);
     if (!resultat) throw ExceptionDetail(Msg(strrs_MessageInconnu, aFichier), resultat.description());
     pugi::xml_node racine = document.document_element();
+    // Judged on the whole document, before any entry is left out.
+    const bool isSecretsRetires = aLecteur && !IsGestionnaireUtilisateurs(racine, *aLecteur);
     if (aIsCompatible5704) {
       for (pugi::xml_node enfant : racine.children()) {
         for (const char* nom : {"Generation", "T3"})
@@ -323,6 +387,7 @@ std::string PreparerStreamXML(TEnvoiType aEnvoiType, const std::string& aFichier
         enfant = suivant;
       }
     }
+    if (isSecretsRetires) RetirerSecretsDesAutres(racine, *aLecteur);
     EcrivainChaine ecrivain;
     document.save(ecrivain, "  ", pugi::format_default | pugi::format_no_declaration,
                   aIsProjetUnicode ? pugi::encoding_utf8 : pugi::encoding_latin1);
@@ -340,6 +405,10 @@ std::string PreparerStreamXML(TEnvoiType aEnvoiType, const std::string& aFichier
   return taille + flux;
 }
 
+TzrSessionServeur::TzrSessionServeur(std::string aAdressePair, int aDelaiEchecMs)
+    : FAdressePair(std::move(aAdressePair)),
+      FDelaiEchecMs(aDelaiEchecMs >= 0 ? aDelaiEchecMs : LireParametresServeur().DelaiEchecLoginMs) {}
+
 bool TzrSessionServeur::TraiterPreuveLogin(LecteurCanal& aLecteur, ITransport& aTransport,
                                            const TVerifierLogin& aVerifier) {
   std::string champs[3];
@@ -350,10 +419,33 @@ bool TzrSessionServeur::TraiterPreuveLogin(LecteurCanal& aLecteur, ITransport& a
     if (ok) champ = Dechiffrer(ligne, true, ok);
     lu = lu && ok;
   }
-  const bool accepte = lu && aVerifier && aVerifier(champs[0], champs[1], champs[2]);
+  std::string nomStocke;
+  const TResultatLogin resultat =
+      lu && aVerifier ? aVerifier(champs[0], champs[1], champs[2], nomStocke) : TResultatLogin::Refuse;
   std::fill(champs[2].begin(), champs[2].end(), '\0');
-  if (accepte) FUtilisateurs[champs[0]] = champs[1];
-  EcrireLigneServeur(aTransport, ClassCrypter(accepte ? "LoginAccepte" : "LoginRefuse", false));
+  const bool accepte = resultat == TResultatLogin::Accepte;
+  if (accepte) {
+    // The session works as the user the document names, whatever case the client typed.
+    FUtilisateurs[champs[0]] = nomStocke.empty() ? champs[1] : nomStocke;
+  } else {
+    ++FEchecs;
+    EcrireJournal("Login refusé : utilisateur " + TexteMontrable(champs[1]) + ", projet " + TexteMontrable(champs[0]) +
+                  ", poste " + (FAdressePair.empty() ? std::string("?") : FAdressePair) +
+                  (resultat == TResultatLogin::MotDePasseAbsent ? ", mot de passe non défini" : "") + ", échec " +
+                  std::to_string(FEchecs),
+                  {}, {}, true);
+    // Guessing on one connection slows down, then ends.
+    if (FEchecs > kEchecsAvantDelai && FDelaiEchecMs > 0) {
+      const int puissance = std::min(FEchecs - kEchecsAvantDelai - 1, 4);
+      std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(FDelaiEchecMs) << puissance));
+    }
+  }
+  const char* reponse = accepte                                          ? "LoginAccepte"
+                        : resultat == TResultatLogin::MotDePasseAbsent ? "LoginMotDePasseAbsent"
+                                                                         : "LoginRefuse";
+  EcrireLigneServeur(aTransport, ClassCrypter(reponse, false));
+  if (!accepte && FEchecs >= kEchecsAvantFermeture)
+    throw ExceptionDetail(Msg(strrs_UtilisateurInconnu), "PreuveLogin : " + std::to_string(FEchecs) + " échecs");
   return accepte;
 }
 
@@ -376,15 +468,37 @@ std::string Taille8(std::uint64_t aTaille) {
   return octets;
 }
 
+// What an entry may not change in its own element: its rights, group flag, parent, allowed
+// models (judged on their own), row filters and attributes; the secrets and counters are judged
+// on their own too.
 bool IsDroitOuProtege(std::string_view aNom) {
-  if (aNom == "IsGroupe" || aNom == "UtilisateurParent" || aNom == "TzrModeleAutoriseList") return true;
+  for (const char* nom : {"IsGroupe", "UtilisateurParent", "TzrModeleAutoriseList", "TzrFiltreList", "TzrFiltreHaving",
+                          "AttributList"})
+    if (aNom == nom) return true;
+  for (const char* nom : kElementsSecrets)
+    if (aNom == nom) return true;
+  for (const char* nom : kElementsCompteurs)
+    if (aNom == nom) return true;
   for (const DroitUtilisateurInfo& info : DroitsUtilisateur())
     if (aNom == info.element) return true;
   return false;
 }
 
-// The element's text without its rights, group flag, parent and allowed models (whose changes
-// are judged on their own), or with its allowed models only.
+std::string TexteBrut(pugi::xml_node aNoeud) {
+  EcrivainChaine ecrivain;
+  aNoeud.print(ecrivain, "", pugi::format_raw);
+  return std::move(ecrivain.Texte);
+}
+
+// The text of the children of aElement named aNom, in order.
+std::string TexteEnfants(pugi::xml_node aElement, const char* aNom) {
+  std::string texte;
+  for (pugi::xml_node enfant : aElement.children(aNom)) texte += TexteBrut(enfant);
+  return texte;
+}
+
+// The element's text without its protected children (whose changes are judged on their own), or
+// with its allowed models only.
 std::string TexteElement(pugi::xml_node aElement, bool aIsModelesSeuls) {
   pugi::xml_document copie;
   pugi::xml_node c = copie.append_copy(aElement);
@@ -397,24 +511,46 @@ std::string TexteElement(pugi::xml_node aElement, bool aIsModelesSeuls) {
   }
   if (aIsModelesSeuls)
     for (pugi::xml_attribute a = c.first_attribute(); a; a = c.first_attribute()) c.remove_attribute(a);
-  EcrivainChaine ecrivain;
-  copie.save(ecrivain, "", pugi::format_raw | pugi::format_no_declaration);
-  return std::move(ecrivain.Texte);
+  return TexteBrut(copie);
 }
 
-// What an entry's rights, group flag and parent say, read as the entry itself reads them (the
-// scrambled forms differ from one write to the next).
-std::string ProtegesElement(pugi::xml_node aElement) {
-  TzrUtilisateur lecteur(nullptr, nullptr, nullptr, aElement.attribute("Nom").value(), false, "", "");
-  std::string texte;
-  for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) {
-    const char* crypte = aElement.child_value(info.element);
-    texte += *crypte && (lecteur.SetDroitCrypte(info.droit, crypte), lecteur.GetDroit(info.droit)) ? '1' : '0';
+// An entry's row filters and attributes as the entry itself writes them after reading them: the
+// client writes them back in full where the stored document may hold a shorter form of the same.
+std::string RestrictionsElement(pugi::xml_node aElement) {
+  const auto brut = [&aElement] {
+    std::string texte;
+    for (const char* nom : {"TzrFiltreList", "TzrFiltreHaving", "AttributList"}) texte += '|' + TexteEnfants(aElement, nom);
+    return texte;
+  };
+  try {
+    pugi::xml_document copie;
+    pugi::xml_node seul = copie.append_copy(aElement);
+    for (const char* nom : {"UtilisateurParent", "TzrModeleAutoriseList", "LangueParDefaut"}) RetirerEnfants(seul, nom);
+    TzrUtilisateur lecteur(nullptr, nullptr, nullptr, aElement.attribute("Nom").value(), false, "", "");
+    lecteur.Charger(seul, false, true);
+    pugi::xml_document ecrit;
+    pugi::xml_node element = ecrit.append_child("TzrUtilisateur");
+    lecteur.Sauver(element, false, false);
+    std::string texte;
+    for (const char* nom : {"TzrFiltreList", "TzrFiltreHaving", "AttributList"}) texte += '|' + TexteEnfants(element, nom);
+    return texte;
+  } catch (const std::exception&) {
+    // What the reader refuses is compared as it stands.
+    return brut();
   }
+}
+
+// What an entry's rights, group flag, parent, row filters and attributes say, the rights read
+// as the entry itself reads them (the scrambled forms differ from one write to the next).
+std::string ProtegesElement(pugi::xml_node aElement) {
+  std::string texte;
+  for (const DroitUtilisateurInfo& info : DroitsUtilisateur()) texte += DroitStocke(aElement, info.droit) ? '1' : '0';
   texte += '|';
   texte += aElement.child_value("IsGroupe");
   texte += '|';
   texte += aElement.child_value("UtilisateurParent");
+  texte += '|';
+  texte += RestrictionsElement(aElement);
   return texte;
 }
 
@@ -429,6 +565,61 @@ bool MemesAttributsRacine(pugi::xml_node aStockee, pugi::xml_node aRecue) {
   for (const char* nom : {"IsActiveDirectory", "Domaine", "IsWinNT"})
     if (std::string_view(aStockee.attribute(nom).value()) != aRecue.attribute(nom).value()) return false;
   return std::string_view(aStockee.name()) == aRecue.name();
+}
+
+// The lockout counters belong to the server, which changes them at every login: a writer's copy
+// is always older than the stored one. Every entry keeps its stored counters.
+void GarderCompteursStockes(pugi::xml_node aStockee, pugi::xml_node aRecue) {
+  const auto anciens = Elements(aStockee);
+  for (pugi::xml_node element : aRecue.children()) {
+    if (element.type() != pugi::node_element) continue;
+    for (const char* nom : kElementsCompteurs) RetirerEnfants(element, nom);
+    const auto ancien = anciens.find(element.attribute("Nom").value());
+    if (ancien == anciens.end()) continue;
+    for (const char* nom : kElementsCompteurs)
+      for (pugi::xml_node compteur : ancien->second.children(nom)) element.append_copy(compteur);
+  }
+}
+
+// The received document checked for aUtilisateur (unchecked when null) and completed from the
+// stored one: nullopt when the write is refused.
+std::optional<pugi::xml_node> PreparerEcriture(pugi::xml_document& aStocke, pugi::xml_document& aRecu,
+                                                const std::string* aUtilisateur) {
+  const pugi::xml_node recue = aRecu.document_element();
+  if (!recue || !NomUtilisateurRepete(recue).empty()) return std::nullopt;
+  const pugi::xml_node stockee = aStocke.document_element();
+  if (stockee) GarderCompteursStockes(stockee, recue);
+  if (!aUtilisateur) return recue;
+  if (!stockee || !NomUtilisateurRepete(stockee).empty()) return std::nullopt;
+  const std::string& moi = *aUtilisateur;
+  if (IsGestionnaireUtilisateurs(stockee, moi)) return recue;
+  const auto anciens = Elements(stockee);
+  const auto nouveaux = Elements(recue);
+  const auto ancienMoi = anciens.find(moi);
+  if (ancienMoi == anciens.end()) return std::nullopt;
+  const bool isGestionModele = DroitStocke(ancienMoi->second, TDroitUtilisateur::GestionModele);
+
+  if (!MemesAttributsRacine(stockee, recue)) return std::nullopt;
+  if (anciens.size() != nouveaux.size()) return std::nullopt;
+  for (const auto& [nom, ancien] : anciens) {
+    const auto nouveau = nouveaux.find(nom);
+    if (nouveau == nouveaux.end()) return std::nullopt;
+    if (ProtegesElement(ancien) != ProtegesElement(nouveau->second)) return std::nullopt;
+    if (TexteElement(ancien, true) != TexteElement(nouveau->second, true) && !isGestionModele) return std::nullopt;
+    if (nom == moi) continue;
+    if (TexteElement(ancien, false) != TexteElement(nouveau->second, false)) return std::nullopt;
+    // Another's secrets, which such a user reads without them: left out, they are kept; sent,
+    // they must be the stored ones.
+    for (const char* secret : kElementsSecrets) {
+      if (!nouveau->second.child(secret)) {
+        pugi::xml_node element = nouveau->second;
+        for (pugi::xml_node garde : ancien.children(secret)) element.append_copy(garde);
+      } else if (TexteEnfants(ancien, secret) != TexteEnfants(nouveau->second, secret)) {
+        return std::nullopt;
+      }
+    }
+  }
+  return recue;
 }
 
 }  // namespace
@@ -446,57 +637,52 @@ std::string EnvoyerUtilisateurList(TzrClientTCP& aClient, std::string_view aDocu
 bool IsEcritureUtilisateurListPermise(const std::string& aDocumentStocke, const std::string& aDocumentRecu,
                                       const std::string& aUtilisateur) {
   pugi::xml_document recu;
-  if (!recu.load_buffer(aDocumentRecu.data(), aDocumentRecu.size()) || !recu.document_element()) return false;
-  if (aUtilisateur == "Admin") return true;
+  if (!recu.load_buffer(aDocumentRecu.data(), aDocumentRecu.size())) return false;
   pugi::xml_document stocke;
-  if (!stocke.load_buffer(aDocumentStocke.data(), aDocumentStocke.size()) || !stocke.document_element())
-    return false;
-  const auto anciens = Elements(stocke.document_element());
-  const auto nouveaux = Elements(recu.document_element());
-  const auto moi = anciens.find(aUtilisateur);
-  if (moi == anciens.end()) return false;
-  TzrUtilisateur droits(nullptr, nullptr, nullptr, aUtilisateur, false, "", "");
-  auto droit = [&](TDroitUtilisateur aDroit) {
-    const char* crypte = moi->second.child_value(DroitsUtilisateur()[static_cast<std::size_t>(aDroit)].element);
-    if (!*crypte) return false;
-    droits.SetDroitCrypte(aDroit, crypte);
-    return droits.GetDroit(aDroit);
-  };
-  if (droit(TDroitUtilisateur::GestionUtilisateur)) return true;
-  const bool isGestionModele = droit(TDroitUtilisateur::GestionModele);
-
-  if (!MemesAttributsRacine(stocke.document_element(), recu.document_element())) return false;
-  if (anciens.size() != nouveaux.size()) return false;
-  for (const auto& [nom, ancien] : anciens) {
-    const auto nouveau = nouveaux.find(nom);
-    if (nouveau == nouveaux.end()) return false;
-    if (ProtegesElement(ancien) != ProtegesElement(nouveau->second)) return false;
-    if (TexteElement(ancien, true) != TexteElement(nouveau->second, true) && !isGestionModele) return false;
-    if (nom != aUtilisateur && TexteElement(ancien, false) != TexteElement(nouveau->second, false)) return false;
-  }
-  return true;
+  if (!stocke.load_buffer(aDocumentStocke.data(), aDocumentStocke.size())) return false;
+  return PreparerEcriture(stocke, recu, &aUtilisateur).has_value();
 }
 
 void RecevoirUtilisateurList(LecteurCanal& aLecteur, ITransport& aTransport, TEnvoiType aEnvoiType,
                              bool aIsProjetUnicode, const std::string& aFichier, const std::string* aUtilisateur) {
   const std::uint64_t taille = aLecteur.LireTailleReseau(8);
+  const std::uint64_t borne = std::min(aLecteur.TailleMax(), LireParametresServeur().TailleMaxDocumentRecu);
+  if (taille > borne) {
+    // The announced bytes would follow: the connection cannot go on after the refusal.
+    EcrireLigneServeur(aTransport, ClassCrypter("ErreurEcritureUserList", false));
+    throw ExceptionDetail(Msg(strrs_MessageInconnu, Msg(strrs_DocumentTropGrand, taille, borne)));
+  }
   const std::string recu = aLecteur.LireOctets(taille);
-  bool ok = true;
-  std::string document;
+  bool ok = false;
   try {
-    document = DecodeFromTransfer(recu, aEnvoiType, aIsProjetUnicode);
-    pugi::xml_document verification;
-    ok = verification.load_buffer(document.data(), document.size()) && verification.document_element();
-    if (ok && aUtilisateur) {
-      std::string stocke;
+    const std::string document = DecodeFromTransfer(recu, aEnvoiType, aIsProjetUnicode);
+    // Read and written back in the project's own encoding, declaration kept.
+    const pugi::xml_encoding encodage = aIsProjetUnicode ? pugi::encoding_auto : pugi::encoding_latin1;
+    const auto charger = [encodage](pugi::xml_document& aDocument, const std::string& aTexte) {
+      return static_cast<bool>(
+          aDocument.load_buffer(aTexte.data(), aTexte.size(), pugi::parse_default | pugi::parse_declaration, encodage));
+    };
+    pugi::xml_document nouveau;
+    if (charger(nouveau, document)) {
+      // From the read of the stored document to the write: a login counted or a write made in
+      // between would otherwise be undone.
+      DocumentLock verrou(aFichier);
+      pugi::xml_document stocke;
       std::error_code ec;
       if (std::filesystem::is_regular_file(aFichier, ec)) {
         std::ifstream entree(aFichier, std::ios::binary);
-        stocke.assign(std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>());
+        const std::string texte{std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>()};
+        if (!charger(stocke, texte) && aUtilisateur) throw ExceptionDetail(aFichier);
       }
-      ok = IsEcritureUtilisateurListPermise(stocke, document, *aUtilisateur);
+      if (PreparerEcriture(stocke, nouveau, aUtilisateur)) {
+        EcrivainChaine ecrivain;
+        nouveau.save(ecrivain, "  ", pugi::format_default | pugi::format_no_declaration,
+                     aIsProjetUnicode ? pugi::encoding_utf8 : pugi::encoding_latin1);
+        // The document holds every user's password: private to the server's account.
+        RemplacerFichierAtomique(aFichier, ecrivain.Texte, 0600);
+        ok = true;
+      }
     }
-    if (ok) RemplacerFichierAtomique(aFichier, document);
   } catch (const std::exception&) {
     ok = false;
   }

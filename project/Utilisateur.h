@@ -28,6 +28,7 @@
 #include "model/objects/ChampProjet.h"
 #include "project/DossierDiffuse.h"
 #include "project/Annuaire.h"
+#include "project/ProtocoleServeur.h"
 
 namespace vantelo {
 
@@ -390,7 +391,16 @@ class TzrUtilisateur : public TzrOwnerFiltre,
 // while the document turns directory login on, a bind to the directory (TzrAuthentification). While the project's policy locks accounts,
 // failures are counted in the element, the account is locked at the policy's count for its
 // duration, and a locked account is refused until the lock ends; the counters are written back to
-// the users document. Never raises: a document or policy that does not read refuses the login.
+// the users document as it stands at that moment, under the document's lock (DocumentLock) from
+// that read to the write (the password check itself, a directory bind perhaps, runs without it). A
+// document in which a name repeats (letter case ignored) refuses every login. A user who is not
+// imported from the directory and whose stored password is empty is refused with
+// TResultatLogin::MotDePasseAbsent: a password must be set before logging in through the server.
+// On acceptance aNomStocke, when given, receives the name as the document spells it. Never
+// raises: a document or policy that does not read refuses the login.
+TResultatLogin VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse,
+                                    std::string* aNomStocke);
+// The same, true only for an accepted login.
 bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse);
 
 // The server's side of "ChargerDossierEtChampInterditProjet_CC" once the project is recognised,

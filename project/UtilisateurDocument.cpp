@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <cstring>
 
 #include "core/Dialogues.h"
@@ -17,6 +18,7 @@
 #include "project/GestionPassword.h"
 #include "project/Login.h"
 #include "project/Projet.h"
+#include "project/DocumentLock.h"
 #include "project/ProtocoleServeur.h"
 #include "project/Utilisateur.h"
 
@@ -533,31 +535,42 @@ void TzrUtilisateur::ChargerDossierEtChampInterdit(const std::string& aLogin, bo
 // ---------------------------------------------------------------------------------------------
 // The server side of a login proof
 
-bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse) {
+namespace {
+
+// The element of aUtilisateur (name without regard to case) in a users document read from aChemin;
+// none when the document does not read, repeats a name or lacks the user.
+pugi::xml_node ElementLogin(pugi::xml_document& aDocument, const std::string& aChemin, const std::string& aUtilisateur) {
+  if (!aDocument.load_file(aChemin.c_str())) return {};
+  if (!NomUtilisateurRepete(aDocument.document_element()).empty()) return {};
+  for (pugi::xml_node e : aDocument.document_element().children("TzrUtilisateur"))
+    if (SameTextAscii(e.attribute("Nom").value(), aUtilisateur)) return e;
+  return {};
+}
+
+// Only what the proof needs: the names, passwords and counters of this one element.
+void ChargerPourLogin(TzrUtilisateur& aUtilisateur, pugi::xml_node aElement) {
+  pugi::xml_document copie;
+  pugi::xml_node seul = copie.append_copy(aElement);
+  seul.remove_child("UtilisateurParent");
+  aUtilisateur.Charger(seul, true, true);
+}
+
+}  // namespace
+
+TResultatLogin VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse,
+                                    std::string* aNomStocke) {
   try {
     const std::string chemin = aProjet.CheminUtilisateur();
     pugi::xml_document document;
-    if (!document.load_file(chemin.c_str())) return false;
-    pugi::xml_node element;
-    for (pugi::xml_node e : document.document_element().children("TzrUtilisateur"))
-      if (SameTextAscii(e.attribute("Nom").value(), aUtilisateur)) {
-        element = e;
-        break;
-      }
-    if (!element) return false;
+    const pugi::xml_node element = ElementLogin(document, chemin, aUtilisateur);
+    if (!element) return TResultatLogin::Refuse;
     TzrGestionPassword politique(nullptr);
     politique.Charger(SettingsIni(aProjet.FichierIniIntake()));
-    // Only what the proof needs: the names, passwords and counters of this one element.
     TzrUtilisateur utilisateur(&aProjet);
-    pugi::xml_document copie;
-    pugi::xml_node seul = copie.append_copy(element);
-    seul.remove_child("UtilisateurParent");
-    utilisateur.Charger(seul, true, true);
+    ChargerPourLogin(utilisateur, element);
     const bool isVerrouillage = politique.IsBloquerUserActif();
-    if (isVerrouillage && utilisateur.GetIsBloqueClair()) {
-      if (Now() < utilisateur.GetDateBlocageFiniClair()) return false;
-      utilisateur.Debloquer();
-    }
+    if (isVerrouillage && utilisateur.GetIsBloqueClair() && Now() < utilisateur.GetDateBlocageFiniClair())
+      return TResultatLogin::Refuse;
     // A user imported from the directory, while the project logs in through it, proves his
     // password to the directory (a bind over TLS); the others against the stored password.
     const pugi::xml_node racine = document.document_element();
@@ -568,25 +581,59 @@ bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, c
         return false;
       }
     };
+    const bool isAnnuaire = booleen(racine.attribute("IsActiveDirectory").value());
+    // Over the network an empty stored password would let anyone in who knows the name (a new
+    // project's Admin has one): it must be set first.
+    if (!(isAnnuaire && utilisateur.IsFromActiveDirectory) && utilisateur.MotDePasseClair().empty())
+      return TResultatLogin::MotDePasseAbsent;
     const bool accepte = TzrAuthentification(nullptr).IsPasswordValide(
-        &utilisateur, aMotDePasse, booleen(racine.attribute("IsActiveDirectory").value()),
-        racine.attribute("Domaine").value(), booleen(racine.attribute("IsWinNT").value()));
-    if (!isVerrouillage) return accepte;
-    if (accepte) {
-      utilisateur.SetCountTentativeClair(0);
-    } else {
-      const int echecs = utilisateur.GetCountTentativeClair() + 1;
-      if (echecs >= politique.GetCountTentativeClair())
-        utilisateur.Bloquer(politique.GetDureeBlocageClair());
-      else
-        utilisateur.SetCountTentativeClair(echecs);
+        &utilisateur, aMotDePasse, isAnnuaire, racine.attribute("Domaine").value(),
+        booleen(racine.attribute("IsWinNT").value()));
+    const std::string nomStocke = element.attribute("Nom").value();
+    if (!isVerrouillage) {
+      if (accepte && aNomStocke) *aNomStocke = nomStocke;
+      return accepte ? TResultatLogin::Accepte : TResultatLogin::Refuse;
     }
-    utilisateur.SauverCompteurs(element);
-    if (!SauverXML(document, chemin)) return false;
-    return accepte;
+
+    // The counters change on the document as it is now, under its lock from the read to the
+    // write: another login or a write of the document in between would otherwise be undone. The
+    // check above (a directory bind may take seconds) runs without it. A folder where no lock can
+    // be made cannot take the write either, which then refuses the login.
+    std::optional<DocumentLock> verrou;
+    try {
+      verrou.emplace(chemin);
+    } catch (const ExceptionDetail&) {
+    }
+    pugi::xml_document actuel;
+    const pugi::xml_node elementActuel = ElementLogin(actuel, chemin, nomStocke);
+    if (!elementActuel || nomStocke != elementActuel.attribute("Nom").value()) return TResultatLogin::Refuse;
+    TzrUtilisateur compteurs(&aProjet);
+    ChargerPourLogin(compteurs, elementActuel);
+    if (compteurs.GetIsBloqueClair()) {
+      // Locked meanwhile by another failure.
+      if (Now() < compteurs.GetDateBlocageFiniClair()) return TResultatLogin::Refuse;
+      compteurs.Debloquer();
+    }
+    if (accepte) {
+      compteurs.SetCountTentativeClair(0);
+    } else {
+      const int echecs = compteurs.GetCountTentativeClair() + 1;
+      if (echecs >= politique.GetCountTentativeClair())
+        compteurs.Bloquer(politique.GetDureeBlocageClair());
+      else
+        compteurs.SetCountTentativeClair(echecs);
+    }
+    compteurs.SauverCompteurs(elementActuel);
+    if (!SauverXML(actuel, chemin, 0600)) return TResultatLogin::Refuse;
+    if (accepte && aNomStocke) *aNomStocke = nomStocke;
+    return accepte ? TResultatLogin::Accepte : TResultatLogin::Refuse;
   } catch (const std::exception&) {
-    return false;
+    return TResultatLogin::Refuse;
   }
+}
+
+bool VerifierLoginServeur(TzrProjet& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse) {
+  return VerifierLoginServeur(aProjet, aUtilisateur, aMotDePasse, nullptr) == TResultatLogin::Accepte;
 }
 
 void ServirDossierEtChampInterdit(TzrProjet& aProjet, LecteurCanal& aLecteur, ITransport& aTransport,

@@ -189,7 +189,11 @@ std::optional<double> ParseIsoDateTime(std::string_view text) {
     text.remove_prefix(1);
     if (!ReadTime(text, seconds)) return std::nullopt;
   }
-  if (mo < 1 || mo > 12 || d < 1 || d > 31) return std::nullopt;
+  // A day past the month's end ("2023-02-30") is no date: counting on would read another one.
+  static constexpr int kJours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (mo < 1 || mo > 12 || d < 1) return std::nullopt;
+  const bool bissextile = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (d > kJours[mo - 1] + (mo == 2 && bissextile ? 1 : 0)) return std::nullopt;
   return EncodeDateTime(y, mo, d) + seconds / 86400.0;
 }
 
@@ -507,6 +511,46 @@ class PreparedBulk final : public BulkInserter {
 
 std::unique_ptr<BulkInserter> MakePreparedBulk(Session& session, std::unique_ptr<Statement> insert) {
   return std::make_unique<PreparedBulk>(session, std::move(insert));
+}
+
+std::vector<TableInfo> ReadTables(ResultSet& rows, std::size_t name_column, std::size_t kind_column,
+                                  std::string_view view_kind) {
+  std::vector<TableInfo> tables;
+  while (rows.Next())
+    tables.push_back({std::string(rows.GetText(name_column)), rows.GetText(kind_column) == view_kind});
+  return tables;
+}
+
+std::vector<ColumnInfo> ReadInformationSchemaColumns(ResultSet& rows) {
+  std::vector<ColumnInfo> columns;
+  while (rows.Next()) {
+    ColumnInfo c;
+    c.name = rows.GetText(0);
+    c.type_name = rows.GetText(1);
+    c.type = TypeFromName(c.type_name);
+    c.size = rows.GetInteger(2);
+    c.precision = static_cast<int>(rows.GetInteger(3));
+    c.scale = static_cast<int>(rows.GetInteger(4));
+    c.nullable = rows.GetText(5) == "YES";
+    columns.push_back(std::move(c));
+  }
+  return columns;
+}
+
+std::vector<IndexInfo> ReadIndexes(ResultSet& rows, std::size_t name_column, std::size_t column_column,
+                                   const std::function<void(ResultSet& row, IndexInfo& index)>& describe) {
+  std::vector<IndexInfo> indexes;
+  while (rows.Next()) {
+    const std::string name(rows.GetText(name_column));
+    if (indexes.empty() || indexes.back().name != name) {
+      IndexInfo index;
+      index.name = name;
+      describe(rows, index);
+      indexes.push_back(std::move(index));
+    }
+    indexes.back().columns.emplace_back(rows.GetText(column_column));
+  }
+  return indexes;
 }
 
 }  // namespace detail

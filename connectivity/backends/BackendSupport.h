@@ -2,6 +2,8 @@
 // Shared by the engine folders only: the run-time client library loader, the error texts and the
 // type-word mapping of the metadata.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -89,6 +91,19 @@ std::string BuildInsert(std::string_view table, std::span<const std::string> col
 // The bulk path of engines whose fastest load is one prepared INSERT run per row inside one
 // transaction (its own unless the caller's is open).
 std::unique_ptr<BulkInserter> MakePreparedBulk(Session& session, std::unique_ptr<Statement> insert);
+
+// Catalogue rows read into metadata, in the order the engine gives them.
+// Tables: the name in column `name_column`, the kind in `kind_column` (a view when it reads `view_kind`).
+std::vector<TableInfo> ReadTables(ResultSet& rows, std::size_t name_column, std::size_t kind_column,
+                                  std::string_view view_kind);
+// Columns as information_schema.columns gives them: name, type word, character length, numeric
+// precision, numeric scale, is_nullable ("YES" or "NO").
+std::vector<ColumnInfo> ReadInformationSchemaColumns(ResultSet& rows);
+// Index key rows ordered by index, then key position: one index per run of the same name in
+// `name_column`, its key columns from `column_column`; `describe` sets a new index's flags from its
+// first row.
+std::vector<IndexInfo> ReadIndexes(ResultSet& rows, std::size_t name_column, std::size_t column_column,
+                                   const std::function<void(ResultSet& row, IndexInfo& index)>& describe);
 
 // The statement that takes NO_BACKSLASH_ESCAPES and ANSI_QUOTES out of a MySQL or MariaDB
 // session's mode, run on every new session (native or through ODBC).

@@ -11,18 +11,10 @@
 #include <string>
 
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace vantelo::backends::testing {
-
-// The "key=value key=value" facts that scripts/start-services.sh exports.
-std::map<std::string, std::string> ServerFacts(const char* variable);
-
-// Empty when the server behind `variable` is known, else the message saying how to start the
-// servers. A test without its server fails, unless VANTELO_TEST_ALLOW_MISSING_SERVERS=1 (it skips):
-// CI must never pass by skipping silently.
-std::string MissingServerMessage(const char* variable);
-bool AllowMissingServers();
 
 struct BackendCase {
   std::string name;

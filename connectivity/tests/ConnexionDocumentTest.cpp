@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -90,6 +91,21 @@ TEST(ConnexionDocument, SavedDocumentMatchesTheExpectedFile) {
   EXPECT_EQ(ecrit.find("s3cret"), std::string::npos);
   EXPECT_EQ(conn->Proprietaire(), "Marie");  // the pending owner takes effect with the save
   EXPECT_TRUE(ui->dialogues.empty());
+}
+
+// The document holds the database password: created for its owner only; a document that exists
+// keeps the mode its installation gave it.
+TEST(ConnexionDocument, NewDocumentIsPrivateAndAnExistingOneKeepsItsMode) {
+  TestProjet projet;
+  ScopedScriptedUI ui;
+  const mode_t masque = ::umask(022);
+  TzrConnexion* conn = ConnexionComplete(projet);
+  ASSERT_TRUE(conn->Sauver());
+  EXPECT_EQ(fs::status(conn->GetFichierConnexion()).permissions() & fs::perms::all, fs::perms(0600));
+  fs::permissions(conn->GetFichierConnexion(), fs::perms(0640));
+  ASSERT_TRUE(conn->Sauver());
+  EXPECT_EQ(fs::status(conn->GetFichierConnexion()).permissions() & fs::perms::all, fs::perms(0640));
+  ::umask(masque);
 }
 
 TEST(ConnexionDocument, SaveThenLoadGivesTheSameConnection) {

@@ -121,7 +121,7 @@ TEST_P(DriverLayerTest, FailedOpensCarryTheDatabaseMessage) {
     TzrQuery::ClassOpenQuery(query->DataSet(), true, false, 0);
     FAIL() << "no failure";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(e.what(), Msg(strrs_ImpOuvrirRequete));
+    EXPECT_EQ(e.Message(), Msg(strrs_ImpOuvrirRequete));
     EXPECT_FALSE(e.Detail().empty());
   }
   // Opened directly: the database's failure as it is.
@@ -129,7 +129,7 @@ TEST_P(DriverLayerTest, FailedOpensCarryTheDatabaseMessage) {
     TzrQuery::ClassOpenQuery(query->DataSet(), false, true, 0);
     FAIL() << "no failure";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(e.what(), Msg(strrs_ErreurExecutionSQL));
+    EXPECT_EQ(e.Message(), Msg(strrs_ErreurExecutionSQL));
     EXPECT_FALSE(e.Detail().empty());
   }
 }
@@ -239,7 +239,7 @@ TEST_P(DriverLayerTest, RepeatedKeyValuesFailThePrimaryKeyAndLeaveNoTransaction)
     const std::string attendu = GetParam().engine == backends::Engine::Firebird
                                     ? Msg(strrs_ValeurNonUnique)
                                     : Msg(strrs_ProblemeCreationClePrimaire);
-    EXPECT_EQ(e.what(), attendu) << e.Detail();
+    EXPECT_EQ(e.Message(), attendu) << e.Detail();
     EXPECT_FALSE(e.Detail().empty());
   }
   EXPECT_FALSE(Source().Session().InTransaction());

@@ -63,6 +63,20 @@ TEST_P(GoldenLiterals, EveryTypeInTheKindsDialect) {
   EXPECT_EQ(Formater(c.couche, c.pilote, "09:05:03", ftzrTime), c.heure);
 }
 
+// A year below 1000 keeps four digits in every dialect, or the engine reads it in this century.
+TEST_P(GoldenLiterals, YearsBelowOneThousandKeepFourDigits) {
+  const GoldenCase& c = GetParam();
+  const auto annee = [](std::string texte, const std::string& par) {
+    const auto pos = texte.find("2017");
+    if (pos != std::string::npos) texte.replace(pos, 4, par);
+    return texte;
+  };
+  for (const std::string valeur : {"0012", "0099", "0999", "0001"}) {
+    EXPECT_EQ(Formater(c.couche, c.pilote, "05/03/" + valeur, ftzrDate), annee(c.date, valeur));
+    EXPECT_EQ(Formater(c.couche, c.pilote, "05/03/" + valeur + " 14:07:09", ftzrDateTime), annee(c.dateHeure, valeur));
+  }
+}
+
 const std::string kSQText = "'O''Brien \"Bob\" \\ x'";
 const std::string kDQText = "\"O'Brien \"\"Bob\"\" \\ x\"";
 
@@ -96,6 +110,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.nom; });
 
 using Literals = RegionalSettings;
+
+TEST_F(Literals, APostgreSQLDialectInYearDayMonthOrderWritesISODates) {
+  TSyntaxeSQL syntaxe = Dialecte("PostgreSQL");
+  syntaxe.FormatDate = "YDM";
+  for (const auto& [couche, pilote] :
+       std::vector<std::pair<std::string, std::string>>{{"PostgreSQL", ""}, {"ODBC", "PostgreSQL Unicode"}}) {
+    EXPECT_EQ(
+        FormaterValeur(syntaxe, couche, pilote, "05/03/2017", ftzrDate, opEgal, aAucune, false, false, false, true),
+        "'2017-03-05'");
+    EXPECT_EQ(FormaterValeur(syntaxe, couche, pilote, "05/03/2017 14:07:09", ftzrDateTime, opEgal, aAucune, false,
+                             false, false, true),
+              "'2017-03-05 14:7:9'");
+  }
+  // Engines that read the order of the literal itself keep the dialect's order.
+  TSyntaxeSQL autre = Dialecte("ODBC", "Unknown Driver");
+  autre.FormatDate = "YDM";
+  EXPECT_EQ(FormaterValeur(autre, "ODBC", "Unknown Driver", "05/03/2017", ftzrDate, opEgal, aAucune, false, false,
+                           false, true),
+            "'2017/05/03'");
+}
+
+TEST_F(Literals, AValueHoldingANulCharacterIsRefusedWhateverItsType) {
+  for (const TChampType type : {ftzrTexte, ftzrNumerique, ftzrBooleen, ftzrDate, ftzrDateTime, ftzrTime}) {
+    for (const std::string& valeur : {std::string("a\0b", 3), std::string("1\0", 2), std::string(1, '\0')}) {
+      try {
+        Formater("PostgreSQL", "", valeur, type, opContient, aAucune, true);
+        ADD_FAILURE() << "accepted a NUL character for type " << static_cast<int>(type);
+      } catch (const ExceptionDetail& e) {
+        EXPECT_EQ(e.Message(), Msg(strrs_ValeurCaractereNul));
+      }
+    }
+  }
+}
 
 TEST_F(Literals, NumbersMustReadAsNumbers) {
   struct Cas {
@@ -194,7 +241,7 @@ TEST_F(Literals, DatesInFixedFormAndFailures) {
   EXPECT_EQ(Formater("MSSQL", "", "2017-03-05 14:07:09", ftzrDateTime, opEgal, aAucune, false, true),
             "CONVERT(DATETIME,'2017-03-05 14:7:9',102)");
   EXPECT_EQ(Formater("Oracle", "", "987-12-31", ftzrDate, opEgal, aAucune, false, true),
-            "TO_DATE('31/12/987','DD/MM/YYYY HH24:MI:SS')");  // no leading zeros on the year
+            "TO_DATE('31/12/0987','DD/MM/YYYY HH24:MI:SS')");  // four digits: "987" is not read as written
   EXPECT_THROW(Formater("Oracle", "", "05/03/2017", ftzrDate, opEgal, aAucune, false, true), ExceptionDetail);
   EXPECT_THROW(Formater("Oracle", "", "31/02/2017", ftzrDate), ExceptionDetail);
   EXPECT_THROW(Formater("Oracle", "", "05/03/2017') OR ('1", ftzrDateTime), ExceptionDetail);

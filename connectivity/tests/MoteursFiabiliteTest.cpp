@@ -37,12 +37,6 @@ std::unique_ptr<backends::Session> SessionPostgres() {
   return backends::OpenSession(c.spec({}));
 }
 
-#define VT_EXIGER_SERVEUR(variable)                                                                     \
-  if (const std::string manque = backends::testing::MissingServerMessage(variable); !manque.empty()) { \
-    if (backends::testing::AllowMissingServers()) GTEST_SKIP() << manque;                              \
-    FAIL() << manque;                                                                                  \
-  }
-
 // ---- PostgreSQL transactions ----
 
 TEST(PostgresTransaction, RowsLeftUnreadInsideATransactionDoNotLoseItsWork) {
@@ -110,7 +104,7 @@ TEST(PostgresConnexionPerdue, TheErrorSaysSoAndTheNextOpenReconnects) {
     driver.Session().Query("SELECT 1")->FetchAll();
     ADD_FAILURE() << "a query on a lost link succeeded";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), Msg(strrs_ConnexionPerdue)) << e.Detail();
+    EXPECT_EQ(e.Message(), Msg(strrs_ConnexionPerdue)) << e.Detail();
   }
   auto un = driver.Session().Query("SELECT 1");
   ASSERT_TRUE(un->Next());

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "connectivity/TypeBase.h"
+#include "core/Exception.h"
+#include "core/Messages.h"
 
 namespace vantelo {
 namespace {
@@ -188,6 +190,86 @@ TEST(RepercuterModifSyntaxeSQL, CopiesToSameKindKeepingTableSuffixes) {
   EXPECT_EQ(mysql.SyntaxeSQL(), TSyntaxeSQL{});
   EXPECT_EQ(mysql.sauvegardes, 0);
   EXPECT_EQ(source.sauvegardes, 0);
+}
+
+TEST(ColumnNames, ANameThatCannotStandBareTakesTheEnginesDelimitersOrIsRefused) {
+  struct Cas {
+    std::string couche, pilote;
+    int dialecteBase;
+    std::string nom, attendu;  // empty: refused
+  };
+  const Cas cas[] = {
+      {"PostgreSQL", "", 0, "MONTANT", "MONTANT"},
+      {"PostgreSQL", "", 0, "Libellé", "Libellé"},
+      {"PostgreSQL", "", 0, "MY COL", "\"MY COL\""},
+      {"PostgreSQL", "", 0, "2E", "\"2E\""},
+      {"PostgreSQL", "", 0, "A\"B-C", "\"A\"\"B-C\""},
+      {"ODBC", "PostgreSQL Unicode", 0, "MY COL", "\"MY COL\""},
+      {"MySQL", "", 0, "MY COL", "`MY COL`"},
+      {"MySQL", "", 0, "A`B C", "`A``B C`"},
+      {"ODBC", "MariaDB ODBC 3.1 Driver", 0, "MY COL", "`MY COL`"},
+      {"Firebird", "", 3, "MY COL", "\"MY COL\""},
+      {"Firebird", "", 1, "MY_COL$2", "MY_COL$2"},
+      {"Firebird", "", 1, "MY COL", ""},
+      {"Informix", "", 0, "MY COL", ""},
+      // A dialect with column delimiters of its own writes every name between them, as always.
+      {"SQLite", "", 0, "MY COL", "\"MY COL\""},
+      {"MSSQL", "", 0, "MY COL", "\"MY COL\""},
+      {"Access", "", 0, "ID", "`ID`"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.couche + " " + c.pilote + " " + c.nom);
+    TSyntaxeSQL s;
+    SyntaxeSQLParDefaut(c.couche, c.pilote, false, s, c.dialecteBase);
+    if (c.attendu.empty()) {
+      try {
+        AjouterDelimChamp(s, c.couche, c.pilote, c.nom);
+        ADD_FAILURE() << "written without delimiters";
+      } catch (const ExceptionDetail& e) {
+        EXPECT_EQ(e.Message(), Msg(strrs_NomSansDelimiteurPossible, c.nom));
+      }
+    } else {
+      EXPECT_EQ(AjouterDelimChamp(s, c.couche, c.pilote, c.nom), c.attendu);
+    }
+  }
+}
+
+TEST(TableNames, APartThatCannotStandBareTakesTheEnginesDelimitersOrIsRefused) {
+  struct Cas {
+    std::string couche;
+    int dialecteBase;
+    std::string nom, attendu;  // empty: refused
+  };
+  const Cas cas[] = {
+      {"PostgreSQL", 0, "CLIENTS", "CLIENTS"},
+      {"PostgreSQL", 0, "public.CLIENTS", "public.CLIENTS"},
+      {"PostgreSQL", 0, "MY TABLE", "\"MY TABLE\""},
+      {"PostgreSQL", 0, "ventes.MY TABLE", "ventes.\"MY TABLE\""},
+      // The user's own SQL stays as written.
+      {"PostgreSQL", 0, "{var:SCHEMA}.MY TABLE", "{var:SCHEMA}.MY TABLE"},
+      {"PostgreSQL", 0, "\"MY TABLE\"", "\"MY TABLE\""},
+      {"PostgreSQL", 0, "(SELECT 1 AS ID)", "(SELECT 1 AS ID)"},
+      {"MySQL", 0, "MY TABLE", "`MY TABLE`"},
+      {"Firebird", 3, "MY-TABLE", "\"MY-TABLE\""},
+      {"Firebird", 1, "MY_TABLE", "MY_TABLE"},
+      {"Firebird", 1, "MY TABLE", ""},
+      {"SQLite", 0, "MY TABLE", "\"MY TABLE\""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.couche + " " + c.nom);
+    TSyntaxeSQL s;
+    SyntaxeSQLParDefaut(c.couche, "", false, s, c.dialecteBase);
+    if (c.attendu.empty()) {
+      try {
+        AjouterDelimTable(s, false, c.couche, "", c.nom);
+        ADD_FAILURE() << "written without delimiters";
+      } catch (const ExceptionDetail& e) {
+        EXPECT_EQ(e.Message(), Msg(strrs_NomSansDelimiteurPossible, c.nom));
+      }
+    } else {
+      EXPECT_EQ(AjouterDelimTable(s, false, c.couche, "", c.nom), c.attendu);
+    }
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "core/Messages.h"
+#include "core/windows/Traduction.h"
 #include "core/windows/FenetreMessage.h"
 #include "core/windows/RegistreFormulaires.h"
 
@@ -29,42 +30,30 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A caption in the active language.
-QString T(const char* fr, const char* en, const char* es) {
-  switch (LangueActive()) {
-    case kLangueAnglais: return QString::fromUtf8(en);
-    case kLangueEspagnol: return QString::fromUtf8(es);
-    default: return QString::fromUtf8(fr);
-  }
-}
-
 // The dialect keys as the window shows them; the controller keeps the French ones.
 QString CleSyntaxeAffichee(const std::string& aCle) {
-  struct Traduction {
-    const char *fr, *en, *es;
+  static constexpr TMessageKey traductions[] = {
+      strrs_FenDelimiteurTexteGauche,
+      strrs_FenDelimiteurTexteDroite,
+      strrs_FenDelimiteurDateGauche,
+      strrs_FenDelimiteurDateDroite,
+      strrs_FenSeparateurDate,
+      strrs_FormatDate,
+      strrs_FenDelimiteurNumeriqueGauche,
+      strrs_FenDelimiteurNumeriqueDroite,
+      strrs_FenDelimiteurBooleenGauche,
+      strrs_FenDelimiteurBooleenDroite,
+      strrs_FenDelimiteurTableGauche,
+      strrs_FenDelimiteurTableDroite,
+      strrs_FenDelimiteurChampGauche,
+      strrs_FenDelimiteurChampDroite,
+      strrs_FenJointures,
+      strrs_FenParametreDropTable,
+      strrs_FenParametreCreateTable,
+      strrs_FenParametreFinSelect,
   };
-  static const Traduction traductions[] = {
-      {"Délimiteur Texte Gauche", "Left text delimiter", "Delimitador izquierdo de texto"},
-      {"Délimiteur Texte Droite", "Right text delimiter", "Delimitador derecho de texto"},
-      {"Délimiteur Date Gauche", "Left date delimiter", "Delimitador izquierdo de fecha"},
-      {"Délimiteur Date Droite", "Right date delimiter", "Delimitador derecho de fecha"},
-      {"Séparateur Date", "Date separator", "Separador de fecha"},
-      {"Format Date", "Date format", "Formato de fecha"},
-      {"Délimiteur Numérique Gauche", "Left numeric delimiter", "Delimitador izquierdo numérico"},
-      {"Délimiteur Numérique Droite", "Right numeric delimiter", "Delimitador derecho numérico"},
-      {"Délimiteur Booléen Gauche", "Left boolean delimiter", "Delimitador izquierdo booleano"},
-      {"Délimiteur Booléen Droite", "Right boolean delimiter", "Delimitador derecho booleano"},
-      {"Délimiteur Table Gauche", "Left table delimiter", "Delimitador izquierdo de tabla"},
-      {"Délimiteur Table Droite", "Right table delimiter", "Delimitador derecho de tabla"},
-      {"Délimiteur Champ Gauche", "Left field delimiter", "Delimitador izquierdo de campo"},
-      {"Délimiteur Champ Droite", "Right field delimiter", "Delimitador derecho de campo"},
-      {"Jointures", "Joins", "Uniones"},
-      {"Paramètre Drop Table", "Drop Table parameter", "Parámetro Drop Table"},
-      {"Paramètre Create Table", "Create Table parameter", "Parámetro Create Table"},
-      {"Paramètre Fin Select", "End of Select parameter", "Parámetro fin de Select"},
-  };
-  for (const Traduction& t : traductions)
-    if (aCle == t.fr) return T(t.fr, t.en, t.es);
+  for (TMessageKey cle : traductions)
+    if (aCle == MsgLangue(cle, kLangueFrancais)) return TexteFenetre(cle);
   return Q(aCle);
 }
 
@@ -411,54 +400,42 @@ void TFormConnectionProp::Construire() {
 }
 
 void TFormConnectionProp::Traduire() {
-  setWindowTitle(T("Propriétés de la connexion", "Connection properties", "Propiedades de la conexión"));
-  findChild<QLabel*>("labNom")->setText(T("Nom de la connexion", "Connection name", "Nombre de la conexión"));
-  findChild<QLabel*>("labDescription")->setText(T("Description", "Description", "Descripción"));
-  labProprietaire->setText(T("Propriétaire", "Owner", "Propietario"));
-  bitChangerProprietaire->setText(T("Changer", "Change", "Cambiar"));
-  chbIsVisible->setText(T("Visible", "Visible", "Visible"));
-  findChild<QLabel*>("labPilote")->setText(T("Pilote", "Driver", "Controlador"));
-  bitODBC->setText(T("Administrateur ODBC", "ODBC administrator", "Administrador ODBC"));
-  pcConnection->setTabText(0, T("Paramètres", "Parameters", "Parámetros"));
-  pcConnection->setTabText(1, T("Syntaxe SQL", "SQL syntax", "Sintaxis SQL"));
-  pcConnection->setTabText(2, T("Variables", "Variables", "Variables"));
-  vleParametre->setHorizontalHeaderLabels({T("Paramètre", "Parameter", "Parámetro"), T("Valeur", "Value", "Valor")});
-  vleSyntaxeSQL->setHorizontalHeaderLabels({T("Élément", "Item", "Elemento"), T("Valeur", "Value", "Valor")});
-  vleVariable->setHorizontalHeaderLabels({T("Variable", "Variable", "Variable"), T("Valeur", "Value", "Valor")});
-  bitParDefaut->setText(T("Par Défaut", "Default", "Por defecto"));
-  bitTesterConnection->setText(T("Tester la connexion", "Test the connection", "Probar la conexión"));
-  bitOK->setText(T("OK", "OK", "Aceptar"));
-  bitAnnuler->setText(T("Annuler", "Cancel", "Cancelar"));
-  const QString captions[][3] = {
-      {"Intégrer les erreurs de lecture des données dans le fichier de log", "Write data read errors to the log file",
-       "Integrar los errores de lectura de datos en el archivo de registro"},
-      {"Ouvrir les requêtes dans un Thread séparé", "Open queries in a separate thread",
-       "Abrir las consultas en un hilo separado"},
-      {"Aliasser les champs", "Alias the fields", "Usar alias para los campos"},
-      {"Récupérer toutes les tables (Oracle)", "Retrieve all tables (Oracle)", "Recuperar todas las tablas (Oracle)"},
-      {"Gérer l'agrandissement de la taille du Datawarehouse (Oracle)", "Manage the growth of the Datawarehouse (Oracle)",
-       "Gestionar el aumento del tamaño del Datawarehouse (Oracle)"},
-      {"Universe", "Universe", "Universe"},
-      {"Laisser la base de données gérer les transactions", "Let the database manage transactions",
-       "Dejar que la base de datos gestione las transacciones"},
-      {"Mode débugage (à n'utiliser que pour avoir des messages d'erreur explicites)",
-       "Debug mode (use only to get explicit error messages)",
-       "Modo depuración (usar solo para obtener mensajes de error explícitos)"},
-      {"Rafraichir automatiquement la liste des tables", "Refresh the table list automatically",
-       "Actualizar automáticamente la lista de tablas"},
-      {"Utiliser les composants Unidac", "Use the Unidac components", "Usar los componentes Unidac"},
+  setWindowTitle(TexteFenetre(strrs_FenProprietesDeLaConnexion));
+  findChild<QLabel*>("labNom")->setText(TexteFenetre(strrs_FenNomDeLaConnexion));
+  findChild<QLabel*>("labDescription")->setText(TexteFenetre(strrs_Description));
+  labProprietaire->setText(TexteFenetre(strrs_FenProprietaire));
+  bitChangerProprietaire->setText(TexteFenetre(strrs_FenChanger));
+  chbIsVisible->setText(TexteFenetre(strrs_Visible));
+  findChild<QLabel*>("labPilote")->setText(TexteFenetre(strrs_FenPilote));
+  bitODBC->setText(TexteFenetre(strrs_FenAdministrateurODBC));
+  pcConnection->setTabText(0, TexteFenetre(strrs_FenParametres));
+  pcConnection->setTabText(1, TexteFenetre(strrs_FenSyntaxeSQL));
+  pcConnection->setTabText(2, TexteFenetre(strrs_FenVariables));
+  vleParametre->setHorizontalHeaderLabels({TexteFenetre(strrs_FenParametre), TexteFenetre(strrs_FenValeur)});
+  vleSyntaxeSQL->setHorizontalHeaderLabels({TexteFenetre(strrs_FenElement), TexteFenetre(strrs_FenValeur)});
+  vleVariable->setHorizontalHeaderLabels({TexteFenetre(strrs_FenVariable), TexteFenetre(strrs_FenValeur)});
+  bitParDefaut->setText(TexteFenetre(strrs_FenParDefaut));
+  bitTesterConnection->setText(TexteFenetre(strrs_FenTesterLaConnexion));
+  bitOK->setText(TexteFenetre(strrs_FenOK));
+  bitAnnuler->setText(TexteFenetre(strrs_FenAnnuler));
+  static constexpr TMessageKey captions[] = {
+      strrs_FenIntegrerLesErreursDeLectureDesDonneesDans,
+      strrs_FenOuvrirLesRequetesDansUnThreadSepare,
+      strrs_FenAliasserLesChamps,
+      strrs_FenRecupererToutesLesTablesOracle,
+      strrs_FenGererLAgrandissementDeLaTailleDuDatawarehouse,
+      strrs_FenUniverse,
+      strrs_FenLaisserLaBaseDeDonneesGererLesTransactions,
+      strrs_FenModeDebugageANUtiliserQuePourAvoir,
+      strrs_FenRafraichirAutomatiquementLaListeDesTables,
+      strrs_FenUtiliserLesComposantsUnidac,
   };
-  const int langue = LangueActive() == kLangueAnglais ? 1 : LangueActive() == kLangueEspagnol ? 2 : 0;
-  for (std::size_t i = 0; i < FOptions.size(); ++i) FOptions[i].Case->setText(captions[i][langue]);
+  for (std::size_t i = 0; i < FOptions.size(); ++i) FOptions[i].Case->setText(TexteFenetre(captions[i]));
   cbCasseDesRequetes->clear();
-  cbCasseDesRequetes->addItems({T("Laisser les noms tels qu'ils apparaissent dans le modèle",
-                                  "Leave the names as they appear in the model",
-                                  "Dejar los nombres tal como aparecen en el modelo"),
-                                T("Forcer ses éléments en majuscule", "Force the items to upper case",
-                                  "Forzar los elementos en mayúsculas"),
-                                T("Forcer ses éléments en minuscule", "Force the items to lower case",
-                                  "Forzar los elementos en minúsculas")});
-  findChild<QAction*>("actAutoCommit")->setText(T("Afficher AutoCommit", "Show AutoCommit", "Mostrar AutoCommit"));
+  cbCasseDesRequetes->addItems({TexteFenetre(strrs_FenLaisserLesNomsTelsQuIlsApparaissentDans),
+                                TexteFenetre(strrs_FenForcerSesElementsEnMajuscule),
+                                TexteFenetre(strrs_FenForcerSesElementsEnMinuscule)});
+  findChild<QAction*>("actAutoCommit")->setText(TexteFenetre(strrs_FenAfficherAutoCommit));
 }
 
 void TFormConnectionProp::RemplirEditeur(QTableWidget& aTable, const TEditeurValeurs& aEditeur, bool aIsCleEditable) {

@@ -142,7 +142,7 @@ TEST(CodecTest, CorruptCompressedTextsFailClearly) {
       DecompresserTexte(text);
       ADD_FAILURE() << "accepted: " << text.substr(0, 40);
     } catch (const ExceptionDetail& e) {
-      EXPECT_STREQ(e.what(), "Invalid compressed data");
+      EXPECT_EQ(e.Message(), "Invalid compressed data");
       EXPECT_FALSE(e.Detail().empty());
     }
   }

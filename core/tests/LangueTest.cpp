@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/tests/SettingsSandbox.h"
 
@@ -128,13 +129,17 @@ TEST_F(LangueTest, WithNothingStoredTheLocaleDecides) {
       {nullptr, nullptr, "en", kLangueAnglais},
       {nullptr, nullptr, "es_MX@euro", kLangueEspagnol},
       {nullptr, nullptr, "de_DE.UTF-8", kLangueFrancais},
-      {nullptr, nullptr, "C.UTF-8", kLangueFrancais},
-      {nullptr, nullptr, "POSIX", kLangueFrancais},
+      // The locales of servers and containers that set none: English, the language of their messages.
+      {nullptr, nullptr, "C.UTF-8", kLangueAnglais},
+      {nullptr, nullptr, "C.utf8", kLangueAnglais},
+      {nullptr, nullptr, "C", kLangueAnglais},
+      {nullptr, nullptr, "POSIX", kLangueAnglais},
       {nullptr, nullptr, "english", kLangueFrancais},
       {nullptr, "es_ES.UTF-8", "en_US.UTF-8", kLangueEspagnol},
       {nullptr, "", "en_US.UTF-8", kLangueAnglais},
       {"en_US.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", kLangueAnglais},
-      {"C", nullptr, "en_US.UTF-8", kLangueFrancais},
+      {"C", nullptr, "fr_FR.UTF-8", kLangueAnglais},
+      {"POSIX", nullptr, "es_ES.UTF-8", kLangueAnglais},
   };
   for (const bool avecCle : {false, true}) {
     for (const Case& c : cases) {
@@ -154,6 +159,10 @@ TEST_F(LangueTest, WithNothingStoredTheLocaleDecides) {
 }
 
 TEST_F(LangueTest, AStoredChoiceWinsOverTheLocale) {
+  ScopedLocale::Set("LANG", "C.UTF-8");
+  Ecrire([](Registry& r) { r.WriteInteger("Langue", 3); });
+  InitialiserLangue();
+  EXPECT_EQ(LangueActive(), kLangueEspagnol);
   ScopedLocale::Set("LANG", "en_US.UTF-8");
   ScopedLocale::Set("LC_ALL", "es_ES.UTF-8");
   Ecrire([](Registry& r) { r.WriteInteger("Langue", 1); });
@@ -174,11 +183,74 @@ TEST_F(LangueTest, AStoredChoiceWinsOverTheLocale) {
 TEST_F(LangueTest, FirstStartIsFrenchWhenTheIndexIsOutOfRange) {
   Ecrire([](Registry& r) { r.WriteInteger("Langue", 4); });
   DetruireModuleLangue();
-  EXPECT_EQ(Msg(strrs_ConsoleAdministration), "") << "no text before any application object";
   InitialiserLangue();
   EXPECT_EQ(IndexLangue(), 4);
   EXPECT_EQ(LangueActive(), kLangueFrancais);
   EXPECT_EQ(Msg(strrs_ConsoleAdministration), "Console d'administration");
+}
+
+// A program that reads a message before any application object started (InitialiserLangue) gets
+// the text of the language the settings name, else the locale's: never an empty text.
+TEST_F(LangueTest, TheFirstMessageReadInitialisesTheCatalogue) {
+  struct Case {
+    const char* name;
+    std::function<void(Registry&)> setup;  // null: nothing stored
+    const char* lang;
+    std::string attendu;
+  };
+  const std::vector<Case> cases = {
+      {"stored English", [](Registry& r) { r.WriteInteger("Langue", 2); }, "fr_FR.UTF-8", "Administration console"},
+      {"stored Spanish", [](Registry& r) { r.WriteString("Langue", "3"); }, "C.UTF-8", "Consola de administración"},
+      {"locale French", nullptr, "fr_FR.UTF-8", "Console d'administration"},
+      {"locale C", nullptr, "C.UTF-8", "Administration console"},
+      {"stored out of range", [](Registry& r) { r.WriteInteger("Langue", 9); }, "en_GB.UTF-8",
+       "Console d'administration"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Registry(HKEY_CURRENT_USER).DeleteKey(kParametre);
+    if (c.setup) Ecrire(c.setup);
+    ScopedLocale::Set("LANG", c.lang);
+    DetruireModuleLangue();
+    EXPECT_EQ(Msg(strrs_ConsoleAdministration), c.attendu);
+    EXPECT_TRUE(IsModuleLangueCree());
+    // Formatted messages and dialog captions too.
+    DetruireModuleLangue();
+    EXPECT_FALSE(Msg(strrs_FichierLectureSeule, "a.txt").empty());
+    DetruireModuleLangue();
+    EXPECT_EQ(DialogTexte("Cancel"), c.attendu == "Administration console" ? "Cancel"
+                                     : c.attendu == "Consola de administración" ? "Cancelar"
+                                                                                : "Annuler");
+  }
+}
+
+TEST_F(LangueTest, TheFirstMessagesOfSeveralThreadsAreAllInTheStoredLanguage) {
+  Ecrire([](Registry& r) { r.WriteInteger("Langue", 2); });
+  ScopedLocale::Set("LANG", "fr_FR.UTF-8");
+  DetruireModuleLangue();
+  std::atomic<int> faux{0};
+  std::vector<std::thread> lecteurs;
+  for (int t = 0; t < 8; ++t)
+    lecteurs.emplace_back([&] {
+      if (Msg(strrs_ConsoleAdministration) != "Administration console") ++faux;
+    });
+  for (std::thread& lecteur : lecteurs) lecteur.join();
+  EXPECT_EQ(faux.load(), 0);
+}
+
+// A message read inside the settings store itself (a corrupt hive) before any language was chosen
+// must neither hang nor come out empty.
+TEST_F(LangueTest, AMessageOfTheSettingsStoreBeforeAnyLanguageIsNotEmpty) {
+  ScopedLocale::Set("LANG", "en_US.UTF-8");
+  WriteFileText(HiveFile(HKEY_CURRENT_USER), "[Software\n");
+  DetruireModuleLangue();
+  try {
+    Registry registre(HKEY_CURRENT_USER);
+    registre.OpenKeyReadOnly(kParametre);
+    FAIL() << "a corrupt hive was read";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_FALSE(e.Message().empty());
+  }
 }
 
 TEST_F(LangueTest, CorruptOrUnreadableSettingsGiveFrench) {

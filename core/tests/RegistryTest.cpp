@@ -196,6 +196,36 @@ TEST_F(RegistryTest, MissingValuesAndWrongTypesRaiseClearErrors) {
   EXPECT_THROW(registry.ReadMultiString("Texte"), ExceptionDetail);
 }
 
+TEST_F(RegistryTest, OptionalSettingsAreNoneWhenMissingOfAnotherKindOrUnreadable) {
+  Registry registry;
+  ASSERT_TRUE(registry.OpenKey(kParametre, true));
+  registry.WriteString("Texte", "abc");
+  registry.WriteInteger("Entier", 7);
+  EXPECT_EQ(LireTexteReglage(registry, "texte"), "abc");
+  EXPECT_EQ(LireEntierReglage(registry, "Entier"), 7);
+  EXPECT_EQ(LireTexteReglage(registry, "Entier"), std::nullopt);
+  EXPECT_EQ(LireEntierReglage(registry, "Texte"), std::nullopt);
+  EXPECT_EQ(LireTexteReglage(registry, "Absente"), std::nullopt);
+
+  // The hive damaged after the key was opened: nothing read, and the journal says which value.
+  testing::TempDir journal;
+  const char* previous = std::getenv("VANTELO_JOURNAL_DIR");
+  const std::string saved = previous ? previous : "";
+  setenv("VANTELO_JOURNAL_DIR", (journal.Path().string() + "/").c_str(), 1);
+  WriteFileText(HiveFile(HKEY_CURRENT_USER), "[a\n");
+  EXPECT_EQ(LireTexteReglage(registry, "Texte"), std::nullopt);
+  EXPECT_EQ(LireEntierReglage(registry, "Entier"), std::nullopt);
+  if (previous) {
+    setenv("VANTELO_JOURNAL_DIR", saved.c_str(), 1);
+  } else {
+    unsetenv("VANTELO_JOURNAL_DIR");
+  }
+  const std::string lines = ReadFileText(journal.Path() / "Journal.txt");
+  EXPECT_NE(lines.find(std::string(kParametre) + "\\Texte : "), std::string::npos) << lines;
+  EXPECT_NE(lines.find(std::string(kParametre) + "\\Entier : "), std::string::npos) << lines;
+  EXPECT_NE(lines.find(HiveFile(HKEY_CURRENT_USER).string()), std::string::npos) << lines;
+}
+
 TEST_F(RegistryTest, ReadOnlyKeyRefusesEveryChange) {
   {
     Registry writer;

@@ -90,14 +90,14 @@ TEST(TextCipherTest, GarbageFailsWithInvalidFileFormat) {
       ClassDecrypter(text, true);
       ADD_FAILURE() << "accepted: " << text;
     } catch (const ExceptionDetail& e) {
-      EXPECT_STREQ(e.what(), "Invalid file format") << text;
+      EXPECT_EQ(e.Message(), "Invalid file format") << text;
     }
   }
   try {
     DecryptDesCbc(badCount, kKey);
     ADD_FAILURE() << "accepted a count above 7";
   } catch (const ExceptionDetail& e) {
-    EXPECT_STREQ(e.what(), "Invalid file format");
+    EXPECT_EQ(e.Message(), "Invalid file format");
   }
   // Bytes after the last whole block are ignored.
   EXPECT_EQ(DecryptDesCbc(valid + "xyz", kKey), "abc");

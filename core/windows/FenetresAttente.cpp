@@ -10,18 +10,11 @@
 #include "core/Messages.h"
 #include "core/windows/FenetreMessage.h"
 #include "core/windows/Protection.h"
+#include "core/windows/Traduction.h"
 
 namespace vantelo::fenetres {
 
 namespace {
-
-QString SelonLangue(const char* fr, const char* en, const char* es) {
-  switch (LangueActive()) {
-    case kLangueAnglais: return QString::fromUtf8(en);
-    case kLangueEspagnol: return QString::fromUtf8(es);
-    default: return QString::fromUtf8(fr);
-  }
-}
 
 QFont Tahoma8() {
   QFont police("Tahoma");
@@ -31,8 +24,8 @@ QFont Tahoma8() {
 
 }  // namespace
 
-QString TexteVeuillezPatienter() { return SelonLangue("Veuillez patienter...", "Please wait...", "Por favor, espere..."); }
-QString TexteAnnuler() { return SelonLangue("Annuler", "Cancel", "Cancelar"); }
+QString TexteVeuillezPatienter() { return TexteFenetre(strrs_FenVeuillezPatienter); }
+QString TexteAnnuler() { return TexteFenetre(strrs_FenAnnuler); }
 
 TSablier::TSablier(QWidget* aParent) : QWidget(aParent), FMinuterie(new QTimer(this)) {
   setObjectName("imgLoader");

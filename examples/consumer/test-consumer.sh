@@ -78,6 +78,21 @@ echo "== consumer through pkg-config (compiler line)"
 "$cxx" -o "$work/consumer-cc" "$here/consumer.cpp" $(PKG_CONFIG_PATH="$pcpath" pkg-config --cflags --libs VanteloSDK)
 run_consumer compiler-line "$work/consumer-cc"
 
+echo "== the README's pkg-config lines, as they stand, and the program starts without LD_LIBRARY_PATH"
+# The README's own text, with its example prefix replaced by this install's; "c++" is the
+# compiler under test.
+readme_lines=$(python3 "$here/../../scripts/check-readme.py" --block pkg-config "$here/../../README.md")
+[[ "$readme_lines" == *"pkg-config"* ]] || fail "no pkg-config block in the README"
+mkdir -p "$work/readme" "$work/bin"
+ln -sf "$(command -v "$cxx")" "$work/bin/c++"
+cp "$here/consumer.cpp" "$work/readme/my-program.cpp"
+(cd "$work/readme" && PATH="$work/bin:$PATH" bash -euo pipefail -c "${readme_lines//\/opt\/vantelo/$prefix}") ||
+  fail "the README's pkg-config lines do not build"
+env -u LD_LIBRARY_PATH "$work/readme/my-program" >"$work/readme.out" 2>&1 ||
+  { cat "$work/readme.out"; fail "the program the README's lines build does not start on its own"; }
+grep -Eq "^[0-9]+ rows$" "$work/readme.out" || { cat "$work/readme.out"; fail "README program: no rows"; }
+echo "README lines: $(tail -1 "$work/readme.out")"
+
 echo "== a consumer asking for C++17"
 # The package carries the requirement: CMake compiles the consumer in C++20 all the same.
 cmake -S "$here" -B "$work/cxx17" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" \

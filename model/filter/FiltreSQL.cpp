@@ -75,6 +75,8 @@ bool IsOperateurMotif(TFiltreOperateurType aOperateur) {
   }
 }
 
+bool IsBlanc(const std::string& aValeur) { return aValeur.find_first_not_of(" \t") == std::string::npos; }
+
 std::string TexteOperateurSQL(TFiltreOperateurType aOperateur, TChampType aTypeChamp) {
   switch (aOperateur) {
     case opEgal: return " = ";
@@ -236,6 +238,12 @@ std::string TzrFiltre::SQL(const TzrTableList* /*aTableUtiliseModeleSansChargeme
   } else if (FOperateur != opEgal && FOperateur != opDifferentDe) {
     // Without a value the condition has no meaning: refuse rather than write broken SQL.
     if (FValeur1.Empty()) throw ExceptionDetail(Msg(strrs_DevezSpecifUneValeur));
+    if (IsOperateurComprisEntre(FOperateur)) {
+      // An empty bound would only be reported as a value of the wrong type, or compare with "".
+      const std::string nomChamp = FzrChamp ? FzrChamp->GetNom() : std::string();
+      if (IsBlanc(FValeur1[0])) throw ExceptionDetail(Msg(strrs_BorneInferieureVide, nomChamp));
+      if (IsBlanc(FValeur2)) throw ExceptionDetail(Msg(strrs_BorneSuperieureVide, nomChamp));
+    }
     texte += xChamp + operateur + Litteral(FValeur1[0], *connexion);
     if (IsOperateurComprisEntre(FOperateur)) texte += " AND " + Litteral(FValeur2, *connexion);
   } else {

@@ -174,20 +174,18 @@ std::string TzrChamp::FormuleSQL(bool, bool, int, const TCompterCachedEntre&, in
     TzrModele* modele = liens::ModeleDeTable(table);
     const TzrConnexion* conn = modele ? liens::Connexion(modele) : nullptr;
     if (!conn) return GetNomSQL();
-    const TSyntaxeSQL& syntaxe = conn->SyntaxeSQL();
     const std::string nomSQLTable = liens::NomSQLTable(table);
     const std::string aliasSQL = liens::AliasSQLTable(table);
-    if (nomSQLTable != aliasSQL)
-      return conn->GetNomElement(aliasSQL + "." + syntaxe.DelimChampG + GetNomSQL() + syntaxe.DelimChampD);
-    return conn->AjouterDelimTable(conn->GetNomElement(nomSQLTable)) + "." + syntaxe.DelimChampG +
-           conn->GetNomElement(GetNomSQL()) + syntaxe.DelimChampD;
+    if (nomSQLTable != aliasSQL) return conn->GetNomElement(aliasSQL + "." + conn->AjouterDelimChamp(GetNomSQL()));
+    return conn->AjouterDelimTable(conn->GetNomElement(nomSQLTable)) + "." +
+           conn->AjouterDelimChamp(conn->GetNomElement(GetNomSQL()));
   }
   if (TzrModele* modele = liens::CommeModele(Owner())) {
     IProjetServices* projet = GetProjet();
     const TzrConnexion* connDW = projet ? projet->zrConnDW() : nullptr;
     if (!connDW) return GetNomSQL();
     const std::string table = connDW->IsAS400() ? liens::AliasSQLModele(modele) : liens::NomTableSQLModele(modele);
-    return table + "." + connDW->SyntaxeSQL().DelimChampG + GetNomSQL() + connDW->SyntaxeSQL().DelimChampD;
+    return table + "." + connDW->AjouterDelimChamp(GetNomSQL());
   }
   return GetNomSQL();
 }

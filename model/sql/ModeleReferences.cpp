@@ -132,7 +132,16 @@ std::string TzrModele::InterpreterChampDansFormule(const TzrComponent* aOwnerFor
   // The search goes on after each replacement, so that an expression holding brackets of its own
   // (bracket-delimited names) is never read again as a reference.
   std::size_t position = 0;
-  while (const std::optional<Reference> reference = ReferenceSuivante(texte, position)) {
+  // How much longer the text has grown than the formula, to give positions in the formula.
+  std::ptrdiff_t decalage = 0;
+  while (true) {
+    const std::optional<Reference> reference = ReferenceSuivante(texte, position);
+    if (!reference) {
+      // A bracket left open would reach the database as it is, and fail there or match nothing.
+      const int ouvert = PosCaractereHorsChaine(texte, '[', 1, 0, static_cast<int>(position) + 1);
+      if (ouvert > 0) throw ExceptionDetail(Msg(strrs_CrochetFerIntrouvablePosition, ouvert - decalage));
+      break;
+    }
     TzrChamp* champ = ResoudreReference(*this, *reference);
     if (!reference->IsColonne) {
       const auto* champBI = static_cast<const TzrChampBI*>(champ);
@@ -148,6 +157,8 @@ std::string TzrModele::InterpreterChampDansFormule(const TzrComponent* aOwnerFor
                                               aCompterCachedEntre, aIndex);
     texte.replace(reference->Debut, reference->Fin - reference->Debut + 1, sql);
     position = reference->Debut + sql.size();
+    decalage +=
+        static_cast<std::ptrdiff_t>(sql.size()) - static_cast<std::ptrdiff_t>(reference->Fin - reference->Debut + 1);
   }
   texte = RemplacerTout(texte, "{Bracket1}", "[");
   return RemplacerTout(texte, "{Bracket2}", "]");

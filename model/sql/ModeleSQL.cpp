@@ -341,7 +341,7 @@ void TzrModele::TesterJointure() {
   } catch (const std::exception& e) {
     // The database's own words go with the message: they say what is wrong with the joins.
     const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
-    std::string message = e.what();
+    std::string message = detail ? detail->Message() : e.what();
     if (detail && !detail->Detail().empty()) message += "\r\n" + detail->Detail();
     MontrerMessageDetail(message, mtInformation, Boutons({mbOK}), texte);
   }

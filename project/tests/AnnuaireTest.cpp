@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -24,28 +25,11 @@
 namespace vantelo {
 namespace {
 
-std::map<std::string, std::string> FaitsAnnuaire() {
-  std::map<std::string, std::string> faits;
-  const char* texte = std::getenv("VANTELO_TEST_LDAP");
-  std::istringstream in(texte ? texte : "");
-  std::string mot;
-  while (in >> mot) {
-    const auto egal = mot.find('=');
-    if (egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  }
-  return faits;
-}
-
 class AnnuaireTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    faits = FaitsAnnuaire();
-    if (faits.empty()) {
-      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-      if (permis && std::string(permis) == "1") GTEST_SKIP() << "VANTELO_TEST_LDAP is not set";
-      FAIL() << "VANTELO_TEST_LDAP is not set: run scripts/start-services.sh and source the file it writes "
-                "(or set VANTELO_TEST_ALLOW_MISSING_SERVERS=1 to skip)";
-    }
+    VT_EXIGER_SERVEUR("VANTELO_TEST_LDAP");
+    faits = backends::testing::ServerFacts("VANTELO_TEST_LDAP");
     Parametres(faits["uri"]).Ecrire();
     liste.IsActiveDirectory = true;
     liste.NomDomaine = "vantelo.test";
@@ -153,6 +137,41 @@ TEST_F(AnnuaireTest, EveryConnectionIsSecuredAndChecked) {
       EXPECT_THROW(liste.GetListFromActiveDirectoryLDAP(items, {}), ExceptionDetail) << c.raison;
     }
   }
+}
+
+// The directory's certificate names 127.0.0.1 only: reached as localhost, over TLS from the start
+// or through StartTLS, the refusal says that the certificate does not match the server's name.
+TEST_F(AnnuaireTest, CertificateNamingAnotherHostIsSaidSo) {
+  const std::string bon = faits["password"];
+  const std::string portClair = faits["uri"].substr(faits["uri"].rfind(':'));
+  const std::string portTls = faits["uris"].substr(faits["uris"].rfind(':'));
+  TzrAuthentification authentification(nullptr);
+  TzrUtilisateur* alice = Ajouter("alice", true);
+  for (const std::string& serveur : {"ldaps://localhost" + portTls, "ldap://localhost" + portClair}) {
+    ParametresAnnuaire p = Parametres(serveur);
+    p.Delai = 2;
+    p.Ecrire();
+    testing::ScopedScriptedUI ui;
+    EXPECT_FALSE(authentification.IsPasswordValide(alice, bon, true, "vantelo.test", false)) << serveur;
+    ASSERT_EQ(ui->informations.size(), 1u) << serveur;
+    EXPECT_NE(ui->informations[0].find(Msg(strrs_CertificatAutreNom, "localhost")), std::string::npos)
+        << ui->informations[0];
+    TListItems items;
+    try {
+      liste.GetListFromActiveDirectoryLDAP(items, {});
+      ADD_FAILURE() << serveur;
+    } catch (const ExceptionDetail& e) {
+      EXPECT_NE(e.Message().find(Msg(strrs_CertificatAutreNom, "localhost")), std::string::npos) << e.Message();
+    }
+  }
+  // A server that does not answer at all is not taken for one.
+  ParametresAnnuaire p = Parametres("ldaps://localhost:1");
+  p.Delai = 2;
+  p.Ecrire();
+  testing::ScopedScriptedUI ui;
+  EXPECT_FALSE(authentification.IsPasswordValide(alice, bon, true, "vantelo.test", false));
+  ASSERT_EQ(ui->informations.size(), 1u);
+  EXPECT_EQ(ui->informations[0].find(Msg(strrs_CertificatAutreNom, "localhost")), std::string::npos);
 }
 
 TEST_F(AnnuaireTest, WithoutAccountSettingsListingsFailAndBindsUseTheDomainName) {

@@ -12,6 +12,7 @@
 
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/TextCipher.h"
 #include "project/DossierDiffuse.h"
 #include "project/ProtocoleServeur.h"
 #include "project/Utilisateur.h"
@@ -270,6 +271,24 @@ TEST_F(ProjetFichiersTest, RightsCheckOnUsersDocumentWrites) {
       modifie([&](pugi::xml_node r) { element(r, "Jean").child("UtilisateurParent").text() = "Admin"; });
   const std::string sansJean = modifie([&](pugi::xml_node r) { r.remove_child(element(r, "Jean")); });
   const std::string domaine = modifie([&](pugi::xml_node r) { r.attribute("Domaine") = "autre"; });
+  // What a plain user reads: the others without their passwords and history.
+  const std::string sansSecrets = modifie([&](pugi::xml_node r) {
+    for (pugi::xml_node e : r.children())
+      if (std::string_view(e.attribute("Nom").value()) != "Jean")
+        for (const char* nom : {"MotDePasse", "MotDePasseUnicode", "Historique"}) e.remove_child(nom);
+  });
+  const std::string motDePasseDuChef = modifie([&](pugi::xml_node r) {
+    element(r, "Chef").child("MotDePasseUnicode").text() = ClassCrypter("choisi", true).c_str();
+  });
+  const std::string havingDeJean = modifie([&](pugi::xml_node r) {
+    pugi::xml_node having = element(r, "Jean").child("TzrFiltreHaving");
+    having.first_child().child("IsNot").text() = "True";
+  });
+  const std::string attributDeJean = modifie([&](pugi::xml_node r) {
+    pugi::xml_node a = element(r, "Jean").child("AttributList").append_child("Attribut");
+    a.append_attribute("Nom") = "Service";
+    a.append_attribute("Valeur") = "Direction";
+  });
 
   const struct {
     const char* cas;
@@ -288,6 +307,10 @@ TEST_F(ProjetFichiersTest, RightsCheckOnUsersDocumentWrites) {
       {"model management changes no right", droitsDeJean, "Modeleur", false},
       {"removing an entry", sansJean, "Modeleur", false},
       {"the directory settings", domaine, "Jean", false},
+      {"the others' passwords left out, as read", sansSecrets, "Jean", true},
+      {"a user sets another's password", motDePasseDuChef, "Jean", false},
+      {"a user changes his own HAVING filter", havingDeJean, "Jean", false},
+      {"a user gives himself an attribute", attributDeJean, "Jean", false},
       {"an unknown user", mailDeJean, "Personne", false},
       {"a document that does not parse", "<TzrUtilisateurList><", "Admin", false},
   };

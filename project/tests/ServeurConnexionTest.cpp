@@ -208,13 +208,18 @@ TEST_P(ServeurConnexionTest, SecuredLoginRefusedOrFacingTheWrongPeer) {
   auto d = NouveauClient();
   EXPECT_NE(MessageDe([&] { d->projet->GetIsUnicodePropriete(); }).find("connexion sécurisée"), std::string::npos);
 
-  // The right authority but a host the certificate does not name.
+  // The right authority but a certificate that names another host: the name check refuses it.
   machine.WriteString("ServeurFichierCA", testing::CertificatsTest::Instance().CA);
-  auto e = NouveauClient("mdp", "127.0.0.2");
-  const std::string nomFaux = MessageDe([&] { e->projet->GetIsUnicodePropriete(); });
-  EXPECT_TRUE(nomFaux.find("connexion sécurisée") != std::string::npos ||
-              nomFaux.find(Msg(strrs_ServeurRepondPas, NomServeur())) != std::string::npos)
-      << nomFaux;
+  serveur->IsCertificatAutreNom = true;
+  auto e = NouveauClient();
+  try {
+    e->projet->GetIsUnicodePropriete();
+    ADD_FAILURE() << "a certificate for another host was accepted";
+  } catch (const ExceptionDetail& erreur) {
+    EXPECT_EQ(erreur.Message(), Msg(strrs_ConnexionSecuriseeImpossible, NomServeur(), "127.0.0.1"));
+    EXPECT_NE(erreur.Detail().find("mismatch"), std::string::npos) << erreur.Detail();
+  }
+  serveur->IsCertificatAutreNom = false;
   EXPECT_EQ(serveur->Commandes(), std::vector<std::string>{"PreuveLogin"});
 }
 

@@ -36,7 +36,7 @@ namespace vantelo::testing {
 // 127.0.0.1, ::1 and localhost, and a second authority that signs nothing of ours.
 struct CertificatsTest {
   std::filesystem::path Dossier;
-  std::string CA, AutreCA, Certificat, Cle;
+  std::string CA, AutreCA, Certificat, Cle, CertificatAutreNom, CleAutreNom;
   bool Ok = false;
 
   static const CertificatsTest& Instance() {
@@ -67,12 +67,19 @@ struct CertificatsTest {
         " && openssl req -x509" + cle + "-keyout autre.key -out autre.pem -days 2 -subj /CN=AutreCA" +
         " && openssl req" + cle + "-keyout srv.key -out srv.csr -subj /CN=localhost" +
         " && openssl x509 -req -in srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out srv.pem -days 2"
-        " -extfile ext.cnf >/dev/null 2>&1";
+        " -extfile ext.cnf >/dev/null 2>&1" +
+        // Signed by the same authority for a host that is not this one.
+        " && printf 'subjectAltName=DNS:autre.exemple.test\\n' > autre-ext.cnf" +
+        " && openssl req" + cle + "-keyout autre-srv.key -out autre-srv.csr -subj /CN=autre.exemple.test" +
+        " && openssl x509 -req -in autre-srv.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out autre-srv.pem -days 2"
+        " -extfile autre-ext.cnf >/dev/null 2>&1";
     Ok = std::system((commande + " >/dev/null 2>&1").c_str()) == 0;
     CA = d + "ca.pem";
     AutreCA = d + "autre.pem";
     Certificat = d + "srv.pem";
     Cle = d + "srv.key";
+    CertificatAutreNom = d + "autre-srv.pem";
+    CleAutreNom = d + "autre-srv.key";
   }
 };
 
@@ -142,6 +149,10 @@ class ServeurTest {
     std::lock_guard<std::mutex> verrou(FMutex);
     return FCommandes;
   }
+  // The wait after the third failed login of a connection (short: tests do not sleep).
+  int DelaiEchecLoginMs = 1;
+  // Present the certificate that names another host.
+  std::atomic<bool> IsCertificatAutreNom{false};
   // The size the server claims for TailleExcessive: a valid 32-bit size, above the client's bound.
   static constexpr std::uint64_t kTailleExcessive = 0x7fffffff;
 
@@ -163,7 +174,8 @@ class ServeurTest {
       std::unique_ptr<ITransport> transport;
       if (FIsTLS) {
         const auto& c = CertificatsTest::Instance();
-        transport = TransportTLS::Serveur(std::move(socket), c.Certificat, c.Cle);
+        transport = IsCertificatAutreNom ? TransportTLS::Serveur(std::move(socket), c.CertificatAutreNom, c.CleAutreNom)
+                                         : TransportTLS::Serveur(std::move(socket), c.Certificat, c.Cle);
       } else {
         transport = std::move(socket);
       }
@@ -173,6 +185,17 @@ class ServeurTest {
     }
     std::lock_guard<std::mutex> verrou(FMutex);
     FClients.erase(fd);
+  }
+
+  static std::string AdressePair(int fd) {
+    sockaddr_storage adresse{};
+    socklen_t longueur = sizeof adresse;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&adresse), &longueur) != 0) return {};
+    char texte[INET6_ADDRSTRLEN] = {};
+    const void* ip = adresse.ss_family == AF_INET6
+                         ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&adresse)->sin6_addr)
+                         : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&adresse)->sin_addr);
+    return ::inet_ntop(adresse.ss_family, ip, texte, sizeof texte) ? texte : "";
   }
 
   Panne PrendrePanne() { return ProchainePanne.exchange(Panne::Aucune); }
@@ -191,7 +214,7 @@ class ServeurTest {
 
   void Servir(ITransport& t, int fd) {
     LecteurCanal lecteur(t, 1 << 16, 1 << 20);
-    TzrSessionServeur session;
+    TzrSessionServeur session(AdressePair(fd), DelaiEchecLoginMs);
     for (;;) {
       const std::string brute = lecteur.LireLigne();
       if (brute.empty()) {
@@ -210,14 +233,17 @@ class ServeurTest {
         FCommandes.push_back(commande);
       }
       if (commande == "PreuveLogin") {
-        session.TraiterPreuveLogin(lecteur, t,
-                                   [this](const std::string& p, const std::string& u, const std::string& m) {
-                                     const auto dossier = Dossier(p);
-                                     if (dossier.empty()) return false;
-                                     if (!Logins.empty()) return Logins.count(p + "/" + u + "/" + m) != 0;
-                                     TzrProjetData projet(nullptr, nullptr, nullptr, p, dossier.string());
-                                     return VerifierLoginServeur(projet, u, m);
-                                   });
+        session.TraiterPreuveLogin(
+            lecteur, t, [this](const std::string& p, const std::string& u, const std::string& m, std::string& nom) {
+              const auto dossier = Dossier(p);
+              if (dossier.empty()) return TResultatLogin::Refuse;
+              if (!Logins.empty()) {
+                nom = u;
+                return Logins.count(p + "/" + u + "/" + m) != 0 ? TResultatLogin::Accepte : TResultatLogin::Refuse;
+              }
+              TzrProjetData projet(nullptr, nullptr, nullptr, p, dossier.string());
+              return VerifierLoginServeur(projet, u, m, &nom);
+            });
         continue;
       }
       static const std::set<std::string> connues = {"IsProjetUnicode",
@@ -323,7 +349,9 @@ class ServeurTest {
           continue;
         }
         if (panne == Panne::Aucune || panne == Panne::ReponseInconnue) {
-          projet.EnvoyerStreamServerXML(projet.CheminUtilisateur(), true, true, false, true, 0, filtre);
+          const std::string prouve = session.Utilisateur(nomProjet);
+          EnvoyerUtilisateurListServeur(t, Mode.load(), projet.CheminUtilisateur(), projet.GetIsUnicodePropriete(),
+                                        filtre, FIsTLS ? &prouve : nullptr);
           if (commande == "ChargerNomUtilisateurListSauver_CC") recevoir();
         } else {
           EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));

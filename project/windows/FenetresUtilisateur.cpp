@@ -13,10 +13,10 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <array>
 #include <string_view>
 
 #include "core/Messages.h"
+#include "core/windows/Traduction.h"
 #include "core/windows/Dessin.h"
 #include "core/windows/RegistreFormulaires.h"
 #include "core/windows/RenduArbre.h"
@@ -27,13 +27,9 @@ namespace {
 
 QString Q(const std::string& aTexte) { return QString::fromStdString(aTexte); }
 
-// The forms' own texts in French, English and Spanish, by the active language.
-QString Texte(const std::array<const char*, 3>& aTextes) {
-  const int langue = LangueActive();
-  return QString::fromUtf8(aTextes[static_cast<std::size_t>(langue >= 1 && langue <= 3 ? langue - 1 : 0)]);
+QColor CouleurNommee(const std::string& aNom) {
+  return aNom == "clBtnFace" ? QColor(240, 240, 240) : QColor(Qt::white);
 }
-
-QColor CouleurNommee(const std::string& aNom) { return aNom == "clBtnFace" ? QColor(240, 240, 240) : QColor(Qt::white); }
 
 void AppliquerEdit(QLineEdit& aEdit, const TEditEtat& aEtat) {
   if (aEdit.text() != Q(aEtat.Text)) aEdit.setText(Q(aEtat.Text));
@@ -134,7 +130,7 @@ std::vector<QPixmap> ImagesUtilisateurs() {
 FormUtilisateurProp::FormUtilisateurProp(TfUtilisateurProp& aControleur, QWidget* aParent)
     : QDialog(aParent), FControleur(aControleur) {
   setObjectName("TfUtilisateurProp");
-  setWindowTitle(Texte({"Propriétés de l'utilisateur", "User properties", "Propiedades del usuario"}));
+  setWindowTitle(TexteFenetre(strrs_FenProprietesDeLUtilisateur));
   auto* colonne = new QVBoxLayout(this);
   colonne->setContentsMargins(8, 8, 8, 8);
   colonne->setSpacing(4);
@@ -146,7 +142,7 @@ FormUtilisateurProp::FormUtilisateurProp(TfUtilisateurProp& aControleur, QWidget
   image->setPixmap(ImageUtilisateur(QColor(70, 130, 200), false).scaled(32, 32));
   ligneNom->addWidget(image);
   auto* blocNom = new QVBoxLayout;
-  blocNom->addWidget(Label(entete, "labUtilisateur", Texte({"Utilisateur", "User", "Usuario"})));
+  blocNom->addWidget(Label(entete, "labUtilisateur", TexteFenetre(strrs_Utilisateur)));
   FedNom = Edit(entete, "edNom", false);
   blocNom->addWidget(FedNom);
   ligneNom->addLayout(blocNom);
@@ -170,26 +166,22 @@ FormUtilisateurProp::FormUtilisateurProp(TfUtilisateurProp& aControleur, QWidget
   rafraichir->setObjectName("actRafraichir");
   rafraichir->setAutoRaise(true);
   rafraichir->setText(QString::fromUtf8("\u21bb"));
-  rafraichir->setToolTip(Texte({"Nouvel identifiant", "New identifier", "Nuevo identificador"}));
+  rafraichir->setToolTip(TexteFenetre(strrs_FenNouvelIdentifiant));
   ligneGuid->addWidget(rafraichir);
   colonne->addWidget(FpnlGuid);
 
-  FchbActiveDirectory = new QCheckBox(
-      Texte({"Authentifié par l'Active Directory", "Authenticated by Active Directory", "Autenticado por Active Directory"}),
-      this);
+  FchbActiveDirectory = new QCheckBox(TexteFenetre(strrs_FenAuthentifieParLActiveDirectory), this);
   FchbActiveDirectory->setObjectName("chbActiveDirectory");
   colonne->addWidget(FchbActiveDirectory);
 
-  auto* motsDePasse = new QGroupBox(Texte({"Mot de passe", "Password", "Contraseña"}), this);
+  auto* motsDePasse = new QGroupBox(TexteFenetre(strrs_FenMotDePasse), this);
   auto* blocMdp = new QVBoxLayout(motsDePasse);
   blocMdp->setSpacing(2);
-  FlabAncien = Label(motsDePasse, "labAncienMotDePasse",
-                     Texte({"Ancien mot de passe", "Old password", "Contraseña anterior"}));
+  FlabAncien = Label(motsDePasse, "labAncienMotDePasse", TexteFenetre(strrs_FenAncienMotDePasse));
   FedAncienMotDePasse = Edit(motsDePasse, "edAncienMotDePasse", true);
-  FlabMotDePasse = Label(motsDePasse, "labMotDePasse", Texte({"Mot de passe", "Password", "Contraseña"}));
+  FlabMotDePasse = Label(motsDePasse, "labMotDePasse", TexteFenetre(strrs_FenMotDePasse));
   FedMotDePasse = Edit(motsDePasse, "edMotDePasse", true);
-  FlabMotDePasse2 = Label(motsDePasse, "labMotDePasse2",
-                          Texte({"Confirmez le mot de passe", "Confirm password", "Confirme la contraseña"}));
+  FlabMotDePasse2 = Label(motsDePasse, "labMotDePasse2", TexteFenetre(strrs_FenConfirmezLeMotDePasse));
   FedMotDePasse2 = Edit(motsDePasse, "edMotDePasse2", true);
   for (QWidget* w : {static_cast<QWidget*>(FlabAncien), static_cast<QWidget*>(FedAncienMotDePasse),
                      static_cast<QWidget*>(FlabMotDePasse), static_cast<QWidget*>(FedMotDePasse),
@@ -197,13 +189,13 @@ FormUtilisateurProp::FormUtilisateurProp(TfUtilisateurProp& aControleur, QWidget
     blocMdp->addWidget(w);
   colonne->addWidget(motsDePasse);
 
-  auto* courriel = new QGroupBox(Texte({"Adresse E-Mail", "E-mail address", "Dirección de correo"}), this);
+  auto* courriel = new QGroupBox(TexteFenetre(strrs_FenAdresseEMail), this);
   auto* blocCourriel = new QVBoxLayout(courriel);
   FedEmail = Edit(courriel, "edEmail", false);
   blocCourriel->addWidget(FedEmail);
   colonne->addWidget(courriel);
 
-  auto* langue = new QGroupBox(Texte({"Langue par défaut", "Default language", "Idioma predeterminado"}), this);
+  auto* langue = new QGroupBox(TexteFenetre(strrs_FenLangueParDefaut), this);
   auto* blocLangue = new QVBoxLayout(langue);
   FcbLangue = new QComboBox(langue);
   FcbLangue->setObjectName("cbLangue");
@@ -217,7 +209,7 @@ FormUtilisateurProp::FormUtilisateurProp(TfUtilisateurProp& aControleur, QWidget
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("btnOK");
   ok->setDefault(true);
-  auto* annuler = new QPushButton(Texte({"Annuler", "Cancel", "Cancelar"}), this);
+  auto* annuler = new QPushButton(TexteFenetre(strrs_FenAnnuler), this);
   annuler->setObjectName("btnAnnuler");
   boutons->addWidget(ok);
   boutons->addWidget(annuler);
@@ -282,7 +274,7 @@ void FormUtilisateurProp::accept() {
 FormChangerProprietaire::FormChangerProprietaire(TfChangerProprietaire& aControleur, QWidget* aParent)
     : QDialog(aParent), FControleur(aControleur) {
   setObjectName("TfChangerProprietaire");
-  setWindowTitle(Texte({"Changer le propriétaire", "Change owner", "Cambiar el propietario"}));
+  setWindowTitle(TexteFenetre(strrs_FenChangerLeProprietaire));
   setSizeGripEnabled(true);
   setMinimumSize(TfChangerProprietaire::kLargeurMin, TfChangerProprietaire::kHauteurMin);
   resize(TfChangerProprietaire::kLargeurMin + 30, TfChangerProprietaire::kHauteurMin + 60);
@@ -297,8 +289,8 @@ FormChangerProprietaire::FormChangerProprietaire(TfChangerProprietaire& aControl
     actions->addWidget(b);
     return b;
   };
-  QToolButton* ouvrir = bouton("actToutOuvrir", "+", Texte({"Tout ouvrir", "Expand all", "Expandir todo"}));
-  QToolButton* fermer = bouton("actToutFermer", "-", Texte({"Tout fermer", "Collapse all", "Contraer todo"}));
+  QToolButton* ouvrir = bouton("actToutOuvrir", "+", TexteFenetre(strrs_FenToutOuvrir));
+  QToolButton* fermer = bouton("actToutFermer", "-", TexteFenetre(strrs_FenToutFermer));
   actions->addStretch(1);
   colonne->addLayout(actions);
 
@@ -313,7 +305,7 @@ FormChangerProprietaire::FormChangerProprietaire(TfChangerProprietaire& aControl
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("btnOK");
   ok->setDefault(true);
-  auto* annuler = new QPushButton(Texte({"Annuler", "Cancel", "Cancelar"}), this);
+  auto* annuler = new QPushButton(TexteFenetre(strrs_FenAnnuler), this);
   annuler->setObjectName("btnAnnuler");
   boutons->addWidget(ok);
   boutons->addWidget(annuler);

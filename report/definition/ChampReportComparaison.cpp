@@ -53,11 +53,9 @@ int Comparer(const std::string& aValeur1, const std::string& aValeur2, TChampTyp
   return nombre1 < nombre2 ? -1 : nombre1 > nombre2 ? 1 : 0;
 }
 
-bool IsEntre(TOperateurAlerte aOperateur) { return aOperateur == opaComprisEntre || aOperateur == opaNonComprisEntre; }
-
 bool SeuilAvecZone(const TzrAlerte& aSeuil) {
   return TzrChampReport::ClassIsFormulePossedeName(aSeuil.Valeur1) ||
-         (IsEntre(aSeuil.Operateur) && TzrChampReport::ClassIsFormulePossedeName(aSeuil.Valeur2));
+         (IsOperateurAlerteEntre(aSeuil.Operateur) && TzrChampReport::ClassIsFormulePossedeName(aSeuil.Valeur2));
 }
 
 }  // namespace

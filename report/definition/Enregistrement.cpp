@@ -109,28 +109,13 @@ std::optional<double> LireBorne(const std::string& aTexte) {
   return TryStrToFloat(texte, regional);
 }
 
-template <typename T>
-bool Tester(TOperateurAlerte aOperateur, const T& v, const T& b1, const T& b2) {
-  switch (aOperateur) {
-    case opaEgalA: return v == b1;
-    case opaDifferentDe: return !(v == b1);
-    case opaSuperieurA: return v > b1;
-    case opaSuperieurOuEgalA: return v >= b1;
-    case opaInferieurA: return v < b1;
-    case opaInferieurOuEgalA: return v <= b1;
-    case opaComprisEntre: return b1 <= v && v <= b2;
-    case opaNonComprisEntre: return v < b1 || v > b2;
-  }
-  return false;
-}
-
 bool TesterSymbole(const TzrAlerte& aCondition, const std::string& aValeur, const std::optional<double>& aNombre) {
   const std::optional<double> borne1 = LireBorne(aCondition.ValeurNum1);
   const std::optional<double> borne2 = LireBorne(aCondition.ValeurNum2);
-  const bool entre = aCondition.Operateur == opaComprisEntre || aCondition.Operateur == opaNonComprisEntre;
+  const bool entre = IsOperateurAlerteEntre(aCondition.Operateur);
   const bool textes = !aNombre || !borne1 || (entre && !borne2);
-  if (textes) return Tester(aCondition.Operateur, aValeur, aCondition.ValeurNum1, aCondition.ValeurNum2);
-  return Tester(aCondition.Operateur, *aNombre, borne1.value_or(0), borne2.value_or(0));
+  if (textes) return TesterOperateurAlerte(aCondition.Operateur, aValeur, aCondition.ValeurNum1, aCondition.ValeurNum2);
+  return TesterOperateurAlerte(aCondition.Operateur, *aNombre, borne1.value_or(0), borne2.value_or(0));
 }
 
 std::string Glyphe(TSymbole aSymbole, int aRang) {

@@ -154,6 +154,28 @@ class TzrFormatCellule {
 // mask translated by it (a copy joins the process-wide list), without one nullptr.
 std::unique_ptr<TzrMasque> MasqueDepuisNatif(TzrTableur* aTableur, const std::string& aMasqueNatif);
 
+// Whether the alert operator needs its second bound ("between", "not between").
+constexpr bool IsOperateurAlerteEntre(TOperateurAlerte aOperateur) {
+  return aOperateur == opaComprisEntre || aOperateur == opaNonComprisEntre;
+}
+
+// Whether aValeur meets the alert operator against its bounds, compared as T (texts, numbers,
+// Booleans); aBorne2 only counts for the "between" operators, whose bounds are both included.
+template <typename T>
+bool TesterOperateurAlerte(TOperateurAlerte aOperateur, const T& aValeur, const T& aBorne1, const T& aBorne2) {
+  switch (aOperateur) {
+    case opaEgalA: return aValeur == aBorne1;
+    case opaDifferentDe: return !(aValeur == aBorne1);
+    case opaSuperieurA: return aValeur > aBorne1;
+    case opaSuperieurOuEgalA: return aValeur >= aBorne1;
+    case opaInferieurA: return aValeur < aBorne1;
+    case opaInferieurOuEgalA: return aValeur <= aBorne1;
+    case opaComprisEntre: return aBorne1 <= aValeur && aValeur <= aBorne2;
+    case opaNonComprisEntre: return aValeur < aBorne1 || aValeur > aBorne2;
+  }
+  return false;
+}
+
 // A conditional format of a report field: an operator, two bounds and the format applied where the
 // condition holds.
 class TzrAlerte : public TzrComponent {

@@ -97,7 +97,7 @@ bool TzrGenerateurEnregistrementList::OuvrirConnexion() {
   } catch (const std::exception& e) {
     const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
     throw ExceptionDetail(Msg(strrs_ProblemeConnexionBaseDonnees, connexion ? connexion->GetNom() : FzrReport.GetNom()),
-                          detail && !detail->Detail().empty() ? std::string(e.what()) + "\r\n" + detail->Detail()
+                          detail && !detail->Detail().empty() ? detail->Message() + "\r\n" + detail->Detail()
                                                               : std::string(e.what()));
   }
 }
@@ -203,7 +203,7 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::LireRequ
   } catch (const std::exception& e) {
     MontrerInformation("Zoom, la requête ne veut pas s'ouvrir\r\n\r\n" + aSQL, false);
     const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
-    std::string raison = e.what();
+    std::string raison = detail ? detail->Message() : e.what();
     if (detail && !detail->Detail().empty()) raison += "\r\n" + detail->Detail();
     const TzrModele* modele = FzrReport.zrModele();
     if (modele && modele->IsChargement() && modele->DateDernierETL() == 0)

@@ -171,7 +171,7 @@ std::string CalculerValeurIndicateurBDD(IProjetServices* aProjet, const TzrEnreg
     return valeur;
   } catch (const std::exception& e) {
     const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
-    std::string raison = e.what();
+    std::string raison = detail ? detail->Message() : e.what();
     if (detail && !detail->Detail().empty()) raison += "\r\n" + detail->Detail();
     throw ExceptionDetail(Msg(strrs_ErrCalculIndicateurBDD, aChamp.GetLibelle()), raison + "\r\n\r\n" + texte);
   }

@@ -569,6 +569,8 @@ class TzrReport : public TzrOwnerFormule {
   static bool ClassGetIsMajWorksheet();
 
  private:
+  // The table of stored settings reads and writes the members it names.
+  friend class TReglagesReport;
   void QuandExecuter(TzrReport* aSender, const std::string& aTexte);
   void LibererContenu();
   TzrChampReportList* ListesRole(std::size_t aIndex);

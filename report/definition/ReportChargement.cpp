@@ -20,6 +20,7 @@
 #include "report/definition/ProjetReport.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
+#include "report/definition/ReportReglagesInterne.h"
 
 namespace vantelo {
 
@@ -28,218 +29,6 @@ namespace {
 // Sub-reports hold their own definitions, so a text may nest them without end: deeper than this
 // it is refused.
 constexpr int kProfondeurSousReportMax = 16;
-
-// Every key the reader or the writer knows; anything else is kept for write-back.
-const std::set<std::string, std::less<>>& ClesConnues() {
-  static const std::set<std::string, std::less<>> cles = [] {
-    std::set<std::string, std::less<>> resultat;
-    for (const char* cle : {"Version",
-                            "EtatType",
-                            "OOoStyleName",
-                            "NomFiltreAutoOOo",
-                            "ValeurDefautCondition",
-                            "ValeurDefautAffiche",
-                            "IsAllAAfficher",
-                            "IsEmptyAAfficher",
-                            "IsModeAvance",
-                            "TypageCondition",
-                            "ValeurDefautConditionInter",
-                            "AlignementHorizontal",
-                            "AlignementVertical",
-                            "LargeurListe",
-                            "IsAfficherBoutonMAJ",
-                            "IsAfficherBoutonExport",
-                            "ReportMargin",
-                            "PaddingCase",
-                            "CSS",
-                            "CellCSS",
-                            "IsMasquerBordureReport",
-                            "HauteurListe",
-                            "HasZoneReport",
-                            "Largeur",
-                            "Hauteur",
-                            "LargeurLigne",
-                            "HauteurColonne",
-                            "Titre",
-                            "TitreList",
-                            "IsAFormater",
-                            "IsAffecterMasque",
-                            "IsLangueUtilisateur",
-                            "LangueEC",
-                            "NombreRupture",
-                            "CountFiltreRupture",
-                            "HasRupture",
-                            "HasRuptureLigne",
-                            "HasRuptureColonne",
-                            "HasRuptureFeuille",
-                            "ValeurRupture",
-                            "IsPremierReport",
-                            "HasListe",
-                            "NomGraphe",
-                            "Projet",
-                            "Dossier",
-                            "Modele",
-                            "DateDernierETL",
-                            "IsHorodate",
-                            "IsHorodateMax",
-                            "IsAutoFit",
-                            "IsAutoFitLigne",
-                            "IsListeAvecMacro",
-                            "IsForcerCalcul",
-                            "NombreLignePourCombobox",
-                            "IsReduireFormat",
-                            "IsCompresserCommentaire",
-                            "IsMajValeurAuto",
-                            "NbreLigneMaxFormatZebre",
-                            "IsAjoutSupprLigne",
-                            "IsAjoutSupprColonne",
-                            "DispositionFiltreRupture",
-                            "IsAutoriserViewer",
-                            "IsCreatedByViewer",
-                            "IsMentionChpSupp",
-                            "IsMaitre",
-                            "FeuilleDetail",
-                            "IsDetail",
-                            "IsMultiReport",
-                            "TzrLienVirtuelList",
-                            "IsNewLienSimple",
-                            "IsMultiReportFusionNiveau",
-                            "IsSousReport",
-                            "Nom",
-                            "Table",
-                            "IsExecuterAvecGraphe",
-                            "IsGrapheSansSsTotaux",
-                            "HauteurGraphe",
-                            "LargeurGraphe",
-                            "TitreGraphe",
-                            "AbscisseGraphe",
-                            "TypeGraphique",
-                            "SousTypeGraphique",
-                            "IsGraphique3D",
-                            "IsLegende",
-                            "IsAnimerGraphique",
-                            "IsAfficherBordureGraphique",
-                            "IsAfficherBordureGraphiqueInt",
-                            "IsAfficherBordureGraphiqueSeries",
-                            "IsAfficherMarqueurCourbe",
-                            "CouleurBordureSerie",
-                            "CouleurFondGraphique",
-                            "IsAfficherValeurGraphique",
-                            "IsValeursCamembertPourcent",
-                            "IsAfficherLibellesCamembert",
-                            "IsAfficherPourcentInfobulle",
-                            "PositionLegende",
-                            "IsAfficherLibelleLegende",
-                            "IsAfficherLibelleAbscisse",
-                            "IsAfficherLibelleOrdonnee",
-                            "NombreAbscisseAffiche",
-                            "LibelleValeurBasseJauge",
-                            "LibelleValeurHauteJauge",
-                            "ValeurMinOrdonnee",
-                            "ValeurMaxOrdonnee",
-                            "CouleurList",
-                            "IsGraphiqueRougeEtVert",
-                            "HauteurType",
-                            "LargeurType",
-                            "IsCourbeCible",
-                            "ValeurCible",
-                            "LibelleCible",
-                            "CouleurCible",
-                            "DistanceHauteurRupture",
-                            "DistanceLargeurRupture",
-                            "IsAfficheLibelleLigne",
-                            "IsAfficheLibelleColonne",
-                            "IsAfficheLibelleIndicateur",
-                            "AlignIndicateurTableau",
-                            "IsPosIndicAmont",
-                            "IsFusion",
-                            "CountDrillUpLigne",
-                            "CountDrillUpCol",
-                            "TotalLigne",
-                            "PositionTotalLigne",
-                            "TotalColonne",
-                            "PositionTotalColonne",
-                            "SparklinePositionLigne",
-                            "SparklinePositionColonne",
-                            "IsAfficheLibelleListing",
-                            "IsDistinct",
-                            "IsFiltreAuto",
-                            "IsFormatZebre",
-                            "IsZoneACreer",
-                            "IsCreerZoneListing",
-                            "IsLienACreer",
-                            "EcritureParColonne",
-                            "NomZoneListingList",
-                            "NomZoneListing",
-                            "HasZoneNomChamp",
-                            "HasTCD",
-                            "IsTCDACote",
-                            "nomTCD",
-                            "AlignIndicateurCellule",
-                            "ChampIndicateurList",
-                            "ChampLigneList",
-                            "ChampColonneList",
-                            "ChampCouleurSeuilList",
-                            "ChampListingList",
-                            "ChampCelluleList",
-                            "ChampConditionList",
-                            "ChampRuptureList",
-                            "FixerLigne",
-                            "FixerColonne",
-                            "FiltreList",
-                            "FiltreHaving",
-                            "FormatType",
-                            "ConfigurationZoom",
-                            "IsConditionZoneChampVisible"}) {
-      resultat.insert(LowerAscii(cle));
-    }
-    for (int role = 0; role < static_cast<int>(kNombreFormatReport); ++role) {
-      resultat.insert(LowerAscii(IdentifiantEnum(static_cast<TDispositionCelluleType>(role))));
-    }
-    return resultat;
-  }();
-  return cles;
-}
-
-bool IsCleConnue(const std::string& aCle) {
-  const std::string cle = LowerAscii(aCle);
-  if (ClesConnues().contains(cle)) return true;
-  // "SousReport" followed by an index.
-  constexpr std::string_view kSousReport = "sousreport";
-  return cle.size() > kSousReport.size() && cle.starts_with(kSousReport) &&
-         std::all_of(cle.begin() + static_cast<std::ptrdiff_t>(kSousReport.size()), cle.end(),
-                     [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Reads values with the report's defaults.
-class LecteurDefinition {
- public:
-  explicit LecteurDefinition(const ListeDelimitee& aListe) : FListe(aListe) {}
-  bool Has(std::string_view aCle) const { return FListe.Has(aCle); }
-  std::string Texte(std::string_view aCle) const { return FListe.Valeur(aCle); }
-  // The default when absent or unreadable.
-  bool Booleen(std::string_view aCle, bool aDefaut) const { return ParseBoolean(Texte(aCle)).value_or(aDefaut); }
-  int Entier(std::string_view aCle, int aDefaut) const { return TryStrToInt(Texte(aCle)).value_or(aDefaut); }
-  // The default when absent; an error naming the key when present but not an integer.
-  int EntierStrict(std::string_view aCle, int aDefaut) const {
-    if (!Has(aCle)) return aDefaut;
-    const std::string texte = Texte(aCle);
-    if (const std::optional<int> valeur = TryStrToInt(texte)) return *valeur;
-    throw ExceptionDetail(Msg(strrs_CleCommentaireIncorrecte, aCle, Msg(strrs_EntierIncorrect, texte)));
-  }
-  // Unknown identifiers take the default.
-  template <StoredEnum T>
-  T Enum(std::string_view aCle, T aDefaut) const {
-    return TrouverEnumParIdentifiant<T>(Texte(aCle)).value_or(aDefaut);
-  }
-  // The items of a nested list value.
-  std::vector<std::string> Lignes(std::string_view aCle) const {
-    return SeparerDelimite(Texte(aCle), kConventionImbriquee.Delimiteur, kConventionImbriquee.Quote);
-  }
-
- private:
-  const ListeDelimitee& FListe;
-};
 
 std::string FinLigne(const std::string& aTexte) { return aTexte.empty() ? aTexte : "- " + aTexte + "\r\n"; }
 
@@ -319,7 +108,7 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
   for (std::size_t i = 1; i < aslCommentaire.Count(); ++i) {
     if (aslCommentaire[i].empty()) continue;
     const std::string cle = aslCommentaire.Nom(i);
-    if (IsCleConnue(cle)) continue;
+    if (TReglagesReport::IsCleConnue(cle)) continue;
     FEntreesInconnues.push_back(aslCommentaire[i]);
     Journaliser("Entrée de définition inconnue conservée : " + cle);
   }
@@ -399,23 +188,7 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
   }
 
   // 9. Options.
-  SetIsHorodate(lecteur.Booleen("IsHorodate", false));
-  IsHorodateMax = lecteur.Booleen("IsHorodateMax", true);
-  IsAutoFit = lecteur.Booleen("IsAutoFit", true);
-  IsAutoFitLigne = lecteur.Booleen("IsAutoFitLigne", false);
-  IsListeAvecMacro = lecteur.Booleen("IsListeAvecMacro", true);
-  IsForcerCalcul = lecteur.Booleen("IsForcerCalcul", false);
-  NombreLignePourComboBox = lecteur.Entier("NombreLignePourCombobox", 1);
-  IsAutoriserViewer = lecteur.Booleen("IsAutoriserViewer", false);
-  IsCreatedByViewer = lecteur.Booleen("IsCreatedByViewer", false);
-  IsMentionnerChampSupplementaire = lecteur.Booleen("IsMentionChpSupp", false);
-  Formatage = lecteur.Booleen("IsAFormater", true) ? fAffecter : fNePasAffecter;
-  IsAffecterMasque = lecteur.Booleen("IsAffecterMasque", true);
-  IsMajValeurAuto = lecteur.Booleen("IsMajValeurAuto", true);
-  NbreLigneMaxFormatZebre = lecteur.Entier("NbreLigneMaxFormatZebre", 100);
-  IsAjoutSupprLigne = lecteur.Booleen("IsAjoutSupprLigne", false);
-  IsAjoutSupprColonne = lecteur.Booleen("IsAjoutSupprColonne", false);
-  DispositionFiltreRupture = lecteur.Enum("DispositionFiltreRupture", dfrLibelleSurValeur);
+  TReglagesReport::Lire(*this, lecteur, lrOptions);
   zrLangue = nullptr;
   if (projet && projet->GetIsLangueActif()) {
     IsLangueUtilisateur = lecteur.Booleen("IsLangueUtilisateur", true);
@@ -426,15 +199,6 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
   } else {
     IsLangueUtilisateur = false;
   }
-  IsReduireCommentaire = lecteur.Booleen("IsReduireFormat", false);
-  IsCompresserCommentaire = lecteur.Booleen("IsCompresserCommentaire", false);
-  IsMaitre = lecteur.Booleen("IsMaitre", false);
-  if (IsMaitre) {
-    NomFeuilleDetailList.SetCommaText(lecteur.Texte("FeuilleDetail"));
-  } else {
-    NomFeuilleDetailList.Clear();
-  }
-  IsDetail = lecteur.Booleen("IsDetail", false);
   HasZoneReport = lecteur.Has("HasZoneReport");
   NomZoneReport = HasZoneReport ? NomSQLValide(lecteur.Texte("HasZoneReport"), 0) : std::string();
 
@@ -466,8 +230,7 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
       if (!isWeb) throw;
       ErreurChargement = erreur.what();
     }
-    IsNouveauLienSimple = lecteur.Booleen("IsNewLienSimple", true);
-    IsMultiReportFusionnerDetail = lecteur.Booleen("IsMultiReportFusionNiveau", true);
+    TReglagesReport::Lire(*this, lecteur, lrMulti);
   }
 
   // 11. Sub-report identity.
@@ -486,129 +249,32 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
   }
 
   // 12. Chart and page options.
-  NomGraphe = lecteur.Texte("NomGraphe");
-  IsExecuterAvecGraphe = lecteur.Booleen("IsExecuterAvecGraphe", false);
-  IsGrapheSansSsTotaux = lecteur.Booleen("IsGrapheSansSsTotaux", true);
-  HauteurGraphe = lecteur.EntierStrict("HauteurGraphe", GetDefautHauteurGraphique());
-  LargeurGraphe = lecteur.EntierStrict("LargeurGraphe", GetDefautLargeurGraphique());
-  TitreGraphe = lecteur.Texte("TitreGraphe");
-  AbscisseGraphe = lecteur.Enum("AbscisseGraphe", agColonne);
-  if (lecteur.Has("TypeGraphique")) TypeGraphiqueStocke = lecteur.Enum("TypeGraphique", TypeGraphiqueStocke);
-  SousTypeGraphique = lecteur.Enum("SousTypeGraphique", gClassique);
-  IsGraphique3D = lecteur.Booleen("IsGraphique3D", false);
-  IsLegende = lecteur.Booleen("IsLegende", true);
-  AlignementHorizontal = lecteur.Enum("AlignementHorizontal", ahGauche);
-  AlignementVertical = lecteur.Enum("AlignementVertical", avHaut);
-  HauteurListe = lecteur.Entier("HauteurListe", 150);
-  LargeurListe = lecteur.Entier("LargeurListe", 150);
-  TypageConditionStocke = lecteur.Enum("TypageCondition", ftzrTexte);
-  IsModeAvance = lecteur.Booleen("IsModeAvance", false);
-  IsAfficherBoutonMAJ = lecteur.Booleen("IsAfficherBoutonMAJ", true);
-  IsAfficherBoutonExport = lecteur.Booleen("IsAfficherBoutonExport", true);
-  Margin = lecteur.Entier("ReportMargin", 10);
-  PaddingCase = lecteur.Entier("PaddingCase", 0);
-  StyleCSS = lecteur.Texte("CSS");
-  StyleCelluleCSS = lecteur.Texte("CellCSS");
-  IsMasquerBordureReport = lecteur.Booleen("IsMasquerBordureReport", false);
+  TReglagesReport::Lire(*this, lecteur, lrPage);
 
   // 13. By type.
   bool hasDrillLigne = false;
   bool hasDrillColonne = false;
-  bool isZoneACreer = false;
   switch (FEtatType) {
-    case etTableau: {
-      IsAfficheLibelleLigne = lecteur.Booleen("IsAfficheLibelleLigne", false);
-      IsAfficheLibelleColonne = lecteur.Booleen("IsAfficheLibelleColonne", false);
-      IsAfficheLibelleIndicateur = lecteur.Booleen("IsAfficheLibelleIndicateur", false);
-      AlignementIndicateurTableau = lecteur.Enum("AlignIndicateurTableau", alColonne);
-      IsPositionIndicateurAmont__ = lecteur.Booleen("IsPosIndicAmont", false);
-      IsFusion = lecteur.Booleen("IsFusion", true);
+    case etTableau:
+      TReglagesReport::Lire(*this, lecteur, lrTableau);
       hasDrillLigne = lecteur.Has("CountDrillUpLigne") && lecteur.Texte("CountDrillUpLigne") != "0";
       hasDrillColonne = lecteur.Has("CountDrillUpCol") && lecteur.Texte("CountDrillUpCol") != "0";
-      const auto lireTotaux = [&](std::string_view aCle, auto aSet) {
-        for (int i = aSomme; i <= aDefaut; ++i) aSet(static_cast<TAgregationType>(i), false);
-        StringList totaux;
-        totaux.SetCommaText(lecteur.Texte(aCle));
-        for (const std::string& total : totaux.Lignes()) {
-          const std::optional<TAgregationType> agregation = TrouverEnumParIdentifiant<TAgregationType>(total);
-          if (agregation && *agregation >= aSomme && *agregation <= aDefaut) aSet(*agregation, true);
-        }
-      };
-      lireTotaux("TotalLigne", [this](TAgregationType a, bool v) { SetTotalLigne(a, v); });
-      PositionTotalLigne = lecteur.Enum("PositionTotalLigne", ptPied);
-      lireTotaux("TotalColonne", [this](TAgregationType a, bool v) { SetTotalColonne(a, v); });
-      PositionTotalColonne = lecteur.Enum("PositionTotalColonne", ptPied);
-      SparklinePositionLigne = lecteur.Enum("SparklinePositionLigne", ptAucune);
-      SparklinePositionColonne = lecteur.Enum("SparklinePositionColonne", ptAucune);
-      if (lecteur.Has("CouleurList")) FCouleurList.ChargerViaCommentaire(this, lecteur.Texte("CouleurList"));
       break;
-    }
     case etListing:
-      IsAfficheLibelleListing = lecteur.Booleen("IsAfficheLibelleListing", true);
-      IsFiltreAuto = lecteur.Booleen("IsFiltreAuto", false);
-      IsDistinct = lecteur.Booleen("IsDistinct", false);
-      IsFormatZebre = lecteur.Booleen("IsFormatZebre", false);
-      isZoneACreer = lecteur.Booleen("IsZoneACreer", false);
-      NomZoneListingList.Clear();
-      if (isZoneACreer) NomZoneListingList.SetCommaText(lecteur.Texte("NomZoneListingList"));
-      IsCreerZoneListing = lecteur.Booleen("IsCreerZoneListing", false);
-      NomZoneListing = IsCreerZoneListing ? lecteur.Texte("NomZoneListing") : std::string();
-      IsLienACreer = lecteur.Booleen("IsLienACreer", false);
-      IsEcrireTableauParColonne = lecteur.Booleen("EcritureParColonne", false);
+      TReglagesReport::Lire(*this, lecteur, lrListing);
       IsAllAAfficher = lecteur.Booleen("IsAllAAfficher", false);
-      if (lecteur.Has("HasZoneNomChamp")) HasZoneNomChamp = lecteur.Booleen("HasZoneNomChamp", false);
-      if (lecteur.Has("HasTCD")) {
-        HasTCD = lecteur.Booleen("HasTCD", false);
-        IsTCDACote = lecteur.Booleen("IsTCDACote", true);
-        NomTCD = lecteur.Texte("nomTCD");
-      }
       break;
-    case etCellule: AlignementIndicateurCellule = lecteur.Enum("AlignIndicateurCellule", alColonne); break;
-    case etZoneChamp: IsConditionZoneChampVisibleStocke = lecteur.Booleen("IsConditionZoneChampVisible", true); break;
+    case etCellule: TReglagesReport::Lire(*this, lecteur, lrCellule); break;
+    case etZoneChamp: TReglagesReport::Lire(*this, lecteur, lrZoneChamp); break;
     case etCamembert:
     case etGraphique:
-    case etJauge:
-      HauteurGraphe = lecteur.EntierStrict("HauteurGraphe", GetDefautHauteurGraphique());
-      LargeurGraphe = lecteur.EntierStrict("LargeurGraphe", GetDefautLargeurGraphique());
-      if (lecteur.Has("TypeGraphique")) TypeGraphiqueStocke = lecteur.Enum("TypeGraphique", TypeGraphiqueStocke);
-      SousTypeGraphique = lecteur.Enum("SousTypeGraphique", gClassique);
-      IsGraphique3D = lecteur.Booleen("IsGraphique3D", false);
-      IsLegende = lecteur.Booleen("IsLegende", true);
-      IsAnimerGraphique = lecteur.Booleen("IsAnimerGraphique", true);
-      IsAfficherBordureGraphiqueExt = lecteur.Booleen("IsAfficherBordureGraphique", true);
-      IsAfficherBordureGraphiqueInt = lecteur.Booleen("IsAfficherBordureGraphiqueInt", true);
-      IsAfficherBordureGraphiqueSeries = lecteur.Booleen("IsAfficherBordureGraphiqueSeries", true);
-      IsAfficherMarqueurCourbe = lecteur.Booleen("IsAfficherMarqueurCourbe", false);
-      CouleurBordureSerie = lecteur.EntierStrict("CouleurBordureSerie", 0);
-      CouleurFondGraphique = lecteur.EntierStrict("CouleurFondGraphique", 16777215);
-      IsAfficherValeurGraphique = lecteur.Booleen("IsAfficherValeurGraphique", false);
-      IsAfficherLibellesCamembert = lecteur.Booleen("IsAfficherLibellesCamembert", false);
-      IsAfficherValeursCamembertPourcentage = lecteur.Booleen("IsValeursCamembertPourcent", IsAfficherValeurGraphique);
-      IsAfficherPourcentInfobulle = lecteur.Booleen("IsAfficherPourcentInfobulle", !IsAfficherValeurGraphique);
-      PositionLegende = lecteur.Enum("PositionLegende", pBas);
-      IsAfficherLibelleLegende = lecteur.Booleen("IsAfficherLibelleLegende", false);
-      IsAfficherLibelleAbscisse = lecteur.Booleen("IsAfficherLibelleAbscisse", false);
-      IsAfficherLibelleOrdonnee = lecteur.Booleen("IsAfficherLibelleOrdonnee", false);
-      NombreAbscisseAffiche = lecteur.EntierStrict("NombreAbscisseAffiche", 0);
-      LibelleValeurBasseJauge = lecteur.Texte("LibelleValeurBasseJauge");
-      LibelleValeurHauteJauge = lecteur.Texte("LibelleValeurHauteJauge");
-      ValeurMinOrdonnee = lecteur.Texte("ValeurMinOrdonnee");
-      ValeurMaxOrdonnee = lecteur.Texte("ValeurMaxOrdonnee");
-      if (lecteur.Has("CouleurList")) FCouleurList.ChargerViaCommentaire(this, lecteur.Texte("CouleurList"));
-      if (lecteur.Has("HauteurType")) HauteurType = lecteur.Enum("HauteurType", dgPixel);
-      if (lecteur.Has("LargeurType")) LargeurType = lecteur.Enum("LargeurType", dgPixel);
-      IsCourbeCible = lecteur.Booleen("IsCourbeCible", false);
-      ValeurCible = lecteur.Texte("ValeurCible");
-      LibelleCible = lecteur.Texte("LibelleCible");
-      CouleurCible = lecteur.EntierStrict("CouleurCible", 16777215);
-      IsGraphiqueRougeEtVert = lecteur.Booleen("IsGraphiqueRougeEtVert", false);
-      break;
+    case etJauge: TReglagesReport::Lire(*this, lecteur, lrGraphe); break;
     default: break;
   }
 
   // 14. Gaps between break tables.
-  DistanceLargeurRupture = lecteur.EntierStrict("DistanceLargeurRupture", 1);
-  DistanceHauteurRupture = lecteur.EntierStrict("DistanceHauteurRupture", 2);
+  TReglagesReport::LireUn(*this, lecteur, "DistanceLargeurRupture");
+  TReglagesReport::LireUn(*this, lecteur, "DistanceHauteurRupture");
 
   // 15. Fields.
   switch (FEtatType) {
@@ -645,11 +311,11 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
             ValeurDefautCondition = *valeur;
           }
         }
-        ValeurDefautAffiche = lecteur.Texte("ValeurDefautAffiche");
+        TReglagesReport::LireUn(*this, lecteur, "ValeurDefautAffiche");
       }
       if (FEtatType == etComboBox || FEtatType == etListe) {
         IsAllAAfficher = lecteur.Booleen("IsAllAAfficher", true);
-        IsEmptyAAfficher = lecteur.Booleen("IsEmptyAAfficher", true);
+        TReglagesReport::LireUn(*this, lecteur, "IsEmptyAAfficher");
       }
       break;
     default: {
@@ -704,7 +370,7 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
   LireFiltres(aslCommentaire, "FiltreHaving", false, aGererErreurChargement);
 
   // 19. Cell formats: the theme's, then those stored.
-  FormatType = lecteur.Enum("FormatType", fVantelo);
+  TReglagesReport::LireUn(*this, lecteur, "FormatType");
   {
     std::array<std::unique_ptr<TzrFormatCellule>, 25> theme = FormatsDuTheme(FormatType);
     for (std::size_t i = 0; i < kNombreFormatReport; ++i) FzrFormatReportArray[i] = std::move(theme[i]);
@@ -720,7 +386,7 @@ bool TzrReport::ChargerInterne(TzrTableur* aTableur, const ListeDelimitee& aslCo
   }
 
   // 20. Drill-through, break order, incompatibilities.
-  ConfigurationZoom = lecteur.Texte("ConfigurationZoom");
+  TReglagesReport::LireUn(*this, lecteur, "ConfigurationZoom");
   RemplirChampRuptureTrieeList();
   GererIncompatibilite(&aslCommentaire.Lignes(), aGererErreurChargement);
   return true;

@@ -23,6 +23,7 @@
 #include "report/definition/ProjetReport.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportComparaison.h"
+#include "report/definition/ReportReglagesInterne.h"
 
 namespace vantelo {
 
@@ -30,22 +31,9 @@ namespace {
 
 constexpr std::string_view kVersionEnTeteParDefaut = "5.9.0.0";
 
-std::string_view Booleen(bool aValeur) { return aValeur ? "-1" : "0"; }
-
 // The default value of a free-zone condition in the US-English form the web page reads.
 std::string ValeurInternationale(const std::string& aValeur, TChampType aType) {
   return ConvertirValeurZone(aValeur, aType, true).value_or(aValeur);
-}
-
-// The switched-on total kinds as comma text of identifiers.
-template <typename Lire>
-std::string TexteTotaux(Lire aLire) {
-  StringList totaux;
-  for (int i = aSomme; i <= aDefaut; ++i) {
-    const auto agregation = static_cast<TAgregationType>(i);
-    if (aLire(agregation)) totaux.Add(std::string(IdentifiantEnum(agregation)));
-  }
-  return totaux.CommaText();
 }
 
 }  // namespace
@@ -238,7 +226,7 @@ void TzrReport::EcrireListeChamps(ListeDelimitee& aListe, std::string_view aCle,
 
 void TzrReport::EcrireFormats(ListeDelimitee& aListe) {
   aListe.Add("");
-  aListe.Ecrire("FormatType", IdentifiantEnum(FormatType));
+  TReglagesReport::EcrireUn(*this, aListe, "FormatType");
   const std::array<std::unique_ptr<TzrFormatCellule>, kNombreFormatReport> theme = FormatsDuTheme(FormatType);
   const auto ecrire = [&](int aRole) {
     const auto role = static_cast<TDispositionCelluleType>(aRole);
@@ -268,7 +256,11 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
   const IProjetReport* projet = ProjetReport(const_cast<IProjetServices*>(services));
   ListeDelimitee liste = InitialiserListeCommentaire();
   const auto ecrire = [&liste](std::string_view aCle, std::string_view aValeur) { liste.Ecrire(aCle, aValeur); };
-  const auto booleen = [&liste](std::string_view aCle, bool aValeur) { liste.Ecrire(aCle, Booleen(aValeur)); };
+  const auto booleen = [&liste](std::string_view aCle, bool aValeur) {
+    liste.Ecrire(aCle, BooleenDefinition(aValeur));
+  };
+  const auto groupe = [&](TEcritureReglage aGroupe) { TReglagesReport::Ecrire(*this, liste, aGroupe); };
+  const auto reglage = [&](std::string_view aCle) { TReglagesReport::EcrireUn(*this, liste, aCle); };
   const auto entier = [&liste](std::string_view aCle, long long aValeur) {
     liste.Ecrire(aCle, std::to_string(aValeur));
   };
@@ -296,11 +288,11 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
   // 4-5. Conditions.
   if (FEtatType == etZoneLibre || FEtatType == etComboBox || FEtatType == etListe) {
     ecrire("ValeurDefautCondition", ValeurDefautCondition);
-    ecrire("ValeurDefautAffiche", ValeurDefautAffiche);
+    reglage("ValeurDefautAffiche");
     if (FEtatType != etZoneLibre) {
       booleen("IsAllAAfficher", IsAllAAfficher);
-      booleen("IsEmptyAAfficher", IsEmptyAAfficher);
-      booleen("IsModeAvance", IsModeAvance);
+      reglage("IsEmptyAAfficher");
+      reglage("IsModeAvance");
     }
   }
   if (FEtatType == etZoneLibre) {
@@ -313,17 +305,8 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
   }
   // 6. Web page layout.
   if (isWeb) {
-    ecrire("AlignementHorizontal", IdentifiantEnum(AlignementHorizontal));
-    ecrire("AlignementVertical", IdentifiantEnum(AlignementVertical));
-    entier("LargeurListe", LargeurListe);
-    booleen("IsAfficherBoutonMAJ", IsAfficherBoutonMAJ);
-    booleen("IsAfficherBoutonExport", IsAfficherBoutonExport);
-    entier("ReportMargin", Margin);
-    entier("PaddingCase", PaddingCase);
-    ecrire("CSS", StyleCSS);
-    ecrire("CellCSS", StyleCelluleCSS);
-    booleen("IsMasquerBordureReport", IsMasquerBordureReport);
-    if (FEtatType == etListe) entier("HauteurListe", HauteurListe);
+    groupe(TEcritureReglage::Web);
+    if (FEtatType == etListe) reglage("HauteurListe");
   }
   // 7. Report zone.
   if (FEtatType == etTableau && HasZoneReport) ecrire("HasZoneReport", NomZoneReport);
@@ -340,8 +323,7 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
     std::vector<std::string> titres;
     for (std::size_t i = 0; i < FzrTitreList.Count(); ++i) titres.push_back(FzrTitreList.GetItem(i)->Commentaire());
     ecrire("TitreList", JoindreDelimite(titres, kConventionImbriquee.Delimiteur, kConventionImbriquee.Quote));
-    booleen("IsAFormater", Formatage == fAffecter);
-    booleen("IsAffecterMasque", IsAffecterMasque);
+    groupe(TEcritureReglage::Formatage);
     if (projet && projet->GetIsLangueActif()) {
       booleen("IsLangueUtilisateur", IsLangueUtilisateur);
       if (zrLangue) ecrire("LangueEC", zrLangue->Id());
@@ -365,7 +347,7 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
   booleen("HasListe", (where && where->HasCombo_(true, false)) || (having && having->HasCombo_(true, false)));
   // 11. Chart name.
   if (!FIsSousReport) {
-    ecrire("NomGraphe", NomGraphe);
+    reglage("NomGraphe");
     liste.Add("");
   }
   // 12. Nothing more without a model to run.
@@ -383,32 +365,7 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
   }
   liste.Add("");
   // 14. Options.
-  booleen("IsHorodate", FIsHorodate);
-  booleen("IsHorodateMax", IsHorodateMax);
-  if (!FIsSousReport) {
-    booleen("IsAutoFit", IsAutoFit);
-    if (IsAutoFitLigne) booleen("IsAutoFitLigne", true);
-  }
-  if (!IsListeAvecMacro) booleen("IsListeAvecMacro", false);
-  if (!FIsSousReport) {
-    if (IsForcerCalcul) booleen("IsForcerCalcul", true);
-    entier("NombreLignePourCombobox", NombreLignePourComboBox);
-    if (IsReduireCommentaire) booleen("IsReduireFormat", true);
-    if (IsCompresserCommentaire) booleen("IsCompresserCommentaire", true);
-  }
-  booleen("IsMajValeurAuto", IsMajValeurAuto);
-  if (!FIsSousReport) {
-    entier("NbreLigneMaxFormatZebre", NbreLigneMaxFormatZebre);
-    booleen("IsAjoutSupprLigne", IsAjoutSupprLigne);
-    booleen("IsAjoutSupprColonne", IsAjoutSupprColonne);
-    ecrire("DispositionFiltreRupture", IdentifiantEnum(DispositionFiltreRupture));
-    if (IsAutoriserViewer) booleen("IsAutoriserViewer", true);
-    if (IsCreatedByViewer) booleen("IsCreatedByViewer", true);
-    if (IsMentionnerChampSupplementaire) booleen("IsMentionChpSupp", true);
-    booleen("IsMaitre", IsMaitre);
-    if (IsMaitre) ecrire("FeuilleDetail", NomFeuilleDetailList.CommaText());
-    booleen("IsDetail", IsDetail);
-  }
+  groupe(TEcritureReglage::Options);
   // 15. Sub-reports and their links.
   booleen("IsMultiReport", FIsMultiReport);
   if (FIsMultiReport) {
@@ -418,8 +375,7 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
       ecrire("SousReport" + std::to_string(i), EncoderSousReport(texte));
     }
     ecrire("TzrLienVirtuelList", FzrLienVirtuelList ? FzrLienVirtuelList->Commentaire() : std::string());
-    booleen("IsNewLienSimple", IsNouveauLienSimple);
-    if (!IsMultiReportFusionnerDetail) booleen("IsMultiReportFusionNiveau", false);
+    groupe(TEcritureReglage::Multi);
   }
   // 16. Sub-report identity.
   booleen("IsSousReport", FIsSousReport);
@@ -432,107 +388,33 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
   const bool isGraphe = IsExecuterAvecGraphe && FEtatType == etTableau;
   booleen("IsExecuterAvecGraphe", isGraphe);
   if (isGraphe || FEtatType == etJauge) {
-    booleen("IsGrapheSansSsTotaux", IsGrapheSansSsTotaux);
-    entier("HauteurGraphe", HauteurGraphe);
-    entier("LargeurGraphe", LargeurGraphe);
-    ecrire("TitreGraphe", TitreGraphe);
-    if (isGraphe) ecrire("AbscisseGraphe", IdentifiantEnum(AbscisseGraphe));
-    ecrire("TypeGraphique", IdentifiantEnum(TypeGraphique()));
+    reglage("IsGrapheSansSsTotaux");
+    reglage("HauteurGraphe");
+    reglage("LargeurGraphe");
+    reglage("TitreGraphe");
+    if (isGraphe) reglage("AbscisseGraphe");
+    reglage("TypeGraphique");
     if (isGraphe) {
-      ecrire("SousTypeGraphique", IdentifiantEnum(SousTypeGraphique));
-      booleen("IsGraphique3D", IsGraphique3D);
+      reglage("SousTypeGraphique");
+      reglage("IsGraphique3D");
     }
-    booleen("IsLegende", IsLegende);
+    reglage("IsLegende");
   }
   // 18. Pie, chart and gauge reports.
-  if (FEtatType == etCamembert || FEtatType == etGraphique || FEtatType == etJauge) {
-    entier("HauteurGraphe", HauteurGraphe);
-    entier("LargeurGraphe", LargeurGraphe);
-    ecrire("TypeGraphique", IdentifiantEnum(TypeGraphique()));
-    ecrire("SousTypeGraphique", IdentifiantEnum(SousTypeGraphique));
-    booleen("IsGraphique3D", IsGraphique3D);
-    booleen("IsLegende", IsLegende);
-    booleen("IsAnimerGraphique", IsAnimerGraphique);
-    if (!IsAfficherBordureGraphiqueExt) booleen("IsAfficherBordureGraphique", false);
-    if (!IsAfficherBordureGraphiqueInt) booleen("IsAfficherBordureGraphiqueInt", false);
-    if (!IsAfficherBordureGraphiqueSeries) booleen("IsAfficherBordureGraphiqueSeries", false);
-    if (IsAfficherMarqueurCourbe) booleen("IsAfficherMarqueurCourbe", true);
-    if (CouleurBordureSerie != 0) entier("CouleurBordureSerie", CouleurBordureSerie);
-    entier("CouleurFondGraphique", CouleurFondGraphique);
-    booleen("IsAfficherValeurGraphique", IsAfficherValeurGraphique);
-    booleen("IsValeursCamembertPourcent", IsAfficherValeursCamembertPourcentage);
-    booleen("IsAfficherLibellesCamembert", IsAfficherLibellesCamembert);
-    booleen("IsAfficherPourcentInfobulle", IsAfficherPourcentInfobulle);
-    ecrire("PositionLegende", IdentifiantEnum(PositionLegende));
-    booleen("IsAfficherLibelleLegende", IsAfficherLibelleLegende);
-    booleen("IsAfficherLibelleAbscisse", IsAfficherLibelleAbscisse);
-    booleen("IsAfficherLibelleOrdonnee", IsAfficherLibelleOrdonnee);
-    entier("NombreAbscisseAffiche", NombreAbscisseAffiche);
-    ecrire("LibelleValeurBasseJauge", LibelleValeurBasseJauge);
-    ecrire("LibelleValeurHauteJauge", LibelleValeurHauteJauge);
-    ecrire("ValeurMinOrdonnee", ValeurMinOrdonnee);
-    ecrire("ValeurMaxOrdonnee", ValeurMaxOrdonnee);
-    if (FEtatType != etJauge) {
-      ecrire("CouleurList", FCouleurList.Commentaire());
-      booleen("IsGraphiqueRougeEtVert", IsGraphiqueRougeEtVert);
-    }
-    if (HauteurType != dgPixel) ecrire("HauteurType", IdentifiantEnum(HauteurType));
-    if (LargeurType != dgPixel) ecrire("LargeurType", IdentifiantEnum(LargeurType));
-    booleen("IsCourbeCible", IsCourbeCible);
-    ecrire("ValeurCible", ValeurCible);
-    ecrire("LibelleCible", LibelleCible);
-    entier("CouleurCible", CouleurCible);
-  }
+  if (FEtatType == etCamembert || FEtatType == etGraphique || FEtatType == etJauge) groupe(TEcritureReglage::Graphe);
   // 19. Gaps between break tables.
-  entier("DistanceHauteurRupture", DistanceHauteurRupture);
-  entier("DistanceLargeurRupture", DistanceLargeurRupture);
+  reglage("DistanceHauteurRupture");
+  reglage("DistanceLargeurRupture");
   // 20. By type.
   if (FEtatType == etTableau) {
-    booleen("IsAfficheLibelleLigne", IsAfficheLibelleLigne);
-    booleen("IsAfficheLibelleColonne", IsAfficheLibelleColonne);
-    booleen("IsAfficheLibelleIndicateur", IsAfficheLibelleIndicateur);
-    ecrire("AlignIndicateurTableau", IdentifiantEnum(AlignementIndicateurTableau));
-    if (IsPositionIndicateurAmont__) booleen("IsPosIndicAmont", true);
-    booleen("IsFusion", IsFusion);
-    entier("CountDrillUpLigne", CountDrillUpLigne());
-    entier("CountDrillUpCol", CountDrillUpColonne());
-    if (GetCountTotalLigne() > 0)
-      ecrire("TotalLigne", TexteTotaux([this](TAgregationType a) { return GetTotalLigne(a); }));
-    ecrire("PositionTotalLigne", IdentifiantEnum(PositionTotalLigne));
-    if (GetCountTotalColonne() > 0) {
-      ecrire("TotalColonne", TexteTotaux([this](TAgregationType a) { return GetTotalColonne(a); }));
-    }
-    ecrire("PositionTotalColonne", IdentifiantEnum(PositionTotalColonne));
-    if (FzrChampColonneList.GetHasChecked() && SparklinePositionLigne != ptAucune) {
-      ecrire("SparklinePositionLigne", IdentifiantEnum(SparklinePositionLigne));
-    }
-    if (FzrChampLigneList.GetHasChecked() && SparklinePositionColonne != ptAucune) {
-      ecrire("SparklinePositionColonne", IdentifiantEnum(SparklinePositionColonne));
-    }
+    groupe(TEcritureReglage::Tableau);
     if (isGraphe) ecrire("CouleurList", FCouleurList.Commentaire());
   } else if (FEtatType == etListing) {
-    const bool hasZone = FzrChampListingList.GetCountChampZoneListing() > 0;
-    if (!FIsSousReport) booleen("IsAfficheLibelleListing", IsAfficheLibelleListing);
-    booleen("IsDistinct", IsDistinct);
-    if (!FIsSousReport) {
-      booleen("IsFiltreAuto", IsFiltreAuto);
-      booleen("IsFormatZebre", IsFormatZebre);
-      booleen("IsZoneACreer", hasZone);
-      booleen("IsCreerZoneListing", IsCreerZoneListing);
-      booleen("IsLienACreer", IsLienACreer);
-      if (IsEcrireTableauParColonne) booleen("EcritureParColonne", true);
-    }
+    groupe(TEcritureReglage::Listing);
     booleen("IsAllAAfficher", IsAllAAfficher);
-    if (hasZone) ecrire("NomZoneListingList", NomZoneListingList.CommaText());
-    if (IsCreerZoneListing) ecrire("NomZoneListing", NomZoneListing);
-    if (HasZoneNomChamp) booleen("HasZoneNomChamp", true);
-    if (HasTCD) {
-      booleen("HasTCD", true);
-      booleen("IsTCDACote", IsTCDACote);
-      ecrire("nomTCD", NomTCD);
-    }
+    groupe(TEcritureReglage::ListingFin);
   } else if (FEtatType == etCellule) {
-    ecrire("AlignIndicateurCellule", IdentifiantEnum(AlignementIndicateurCellule));
+    groupe(TEcritureReglage::Cellule);
   }
   // 21. Fields.
   switch (FEtatType) {
@@ -583,7 +465,7 @@ std::string TzrReport::Commentaire(int aLargeur, int aHauteur, int aLargeurLigne
   if (!FIsSousReport) EcrireFormats(liste);
   // 25-26.
   liste.Add("");
-  ecrire("ConfigurationZoom", ConfigurationZoom);
+  reglage("ConfigurationZoom");
   if (FEtatType == etZoneChamp) booleen("IsConditionZoneChampVisible", IsConditionZoneChampVisible());
   // 27.
   return finir();

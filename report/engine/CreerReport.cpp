@@ -37,7 +37,7 @@ bool IsTypeCroise(TReportType aType) {
   try {
     throw;
   } catch (const ExceptionDetail& e) {
-    throw ExceptionDetail(Msg(aPrefixe) + "\r\n" + e.what(), e.Detail());
+    throw ExceptionDetail(Msg(aPrefixe) + "\r\n" + e.Message(), e.Detail());
   } catch (const std::exception& e) {
     throw Exception(Msg(aPrefixe) + "\r\n" + e.what());
   }

@@ -41,7 +41,7 @@ namespace {
   try {
     throw;
   } catch (const ExceptionDetail& e) {
-    throw ExceptionDetail(Msg(aCle) + "\r\n" + e.what(), e.Detail());
+    throw ExceptionDetail(Msg(aCle) + "\r\n" + e.Message(), e.Detail());
   } catch (const std::exception& e) {
     throw ExceptionDetail(Msg(aCle), e.what());
   }
@@ -73,7 +73,7 @@ void EtapeChampCellule(F&& aCorps) {
   try {
     aCorps();
   } catch (const ExceptionDetail& e) {
-    throw ExceptionDetail(Msg(strrs_ErrFormatCelluleReport) + "\r\n" + e.what(), e.Detail());
+    throw ExceptionDetail(Msg(strrs_ErrFormatCelluleReport) + "\r\n" + e.Message(), e.Detail());
   } catch (const std::exception& e) {
     throw Exception(Msg(strrs_ErrFormatCelluleReport) + "\r\n" + e.what());
   }

@@ -62,7 +62,7 @@ bool MAJFeuille(TzrTableur& aTableur, TzrComponent* aProjetOwner, TzrFeuille& aF
     try {
       ranges.emplace_back(adresse, aFeuille.GetRange(adresse));
     } catch (const ExceptionDetail& e) {
-      SignalerErreurReport(adresse, aNomFeuille, e.what(), e.Detail());
+      SignalerErreurReport(adresse, aNomFeuille, e.Message(), e.Detail());
     }
   }
   for (auto& [adresse, range] : ranges) {
@@ -88,7 +88,7 @@ bool MAJFeuille(TzrTableur& aTableur, TzrComponent* aProjetOwner, TzrFeuille& aF
       }
       Executer(*report, aTableur, range.get(), true, true);
     } catch (const ExceptionDetail& e) {
-      SignalerErreurReport(adresse, aNomFeuille, e.what(), e.Detail());
+      SignalerErreurReport(adresse, aNomFeuille, e.Message(), e.Detail());
     } catch (const Exception& e) {
       SignalerErreurReport(adresse, aNomFeuille, e.what(), {});
     }

@@ -45,7 +45,7 @@ std::atomic<int>& ProfondeurCourante() {
 // a plain exception; both carry the step's text, CR LF and the caught message.
 [[noreturn]] void Prefixer(const std::string& aPrefixe, const std::exception& aErreur) {
   if (const auto* detail = dynamic_cast<const ExceptionDetail*>(&aErreur)) {
-    throw ExceptionDetail(aPrefixe + "\r\n" + detail->what(), detail->Detail());
+    throw ExceptionDetail(aPrefixe + "\r\n" + detail->Message(), detail->Detail());
   }
   throw Exception(aPrefixe + "\r\n" + aErreur.what());
 }

@@ -71,21 +71,6 @@ std::string TzrIndexList::Debug() const {
 
 namespace {
 
-template <typename T>
-bool TesterOperateur(TOperateurAlerte aOperateur, const T& v, const T& b1, const T& b2) {
-  switch (aOperateur) {
-    case opaEgalA: return v == b1;
-    case opaDifferentDe: return !(v == b1);
-    case opaSuperieurA: return v > b1;
-    case opaSuperieurOuEgalA: return v >= b1;
-    case opaInferieurA: return v < b1;
-    case opaInferieurOuEgalA: return v <= b1;
-    case opaComprisEntre: return b1 <= v && v <= b2;
-    case opaNonComprisEntre: return v < b1 || v > b2;
-  }
-  return false;
-}
-
 bool LireBooleen(const std::string& aTexte) {
   if (const std::optional<double> nombre = TryStrToFloat(aTexte, *FormatMachine())) return *nombre != 0;
   const std::string minuscule = LowerAscii(aTexte);
@@ -115,14 +100,14 @@ double Lire(const TzrChampReport& aChamp, const std::string& aTexte, TChampType 
 bool TesterAlerte(TzrAlerte& aAlerte, const TzrChampReport& aChamp, const std::string& aValeur) {
   const TChampType type = aChamp.GetTypeChampRetour();
   const TOperateurAlerte op = aAlerte.Operateur;
-  const bool entre = op == opaComprisEntre || op == opaNonComprisEntre;
+  const bool entre = IsOperateurAlerteEntre(op);
   switch (type) {
-    case ftzrTexte: return TesterOperateur<std::string>(op, aValeur, aAlerte.ValeurNum1, aAlerte.ValeurNum2);
+    case ftzrTexte: return TesterOperateurAlerte<std::string>(op, aValeur, aAlerte.ValeurNum1, aAlerte.ValeurNum2);
     case ftzrBooleen: {
       if (aAlerte.ValeurNum1.empty()) aAlerte.ValeurNum1 = "0";
       if (aAlerte.ValeurNum2.empty()) aAlerte.ValeurNum2 = "0";
-      return TesterOperateur<bool>(op, LireBooleen(aValeur.empty() ? "0" : aValeur), LireBooleen(aAlerte.ValeurNum1),
-                                   LireBooleen(aAlerte.ValeurNum2));
+      return TesterOperateurAlerte<bool>(op, LireBooleen(aValeur.empty() ? "0" : aValeur),
+                                         LireBooleen(aAlerte.ValeurNum1), LireBooleen(aAlerte.ValeurNum2));
     }
     case ftzrNumerique:
     case ftzrTime: {
@@ -131,14 +116,14 @@ bool TesterAlerte(TzrAlerte& aAlerte, const TzrChampReport& aChamp, const std::s
       const double v = aValeur.empty() ? 0 : Lire(aChamp, aValeur, type);
       const double b1 = Lire(aChamp, aAlerte.ValeurNum1, type);
       const double b2 = entre ? Lire(aChamp, aAlerte.ValeurNum2, type) : 0;
-      return TesterOperateur<double>(op, v, b1, b2);
+      return TesterOperateurAlerte<double>(op, v, b1, b2);
     }
     case ftzrDateTime:
     case ftzrDate: {
       const double v = aValeur.empty() ? 0 : Lire(aChamp, aValeur, type);
       const double b1 = aAlerte.ValeurNum1.empty() ? 0 : Lire(aChamp, aAlerte.ValeurNum1, type);
       const double b2 = entre && !aAlerte.ValeurNum2.empty() ? Lire(aChamp, aAlerte.ValeurNum2, type) : 0;
-      return TesterOperateur<double>(op, v, b1, b2);
+      return TesterOperateurAlerte<double>(op, v, b1, b2);
     }
   }
   return false;

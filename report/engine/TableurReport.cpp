@@ -123,7 +123,7 @@ TValeurTableau ValeurTypee(const TzrCellule& aCellule) {
 // exception, both with the prefix and the caught message.
 [[noreturn]] void Prefixer(const std::string& aPrefixe, const std::exception& aErreur) {
   if (const auto* detail = dynamic_cast<const ExceptionDetail*>(&aErreur)) {
-    throw ExceptionDetail(aPrefixe + kCRLF + detail->what(), detail->Detail());
+    throw ExceptionDetail(aPrefixe + kCRLF + detail->Message(), detail->Detail());
   }
   throw Exception(aPrefixe + kCRLF + aErreur.what());
 }
@@ -948,7 +948,7 @@ std::string ReportSpreadsheet::GetValeurZoneTestAlignement(const std::string& aN
       }
     }
   } catch (const ExceptionDetail& e) {
-    throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone), e.Detail().empty() ? e.what() : e.Detail());
+    throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone), e.Detail().empty() ? e.Message() : e.Detail());
   } catch (const std::exception& e) {
     throw ExceptionDetail(Msg(strrs_ZoneExistePas, aNomZone), e.what());
   }

@@ -121,7 +121,7 @@ void LireZonesChamp(TzrReport& aReport, TzrTableur& aTableur, TzrChampReport& aC
       aChamp.ValeurZoneList().Add(LireZone(aReport, aTableur, nomZone, aCellule, false, aChamp.CalculType(), true));
     } catch (const ExceptionDetail& e) {
       const std::string message = Msg(strrs_ZoneChampCalculeExistePas, nomZone, aChamp.GetLibelle());
-      throw ExceptionDetail(message + "\r\n" + e.what(), e.Detail());
+      throw ExceptionDetail(message + "\r\n" + e.Message(), e.Detail());
     } catch (const std::exception& e) {
       throw ExceptionDetail(Msg(strrs_ZoneChampCalculeExistePas, nomZone, aChamp.GetLibelle()), e.what());
     }

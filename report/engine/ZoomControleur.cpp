@@ -25,7 +25,7 @@ constexpr std::string_view kSuffixeDestination = "_D";
 
 std::string TexteErreur(const std::exception& e) {
   const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
-  std::string texte = e.what();
+  std::string texte = detail ? detail->Message() : e.what();
   if (detail && !detail->Detail().empty()) texte += "\r\n" + detail->Detail();
   return texte;
 }
@@ -166,7 +166,7 @@ void TfZoom::OuvrirRequete(std::vector<std::vector<std::string>>& aLignes, std::
     if (!TzrQuery::ClassOpenQuery(donnees, FConnexion->IsOpenDansThread, false, 0)) return;
   } catch (const std::exception& e) {
     const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
-    throw ExceptionDetail(e.what(), detail && !detail->Detail().empty() ? detail->Detail() + "\r\n" + FRequete.SQL
+    throw ExceptionDetail(detail ? detail->Message() : e.what(), detail && !detail->Detail().empty() ? detail->Detail() + "\r\n" + FRequete.SQL
                                                                         : FRequete.SQL);
   }
 

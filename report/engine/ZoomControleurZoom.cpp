@@ -138,7 +138,7 @@ bool Zoom(TzrReport& aReport, TzrTableur& aTableur, bool aIsChargerReport) {
     try {
       if (!aReport.ChargerViaCommentaire(&aTableur, commentaire, true, false, nullptr, {}, {})) return false;
     } catch (const ExceptionDetail& e) {
-      TzrReport::ClassMessageErreur(e.what(), e.Detail(), true);
+      TzrReport::ClassMessageErreur(e.Message(), e.Detail(), true);
       return false;
     }
     configuration = LireConfigurationZoomCommentaire(commentaire);
@@ -158,7 +158,7 @@ bool Zoom(TzrReport& aReport, TzrTableur& aTableur, bool aIsChargerReport) {
   try {
     resultat = std::make_unique<TzrResultatReport>(CreerReport(aReport, false));
   } catch (const ExceptionDetail& e) {
-    TzrReport::ClassMessageErreur(e.what(), e.Detail(), true);
+    TzrReport::ClassMessageErreur(e.Message(), e.Detail(), true);
     return false;
   } catch (const Exception& e) {
     TzrReport::ClassMessageErreur(e.what(), {}, true);

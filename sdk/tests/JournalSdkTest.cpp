@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/Dialogues.h"
 
@@ -47,6 +50,33 @@ TEST(VanteloSDK, HeadlessMessagesLandInTheJournalFromTheStart) {
   std::ostringstream texte;
   texte << journal.rdbuf();
   EXPECT_NE(texte.str().find("Message du SDK pour le journal"), std::string::npos) << texte.str();
+}
+
+// Without a display the library runs headless: the journal says so once for the process, with
+// its first message, in the folder the program set, however many messages follow.
+TEST(VanteloSDK, NoDisplayIsSaidOnceWithTheFirstMessage) {
+  if (const char* mode = std::getenv("VANTELO_FENETRES"); (mode && *mode) || std::getenv("DISPLAY") ||
+                                                            std::getenv("WAYLAND_DISPLAY"))
+    GTEST_SKIP() << "a display or a windows setting: not the headless case";
+  Dossier dossier;
+  ::setenv("VANTELO_SETTINGS_USER", (dossier.Chemin() / "user").c_str(), 1);
+  ::setenv("VANTELO_SETTINGS_MACHINE", (dossier.Chemin() / "machine").c_str(), 1);
+  ::setenv("VANTELO_SETTINGS_USERS", (dossier.Chemin() / "users").c_str(), 1);
+  ::setenv("VANTELO_JOURNAL_DIR", (dossier.Chemin() / "journal").c_str(), 1);
+
+  for (int i = 1; i <= 3; ++i)
+    vantelo::MontrerMessage("Message " + std::to_string(i), vantelo::mtInformation, vantelo::Boutons({vantelo::mbOK}));
+
+  std::ifstream journal(dossier.Chemin() / "journal" / "Journal.txt", std::ios::binary);
+  ASSERT_TRUE(journal.is_open());
+  std::vector<std::string> lignes;
+  for (std::string ligne; std::getline(journal, ligne);) lignes.push_back(ligne);
+  ASSERT_EQ(lignes.size(), 4u);
+  EXPECT_NE(lignes[0].find("no display"), std::string::npos) << lignes[0];
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_NE(lignes[i].find("Message " + std::to_string(i)), std::string::npos) << lignes[i];
+    EXPECT_EQ(lignes[i].find("no display"), std::string::npos) << lignes[i];
+  }
 }
 
 }  // namespace

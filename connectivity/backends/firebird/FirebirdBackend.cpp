@@ -3,12 +3,16 @@
 // committed when it ends (for a query, when its result set goes).
 
 #include <ibase.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "connectivity/backends/BackendSupport.h"
 
@@ -216,7 +220,6 @@ class FirebirdSession final : public Session {
   }
 
   std::vector<IndexInfo> ListIndexes(std::string_view table) override {
-    std::vector<IndexInfo> indexes;
     auto rows = Query(
         "SELECT TRIM(i.RDB$INDEX_NAME), COALESCE(i.RDB$UNIQUE_FLAG, 0), TRIM(s.RDB$FIELD_NAME), "
         "TRIM(COALESCE(rc.RDB$CONSTRAINT_TYPE, '')) FROM RDB$INDICES i "
@@ -224,18 +227,10 @@ class FirebirdSession final : public Session {
         "LEFT JOIN RDB$RELATION_CONSTRAINTS rc ON rc.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
         "WHERE i.RDB$RELATION_NAME = ? ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION",
         {Value(ResolveTable(table))});
-    while (rows->Next()) {
-      const std::string name(rows->GetText(0));
-      if (indexes.empty() || indexes.back().name != name) {
-        IndexInfo index;
-        index.name = name;
-        index.unique = rows->GetInteger(1) != 0;
-        index.primary = rows->GetText(3) == "PRIMARY KEY";
-        indexes.push_back(std::move(index));
-      }
-      indexes.back().columns.emplace_back(rows->GetText(2));
-    }
-    return indexes;
+    return ReadIndexes(*rows, 0, 2, [](ResultSet& row, IndexInfo& index) {
+      index.unique = row.GetInteger(1) != 0;
+      index.primary = row.GetText(3) == "PRIMARY KEY";
+    });
   }
 
   PrimaryKeyInfo GetPrimaryKey(std::string_view table) override {
@@ -795,7 +790,37 @@ std::unique_ptr<Statement> FirebirdSession::Prepare(std::string_view sql) {
   return std::make_unique<FirebirdStatement>(*this, sql);
 }
 
+// The embedded engine keeps its lock files in the folder FIREBIRD_LOCK names, /tmp/firebird by
+// default: the first user to run it creates that folder for himself (mode 0770), and every other
+// user of the machine then fails to open or create any database. Unless the environment names
+// one, each user gets a folder of his own, the same for all his processes (processes that share a
+// database file must share its locks), created private and checked to be his. Returns why it
+// cannot be had, empty when all is well.
+std::string ChoisirDossierVerrous() {
+  const char* defini = std::getenv("FIREBIRD_LOCK");
+  if (defini != nullptr && *defini != '\0') return {};
+  const uid_t utilisateur = ::geteuid();
+  const std::string dossier = "/tmp/vantelo-firebird-" + std::to_string(utilisateur);
+  if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST)
+    return "cannot create the embedded engine's lock folder " + dossier + ": " + std::strerror(errno);
+  struct stat etat {};
+  if (::lstat(dossier.c_str(), &etat) != 0)
+    return "cannot read the embedded engine's lock folder " + dossier + ": " + std::strerror(errno);
+  if (!S_ISDIR(etat.st_mode) || etat.st_uid != utilisateur)
+    return "the embedded engine's lock folder " + dossier +
+           " is not a folder of the current user; set FIREBIRD_LOCK to a folder of yours";
+  if ((etat.st_mode & 077) != 0 && ::chmod(dossier.c_str(), 0700) != 0)
+    return "cannot make the embedded engine's lock folder " + dossier + " private: " + std::strerror(errno);
+  ::setenv("FIREBIRD_LOCK", dossier.c_str(), 1);
+  return {};
+}
+
 const FbApi& LoadFb(const ConnectionSpec& spec) {
+  if (!IsServerPath(spec.database)) {
+    // Once, before the engine first starts: it reads the folder then.
+    static const std::string erreur = ChoisirDossierVerrous();
+    if (!erreur.empty()) ThrowConnectFailure(spec.database, erreur);
+  }
   return LoadApi<FbApi>(spec.client_library, {"libfbclient.so.2", "libfbclient.so"});
 }
 

@@ -514,53 +514,30 @@ class MySqlSession final : public Session {
   bool InTransaction() const override { return FInTransaction; }
 
   std::vector<TableInfo> ListTables() override {
-    std::vector<TableInfo> tables;
     auto rows = Query(
         "SELECT TABLE_NAME, TABLE_TYPE FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
         "ORDER BY TABLE_NAME");
-    while (rows->Next()) tables.push_back({std::string(rows->GetText(0)), rows->GetText(1) == "VIEW"});
-    return tables;
+    return ReadTables(*rows, 0, 1, "VIEW");
   }
 
   std::vector<ColumnInfo> ListColumns(std::string_view table) override {
-    std::vector<ColumnInfo> columns;
     auto rows = Query(
         "SELECT COLUMN_NAME, COLUMN_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE, IS_NULLABLE "
         "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
         "ORDER BY ORDINAL_POSITION",
         {Value(table)});
-    while (rows->Next()) {
-      ColumnInfo c;
-      c.name = rows->GetText(0);
-      c.type_name = rows->GetText(1);
-      c.type = TypeFromName(c.type_name);
-      c.size = rows->GetInteger(2);
-      c.precision = static_cast<int>(rows->GetInteger(3));
-      c.scale = static_cast<int>(rows->GetInteger(4));
-      c.nullable = rows->GetText(5) == "YES";
-      columns.push_back(std::move(c));
-    }
-    return columns;
+    return ReadInformationSchemaColumns(*rows);
   }
 
   std::vector<IndexInfo> ListIndexes(std::string_view table) override {
-    std::vector<IndexInfo> indexes;
     auto rows = Query(
         "SELECT INDEX_NAME, NON_UNIQUE, COLUMN_NAME FROM information_schema.STATISTICS "
         "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? ORDER BY INDEX_NAME, SEQ_IN_INDEX",
         {Value(table)});
-    while (rows->Next()) {
-      const std::string name(rows->GetText(0));
-      if (indexes.empty() || indexes.back().name != name) {
-        IndexInfo index;
-        index.name = name;
-        index.unique = rows->GetInteger(1) == 0;
-        index.primary = name == "PRIMARY";
-        indexes.push_back(std::move(index));
-      }
-      indexes.back().columns.emplace_back(rows->GetText(2));
-    }
-    return indexes;
+    return ReadIndexes(*rows, 0, 2, [](ResultSet& row, IndexInfo& index) {
+      index.unique = row.GetInteger(1) == 0;
+      index.primary = index.name == "PRIMARY";
+    });
   }
 
   PrimaryKeyInfo GetPrimaryKey(std::string_view table) override {

@@ -20,7 +20,7 @@ namespace {
   X(SQLFreeHandle) X(SQLSetEnvAttr) X(SQLDriverConnect) X(SQLDisconnect) X(SQLGetDiagRec) X(SQLPrepare)            \
       X(SQLNumParams) X(SQLBindParameter) X(SQLExecute) X(SQLNumResultCols) X(SQLDescribeCol) X(SQLFetch)          \
           X(SQLGetData) X(SQLRowCount) X(SQLFreeStmt) X(SQLCancel) X(SQLSetConnectAttr) X(SQLEndTran) X(SQLTables) \
-              X(SQLColumns) X(SQLStatistics) X(SQLPrimaryKeys) X(SQLGetConnectAttr) X(SQLMoreResults)
+              X(SQLColumns) X(SQLStatistics) X(SQLPrimaryKeys) X(SQLGetConnectAttr) X(SQLMoreResults) X(SQLGetInfo)
 
 struct OdbcApi {
   VT_ODBC_FUNCTIONS(VT_DECLARE_SYMBOL)
@@ -110,7 +110,10 @@ class ActiveStatement {
 
 class OdbcRows final : public ResultSet {
  public:
-  OdbcRows(const OdbcApi& api, SQLHSTMT stmt, ActiveStatement& active) : FApi(api), FStmt(stmt), FActive(active) {
+  // aIsTexteSeul: the engine keeps any value in any column (SQLite); its driver converts a text
+  // that is no number to 0, so values are read as texts and must read whole.
+  OdbcRows(const OdbcApi& api, SQLHSTMT stmt, ActiveStatement& active, bool aIsTexteSeul)
+      : FApi(api), FStmt(stmt), FActive(active), FIsTexteSeul(aIsTexteSeul) {
     SQLSMALLINT count = 0;
     if (!Ok(FApi.SQLNumResultCols(FStmt, &count))) FailStmt(FApi, FStmt);
     for (SQLSMALLINT i = 1; i <= count; ++i) {
@@ -208,7 +211,8 @@ class OdbcRows final : public ResultSet {
     const auto col = static_cast<SQLUSMALLINT>(i + 1);
     SQLLEN indicator = 0;
     SQLRETURN rc;
-    switch (FColumns[i].type) {
+    const ColumnType type = FIsTexteSeul && FColumns[i].type != ColumnType::Blob ? ColumnType::Text : FColumns[i].type;
+    switch (type) {
       case ColumnType::Boolean:
       case ColumnType::Integer:
         c.kind = Kind::Integer;
@@ -269,12 +273,13 @@ class OdbcRows final : public ResultSet {
   std::vector<ColumnInfo> FColumns;
   std::vector<Cell> FCells;
   bool FDone = false;
+  bool FIsTexteSeul;
 };
 
 class OdbcStatement final : public Statement {
  public:
-  OdbcStatement(const OdbcApi& api, SQLHDBC dbc, ActiveStatement& active, std::string_view sql)
-      : FApi(api), FActive(active) {
+  OdbcStatement(const OdbcApi& api, SQLHDBC dbc, ActiveStatement& active, std::string_view sql, bool aIsTexteSeul)
+      : FApi(api), FActive(active), FIsTexteSeul(aIsTexteSeul) {
     if (!Ok(FApi.SQLAllocHandle(SQL_HANDLE_STMT, dbc, &FStmt)))
       ThrowStatementFailure(Diagnostics(FApi, SQL_HANDLE_DBC, dbc));
     if (!sql.empty() && !Ok(FApi.SQLPrepare(FStmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.data())),
@@ -306,7 +311,7 @@ class OdbcStatement final : public Statement {
 
   std::unique_ptr<ResultSet> Query(std::span<const Value> params) override {
     Run(params);
-    return std::make_unique<OdbcRows>(FApi, FStmt, FActive);
+    return std::make_unique<OdbcRows>(FApi, FStmt, FActive, FIsTexteSeul);
   }
 
   // Catalogue functions run on this handle instead of a prepared text.
@@ -314,7 +319,7 @@ class OdbcStatement final : public Statement {
   std::unique_ptr<ResultSet> Catalogue(Call call) {
     FApi.SQLFreeStmt(FStmt, SQL_CLOSE);
     if (!Ok(call(FStmt))) FailStmt(FApi, FStmt);
-    return std::make_unique<OdbcRows>(FApi, FStmt, FActive);
+    return std::make_unique<OdbcRows>(FApi, FStmt, FActive, FIsTexteSeul);
   }
 
  private:
@@ -385,6 +390,7 @@ class OdbcStatement final : public Statement {
   SQLHSTMT FStmt = SQL_NULL_HSTMT;
   std::size_t FParamCount = 0;
   std::vector<Param> FCells;
+  bool FIsTexteSeul;
 };
 
 class OdbcSession final : public Session {
@@ -418,6 +424,10 @@ class OdbcSession final : public Session {
     SQLINTEGER catalog_length = 0;
     if (Ok(FApi.SQLGetConnectAttr(FDbc, SQL_ATTR_CURRENT_CATALOG, catalog, sizeof catalog, &catalog_length)))
       FCatalog = reinterpret_cast<char*>(catalog);
+    SQLCHAR dbms[256] = {};
+    SQLSMALLINT dbms_length = 0;
+    if (Ok(FApi.SQLGetInfo(FDbc, SQL_DBMS_NAME, dbms, sizeof dbms, &dbms_length)))
+      FIsTexteSeul = Lower(reinterpret_cast<char*>(dbms)).find("sqlite") != std::string::npos;
   }
   ~OdbcSession() override {
     FApi.SQLDisconnect(FDbc);
@@ -427,7 +437,7 @@ class OdbcSession final : public Session {
 
   Engine GetEngine() const override { return Engine::ODBC; }
   std::unique_ptr<Statement> Prepare(std::string_view sql) override {
-    return std::make_unique<OdbcStatement>(FApi, FDbc, FActive, sql);
+    return std::make_unique<OdbcStatement>(FApi, FDbc, FActive, sql, FIsTexteSeul);
   }
 
   void StartTransaction() override {
@@ -440,12 +450,11 @@ class OdbcSession final : public Session {
   bool InTransaction() const override { return FInTransaction; }
 
   std::vector<TableInfo> ListTables() override {
-    std::vector<TableInfo> tables;
     auto rows = Catalogue([this](SQLHSTMT stmt) {
       return FApi.SQLTables(stmt, Catalog(), CatalogLength(), nullptr, 0, nullptr, 0,
                             reinterpret_cast<SQLCHAR*>(const_cast<char*>("TABLE,VIEW")), SQL_NTS);
     });
-    while (rows->Next()) tables.push_back({std::string(rows->GetText(2)), rows->GetText(3) == "VIEW"});
+    std::vector<TableInfo> tables = ReadTables(*rows, 2, 3, "VIEW");
     std::sort(tables.begin(), tables.end(), [](const TableInfo& a, const TableInfo& b) { return a.name < b.name; });
     return tables;
   }
@@ -536,7 +545,7 @@ class OdbcSession final : public Session {
 
   template <typename Call>
   std::unique_ptr<ResultSet> Catalogue(Call call) {
-    auto statement = std::make_unique<OdbcStatement>(FApi, FDbc, FActive, std::string_view());
+    auto statement = std::make_unique<OdbcStatement>(FApi, FDbc, FActive, std::string_view(), false);
     auto rows = statement->Catalogue(call);
     return OwnStatement(std::move(statement), std::move(rows));
   }
@@ -556,6 +565,7 @@ class OdbcSession final : public Session {
   SQLHDBC FDbc = SQL_NULL_HDBC;
   ActiveStatement FActive;
   std::string FCatalog;
+  bool FIsTexteSeul = false;
   bool FInTransaction = false;
 };
 

@@ -526,37 +526,22 @@ class PostgresSession final : public Session {
   bool IsConnectionLost() const override { return FApi.PQstatus(FConn) == CONNECTION_BAD; }
 
   std::vector<TableInfo> ListTables() override {
-    std::vector<TableInfo> tables;
     auto rows = Query(
         "SELECT table_name, table_type FROM information_schema.tables WHERE table_schema = current_schema() "
         "ORDER BY table_name");
-    while (rows->Next()) tables.push_back({std::string(rows->GetText(0)), rows->GetText(1) == "VIEW"});
-    return tables;
+    return ReadTables(*rows, 0, 1, "VIEW");
   }
 
   std::vector<ColumnInfo> ListColumns(std::string_view table) override {
-    std::vector<ColumnInfo> columns;
     auto rows = Query(
         "SELECT column_name, data_type, character_maximum_length, numeric_precision, numeric_scale, is_nullable "
         "FROM information_schema.columns WHERE table_schema = current_schema() AND table_name = ? "
         "ORDER BY ordinal_position",
         {Value(ResolveTable(table))});
-    while (rows->Next()) {
-      ColumnInfo c;
-      c.name = rows->GetText(0);
-      c.type_name = rows->GetText(1);
-      c.type = TypeFromName(c.type_name);
-      c.size = rows->GetInteger(2);
-      c.precision = static_cast<int>(rows->GetInteger(3));
-      c.scale = static_cast<int>(rows->GetInteger(4));
-      c.nullable = rows->GetText(5) == "YES";
-      columns.push_back(std::move(c));
-    }
-    return columns;
+    return ReadInformationSchemaColumns(*rows);
   }
 
   std::vector<IndexInfo> ListIndexes(std::string_view table) override {
-    std::vector<IndexInfo> indexes;
     auto rows = Query(
         "SELECT ic.relname, ix.indisunique, ix.indisprimary, a.attname FROM pg_index ix "
         "JOIN pg_class t ON t.oid = ix.indrelid JOIN pg_class ic ON ic.oid = ix.indexrelid "
@@ -565,18 +550,10 @@ class PostgresSession final : public Session {
         "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.attnum "
         "WHERE n.nspname = current_schema() AND t.relname = ? ORDER BY ic.relname, k.ord",
         {Value(ResolveTable(table))});
-    while (rows->Next()) {
-      const std::string name(rows->GetText(0));
-      if (indexes.empty() || indexes.back().name != name) {
-        IndexInfo index;
-        index.name = name;
-        index.unique = rows->GetInteger(1) != 0;
-        index.primary = rows->GetInteger(2) != 0;
-        indexes.push_back(std::move(index));
-      }
-      indexes.back().columns.emplace_back(rows->GetText(3));
-    }
-    return indexes;
+    return ReadIndexes(*rows, 0, 3, [](ResultSet& row, IndexInfo& index) {
+      index.unique = row.GetInteger(1) != 0;
+      index.primary = row.GetInteger(2) != 0;
+    });
   }
 
   PrimaryKeyInfo GetPrimaryKey(std::string_view table) override {

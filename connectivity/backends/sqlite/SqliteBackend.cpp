@@ -1,11 +1,13 @@
 // SQLite over libsqlite3. Date-times are stored as ISO texts; a number found in a date column is
-// taken as a day serial.
+// taken as a day serial. SQLite keeps any value in any column: a text read as a number or a date
+// must read whole, as the typed engines' texts must, or the read fails.
 
 #include <sqlite3.h>
 
 #include <cmath>
 
 #include "connectivity/backends/BackendSupport.h"
+#include "core/Messages.h"
 
 namespace vantelo::backends::detail {
 namespace {
@@ -27,6 +29,13 @@ struct SqliteApi {
 
 class SqliteSession;
 
+// The size a declared type gives in parentheses ("VARCHAR(40)"), 0 without one.
+std::int64_t SizeInParentheses(std::string_view type_name) {
+  const auto open = type_name.find('('), close = type_name.find(')');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return 0;
+  return TextToInteger(type_name.substr(open + 1, close - open - 1));
+}
+
 [[noreturn]] void Fail(const SqliteApi& api, sqlite3* db, int code) {
   const std::string message = api.sqlite3_errmsg(db);
   if ((code & 0xff) == SQLITE_INTERRUPT) ThrowCancelled(message);
@@ -43,6 +52,7 @@ class SqliteRows final : public ResultSet {
       if (const char* declared = FApi.sqlite3_column_decltype(FStmt, i)) {
         column.type_name = declared;
         column.type = TypeFromName(declared);
+        if (column.type == ColumnType::Text) column.size = SizeInParentheses(column.type_name);
       }
       FColumns.push_back(std::move(column));
     }
@@ -64,9 +74,15 @@ class SqliteRows final : public ResultSet {
     Fail(FApi, FDb, rc);
   }
   bool IsNull(std::size_t i) override { return FApi.sqlite3_column_type(FStmt, static_cast<int>(i)) == SQLITE_NULL; }
-  // SQLite converts a stored text itself, as its own expressions would.
-  std::int64_t GetInteger(std::size_t i) override { return FApi.sqlite3_column_int64(FStmt, static_cast<int>(i)); }
-  double GetDouble(std::size_t i) override { return FApi.sqlite3_column_double(FStmt, static_cast<int>(i)); }
+  // SQLite's own conversion reads "abc" as 0 and "12abc" as 12: a stored text must read whole.
+  std::int64_t GetInteger(std::size_t i) override {
+    if (IsStoredText(i)) return TextToInteger(GetText(i));
+    return FApi.sqlite3_column_int64(FStmt, static_cast<int>(i));
+  }
+  double GetDouble(std::size_t i) override {
+    if (IsStoredText(i)) return TextToDouble(GetText(i));
+    return FApi.sqlite3_column_double(FStmt, static_cast<int>(i));
+  }
   std::string_view GetText(std::size_t i) override {
     const int col = static_cast<int>(i);
     const auto* text = FApi.sqlite3_column_text(FStmt, col);
@@ -75,7 +91,7 @@ class SqliteRows final : public ResultSet {
   }
   // Date-times are stored as ISO texts; a number is taken as a day serial.
   double GetDateTime(std::size_t i) override {
-    if (auto serial = ParseIsoDateTime(GetText(i))) return *serial;
+    if (IsStoredText(i)) return TextToDateTime(GetText(i));
     return FApi.sqlite3_column_double(FStmt, static_cast<int>(i));
   }
   std::string_view GetBlob(std::size_t i) override {
@@ -86,6 +102,8 @@ class SqliteRows final : public ResultSet {
   }
 
  private:
+  bool IsStoredText(std::size_t i) { return FApi.sqlite3_column_type(FStmt, static_cast<int>(i)) == SQLITE_TEXT; }
+
   // Expressions have no declared type: the first row's storage class gives one.
   void TypeExpressions() {
     FTyped = true;
@@ -112,10 +130,18 @@ class SqliteRows final : public ResultSet {
 class SqliteStatement final : public Statement {
  public:
   SqliteStatement(const SqliteApi& api, sqlite3* db, std::string_view sql) : FApi(api), FDb(db) {
-    const int rc = FApi.sqlite3_prepare_v2(FDb, sql.data(), static_cast<int>(sql.size()), &FStmt, nullptr);
+    const char* tail = nullptr;
+    const int rc = FApi.sqlite3_prepare_v2(FDb, sql.data(), static_cast<int>(sql.size()), &FStmt, &tail);
     if (rc != SQLITE_OK) {
       FApi.sqlite3_finalize(FStmt);
       Fail(FApi, FDb, rc);
+    }
+    // SQLite prepares the first statement of a text and ignores the rest: a second statement would
+    // be dropped without a word. Only blanks, comments and semicolons may follow.
+    if (tail &&
+        HoldsAnotherStatement(std::string_view(tail, static_cast<std::size_t>(sql.data() + sql.size() - tail)))) {
+      FApi.sqlite3_finalize(FStmt);
+      throw ExceptionDetail(Msg(strrs_PlusieursInstructions), std::string(sql));
     }
   }
   ~SqliteStatement() override { FApi.sqlite3_finalize(FStmt); }
@@ -168,6 +194,21 @@ class SqliteStatement final : public Statement {
   }
 
  private:
+  // Whether the rest of a text holds SQL of its own: SQLite prepares it to nothing when it holds
+  // only blanks, comments and semicolons.
+  bool HoldsAnotherStatement(std::string_view rest) const {
+    while (!rest.empty()) {
+      sqlite3_stmt* next = nullptr;
+      const char* tail = nullptr;
+      const int rc = FApi.sqlite3_prepare_v2(FDb, rest.data(), static_cast<int>(rest.size()), &next, &tail);
+      FApi.sqlite3_finalize(next);
+      if (rc != SQLITE_OK || next) return true;
+      if (!tail || tail == rest.data()) return false;
+      rest.remove_prefix(static_cast<std::size_t>(tail - rest.data()));
+    }
+    return false;
+  }
+
   const SqliteApi& FApi;
   sqlite3* FDb;
   sqlite3_stmt* FStmt = nullptr;
@@ -198,12 +239,10 @@ class SqliteSession final : public Session {
   bool InTransaction() const override { return FApi.sqlite3_get_autocommit(FDb) == 0; }
 
   std::vector<TableInfo> ListTables() override {
-    std::vector<TableInfo> tables;
     auto rows = Query(
         "SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite\\_%' "
         "ESCAPE '\\' ORDER BY name");
-    while (rows->Next()) tables.push_back({std::string(rows->GetText(0)), rows->GetText(1) == "view"});
-    return tables;
+    return ReadTables(*rows, 0, 1, "view");
   }
 
   std::vector<ColumnInfo> ListColumns(std::string_view table) override {
@@ -254,12 +293,6 @@ class SqliteSession final : public Session {
   }
 
  private:
-  static std::int64_t SizeInParentheses(const std::string& type_name) {
-    const auto open = type_name.find('('), close = type_name.find(')');
-    if (open == std::string::npos || close == std::string::npos || close < open) return 0;
-    return TextToInteger(std::string_view(type_name).substr(open + 1, close - open - 1));
-  }
-
   void Run(const char* sql) {
     char* error = nullptr;
     const int rc = FApi.sqlite3_exec(FDb, sql, nullptr, nullptr, &error);

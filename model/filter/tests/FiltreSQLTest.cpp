@@ -235,6 +235,32 @@ TEST_F(SQLFiltre, ConditionsWithoutValuesAreRefused) {
   }
 }
 
+TEST_F(SQLFiltre, ABetweenConditionWithAnEmptyBoundNamesTheMissingBound) {
+  struct Cas {
+    TzrChamp* champ;
+    std::string borne1, borne2, message;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {montant, "1", "", Msg(strrs_BorneSuperieureVide, "N")},
+           {montant, "", "5", Msg(strrs_BorneInferieureVide, "N")},
+           {montant, "1", "  ", Msg(strrs_BorneSuperieureVide, "N")},
+           {jour, "01/01/2017", "", Msg(strrs_BorneSuperieureVide, "D")},
+           {nom, "A", "", Msg(strrs_BorneSuperieureVide, "NOM")},
+       }) {
+    for (const TFiltreOperateurType operateur : {opComprisEntre, opNonComprisEntre}) {
+      TzrFiltre* filtre = Condition(c.champ, operateur, {c.borne1});
+      filtre->SetValeur2(c.borne2);
+      try {
+        const std::string sql = SQLUneLigne(*filtre);
+        ADD_FAILURE() << "written: " << sql;
+      } catch (const ExceptionDetail& e) {
+        EXPECT_EQ(e.Message(), c.message) << c.borne1 << " / " << c.borne2;
+      }
+      filtre->Liberer();
+    }
+  }
+}
+
 TEST_F(SQLFiltre, UserWithoutTheAttributeSeesOnlyEmptyValues) {
   TzrFiltre* filtre = Condition(nom, opEgal);
   filtre->SetChoix(cAttribut);

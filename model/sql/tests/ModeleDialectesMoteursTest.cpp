@@ -16,6 +16,7 @@
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
 #include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
@@ -41,14 +42,6 @@ struct Moteur {
   const char* variable;  // the server facts, for server engines
   const char* typeDateHeure;
 };
-
-std::map<std::string, std::string> Faits(const char* aVariable) {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv(aVariable) ? std::getenv(aVariable) : "");
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  return faits;
-}
 
 void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
 
@@ -85,10 +78,8 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
  protected:
   void SetUp() override {
     const Moteur& m = GetParam();
-    if (m.variable && !std::getenv(m.variable)) {
-      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-      if (permis && std::string(permis) == "1") GTEST_SKIP() << m.variable << " is not set";
-      FAIL() << m.variable << " is not set: run scripts/start-services.sh and source the file it writes";
+    if (m.variable) {
+      VT_EXIGER_SERVEUR(m.variable);
     }
     FAncienFormat = SetFormatMachine(FormatFixe());
     FTable = "DLM_" + std::to_string(getpid());
@@ -104,14 +95,14 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
       if (pilote == "SQLite3") {
         spec.database = "Driver=" + dossier + "libsqlite3odbc.so;Database=" + (FDossier.Path() / "odbc.db").string();
       } else {
-        auto faits = Faits(m.variable);
+        auto faits = backends::testing::ServerFacts(m.variable);
         spec.database = "Driver=" + dossier + (pilote.starts_with("MariaDB") ? "libmaodbc.so" : "psqlodbcw.so") +
                         ";Server=" + faits["host"] + ";Port=" + faits["port"] + ";Database=" + faits["dbname"];
         spec.user = faits["user"];
         spec.password = faits["password"];
       }
     } else if (m.variable) {
-      auto faits = Faits(m.variable);
+      auto faits = backends::testing::ServerFacts(m.variable);
       spec.host = faits["host"];
       spec.port = std::atoi(faits["port"].c_str());
       spec.database = faits["dbname"];
@@ -219,6 +210,42 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
     return ids;
   }
 
+  // The IDs that a hand-written condition keeps, run through the engine itself.
+  std::vector<int> IdentifiantsSQL(const std::string& aCondition) {
+    std::vector<int> ids;
+    try {
+      auto lignes =
+          FConnexion->zrConnectionSource()->Session().Query("SELECT ID FROM " + FTable + " WHERE " + aCondition);
+      while (lignes->Next()) ids.push_back(static_cast<int>(lignes->GetInteger(0)));
+    } catch (const ExceptionDetail& e) {
+      ADD_FAILURE() << e.what() << "\n" << e.Detail() << "\n" << aCondition;
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+
+  bool IsSQLite() const { return GetParam().engine == Engine::SQLite || std::string(GetParam().pilote) == "SQLite3"; }
+  bool IsMariaDB() const {
+    return GetParam().engine == Engine::MySQL || std::string(GetParam().pilote).starts_with("MariaDB");
+  }
+
+  // An ISO date or date-time as the engine's own SQL reads it, whatever the session's settings.
+  std::string LitteralISO(const std::string& aISO) const {
+    if (IsSQLite()) return "'" + aISO + "'";
+    const bool isDateHeure = aISO.size() > 10;
+    const std::string type = isDateHeure ? (IsMariaDB() ? "DATETIME" : "TIMESTAMP") : "DATE";
+    return "CAST('" + aISO + "' AS " + type + ")";
+  }
+
+  // Runs statements on the test table through the connection's own session.
+  void Executer(const std::vector<std::string>& aInstructions) {
+    backends::Session& session = FConnexion->zrConnectionSource()->Session();
+    for (const std::string& instruction : aInstructions) {
+      session.Execute(instruction);
+      if (session.InTransaction()) session.Commit();
+    }
+  }
+
   TzrFiltre* Condition(const char* aChamp, TFiltreOperateurType aOperateur, const std::vector<std::string>& aValeurs) {
     auto* filtre = new TzrFiltre(FModele);
     filtre->SetzrChamp(FChamps.at(aChamp));
@@ -260,6 +287,125 @@ TEST_P(ModeleDialectesMoteur, HandWrittenConditionStaysOneConditionInsideItsGrou
   EXPECT_NE(FDernierSQL.find("T.ID = 2 OR T.ID = 1"), std::string::npos) << FDernierSQL;
 }
 
+TEST_P(ModeleDialectesMoteur, YearsBelowOneThousandAreReadAsWritten) {
+  Executer({"INSERT INTO " + FTable + " (ID, JOUR, MOMENT) VALUES (20, " + LitteralISO("0012-06-01") + ", " +
+                LitteralISO("0012-06-01 10:00:00") + ")",
+            "INSERT INTO " + FTable + " (ID, JOUR, MOMENT) VALUES (21, " + LitteralISO("0999-12-31") + ", " +
+                LitteralISO("0999-12-31 23:00:00") + ")"});
+  struct CasAn {
+    const char* champ;
+    TFiltreOperateurType operateur;
+    const char* valeur;
+    std::string condition;  // the same condition, hand-written
+    std::vector<int> attendus;
+  };
+  const CasAn cas[] = {
+      {"JOUR", opSuperieur, "01/01/0012", "JOUR > " + LitteralISO("0012-01-01"), {1, 2, 3, 4, 5, 6, 7, 8, 20, 21}},
+      {"JOUR", opInferieur, "01/01/0099", "JOUR < " + LitteralISO("0099-01-01"), {20}},
+      {"JOUR", opInferieurEgal, "31/12/0999", "JOUR <= " + LitteralISO("0999-12-31"), {20, 21}},
+      {"JOUR", opEgal, "01/06/0012", "JOUR = " + LitteralISO("0012-06-01"), {20}},
+      {"MOMENT", opInferieur, "01/06/0012 10:00:01", "MOMENT < " + LitteralISO("0012-06-01 10:00:01"), {20}},
+      {"MOMENT",
+       opSuperieur,
+       "31/12/0999 22:59:59",
+       "MOMENT > " + LitteralISO("0999-12-31 22:59:59"),
+       {1, 2, 3, 4, 5, 6, 7, 8, 21}},
+  };
+  for (const CasAn& c : cas) {
+    SCOPED_TRACE(std::string(c.champ) + " " + c.valeur);
+    const std::vector<int> oracle = IdentifiantsSQL(c.condition);
+    EXPECT_EQ(oracle, c.attendus);
+    FModele->zrFiltreWhere()->Vider();
+    FModele->zrFiltreWhere()->AjouterEnfant(Condition(c.champ, c.operateur, {c.valeur}));
+    EXPECT_EQ(Identifiants(), oracle) << FDernierSQL;
+  }
+}
+
+TEST_P(ModeleDialectesMoteur, ANulCharacterInAFilterValueIsRefusedBeforeAnythingIsSent) {
+  for (const auto& [champ, valeur] :
+       std::vector<std::pair<const char*, std::string>>{{"NOM", std::string("Dup\0ont", 7)},
+                                                        {"NOM", std::string("\0", 1)},
+                                                        {"MONTANT", std::string("10\0", 3)},
+                                                        {"JOUR", std::string("15/03/2022\0", 11)}}) {
+    SCOPED_TRACE(champ);
+    FModele->zrFiltreWhere()->Vider();
+    FModele->zrFiltreWhere()->AjouterEnfant(Condition(champ, opEgal, {valeur}));
+    try {
+      const std::string sql = FModele->SQL(true, true, nullptr, &FModele->zrChampBIList());
+      ADD_FAILURE() << "a value holding a NUL character was written into " << sql;
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(std::string(e.what()), Msg(strrs_ValeurCaractereNul));
+    }
+  }
+}
+
+TEST_P(ModeleDialectesMoteur, ANameThatCannotBeWrittenBareIsDelimitedOrRefused) {
+  const bool isSansDelimiteur = GetParam().engine == Engine::Firebird && GetParam().dialecteFirebird == 1;
+  if (!isSansDelimiteur) {
+    const char quote = IsMariaDB() ? '`' : '"';
+    const std::string nom = std::string(1, quote) + "MY COL" + quote;
+    Executer({"ALTER TABLE " + FTable + " ADD " + nom + " INTEGER", "UPDATE " + FTable + " SET " + nom + " = ID * 2"});
+  }
+  TzrTable* table = FModele->zrTableList()->GetItem(0);
+  auto* colonne = new TzrChamp(table, &table->zrChampList(), "MY COL", ftzrNumerique, 0);
+  table->zrChampList().Add(colonne);
+  FChamps["MY COL"] = colonne;
+  FModele->zrChampBIList().Add(new TzrChampBI(FModele, &FModele->zrChampBIList(), colonne, nullptr));
+  FModele->zrFiltreWhere()->AjouterEnfant(Condition("MY COL", opSuperieurEgal, {"8"}));
+  if (isSansDelimiteur) {
+    // Dialect 1 has no delimited names at all: the query is refused before anything is sent.
+    try {
+      const std::string sql = FModele->SQL(true, true, nullptr, &FModele->zrChampBIList());
+      ADD_FAILURE() << "a name with a blank was written into " << sql;
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(std::string(e.what()), Msg(strrs_NomSansDelimiteurPossible, "MY COL"));
+    }
+    return;
+  }
+  const std::string nom = IsMariaDB() ? "`MY COL`" : "\"MY COL\"";
+  const std::vector<int> oracle = IdentifiantsSQL(nom + " >= 8");
+  EXPECT_EQ(oracle, (std::vector<int>{4, 5, 6, 7, 8}));
+  EXPECT_EQ(Identifiants(), oracle) << FDernierSQL;
+}
+
+TEST_P(ModeleDialectesMoteur, ATableNameThatCannotBeWrittenBareIsDelimitedOrRefused) {
+  const bool isSansDelimiteur = GetParam().engine == Engine::Firebird && GetParam().dialecteFirebird == 1;
+  const std::string nomTable = "MY " + FTable;
+  const std::string nomSQL = IsMariaDB() ? "`" + nomTable + "`" : "\"" + nomTable + "\"";
+  if (!isSansDelimiteur) {
+    Executer({"CREATE TABLE " + nomSQL + " (ID INTEGER)", "INSERT INTO " + nomSQL + " VALUES (3)",
+              "INSERT INTO " + nomSQL + " VALUES (4)"});
+  }
+  auto* modele = new TzrModele(FConnexion, &FConnexion->zrModeleList(), "Blancs");
+  FConnexion->zrModeleList().Add(modele);
+  auto* table = new TzrTable(modele, modele->zrTableList(), nomTable);
+  table->SetAlias("M");
+  modele->zrTableList()->Add(table);
+  auto* id = new TzrChamp(table, &table->zrChampList(), "ID", ftzrNumerique, 0);
+  table->zrChampList().Add(id);
+  modele->zrChampBIList().Add(new TzrChampBI(modele, &modele->zrChampBIList(), id, nullptr));
+  std::vector<int> ids;
+  try {
+    const std::string sql = modele->SQL(true, true, nullptr, &modele->zrChampBIList());
+    if (isSansDelimiteur) {
+      ADD_FAILURE() << "a table name with a blank was written into " << sql;
+    } else {
+      auto lignes = FConnexion->zrConnectionSource()->Session().Query(sql);
+      while (lignes->Next()) ids.push_back(static_cast<int>(lignes->GetInteger(0)));
+      lignes.reset();
+      Executer({"DROP TABLE " + nomSQL});
+    }
+  } catch (const ExceptionDetail& e) {
+    if (isSansDelimiteur) {
+      EXPECT_EQ(std::string(e.what()), Msg(strrs_NomSansDelimiteurPossible, nomTable));
+      return;
+    }
+    ADD_FAILURE() << e.what() << "\n" << e.Detail();
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<int>{3, 4}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Moteurs, ModeleDialectesMoteur,
     ::testing::Values(
@@ -272,6 +418,63 @@ INSTANTIATE_TEST_SUITE_P(
         Moteur{"OdbcPostgreSQL", Engine::ODBC, "ODBC", "PostgreSQL Unicode", 0, "VANTELO_TEST_PG", "TIMESTAMP"},
         Moteur{"OdbcMariaDB", Engine::ODBC, "ODBC", "MariaDB (MySQL)", 0, "VANTELO_TEST_MYSQL", "DATETIME"}),
     [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+// A dialect whose date order the server has no setting for (year, day, month): whatever the
+// server's own DateStyle, the rows are those of the hand-written condition.
+class ModeleOrdreDateServeur : public ModeleDialectesMoteur {
+ protected:
+  void SetUp() override {
+    const char* ancien = std::getenv("PGDATESTYLE");
+    FAncienStyle = ancien ? std::optional<std::string>(ancien) : std::nullopt;
+    ModeleDialectesMoteur::SetUp();
+  }
+  void TearDown() override {
+    ModeleDialectesMoteur::TearDown();
+    if (FAncienStyle) setenv("PGDATESTYLE", FAncienStyle->c_str(), 1);
+    else unsetenv("PGDATESTYLE");
+  }
+  std::optional<std::string> FAncienStyle;
+};
+
+TEST_P(ModeleOrdreDateServeur, EveryDateStyleReadsTheLiteralsOfAYearDayMonthDialect) {
+  FConnexion->SyntaxeSQL().FormatDate = "YDM";
+  for (const char* style :
+       {"ISO, DMY", "ISO, MDY", "ISO, YMD", "SQL, DMY", "SQL, MDY", "Postgres, DMY", "Postgres, MDY", "German, DMY"}) {
+    SCOPED_TRACE(style);
+    // The client library passes the style to every new session.
+    setenv("PGDATESTYLE", style, 1);
+    FConnexion->FermerConnexion();
+    {
+      // The server's order is the one asked for (a driver may change the output style only).
+      auto lignes = FConnexion->zrConnectionSource()->Session().Query("SHOW DateStyle");
+      ASSERT_TRUE(lignes->Next());
+      const std::string lu(lignes->GetText(0));
+      EXPECT_EQ(lu.substr(lu.find(',')), std::string(style).substr(std::string(style).find(',')));
+    }
+    for (const Cas& cas : TableDesCas()) {
+      if (std::string(cas.champ) != "JOUR" && std::string(cas.champ) != "MOMENT") continue;
+      SCOPED_TRACE(cas.titre);
+      FModele->zrFiltreWhere()->Vider();
+      FModele->zrFiltreWhere()->AjouterEnfant(Condition(cas.champ, cas.operateur, cas.valeurs));
+      EXPECT_EQ(Identifiants(), cas.attendus) << FDernierSQL;
+    }
+    const std::vector<int> oracle =
+        IdentifiantsSQL("JOUR > " + LitteralISO("2022-03-05") + " AND JOUR < " + LitteralISO("2022-04-02"));
+    EXPECT_EQ(oracle, (std::vector<int>{1, 5, 6}));
+    FModele->zrFiltreWhere()->Vider();
+    FModele->zrFiltreWhere()->SetOperateurLogique(opEt);
+    FModele->zrFiltreWhere()->AjouterEnfant(Condition("JOUR", opSuperieur, {"05/03/2022"}));
+    FModele->zrFiltreWhere()->AjouterEnfant(Condition("JOUR", opInferieur, {"02/04/2022"}));
+    EXPECT_EQ(Identifiants(), oracle) << FDernierSQL;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Serveurs, ModeleOrdreDateServeur,
+                         ::testing::Values(Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "", 0,
+                                                  "VANTELO_TEST_PG", "TIMESTAMP"},
+                                           Moteur{"OdbcPostgreSQL", Engine::ODBC, "ODBC", "PostgreSQL Unicode", 0,
+                                                  "VANTELO_TEST_PG", "TIMESTAMP"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace vantelo
@@ -291,7 +494,7 @@ TEST(JointureTotale, AnEngineWithoutOneGetsAClearErrorBeforeAnythingIsSent) {
     f.modele->SQL(true, true, nullptr, &f.modele->zrChampBIList());
     ADD_FAILURE() << "a full outer join was written for MariaDB";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), Msg(strrs_JointureTotaleNonSupportee, "A", "B"));
+    EXPECT_EQ(e.Message(), Msg(strrs_JointureTotaleNonSupportee, "A", "B"));
   }
   testing::ModeleSQLFixture pg("PostgreSQL");
   pg.Joindre(pg.aId, pg.bAid, tjTotale);

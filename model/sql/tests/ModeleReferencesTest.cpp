@@ -79,6 +79,40 @@ TEST(ModeleReferences, UnknownOrTransformedReferencesAreErrors) {
   }
 }
 
+TEST(ModeleReferences, AnUnclosedBracketIsRefusedWithItsPosition) {
+  References f;
+  struct Cas {
+    std::string texte;
+    int position;
+  };
+  const Cas cas[] = {
+      {"[Montant", 1},
+      {"[(A).(NOM)] = 'x' AND [(A).(ID) > 0", 23},
+      {"'[pas une reference' || [(A).(NOM)] || [(A", 40},
+      {"[Montant] + [(A).(ID)] + [", 26},
+  };
+  for (const Cas& c : cas) {
+    try {
+      const std::string sql = f.Interpreter(c.texte);
+      ADD_FAILURE() << c.texte << " became " << sql;
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(std::string(e.what()), Msg(strrs_CrochetFerIntrouvablePosition, c.position)) << c.texte;
+    }
+  }
+  // A hand-written condition holding one never reaches the query.
+  auto* filtre = new TzrFiltre(f.modele);
+  filtre->SetzrChamp(f.aMontant);
+  filtre->IsTexteAutomatique = false;
+  filtre->Texte = "[(A).(MONTANT) > 0";
+  f.modele->zrFiltreWhere()->AjouterEnfant(filtre);
+  try {
+    const std::string sql = f.modele->SQL(true, true, nullptr, &f.modele->zrChampBIList());
+    ADD_FAILURE() << "written: " << sql;
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(std::string(e.what()), Msg(strrs_CrochetFerIntrouvablePosition, 1));
+  }
+}
+
 TEST(ModeleReferences, EmbeddedFormulasAreEvaluated) {
   References f;
   struct Cas {

@@ -14,12 +14,13 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
 #include "model/filter/Filtre.h"
-#include "model/filter/OwnerFiltre.h"
 #include "model/filter/FiltreUtilisateur.h"
+#include "model/filter/OwnerFiltre.h"
 #include "model/sql/tests/ModeleSQLFixture.h"
 
 namespace vantelo {
@@ -37,24 +38,14 @@ struct Moteur {
 };
 void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
 
-std::map<std::string, std::string> FaitsServeur(const char* aVariable) {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv(aVariable) ? std::getenv(aVariable) : "");
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  return faits;
-}
-
 // Tables A and B filled on a fresh database, and a model over them whose connection reaches that
 // database through the driver layer.
 class ModeleRequete : public ::testing::TestWithParam<Moteur> {
  protected:
   void SetUp() override {
     const Moteur& m = GetParam();
-    if (m.variable && !std::getenv(m.variable)) {
-      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-      if (permis && std::string(permis) == "1") GTEST_SKIP() << m.variable << " is not set";
-      FAIL() << m.variable << " is not set: run scripts/start-services.sh and source the file it writes";
+    if (m.variable) {
+      VT_EXIGER_SERVEUR(m.variable);
     }
     f = std::make_unique<ModeleSQLFixture>(m.couche);
     TzrConnexion& conn = *f->connexion;
@@ -62,7 +53,7 @@ class ModeleRequete : public ::testing::TestWithParam<Moteur> {
     ConnectionSpec spec;
     spec.engine = m.engine;
     if (m.variable) {
-      auto faits = FaitsServeur(m.variable);
+      auto faits = backends::testing::ServerFacts(m.variable);
       spec.host = faits["host"];
       spec.port = std::atoi(faits["port"].c_str());
       spec.database = faits["dbname"];

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "model/filter/Filtre.h"
 #include "model/sql/tests/ModeleSQLFixture.h"
@@ -30,21 +31,6 @@ struct Moteur {
   const char* variable;  // the server facts, for server engines
 };
 
-ConnectionSpec SpecServeur(Engine aEngine, const char* aVariable) {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv(aVariable) ? std::getenv(aVariable) : "");
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  ConnectionSpec spec;
-  spec.engine = aEngine;
-  spec.host = faits["host"];
-  spec.port = std::atoi(faits["port"].c_str());
-  spec.database = faits["dbname"];
-  spec.user = faits["user"];
-  spec.password = faits["password"];
-  return spec;
-}
-
 void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
 
 class ModeleSQLMoteur : public ::testing::TestWithParam<Moteur> {};
@@ -54,12 +40,8 @@ TEST_P(ModeleSQLMoteur, SelectOfTheModelGivesTheExpectedRows) {
   testing::TempDir dossier;
   std::unique_ptr<backends::Session> session;
   if (m.variable) {
-    if (!std::getenv(m.variable)) {
-      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-      if (permis && std::string(permis) == "1") GTEST_SKIP() << m.variable << " is not set";
-      FAIL() << m.variable << " is not set: run scripts/start-services.sh and source the file it writes";
-    }
-    session = backends::OpenSession(SpecServeur(m.engine, m.variable));
+    VT_EXIGER_SERVEUR(m.variable);
+    session = backends::OpenSession(backends::testing::ServerSpec(m.engine, m.variable));
   } else if (m.engine == Engine::Firebird) {
     setenv("FIREBIRD_LOCK", (dossier.Path() / "lock").c_str(), 0);
     ConnectionSpec spec;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "report/definition/tests/ReportFixture.h"
 
@@ -28,21 +29,6 @@ struct Moteur {
 
 void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
 
-ConnectionSpec SpecServeur(Engine aEngine, const char* aVariable) {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv(aVariable) ? std::getenv(aVariable) : "");
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  ConnectionSpec spec;
-  spec.engine = aEngine;
-  spec.host = faits["host"];
-  spec.port = std::atoi(faits["port"].c_str());
-  spec.database = faits["dbname"];
-  spec.user = faits["user"];
-  spec.password = faits["password"];
-  return spec;
-}
-
 // The report over the demonstration model, set up by hand inside the engine's test.
 class ChampReportMoteur : public ReportFixture {
  protected:
@@ -56,12 +42,8 @@ TEST_P(FormuleSQLMoteur, ValeursDeZoneRenduesTellesQuelles) {
   TempDir dossier;
   std::unique_ptr<backends::Session> session;
   if (m.variable) {
-    if (!std::getenv(m.variable)) {
-      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-      if (permis && std::string(permis) == "1") GTEST_SKIP() << m.variable << " is not set";
-      FAIL() << m.variable << " is not set: run scripts/start-services.sh and source the file it writes";
-    }
-    session = backends::OpenSession(SpecServeur(m.engine, m.variable));
+    VT_EXIGER_SERVEUR(m.variable);
+    session = backends::OpenSession(backends::testing::ServerSpec(m.engine, m.variable));
   } else if (m.engine == Engine::Firebird) {
     setenv("FIREBIRD_LOCK", (dossier.Path() / "lock").c_str(), 0);
     ConnectionSpec spec;

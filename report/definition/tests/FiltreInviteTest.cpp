@@ -12,6 +12,7 @@
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
@@ -371,10 +372,7 @@ class FiltreInviteBase : public ::testing::TestWithParam<Base> {
     b = std::make_unique<InviteBase>(GetParam().isFirebird ? "Firebird" : "SQLite");
     TzrConnexion& conn = *b->f.connexion;
     if (GetParam().isFirebird) {
-      static TempDir verrous;
-      setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-      setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-      conn.InitialiserDemonstration("Demonstration");
+      testing::OuvrirBaseDemonstration(conn, dossier.Path());
     } else {
       backends::ConnectionSpec spec;
       spec.engine = backends::Engine::SQLite;

@@ -1,5 +1,6 @@
 // The record-list generator over the demonstration database: records per report type, the
 // "<all>" and "<Empty>" entries, the empty-result record, fields the program computes.
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "report/definition/GenerateurEnregistrement.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ class Generateur : public ReportFixture {
  public:
   void SetUp() override {
     ReportFixture::SetUp();
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-    connexion->InitialiserDemonstration("Demonstration");
+    OuvrirBaseDemonstration(*connexion, dossier.Path());
     TzrReport::ClassSetIsAnnuled(false);
   }
   void TearDown() override {

@@ -15,6 +15,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/tests/support/TestSupport.h"
@@ -40,23 +41,13 @@ struct Moteur {
 };
 void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
 
-std::map<std::string, std::string> FaitsServeur(const char* aVariable) {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv(aVariable) ? std::getenv(aVariable) : "");
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  return faits;
-}
-
 // Customers A (one without a name, one without an amount) and their order lines B, joined from A.
 class GenerateurMoteur : public ::testing::TestWithParam<Moteur> {
  protected:
   void SetUp() override {
     const Moteur& m = GetParam();
-    if (m.variable && !std::getenv(m.variable)) {
-      const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-      if (permis && std::string(permis) == "1") GTEST_SKIP() << m.variable << " is not set";
-      FAIL() << m.variable << " is not set: run scripts/start-services.sh and source the file it writes";
+    if (m.variable) {
+      VT_EXIGER_SERVEUR(m.variable);
     }
     precedent = SetFormatMachine(testing::ReglagesFrancaisReport());
     f = std::make_unique<ModeleSQLFixture>(m.couche);
@@ -65,7 +56,7 @@ class GenerateurMoteur : public ::testing::TestWithParam<Moteur> {
     ConnectionSpec spec;
     spec.engine = m.engine;
     if (m.variable) {
-      auto faits = FaitsServeur(m.variable);
+      auto faits = backends::testing::ServerFacts(m.variable);
       spec.database = faits["dbname"];
       spec.user = faits["user"];
       spec.password = faits["password"];

@@ -1,4 +1,5 @@
 // Indicator values computed by the demonstration database at one record's member values.
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "report/definition/IndicateurBDD.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,7 @@ class IndicateurBDD : public ReportFixture {
  public:
   void SetUp() override {
     ReportFixture::SetUp();
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-    connexion->InitialiserDemonstration("Demonstration");
+    OuvrirBaseDemonstration(*connexion, dossier.Path());
     ligne = Placer(biCategorie, fLigne);
     ligne->SetAgregation(aAucune);
     ligne->PlaceDansRequete = 0;

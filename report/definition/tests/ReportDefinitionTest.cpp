@@ -341,6 +341,166 @@ TEST_F(ReportDefinition, EveryTypeReadsBackToTheSameText) {
   }
 }
 
+// Every stored setting away from its default, as a designer could leave it.
+void ReglagesAutres(TzrReport& r) {
+  r.SetIsHorodate(true);
+  r.IsHorodateMax = false;
+  r.IsAutoFit = false;
+  r.IsAutoFitLigne = true;
+  r.IsListeAvecMacro = false;
+  r.IsForcerCalcul = true;
+  r.NombreLignePourComboBox = 7;
+  r.IsReduireCommentaire = true;
+  r.IsMajValeurAuto = false;
+  r.NbreLigneMaxFormatZebre = 55;
+  r.IsAjoutSupprLigne = true;
+  r.IsAjoutSupprColonne = true;
+  r.DispositionFiltreRupture = dfrLibelleGaucheValeur1Cellule;
+  r.IsAutoriserViewer = true;
+  r.IsCreatedByViewer = true;
+  r.IsMentionnerChampSupplementaire = true;
+  r.IsMaitre = true;
+  r.NomFeuilleDetailList.SetCommaText("Detail A,Detail B");
+  r.IsDetail = true;
+  r.Formatage = fNePasAffecter;
+  r.IsAffecterMasque = false;
+  r.AlignementHorizontal = ahDroite;
+  r.AlignementVertical = avBas;
+  r.LargeurListe = 151;
+  r.IsAfficherBoutonMAJ = false;
+  r.IsAfficherBoutonExport = false;
+  r.Margin = 11;
+  r.PaddingCase = 3;
+  r.StyleCSS = "td{color:red}";
+  r.StyleCelluleCSS = "x";
+  r.IsMasquerBordureReport = true;
+  r.HauteurListe = 152;
+  r.IsModeAvance = true;
+  r.IsAllAAfficher = true;
+  r.IsEmptyAAfficher = false;
+  r.ValeurDefautAffiche = "Tous";
+  r.TypageConditionStocke = ftzrNumerique;
+  r.NomGraphe = "Graphe 1";
+  r.IsExecuterAvecGraphe = true;
+  r.IsGrapheSansSsTotaux = false;
+  r.HauteurGraphe = 321;
+  r.LargeurGraphe = 432;
+  r.TitreGraphe = "Ventes";
+  r.AbscisseGraphe = agLigne;
+  r.SousTypeGraphique = gEmpile100;
+  r.IsGraphique3D = true;
+  r.IsLegende = false;
+  r.IsAnimerGraphique = false;
+  r.IsAfficherBordureGraphiqueExt = false;
+  r.IsAfficherBordureGraphiqueInt = false;
+  r.IsAfficherBordureGraphiqueSeries = false;
+  r.IsAfficherMarqueurCourbe = true;
+  r.CouleurBordureSerie = 255;
+  r.CouleurFondGraphique = 0;
+  r.IsAfficherValeurGraphique = true;
+  r.IsAfficherValeursCamembertPourcentage = false;
+  r.IsAfficherLibellesCamembert = true;
+  r.IsAfficherPourcentInfobulle = true;
+  r.PositionLegende = pDroite;
+  r.IsAfficherLibelleLegende = true;
+  r.IsAfficherLibelleAbscisse = true;
+  r.IsAfficherLibelleOrdonnee = true;
+  r.NombreAbscisseAffiche = 4;
+  r.LibelleValeurBasseJauge = "bas";
+  r.LibelleValeurHauteJauge = "haut";
+  r.ValeurMinOrdonnee = "0";
+  r.ValeurMaxOrdonnee = "9";
+  r.IsGraphiqueRougeEtVert = true;
+  r.HauteurType = dgPourcent;
+  r.LargeurType = dgPourcent;
+  r.IsCourbeCible = true;
+  r.ValeurCible = "5";
+  r.LibelleCible = "cible";
+  r.CouleurCible = 123;
+  r.DistanceHauteurRupture = 4;
+  r.DistanceLargeurRupture = 5;
+  r.IsAfficheLibelleLigne = true;
+  r.IsAfficheLibelleColonne = true;
+  r.IsAfficheLibelleIndicateur = true;
+  r.AlignementIndicateurTableau = alLigne;
+  r.IsPositionIndicateurAmont__ = true;
+  r.IsFusion = false;
+  r.SetTotalLigne(aSomme, true);
+  r.SetTotalColonne(aMoyenne, true);
+  r.PositionTotalLigne = ptTete;
+  r.PositionTotalColonne = ptAucune;
+  r.SparklinePositionLigne = ptTete;
+  r.SparklinePositionColonne = ptPied;
+  r.IsAfficheLibelleListing = false;
+  r.IsDistinct = true;
+  r.IsFiltreAuto = true;
+  r.IsFormatZebre = true;
+  r.IsCreerZoneListing = true;
+  r.NomZoneListing = "Zone_Listing";
+  r.IsLienACreer = true;
+  r.IsEcrireTableauParColonne = true;
+  r.HasZoneNomChamp = true;
+  r.HasTCD = true;
+  r.IsTCDACote = false;
+  r.NomTCD = "TCD1";
+  r.AlignementIndicateurCellule = alLigne;
+  r.IsConditionZoneChampVisibleStocke = false;
+  r.FormatType = fVert;
+  r.ConfigurationZoom = "Zoom=1";
+}
+
+// The definitions of every report type, with its defaults and with every setting changed, are
+// written as the stored file holds them and read back to the same text. The file is the stored
+// form users' workbooks carry: a change to it is a change of format.
+TEST_F(ReportDefinition, EveryTypeWritesTheStoredDefinitions) {
+  struct Cas {
+    TReportType type;
+    TTableurType tableur;
+  };
+  const Cas cas[] = {{etTableau, tExcel}, {etListing, tExcel}, {etCellule, tExcel}, {etJauge, tExcel},
+                     {etZoneLibre, tWeb}, {etZoneChamp, tWeb}, {etComboBox, tWeb},  {etListe, tWeb},
+                     {etCamembert, tWeb}, {etGraphique, tWeb}, {etTitre, tWeb},     {etTableau, tWeb},
+                     {etListing, tOpenOffice}};
+  std::string textes;
+  for (const Cas& c : cas) {
+    for (const bool autres : {false, true}) {
+      SetTypeTableur(c.tableur);
+      TzrReport* report = Nouveau(c.type, c.type != etZoneLibre && c.type != etTitre);
+      switch (c.type) {
+        case etListing: Placer(report, bis[0], fListing)->HasZoneListing = false; break;
+        case etCellule: Placer(report, bis[2], fCellule); break;
+        case etZoneChamp:
+        case etComboBox:
+        case etListe: Placer(report, bis[0], fCondition); break;
+        case etZoneLibre:
+        case etTitre: break;
+        default:
+          Placer(report, bis[0], fLigne);
+          Placer(report, bis[1], fColonne);
+          Placer(report, bis[2], fIndicateur);
+          break;
+      }
+      if (autres) ReglagesAutres(*report);
+      const std::string texte = Ecrire(report);
+      textes += "=== " + std::string(IdentifiantEnum(c.type)) + " " + std::string(IdentifiantEnum(c.tableur)) +
+                (autres ? " changed" : " defaults") + "\n" + texte + "\n";
+      if (c.type != etZoneLibre && c.type != etTitre) {
+        EXPECT_EQ(Ecrire(Relire(texte)), texte) << IdentifiantEnum(c.type) << (autres ? " changed" : " defaults");
+      }
+    }
+  }
+  const std::filesystem::path fichier =
+      std::filesystem::path(VANTELO_SOURCE_DIR) / "report/definition/tests/data/definitions.txt";
+  if (std::getenv("VANTELO_ECRIRE_DEFINITIONS")) {
+    std::filesystem::create_directories(fichier.parent_path());
+    std::ofstream(fichier, std::ios::binary) << textes;
+  }
+  std::ifstream entree(fichier, std::ios::binary);
+  ASSERT_TRUE(entree) << fichier;
+  const std::string attendu((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(textes, attendu);
+}
+
 TEST_F(ReportDefinition, CrossTabOptionsFieldsFiltersAndFormatsComeBack) {
   TzrReport* report = Tableau();
   report->GetFormatReport(rnpIndicValeur).Police.Taille = 14;
@@ -443,7 +603,7 @@ TEST_F(ReportDefinition, MissingFolderOrModelStopsWithTheLoadError) {
     Relire("Vantelo5.9.0.0\nEtatType:etTableau\nDossier:Commercial\nModele:X/Y\n");
     FAIL() << "no error";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), "Modèle X/Y non autorisé");
+    EXPECT_EQ(e.Message(), "Modèle X/Y non autorisé");
     EXPECT_NE(e.Detail().find("dossier diffusé Commercial"), std::string::npos);
   }
   // Carrying on without the model is allowed on request.

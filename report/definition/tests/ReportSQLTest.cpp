@@ -1,5 +1,6 @@
 // The report query on the demonstration database: select list, DISTINCT, GROUP BY, HAVING and
 // ORDER BY by report type, written for the connection and run for real.
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "report/definition/ReportSQL.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ class ReportSQL : public ReportFixture {
  public:
   void SetUp() override {
     ReportFixture::SetUp();
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-    connexion->InitialiserDemonstration("Demonstration");
+    OuvrirBaseDemonstration(*connexion, dossier.Path());
   }
   void TearDown() override {
     connexion->FermerConnexion();

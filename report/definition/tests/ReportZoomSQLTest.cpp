@@ -11,6 +11,8 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/tests/SettingsSandbox.h"
 #include "core/tests/support/TestSupport.h"
@@ -199,11 +201,8 @@ TEST_F(ReportZoomSQL, LoadedModelReadsItsWarehouseTable) {
 
 // The detail rows behind one category, read from the demonstration database.
 TEST_F(ReportZoomSQL, DetailRowsOfTheDemonstrationDatabase) {
-  static TempDir verrous;
   TempDir dossier;
-  setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-  setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-  connexion->InitialiserDemonstration("Demonstration");
+  OuvrirBaseDemonstration(*connexion, dossier.Path());
   AfficherTousChamps(false);
   CroiserQuantiteParCategorie("Stationery");
   TzrChampList select;
@@ -235,28 +234,9 @@ TEST_F(ReportZoomSQL, DetailRowsOfTheDemonstrationDatabase) {
   unsetenv("VANTELO_DATA_DIR");
 }
 
-ConnectionSpec SpecPostgreSQL() {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv("VANTELO_TEST_PG") ? std::getenv("VANTELO_TEST_PG") : "");
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  ConnectionSpec spec;
-  spec.engine = Engine::PostgreSQL;
-  spec.host = faits["host"];
-  spec.port = std::atoi(faits["port"].c_str());
-  spec.database = faits["dbname"];
-  spec.user = faits["user"];
-  spec.password = faits["password"];
-  return spec;
-}
-
 TEST_F(ReportZoomSQL, DetailRowsOnPostgreSQL) {
-  if (!std::getenv("VANTELO_TEST_PG")) {
-    const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-    if (permis && std::string(permis) == "1") GTEST_SKIP() << "VANTELO_TEST_PG is not set";
-    FAIL() << "VANTELO_TEST_PG is not set: run scripts/start-services.sh and source the file it writes";
-  }
-  std::unique_ptr<backends::Session> session = backends::OpenSession(SpecPostgreSQL());
+  VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
+  std::unique_ptr<backends::Session> session = backends::OpenSession(backends::testing::ServerSpec(Engine::PostgreSQL, "VANTELO_TEST_PG"));
   const std::string suffixe = std::to_string(getpid());
   produits->SetNom("ZP_" + suffixe);
   lignes->SetNom("ZL_" + suffixe);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/Messages.h"
+#include "core/windows/Traduction.h"
 #include "core/windows/FenetreMessage.h"
 #include "core/windows/RegistreFormulaires.h"
 
@@ -25,14 +26,6 @@ namespace vantelo::fenetres {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QString T(const char* fr, const char* en, const char* es) {
-  switch (LangueActive()) {
-    case kLangueAnglais: return QString::fromUtf8(en);
-    case kLangueEspagnol: return QString::fromUtf8(es);
-    default: return QString::fromUtf8(fr);
-  }
-}
 
 QPushButton* Bouton(QWidget* aParent, const char* aNom, const QString& aTexte, const QString& aHint = {}) {
   auto* b = new QPushButton(aTexte, aParent);
@@ -111,7 +104,7 @@ void TFormFiltreInvite::Action(F&& aHandler) {
 }
 
 void TFormFiltreInvite::Construire() {
-  setWindowTitle(T("Invite", "Prompt", "Solicitud"));
+  setWindowTitle(TexteFenetre(strrs_Invite));
   setMinimumSize(500, 450);
   resize(560, 480);
   auto* principal = new QVBoxLayout(this);
@@ -120,7 +113,7 @@ void TFormFiltreInvite::Construire() {
 
   // Left: the prompts.
   auto* gauche = new QVBoxLayout;
-  auto* label1 = new QLabel(T("Liste des invites", "Prompt list", "Lista de solicitudes"), this);
+  auto* label1 = new QLabel(TexteFenetre(strrs_FenListeDesInvites), this);
   label1->setObjectName("Label1");
   lbInvite = new QListWidget(this);
   lbInvite->setObjectName("lbInvite");
@@ -131,23 +124,18 @@ void TFormFiltreInvite::Construire() {
   // Right: search, value lists and typed values.
   auto* droite = new QVBoxLayout;
   auto* ligneRecherche = new QHBoxLayout;
-  auto* valeur = new LabelCliquable(T("Valeur", "Value", "Valor"), this);
+  auto* valeur = new LabelCliquable(TexteFenetre(strrs_FenValeur), this);
   labValeur = valeur;
   labValeur->setObjectName("labValeur");
   labValeur->setCursor(Qt::PointingHandCursor);
-  labValeur->setToolTip(T("Actualiser les valeurs", "Refresh the values", "Actualizar los valores"));
+  labValeur->setToolTip(TexteFenetre(strrs_FenActualiserLesValeurs));
   sbValiderFichier = new QToolButton(this);
   sbValiderFichier->setObjectName("sbValiderFichier");
   sbValiderFichier->setText(">");
-  sbValiderFichier->setToolTip(T("Rechercher", "Search", "Buscar"));
+  sbValiderFichier->setToolTip(TexteFenetre(strrs_FenRechercher));
   edRecherche = new QLineEdit(this);
   edRecherche->setObjectName("edRecherche");
-  edRecherche->setToolTip(T("\"%\" remplace n'importe quel texte et \"_\" n'importe quel caractère :\n"
-                            "\"%EST\" trouve les valeurs qui finissent par EST",
-                            "\"%\" stands for any text and \"_\" for any character:\n"
-                            "\"%EST\" finds the values that end with EST",
-                            "\"%\" sustituye cualquier texto y \"_\" cualquier carácter:\n"
-                            "\"%EST\" encuentra los valores que terminan en EST"));
+  edRecherche->setToolTip(TexteFenetre(strrs_FenRemplaceNImporteQuelTexteEtNImporte));
   pbRafraichir = new QProgressBar(this);
   pbRafraichir->setObjectName("pbRafraichir");
   pbRafraichir->setRange(0, 100);
@@ -175,9 +163,9 @@ void TFormFiltreInvite::Construire() {
     vue->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(vue);
     menu->setObjectName(QString(aNom) + "Menu");
-    auto* cocher = menu->addAction(T("Cocher la sélection", "Tick the selection", "Marcar la selección"));
+    auto* cocher = menu->addAction(TexteFenetre(strrs_FenCocherLaSelection));
     cocher->setObjectName("actCocherSelection");
-    auto* decocher = menu->addAction(T("Décocher la sélection", "Untick the selection", "Desmarcar la selección"));
+    auto* decocher = menu->addAction(TexteFenetre(strrs_FenDecocherLaSelection));
     decocher->setObjectName("actDecocherSelection");
     connect(vue, &QListView::customContextMenuRequested, vue,
             [menu, vue](const QPoint& aPoint) { menu->popup(vue->viewport()->mapToGlobal(aPoint)); });
@@ -187,11 +175,11 @@ void TFormFiltreInvite::Construire() {
             [this, aListe] { Action([this, aListe] { FControleur.OnCocherSelection(aListe, false); }); });
     auto* boutons = new QVBoxLayout;
     const QString suffixe = aListe == lvValeur1 ? "" : "2";
-    auto* tout = Bouton(cadre, "", "+", T("Tout cocher", "Tick all", "Marcar todo"));
+    auto* tout = Bouton(cadre, "", "+", TexteFenetre(strrs_FenToutCocher));
     tout->setObjectName("bitToutCocher" + suffixe);
-    auto* rien = Bouton(cadre, "", "-", T("Tout décocher", "Untick all", "Desmarcar todo"));
+    auto* rien = Bouton(cadre, "", "-", TexteFenetre(strrs_FenToutDecocher));
     rien->setObjectName("bitToutDecocher" + suffixe);
-    auto* trier = Bouton(cadre, "", "A-Z", T("Trier", "Sort", "Ordenar"));
+    auto* trier = Bouton(cadre, "", "A-Z", TexteFenetre(strrs_FenTrier));
     trier->setObjectName("bitTrier" + suffixe);
     for (QPushButton* b : {tout, rien, trier}) {
       b->setFixedWidth(40);
@@ -223,15 +211,15 @@ void TFormFiltreInvite::Construire() {
   auto* perso1 = new QHBoxLayout(pnlValeurPerso1);
   perso1->setContentsMargins(0, 0, 0, 0);
   auto* colonne1 = new QVBoxLayout;
-  auto* labValeur1 = new QLabel(T("Valeur", "Value", "Valor"), pnlValeurPerso1);
+  auto* labValeur1 = new QLabel(TexteFenetre(strrs_FenValeur), pnlValeurPerso1);
   labValeur1->setObjectName("labValeur1");
   auto* boutonsPerso = new QHBoxLayout;
-  bitEmpty = Bouton(pnlValeurPerso1, "bitEmpty", "<empty>", T("Valeur vide", "Empty value", "Valor vacío"));
-  bitGomme = Bouton(pnlValeurPerso1, "bitGomme", T("Effacer", "Erase", "Borrar"),
-                    T("Effacer les valeurs saisies", "Erase the typed values", "Borrar los valores escritos"));
-  bitAll = Bouton(pnlValeurPerso1, "bitAll", "<all>", T("Toutes les valeurs", "All the values", "Todos los valores"));
-  bitParDefaut = Bouton(pnlValeurPerso1, "bitParDefaut", T("Par défaut", "Default", "Por defecto"),
-                        T("Retrouver la valeur par défaut", "Back to the default value", "Recuperar el valor por defecto"));
+  bitEmpty = Bouton(pnlValeurPerso1, "bitEmpty", "<empty>", TexteFenetre(strrs_FenValeurVide));
+  bitGomme = Bouton(pnlValeurPerso1, "bitGomme", TexteFenetre(strrs_FenEffacer),
+                    TexteFenetre(strrs_FenEffacerLesValeursSaisies));
+  bitAll = Bouton(pnlValeurPerso1, "bitAll", "<all>", TexteFenetre(strrs_FenToutesLesValeurs));
+  bitParDefaut = Bouton(pnlValeurPerso1, "bitParDefaut", TexteFenetre(strrs_FenParDefautValeur),
+                        TexteFenetre(strrs_FenRetrouverLaValeurParDefaut));
   for (QPushButton* b : {bitEmpty, bitGomme, bitAll, bitParDefaut}) boutonsPerso->addWidget(b);
   colonne1->addWidget(labValeur1);
   colonne1->addLayout(boutonsPerso);
@@ -245,7 +233,7 @@ void TFormFiltreInvite::Construire() {
   pnlValeurPerso2->setObjectName("pnlValeurPerso2");
   auto* perso2 = new QHBoxLayout(pnlValeurPerso2);
   perso2->setContentsMargins(0, 0, 0, 0);
-  auto* labValeur2 = new QLabel(T("Valeur2", "Value2", "Valor2"), pnlValeurPerso2);
+  auto* labValeur2 = new QLabel(TexteFenetre(strrs_FenValeur2), pnlValeurPerso2);
   labValeur2->setObjectName("labValeur2");
   edValeur2 = new QLineEdit(pnlValeurPerso2);
   edValeur2->setObjectName("edValeur2");
@@ -255,13 +243,13 @@ void TFormFiltreInvite::Construire() {
   corps->addLayout(droite, 3);
 
   auto* bas = new QHBoxLayout;
-  auto* bitOuvrir = Bouton(this, "bitOuvrir", T("Ouvrir", "Open", "Abrir"),
-                           T("Ouvrir un fichier invite", "Open a prompt file", "Abrir un archivo de solicitudes"));
-  auto* bitEnregistrer = Bouton(this, "bitEnregistrer", T("Enregistrer", "Save", "Guardar"),
-                                T("Enregistrer les invites", "Save the prompts", "Guardar las solicitudes"));
-  auto* bitOk = Bouton(this, "bitOk", T("OK", "OK", "Aceptar"));
+  auto* bitOuvrir =
+      Bouton(this, "bitOuvrir", TexteFenetre(strrs_FenOuvrir), TexteFenetre(strrs_FenOuvrirUnFichierInvite));
+  auto* bitEnregistrer =
+      Bouton(this, "bitEnregistrer", TexteFenetre(strrs_FenEnregistrer), TexteFenetre(strrs_FenEnregistrerLesInvites));
+  auto* bitOk = Bouton(this, "bitOk", TexteFenetre(strrs_FenOK));
   bitOk->setDefault(true);
-  auto* bitAnnuler = Bouton(this, "bitAnnuler", T("Annuler", "Cancel", "Cancelar"));
+  auto* bitAnnuler = Bouton(this, "bitAnnuler", TexteFenetre(strrs_FenAnnuler));
   bas->addWidget(bitOuvrir);
   bas->addWidget(bitEnregistrer);
   bas->addStretch(1);
@@ -367,15 +355,15 @@ void TFormFiltreInvite::showEvent(QShowEvent* aEvent) {
 TFormChoixRequete::TFormChoixRequete(TfChoixRequete& aControleur, QWidget* aParent)
     : QDialog(aParent), FControleur(aControleur) {
   setObjectName("fChoixRequete");
-  setWindowTitle(T("Choix de la requête", "Query choice", "Elección de la consulta"));
+  setWindowTitle(TexteFenetre(strrs_FenChoixDeLaRequete));
   setMinimumSize(250, 300);
   auto* principal = new QVBoxLayout(this);
-  auto* label2 = new QLabel(T("Liste des requêtes", "Query list", "Lista de consultas"), this);
+  auto* label2 = new QLabel(TexteFenetre(strrs_FenListeDesRequetes), this);
   label2->setObjectName("Label2");
   lvRequete = new QTreeWidget(this);
   lvRequete->setObjectName("lvRequete");
   lvRequete->setColumnCount(1);
-  lvRequete->setHeaderLabels({T("Texte", "Text", "Texto")});
+  lvRequete->setHeaderLabels({TexteFenetre(strrs_Texte)});
   lvRequete->setHeaderHidden(true);
   lvRequete->header()->setStretchLastSection(true);
   lvRequete->setRootIsDecorated(false);
@@ -387,9 +375,9 @@ TFormChoixRequete::TFormChoixRequete(TfChoixRequete& aControleur, QWidget* aPare
   principal->addWidget(label2);
   principal->addWidget(lvRequete, 1);
   auto* bas = new QHBoxLayout;
-  auto* bitOK = Bouton(this, "bitOK", T("OK", "OK", "Aceptar"));
+  auto* bitOK = Bouton(this, "bitOK", TexteFenetre(strrs_FenOK));
   bitOK->setDefault(true);
-  auto* bitAnnuler = Bouton(this, "bitAnnuler", T("Annuler", "Cancel", "Cancelar"));
+  auto* bitAnnuler = Bouton(this, "bitAnnuler", TexteFenetre(strrs_FenAnnuler));
   bas->addStretch(1);
   bas->addWidget(bitOK);
   bas->addWidget(bitAnnuler);

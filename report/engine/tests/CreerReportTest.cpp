@@ -1,5 +1,6 @@
 // Report runs over the demonstration database into result tables: listings with totals, zebra
 // roles and breaks, single cells, gauges, cross-tabs, the cancelled run, and the freed records.
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "report/engine/CreerReport.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,7 @@ class CreerReportDemo : public ReportFixture {
  public:
   void SetUp() override {
     ReportFixture::SetUp();
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-    connexion->InitialiserDemonstration("Demonstration");
+    OuvrirBaseDemonstration(*connexion, dossier.Path());
     TzrReport::ClassSetIsAnnuled(false);
   }
   void TearDown() override {

@@ -719,7 +719,8 @@ TEST_F(FormaterListingTest, MessagesDesEtapesDansLesDeuxFormes) {
        "Erreur pendant le formatage des valeurs des indicateurs du report\r\n"
        "Erreur lors de l'affection du masque d'affichage",
        "panne"},
-      {"Ligne2Listing", true, "Erreur pendant le formatage zébré du listing", "panne"},
+      // The listing's steps take the whole caught text as detail: its own detail too.
+      {"Ligne2Listing", true, "Erreur pendant le formatage zébré du listing", "panne : détail"},
       {"LibelleListing", false, "Erreur pendant le formatage des libellés du listing", "panne"},
       {"B", false, "Erreur lors du formatage des cellules du report\r\nErreur lors du formatage des alertes du report",
        "panne"},
@@ -734,7 +735,7 @@ TEST_F(FormaterListingTest, MessagesDesEtapesDansLesDeuxFormes) {
       FormaterCellule(tableur.get(), cellules, 30, 2);
       ADD_FAILURE() << "no error";
     } catch (const ExceptionDetail& e) {
-      EXPECT_EQ(e.what(), c.message);
+      EXPECT_EQ(e.Message(), c.message);
       EXPECT_EQ(e.Detail(), c.detail);
     }
   }

@@ -17,8 +17,8 @@
 #include "core/Messages.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"
-#include "model/objects/Table.h"
 #include "model/objects/ServicesModele.h"
+#include "model/objects/Table.h"
 #include "project/DossierDiffuse.h"
 #include "project/Utilisateur.h"
 #include "project/tests/ProjetFixture.h"
@@ -27,6 +27,7 @@
 #include "report/definition/ReportCommentaire.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/ReportExecution.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 namespace {
@@ -96,8 +97,7 @@ class InviteClasseurTest : public ProjetFixture {
     ASSERT_EQ(modele->zrChampBIList().Count(), 1u);
     categorie = modele->zrChampBIList().GetItem(0);
 
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     TzrReport::ClassSetIsSauvegarde(true);
     TzrReport::ClassSetIsAnnuled(false);
     classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Invites.xlsx", {"Feuil1", "Feuil2"});

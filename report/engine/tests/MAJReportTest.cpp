@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
@@ -18,6 +19,7 @@
 #include "report/engine/MAJReport.h"
 #include "report/engine/ReportExecution.h"
 #include "report/engine/ZoomControleur.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 namespace {
@@ -43,13 +45,10 @@ class ProjetMaj : public TestProjet, public IProjetReport {
 class MAJReportTest : public ReportFixture {
  protected:
   void SetUp() override {
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
+    PreparerDossiersDemonstration(dossier.Path());
     ReportFixture::SetUp();
     connexion->InitialiserDemonstration("Demonstration");
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     TzrReport::ClassSetIsSauvegarde(true);
     TzrReport::ClassSetIsAnnuled(false);
     classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Maj.xlsx", {"Ventes", "Stock", "Vide"});

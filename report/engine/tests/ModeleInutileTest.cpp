@@ -13,8 +13,9 @@
 #include "project/tests/ProjetFixture.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
-#include "report/engine/ModeleInutile.h"
 #include "report/engine/ClasseurMemoire.h"
+#include "report/engine/ModeleInutile.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 
@@ -49,8 +50,7 @@ class ModeleInutileTest : public ProjetFixture {
  protected:
   void SetUp() override {
     ProjetFixture::SetUp();
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     Preparer();
   }
   void Preparer() {

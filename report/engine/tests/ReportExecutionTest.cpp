@@ -2,7 +2,9 @@
 // overwrite question, the definition in the anchor cell (and its compressed form when it is too
 // long), clearing with the exact size, anchor searches, zones, sheet-break names, and whole runs
 // of the demonstration report (bands, sheet breaks, drop-down offset, refused second table).
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "report/engine/ReportExecution.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +32,7 @@ class ExecutionMemoire : public ReportFixture {
  protected:
   void SetUp() override {
     ReportFixture::SetUp();
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     // A report made once the classes are installed, as in a program: its cell formats have their
     // working ranges.
     report->Liberer();
@@ -60,10 +61,7 @@ class ExecutionMemoire : public ReportFixture {
     ReportFixture::TearDown();
   }
   void OuvrirDemonstration() {
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-    connexion->InitialiserDemonstration("Demonstration");
+    OuvrirBaseDemonstration(*connexion, dossier.Path());
     demonstration = true;
   }
 
@@ -239,7 +237,7 @@ TEST_F(ExecutionMemoire, TablePastTheSheetStoresAOneCellDefinitionThenFails) {
     tableur->Ecrire(report, *table, kNombreLignesFeuille - 1, 2, nullptr, true, true, true);
     FAIL() << "no error";
   } catch (const ExceptionDetail& e) {
-    EXPECT_EQ(std::string(e.what()), Msg(strrs_ErrReportHorsLimite));
+    EXPECT_EQ(e.Message(), Msg(strrs_ErrReportHorsLimite));
   }
   const ListeDelimitee definition = LireListeDefinition(Definition("Feuil1", kNombreLignesFeuille - 1, 2));
   EXPECT_EQ(definition.Valeur("Hauteur"), "1");

@@ -7,6 +7,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/FormatSettings.h"
 #include "core/tests/support/TestSupport.h"
 #include "report/engine/tests/TableauCroiseFixture.h"
@@ -43,10 +44,7 @@ class TableauCroiseDemonstrationTest : public TableauCroiseFixture {
 };
 
 TEST_F(TableauCroiseDemonstrationTest, VentesParRegionEtCategorie) {
-  static TempDir verrous;
-  setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-  setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-  connexion->InitialiserDemonstration("Demonstration");
+  OuvrirBaseDemonstration(*connexion, dossier.Path());
 
   Dimension("REGION", fLigne);
   Dimension("CATEGORY", fColonne);
@@ -90,10 +88,7 @@ TEST_F(TableauCroiseDemonstrationTest, VentesParRegionEtCategorie) {
 
 // A distinct count cannot be added up from its members: its total is asked from the database.
 TEST_F(TableauCroiseDemonstrationTest, ComptageSansDoublonDemandeALaBase) {
-  static TempDir verrous;
-  setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-  setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-  connexion->InitialiserDemonstration("Demonstration");
+  OuvrirBaseDemonstration(*connexion, dossier.Path());
   TzrChampReport* categorie = Placer(biCategorie, fLigne);
   categorie->SetTri(tCroissant);
   TzrChampReport* quantites = Placer(biQuantite, fIndicateur);

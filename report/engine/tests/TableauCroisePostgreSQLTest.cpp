@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "report/engine/tests/TableauCroiseFixture.h"
@@ -19,22 +20,6 @@ namespace {
 
 using backends::ConnectionSpec;
 using backends::Engine;
-
-ConnectionSpec SpecPostgreSQL() {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv("VANTELO_TEST_PG") ? std::getenv("VANTELO_TEST_PG") : "");
-  for (std::string mot; in >> mot;) {
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  }
-  ConnectionSpec spec;
-  spec.engine = Engine::PostgreSQL;
-  spec.host = faits["host"];
-  spec.port = std::atoi(faits["port"].c_str());
-  spec.database = faits["dbname"];
-  spec.user = faits["user"];
-  spec.password = faits["password"];
-  return spec;
-}
 
 // Rows CAT, SUB; columns REG, AN; a sum, an average, a count, a maximum and a minimum. In A the
 // member x has one record and y three, so an average of averages would differ from the average
@@ -48,11 +33,7 @@ const std::vector<std::string> kDetail = {
 class TableauCroisePostgreSQLTest : public TableauCroiseFixture {};
 
 TEST_F(TableauCroisePostgreSQLTest, SousTotauxEtTotauxEgauxAuxGroupingSets) {
-  if (!std::getenv("VANTELO_TEST_PG")) {
-    const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-    if (permis && std::string(permis) == "1") GTEST_SKIP() << "VANTELO_TEST_PG is not set";
-    FAIL() << "VANTELO_TEST_PG is not set: run scripts/start-services.sh and source the file it writes";
-  }
+  VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
   TzrChampReport* categorie = Dimension("CAT", fLigne);
   Dimension("SUB", fLigne);
   TzrChampReport* region = Dimension("REG", fColonne);
@@ -68,7 +49,7 @@ TEST_F(TableauCroisePostgreSQLTest, SousTotauxEtTotauxEgauxAuxGroupingSets) {
   report->SetTotalColonne(aDefaut, true);
   Grille(kDetail);
 
-  std::unique_ptr<backends::Session> session = backends::OpenSession(SpecPostgreSQL());
+  std::unique_ptr<backends::Session> session = backends::OpenSession(backends::testing::ServerSpec(Engine::PostgreSQL, "VANTELO_TEST_PG"));
   const std::string table = "XTAB_" + std::to_string(getpid());
   session->Prepare("CREATE TEMPORARY TABLE " + table +
                    " (CAT TEXT, SUB TEXT, REG TEXT, AN TEXT, S NUMERIC, M NUMERIC, N NUMERIC, X NUMERIC, I NUMERIC)")

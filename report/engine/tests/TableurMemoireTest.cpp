@@ -7,6 +7,7 @@
 #include "model/objects/Masque.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/TableurContrat.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 
@@ -15,8 +16,7 @@ namespace {
 class EnvironnementMemoire : public EnvironnementTableur {
  public:
   void Installer() override {
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
   }
   std::string NouveauClasseur(const std::vector<std::string>& aFeuilles) override {
     std::string nom = "Test" + std::to_string(++FNumero) + ".xlsx";
@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Memoire, TableurContrat, ::testing::Values(&CreerEnviro
 class ClasseurMemoireTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     FClasseur = Application().CreateWorkbook("Test.xlsx", {"Feuil1", "Feuil2"});
     FTableur = CreerTableur(nullptr);
     FTableur->SeConnecter(false, false, "Test.xlsx", 0);

@@ -11,14 +11,14 @@
 #include "report/definition/Report.h"
 #include "report/definition/Sparkline.h"
 #include "report/engine/ClasseurMemoire.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 
 namespace {
 
 void InstallerMemoire() {
-  DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                        nullptr);
+  InstallerClasseurMemoire();
 }
 
 class TableurReportTest : public ProjetFixture {

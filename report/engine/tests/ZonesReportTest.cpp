@@ -15,6 +15,7 @@
 #include "report/definition/FiltreReport.h"
 #include "report/definition/tests/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 namespace {
@@ -23,8 +24,7 @@ class ZonesReportTest : public ReportFixture {
  public:
   void SetUp() override {
     ReportFixture::SetUp();
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     FClasseur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Zones.xlsx", {"Feuil1", "Feuil2"});
     tableur = CreerTableur(nullptr);
     tableur->SeConnecter(false, false, "Zones.xlsx", 0);

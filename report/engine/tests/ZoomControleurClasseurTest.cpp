@@ -8,6 +8,7 @@
 #include "project/tests/ProjetFixture.h"
 #include "report/definition/ReportCommentaire.h"
 #include "report/engine/ClasseurMemoire.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 
@@ -29,8 +30,7 @@ class ConfigurationZoomClasseurTest : public ProjetFixture {
  protected:
   void SetUp() override {
     ProjetFixture::SetUp();
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     FClasseur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Zoom.xlsx", {"Ventes", "Copie"});
     auto ventes = FClasseur->Sheet("Ventes");
     ventes->SetComment(2, 2, Definition("Demo/Ventes", 3, "0_-1_1_CA_D"));

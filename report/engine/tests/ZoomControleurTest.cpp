@@ -8,6 +8,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
 #include "model/sql/Requete.h"
@@ -27,9 +28,7 @@ const char* const kSQL =
 class ZoomControleurTest : public ReportFixture {
  public:
   void SetUp() override {
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
+    PreparerDossiersDemonstration(dossier.Path());
     ReportFixture::SetUp();
     connexion->InitialiserDemonstration("Demonstration");
     requete.SQL = kSQL;

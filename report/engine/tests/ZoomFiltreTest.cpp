@@ -15,6 +15,8 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
+#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/tests/SettingsSandbox.h"
@@ -23,6 +25,7 @@
 #include "report/definition/ReportCommentaire.h"
 #include "report/definition/tests/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 namespace {
@@ -37,13 +40,9 @@ class ZoomFiltreTest : public ReportFixture {
  public:
   void SetUp() override {
     ReportFixture::SetUp();
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
-    connexion->InitialiserDemonstration("Demonstration");
+    OuvrirBaseDemonstration(*connexion, dossier.Path());
     TzrReport::ClassSetIsAnnuled(false);
-    DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
     classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Zoom.xlsx", {"Feuil1"});
     tableur = CreerTableur(nullptr);
     tableur->SeConnecter(false, false, "Zoom.xlsx", 0);
@@ -469,29 +468,10 @@ TEST_F(ZoomFiltreTest, BreakValuesFindTheTable) {
   resultat.Tableaux[0] = std::move(un[0]);
 }
 
-ConnectionSpec SpecPostgreSQL() {
-  std::map<std::string, std::string> faits;
-  std::istringstream in(std::getenv("VANTELO_TEST_PG") ? std::getenv("VANTELO_TEST_PG") : "");
-  for (std::string mot; in >> mot;)
-    if (const auto egal = mot.find('='); egal != std::string::npos) faits[mot.substr(0, egal)] = mot.substr(egal + 1);
-  ConnectionSpec spec;
-  spec.engine = Engine::PostgreSQL;
-  spec.host = faits["host"];
-  spec.port = std::atoi(faits["port"].c_str());
-  spec.database = faits["dbname"];
-  spec.user = faits["user"];
-  spec.password = faits["password"];
-  return spec;
-}
-
 // The same drill run on PostgreSQL: the demonstration rows copied there, the detail query written
 // in its dialect, its rows those of the demonstration database.
 TEST_F(ZoomFiltreTest, DrillRunsOnPostgreSQL) {
-  if (!std::getenv("VANTELO_TEST_PG")) {
-    const char* permis = std::getenv("VANTELO_TEST_ALLOW_MISSING_SERVERS");
-    if (permis && std::string(permis) == "1") GTEST_SKIP() << "VANTELO_TEST_PG is not set";
-    FAIL() << "VANTELO_TEST_PG is not set: run scripts/start-services.sh and source the file it writes";
-  }
+  VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
   TzrResultatReport resultat = CroiserQuantiteParCategorie();
   const TzrTableauSimple& t = *resultat.Tableaux[0];
   const std::vector<std::string> categories = Categories();
@@ -503,7 +483,7 @@ TEST_F(ZoomFiltreTest, DrillRunsOnPostgreSQL) {
   const Lignes attendu =
       DetailDe("P.CATEGORY IN ('" + categories[0] + "', '" + categories[1] + "')");
 
-  std::unique_ptr<backends::Session> session = backends::OpenSession(SpecPostgreSQL());
+  std::unique_ptr<backends::Session> session = backends::OpenSession(backends::testing::ServerSpec(Engine::PostgreSQL, "VANTELO_TEST_PG"));
   const std::string suffixe = std::to_string(getpid());
   session->Prepare("CREATE TEMPORARY TABLE ZFP_" + suffixe + " (PRODUCT_ID INTEGER, CATEGORY VARCHAR(40))")->Execute();
   session->Prepare("CREATE TEMPORARY TABLE ZFL_" + suffixe +
