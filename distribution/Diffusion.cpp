@@ -377,14 +377,19 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
   zrDestinataireList().Clear();
   TzrProjet* projet = Projet();
   TzrUtilisateurList* utilisateurs = projet ? projet->zrUtilisateurList() : nullptr;
+  const TzrProjetMessenger* messenger = ProjetMessenger();
+  const auto trouver = [messenger, utilisateurs](std::string_view aNom) -> TzrUtilisateur* {
+    if (messenger) return messenger->TrouverUtilisateur(aNom);
+    return utilisateurs ? utilisateurs->GetByNom(aNom) : nullptr;
+  };
   std::unordered_set<const TzrUtilisateur*> presents;
   StringList manquants;
   for (pugi::xml_node enfant : noeud(Place("DestinataireList")).children()) {
     if (enfant.type() != pugi::node_element) continue;
-    const std::string nom = enfant.text().get();
-    TzrUtilisateur* utilisateur = utilisateurs ? utilisateurs->GetByNom(nom) : nullptr;
+    const std::string_view nom = enfant.text().get();
+    TzrUtilisateur* utilisateur = trouver(nom);
     if (!utilisateur) {
-      manquants.Add(nom);
+      manquants.Add(std::string(nom));
     } else if (presents.insert(utilisateur).second) {
       zrDestinataireList().Add(utilisateur);
     }
@@ -397,8 +402,8 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
     else
       MontrerMessage(message, mtInformation, Boutons({mbOK}));
   }
-  if (const std::string_view login = lire(Place("ExportLoginMAJ")); !login.empty() && utilisateurs) {
-    TzrUtilisateur* utilisateur = utilisateurs->GetByNom(login);
+  if (const std::string_view login = lire(Place("ExportLoginMAJ")); !login.empty()) {
+    TzrUtilisateur* utilisateur = trouver(login);
     if (utilisateur && presents.insert(utilisateur).second) zrDestinataireList().Add(utilisateur);
   }
 

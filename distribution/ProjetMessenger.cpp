@@ -162,7 +162,30 @@ void TzrProjetMessenger::ChargerDiffusion(const std::string& aFichier, const std
   FzrDiffusionList->Add(diffusion.release());
 }
 
+TzrUtilisateur* TzrProjetMessenger::TrouverUtilisateur(std::string_view aNom) const {
+  if (FUtilisateursParNom) {
+    const auto it = FUtilisateursParNom->find(LowerAscii(aNom));
+    return it == FUtilisateursParNom->end() ? nullptr : it->second;
+  }
+  TzrUtilisateurList* utilisateurs = zrUtilisateurList();
+  return utilisateurs ? utilisateurs->GetByNom(aNom) : nullptr;
+}
+
 void TzrProjetMessenger::ChargerDiffusionList(const TGererErreurChargement& aGererErreurChargement) {
+  // Each of the thousands of recipient names is looked up in one probe of a table made here,
+  // the first user of a name winning as in the user list's own look-up.
+  FUtilisateursParNom = std::make_unique<std::unordered_map<std::string, TzrUtilisateur*>>();
+  struct FinDeScan {
+    std::unique_ptr<std::unordered_map<std::string, TzrUtilisateur*>>& table;
+    ~FinDeScan() { table.reset(); }
+  } finDeScan{FUtilisateursParNom};
+  if (TzrUtilisateurList* utilisateurs = zrUtilisateurList()) {
+    FUtilisateursParNom->reserve(utilisateurs->Count());
+    for (std::size_t i = 0; i < utilisateurs->Count(); ++i) {
+      TzrUtilisateur* utilisateur = utilisateurs->GetItem(i);
+      FUtilisateursParNom->emplace(LowerAscii(utilisateur->GetNom()), utilisateur);
+    }
+  }
   FzrDiffusionList->Vider(false);
   zrDossierList().Vider(false);
   const std::string racine = CheminDiffusion();

@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -84,6 +86,9 @@ class TzrProjetMessenger : public TzrProjetDossier {
   void RepercuterChangerProprietaire(const std::string& aNomDossier, const std::string& aNouveauProprietaire);
 
   TzrDiffusionList& zrDiffusionList() const { return *FzrDiffusionList; }
+  // The project user of that name, letter case ignored (as the user list's GetByNom); nullptr
+  // when none. While the distributions load, from a table made once for the whole scan.
+  TzrUtilisateur* TrouverUtilisateur(std::string_view aNom) const;
 
   // System folder + "LogMessenger" + aDate + ".csv" or ".txt": the run log.
   std::string FichierLogMessenger(bool aIsCSV, const std::string& aDate) const;
@@ -114,6 +119,8 @@ class TzrProjetMessenger : public TzrProjetDossier {
  private:
   void ChargerDiffusion(const std::string& aFichier, const std::string& aNomDossier,
                         const TGererErreurChargement& aGererErreurChargement);
+  // The users by lower-case name while ChargerDiffusionList runs (the users do not change then).
+  std::unique_ptr<std::unordered_map<std::string, TzrUtilisateur*>> FUtilisateursParNom;
   // Options elements this version does not know, written back by SauverOption.
   std::unique_ptr<pugi::xml_document> FOptionsInconnues;
   std::unique_ptr<TzrDiffusionList> FzrDiffusionList;

@@ -221,8 +221,8 @@ TEST_F(ProjetMessengerTest, TheWholeLoadReadsUsersDistributionsAndOptions) {
   ScopedProduitType messenger{pMessenger};
   ASSERT_TRUE(projet->SauverUtilisateurList());
   EcrireDiffusion(projet->CheminDiffusion() + "Equipe.dff",
-                  "<IsMail>-1</IsMail><DestinataireList><Destinataire>Marie</Destinataire>"
-                  "<Destinataire>Parti</Destinataire></DestinataireList>");
+                  "<IsMail>-1</IsMail><DestinataireList><Destinataire>marie</Destinataire>"
+                  "<Destinataire>Parti</Destinataire><Destinataire>MARIE</Destinataire></DestinataireList>");
   EcrireOptions(*projet, "<ServeurSMTP>smtp.example.org</ServeurSMTP><LoginExpediteur>Marie</LoginExpediteur>");
 
   TzrProjetMessenger charge(nullptr, nullptr, nullptr, "Ventes", projet->GetCheminKernfold());
