@@ -125,7 +125,7 @@ std::string TzrDiffusion::GetFichierDiffusion(const std::string& aNouveauNom) co
   std::string chemin;
   if (const TzrProjetMessenger* projet = ProjetMessenger()) chemin = projet->CheminDiffusion();
   if (!FNomDossier.empty()) chemin += FNomDossier + "/";
-  return chemin + (aNouveauNom.empty() ? GetNom() : aNouveauNom) + ".dff";
+  return chemin + (aNouveauNom.empty() ? GetNom() : aNouveauNom) + FExtension;
 }
 
 std::string TzrDiffusion::GetCheminCompletSource() const {
@@ -214,6 +214,7 @@ TzrComponent* TzrDiffusion::Clone(TzrComponent* aNouvelOwner, const std::string&
   auto* copie = new TzrDiffusion(aNouvelOwner, List(), aNom);
   copie->zrTraductionList() = zrTraductionList();
   copie->FNomDossier = FNomDossier;
+  copie->FExtension = FExtension;
   copie->SetCheminSource(FCheminSource);
   copie->SetFrequenceMAJ(FFrequenceMAJ);
   copie->SetDateMAJ(FDateMAJ);
@@ -322,6 +323,8 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
   ChargerDocument(document, aFichier);
   TzrComponent::SetNom(aNom);
   FNomDossier = aNomDossier;
+  const std::string extension = ExtraireExtension(aFichier);
+  FExtension = SameTextAscii(extension, ".dff") ? extension : std::string(".dff");
   const pugi::xml_node racine = document.document_element();
   // One pass over the children: known elements to their slot (the first of a name counts), the
   // others kept for the next save and reported.

@@ -52,7 +52,8 @@ class TzrDiffusion : public TzrDestinataireOwner {
   // The base setter, and the distribution becomes modified when the owner changes.
   void SetProprietaire(const std::string& Value) override;
 
-  // The distribution folder, the sub-folder when there is one, then aNouveauNom (else Nom) + ".dff".
+  // The distribution folder, the sub-folder when there is one, then aNouveauNom (else Nom) + ".dff"
+  // (or the extension in the letter case of the document it was loaded from).
   std::string GetFichierDiffusion(const std::string& aNouveauNom = {}) const;
   // CheminSource when it holds a folder separator, else the document's folder + CheminSource.
   std::string GetCheminCompletSource() const;
@@ -201,6 +202,9 @@ class TzrDiffusion : public TzrDestinataireOwner {
   std::string FFichierFTP = "{file}";
   int FTemporisation = 0;
   TzrUtilisateur* FDestinataireActif = nullptr;
+  // Documents of a folder load whatever the letter case of their extension: they are saved and
+  // renamed under that same extension, never beside themselves.
+  std::string FExtension = ".dff";
   // Child elements of the document this version does not know, written back by Sauver.
   std::unique_ptr<pugi::xml_document> FElementsInconnus;
 };

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,10 @@ TEST_F(DiffusionDocument, WritesTheChildrenInOrderAndReadsEveryPropertyBack) {
   EXPECT_EQ(DecrypterMotDePasse(racine.child_value("MotDePasseFTP")), "s3cr\xC3\xA9t");
   EXPECT_EQ(TzrUtilisateur::ClassDecrypter(racine.child_value("MotDePasseFTPUnicode"), true), "s3cr\xC3\xA9t");
   EXPECT_EQ(ReadFileText(projet->CheminDiffusion() + "Hebdo.dff").find("s3cr"), std::string::npos);
+  // A document holding a password is readable by its owner only.
+  EXPECT_EQ(std::filesystem::status(projet->CheminDiffusion() + "Hebdo.dff").permissions() &
+                (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
 
   auto* lue = new TzrDiffusion(projet.get(), &projet->zrDiffusionList(), "x");
   projet->zrDiffusionList().Add(lue);

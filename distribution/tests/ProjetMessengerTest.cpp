@@ -191,6 +191,14 @@ TEST_F(ProjetMessengerTest, TheFolderScanLoadsTopLevelAndFolderDocuments) {
   EXPECT_EQ(projet->zrDiffusionList().Count(), 4u);
   EXPECT_EQ(projet->zrDossierList().Count(), 2u);
 
+  // A document whose extension is in capitals is saved in place.
+  TzrDiffusion* cris = projet->zrDiffusionList().GetByNomEtDossier("Compta/CRIS");
+  ASSERT_NE(cris, nullptr);
+  cris->SetSujetEmail("modifié");
+  ASSERT_TRUE(cris->Sauver());
+  EXPECT_NE(ReadFileText(racine + "Compta/CRIS.DFF").find("modifié"), std::string::npos);
+  EXPECT_FALSE(fs::exists(racine + "Compta/CRIS.dff"));
+
   projet->RepercuterChangerProprietaire("Compta", "Paul");
   for (std::size_t i = 0; i < projet->zrDiffusionList().Count(); ++i) {
     const TzrDiffusion* d = projet->zrDiffusionList().GetItem(i);
