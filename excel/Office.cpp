@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <future>
+#include <memory>
 #include <optional>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +22,9 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/XBridge.hpp>
+#include <com/sun/star/connection/Connector.hpp>
+#include <com/sun/star/connection/XConnection.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
@@ -31,6 +37,8 @@
 
 #include "core/Exception.h"
 #include "core/Journal.h"
+#include "core/ProjetRegistre.h"
+#include "core/Registry.h"
 
 extern char** environ;
 
@@ -117,6 +125,27 @@ pid_t Lancer(const std::string& aProfil, const std::string& aPipe) {
   return pid;
 }
 
+// The user's setting naming the pipe of an office to attach to, and how long an attach attempt
+// made only to learn whether that office runs may take.
+constexpr const char* kValeurPipe = "PipeOffice";
+constexpr auto kDelaiSonde = std::chrono::seconds(5);
+
+// The pipe of the user's office named by the setting, empty when none. The name becomes part of a
+// socket file's path and of a connection string: only letters, digits, '_', '-' and '.'.
+std::string PipeAttache() {
+  auto cle = ClassOuvrirRegistreParametre(false, false, HKEY_CURRENT_USER);
+  if (!cle) return {};
+  std::string pipe = LireTexteReglage(*cle, kValeurPipe).value_or("");
+  for (unsigned char c : pipe) {
+    if (!(std::isalnum(c) || c == '_' || c == '-' || c == '.')) {
+      throw ExceptionDetail("Cannot attach to the office",
+                            "the setting " + std::string(kValeurPipe) +
+                                " may hold only letters, digits, '_', '-' and '.'");
+    }
+  }
+  return pipe;
+}
+
 // Ends the bridges to offices: their threads are joined here rather than left to notice the end
 // of the office on their own, possibly while the process is exiting.
 void DisposerPonts() {
@@ -174,8 +203,17 @@ OfficeProcess::~OfficeProcess() = default;
 
 Reference<css::frame::XDesktop2> OfficeProcess::Desktop(std::chrono::milliseconds aDelai) {
   std::lock_guard lock(FMutex);
+  if (FIsAttache && !IsVivantVerrouille()) QuitterAttacheVerrouille();
+  if (FIsAttache) return FDesktop;
   if (FPid != 0 && !IsVivantVerrouille()) ArreterVerrouille(false);
-  if (FPid == 0) DemarrerVerrouille(aDelai);
+  if (FPid == 0) {
+    // A user's office named by the setting is attached to; ours is started only without one.
+    if (std::string pipe = PipeAttache(); !pipe.empty()) {
+      AttacherVerrouille(pipe, aDelai);
+    } else {
+      DemarrerVerrouille(aDelai);
+    }
+  }
   return FDesktop;
 }
 
@@ -187,7 +225,27 @@ Reference<css::uno::XComponentContext> OfficeProcess::Contexte() {
 
 bool OfficeProcess::IsDemarre() {
   std::lock_guard lock(FMutex);
-  return FPid != 0 && IsVivantVerrouille();
+  if (FIsAttache && !IsVivantVerrouille()) QuitterAttacheVerrouille();
+  if (FIsAttache) return true;
+  if (FPid != 0) return IsVivantVerrouille();
+  std::string pipe;
+  try {
+    pipe = PipeAttache();
+  } catch (const ExceptionDetail&) {
+    return false;  // the connection itself reports the bad setting
+  }
+  if (pipe.empty()) return false;
+  try {
+    AttacherVerrouille(pipe, kDelaiSonde);
+    return true;
+  } catch (const ExceptionDetail&) {
+    return false;
+  }
+}
+
+bool OfficeProcess::IsAttache() {
+  std::lock_guard lock(FMutex);
+  return FIsAttache;
 }
 
 pid_t OfficeProcess::Pid() {
@@ -212,6 +270,11 @@ void OfficeProcess::Arreter() {
 
 bool OfficeProcess::ConstaterFin() {
   std::lock_guard lock(FMutex);
+  if (FIsAttache) {
+    if (IsVivantVerrouille()) return false;
+    QuitterAttacheVerrouille();
+    return true;
+  }
   if (FPid == 0) return true;
   if (IsVivantVerrouille()) {
     // The bridge may learn of the end before the process can be reaped: ask the office itself.
@@ -232,6 +295,14 @@ void OfficeProcess::AbandonnerALaSortie() {
 }
 
 bool OfficeProcess::IsVivantVerrouille() {
+  if (FIsAttache) {
+    // No process of ours to look at: ask the office itself.
+    try {
+      return FContexte.is() && FContexte->getServiceManager().is();
+    } catch (const css::uno::RuntimeException&) {
+      return false;
+    }
+  }
   if (FPid == 0) return false;
   int statut = 0;
   pid_t r = ::waitpid(FPid, &statut, WNOHANG);
@@ -249,6 +320,100 @@ void OfficeProcess::Echec(const std::string& aEtape, const css::uno::Exception& 
     throw ExceptionDetail(aEtape + ": " + kOfficeTermine, detail);
   }
   throw ExceptionDetail(aEtape, detail);
+}
+
+void OfficeProcess::AttacherVerrouille(const std::string& aPipe, std::chrono::milliseconds aDelai) {
+  const std::string echec = "Cannot attach to the office on the pipe " + aPipe;
+  Reference<css::uno::XComponentContext> local = ContexteLocal();
+  if (!local.is()) throw ExceptionDetail(echec, "the UNO runtime did not start");
+  const auto debut = std::chrono::steady_clock::now();
+  Reference<css::connection::XConnection> connexion;
+  Reference<css::bridge::XBridge> pont;
+  try {
+    // No listener: the connector fails at once. A listener that does not answer (a stopped or hung
+    // office) would hold the first call forever: it runs aside, and at the deadline the connection
+    // is closed under it, which ends the call.
+    connexion = css::connection::Connector::create(local)->connect(VersOffice("pipe,name=" + aPipe));
+    if (!connexion.is()) throw ExceptionDetail(echec, "no connection");
+    pont = css::bridge::BridgeFactory::create(local)->createBridge("", "urp", connexion, nullptr);
+    if (!pont.is()) throw ExceptionDetail(echec, "no bridge");
+    // The waiting side never blocks past the deadline: the call's thread is left to end on its own.
+    auto promesse = std::make_shared<std::promise<Reference<css::uno::XInterface>>>();
+    std::future<Reference<css::uno::XInterface>> instance = promesse->get_future();
+    std::thread([pont, promesse] {
+      try {
+        promesse->set_value(pont->getInstance("StarOffice.ComponentContext"));
+      } catch (...) {
+        promesse->set_exception(std::current_exception());
+      }
+    }).detach();
+    if (instance.wait_for(aDelai) != std::future_status::ready) {
+      try {
+        connexion->close();
+      } catch (const css::uno::Exception&) {
+      }
+      Reference<css::lang::XComponent> composant(pont, UNO_QUERY);
+      if (composant.is()) composant->dispose();
+      // Closing the connection ends the call; waited for a little, so that no call outlives it.
+      instance.wait_for(kDelaiArret);
+      throw ExceptionDetail(echec, "no answer within " + std::to_string(aDelai.count()) + " ms");
+    }
+    FContexte.set(instance.get(), UNO_QUERY);
+    if (!FContexte.is()) throw ExceptionDetail(echec, "the office gave no component context");
+    FDesktop = css::frame::Desktop::create(FContexte);
+    if (!FDesktop.is()) throw ExceptionDetail(echec, "the office gave no desktop");
+  } catch (const css::uno::Exception& e) {
+    FDesktop.clear();
+    FContexte.clear();
+    if (pont.is()) {
+      Reference<css::lang::XComponent> composant(pont, UNO_QUERY);
+      if (composant.is()) composant->dispose();
+    }
+    throw ExceptionDetail(echec, DepuisOffice(e.Message));
+  } catch (...) {
+    FDesktop.clear();
+    FContexte.clear();
+    if (pont.is()) {
+      Reference<css::lang::XComponent> composant(pont, UNO_QUERY);
+      if (composant.is()) composant->dispose();
+    }
+    throw;
+  }
+  FIsAttache = true;
+  ++FGeneration;
+  LireVersionVerrouille();
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut);
+  Journaliser("Office attached (" + FVersion + ", pipe " + aPipe + ") in " + std::to_string(ms.count()) + " ms");
+}
+
+void OfficeProcess::QuitterAttacheVerrouille() {
+  // The user's office keeps running: only our side of the connection ends.
+  FDesktop.clear();
+  FContexte.clear();
+  DisposerPonts();
+  FIsAttache = false;
+}
+
+void OfficeProcess::LireVersionVerrouille() {
+  // The product and version, for the connection log.
+  try {
+    auto fournisseur = css::configuration::theDefaultProvider::get(FContexte);
+    css::beans::PropertyValue chemin;
+    chemin.Name = "nodepath";
+    chemin.Value <<= rtl::OUString("/org.openoffice.Setup/Product");
+    css::uno::Sequence<css::uno::Any> arguments = Suite(std::vector{css::uno::Any(chemin)});
+    Reference<css::container::XNameAccess> produit(
+        fournisseur->createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess", arguments),
+        UNO_QUERY);
+    if (produit.is()) {
+      rtl::OUString nom, version;
+      produit->getByName("ooName") >>= nom;
+      produit->getByName("ooSetupVersionAboutBox") >>= version;
+      FVersion = DepuisOffice(nom) + " " + DepuisOffice(version);
+    }
+  } catch (const css::uno::Exception&) {
+    FVersion.clear();
+  }
 }
 
 void OfficeProcess::DemarrerVerrouille(std::chrono::milliseconds aDelai) {
@@ -298,25 +463,7 @@ void OfficeProcess::DemarrerVerrouille(std::chrono::milliseconds aDelai) {
     FDesktop = css::frame::Desktop::create(FContexte);
     if (!FDesktop.is()) throw ExceptionDetail("Cannot start the office", "the office gave no desktop");
     ++FGeneration;
-    // The product and version, for the connection log.
-    try {
-      auto fournisseur = css::configuration::theDefaultProvider::get(FContexte);
-      css::beans::PropertyValue chemin;
-      chemin.Name = "nodepath";
-      chemin.Value <<= rtl::OUString("/org.openoffice.Setup/Product");
-      css::uno::Sequence<css::uno::Any> arguments = Suite(std::vector{css::uno::Any(chemin)});
-      Reference<css::container::XNameAccess> produit(
-          fournisseur->createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess", arguments),
-          UNO_QUERY);
-      if (produit.is()) {
-        rtl::OUString nom, version;
-        produit->getByName("ooName") >>= nom;
-        produit->getByName("ooSetupVersionAboutBox") >>= version;
-        FVersion = DepuisOffice(nom) + " " + DepuisOffice(version);
-      }
-    } catch (const css::uno::Exception&) {
-      FVersion.clear();
-    }
+    LireVersionVerrouille();
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut);
     Journaliser("Office started (" + FVersion + ", process " + std::to_string(FPid) + ") in " +
                 std::to_string(ms.count()) + " ms");
@@ -330,6 +477,10 @@ void OfficeProcess::DemarrerVerrouille(std::chrono::milliseconds aDelai) {
 }
 
 void OfficeProcess::ArreterVerrouille(bool aIsTerminer) {
+  if (FIsAttache) {
+    QuitterAttacheVerrouille();
+    return;
+  }
   if (aIsTerminer && FPid > 0 && FDesktop.is()) {
     try {
       FDesktop->terminate();

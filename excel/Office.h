@@ -5,6 +5,10 @@
 // request or when the library process ends. Every driver of the process reaches the same office
 // and the same open documents, as every driver reaches the one spreadsheet program.
 //
+// Or, when the user's setting "PipeOffice" names a pipe, the office the user already runs,
+// listening on that pipe (soffice --accept="pipe,name=<pipe>;urp;"), is attached to instead: it is
+// never started nor stopped by us, only connected to and left.
+//
 // A call that meets a dead office raises ExceptionDetail with the step's text and "the office
 // process ended, unsaved changes are lost"; the office is then forgotten and the next connection
 // starts a new one.
@@ -57,9 +61,12 @@ class OfficeProcess {
   css::uno::Reference<css::frame::XDesktop2> Desktop(std::chrono::milliseconds aDelai = std::chrono::seconds(60));
   // The office's component context; starts it as Desktop does.
   css::uno::Reference<css::uno::XComponentContext> Contexte();
-  // Whether an office of ours runs and answers (no start).
+  // Whether an office of ours runs and answers, or the user's office answers on the attach pipe
+  // (no start; an answering user's office is attached to).
   bool IsDemarre();
-  // The office's process id, 0 when none runs.
+  // Whether the office reached is the user's, attached to on the setting's pipe.
+  bool IsAttache();
+  // The office's process id, 0 when none of ours runs (an attached office is not ours).
   pid_t Pid();
   // Counts the offices started by this process: references taken from an earlier office are
   // stale when it changed.
@@ -67,7 +74,8 @@ class OfficeProcess {
   // The office's product name and version ("LibreOffice 7.4.7.2"), empty before a start.
   std::string VersionOffice();
   // Stops the office: the desktop's terminate, SIGTERM after a deadline, then SIGKILL; the process
-  // is always reaped and its profile folder removed. Nothing when none runs.
+  // is always reaped and its profile folder removed. Nothing when none runs. The user's attached
+  // office is only left, running with its documents.
   void Arreter();
   // After a failed call: when the office process has ended, forgets it (returns true).
   bool ConstaterFin();
@@ -86,12 +94,16 @@ class OfficeProcess {
   ~OfficeProcess();
 
   void DemarrerVerrouille(std::chrono::milliseconds aDelai);
+  void AttacherVerrouille(const std::string& aPipe, std::chrono::milliseconds aDelai);
+  void QuitterAttacheVerrouille();
+  void LireVersionVerrouille();
   void ArreterVerrouille(bool aIsTerminer);
   bool IsVivantVerrouille();
   void AbandonnerALaSortie();
 
   std::mutex FMutex;
   pid_t FPid = 0;
+  bool FIsAttache = false;
   std::string FProfil;
   std::string FPipe;
   std::string FVersion;

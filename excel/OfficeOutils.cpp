@@ -1,5 +1,6 @@
 #include "excel/OfficeOutils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -12,6 +13,8 @@
 #include <com/sun/star/sheet/FillDirection.hpp>
 #include <com/sun/star/sheet/FormulaLanguage.hpp>
 #include <com/sun/star/sheet/FormulaMapGroup.hpp>
+#include <com/sun/star/sheet/FormulaMapGroupSpecialOffset.hpp>
+#include <com/sun/star/sheet/FormulaOpCodeMapEntry.hpp>
 #include <com/sun/star/sheet/FormulaToken.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
@@ -79,19 +82,42 @@ std::optional<double> LireNombre(std::string_view aTexte) {
 
 // A parser of formulas in the spreadsheet program's syntax: A1 references, English function names,
 // "," between arguments.
-Reference<css::sheet::XFormulaParser> ParseurExcel(const Reference<css::sheet::XSpreadsheetDocument>& aDocument) {
+Reference<css::sheet::XFormulaParser> ParseurExcel(const Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                                                  sal_Int16 aConvention = css::sheet::AddressConvention::XL_A1) {
   Reference<css::lang::XMultiServiceFactory> fabrique(aDocument, UNO_QUERY_THROW);
   Reference<css::sheet::XFormulaParser> parseur(fabrique->createInstance("com.sun.star.sheet.FormulaParser"),
                                                 UNO_QUERY_THROW);
   Reference<css::sheet::XFormulaOpCodeMapper> codes(fabrique->createInstance("com.sun.star.sheet.FormulaOpCodeMapper"),
                                                     UNO_QUERY_THROW);
   Reference<css::beans::XPropertySet> proprietes(parseur, UNO_QUERY_THROW);
-  proprietes->setPropertyValue("FormulaConvention", Any(css::sheet::AddressConvention::XL_A1));
+  proprietes->setPropertyValue("FormulaConvention", Any(aConvention));
   proprietes->setPropertyValue("CompileEnglish", Any(true));
   proprietes->setPropertyValue(
       "OpCodeMap", Any(codes->getAvailableMappings(css::sheet::FormulaLanguage::XL_ENGLISH,
                                                    css::sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
   return parseur;
+}
+
+// The op-codes the parser gives to a word it could not read as a reference, name or function: a
+// formula holding one is not in the syntax that parser was set to.
+std::vector<sal_Int32> CodesIllisibles(const Reference<css::sheet::XSpreadsheetDocument>& aDocument) {
+  Reference<css::lang::XMultiServiceFactory> fabrique(aDocument, UNO_QUERY_THROW);
+  Reference<css::sheet::XFormulaOpCodeMapper> codes(fabrique->createInstance("com.sun.star.sheet.FormulaOpCodeMapper"),
+                                                    UNO_QUERY_THROW);
+  Sequence<css::sheet::FormulaOpCodeMapEntry> speciaux =
+      codes->getAvailableMappings(css::sheet::FormulaLanguage::XL_ENGLISH, css::sheet::FormulaMapGroup::SPECIAL);
+  std::vector<sal_Int32> resultat;
+  for (sal_Int32 index : {css::sheet::FormulaMapGroupSpecialOffset::BAD, css::sheet::FormulaMapGroupSpecialOffset::NO_NAME}) {
+    if (index < speciaux.getLength()) resultat.push_back(speciaux[index].Token.OpCode);
+  }
+  return resultat;
+}
+
+bool IsLisible(const Sequence<css::sheet::FormulaToken>& aJetons, const std::vector<sal_Int32>& aIllisibles) {
+  for (const auto& jeton : aJetons) {
+    if (std::find(aIllisibles.begin(), aIllisibles.end(), jeton.OpCode) != aIllisibles.end()) return false;
+  }
+  return true;
 }
 
 css::table::CellAddress AdresseCellule(const Reference<css::sheet::XSpreadsheet>& aFeuille, int aLigne, int aColonne) {
@@ -159,9 +185,25 @@ std::uint64_t EcrireSaisie(const Reference<css::sheet::XSpreadsheetDocument>& aD
   if (aSaisie.size() > 1 && aSaisie.front() == '=') {
     Reference<css::sheet::XFormulaParser> parseur = ParseurExcel(aDocument);
     appels += 6;
+    // A formula is written in the A1 syntax or in the R1C1 one, whose references count rows and
+    // columns from the cell itself. A text the A1 reading leaves with unreadable words is read
+    // again as R1C1 and taken that way when that reading leaves none.
+    Reference<css::sheet::XFormulaParser> parseurRC;
+    // The op-codes belong to the installed office: asked once per process.
+    static const std::vector<sal_Int32> illisibles = CodesIllisibles(aDocument);
+    const rtl::OUString texte = VersOffice(aSaisie.substr(1));
     for (const auto& zone : aZones) {
       css::table::CellAddress origine = AdresseCellule(aFeuille, zone.LigneHaut, zone.ColonneGauche);
-      Sequence<css::sheet::FormulaToken> jetons = parseur->parseFormula(VersOffice(aSaisie.substr(1)), origine);
+      Sequence<css::sheet::FormulaToken> jetons = parseur->parseFormula(texte, origine);
+      if (!IsLisible(jetons, illisibles)) {
+        if (!parseurRC.is()) {
+          parseurRC = ParseurExcel(aDocument, css::sheet::AddressConvention::XL_R1C1);
+          appels += 6;
+        }
+        Sequence<css::sheet::FormulaToken> jetonsRC = parseurRC->parseFormula(texte, origine);
+        ++appels;
+        if (IsLisible(jetonsRC, illisibles)) jetons = jetonsRC;
+      }
       Reference<css::table::XCell> cellule = aFeuille->getCellByPosition(origine.Column, origine.Row);
       Reference<css::sheet::XFormulaTokens> formule(cellule, UNO_QUERY_THROW);
       formule->setTokens(jetons);

@@ -356,6 +356,37 @@ TEST_F(TableurXLTest, FormulasAreReadInTheSpreadsheetProgramsSyntaxAndFilledOver
   }
 }
 
+TEST_F(TableurXLTest, FormulasInR1C1AreReadFromEachAreasFirstCellAndFilledOverTheArea) {
+  for (int ligne = 1; ligne <= 3; ++ligne) Range(ligne, 1)->AffecterFormule(std::to_string(ligne), false);
+  // Relative references, over one area and over a second area added to the same range.
+  auto relatif = Range(1, 2, 3, 1);
+  relatif->SelectionnerRange(FTableur.get(), 2, 5, 2, 1, false);
+  relatif->AffecterFormule("=RC[-1]*10", false);
+  // Absolute references, and a mix of both kinds.
+  Range(1, 3, 2, 1)->AffecterFormule("=SUM(R1C1:R3C1)", false);
+  Range(2, 4, 2, 1)->AffecterFormule("=R[-1]C1+RC[-2]", false);
+  auto document = DocumentOuvert(FFichier);
+  struct Attendu {
+    int Ligne, Colonne;
+    const char* Formule;
+    double Valeur;
+  };
+  for (const Attendu& a : {Attendu{1, 2, "=A1*10", 10}, Attendu{3, 2, "=A3*10", 30},
+                           Attendu{2, 5, "=D2*10", 210}, Attendu{3, 5, "=D3*10", 320},
+                           Attendu{1, 3, "=SUM($A$1:$A$3)", 6}, Attendu{2, 3, "=SUM($A$1:$A$3)", 6},
+                           Attendu{2, 4, "=$A1+B2", 21}, Attendu{3, 4, "=$A2+B3", 32}}) {
+    SCOPED_TRACE(std::to_string(a.Ligne) + "," + std::to_string(a.Colonne));
+    EXPECT_EQ(FormuleExcel(document, Feuille(), a.Ligne, a.Colonne), a.Formule);
+    EXPECT_EQ(Feuille()->getCellByPosition(a.Colonne - 1, a.Ligne - 1)->getValue(), a.Valeur);
+  }
+  EXPECT_EQ(Feuille()->getCellByPosition(3, 0)->getType(), css::table::CellContentType_EMPTY);
+  // A name neither syntax knows stays the A1 reading: the office's unknown-name value, as before.
+  Range(6, 1)->AffecterFormule("=inconnu+1", false);
+  EXPECT_EQ(Feuille()->getCellByPosition(0, 5)->getError(), 525);
+  // A text that is wrong in both syntaxes is still refused.
+  EXPECT_THROW(Range(7, 1)->AffecterFormule("=R1C1+*2", false), ExceptionDetail);
+}
+
 TEST_F(TableurXLTest, ThousandFormulaCellsAreOneParseAndOneFillPerArea) {
   RemettreCompteursXL();
   Range(1, 1, 1000, 1)->AffecterFormule("=ROW()*2", false);
