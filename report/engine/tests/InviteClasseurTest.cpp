@@ -21,7 +21,7 @@
 #include "model/objects/Table.h"
 #include "project/DossierDiffuse.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 #include "report/definition/FiltreInvite.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/ReportCommentaire.h"

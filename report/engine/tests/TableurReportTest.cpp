@@ -6,7 +6,7 @@
 
 #include "core/Editeur.h"
 #include "core/Systeme.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 #include "report/definition/FormatCellule.h"
 #include "report/definition/Report.h"
 #include "report/definition/Sparkline.h"
