@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "connectivity/Connection.h"
-#include "connectivity/tests/BackendFixtures.h"
+#include "connectivity/tests/support/BackendFixtures.h"
 #include "connectivity/tests/TestProjet.h"
 #include "core/Messages.h"
 #include "core/ProduitType.h"

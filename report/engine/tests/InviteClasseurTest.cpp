@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Messages.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"
@@ -38,9 +39,7 @@ class InviteClasseurTest : public ProjetFixture {
     ProjetFixture::SetUp();
     SetProduitType(pBuilder);
     InstallerServicesModele();
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", donnees.Path().c_str(), 1);
+    PreparerDossiersDemonstration(donnees.Path());
     const std::string kernfold = KernfoldChargeable("Ventes");
     {
       TzrProjetData projet(nullptr, nullptr, nullptr, "Ventes", kernfold);
