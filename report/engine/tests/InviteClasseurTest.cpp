@@ -29,6 +29,7 @@
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/ReportExecution.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 namespace {
@@ -99,9 +100,7 @@ class InviteClasseurTest : public ProjetFixture {
     InstallerClasseurMemoire();
     TzrReport::ClassSetIsSauvegarde(true);
     TzrReport::ClassSetIsAnnuled(false);
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Invites.xlsx", {"Feuil1", "Feuil2"});
-    tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Invites.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Invites.xlsx", {"Feuil1", "Feuil2"});
   }
   void TearDown() override {
     tableur.reset();

@@ -14,6 +14,7 @@
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/TableauCroiseFixture.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 namespace {
@@ -37,9 +38,7 @@ class MergerTest : public TableauCroiseFixture {
     InstallerClasseurMemoire();
     TableauCroiseFixture::SetUp();
     MemorySpreadsheetApplication::Instance().Reset();
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Merge.xlsx", {"Feuil1"});
-    tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Merge.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Merge.xlsx", {"Feuil1"});
     ligne1 = Dimension("LIG1", fLigne);
     ligne2 = Dimension("LIG2", fLigne);
   }
