@@ -13,7 +13,7 @@
 #include "connectivity/drivers/OracleDriver.h"
 #include "connectivity/tests/support/BackendFixtures.h"
 #include "connectivity/tests/DriverFixtures.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 

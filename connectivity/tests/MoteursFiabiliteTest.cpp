@@ -13,7 +13,7 @@
 #include "connectivity/backends/Backend.h"
 #include "connectivity/backends/BackendSupport.h"
 #include "connectivity/tests/support/BackendFixtures.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"

@@ -15,7 +15,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"

@@ -25,7 +25,7 @@
 #include "report/definition/Enregistrement.h"
 #include "report/definition/GenerateurEnregistrement.h"
 #include "report/definition/Report.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo {
 namespace {

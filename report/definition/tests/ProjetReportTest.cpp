@@ -11,7 +11,7 @@
 #include "project/Utilisateur.h"
 #include "project/tests/support/ProjetFixture.h"
 #include "report/definition/ProjetReport.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "report/definition/FiltreReport.h"
 #include "report/definition/ProjetReport.h"
 #include "report/definition/ReportCommentaire.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/MAJReport.h"
 #include "report/engine/ReportExecution.h"

@@ -20,7 +20,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "project/DossierDiffuse.h"
 #include "report/definition/ReportCommentaire.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/CreerReport.h"
 #include "report/engine/tests/support/ClasseurMemoireOuvert.h"

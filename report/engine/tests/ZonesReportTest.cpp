@@ -13,7 +13,7 @@
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "report/definition/FiltreReport.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 #include "report/engine/tests/support/ClasseurMemoireOuvert.h"

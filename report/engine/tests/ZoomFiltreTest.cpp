@@ -23,7 +23,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/ReportCommentaire.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 #include "report/engine/tests/support/ClasseurMemoireOuvert.h"

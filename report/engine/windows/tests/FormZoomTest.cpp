@@ -22,7 +22,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "core/windows/RenduArbre.h"
 #include "core/windows/tests/Outils.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::fenetres {
 namespace {
