@@ -5,7 +5,10 @@
 // per grouping the count of records, the sum of sums and the sum of averages that the DuckDB
 // script prints too.
 //
-//   VANTELO_BENCH_R1=1000 build/release/bench/bench_crosstab_bench --benchmark_min_time=1x
+// The benchmark runs one iteration by itself (a count of iterations on the command line is refused
+// by the installed Google Benchmark):
+//
+//   VANTELO_BENCH_R1=1000 taskset -c 7 build/release/bench/bench_crosstab_bench
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -85,7 +88,8 @@ struct Jeu {
       const std::string membreR1 = Membre('r', i, 4);
       for (int j = 0; j < kR2; ++j) {
         for (int k = 0; k < kC; ++k) {
-          auto e = std::make_unique<TzrEnregistrement>(5, Liste.get(), Report, true);
+          // Made as the record-list generator makes them: the values in the record's own block.
+          auto e = TzrEnregistrement::Creer(5, Liste.get(), Report, true);
           e->AffecterValeur(0, membreR1);
           e->AffecterValeur(1, membresR2[static_cast<std::size_t>(j)]);
           e->AffecterValeur(2, membresC[static_cast<std::size_t>(k)]);

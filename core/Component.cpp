@@ -73,6 +73,8 @@ void TzrComponent::Unlink() {
 std::string TzrComponent::GetNom() const { return FNom; }
 
 void TzrComponent::SetNom(const std::string& aNom) {
+  // Only a real rename makes the named lists rebuild their indexes.
+  if (FNom == aNom) return;
   FNom = aNom;
   gGenerationNoms.fetch_add(1, std::memory_order_relaxed);
 }

@@ -74,17 +74,7 @@ bool EcrireTout(int fd, const std::string& donnees) {
 // Appends the lines to the file in one write, the byte-order mark first when the file is empty;
 // with `nouveau` the file must not exist yet (errno is EEXIST when it does).
 bool Ajouter(const std::string& fichier, const std::string& lignes, bool nouveau = false) {
-  const int fd = ::open(fichier.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (nouveau ? O_EXCL : 0), 0666);
-  if (fd < 0) return false;
-  bool ok = false;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Verrouiller(fd)) {
-    ok = EcrireTout(fd, st.st_size == 0 ? kBomUtf8 + lignes : lignes);
-    ::flock(fd, LOCK_UN);
-  }
-  ::close(fd);
-  if (!ok) errno = EIO;
-  return ok;
+  return AjouterEnUneEcriture(fichier, lignes, kBomUtf8, nouveau);
 }
 
 // Writes the lines to a fallback file of a name no other failure uses, even within the same second.
@@ -122,6 +112,28 @@ std::string RepertoireReglage(RootKey racine) {
 }
 
 }  // namespace
+
+bool AjouterEnUneEcriture(const std::string& aFichier, std::string_view aDonnees, std::string_view aDebutSiVide,
+                          bool aIsNouveau) {
+  const int fd =
+      ::open(aFichier.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (aIsNouveau ? O_EXCL : 0), 0666);
+  if (fd < 0) return false;
+  bool ok = false;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Verrouiller(fd)) {
+    // The size is read again under the lock: another writer may have started the file meanwhile.
+    const bool vide = ::fstat(fd, &st) == 0 && st.st_size == 0;
+    std::string donnees;
+    donnees.reserve(aDonnees.size() + (vide ? aDebutSiVide.size() : 0));
+    if (vide) donnees += aDebutSiVide;
+    donnees += aDonnees;
+    ok = EcrireTout(fd, donnees);
+    ::flock(fd, LOCK_UN);
+  }
+  ::close(fd);
+  if (!ok) errno = EIO;
+  return ok;
+}
 
 std::string RepertoireJournal() {
   std::string repertoire = Environnement("VANTELO_JOURNAL_DIR");

@@ -2,6 +2,7 @@
 // The journal: a UTF-8 text file of stamped lines that runs append to and that never stops a run.
 
 #include <string>
+#include <string_view>
 
 namespace vantelo {
 
@@ -16,6 +17,14 @@ namespace vantelo {
 // Never throws.
 void EcrireJournal(const std::string& aTexte, const std::string& aNomFichier = {}, const std::string& aRepertoire = {},
                    bool aIsForcer = false);
+
+// Appends aDonnees to aFichier in one write under an exclusive lock of the file (flock, and no
+// POSIX record lock held by another program), so that processes sharing the file never mix their
+// records; aDebutSiVide goes first when the file is empty at that moment (a byte-order mark, a
+// header). With aIsNouveau the file must not exist yet (errno is EEXIST when it does). False, with
+// errno set, when the file cannot be opened, locked or written.
+bool AjouterEnUneEcriture(const std::string& aFichier, std::string_view aDonnees, std::string_view aDebutSiVide = {},
+                          bool aIsNouveau = false);
 
 // The journal's folder when callers give none, with its trailing separator; created (private to
 // the user) when missing. The program's folder is read-only once installed, so it is, in order:

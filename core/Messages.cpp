@@ -21,6 +21,7 @@ constexpr Ligne kMessages[] = {
 #include "core/MessagesProjet.def"
 #include "core/MessagesRegistre.def"
 #include "core/MessagesFenetres.def"
+#include "core/MessagesExcel.def"
 #undef VT_MSG
 };
 static_assert(std::size(kMessages) == MessageKeyCount);

@@ -17,6 +17,7 @@ enum TMessageKey : std::uint16_t {
 #include "core/MessagesProjet.def"
 #include "core/MessagesRegistre.def"
 #include "core/MessagesFenetres.def"
+#include "core/MessagesExcel.def"
 #undef VT_MSG
   MessageKeyCount
 };

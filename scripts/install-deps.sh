@@ -25,6 +25,8 @@ PACKAGES=(
   slapd ldap-utils libldap-dev subversion
   # windows module
   qt6-base-dev fonts-liberation2
+  # the spreadsheet driver: the office, its SDK, MIME for single-file web pages, PDF rendering
+  libreoffice-calc libreoffice-dev libgmime-3.0-dev poppler-utils
   # benchmark comparison
   sqlite3
   # SQL transpiler compared with the model SQL generation in the benchmarks

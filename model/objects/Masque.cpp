@@ -365,6 +365,24 @@ std::unique_ptr<TzrMasque> MasqueGlobal(std::string_view aMasqueNatif,
 
 bool IsMasqueAffichageCharge() { return gIsCharge; }
 
+void DefinirEtatMasques(std::string aSeparateurDecimal, bool aIsCharge) {
+  {
+    std::lock_guard verrou(Etat().mutex);
+    Etat().separateurDecimal = std::move(aSeparateurDecimal);
+  }
+  if (aIsCharge) gIsCharge = true;
+}
+
+std::vector<std::string> MasquesEnregistres() {
+  std::vector<std::string> masques;
+  Registry registre(HKEY_CURRENT_USER);
+  if (!registre.OpenKeyReadOnly(CleRegistreMasqueAffichage())) return masques;
+  for (const std::string& nom : OrdonnerNomsMasques(registre.GetValueNames())) {
+    if (registre.GetDataType(nom) == RegistryDataType::Text) masques.push_back(registre.ReadString(nom));
+  }
+  return masques;
+}
+
 std::string SeparateurDecimalMasques() {
   std::lock_guard verrou(Etat().mutex);
   return Etat().separateurDecimal;

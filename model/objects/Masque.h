@@ -123,6 +123,12 @@ std::unique_ptr<TzrMasque> MasqueGlobal(std::string_view aMasqueNatif,
 bool IsMasqueAffichageCharge();
 // The decimal separator in force when the masks were last loaded ("" before).
 std::string SeparateurDecimalMasques();
+// For a mask class that loads the list itself: records the spreadsheet's decimal separator, and
+// with aIsCharge marks the masks loaded.
+void DefinirEtatMasques(std::string aSeparateurDecimal, bool aIsCharge);
+// The registry's stored masks in their stored order (value names "Masque1", "Masque2", ...), as
+// native texts; none when the key does not exist.
+std::vector<std::string> MasquesEnregistres();
 // Appends to aListe the built-in masks it lacks, local forms from the current regional settings.
 void AjouterMasquesVantelo(TzrMasqueList& aListe);
 

@@ -175,6 +175,11 @@ class TzrChampReport : public TzrChampBI {
   std::string GetCouleurCourbeHTML() const { return CouleurEnHTML(CouleurCourbe); }
   bool IsUsedTriSurIndicateur() const { return FIsUsedTriSurIndicateur; }
   void InitialiserIsUsedTriSurIndicateur();
+  // For an averaged indicator of a cross-tab, the place in the report query's records of the
+  // cell's sum of values (their count follows it), -1 without: averages above the cell are the
+  // sum over the count of the values beneath, never an average of the cells' averages. Set by the
+  // report query of each run.
+  int PlaceSommeMoyenne = -1;
   // True without a source; else, unless aIsUniqueCalculDansReport, when the source is a calculated
   // field of a model that is not a warehouse-loaded one.
   bool IsCalcule(bool aIsUniqueCalculDansReport) const;

@@ -21,6 +21,7 @@
 #include "report/definition/IndicateurBDD.h"
 #include "report/definition/NoeudFixer.h"
 #include "report/definition/Report.h"
+#include "report/definition/ReportSQL.h"
 
 namespace vantelo {
 
@@ -29,6 +30,11 @@ namespace {
 std::string Texte(std::string_view aTexte) { return std::string(aTexte); }
 
 bool IsListeDeroulante(TReportType aType) { return aType == etComboBox || aType == etListe; }
+
+// The report types laid out by the cross-tab engine.
+bool IsTypeCroise(TReportType aType) {
+  return aType == etTableau || aType == etCamembert || aType == etGraphique || aType == etJauge;
+}
 
 // A record whose every value is aValeur.
 std::unique_ptr<TzrEnregistrement> Remplir(int aTaille, TzrEnregistrementList& aListe, TzrReport& aReport,
@@ -104,6 +110,7 @@ bool TzrGenerateurEnregistrementList::OuvrirConnexion() {
 
 std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::Generer(bool aIsSupprimerChampReagreger) {
   TzrReport::ClassDeclencherExecuter(&FzrReport, Msg(strrs_ExecutionRequete));
+  for (std::size_t i = 0; i < FzrChpSelectList.Count(); ++i) FzrChpSelectList.GetItem(i)->PlaceSommeMoyenne = -1;
   std::unique_ptr<TzrEnregistrementList> resultat;
   if (FzrReport.IsVider()) {
     resultat = NouvelleListe();
@@ -129,6 +136,9 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::Generer(
       } else {
         std::string texte;
         if (!FIsChampCalculeOnly) {
+          // A cross-tab's engine weighs each cell's average by its count above the cells.
+          std::optional<ScopedRequeteSommeMoyenne> sommeMoyenne;
+          if (IsTypeCroise(FzrReport.EtatType()) && !FzrReport.IsSousReport()) sommeMoyenne.emplace();
           texte = modele->IsChargement()
                       ? FzrReport.SQLAvecChargement()
                       : FzrReport.SQLSansChargement(modele->zrTableList(), FzrChpSelectList, false, false, false, false);
@@ -215,8 +225,20 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::LireRequ
   bool hasVide = false;
   // The regional settings stay those of the start of the read for all its rows.
   const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
+  // The sums and counts of averaged indicators that the query carries after the fields.
+  int tailleLue = taille;
+  if (!aIsSelonPlace) {
+    for (std::size_t i = 0; i < FzrChpSelectList.Count(); ++i) {
+      const int place = FzrChpSelectList.GetItem(i)->PlaceSommeMoyenne;
+      if (place >= 0) tailleLue = std::max(tailleLue, place + 2);
+    }
+    if (tailleLue > taille && donnees.FieldCount() != static_cast<std::size_t>(tailleLue)) {
+      for (std::size_t i = 0; i < FzrChpSelectList.Count(); ++i) FzrChpSelectList.GetItem(i)->PlaceSommeMoyenne = -1;
+      tailleLue = taille;
+    }
+  }
   for (; !donnees.Eof(); donnees.Next()) {
-    auto enregistrement = TzrEnregistrement::Creer(taille, liste.get(), &FzrReport, true);
+    auto enregistrement = TzrEnregistrement::Creer(tailleLue, liste.get(), &FzrReport, true);
     if (aIsSelonPlace) {
       for (int i = 0; i < taille; ++i) {
         const TzrChampReport& champ = *FzrChpSelectList.GetItem(static_cast<std::size_t>(i));
@@ -232,6 +254,8 @@ std::unique_ptr<TzrEnregistrementList> TzrGenerateurEnregistrementList::LireRequ
         if (valeur.empty()) valeur = ValeurNulle(*FzrChpSelectList.GetItem(static_cast<std::size_t>(i)));
         enregistrement->AffecterValeur(i, std::move(valeur));
       }
+      for (int i = taille; i < tailleLue; ++i)
+        enregistrement->AffecterValeur(i, TexteRegionalColonne(donnees, static_cast<std::size_t>(i), *reglages));
     }
     if (!IsGarde(*enregistrement)) continue;
     if (enregistrement->GetValeur(0) == kValueEmpty) hasVide = true;

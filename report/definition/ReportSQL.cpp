@@ -70,6 +70,29 @@ std::vector<TzrFiltre*> FiltresActifs(std::initializer_list<TzrFiltreGroupe*> aG
 
 bool IsTriFixe(int aTri) { return aTri == tFixeSansAjout || aTri == tFixeAjoutDebut || aTri == tFixeAjoutFin; }
 
+bool& IsSommeMoyenneDemandee() {
+  thread_local bool demandee = false;
+  return demandee;
+}
+
+// The sum and count of an averaged indicator's expression, when the indicator shows the plain
+// average of that expression (no running operation, difference, variation or percentage rewrites
+// its values afterwards).
+bool ExpressionsMoyenne(TzrChampBI& aChamp, std::string& aTexteSomme, std::string& aTexteNombre) {
+  auto* champ = dynamic_cast<TzrChampReport*>(&aChamp);
+  if (!champ || champ->Fonction != fIndicateur || champ->Agregation() != aMoyenne || champ->IsSymbole) return false;
+  if (champ->CalculType() == cTableur || champ->CalculType() == cInterne) return false;
+  if (champ->Cumul.Mode == aCumul || champ->DifferenceVariation.Mode == aDifference ||
+      champ->DifferenceVariation.Mode == aVariation || champ->Pourcentage.Mode == aPourcentage)
+    return false;
+  const std::string simple = champ->FormuleSQL(false, false, 1, {}, 0);
+  if (simple.empty() || champ->FormuleSQL(true, false, 1, {}, 0) != TzrChamp::ClassAjouterAgregation(simple, aMoyenne, false))
+    return false;
+  aTexteSomme = TzrChamp::ClassAjouterAgregation(simple, aSomme, false);
+  aTexteNombre = TzrChamp::ClassAjouterAgregation(simple, aNombreDe, false);
+  return true;
+}
+
 // The SELECT list, the GROUP BY and the ORDER BY that both report queries share.
 class TRedacteur {
  public:
@@ -77,13 +100,29 @@ class TRedacteur {
       : FConnexion(aConnexion), FSelect(std::move(aSelect)) {}
 
   std::string Select(bool aIsDistinct) {
-    std::string texte = std::string("SELECT ") + (aIsDistinct ? "DISTINCT " : "") + NL;
+    std::vector<std::string> items;
     for (std::size_t i = 0; i < FSelect.size(); ++i) {
       TzrChampBI* champ = FSelect[i];
       champ->PlaceDansRequete = static_cast<int>(i);
-      texte += "\t" + champ->FormuleSQL(true, false, 1, {}, 0);
-      if (FConnexion.IsAliasChamp) texte += " AS " + FConnexion.GetNomElement(champ->GetAliasSQL());
-      if (i + 1 < FSelect.size()) texte += ", ";
+      std::string item = champ->FormuleSQL(true, false, 1, {}, 0);
+      if (FConnexion.IsAliasChamp) item += " AS " + FConnexion.GetNomElement(champ->GetAliasSQL());
+      items.push_back(std::move(item));
+    }
+    if (IsSommeMoyenneDemandee()) {
+      for (TzrChampBI* champ : FSelect)
+        if (auto* r = dynamic_cast<TzrChampReport*>(champ)) r->PlaceSommeMoyenne = -1;
+      for (TzrChampBI* champ : FSelect) {
+        std::string somme, nombre;
+        if (!ExpressionsMoyenne(*champ, somme, nombre)) continue;
+        static_cast<TzrChampReport*>(champ)->PlaceSommeMoyenne = static_cast<int>(items.size());
+        items.push_back(std::move(somme));
+        items.push_back(std::move(nombre));
+      }
+    }
+    std::string texte = std::string("SELECT ") + (aIsDistinct ? "DISTINCT " : "") + NL;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      texte += "\t" + items[i];
+      if (i + 1 < items.size()) texte += ", ";
       texte += NL;
     }
     return texte + NL;
@@ -157,6 +196,11 @@ TzrConnexion& ConnexionRequete(const TzrReport& aReport) {
 }
 
 }  // namespace
+
+ScopedRequeteSommeMoyenne::ScopedRequeteSommeMoyenne() : FPrecedent(IsSommeMoyenneDemandee()) {
+  IsSommeMoyenneDemandee() = true;
+}
+ScopedRequeteSommeMoyenne::~ScopedRequeteSommeMoyenne() { IsSommeMoyenneDemandee() = FPrecedent; }
 
 // ---------------------------------------------------------------------------------------------
 // Filters' user attributes

@@ -31,4 +31,20 @@ class ScopedUtilisateurReport {
   IUtilisateurFiltres* FUtilisateur = nullptr;
 };
 
+// While alive, the report queries written on this thread carry, after the selected fields, the
+// sum and the count of the values of every averaged indicator that shows a plain average of an
+// expression (TzrChampReport::PlaceSommeMoyenne gives their places); the other fields' places are
+// cleared. The record-list generator of a cross-tab asks for them, so that the engine can weigh
+// each cell's average by its count above the cells.
+class ScopedRequeteSommeMoyenne {
+ public:
+  ScopedRequeteSommeMoyenne();
+  ~ScopedRequeteSommeMoyenne();
+  ScopedRequeteSommeMoyenne(const ScopedRequeteSommeMoyenne&) = delete;
+  ScopedRequeteSommeMoyenne& operator=(const ScopedRequeteSommeMoyenne&) = delete;
+
+ private:
+  bool FPrecedent;
+};
+
 }  // namespace vantelo

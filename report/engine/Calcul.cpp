@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "core/Dialogues.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "model/formula/FormuleContexte.h"
 #include "report/definition/IndicateurBDD.h"
+#include "report/engine/ComptageDistinct.h"
 #include "report/engine/MoteurDimension.h"
 #include "report/engine/TableauSimple.h"
 
@@ -29,6 +31,114 @@ const std::string& ValeurSousTotal(const TzrGroupe& aGroupe, TAgregationType aAg
   const TzrEnregistrement* e = aGroupe.SousTotal(aAgregation);
   if (e == nullptr || !e->HasItem(aIndex)) return vide;
   return e->GetValeur(aIndex);
+}
+
+// Partial sums keep values of at most this many decimals as exact whole counts of their unit.
+constexpr int kDecimalesFixes = 4;
+constexpr long long kUniteFixe = 10000;
+// Whole parts of at most 14 digits: a value times 10^4 stays far below 2^63.
+constexpr int kChiffresEntiersFixes = 14;
+
+// A number written plainly (an optional minus sign, digits, the regional decimal separator and at
+// most kDecimalesFixes digits) as an exact count of 10^-kDecimalesFixes; nullopt for any other
+// writing (exponent, more decimals, too many digits, thousands separators), which the caller
+// reads as a double instead.
+std::optional<long long> LireFixe(std::string_view aTexte, std::string_view aSeparateur) {
+  std::size_t i = 0;
+  const bool negatif = !aTexte.empty() && aTexte[0] == '-';
+  if (negatif) ++i;
+  long long entier = 0;
+  int chiffres = 0;
+  while (i < aTexte.size() && aTexte[i] >= '0' && aTexte[i] <= '9') {
+    if (++chiffres > kChiffresEntiersFixes) return std::nullopt;
+    entier = entier * 10 + (aTexte[i] - '0');
+    ++i;
+  }
+  long long fraction = 0;
+  int decimales = 0;
+  if (i < aTexte.size()) {
+    if (aSeparateur.empty() || aTexte.compare(i, aSeparateur.size(), aSeparateur) != 0) return std::nullopt;
+    i += aSeparateur.size();
+    while (i < aTexte.size() && aTexte[i] >= '0' && aTexte[i] <= '9') {
+      if (++decimales > kDecimalesFixes) return std::nullopt;
+      fraction = fraction * 10 + (aTexte[i] - '0');
+      ++i;
+    }
+    if (i != aTexte.size() || decimales == 0) return std::nullopt;
+  }
+  if (chiffres == 0) return std::nullopt;
+  for (int d = decimales; d < kDecimalesFixes; ++d) fraction *= 10;
+  const long long valeur = entier * kUniteFixe + fraction;
+  return negatif ? -valeur : valeur;
+}
+
+// A detail record's share of an indicator's partial: for an averaged indicator, the cell's sum
+// and count of values where the report query gave them (aPlaceSomme, the count after it), else the
+// shown value counted once. aFixe receives the exact value in units of 10^-kDecimalesFixes when
+// the text is written with few enough decimals.
+bool LirePoids(const TzrEnregistrement& aEnregistrement, int aPosition, int aPlaceSomme, const FormatSettings& aRegional,
+               double& aSomme, double& aNombre, std::optional<long long>& aFixe) {
+  const std::string* texte = nullptr;
+  aNombre = 1;
+  if (aPlaceSomme >= 0 && aEnregistrement.HasItem(aPlaceSomme) && aEnregistrement.HasItem(aPlaceSomme + 1)) {
+    const std::string& nombre = aEnregistrement.GetValeur(aPlaceSomme + 1);
+    if (nombre.empty()) return false;
+    const std::optional<double> n = TryStrToFloat(nombre, aRegional);
+    if (!n || !(*n > 0)) return false;
+    aNombre = *n;
+    texte = &aEnregistrement.GetValeur(aPlaceSomme);
+  } else {
+    if (!aEnregistrement.HasItem(aPosition)) return false;
+    texte = &aEnregistrement.GetValeur(aPosition);
+  }
+  if (texte->empty()) return false;
+  aFixe = LireFixe(*texte, aRegional.DecimalSeparator);
+  if (aFixe) {
+    aSomme = static_cast<double>(*aFixe) / static_cast<double>(kUniteFixe);
+    return true;
+  }
+  const std::optional<double> v = TryStrToFloat(*texte, aRegional);
+  if (!v) return false;
+  aSomme = *v;
+  return true;
+}
+
+// The average of the values beneath the records: their sum over their count.
+void CalculerMoyennePonderee(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue aDetail, int aIndex,
+                             int aPlaceSomme) {
+  const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+  double somme = 0;
+  double nombre = 0;
+  for (const TzrEnregistrement* e : aDetail) {
+    double s = 0;
+    double n = 0;
+    std::optional<long long> fixe;
+    if (!LirePoids(*e, aIndex, aPlaceSomme, *regional, s, n, fixe)) continue;
+    somme += s;
+    nombre += n;
+  }
+  aEnregistrement.AffecterValeur(aIndex, nombre > 0 ? TexteNombre(somme / nombre) : std::string());
+}
+
+// The child-group average of a weighted indicator: the values beneath every child whose subtotal
+// has a value, their sum over their count.
+void CalculerMoyenneGroupesPonderee(TzrEnregistrement& aEnregistrement, const TzrGroupeList& aGroupes, int aIndex,
+                                    TAgregationType aAgregation, int aPlaceSomme) {
+  const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+  double somme = 0;
+  double nombre = 0;
+  for (const TzrGroupe* g : aGroupes) {
+    if (!Nombre(ValeurSousTotal(*g, aAgregation, aIndex))) continue;
+    for (const TzrEnregistrement* e : g->zrEnregistrementList()) {
+      double s = 0;
+      double n = 0;
+      std::optional<long long> fixe;
+      if (!LirePoids(*e, aIndex, aPlaceSomme, *regional, s, n, fixe)) continue;
+      somme += s;
+      nombre += n;
+    }
+  }
+  aEnregistrement.AffecterValeur(aIndex, nombre > 0 ? TexteNombre(somme / nombre) : std::string());
 }
 
 // Child-group sum or count: written unless every child's value is missing.
@@ -217,6 +327,18 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
   if (FzrReport->GetConnexion() == nullptr) {
     throw ExceptionDetail("Calcul impossible car aucune connexion n'est définie");
   }
+  // A distinct count over the cells beneath the record, from the pairs read once for the run.
+  if (aIndicateur.Agregation() == aNombreDeSansDoublon) {
+    if (TzrComptageDistinct* comptage = FMoteur->ComptageDistinct(aIndicateur)) {
+      std::vector<const std::vector<TzrEnregistrement*>*> candidats;
+      for (const TzrGroupe* g : aContexte.Groupes) candidats.push_back(&g->zrEnregistrementList());
+      if (candidats.empty()) candidats.push_back(&aContexte.Detail);
+      if (const std::optional<std::size_t> nombre =
+              comptage->Compter(aContexte.Enregistrement, candidats, FMoteur->CountDimension())) {
+        return std::to_string(*nombre);
+      }
+    }
+  }
   return CalculerValeurIndicateurBDD(nullptr, aContexte.Enregistrement, aIndicateur);
 }
 
@@ -321,8 +443,6 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
   std::size_t enfantsTaille = 0;
   for (const TzrGroupe* enfant : FzrGroupeList) enfantsTaille += enfant->FzrEnregistrementList.size();
   const bool partition = !FzrGroupeList.IsEmpty() && enfantsTaille == FzrEnregistrementList.size();
-  // Below 2^53 every whole number and every sum of them is exact in a double, whatever the order.
-  constexpr double kExact = 9007199254740992.0;
   for (const int position : std::vector<int>(voulues)) {
     if (std::any_of(FPartiels.begin(), FPartiels.end(), [&](const TPartiel& p) { return p.Position == position; })) {
       continue;
@@ -332,15 +452,14 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
     total.Position = position;
     for (std::size_t i = 0; combine && i < static_cast<std::size_t>(FzrGroupeList.Count()); ++i) {
       const std::optional<TPartiel> p = FzrGroupeList.GetItem(static_cast<int>(i))->Partiel(position);
-      if (!p || !p->IsEntier) {
+      if (!p) {
         combine = false;
         break;
       }
-      total.Somme += p->Somme;
-      total.Nombre += p->Nombre;
-      total.SommeAbsolue += p->SommeAbsolue;
+      total.Combiner(*p);
+      if (!total.IsEntier && !total.IsFixe) combine = false;
     }
-    if (combine && total.SommeAbsolue < kExact) {
+    if (combine && total.IsExact()) {
       FPartiels.push_back(total);
     } else {
       aLire.push_back(position);
@@ -353,28 +472,30 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
     std::vector<char> complets(aLire.size(), 1);
     for (std::size_t k = 0; k < aLire.size(); ++k) lus[k].Position = aLire[k];
     const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    std::vector<int> placesSomme(aLire.size());
+    for (std::size_t k = 0; k < aLire.size(); ++k) placesSomme[k] = moteur.PlaceSommePartiel(aLire[k]);
     for (std::size_t i = 0; i < liste.size(); ++i) {
-      PrechargerSuite(liste, i, aLire.front());
+      PrechargerSuite(liste, i, aLire.front() & ~kPositionPonderee);
       const TzrEnregistrement& e = *liste[i];
       for (std::size_t k = 0; k < aLire.size(); ++k) {
-        if (!e.HasItem(aLire[k])) {
+        const int position = aLire[k] & ~kPositionPonderee;
+        if (!e.HasItem(position)) {
           complets[k] = 0;
           continue;
         }
-        const std::string& texte = e.GetValeur(aLire[k]);
-        if (texte.empty()) continue;
-        if (const std::optional<double> v = TryStrToFloat(texte, *regional)) {
-          TPartiel& p = lus[k];
-          p.Somme += *v;
-          ++p.Nombre;
-          p.SommeAbsolue += std::fabs(*v);
-          if (!(*v == std::trunc(*v))) p.IsEntier = false;
-        }
+        double v = 0;
+        double n = 0;
+        std::optional<long long> fixe;
+        if (LirePoids(e, position, placesSomme[k], *regional, v, n, fixe)) lus[k].Ajouter(v, n, fixe);
       }
     }
     for (std::size_t k = 0; k < aLire.size(); ++k) {
       if (!complets[k]) continue;
-      if (!(lus[k].SommeAbsolue < kExact)) lus[k].IsEntier = false;
+      // An exact sum replaces the one added in the records' order (the same for whole numbers).
+      if (!lus[k].IsExact()) {
+        lus[k].IsEntier = false;
+        lus[k].IsFixe = false;
+      }
       FPartiels.push_back(lus[k]);
     }
   }
@@ -382,6 +503,23 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
     if (p.Position == aPosition) return p;
   }
   return std::nullopt;
+}
+
+bool TzrGroupe::TPartiel::IsExact() {
+  // Below 2^53 every whole number and every sum of them is exact in a double, whatever the order.
+  constexpr double kExact = 9007199254740992.0;
+  if (IsEntier && SommeAbsolue < kExact) return true;
+  if (!IsFixe) return false;
+  Somme = static_cast<double>(SommeFixe / kUniteFixe) +
+          static_cast<double>(SommeFixe % kUniteFixe) / static_cast<double>(kUniteFixe);
+  return true;
+}
+
+int TzrMoteurDimension::PlaceSommePartiel(int aPositionPartiel) const {
+  if ((aPositionPartiel & kPositionPonderee) == 0) return -1;
+  const int i = (aPositionPartiel & ~kPositionPonderee) - CountDimension();
+  if (i < 0 || i >= static_cast<int>(FzrChampIndicateurList.size())) return -1;
+  return FzrChampIndicateurList[static_cast<std::size_t>(i)]->PlaceSommeMoyenne;
 }
 
 bool TzrMoteurDimension::SuitesEnOrdreMemoire(const std::vector<TzrGroupe*>& aGroupes, std::vector<int>& aGroupeDe,
@@ -443,7 +581,8 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
   const int d = CountDimension();
   for (std::size_t i = 0; i < FzrChampIndicateurList.size(); ++i) {
     const TAgregationType a = FzrChampIndicateurList[i]->Agregation();
-    const int position = d + static_cast<int>(i);
+    int position = d + static_cast<int>(i);
+    if (a == aMoyenne && FzrChampIndicateurList[i]->PlaceSommeMoyenne >= 0) position |= kPositionPonderee;
     if ((a == aSomme || a == aMoyenne) && std::find(positions.begin(), positions.end(), position) == positions.end()) {
       positions.push_back(position);
     }
@@ -453,29 +592,26 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
   std::vector<TPartiel> cumuls(feuilles.size() * nombrePositions);
   std::vector<char> complets(cumuls.size(), 1);
   const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+  std::vector<int> placesSomme(nombrePositions);
+  for (std::size_t k = 0; k < nombrePositions; ++k) placesSomme[k] = PlaceSommePartiel(positions[k]);
   for (std::size_t j = 0; j < n; ++j) {
     if (j + 16 < n) TzrEnregistrement::PrechargerEnregistrement(liste[static_cast<std::size_t>(visite[j + 16])]);
-    if (j + 8 < n) liste[static_cast<std::size_t>(visite[j + 8])]->PrechargerValeur(positions.front());
+    if (j + 8 < n) liste[static_cast<std::size_t>(visite[j + 8])]->PrechargerValeur(positions.front() & ~kPositionPonderee);
     const std::size_t p = static_cast<std::size_t>(visite[j]);
     const TzrEnregistrement& e = *liste[p];
     const std::size_t base = static_cast<std::size_t>(feuilleDe[p]) * nombrePositions;
     for (std::size_t k = 0; k < nombrePositions; ++k) {
-      if (!e.HasItem(positions[k])) {
+      const int position = positions[k] & ~kPositionPonderee;
+      if (!e.HasItem(position)) {
         complets[base + k] = 0;
         continue;
       }
-      const std::string& texte = e.GetValeur(positions[k]);
-      if (texte.empty()) continue;
-      if (const std::optional<double> v = TryStrToFloat(texte, *regional)) {
-        TPartiel& c = cumuls[base + k];
-        c.Somme += *v;
-        ++c.Nombre;
-        c.SommeAbsolue += std::fabs(*v);
-        if (!(*v == std::trunc(*v))) c.IsEntier = false;
-      }
+      double v = 0;
+      double nombre = 0;
+      std::optional<long long> fixe;
+      if (LirePoids(e, position, placesSomme[k], *regional, v, nombre, fixe)) cumuls[base + k].Ajouter(v, nombre, fixe);
     }
   }
-  constexpr double kExact = 9007199254740992.0;
   for (std::size_t f = 0; f < feuilles.size(); ++f) {
     TzrGroupe& feuille = *feuilles[f];
     if (feuille.FGenerationPartiels != FPassePartiels) {
@@ -485,7 +621,7 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
     for (std::size_t k = 0; k < nombrePositions; ++k) {
       TPartiel& c = cumuls[f * nombrePositions + k];
       // Only sums that do not depend on the order of the additions.
-      if (!complets[f * nombrePositions + k] || !c.IsEntier || !(c.SommeAbsolue < kExact)) continue;
+      if (!complets[f * nombrePositions + k] || !c.IsExact()) continue;
       if (std::any_of(feuille.FPartiels.begin(), feuille.FPartiels.end(),
                       [&](const TPartiel& t) { return t.Position == positions[k]; })) {
         continue;
@@ -575,13 +711,24 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
       ClassCalculerNombreDe(e, detail, aPosition, type, filtrer);
     }
   } else if (k == aMoyenne || (k == aDefaut && a == aMoyenne)) {
+    // An averaged indicator whose records carry each cell's sum and count of values.
+    const int placeSomme = a == aMoyenne ? aIndicateur.PlaceSommeMoyenne : -1;
     if (dup || (aContexte.IsMoyenneUtiliseGroupe && filtrer)) {
       ClassCalculerMoyenne(e, detail, aPosition, type, true);
     } else if (aContexte.IsMoyenneUtiliseGroupe) {
-      CalculerMoyenneGroupes(e, groupes, aPosition, k);
-    } else if (const std::optional<TPartiel> p = &detail == &FzrEnregistrementList && !filtrer ? Partiel(aPosition) : std::nullopt) {
+      if (placeSomme >= 0) {
+        CalculerMoyenneGroupesPonderee(e, groupes, aPosition, k, placeSomme);
+      } else {
+        CalculerMoyenneGroupes(e, groupes, aPosition, k);
+      }
+    } else if (const std::optional<TPartiel> p =
+                   &detail == &FzrEnregistrementList && !filtrer
+                       ? Partiel(placeSomme >= 0 ? (aPosition | kPositionPonderee) : aPosition)
+                       : std::nullopt) {
       // The average of the group's records, whatever its children: sum over count of the values.
-      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme / p->Nombre) : std::string());
+      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme / static_cast<double>(p->Nombre)) : std::string());
+    } else if (placeSomme >= 0 && !filtrer) {
+      CalculerMoyennePonderee(e, detail, aPosition, placeSomme);
     } else {
       ClassCalculerMoyenne(e, detail, aPosition, type, filtrer);
     }

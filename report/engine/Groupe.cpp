@@ -90,20 +90,27 @@ bool IsTriFixe(TTriType aTri) { return aTri == tFixeSansAjout || aTri == tFixeAj
 // Groups made from runs of records with the same text at a position, in list order. With the
 // records' identifiers of their exact texts at that position, runs of the same text are runs of
 // the same identifier: only the first record of each run is read.
+// Each group's records are copied once its run ends, at their size.
 template <typename FNouveau>
 void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements, int aPosition,
                         const int* aIdentifiants, FNouveau&& aNouveau) {
   TzrGroupe* courant = nullptr;
+  std::size_t debut = 0;
+  const auto fermer = [&](std::size_t aFin) {
+    if (courant != nullptr) courant->AffecterEnregistrementsLocaux(aEnregistrements, debut, aFin);
+    debut = aFin;
+  };
   if (aIdentifiants != nullptr) {
     int identifiantCourant = 0;
     for (std::size_t i = 0; i < aEnregistrements.size(); ++i) {
       TzrEnregistrement* e = aEnregistrements[i];
       if (courant == nullptr || aIdentifiants[i] != identifiantCourant) {
+        fermer(i);
         courant = aNouveau(e->GetValeur(aPosition), i);
         identifiantCourant = aIdentifiants[i];
       }
-      courant->AjouterEnregistrementLocal(e);
     }
+    fermer(aEnregistrements.size());
     return;
   }
   const std::string* valeurCourante = nullptr;
@@ -112,17 +119,25 @@ void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements,
     TzrEnregistrement* e = aEnregistrements[i];
     const std::string& valeur = e->GetValeur(aPosition);
     if (courant == nullptr || valeur != *valeurCourante) {
+      fermer(i);
       courant = aNouveau(valeur, i);
       valeurCourante = &valeur;
     }
-    courant->AjouterEnregistrementLocal(e);
   }
+  fermer(aEnregistrements.size());
 }
 
 }  // namespace
 
 void TzrGroupe::AjouterEnregistrementLocal(TzrEnregistrement* aEnregistrement) {
   FzrEnregistrementList.push_back(aEnregistrement);
+}
+
+void TzrGroupe::AffecterEnregistrementsLocaux(const std::vector<TzrEnregistrement*>& aEnregistrements,
+                                              std::size_t aDebut, std::size_t aFin) {
+  const auto debut = aEnregistrements.begin() + static_cast<std::ptrdiff_t>(aDebut);
+  FzrEnregistrementList.insert(FzrEnregistrementList.end(), debut,
+                               debut + static_cast<std::ptrdiff_t>(aFin - aDebut));
 }
 
 void TzrGroupe::CompleterOrdreFixe(TzrChampReport* aChamp) {
@@ -432,6 +447,15 @@ bool TzrGroupe::AppliquerPodium() {
     std::unordered_set<const TzrEnregistrement*> liberes;
     std::vector<TzrEnregistrement*> aLiberer;
     const int position = PositionNiveau(FNiveau + 1);
+    if (autre) {
+      // The other members' records keep counting their own rows once renamed.
+      std::vector<TzrEnregistrement*> renommes;
+      for (int i = FzrGroupeList.Count() - 1; i >= nombreGarde; --i) {
+        const auto& siens = FzrGroupeList.GetItem(i)->FzrEnregistrementList;
+        renommes.insert(renommes.end(), siens.begin(), siens.end());
+      }
+      if (!renommes.empty()) FMoteur->RetenirComptages(renommes);
+    }
     for (int i = FzrGroupeList.Count() - 1; i >= nombreGarde; --i) {
       TzrGroupe* enfant = FzrGroupeList.GetItem(i);
       for (auto it = enfant->FzrEnregistrementList.rbegin(); it != enfant->FzrEnregistrementList.rend(); ++it) {
@@ -481,7 +505,8 @@ void TzrGroupe::FusionnerEnregistrements(std::unordered_set<const TzrEnregistrem
       const std::vector<TzrEnregistrement*> sequence(liste.begin() + static_cast<std::ptrdiff_t>(debut),
                                                      liste.begin() + static_cast<std::ptrdiff_t>(fin));
       std::unique_ptr<TzrEnregistrement> clone = premier->Clone(nullptr);
-      Calculer(*clone, FMoteur->zrChampIndicateurList(), aucunGroupe, sequence, false, nullptr, aDefaut, false, false,
+      // The merged record is a shown cell: values the database gives are computed too.
+      Calculer(*clone, FMoteur->zrChampIndicateurList(), aucunGroupe, sequence, false, nullptr, aDefaut, true, false,
                true, false, false, false, nullptr, nullptr);
       for (std::size_t i = debut + 1; i < fin; ++i) {
         aLiberes.insert(liste[i]);
@@ -489,6 +514,27 @@ void TzrGroupe::FusionnerEnregistrements(std::unordered_set<const TzrEnregistrem
       }
       for (int i = 0; i < clone->Taille(); ++i) {
         if (clone->HasItem(i) && premier->HasItem(i)) premier->AffecterValeur(i, *clone, i);
+      }
+      FMoteur->FusionnerComptages(*premier, sequence);
+      // The merged record carries the sums and counts of the averages of the records it stands for.
+      const FormatSettings& regional = *FormatMachine();
+      for (const TzrChampReport* indicateur : FMoteur->zrChampIndicateurList()) {
+        const int place = indicateur->PlaceSommeMoyenne;
+        if (place < 0 || !premier->HasItem(place) || !premier->HasItem(place + 1)) continue;
+        double somme = 0;
+        double nombre = 0;
+        bool isValeur = false;
+        for (const TzrEnregistrement* e : sequence) {
+          if (!e->HasItem(place) || !e->HasItem(place + 1)) continue;
+          const std::optional<double> s = TryStrToFloat(e->GetValeur(place), regional);
+          const std::optional<double> n = TryStrToFloat(e->GetValeur(place + 1), regional);
+          if (!s || !n) continue;
+          somme += *s;
+          nombre += *n;
+          isValeur = true;
+        }
+        premier->AffecterValeur(place, isValeur ? FloatToStr(somme, regional) : std::string());
+        premier->AffecterValeur(place + 1, FloatToStr(nombre, regional));
       }
     }
     debut = fin;

@@ -11,6 +11,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "report/definition/NoeudFixer.h"
+#include "report/engine/ComptageDistinct.h"
 #include "report/engine/TableauSimple.h"
 
 namespace vantelo {
@@ -29,7 +30,42 @@ int TzrMoteurDimension::GetTailleEnregistrement() const {
   return static_cast<int>(FzrChampDimensionList.size() + FzrChampIndicateurList.size() + FzrChampRuptureList.size());
 }
 
+TzrComptageDistinct* TzrMoteurDimension::ComptageDistinct(TzrChampReport& aIndicateur) {
+  TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+  if (proprietaire != this) return proprietaire->ComptageDistinct(aIndicateur);
+  const auto trouve = FComptagesDistincts.find(&aIndicateur);
+  if (trouve != FComptagesDistincts.end()) return trouve->second.get();
+  std::vector<TzrChampReport*> cles = FzrChampDimensionList;
+  cles.insert(cles.end(), FzrChampRuptureList.begin(), FzrChampRuptureList.end());
+  auto& comptage = FComptagesDistincts[&aIndicateur];
+  comptage = TzrComptageDistinct::Lire(*FzrReport, aIndicateur, cles, CountDimensionLigne, CountDimension());
+  return comptage.get();
+}
+
+void TzrMoteurDimension::RetenirComptages(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  for (TzrChampReport* indicateur : FzrChampIndicateurList) {
+    if (indicateur->Agregation() != aNombreDeSansDoublon) continue;
+    if (TzrComptageDistinct* comptage = ComptageDistinct(*indicateur)) comptage->Retenir(aEnregistrements);
+  }
+}
+
+void TzrMoteurDimension::FusionnerComptages(const TzrEnregistrement& aGarde,
+                                            const std::vector<TzrEnregistrement*>& aSequence) {
+  TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+  for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
+    if (comptage) comptage->Fusionner(aGarde, aSequence);
+  }
+}
+
+void TzrMoteurDimension::OublierEnregistrementsComptages() {
+  TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+  for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
+    if (comptage) comptage->OublierEnregistrements();
+  }
+}
+
 void TzrMoteurDimension::SetzrEnregistrementList(TzrEnregistrementList* aListe) {
+  OublierEnregistrementsComptages();
   FzrResultat = aListe;
   FzrEnregistrementList = aListe != nullptr ? aListe->Pointeurs() : std::vector<TzrEnregistrement*>();
 }
@@ -102,6 +138,12 @@ int TzrMoteurDimension::ComparerEnregistrementDimension(const TzrEnregistrement&
 
 void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements) {
   if (aEnregistrements.empty()) return;
+  {
+    TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+    for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
+      if (comptage) comptage->OublierEnregistrements(aEnregistrements);
+    }
+  }
   const std::unordered_set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
   FzrEnregistrementList.erase(std::remove_if(FzrEnregistrementList.begin(), FzrEnregistrementList.end(),
                                              [&](const TzrEnregistrement* e) { return retires.count(e) != 0; }),
@@ -293,27 +335,34 @@ void TzrMoteurDimension::CreerGroupes() {
     TzrGroupe* courant = nullptr;
     const std::string* valeurCourante = nullptr;
     int identifiantCourant = 0;
+    // Each group's records are a run of the engine's: copied once the run ends, at their size.
+    std::size_t debut = 0;
+    const auto fermer = [&](std::size_t aFin) {
+      if (courant != nullptr) courant->AffecterEnregistrementsLocaux(FzrEnregistrementList, debut, aFin);
+      debut = aFin;
+    };
     for (std::size_t i = 0; i < FzrEnregistrementList.size(); ++i) {
       TzrEnregistrement* e = FzrEnregistrementList[i];
       if (identifiants != nullptr) {
         if (courant == nullptr || identifiants[i] != identifiantCourant) {
+          fermer(i);
           courant = new TzrGroupe(FzrReport, this, 0, e->GetValeur(position), this);
           courant->FDebutDansMoteur = i;
           FzrGroupeList.Add(courant);
           identifiantCourant = identifiants[i];
         }
-        courant->AjouterEnregistrementLocal(e);
         continue;
       }
       PrechargerSuite(FzrEnregistrementList, i, position);
       const std::string& valeur = e->GetValeur(position);
       if (courant == nullptr || valeur != *valeurCourante) {
+        fermer(i);
         courant = new TzrGroupe(FzrReport, this, 0, valeur, this);
         FzrGroupeList.Add(courant);
         valeurCourante = &valeur;
       }
-      courant->AjouterEnregistrementLocal(e);
     }
+    fermer(FzrEnregistrementList.size());
     CompleterOrdreFixe(champ);
     if (FzrGroupeList.IsEmpty()) FzrGroupeList.Add(new TzrGroupe(FzrReport, this, 0, std::string(), this));
   }

@@ -8,6 +8,8 @@
 // result grid.
 
 #include <array>
+#include <cmath>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@
 
 namespace vantelo {
 
+class TzrComptageDistinct;
 class TzrGroupe;
 class TzrIndexList;
 class TzrMoteurDimension;
@@ -118,6 +121,9 @@ class TzrGroupe {
   void AjouterEnregistrement(TzrEnregistrement* aEnregistrement);
   // Appends a record to this group's own list only (building a level).
   void AjouterEnregistrementLocal(TzrEnregistrement* aEnregistrement);
+  // Appends the records aDebut to aFin (excluded) of a list to this group's own list only.
+  void AffecterEnregistrementsLocaux(const std::vector<TzrEnregistrement*>& aEnregistrements, std::size_t aDebut,
+                                     std::size_t aFin);
   std::string DonnerOccurence(int aNiveau, const TzrEnregistrement& aEnregistrement) const;
   void TrierListeGroupe();
   virtual void TrierSuivantIndicateur();
@@ -203,13 +209,38 @@ class TzrGroupe {
   struct TPartiel {
     int Position = -1;
     double Somme = 0;
-    int Nombre = 0;
+    long long Nombre = 0;
     double SommeAbsolue = 0;
     bool IsEntier = true;
+    // Every value written with at most kDecimalesFixes decimals: their exact sum in units of
+    // 10^-kDecimalesFixes (amounts with cents add up exactly, in any order).
+    long long SommeFixe = 0;
+    bool IsFixe = true;
+    // Adds a value (aFixe: its exact units, when it has few enough decimals) counted aNombre times.
+    void Ajouter(double aValeur, double aNombre, const std::optional<long long>& aFixe) {
+      Somme += aValeur;
+      Nombre += static_cast<long long>(aNombre);
+      SommeAbsolue += aValeur < 0 ? -aValeur : aValeur;
+      if (!(aValeur == std::trunc(aValeur))) IsEntier = false;
+      if (!aFixe || __builtin_add_overflow(SommeFixe, *aFixe, &SommeFixe)) IsFixe = false;
+    }
+    // Adds another group's partial.
+    void Combiner(const TPartiel& aAutre) {
+      Somme += aAutre.Somme;
+      Nombre += aAutre.Nombre;
+      SommeAbsolue += aAutre.SommeAbsolue;
+      IsEntier = IsEntier && aAutre.IsEntier;
+      if (!aAutre.IsFixe || __builtin_add_overflow(SommeFixe, aAutre.SommeFixe, &SommeFixe)) IsFixe = false;
+    }
+    // Whether the sum is exact whatever the order of the additions: whole numbers whose sum stays
+    // below 2^53, or values of few decimals (then Somme is set from the exact units).
+    bool IsExact();
   };
   // The partial of a value position in the current pass; nullopt outside a pass or when a record
-  // lacks the value.
+  // lacks the value. A position marked kPositionPonderee sums each cell's sum and count of values
+  // of an averaged indicator (where its records carry them) instead of the shown values.
   std::optional<TPartiel> Partiel(int aPosition);
+  static constexpr int kPositionPonderee = 1 << 30;
   std::vector<TPartiel> FPartiels;
   unsigned FGenerationPartiels = 0;
 
@@ -303,6 +334,12 @@ class TzrMoteurDimension : public TzrGroupe {
   TzrEnregistrement* CreerEnregistrementSousTotal();
   // The report's record order on the current and second engines' axes.
   int ComparerEnregistrementDimension(const TzrEnregistrement& a, const TzrEnregistrement& b) const;
+  // The distinct counts of an indicator for the engines' lifetime, read with one query and shared
+  // by both engines; nullptr where the report's rows cannot give them.
+  TzrComptageDistinct* ComptageDistinct(TzrChampReport& aIndicateur);
+  // Keeps the distinct counts of records whose member values a podium rewrites or merges.
+  void RetenirComptages(const std::vector<TzrEnregistrement*>& aEnregistrements);
+  void FusionnerComptages(const TzrEnregistrement& aGarde, const std::vector<TzrEnregistrement*>& aSequence);
 
  private:
   friend class TzrGroupe;
@@ -319,6 +356,9 @@ class TzrMoteurDimension : public TzrGroupe {
   std::vector<TzrChampReport*> FzrChampIndicateurList;
   std::vector<TzrChampReport*> FzrChampRuptureList;
   TzrEnregistrementList* FzrResultat = nullptr;
+  // By indicator; a null entry: the pairs could not be read, the database is asked per record.
+  std::map<const TzrChampReport*, std::unique_ptr<TzrComptageDistinct>> FComptagesDistincts;
+  void OublierEnregistrementsComptages();
   // The ranks of each dimension value among its field's distinct values (by dimension index),
   // kept by the engine that ordered the report's records for the other engine, which orders the
   // same records next; valid for that list of records only.
@@ -344,6 +384,8 @@ class TzrMoteurDimension : public TzrGroupe {
   // groups hold the engine's records as consecutive runs and the records were permuted since
   // they were read. Returns whether it ran.
   bool PrecalculerPartielsFeuilles();
+  // The place of the cells' sums for a partial's position marked kPositionPonderee, -1 otherwise.
+  int PlaceSommePartiel(int aPositionPartiel) const;
   // The groups of a level (-1: the last-level groups), in order; a group with no children above
   // that level counts as one of them.
   std::vector<TzrGroupe*> GroupesDuNiveau(int aNiveau) const;

@@ -2,6 +2,8 @@
 // percentages, running operations, fixed members and hidden fields.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/Exception.h"
 #include "report/definition/NoeudFixer.h"
 #include "report/engine/tests/TableauCroiseFixture.h"
@@ -343,6 +345,32 @@ TEST_F(TableauCroiseTest, MoyenneDesSousTotauxDansLOrdreDesEnregistrements) {
   EXPECT_EQ(Grille({"A,x,N,10000000000000000", "A,z,N,-10000000000000000", "A,y,N,1", "A,x,S,2", "A,y,S,4"}),
             (Grille_t{"||N|S|[T]", "A|x|10000000000000000|2|5E15", "A|y|1|4|2,5", "A|z|-10000000000000000||-1E16",
                       "[ST]||0|3|1,6", "[T]||0|3|1,6"}));
+}
+
+// Amounts with cents add up exactly as whole units of their decimals, whatever the order; a value
+// written otherwise (an exponent, five decimals) is added as a double in the records' order.
+TEST_F(TableauCroiseTest, SommesEtMoyennesDeMontantsACentimes) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  Indicateur("S", aSomme);
+  Indicateur("M", aMoyenne);
+  categorie->SetSousTotal(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  Grille({"A,x,\"0,1\",\"0,25\"", "A,y,\"0,2\",\"-0,05\"", "A,z,1E2,\"0,3\"", "B,w,\"10,005\",\"1,12345\"",
+          "B,v,-3,2"});
+  std::map<std::string, std::pair<std::string, std::string>> obtenus;
+  const TzrEnregistrementList& totaux = moteurs->SousTotaux();
+  for (int i = 0; i < totaux.Count(); ++i) {
+    const TzrEnregistrement& e = *totaux.GetItem(i);
+    if (e.GetValeur(1) != kValueAll) continue;
+    obtenus[e.GetValeur(0)] = {e.GetValeur(2), e.GetValeur(3)};
+  }
+  const std::map<std::string, std::pair<std::string, std::string>> attendus = {
+      {"A", {"100,3", "0,166666666666667"}},
+      {"B", {"7,005", "1,561725"}},
+      {std::string(kValueAll), {"107,305", "0,72469"}},
+  };
+  EXPECT_EQ(obtenus, attendus);
 }
 
 // Records that share a place: the cell shows the one placed last in the report's order, also

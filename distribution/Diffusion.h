@@ -1,0 +1,233 @@
+#pragma once
+// A distribution (TzrDiffusion): how one workbook of reports is refreshed and delivered to its
+// recipients (output formats, channels, e-mail texts, FTP settings, alert cell, frequency), kept
+// as one XML document "<name>.dff" in the distribution folder of its messenger project or in one
+// of that folder's sub-folders. The name and the sub-folder come from the document's place.
+//
+// Every setter stores a changed value only and then marks the distribution modified; a save that
+// succeeds clears the mark. The document keeps elements this version does not know and writes
+// them back.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "core/Component.h"
+#include "core/Constants.h"
+#include "core/StringList.h"
+#include "distribution/DestinataireOwner.h"
+
+namespace vantelo {
+
+VT_STORED_ENUM(TIdFTPTransferType, ftASCII, ftBinary);
+
+class TzrProjetMessenger;
+class TzrLogin;
+
+// A step of a long operation: the object working and the step's text.
+using TExecuter = std::function<void(TzrComponent* Sender, const std::string& Etat)>;
+// The events of the distribution's FTP transfers: start (reading or writing, total bytes),
+// progress (bytes so far) and status text.
+using TFTPWorkBegin = std::function<void(TzrComponent* Sender, bool aIsEcriture, std::int64_t aTotal)>;
+using TFTPWork = std::function<void(TzrComponent* Sender, bool aIsEcriture, std::int64_t aCount)>;
+using TFTPStatus = std::function<void(TzrComponent* Sender, const std::string& aTexte)>;
+
+class TzrDiffusion : public TzrDestinataireOwner {
+ public:
+  explicit TzrDiffusion(TzrComponent* aOwner);
+  TzrDiffusion(TzrComponent* aOwner, TzrList* aList, const std::string& aNom);
+  ~TzrDiffusion() override;
+
+  // ---- Name and place ----
+  // Renames the document on disk first: a name that is not a valid file name, a document of that
+  // name already in the folder, or a failed rename throws ExceptionDetail and keeps the old name.
+  // A distribution never saved takes the name alone (unless a document already has it).
+  void SetNom(const std::string& Value) override;
+  const std::string& NomDossier() const { return FNomDossier; }
+  // Empty for the top level; otherwise a valid file name (ExceptionDetail otherwise).
+  void SetNomDossier(const std::string& Value);
+  // The base setter, and the distribution becomes modified when the owner changes.
+  void SetProprietaire(const std::string& Value) override;
+
+  // The distribution folder, the sub-folder when there is one, then aNouveauNom (else Nom) + ".dff"
+  // (or the extension in the letter case of the document it was loaded from).
+  std::string GetFichierDiffusion(const std::string& aNouveauNom = {}) const;
+  // CheminSource when it holds a folder separator, else the document's folder + CheminSource.
+  std::string GetCheminCompletSource() const;
+  std::string CheminCompletSource() const { return GetCheminCompletSource(); }
+
+  // ---- Document ----
+  // Reads a ".dff" document (see the file's comment). A document that does not parse throws
+  // ExceptionDetail naming the file; missing recipients are reported once through
+  // aGererErreurChargement (else a message), then dropped, and leave the distribution modified.
+  // Elements this version does not know are reported the same way and kept for Sauver.
+  void Charger(const std::string& aFichier, const TGererErreurChargement& aGererErreurChargement,
+               const std::string& aNom, const std::string& aNomDossier);
+  // Writes the document at GetFichierDiffusion through the atomic writer; false after the
+  // read-only-file message, the distribution then staying modified.
+  bool Sauver();
+  // The document Sauver writes, for callers that keep it elsewhere.
+  void Ecrire(pugi::xml_document& aDocument) const;
+
+  // ---- Operations ----
+  // The document goes to the trash, then the object is freed.
+  void Supprimer() override;
+  // A new distribution for aNouvelOwner named aNom with this one's settings and recipients.
+  TzrComponent* Clone(TzrComponent* aNouvelOwner, const std::string& aNom) const override;
+  // Whether a run can deliver anything: a source, an output, a channel and a recipient.
+  bool IsExecutable() const;
+  // 1 + one per FTP, e-mail and network-folder channel chosen.
+  int CountEtape() const;
+  // Replaces the body lines by the comma text when it differs.
+  void SetCorpsEmailCommaText(const std::string& aTexte);
+  // Makes aDestinataire the current recipient and the owning project's current user.
+  void ActiverDestinataire(TzrUtilisateur* aDestinataire);
+  TzrUtilisateur* DestinataireActif() const { return FDestinataireActif; }
+
+  // ---- Properties ----
+  bool IsModified = false;
+  TzrUtilisateur* zrUtilisateurEC = nullptr;
+  TExecuter OnExecuter;
+  TFTPWorkBegin OnFTPWorkBegin;
+  TFTPWork OnFTPWork;
+  TFTPStatus OnFTPStatus;
+
+  const std::string& CheminSource() const { return FCheminSource; }
+  void SetCheminSource(const std::string& Value) { Changer(FCheminSource, Value); }
+  TFrequenceMAJType FrequenceMAJ() const { return FFrequenceMAJ; }
+  void SetFrequenceMAJ(TFrequenceMAJType Value) { Changer(FFrequenceMAJ, Value); }
+  double DateMAJ() const { return FDateMAJ; }
+  // Stored (time part included) only when the day differs from the current one.
+  void SetDateMAJ(double Value);
+  bool HasAlerte() const { return FHasAlerte; }
+  void SetHasAlerte(bool Value) { Changer(FHasAlerte, Value); }
+  const std::string& DossierDestination() const { return FDossierDestination; }
+  // A final "/" is added unless the value ends with a separator ("/" or a stored "\").
+  void SetDossierDestination(const std::string& Value);
+  const std::string& FichierDestination() const { return FFichierDestination; }
+  void SetFichierDestination(const std::string& Value) { Changer(FFichierDestination, Value); }
+  bool IsTableur() const { return FIsTableur; }
+  void SetIsTableur(bool Value) { Changer(FIsTableur, Value); }
+  bool IsTableurVide() const { return FIsTableurVide; }
+  void SetIsTableurVide(bool Value) { Changer(FIsTableurVide, Value); }
+  bool IsHTML() const { return FIsHTML; }
+  void SetIsHTML(bool Value) { Changer(FIsHTML, Value); }
+  bool IsPDF() const { return FIsPDF; }
+  void SetIsPDF(bool Value) { Changer(FIsPDF, Value); }
+  bool IsCSV() const { return FIsCSV; }
+  void SetIsCSV(bool Value) { Changer(FIsCSV, Value); }
+  bool IsMHT() const { return FIsMHT; }
+  void SetIsMHT(bool Value) { Changer(FIsMHT, Value); }
+  bool IsReseauLocal() const { return FIsReseauLocal; }
+  void SetIsReseauLocal(bool Value) { Changer(FIsReseauLocal, Value); }
+  bool IsEmail() const { return FIsEmail; }
+  void SetIsEmail(bool Value) { Changer(FIsEmail, Value); }
+  const std::string& SujetEmail() const { return FSujetEmail; }
+  void SetSujetEmail(const std::string& Value) { Changer(FSujetEmail, Value); }
+  bool IsJoindreFichier() const { return FIsJoindreFichier; }
+  void SetIsJoindreFichier(bool Value) { Changer(FIsJoindreFichier, Value); }
+  const StringList& CorpsEmail() const { return FCorpsEmail; }
+  bool IsFTP() const { return FIsFTP; }
+  void SetIsFTP(bool Value) { Changer(FIsFTP, Value); }
+  bool IsCenter() const { return FIsCenter; }
+  void SetIsCenter(bool Value) { Changer(FIsCenter, Value); }
+  const std::string& FichierCenter() const { return FFichierCenter; }
+  void SetFichierCenter(const std::string& Value) { Changer(FFichierCenter, Value); }
+  const std::string& FeuilleAlerte() const { return FFeuilleAlerte; }
+  void SetFeuilleAlerte(const std::string& Value) { Changer(FFeuilleAlerte, Value); }
+  const std::string& CelluleAlerte() const { return FCelluleAlerte; }
+  void SetCelluleAlerte(const std::string& Value) { Changer(FCelluleAlerte, Value); }
+  const std::string& ServeurFTP() const { return FServeurFTP; }
+  void SetServeurFTP(const std::string& Value) { Changer(FServeurFTP, Value); }
+  // Kept as read, whatever its range: a port outside 1..65535 is refused when a transfer uses it.
+  int PortFTP() const { return FPortFTP; }
+  void SetPortFTP(int Value) { Changer(FPortFTP, Value); }
+  TIdFTPTransferType TransfertTypeFTP() const { return FTransfertTypeFTP; }
+  void SetTransfertTypeFTP(TIdFTPTransferType Value) { Changer(FTransfertTypeFTP, Value); }
+  const std::string& UserFTP() const { return FUserFTP; }
+  void SetUserFTP(const std::string& Value) { Changer(FUserFTP, Value); }
+  const std::string& MotDePasseFTP() const { return FMotDePasseFTP; }
+  void SetMotDePasseFTP(const std::string& Value) { Changer(FMotDePasseFTP, Value); }
+  const std::string& DossierFTP() const { return FDossierFTP; }
+  // A final "/" is added unless present (so an empty value becomes "/").
+  void SetDossierFTP(const std::string& Value);
+  const std::string& FichierFTP() const { return FFichierFTP; }
+  void SetFichierFTP(const std::string& Value) { Changer(FFichierFTP, Value); }
+  int Temporisation() const { return FTemporisation; }
+  void SetTemporisation(int Value) { Changer(FTemporisation, Value); }
+
+  // The messenger project that owns the distribution, or nullptr.
+  TzrProjetMessenger* ProjetMessenger() const;
+
+ private:
+  template <typename T>
+  void Changer(T& aChamp, const T& aValeur) {
+    if (aChamp == aValeur) return;
+    aChamp = aValeur;
+    IsModified = true;
+  }
+
+  std::string FNomDossier;
+  std::string FCheminSource;
+  TFrequenceMAJType FFrequenceMAJ = fAucune;
+  double FDateMAJ = 0;
+  bool FHasAlerte = false;
+  std::string FDossierDestination = "/";
+  std::string FFichierDestination = "{file}";
+  bool FIsTableur = true;
+  bool FIsTableurVide = false;
+  bool FIsHTML = false;
+  bool FIsPDF = false;
+  bool FIsCSV = false;
+  bool FIsMHT = false;
+  bool FIsReseauLocal = false;
+  bool FIsEmail = false;
+  std::string FSujetEmail;
+  bool FIsJoindreFichier = true;
+  StringList FCorpsEmail;
+  bool FIsFTP = false;
+  bool FIsCenter = false;
+  std::string FFichierCenter = "{file}";
+  std::string FFeuilleAlerte;
+  std::string FCelluleAlerte;
+  std::string FServeurFTP;
+  int FPortFTP = 21;
+  TIdFTPTransferType FTransfertTypeFTP = ftASCII;
+  std::string FUserFTP;
+  std::string FMotDePasseFTP;
+  std::string FDossierFTP;
+  std::string FFichierFTP = "{file}";
+  int FTemporisation = 0;
+  TzrUtilisateur* FDestinataireActif = nullptr;
+  // Documents of a folder load whatever the letter case of their extension: they are saved and
+  // renamed under that same extension, never beside themselves.
+  std::string FExtension = ".dff";
+  // Child elements of the document this version does not know, written back by Sauver.
+  std::unique_ptr<pugi::xml_document> FElementsInconnus;
+};
+
+class TzrDiffusionList : public TzrList {
+ public:
+  // Throws std::bad_cast when the item is not a distribution.
+  TzrDiffusion* GetItem(std::size_t aIndex) const;
+  // By name without regard to case, other than aDiffusionExclue.
+  TzrDiffusion* GetByNom(std::string_view aNom, const TzrDiffusion* aDiffusionExclue = nullptr) const;
+  // "Folder/Name" (or a bare name for the top level) without regard to case; else GetByNom of the
+  // whole text.
+  TzrDiffusion* GetByNomEtDossier(std::string_view aNomEtDossier) const;
+  bool HasModified() const;
+  bool HasExportPDF() const;
+  // Appends the distributions due now by their frequency and executable, in list order.
+  void RemplirDiffusionADiffuser(std::vector<TzrDiffusion*>& aDiffusionList) const;
+  // The same for a given moment (a date-time number).
+  void RemplirDiffusionADiffuser(std::vector<TzrDiffusion*>& aDiffusionList, double aMaintenant) const;
+  // Opens the project's options document when it exists, and reads nothing from it: a document
+  // that does not parse throws ExceptionDetail naming it.
+  void ChargerOption(const TzrProjetMessenger& aProjet) const;
+  std::string NomParDefaut(const std::type_info* aClass) const override;
+};
+
+}  // namespace vantelo

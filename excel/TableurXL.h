@@ -1,0 +1,268 @@
+#pragma once
+// The spreadsheet driver over LibreOffice Calc: `TzrTableurXL` (the connection, freezing, saving
+// and closing, sheets, names and the cell-level block of the report operations), `TzrFeuilleXL`
+// (one worksheet) and `TzrRangeXL` (cells of one sheet, several areas acting as one range). The
+// spreadsheet type stays Excel: formulas are read and written in Excel's syntax and workbooks are
+// saved in Excel's formats.
+//
+// Every call reaches the process-wide office (excel/Office.h); a failing office call raises
+// ExceptionDetail with the step's message and the office's text as detail.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/uno/Reference.hxx>
+
+#include "report/engine/ClasseurMemoire.h"
+#include "report/engine/TableurReport.h"
+
+namespace vantelo {
+
+class TzrTableurXL;
+
+// Office calls made by each range operation, counted process-wide (RangeCall of the in-memory
+// workbook names the operations).
+std::uint64_t CompteurAppelsXL(RangeCall aOperation);
+void RemettreCompteursXL();
+
+// One worksheet.
+class TzrFeuilleXL : public TzrFeuille {
+ public:
+  TzrFeuilleXL(css::uno::Reference<css::sheet::XSpreadsheetDocument> aDocument,
+               css::uno::Reference<css::sheet::XSpreadsheet> aFeuille);
+  // A range on an address ("B2", "B2:D5", "$B$2") or on a workbook name that refers to cells of
+  // this sheet. Throws ExceptionDetail for anything else.
+  std::unique_ptr<TzrRange> GetRange(const std::string& aNomRange) override;
+  void Liberer() { FFeuilleXL.clear(); }
+
+  const css::uno::Reference<css::sheet::XSpreadsheet>& FeuilleXL() const { return FFeuilleXL; }
+  const css::uno::Reference<css::sheet::XSpreadsheetDocument>& Document() const { return FDocument; }
+
+ private:
+  css::uno::Reference<css::sheet::XSpreadsheetDocument> FDocument;
+  css::uno::Reference<css::sheet::XSpreadsheet> FFeuilleXL;
+};
+
+// Cells of one sheet: rectangles kept in order, acting as one office range object.
+class TzrRangeXL : public TzrRange {
+ public:
+  TzrRangeXL() = default;
+  TzrRangeXL(css::uno::Reference<css::sheet::XSpreadsheetDocument> aDocument,
+             css::uno::Reference<css::sheet::XSpreadsheet> aFeuille, std::vector<TRectangleCellules> aZones);
+  ~TzrRangeXL() override;
+
+  void Vider() override;
+  void SelectionnerRange(TzrTableur* aTableur, int aLigneHaut, int aColonneGauche, int aHauteur, int aLargeur,
+                         bool aIsPremiereSelection) override;
+  std::unique_ptr<TzrRangeList> DecouperRange() override;
+  void Debug_Visualiser() override;
+  void AffecterAlerte(TzrTableur* aTableur, const TzrAlerte* aAlerte1, const TzrAlerte* aAlerte2,
+                      const TzrAlerte* aAlerte3) override;
+  void AffecterAlerte2007(TzrTableur* aTableur, TAlerte2007Type aAlerte2007, const std::string& aDetail1,
+                          const std::string& aDetail2, int aFormat) override;
+  void AffecterFormatALaRange(TzrTableur* aTableur, const TzrFormatCellule& aFormatCellule, bool aIsAvecMasque,
+                              bool aIsAlerte, bool aIsAffecterFond) override;
+  void AffecterGrilleALaRange() override;
+  void AffecterMasque(TzrTableur* aTableur, const TzrMasque& aMasque) override;
+  void AffecterFormule(const std::string& aFormule, bool aIsFormuleBrute) override;
+  void Merger(TzrTableur* aTableur) override;
+  void DrillUp(bool aIsLigne) override;
+  void FermerDrill(bool aIsLigne, int aCountDrill) override;
+  int GetIndexColonne() override;
+  int GetIndexLigne() override;
+  int GetIndexFeuille() override;
+  std::string AdresseString(bool aIsAvecFeuille) override;
+  std::string GetCommentaire() override;
+
+  // Column widths (row heights) in points, one per column (row) of the first area, each capped at
+  // 255 characters' width (points for rows).
+  void RedimensionnerColonnes(const std::vector<double>& aTailles);
+  void RedimensionnerLignes(const std::vector<double>& aTailles);
+
+  // Comments of cells (annotations): the text of the first cell's comment, decompressed when it is
+  // a compressed report definition; a new comment or a new text for an existing one.
+  static std::string GetCommentaireAvecRange(TzrRangeXL& aRange);
+  static void AjouterCommentaire(TzrRangeXL& aRange, const std::string& aCommentaire, bool aIsCompressed);
+  static void SetCommentaire(TzrRangeXL& aRange, const std::string& aCommentaire, bool aIsCompressed);
+
+  const std::vector<TRectangleCellules>& Zones() const { return FZones; }
+  const css::uno::Reference<css::sheet::XSpreadsheet>& Feuille() const { return FFeuille; }
+  const css::uno::Reference<css::sheet::XSpreadsheetDocument>& Document() const { return FDocument; }
+  // The office range over every area (one object, built on first use after a change).
+  css::uno::Reference<css::uno::XInterface> xlRange();
+
+ private:
+  // A clear error when the range refers to no cell.
+  void Verifier(const char* aOperation) const;
+
+  css::uno::Reference<css::sheet::XSpreadsheetDocument> FDocument;
+  css::uno::Reference<css::sheet::XSpreadsheet> FFeuille;
+  std::vector<TRectangleCellules> FZones;
+  css::uno::Reference<css::uno::XInterface> FxlRange;
+};
+
+// The driver.
+class TzrTableurXL : public ReportSpreadsheet {
+ public:
+  explicit TzrTableurXL(TzrOwnerFiltre* aReport);
+  ~TzrTableurXL() override;
+
+  std::string NomClasse() const override;
+
+  // ---- Fields, read through their properties ----
+  const css::uno::Reference<css::frame::XDesktop2>& xlApplication() const { return FxlApplication; }
+  const css::uno::Reference<css::sheet::XSpreadsheetDocument>& Workbook() const { return FWorkbook; }
+  const css::uno::Reference<css::sheet::XSpreadsheet>& Worksheet() const { return FWorksheet; }
+  void SetWorksheet(css::uno::Reference<css::sheet::XSpreadsheet> aFeuille) { FWorksheet = std::move(aFeuille); }
+  // The file level the driver writes ("16.0").
+  const std::string& xlVersion() const { return FxlVersion; }
+
+ protected:
+  void Connecter(bool aIsNewInstance, const std::string& aFichier, bool aIsLectureSeule, int aTemporisation) override;
+  void Deconnecter() override;
+  void SupprimerSheetSauvegardeTableur() override;
+
+ public:
+  void FermerFichier(bool aIsSauver, bool aIsQuitter) override;
+  void SauverClasseur(const std::string& aFichier, TFormatExportType aFormatExport) override;
+  void Sauver() override;
+  void SetOnAppClose() override;
+  void Figer() override;
+  void Defiger() override;
+  bool IsFiged() override;
+  void ActiverPremiereFeuilleVisible() override;
+  void ActiverFeuilleEC() override;
+  void ActiverFeuille(TzrRange* aRange) override;
+  void ActiverFeuille(TzrFeuille* aFeuille) override;
+  void SelectionnerCellule(const std::string& aCellule) override;
+  void CreerZone(TzrRange* aRange, const std::string& aNomZone) override;
+  void CreerMasqueAffichageOOo(const std::string& oMasqueLocal) override;
+  bool HasCelluleActive() override;
+  std::unique_ptr<TzrRange> GetCelluleActive() override;
+  void ForcerCalcul() override;
+  std::unique_ptr<TzrFeuille> GetFeuilleEC() override;
+  std::unique_ptr<TzrFeuille> GetFeuille(const std::string& aNom) override;
+  std::unique_ptr<TzrRange> GetSelection() override;
+  void SelectionnerFeuille(const std::string& aNomFeuille, bool aIsCreerSiInexistante) override;
+  void SelectionnerFeuille(TzrFeuille* aFeuille) override;
+  void RecupererZoneList(StringList& aListe, StringList& aType) override;
+  void CreerNouveauClasseur(const std::string& aNomFeuille) override;
+  void CreerNouvelleFeuille(const std::string& aNomFeuille) override;
+  void RemplirFeuilleNomList(StringList& aList) override;
+  void ExcelExportPDFNatif(const std::string& aClasseurDestination) override;
+  std::string NomClasseur() override;
+  std::string NomFeuilleActive() override;
+  bool IsExcel2007OuSuperieur() override;
+  bool IsExcel2010OuSuperieur() override;
+  bool IsExcel2003OuSuperieur() override;
+  bool IsExcel2002OuInferieur() override;
+
+  // ---- Version tests on a version text ("16.0") ----
+  // Major before the first "." as an integer (the conversion error for a text that is none).
+  static bool ClassIsExcel2003OuSuperieur(const std::string& aVersion);
+  static bool ClassIsExcel2002OuInferieur(const std::string& aVersion);
+  // The first two characters as an integer; false when they are none.
+  static bool ClassIsExcel2007OuSuperieur(const std::string& aVersion);
+  static bool ClassIsExcel2010OuSuperieur(const std::string& aVersion);
+  static bool ClassIsExcel2016OuSuperieur(const std::string& aVersion);
+  // No older office with a spreadsheet is registered on this system.
+  static bool ClassExistAnterieurExcel2007Version() { return false; }
+  static void ClassModifierFormules(const std::string&, const std::string&) {}
+
+  // The office's file format (its export filter name) for a save under aFichier, and the
+  // spreadsheet program's file-format number it stands for; empty filter when nothing is written.
+  struct FormatFichier {
+    int Numero = 0;
+    std::string Filtre;
+  };
+  static FormatFichier ClassFormatFichier(const std::string& aFichier, TFormatExportType aFormatExport,
+                                          const std::string& aVersion);
+
+  // Shows the save prompt of the user-interaction service and saves under the name chosen.
+  void OuvrirEnregistrerSous();
+
+ protected:
+  int CountFeuille() override;
+  std::unique_ptr<TzrFeuille> GetFeuilleParIndex(int aIndex) override;
+  std::string NomDeFeuille(TzrFeuille* aFeuille) override;
+  bool IsFeuilleSauvegarde(TzrFeuille* aFeuille) override;
+  std::vector<TCelluleFeuille> CellulesCommentaire(TzrFeuille* aFeuille) override;
+  std::string CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) override;
+  std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) override;
+  bool IsRectangleVide(const TRectangleCellules& aRectangle) override;
+  void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) override;
+  void EcrireCommentaire(int aLigne, int aColonne, const std::optional<std::string>& aTexte) override;
+  void EffacerCommentaires(const TRectangleCellules& aRectangle) override;
+  void EffacerRectangle(const TRectangleCellules& aRectangle, bool aIsFormats, bool aIsFusions, int aNiveauxLigne,
+                        int aNiveauxColonne) override;
+  void InsererSupprimerLignes(bool aIsLigne, int aIndex, int aNombre) override;
+  bool LireZone(const std::string& aNomZone, std::unique_ptr<TzrFeuille>& aFeuille,
+                TRectangleCellules& aRectangle) override;
+  std::vector<std::string> NomsZones() override;
+  void SupprimerZone(const std::string& aNomZone) override;
+
+ private:
+  // The workbook, or a clear error when not connected.
+  const css::uno::Reference<css::sheet::XSpreadsheetDocument>& WorkbookChecked() const;
+  const css::uno::Reference<css::sheet::XSpreadsheet>& WorksheetChecked();
+  // The office sheet behind a sheet handle of this workbook.
+  css::uno::Reference<css::sheet::XSpreadsheet> FeuilleDe(TzrFeuille* aFeuille) const;
+  TzrRangeXL& RangeDe(TzrRange* aRange) const;
+  // Makes the sheet the one the workbook's window shows.
+  void Activer(const css::uno::Reference<css::sheet::XSpreadsheet>& aFeuille);
+  css::uno::Reference<css::sheet::XSpreadsheet> FeuilleActive();
+  // Opens (or finds open) the file; the lock of another live office is an error naming it.
+  css::uno::Reference<css::sheet::XSpreadsheetDocument> Ouvrir(const std::string& aFichier, bool aIsLectureSeule);
+  void Stocker(const std::string& aFichier, const std::string& aFiltre);
+
+  css::uno::Reference<css::frame::XDesktop2> FxlApplication;
+  css::uno::Reference<css::sheet::XSpreadsheetDocument> FWorkbook;
+  css::uno::Reference<css::sheet::XSpreadsheet> FWorksheet;
+  bool FIsNouveauWorkbookAFermer = false;
+  std::int32_t FxlView = 1;
+  std::string FxlVersion;
+  std::uint64_t FGeneration = 0;
+  bool FIsActionLock = false;
+};
+
+// The office's automatic saving of recovery copies, switched off while a driver freezes the
+// display and back on when it thaws; the state before the first switch is kept in the settings
+// ("AutoRecover") so that an interrupted run restores it at the next connection.
+class TzrReportXP {
+ public:
+  static void ClassDesactiverAutoRecover(TzrComponent* aOwner);
+  static void ClassActiverAutoRecover(TzrComponent* aOwner);
+  // The office's setting itself.
+  static bool IsAutoRecoverActif();
+};
+
+// The workbook's list of its backup sheets (a custom document property, kept in the saved file).
+inline constexpr char kProprieteSauvegardes[] = "zrSauvegardes";
+std::vector<std::string> FeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
+void DefinirFeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                               const std::vector<std::string>& aNoms);
+
+// The class objects to install with DefinirClassesTableur (tExcel).
+class TzrTableurXLClass : public TzrTableurClass {
+ public:
+  std::string NomClasse() const override;
+  std::unique_ptr<TzrTableur> Creer(TzrOwnerFiltre* aReport) const override;
+  // Stops the office; the documents it held are closed without saving.
+  void ClassFermerTableur() const override;
+  std::string ClassSyntaxerNomFeuille(const std::string& aNom) const override;
+};
+
+class TzrRangeXLClass : public TzrRangeClass {
+ public:
+  std::string NomClasse() const override;
+  std::unique_ptr<TzrRange> Creer() const override;
+};
+
+}  // namespace vantelo

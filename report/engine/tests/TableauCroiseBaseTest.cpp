@@ -1,0 +1,527 @@
+// Whole cross-tab runs over a base table on each engine here, checked against the database's own
+// aggregates over that table: every cell, subtotal, cross subtotal and total of sums, averages,
+// counts, maxima, minima and distinct counts must equal the row of its grouping (GROUPING SETS on
+// PostgreSQL, one GROUP BY per grouping elsewhere), for several layouts, with empty members, empty
+// values, and both decimal separators. On PostgreSQL the base table is read through a view that
+// counts the statements reading it, so the test also sees how many queries a run sends.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "connectivity/Connection.h"
+#include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/ServeurJetable.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/tests/support/TestSupport.h"
+#include "model/sql/tests/ModeleSQLFixture.h"
+#include "report/definition/Enregistrement.h"
+#include "report/definition/Report.h"
+#include "report/definition/tests/ReportFixture.h"
+#include "report/engine/CreerReport.h"
+
+namespace vantelo {
+namespace {
+
+using backends::ConnectionSpec;
+using backends::Engine;
+using testing::ModeleSQLFixture;
+
+struct Moteur {
+  const char* nom;
+  Engine engine;
+  const char* couche;
+  const char* variable;
+};
+void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
+
+FormatSettings ReglagesPoint() {
+  FormatSettings regional = testing::ReglagesFrancaisReport();
+  regional.DecimalSeparator = ".";
+  regional.ThousandSeparator = ",";
+  return regional;
+}
+
+// The dimension columns, in the order of the records' dimension values of a layout.
+const char* const kDimensions[] = {"R1", "R2", "R3", "C1", "C2"};
+// The aggregates checked, in the order of the report's indicators.
+const char* const kAgregats[] = {"SUM(V)", "AVG(V)", "COUNT(V)", "MAX(V)", "MIN(V)", "COUNT(DISTINCT K)"};
+const TAgregationType kAgregations[] = {aSomme, aMoyenne, aNombreDe, aMaximum, aMinimum, aNombreDeSansDoublon};
+
+class TableauCroiseBase : public ::testing::TestWithParam<Moteur> {
+ protected:
+  void SetUp() override {
+    const Moteur& m = GetParam();
+    if (m.variable) {
+      VT_EXIGER_SERVEUR(m.variable);
+    }
+    precedent = SetFormatMachine(testing::ReglagesFrancaisReport());
+    f = std::make_unique<ModeleSQLFixture>(m.couche);
+    TzrConnexion& conn = *f->connexion;
+    StringList parametres;
+    ConnectionSpec spec;
+    spec.engine = m.engine;
+    if (m.variable) {
+      auto faits = backends::testing::ServerFacts(m.variable);
+      spec.database = faits["dbname"];
+      spec.user = faits["user"];
+      spec.password = faits["password"];
+      parametres.SetValue("HostName", faits["host"]);
+      parametres.SetValue("Port", faits["port"]);
+      conn.IsUniDAC = true;
+    } else if (m.engine == Engine::Firebird) {
+      static testing::TempDir verrous;
+      setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
+      spec.database = (dossier.Path() / "base.fdb").string();
+      spec.user = "SYSDBA";
+      spec.sql_dialect = 1;
+      backends::CreateFirebirdDatabase(spec);
+      parametres.SetValue("SQLDialect", "1");
+      conn.IsIB = true;
+    } else {
+      spec.database = (dossier.Path() / "base.db").string();
+      backends::OpenSession(spec);
+      conn.IsUniDAC = true;
+    }
+    parametres.SetValue("Database", spec.database);
+    parametres.SetValue("User_name", spec.user);
+    parametres.SetValue("Password", spec.password);
+    parametres.SetValue("FetchRows", "100");
+    conn.SetParametreCommaText(parametres.CommaText());
+    conn.ReInitialiserConnection(false, true);
+    suffixe = std::to_string(getpid());
+    TzrReport::ClassSetIsAnnuled(false);
+  }
+
+  void TearDown() override {
+    if (report != nullptr) report->Liberer();
+    report = nullptr;
+    if (f) {
+      try {
+        for (auto it = aSupprimer.rbegin(); it != aSupprimer.rend(); ++it) Executer({*it});
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+      f->connexion->FermerConnexion();
+    }
+    f.reset();
+    if (precedent) SetFormatMachine(*precedent);
+  }
+
+  bool IsPostgreSQL() const { return GetParam().engine == Engine::PostgreSQL; }
+
+  TzrConnection& Pilote() {
+    TzrConnection& pilote = *f->connexion->zrConnectionSource();
+    if (!pilote.IsConnected()) pilote.Open();
+    return pilote;
+  }
+  void Executer(const std::vector<std::string>& aTextes) {
+    for (const std::string& texte : aTextes) {
+      auto query = Pilote().CreerQuery();
+      query->SetSQL(texte);
+      query->Executer();
+    }
+  }
+  // The rows of a query, every value as text ("" for null), numbers read as doubles and written
+  // back plainly.
+  std::vector<std::vector<std::string>> Lignes(const std::string& aTexte, std::size_t aNombreTextes) {
+    auto query = Pilote().CreerQuery();
+    query->SetSQL(aTexte);
+    TDataSet& donnees = query->DataSet();
+    donnees.Open();
+    std::vector<std::vector<std::string>> lignes;
+    for (; !donnees.Eof(); donnees.Next()) {
+      std::vector<std::string> ligne;
+      for (std::size_t i = 0; i < donnees.FieldCount(); ++i) {
+        if (donnees.IsNull(i)) {
+          ligne.emplace_back();
+        } else if (i < aNombreTextes) {
+          ligne.push_back(donnees.AsString(i));
+        } else {
+          std::ostringstream texte;
+          texte.precision(17);
+          texte << donnees.Value(i).AsDouble();
+          ligne.push_back(texte.str());
+        }
+      }
+      lignes.push_back(std::move(ligne));
+    }
+    donnees.Close();
+    return lignes;
+  }
+
+  // A base table of the given columns (the last ones numeric), filled with the rows (NULL for
+  // an empty value), registered in the model. On PostgreSQL the model reads it through a view
+  // whose every reading statement advances a sequence.
+  TzrTable* Base(const std::string& aNom, const std::vector<std::string>& aTextes,
+                 const std::vector<std::string>& aNombres, const std::vector<std::vector<std::string>>& aLignes) {
+    const std::string table = aNom + "_" + suffixe;
+    std::string colonnes;
+    for (const std::string& c : aTextes) colonnes += (colonnes.empty() ? "" : ", ") + c + " VARCHAR(20)";
+    for (const std::string& c : aNombres) colonnes += ", " + c + " DOUBLE PRECISION";
+    const std::string physique = IsPostgreSQL() ? table + "_B" : table;
+    Executer({"CREATE TABLE " + physique + " (" + colonnes + ")"});
+    aSupprimer.push_back("DROP TABLE " + physique);
+    for (const auto& ligne : aLignes) {
+      std::string valeurs;
+      for (std::size_t i = 0; i < ligne.size(); ++i) {
+        const bool texte = i < aTextes.size();
+        valeurs += (i > 0 ? ", " : "") +
+                   (ligne[i].empty() ? std::string("NULL") : texte ? "'" + ligne[i] + "'" : ligne[i]);
+      }
+      Executer({"INSERT INTO " + physique + " VALUES (" + valeurs + ")"});
+    }
+    if (IsPostgreSQL()) {
+      sequence = table + "_S";
+      Executer({"CREATE SEQUENCE " + sequence,
+                "CREATE VIEW " + table + " AS SELECT * FROM " + physique + " WHERE (SELECT nextval('" + sequence +
+                    "')) > 0"});
+      aSupprimer.push_back("DROP SEQUENCE " + sequence);
+      aSupprimer.push_back("DROP VIEW " + table);
+    }
+    TzrTable* t = f->Table(table, "X");
+    for (const std::string& c : aTextes) champs[c] = f->ChampSur(ModeleSQLFixture::Colonne(t, c, ftzrTexte));
+    for (const std::string& c : aNombres) champs[c] = f->ChampSur(ModeleSQLFixture::Colonne(t, c, ftzrNumerique));
+    f->modele->SetIsChargement(false);
+    f->modele->ClearIsModified();
+    return t;
+  }
+  // The statements that have read the base so far (PostgreSQL).
+  long long Lectures() {
+    const auto lignes = Lignes("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM " + sequence, 0);
+    return lignes.empty() ? -1 : std::llround(std::strtod(lignes[0][0].c_str(), nullptr));
+  }
+
+  void NouveauReport() {
+    if (report != nullptr) report->Liberer();
+    report = new TzrReport(&f->projet);
+    report->SetNom("Rapport");
+    report->SetzrModele(f->modele);
+    report->SetEtatType(etTableau);
+  }
+  TzrChampReport* Placer(const std::string& aColonne, TFonctionType aFonction, TAgregationType aAgregation) {
+    TzrChampReportList& liste = report->GetChampReportList(aFonction);
+    auto* champ = new TzrChampReport(report, &liste, champs.at(aColonne));
+    champ->Fonction = aFonction;
+    champ->SetAgregation(aAgregation);
+    if (aAgregation == aAucune) champ->SetTri(tCroissant);
+    liste.Add(champ);
+    return champ;
+  }
+
+  testing::TempDir dossier;
+  testing::ScopedProduit produit{pBuilder};
+  std::shared_ptr<const FormatSettings> precedent;
+  std::unique_ptr<ModeleSQLFixture> f;
+  std::string suffixe;
+  std::string sequence;
+  std::vector<std::string> aSupprimer;
+  std::map<std::string, TzrChampBI*> champs;
+  TzrReport* report = nullptr;
+};
+
+// Three rows, two in X (1 and 3) and one in Y (8): the total average is 12 / 3 = 4, not the
+// average 5 of the members' averages 2 and 8.
+TEST_P(TableauCroiseBase, MoyenneDuTotalSurLesLignesDeBase) {
+  Base("XTM", {"G"}, {"V"}, {{"X", "1"}, {"X", "3"}, {"Y", "8"}});
+  NouveauReport();
+  Placer("G", fLigne, aAucune);
+  Placer("V", fIndicateur, aMoyenne);
+  Placer("V", fIndicateur, aSomme);
+  Placer("V", fIndicateur, aNombreDe);
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  TzrResultatReport resultat = CreerReport(*report, false);
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
+  const TzrEnregistrementList& totaux = *resultat.SousTotauxLists[0];
+  int nombre = 0;
+  for (int i = 0; i < totaux.Count(); ++i) {
+    const TzrEnregistrement& e = *totaux.GetItem(i);
+    if (e.GetValeur(0) != kValueAll) continue;
+    ++nombre;
+    EXPECT_EQ(e.GetValeur(1), "4") << e.Debug();
+    EXPECT_EQ(e.GetValeur(2), "12") << e.Debug();
+    EXPECT_EQ(e.GetValeur(3), "3") << e.Debug();
+  }
+  EXPECT_EQ(nombre, 1);
+}
+
+// Layouts of two and three row levels, one and two column levels, subtotals on the outer levels,
+// the total line and column, under a decimal comma and a decimal point. The cells hold amounts
+// with cents and negatives; some members and values are empty.
+TEST_P(TableauCroiseBase, NiveauxEgauxAuxAgregatsDeLaBase) {
+  std::vector<std::vector<std::string>> lignes;
+  const char* r1[] = {"A", "B", "C", ""};
+  const char* r2[] = {"x", "y", "z"};
+  const char* r3[] = {"p", "q", ""};
+  const char* c1[] = {"N", "S", "E"};
+  const char* c2[] = {"2020", "2021"};
+  for (int i = 0; i < 90; ++i) {
+    const long long cents = (i * 1237LL) % 20000 - 7000;
+    std::string v = i % 11 == 0 ? std::string() : std::to_string(cents / 100) + "." + std::to_string(std::llabs(cents % 100) / 10) +
+                                                   std::to_string(std::llabs(cents % 100) % 10);
+    if (cents < 0 && cents > -100) v = "-" + v;
+    lignes.push_back({r1[i % 4], r2[(i / 4) % 3], r3[(i / 3) % 3], c1[(i / 5) % 3], c2[(i / 7) % 2],
+                      i % 13 == 0 ? std::string() : "k" + std::to_string((i * 7) % 5), v});
+  }
+  Base("XTL", {"R1", "R2", "R3", "C1", "C2", "K"}, {"V"}, lignes);
+
+  struct Disposition {
+    const char* nom;
+    int lignes;
+    int colonnes;
+  };
+  const Disposition dispositions[] = {{"2x1", 2, 1}, {"3x1", 3, 1}, {"2x2", 2, 2}, {"3x2", 3, 2}};
+  const FormatSettings reglages[] = {testing::ReglagesFrancaisReport(), ReglagesPoint()};
+  for (const FormatSettings& regional : reglages) {
+    SetFormatMachine(regional);
+    for (const Disposition& d : dispositions) {
+      SCOPED_TRACE(std::string(d.nom) + " decimal " + regional.DecimalSeparator);
+      NouveauReport();
+      std::vector<std::string> dimensions;
+      for (int i = 0; i < d.lignes; ++i) {
+        TzrChampReport* champ = Placer(kDimensions[i], fLigne, aAucune);
+        if (i + 1 < d.lignes) champ->SetSousTotal(aDefaut, true);
+        dimensions.push_back(kDimensions[i]);
+      }
+      for (int i = 0; i < d.colonnes; ++i) {
+        TzrChampReport* champ = Placer(kDimensions[3 + i], fColonne, aAucune);
+        if (i + 1 < d.colonnes) champ->SetSousTotal(aDefaut, true);
+        dimensions.push_back(kDimensions[3 + i]);
+      }
+      for (std::size_t k = 0; k < std::size(kAgregations); ++k) {
+        Placer(kAgregations[k] == aNombreDeSansDoublon ? "K" : "V", fIndicateur, kAgregations[k]);
+      }
+      report->SetTotalLigne(aDefaut, true);
+      report->SetTotalColonne(aDefaut, true);
+
+      const long long avant = IsPostgreSQL() ? Lectures() : 0;
+      TzrResultatReport resultat = CreerReport(*report, false);
+      if (IsPostgreSQL()) {
+        // The report's query and the one query of the distinct pairs, whatever the subtotals.
+        EXPECT_EQ(Lectures() - avant, 2);
+      }
+      ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
+      std::vector<const TzrEnregistrement*> enregistrements;
+      for (const TzrEnregistrementList* l : {resultat.GlobaleEnregistrementList.get(), resultat.SousTotauxLists[0].get()}) {
+        for (int i = 0; i < l->Count(); ++i) enregistrements.push_back(l->GetItem(i));
+      }
+      const std::size_t n = dimensions.size();
+      // The groupings of the records: which dimensions each fixes.
+      std::set<unsigned> groupings;
+      for (const TzrEnregistrement* e : enregistrements) {
+        unsigned g = 0;
+        for (std::size_t i = 0; i < n; ++i)
+          if (e->GetValeur(static_cast<int>(i)) != kValueAll) g |= 1u << i;
+        groupings.insert(g);
+      }
+      ASSERT_GE(groupings.size(), d.colonnes == 2 ? 7u : 4u);
+      // The database's aggregates of each grouping, by the members joined ("<all>" where rolled up).
+      std::map<std::string, std::vector<std::string>> attendus;
+      std::string agregats;
+      for (const char* a : kAgregats) agregats += std::string(", ") + a;
+      const std::string table = "XTL_" + suffixe;
+      auto ranger = [&](unsigned g, const std::vector<std::string>& ligne, std::size_t debut) {
+        std::string cle;
+        std::size_t j = debut;
+        for (std::size_t i = 0; i < n; ++i) cle += ((g >> i) & 1 ? ligne[j++] : std::string(kValueAll)) + "|";
+        attendus[cle] = std::vector<std::string>(ligne.end() - static_cast<std::ptrdiff_t>(std::size(kAgregats)), ligne.end());
+      };
+      if (IsPostgreSQL()) {
+        std::string ensembles;
+        std::string liste;
+        for (std::size_t i = 0; i < n; ++i) liste += (i > 0 ? ", " : "") + dimensions[i];
+        for (unsigned g : groupings) {
+          std::string ensemble;
+          for (std::size_t i = 0; i < n; ++i)
+            if ((g >> i) & 1) ensemble += (ensemble.empty() ? "" : ", ") + dimensions[i];
+          ensembles += (ensembles.empty() ? "(" : ", (") + ensemble + ")";
+        }
+        for (const auto& ligne : Lignes("SELECT GROUPING(" + liste + "), " + liste + agregats + " FROM " + table +
+                                            " GROUP BY GROUPING SETS (" + ensembles + ")",
+                                        n + 1)) {
+          const unsigned bits = static_cast<unsigned>(std::atoi(ligne[0].c_str()));
+          unsigned g = 0;
+          std::vector<std::string> membres;
+          for (std::size_t i = 0; i < n; ++i) {
+            const bool fixe = ((bits >> (n - 1 - i)) & 1) == 0;
+            if (fixe) g |= 1u << i;
+            if (fixe) membres.push_back(ligne[1 + i]);
+          }
+          std::vector<std::string> rangee = membres;
+          rangee.insert(rangee.end(), ligne.end() - static_cast<std::ptrdiff_t>(std::size(kAgregats)), ligne.end());
+          ranger(g, rangee, 0);
+        }
+      } else {
+        for (unsigned g : groupings) {
+          std::string liste;
+          for (std::size_t i = 0; i < n; ++i)
+            if ((g >> i) & 1) liste += (liste.empty() ? "" : ", ") + dimensions[i];
+          const std::string texte = liste.empty() ? "SELECT " + agregats.substr(2) + " FROM " + table
+                                                  : "SELECT " + liste + agregats + " FROM " + table + " GROUP BY " + liste;
+          const std::size_t fixes = static_cast<std::size_t>(__builtin_popcount(g));
+          for (const auto& ligne : Lignes(texte, fixes)) ranger(g, ligne, 0);
+        }
+      }
+      int compares = 0;
+      for (const TzrEnregistrement* e : enregistrements) {
+        std::string cle;
+        for (std::size_t i = 0; i < n; ++i) cle += e->GetValeur(static_cast<int>(i)) + "|";
+        SCOPED_TRACE(cle);
+        const auto it = attendus.find(cle);
+        ASSERT_NE(it, attendus.end()) << e->Debug();
+        for (std::size_t k = 0; k < std::size(kAgregats); ++k) {
+          const std::string& valeur = e->GetValeur(static_cast<int>(n + k));
+          const std::string& attendu = it->second[k];
+          const bool compte = kAgregations[k] == aNombreDe || kAgregations[k] == aNombreDeSansDoublon;
+          if (attendu.empty() || (compte && std::strtod(attendu.c_str(), nullptr) == 0 && valeur.empty())) {
+            EXPECT_EQ(valeur, "") << kAgregats[k];
+            continue;
+          }
+          const std::optional<double> lu = TryStrToFloat(valeur, regional);
+          ASSERT_TRUE(lu.has_value()) << kAgregats[k] << ": " << valeur;
+          const double cible = std::strtod(attendu.c_str(), nullptr);
+          EXPECT_NEAR(*lu, cible, 1e-9 * std::max(1.0, std::fabs(cible))) << kAgregats[k];
+          ++compares;
+        }
+      }
+      EXPECT_GT(compares, 100);
+    }
+  }
+}
+
+// A break field: one table per break value, the distinct counts and averages of each table's
+// levels those of its rows only, from the one query of the run.
+TEST_P(TableauCroiseBase, RupturesEgalesAuxAgregatsDeLaBase) {
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 60; ++i) {
+    lignes.push_back({i % 3 == 0 ? "A" : "B", "x" + std::to_string(i % 4), "c" + std::to_string((i / 3) % 3),
+                      i % 2 == 0 ? "P" : "Q", "k" + std::to_string((i * 7) % 6),
+                      std::to_string(i % 9) + (i % 5 == 0 ? ".5" : ".25")});
+  }
+  Base("XTR", {"R1", "R2", "C1", "B", "K"}, {"V"}, lignes);
+  NouveauReport();
+  Placer("R1", fLigne, aAucune)->SetSousTotal(aDefaut, true);
+  Placer("R2", fLigne, aAucune);
+  Placer("C1", fColonne, aAucune);
+  Placer("V", fIndicateur, aMoyenne);
+  Placer("K", fIndicateur, aNombreDeSansDoublon);
+  Placer("B", fRupture, aAucune);
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  const long long avant = IsPostgreSQL() ? Lectures() : 0;
+  TzrResultatReport resultat = CreerReport(*report, false);
+  if (IsPostgreSQL()) {
+    EXPECT_EQ(Lectures() - avant, 2);
+  }
+  // Per break value, its subtotal records and the records its table made (placeholders).
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 4u);
+  const std::string table = "XTR_" + suffixe;
+  const char* const dimensions[] = {"R1", "R2", "C1"};
+  int compares = 0;
+  for (const auto& liste : resultat.SousTotauxLists) {
+    for (int r = 0; r < liste->Count(); ++r) {
+      const TzrEnregistrement& e = *liste->GetItem(r);
+      // Rows, columns, the two indicators, then the break value.
+      std::string where = "B = '" + e.GetValeur(5) + "'";
+      for (int i = 0; i < 3; ++i) {
+        if (e.GetValeur(i) != kValueAll) where += std::string(" AND ") + dimensions[i] + " = '" + e.GetValeur(i) + "'";
+      }
+      SCOPED_TRACE(e.Debug());
+      const auto attendu = Lignes("SELECT AVG(V), COUNT(DISTINCT K) FROM " + table + " WHERE " + where, 0);
+      ASSERT_EQ(attendu.size(), 1u);
+      if (attendu[0][0].empty()) {
+        EXPECT_EQ(e.GetValeur(3), "");
+        EXPECT_TRUE(e.GetValeur(4) == "" || e.GetValeur(4) == "0") << e.GetValeur(4);
+        continue;
+      }
+      const std::optional<double> moyenne = TryStrToFloat(e.GetValeur(3), *FormatMachine());
+      ASSERT_TRUE(moyenne.has_value()) << e.GetValeur(3);
+      EXPECT_NEAR(*moyenne, std::strtod(attendu[0][0].c_str(), nullptr), 1e-9);
+      EXPECT_EQ(e.GetValeur(4), std::to_string(std::llround(std::strtod(attendu[0][1].c_str(), nullptr))));
+      ++compares;
+    }
+  }
+  EXPECT_GT(compares, 20);
+}
+
+// A podium keeping the two largest members and gathering the others: the gathered row counts the
+// distinct values of all their rows, and the total those of every row.
+TEST_P(TableauCroiseBase, PodiumAutresCompteSesLignes) {
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 48; ++i) {
+    lignes.push_back({"m" + std::to_string(i % 6), "c" + std::to_string(i % 2), "k" + std::to_string((i * 5) % 11),
+                      std::to_string(i % 6 + 1)});
+  }
+  Base("XTP", {"R1", "C1", "K"}, {"V"}, lignes);
+  NouveauReport();
+  TzrChampReport* membre = Placer("R1", fLigne, aAucune);
+  Placer("C1", fColonne, aAucune);
+  TzrChampReport* somme = Placer("V", fIndicateur, aSomme);
+  Placer("K", fIndicateur, aNombreDeSansDoublon);
+  membre->IsPodium = true;
+  membre->Podium.Indicateur = somme;
+  membre->Podium.PodiumType = sCount;
+  membre->Podium.Valeur = "2";
+  membre->Podium.IsAutre = true;
+  membre->Podium.LibelleAutre = "Autres";
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  TzrResultatReport resultat = CreerReport(*report, false);
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
+  const std::string table = "XTP_" + suffixe;
+  // The members the podium kept: the two of the largest sums.
+  const auto garde = Lignes("SELECT R1 FROM " + table + " GROUP BY R1 ORDER BY SUM(V) DESC", 1);
+  ASSERT_EQ(garde.size(), 6u);
+  const std::string autres = "R1 NOT IN ('" + garde[0][0] + "', '" + garde[1][0] + "')";
+  int compares = 0;
+  const TzrEnregistrementList& totaux = *resultat.SousTotauxLists[0];
+  for (int r = 0; r < totaux.Count(); ++r) {
+    const TzrEnregistrement& e = *totaux.GetItem(r);
+    // Records of a member in a column are the cells' own (not shown, not computed).
+    if (e.GetValeur(0) != kValueAll && e.GetValeur(1) != kValueAll) continue;
+    std::string where = "1 = 1";
+    if (e.GetValeur(0) == "Autres") {
+      where += " AND " + autres;
+    } else if (e.GetValeur(0) != kValueAll) {
+      where += " AND R1 = '" + e.GetValeur(0) + "'";
+    }
+    if (e.GetValeur(1) != kValueAll) where += " AND C1 = '" + e.GetValeur(1) + "'";
+    SCOPED_TRACE(e.Debug());
+    const auto attendu = Lignes("SELECT COUNT(DISTINCT K) FROM " + table + " WHERE " + where, 0);
+    ASSERT_EQ(attendu.size(), 1u);
+    EXPECT_EQ(e.GetValeur(3), std::to_string(std::llround(std::strtod(attendu[0][0].c_str(), nullptr))));
+    ++compares;
+  }
+  EXPECT_GE(compares, 6);
+  // The gathered row's own cells, each merged from the other members' records.
+  const TzrEnregistrementList& cellules = *resultat.GlobaleEnregistrementList;
+  int autresCellules = 0;
+  for (int r = 0; r < cellules.Count(); ++r) {
+    const TzrEnregistrement& e = *cellules.GetItem(r);
+    if (e.GetValeur(0) != "Autres") continue;
+    ++autresCellules;
+    const auto attendu =
+        Lignes("SELECT COUNT(DISTINCT K) FROM " + table + " WHERE " + autres + " AND C1 = '" + e.GetValeur(1) + "'", 0);
+    EXPECT_EQ(e.GetValeur(3), std::to_string(std::llround(std::strtod(attendu[0][0].c_str(), nullptr)))) << e.Debug();
+  }
+  EXPECT_EQ(autresCellules, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, TableauCroiseBase,
+                         ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
+                                           Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
+                                           Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vantelo
