@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
@@ -36,8 +37,8 @@ constexpr int kInsertRows = 100'000;
 std::filesystem::path Folder() {
   static const std::filesystem::path folder = [] {
     auto path = std::filesystem::temp_directory_path() / ("vantelo-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path / "lock");
-    setenv("FIREBIRD_LOCK", (path / "lock").c_str(), 1);
+    std::filesystem::create_directories(path);
+    vantelo::testing::VerrousFirebirdPrives();
     std::atexit([] {
       std::filesystem::remove_all(std::filesystem::temp_directory_path() /
                                   ("vantelo-bench-" + std::to_string(getpid())));

@@ -29,6 +29,7 @@
 #include "report/engine/MAJReport.h"
 #include "report/engine/ReportExecution.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace {
 
@@ -131,9 +132,7 @@ struct Jeu {
     vantelo::testing::InstallerClasseurMemoire();
     std::vector<std::string> noms;
     for (int f = 1; f <= kFeuilles; ++f) noms.push_back("F" + std::to_string(f));
-    MemorySpreadsheetApplication::Instance().CreateWorkbook("Bulk.xlsx", noms);
-    tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Bulk.xlsx", 0);
+    tableur = vantelo::testing::OuvrirClasseurMemoire("Bulk.xlsx", noms).second;
     for (const std::string& nom : noms) {
       for (int r = 0; r < kReportsParFeuille; ++r) {
         const std::string cellule = "B" + std::to_string(2 + 7 * r);

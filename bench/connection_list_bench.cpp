@@ -33,7 +33,8 @@
 #include "project/Login.h"
 #include "project/ProjetEdition.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ServeurTest.h"
+#include "project/tests/support/ServeurTest.h"
+#include "project/tests/support/ProjetSurDisque.h"
 
 namespace vantelo {
 namespace {
@@ -69,16 +70,12 @@ struct Banc {
     b.racine = fs::temp_directory_path() / ("vantelo-bench-cl-" + std::to_string(::getpid()));
     for (const char* sous : {"user", "machine", "users", "donnees", "journal", "projets/Ventes"})
       fs::create_directories(b.racine / sous);
-    setenv("VANTELO_SETTINGS_USER", (b.racine / "user").c_str(), 1);
-    setenv("VANTELO_SETTINGS_MACHINE", (b.racine / "machine").c_str(), 1);
-    setenv("VANTELO_SETTINGS_USERS", (b.racine / "users").c_str(), 1);
+    testing::DossiersParametres(b.racine);
     setenv("VANTELO_DATA_DIR", (b.racine / "donnees").c_str(), 1);
     setenv("VANTELO_JOURNAL_DIR", (b.racine / "journal").c_str(), 1);
-    CreerModuleLangue();
+    testing::DemarrerProduitData();
     InstallerServicesModele();
-    SetProduitType(pData);
-    SetClasseProjet(&ConstruireProjet<TzrProjetData>);
-    b.kernfold = (b.racine / "projets/Ventes").string() + "/";
+    b.kernfold = testing::Kernfold(b.racine / "projets", "Ventes");
 
     TzrProjetData ecrivain(nullptr, nullptr, nullptr, "Ventes", b.kernfold);
     std::string modeleType;

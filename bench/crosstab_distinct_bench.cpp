@@ -23,6 +23,7 @@
 #include "connectivity/Connection.h"
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Editeur.h"
 #include "core/StringList.h"
@@ -45,8 +46,7 @@ struct Dossier {
   Dossier() {
     char modele[] = "/tmp/crosstab_distinct_bench_XXXXXX";
     chemin = mkdtemp(modele);
-    std::filesystem::create_directories(chemin / "lock");
-    setenv("FIREBIRD_LOCK", (chemin / "lock").c_str(), 0);
+    vantelo::testing::VerrousFirebirdPrives();
   }
   ~Dossier() {
     std::error_code erreur;

@@ -20,6 +20,7 @@
 #include "project/Annuaire.h"
 #include "project/ProjetEdition.h"
 #include "project/Utilisateur.h"
+#include "project/tests/support/ProjetSurDisque.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ constexpr int kComptes = 10000;
 // Private settings hives for this process, the directory settings pointing at the bench branch.
 ParametresAnnuaire PreparerAnnuaire(const std::map<std::string, std::string>& f) {
   const fs::path dossier = fs::temp_directory_path() / ("vantelo-banc-annuaire-" + std::to_string(getpid()));
-  setenv("VANTELO_SETTINGS_USER", (dossier / "user").c_str(), 1);
-  setenv("VANTELO_SETTINGS_MACHINE", (dossier / "machine").c_str(), 1);
-  setenv("VANTELO_SETTINGS_USERS", (dossier / "users").c_str(), 1);
+  testing::DossiersParametres(dossier);
   ParametresAnnuaire p;
   p.Serveur = f.at("uris");
   p.Base = "ou=Banc," + f.at("base");
@@ -151,7 +150,7 @@ const fs::path& Projet500() {
       std::ofstream(conn / "Connexion.inf") << "<Connexion/>";
       for (int m = 0; m < 50; ++m) std::ofstream(conn / ("Modele" + std::to_string(m) + ".mdl")) << contenu;
     }
-    std::ofstream(k / "Utilisateur.inf") << "<TzrUtilisateurList/>";
+    testing::KernfoldChargeable(r, "Ventes");
     SettingsIni ini((k / "Intake.ini").string());
     ini.WriteInteger("Sauvegarde", "NbSauvegarde", 1000);
     ini.WriteString("Sauvegarde", "DossierSauvegarde", (r / "Backups").string());
@@ -163,7 +162,7 @@ const fs::path& Projet500() {
 
 void BM_SauvegarderSource(benchmark::State& state) {
   const fs::path& r = Projet500();
-  TzrProjetData projet(nullptr, nullptr, nullptr, "Ventes", (r / "Ventes").string() + "/");
+  TzrProjetData projet(nullptr, nullptr, nullptr, "Ventes", testing::Kernfold(r, "Ventes"));
   for (auto _ : state) {
     projet.SauvegarderSource();
     state.PauseTiming();

@@ -20,6 +20,7 @@
 #include "report/engine/Formater.h"
 #include "report/engine/TableauCroise.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace {
 
@@ -106,9 +107,7 @@ void BM_FormaterTableauCroise(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     application.Reset();
-    application.CreateWorkbook("Bench.xlsx", {"Feuil1"});
-    std::unique_ptr<TzrTableur> tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Bench.xlsx", 0);
+    auto tableur = vantelo::testing::OuvrirClasseurMemoire("Bench.xlsx", {"Feuil1"}).second;
     state.ResumeTiming();
     FormaterTableauCroise(tableur.get(), *jeu->Tableau, 2, 2, true, true);
     state.PauseTiming();

@@ -24,6 +24,7 @@
 #include <system_error>
 #include <vector>
 
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "connectivity/Connection.h"
 #include "connectivity/SyntaxeSQL.h"
@@ -48,13 +49,12 @@ constexpr int kMembres = 500;
 
 std::string Categorie(int aNumero) { return "Catégorie " + std::to_string(aNumero); }
 
-// A temporary folder (with the Firebird lock folder inside), removed at exit.
+// A temporary folder, removed at exit, and Firebird's private lock folder.
 struct Dossier {
   Dossier() {
     char modele[] = "/tmp/generateur_bench_XXXXXX";
     chemin = mkdtemp(modele);
-    std::filesystem::create_directories(chemin / "lock");
-    setenv("FIREBIRD_LOCK", (chemin / "lock").c_str(), 0);
+    testing::VerrousFirebirdPrives();
   }
   ~Dossier() {
     std::error_code erreur;

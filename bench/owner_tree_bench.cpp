@@ -13,6 +13,7 @@
 #include "project/ProjetEdition.h"
 #include "project/Utilisateur.h"
 #include "project/UtilisateurDialogues.h"
+#include "project/tests/support/ProjetSurDisque.h"
 
 namespace {
 
@@ -22,15 +23,11 @@ constexpr int kGroupes = 100;
 constexpr int kMembres = 99;
 
 void BM_ArbreChangerProprietaire(benchmark::State& state) {
-  CreerModuleLangue();
-  ActiverLangue(kLangueFrancais);
-  SetProduitType(pData);
+  testing::DemarrerProduitData();
   const std::filesystem::path dossier =
       std::filesystem::temp_directory_path() / ("vantelo-bench-proprietaire-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dossier);
-  std::ofstream(dossier / "Utilisateur.inf") << "<TzrUtilisateurList/>";
   {
-    TzrProjetData projet(nullptr, nullptr, nullptr, "Bench", dossier.string() + "/");
+    TzrProjetData projet(nullptr, nullptr, nullptr, "Bench", testing::KernfoldChargeable(dossier, "Bench"));
     projet.ChargerUtilisateurList(true, false);
     TzrUtilisateur* admin = projet.AjouterAdmin();
     TzrUtilisateurList& liste = *projet.zrUtilisateurList();

@@ -34,6 +34,7 @@
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/ReportExecution.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace {
 
@@ -207,9 +208,7 @@ void Rafraichir(benchmark::State& aState, Base& aBase, TReportType aType) {
   TzrReport* report = NouveauReport(aBase, aType);
   for (auto _ : aState) {
     aState.PauseTiming();
-    MemorySpreadsheetApplication::Instance().CreateWorkbook("Bench.xlsx", {"Feuil1"});
-    auto tableur = CreerTableur(report);
-    tableur->SeConnecter(false, false, "Bench.xlsx", 0);
+    auto tableur = vantelo::testing::OuvrirClasseurMemoire("Bench.xlsx", {"Feuil1"}, report).second;
     aState.ResumeTiming();
     Executer(*report, *tableur, nullptr, false, false);
     aState.PauseTiming();

@@ -23,7 +23,8 @@
 #include "project/Login.h"
 #include "project/ProjetEdition.h"
 #include "project/ProtocoleServeur.h"
-#include "project/tests/ServeurTest.h"
+#include "project/tests/support/ServeurTest.h"
+#include "project/tests/support/ProjetSurDisque.h"
 
 namespace vantelo {
 namespace {
@@ -46,11 +47,8 @@ struct Banc {
   Banc() {
     char modele[] = "/tmp/vantelo-bench-serveur-XXXXXX";
     Dossier = ::mkdtemp(modele);
-    setenv("VANTELO_SETTINGS_USER", (Dossier / "user").c_str(), 1);
-    setenv("VANTELO_SETTINGS_MACHINE", (Dossier / "machine").c_str(), 1);
-    setenv("VANTELO_SETTINGS_USERS", (Dossier / "users").c_str(), 1);
-    CreerModuleLangue();
-    SetProduitType(pData);
+    testing::DossiersParametres(Dossier);
+    testing::DemarrerProduitData();
     fs::create_directories(Dossier / "projets" / "Ventes");
     {
       std::ofstream ini(Dossier / "projets" / "Ventes" / "Intake.ini", std::ios::binary);

@@ -9,6 +9,7 @@
 #include "report/definition/FormatCellule.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo {
 namespace {
@@ -20,9 +21,7 @@ struct Banc {
   }
   void Nouveau() {
     MemorySpreadsheetApplication::Instance().Reset();
-    Classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Banc.xlsx", {"Feuil1"});
-    Tableur = CreerTableur(nullptr);
-    Tableur->SeConnecter(false, false, "Banc.xlsx", 0);
+    std::tie(Classeur, Tableur) = vantelo::testing::OuvrirClasseurMemoire("Banc.xlsx", {"Feuil1"});
   }
   std::shared_ptr<MemoryWorkbook> Classeur;
   std::unique_ptr<TzrTableur> Tableur;

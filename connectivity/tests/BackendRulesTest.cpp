@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "connectivity/backends/Backend.h"
-#include "connectivity/tests/BackendFixtures.h"
+#include "connectivity/tests/support/BackendFixtures.h"
 
 namespace vantelo::backends::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "connectivity/backends/Backend.h"
-#include "connectivity/tests/BackendFixtures.h"
+#include "connectivity/tests/support/BackendFixtures.h"
 
 namespace vantelo::backends::testing {
 namespace {

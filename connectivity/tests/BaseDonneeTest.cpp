@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "connectivity/drivers/BaseDonnee.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
 

@@ -10,7 +10,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/drivers/NativeDriver.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Editeur.h"
 #include "core/Messages.h"
 #include "core/Registry.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "connectivity/Connexion.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/ComboBoxModel.h"
 #include "core/TreeModel.h"
 

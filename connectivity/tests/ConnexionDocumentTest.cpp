@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "connectivity/Connexion.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Codec.h"
 #include "core/Exception.h"
 #include "core/Messages.h"

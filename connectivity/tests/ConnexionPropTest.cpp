@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "connectivity/Connection.h"
-#include "connectivity/tests/BackendFixtures.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/BackendFixtures.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Messages.h"
 #include "core/ProduitType.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/PasswordScrambler.h"
 #include "core/TextCipher.h"
 

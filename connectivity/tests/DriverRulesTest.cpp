@@ -12,7 +12,7 @@
 #include "connectivity/ParametresDefaut.h"
 #include "connectivity/drivers/UniDACDriver.h"
 #include "connectivity/tests/DriverSupport.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"

@@ -8,7 +8,7 @@
 
 #include "connectivity/Connexion.h"
 #include "connectivity/ModeleDDL.h"
-#include "connectivity/tests/BackendFixtures.h"
+#include "connectivity/tests/support/BackendFixtures.h"
 
 namespace vantelo::testing {
 

@@ -11,9 +11,9 @@
 #include "connectivity/drivers/ADODriver.h"
 #include "connectivity/drivers/DBExpressDriver.h"
 #include "connectivity/drivers/OracleDriver.h"
-#include "connectivity/tests/BackendFixtures.h"
+#include "connectivity/tests/support/BackendFixtures.h"
 #include "connectivity/tests/DriverFixtures.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 

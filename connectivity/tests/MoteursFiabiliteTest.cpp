@@ -12,8 +12,9 @@
 #include "connectivity/Litteraux.h"
 #include "connectivity/backends/Backend.h"
 #include "connectivity/backends/BackendSupport.h"
-#include "connectivity/tests/BackendFixtures.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/BackendFixtures.h"
+#include "connectivity/tests/support/TestProjet.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
@@ -178,7 +179,7 @@ TEST(ConversionsTexte, DoublesShownAsTextHaveFifteenSignificantDigits) {
 
 TEST(ConversionsTexte, DecimalOfAFirebirdDialectOneDatabaseReadsAsWritten) {
   testing::TempDir dossier;
-  setenv("FIREBIRD_LOCK", (dossier.Path() / "lock").c_str(), 0);
+  vantelo::testing::VerrousFirebirdPrives();
   backends::ConnectionSpec spec;
   spec.engine = Engine::Firebird;
   spec.database = (dossier.Path() / "d1.fdb").string();

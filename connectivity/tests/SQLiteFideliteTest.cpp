@@ -9,7 +9,7 @@
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/backends/Backend.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 

@@ -15,7 +15,7 @@
 
 #include "distribution/ProjetMessenger.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo::testing {
 

@@ -17,7 +17,7 @@
 #include "model/objects/ServicesModele.h"
 #include "model/warehouse/ModeleDW.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo::testing {
 

@@ -27,7 +27,7 @@
 #include "model/sql/GenerateurSQL.h"
 #include "project/DossierDiffuse.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

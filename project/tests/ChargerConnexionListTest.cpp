@@ -30,8 +30,8 @@
 #include "project/DossierDiffuse.h"
 #include "project/Login.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
-#include "project/tests/ServeurTest.h"
+#include "project/tests/support/ProjetFixture.h"
+#include "project/tests/support/ServeurTest.h"
 
 namespace vantelo {
 namespace {

@@ -12,7 +12,7 @@
 #include "model/warehouse/ModeleDW.h"
 #include "project/Dossier.h"
 #include "project/Login.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

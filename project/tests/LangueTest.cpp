@@ -4,7 +4,7 @@
 
 #include "core/Messages.h"
 #include "core/SettingsIni.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

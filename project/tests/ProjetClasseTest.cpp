@@ -5,7 +5,7 @@
 
 #include "project/Accueil.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

@@ -9,7 +9,7 @@
 #include "model/objects/Modele.h"
 #include "project/Accueil.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

@@ -16,7 +16,7 @@
 #include "project/DossierDiffuse.h"
 #include "project/ProtocoleServeur.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/Exception.h"
 #include "core/ProjetRegistre.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

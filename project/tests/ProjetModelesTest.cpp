@@ -11,7 +11,7 @@
 #include "model/objects/Table.h"
 #include "project/DossierDiffuse.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/Processus.h"
 #include "core/SettingsIni.h"
 #include "project/Projet.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

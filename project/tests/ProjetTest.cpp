@@ -13,7 +13,7 @@
 #include "project/Login.h"
 #include "project/TableCorres.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

@@ -14,7 +14,7 @@
 #include "project/Projet.h"
 #include "project/ProjetList.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace {
 

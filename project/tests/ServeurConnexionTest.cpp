@@ -11,8 +11,8 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "project/Login.h"
-#include "project/tests/ProjetFixture.h"
-#include "project/tests/ServeurTest.h"
+#include "project/tests/support/ProjetFixture.h"
+#include "project/tests/support/ServeurTest.h"
 
 namespace vantelo {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "project/TableCorres.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

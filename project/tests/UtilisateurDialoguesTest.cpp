@@ -14,7 +14,7 @@
 #include "project/ProjetConnexionProp.h"
 #include "project/UtilisateurDialogues.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

@@ -22,7 +22,7 @@
 #include "project/DossierDiffuse.h"
 #include "project/GestionPassword.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 
 namespace vantelo {
 namespace {

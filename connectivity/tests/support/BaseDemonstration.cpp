@@ -31,9 +31,13 @@ class DossierVerrous {
 
 }  // namespace
 
-void PreparerDossiersDemonstration(const std::filesystem::path& aDossier) {
+void VerrousFirebirdPrives() {
   static const DossierVerrous verrous;
   setenv("FIREBIRD_LOCK", verrous.Verrous().c_str(), 0);
+}
+
+void PreparerDossiersDemonstration(const std::filesystem::path& aDossier) {
+  VerrousFirebirdPrives();
   setenv("VANTELO_DATA_DIR", aDossier.c_str(), 1);
 }
 

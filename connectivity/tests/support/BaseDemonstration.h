@@ -10,6 +10,10 @@ class TzrConnexion;
 
 namespace vantelo::testing {
 
+// Gives the embedded Firebird engine a lock folder private to this process, removed at exit (kept
+// when one is set already: the engine keeps using the first lock folder it saw).
+void VerrousFirebirdPrives();
+
 // Makes aDossier the data folder (VANTELO_DATA_DIR) and gives Firebird a lock folder private to
 // this process (kept when one is set already).
 void PreparerDossiersDemonstration(const std::filesystem::path& aDossier);

@@ -16,8 +16,8 @@
 #include <QTreeWidget>
 #include <fstream>
 
-#include "connectivity/tests/BackendFixtures.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/BackendFixtures.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Messages.h"
 #include "core/windows/tests/Outils.h"
 

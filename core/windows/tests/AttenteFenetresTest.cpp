@@ -11,7 +11,7 @@
 #include <chrono>
 
 #include "connectivity/Connection.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Dialogues.h"
 #include "core/Messages.h"
 #include "core/Processus.h"

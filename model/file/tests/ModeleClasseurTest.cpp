@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/FormatSettings.h"
 #include "model/file/Classeur.h"
 #include "model/file/ModeleFichier.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/FormatSettings.h"
 #include "model/filter/Filtre.h"
 #include "model/objects/Champ.h"

@@ -4,7 +4,7 @@
 
 #include <typeinfo>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Messages.h"
 #include "model/filter/OwnerFiltre.h"
 

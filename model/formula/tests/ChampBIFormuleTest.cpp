@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "model/objects/Champ.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/FormatSettings.h"
 #include "model/formula/Formule.h"
 #include "model/formula/FormuleContexte.h"

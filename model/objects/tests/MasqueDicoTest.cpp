@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "connectivity/Connexion.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"

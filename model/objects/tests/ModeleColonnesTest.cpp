@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "model/filter/OwnerFiltre.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Codec.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"

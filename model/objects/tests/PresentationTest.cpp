@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Messages.h"
 #include "core/TreeModel.h"
 #include "model/file/ModeleFichier.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "connectivity/Connection.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Messages.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Modele.h"

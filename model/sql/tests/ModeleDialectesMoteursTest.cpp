@@ -15,7 +15,8 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
@@ -111,9 +112,7 @@ class ModeleDialectesMoteur : public ::testing::TestWithParam<Moteur> {
       parametres.SetValue("HostName", spec.host);
       parametres.SetValue("Port", faits["port"]);
     } else if (m.engine == Engine::Firebird) {
-      // One lock folder for the process: the engine keeps the first one it was given.
-      static const TempDir& verrou = *new TempDir;
-      setenv("FIREBIRD_LOCK", (verrou.Path() / "lock").c_str(), 0);
+      vantelo::testing::VerrousFirebirdPrives();
       spec.database = (FDossier.Path() / "dialecte.fdb").string();
       spec.user = "SYSDBA";
       spec.sql_dialect = m.dialecteFirebird;

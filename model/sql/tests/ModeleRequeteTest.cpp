@@ -14,6 +14,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -63,9 +64,7 @@ class ModeleRequete : public ::testing::TestWithParam<Moteur> {
       parametres.SetValue("Port", faits["port"]);
       conn.IsUniDAC = true;
     } else if (m.engine == Engine::Firebird) {
-      // One lock folder for the whole process: the engine keeps using the first one it saw.
-      static testing::TempDir verrous;
-      setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
+      vantelo::testing::VerrousFirebirdPrives();
       spec.database = (dossier.Path() / "modele.fdb").string();
       spec.user = "SYSDBA";
       spec.sql_dialect = 1;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "connectivity/SyntaxeSQL.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"

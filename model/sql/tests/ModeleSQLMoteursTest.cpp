@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "model/filter/Filtre.h"
@@ -43,7 +44,7 @@ TEST_P(ModeleSQLMoteur, SelectOfTheModelGivesTheExpectedRows) {
     VT_EXIGER_SERVEUR(m.variable);
     session = backends::OpenSession(backends::testing::ServerSpec(m.engine, m.variable));
   } else if (m.engine == Engine::Firebird) {
-    setenv("FIREBIRD_LOCK", (dossier.Path() / "lock").c_str(), 0);
+    vantelo::testing::VerrousFirebirdPrives();
     ConnectionSpec spec;
     spec.engine = Engine::Firebird;
     spec.database = (dossier.Path() / "modele.fdb").string();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "connectivity/Connection.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/StringList.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/ServicesModele.h"

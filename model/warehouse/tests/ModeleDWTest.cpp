@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "model/objects/ChampBI.h"

@@ -20,7 +20,7 @@
 #include "project/Accueil.h"
 #include "project/Utilisateur.h"
 #include "project/UtilisateurDialogues.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 #include "project/windows/FenetresUtilisateur.h"
 
 namespace vantelo::fenetres::tests {

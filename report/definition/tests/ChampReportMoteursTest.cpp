@@ -10,9 +10,10 @@
 #include <sstream>
 
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {
@@ -45,7 +46,7 @@ TEST_P(FormuleSQLMoteur, ValeursDeZoneRenduesTellesQuelles) {
     VT_EXIGER_SERVEUR(m.variable);
     session = backends::OpenSession(backends::testing::ServerSpec(m.engine, m.variable));
   } else if (m.engine == Engine::Firebird) {
-    setenv("FIREBIRD_LOCK", (dossier.Path() / "lock").c_str(), 0);
+    vantelo::testing::VerrousFirebirdPrives();
     ConnectionSpec spec;
     spec.engine = Engine::Firebird;
     spec.database = (dossier.Path() / "report.fdb").string();

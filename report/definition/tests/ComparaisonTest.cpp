@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Exception.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

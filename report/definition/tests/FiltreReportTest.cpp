@@ -4,7 +4,7 @@
 #include "core/Exception.h"
 #include "model/objects/CommentText.h"
 #include "report/definition/FiltreReport.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

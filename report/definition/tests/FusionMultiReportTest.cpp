@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "report/definition/Enregistrement.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

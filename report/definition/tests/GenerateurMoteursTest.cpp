@@ -15,6 +15,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
@@ -24,7 +25,7 @@
 #include "report/definition/Enregistrement.h"
 #include "report/definition/GenerateurEnregistrement.h"
 #include "report/definition/Report.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo {
 namespace {
@@ -64,8 +65,7 @@ class GenerateurMoteur : public ::testing::TestWithParam<Moteur> {
       parametres.SetValue("Port", faits["port"]);
       conn.IsUniDAC = true;
     } else if (m.engine == Engine::Firebird) {
-      static testing::TempDir verrous;
-      setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
+      vantelo::testing::VerrousFirebirdPrives();
       spec.database = (dossier.Path() / "generateur.fdb").string();
       spec.user = "SYSDBA";
       spec.sql_dialect = 1;

@@ -11,7 +11,7 @@
 #include "core/Exception.h"
 #include "core/tests/support/TestSupport.h"
 #include "report/definition/Enregistrement.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

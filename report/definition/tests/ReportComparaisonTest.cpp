@@ -5,7 +5,7 @@
 
 #include "core/Editeur.h"
 #include "report/definition/ReportComparaison.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

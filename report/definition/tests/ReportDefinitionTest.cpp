@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Codec.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"

@@ -11,7 +11,7 @@
 #include "model/objects/VisuelTable.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/ProjetReport.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

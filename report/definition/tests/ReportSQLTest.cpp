@@ -12,7 +12,7 @@
 
 #include "connectivity/Connection.h"
 #include "core/tests/support/TestSupport.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

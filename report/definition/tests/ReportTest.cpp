@@ -3,7 +3,7 @@
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "report/definition/Report.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

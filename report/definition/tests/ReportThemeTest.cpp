@@ -5,7 +5,7 @@
 #include "core/Registry.h"
 #include "core/tests/SettingsSandbox.h"
 #include "report/definition/ReportTheme.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/TreeModel.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/Palette.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

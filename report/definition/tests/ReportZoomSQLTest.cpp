@@ -18,7 +18,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "project/Preference.h"
 #include "report/definition/FiltreReport.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

@@ -8,8 +8,9 @@
 #include "core/Editeur.h"
 #include "core/Messages.h"
 #include "report/definition/FiltreReport.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 
 namespace vantelo::testing {
 namespace {
@@ -17,12 +18,8 @@ namespace {
 class EnteteRuptureTest : public ReportFixture {
  public:
   void TearDown() override {
-    Installer(tExcel);
+    InstallerClasseurMemoire();
     ReportFixture::TearDown();
-  }
-  static void Installer(TTableurType aType) {
-    DefinirClassesTableur(aType, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
   }
   TzrFiltreReport* Filtre(const std::string& aLibelle, TFiltreOperateurType aOperateur,
                           const std::vector<std::string>& aValeurs, const std::string& aValeur2 = {}) {
@@ -84,7 +81,7 @@ TEST_F(EnteteRuptureTest, DesktopArraysInTheThreeDispositions) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(::testing::Message() << c.type << " " << c.disposition);
-    Installer(c.type);
+    InstallerClasseurMemoire(c.type);
     report->DispositionFiltreRupture = c.disposition;
     CreerVariantFiltreRuptureAlerte(*report, valeurs, cellules, *tableau);
     EXPECT_EQ(valeurs, c.attendu);
@@ -112,7 +109,7 @@ TEST_F(EnteteRuptureTest, EmptyReportAndFieldToFieldFilters) {
 
 TEST_F(EnteteRuptureTest, WebTableCarriesRolesAndAlertFlags) {
   Complet();
-  Installer(tWeb);
+  InstallerClasseurMemoire(tWeb);
   report->DispositionFiltreRupture = dfrLibelleSurValeur;
   CreerVariantFiltreRuptureAlerte(*report, valeurs, cellules, *tableau);
   EXPECT_TRUE(valeurs.empty());

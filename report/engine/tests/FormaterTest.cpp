@@ -15,6 +15,7 @@
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/Formater.h"
 #include "report/engine/tests/TableauCroiseFixture.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 namespace {
@@ -139,9 +140,7 @@ class FormaterTest : public TableauCroiseFixture {
     DefinirClassesTableur(tExcel, std::make_shared<ClasseurAlerteClass>(), std::make_shared<RangeJournalClass>(),
                           nullptr);
     TableauCroiseFixture::SetUp();
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Formats.xlsx", {"Feuil1"});
-    tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Formats.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Formats.xlsx", {"Feuil1"});
     Nommer();
   }
   void TearDown() override {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Messages.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"
@@ -21,13 +22,14 @@
 #include "model/objects/Table.h"
 #include "project/DossierDiffuse.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 #include "report/definition/FiltreInvite.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/ReportCommentaire.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/ReportExecution.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 namespace {
@@ -38,9 +40,7 @@ class InviteClasseurTest : public ProjetFixture {
     ProjetFixture::SetUp();
     SetProduitType(pBuilder);
     InstallerServicesModele();
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", donnees.Path().c_str(), 1);
+    PreparerDossiersDemonstration(donnees.Path());
     const std::string kernfold = KernfoldChargeable("Ventes");
     {
       TzrProjetData projet(nullptr, nullptr, nullptr, "Ventes", kernfold);
@@ -100,9 +100,7 @@ class InviteClasseurTest : public ProjetFixture {
     InstallerClasseurMemoire();
     TzrReport::ClassSetIsSauvegarde(true);
     TzrReport::ClassSetIsAnnuled(false);
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Invites.xlsx", {"Feuil1", "Feuil2"});
-    tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Invites.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Invites.xlsx", {"Feuil1", "Feuil2"});
   }
   void TearDown() override {
     tableur.reset();

@@ -14,12 +14,13 @@
 #include "report/definition/FiltreReport.h"
 #include "report/definition/ProjetReport.h"
 #include "report/definition/ReportCommentaire.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/MAJReport.h"
 #include "report/engine/ReportExecution.h"
 #include "report/engine/ZoomControleur.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 namespace {
@@ -51,9 +52,7 @@ class MAJReportTest : public ReportFixture {
     InstallerClasseurMemoire();
     TzrReport::ClassSetIsSauvegarde(true);
     TzrReport::ClassSetIsAnnuled(false);
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Maj.xlsx", {"Ventes", "Stock", "Vide"});
-    tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Maj.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Maj.xlsx", {"Ventes", "Stock", "Vide"});
     commercial = new TzrDossierDiffuse(nullptr, "Commercial");
     commercial->zrModeleList().Add(modele);
     projetMaj.Dossiers.Add(commercial);

@@ -13,6 +13,8 @@
 #include "core/Editeur.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/TableauCroiseFixture.h"
+#include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 namespace {
@@ -33,12 +35,10 @@ std::vector<int> Index(const TzrIndexList& aListe) {
 class MergerTest : public TableauCroiseFixture {
  public:
   void SetUp() override {
-    Installer(tExcel);
+    InstallerClasseurMemoire();
     TableauCroiseFixture::SetUp();
     MemorySpreadsheetApplication::Instance().Reset();
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Merge.xlsx", {"Feuil1"});
-    tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Merge.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Merge.xlsx", {"Feuil1"});
     ligne1 = Dimension("LIG1", fLigne);
     ligne2 = Dimension("LIG2", fLigne);
   }
@@ -46,11 +46,7 @@ class MergerTest : public TableauCroiseFixture {
     tableur.reset();
     MemorySpreadsheetApplication::Instance().Reset();
     TableauCroiseFixture::TearDown();
-    Installer(tExcel);
-  }
-  static void Installer(TTableurType aType) {
-    DefinirClassesTableur(aType, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
-                          nullptr);
+    InstallerClasseurMemoire();
   }
 
   // A table whose label levels are the given columns (rows for a column walk), one value column
@@ -152,7 +148,7 @@ TEST_F(MergerTest, TotalLabelFormatsFollowTheFormattingSettingAndTheSpreadsheet)
       {tExcel, fAffecter, 1}, {tExcel, fAffecterUneFois, 1}, {tExcel, fNePasAffecter, 0}, {tWeb, fAffecter, 0}};
   for (const auto& c : cas) {
     SCOPED_TRACE(::testing::Message() << c.type << " " << c.formatage);
-    Installer(c.type);
+    InstallerClasseurMemoire(c.type);
     report->Formatage = c.formatage;
     MemorySpreadsheetApplication::Instance().ResetCounters();
     auto table = Table({{Lib{"Total", rnpLigneTotal}}, {std::nullopt}});

@@ -10,7 +10,7 @@
 #include "project/DossierDiffuse.h"
 #include "project/ProjetEdition.h"
 #include "project/Utilisateur.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
 #include "report/engine/ClasseurMemoire.h"

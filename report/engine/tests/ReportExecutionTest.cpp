@@ -20,9 +20,10 @@
 #include "core/tests/support/TestSupport.h"
 #include "project/DossierDiffuse.h"
 #include "report/definition/ReportCommentaire.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/CreerReport.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 namespace {
@@ -41,9 +42,7 @@ class ExecutionMemoire : public ReportFixture {
     report->SetzrModele(modele);
     TzrReport::ClassSetIsSauvegarde(true);
     TzrReport::ClassSetIsAnnuled(false);
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
-    tableur = CreerTableur(report);
-    tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Execution.xlsx", {"Feuil1"}, report);
     // With a folder the definition holds the whole report (filters, layout), as the designer saves it.
     dossierDiffuse = std::make_unique<TzrDossierDiffuse>(nullptr, "Commercial");
     dossierDiffuse->zrModeleList().Add(modele);
@@ -263,9 +262,7 @@ TEST_F(ExecutionMemoire, ClearingTakesTheRecordedAreaAndAdjustsRowsToTheNewSize)
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nbreLigne);
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
-    tableur = CreerTableur(report);
-    tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Execution.xlsx", {"Feuil1"}, report);
     Feuille("Feuil1").WriteInput(17, 2, "en dessous");
     auto table = Table(14, 3, 0, 1);
     ASSERT_TRUE(tableur->Ecrire(report, *table, 3, 2, nullptr, true, true, true));
@@ -483,9 +480,7 @@ TEST_F(ExecutionMemoire, BreakTablesStackDownRunRightOrTakeOneSheetEach) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(IdentifiantEnum(c.type));
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
-    tableur = CreerTableur(report);
-    tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Execution.xlsx", {"Feuil1"}, report);
     rupture->TypeRupture = c.type;
     tableur->SelectionnerCellule("B3");
     Executer(*report, *tableur, nullptr, false, false);
@@ -558,9 +553,7 @@ TEST_F(ExecutionMemoire, NewPromptsAreAskedOutsideTheMessengerAndACancelWritesNo
   for (const auto& c : cas) {
     SCOPED_TRACE(c.produit);
     ScopedProduit produitCas(c.produit);
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
-    tableur = CreerTableur(report);
-    tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Execution.xlsx", {"Feuil1"}, report);
     ui->controleurs.clear();
     ui->actionsControleur = {[](DialogController&) { return mrCancel; }};
     Executer(*report, *tableur, nullptr, false, false);
@@ -581,9 +574,8 @@ TEST_F(ExecutionMemoire, RefusingTheSecondTableUndoesTheRunWhenSheetsAreBackedUp
   Champ(biCategorie, fRupture)->IsAfficherRupture = false;
   for (bool isSauvegarde : {true, false}) {
     SCOPED_TRACE(isSauvegarde);
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1", "Feuil2"});
-    tableur = CreerTableur(report);
-    tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+    std::tie(classeur, tableur) =
+        vantelo::testing::OuvrirClasseurMemoire("Execution.xlsx", {"Feuil1", "Feuil2"}, report);
     TzrReport::ClassSetIsSauvegarde(isSauvegarde);
     // Foreign data where the second table goes; the user answers No.
     Feuille("Feuil1").WriteInput(6, 2, "à moi");
@@ -698,9 +690,7 @@ TEST_F(ExecutionMemoire, LabelLinesAboveBreakTablesWidenTheirBand) {
   for (const auto& c : cas) {
     SCOPED_TRACE(::testing::Message() << IdentifiantEnum(c.type) << " " << IdentifiantEnum(c.disposition) << " "
                                       << c.isHorodate);
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
-    tableur = CreerTableur(report);
-    tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Execution.xlsx", {"Feuil1"}, report);
     rupture->TypeRupture = c.type;
     report->DispositionFiltreRupture = c.disposition;
     report->SetIsHorodate(c.isHorodate);

@@ -18,6 +18,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
@@ -25,7 +26,7 @@
 #include "model/sql/tests/ModeleSQLFixture.h"
 #include "report/definition/Enregistrement.h"
 #include "report/definition/Report.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/CreerReport.h"
 
 namespace vantelo {
@@ -78,8 +79,7 @@ class TableauCroiseBase : public ::testing::TestWithParam<Moteur> {
       parametres.SetValue("Port", faits["port"]);
       conn.IsUniDAC = true;
     } else if (m.engine == Engine::Firebird) {
-      static testing::TempDir verrous;
-      setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
+      vantelo::testing::VerrousFirebirdPrives();
       spec.database = (dossier.Path() / "base.fdb").string();
       spec.user = "SYSDBA";
       spec.sql_dialect = 1;

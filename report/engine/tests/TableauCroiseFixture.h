@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Editeur.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/TableauCroise.h"
 
 namespace vantelo::testing {

@@ -6,7 +6,7 @@
 
 #include "core/Editeur.h"
 #include "core/Exception.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/TableurContrat.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 
@@ -74,9 +75,7 @@ class ClasseurMemoireTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallerClasseurMemoire();
-    FClasseur = Application().CreateWorkbook("Test.xlsx", {"Feuil1", "Feuil2"});
-    FTableur = CreerTableur(nullptr);
-    FTableur->SeConnecter(false, false, "Test.xlsx", 0);
+    std::tie(FClasseur, FTableur) = vantelo::testing::OuvrirClasseurMemoire("Test.xlsx", {"Feuil1", "Feuil2"});
   }
   void TearDown() override {
     FTableur.reset();
@@ -280,9 +279,7 @@ TEST_F(ClasseurMemoireTest, OutlineStopsAtEightLevels) {
 
 TEST_F(ClasseurMemoireTest, RangesOfAnotherWorkbookOrDriverAreRefused) {
   auto range = Range(1, 1);
-  Application().CreateWorkbook("Autre.xlsx", {"Feuil1"});
-  auto autre = CreerTableur(nullptr);
-  autre->SeConnecter(false, false, "Autre.xlsx", 0);
+  auto autre = vantelo::testing::OuvrirClasseurMemoire("Autre.xlsx", {"Feuil1"}).second;
   EXPECT_THROW(autre->CreerZone(range.get(), "Zone"), ExceptionDetail);
   auto feuille = FTableur->GetFeuilleEC();
   EXPECT_THROW(autre->SelectionnerFeuille(feuille.get()), ExceptionDetail);

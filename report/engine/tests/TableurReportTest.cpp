@@ -6,12 +6,13 @@
 
 #include "core/Editeur.h"
 #include "core/Systeme.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 #include "report/definition/FormatCellule.h"
 #include "report/definition/Report.h"
 #include "report/definition/Sparkline.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 
@@ -26,9 +27,7 @@ class TableurReportTest : public ProjetFixture {
   void SetUp() override {
     ProjetFixture::SetUp();
     InstallerMemoire();
-    FClasseur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Test.xlsx", {"Feuil1"});
-    FTableur = CreerTableur(nullptr);
-    FTableur->SeConnecter(false, false, "Test.xlsx", 0);
+    std::tie(FClasseur, FTableur) = vantelo::testing::OuvrirClasseurMemoire("Test.xlsx", {"Feuil1"});
   }
   void TearDown() override {
     FTableur.reset();

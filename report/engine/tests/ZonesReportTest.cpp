@@ -13,9 +13,10 @@
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "report/definition/FiltreReport.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 namespace {
@@ -25,9 +26,7 @@ class ZonesReportTest : public ReportFixture {
   void SetUp() override {
     ReportFixture::SetUp();
     InstallerClasseurMemoire();
-    FClasseur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Zones.xlsx", {"Feuil1", "Feuil2"});
-    tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Zones.xlsx", 0);
+    std::tie(FClasseur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Zones.xlsx", {"Feuil1", "Feuil2"});
     // Column A: 5, 3, 9; column B: 12, 40; column C: 10, 9, 100; column D: 10, "x", 9.
     Zone("Valeurs", 1, 1, {"5", "3", "9"});
     Zone("Haut", 1, 2, {"12", "40"});

@@ -5,7 +5,7 @@
 
 #include "core/ListeDelimitee.h"
 #include "core/Messages.h"
-#include "project/tests/ProjetFixture.h"
+#include "project/tests/support/ProjetFixture.h"
 #include "report/definition/ReportCommentaire.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"

@@ -14,7 +14,7 @@
 #include "model/sql/Requete.h"
 #include "report/definition/FiltreInvite.h"
 #include "report/definition/FiltreReport.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ZoomControleur.h"
 
 namespace vantelo::testing {

@@ -23,9 +23,10 @@
 #include "core/tests/support/TestSupport.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/ReportCommentaire.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
 namespace vantelo::testing {
 namespace {
@@ -43,9 +44,7 @@ class ZoomFiltreTest : public ReportFixture {
     OuvrirBaseDemonstration(*connexion, dossier.Path());
     TzrReport::ClassSetIsAnnuled(false);
     InstallerClasseurMemoire();
-    classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Zoom.xlsx", {"Feuil1"});
-    tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, false, "Zoom.xlsx", 0);
+    std::tie(classeur, tableur) = vantelo::testing::OuvrirClasseurMemoire("Zoom.xlsx", {"Feuil1"});
   }
   void TearDown() override {
     tableur.reset();

@@ -6,8 +6,8 @@
 
 namespace vantelo::testing {
 
-void InstallerClasseurMemoire() {
-  DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
+void InstallerClasseurMemoire(TTableurType aType) {
+  DefinirClassesTableur(aType, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
                         nullptr);
 }
 

@@ -17,11 +17,12 @@
 #include <QTreeView>
 #include <cstdlib>
 
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
 #include "core/windows/RenduArbre.h"
 #include "core/windows/tests/Outils.h"
-#include "report/definition/tests/ReportFixture.h"
+#include "report/definition/tests/support/ReportFixture.h"
 
 namespace vantelo::fenetres {
 namespace {
@@ -37,9 +38,7 @@ const char* const kSQL =
 class FormZoomTest : public ReportFixture {
  public:
   void SetUp() override {
-    static TempDir verrous;
-    setenv("FIREBIRD_LOCK", (verrous.Path() / "lock").c_str(), 0);
-    setenv("VANTELO_DATA_DIR", dossier.Path().c_str(), 1);
+    testing::PreparerDossiersDemonstration(dossier.Path());
     ReportFixture::SetUp();
     connexion->InitialiserDemonstration("Demonstration");
     requete.SQL = kSQL;

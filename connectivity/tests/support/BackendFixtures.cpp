@@ -1,4 +1,4 @@
-#include "connectivity/tests/BackendFixtures.h"
+#include "connectivity/tests/support/BackendFixtures.h"
 
 #include <unistd.h>
 

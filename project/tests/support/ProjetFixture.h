@@ -1,6 +1,6 @@
 #pragma once
-// A sandbox for project tests: private settings hives, a product type, a scripted user
-// interaction, a folder for projects and the Data project class.
+// A sandbox for project tests: private settings hives restored afterwards, the Data product and
+// project class, a scripted user interaction and a folder for projects.
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,14 @@
 #include "project/Projet.h"
 #include "project/ProjetEdition.h"
 #include "project/ProjetList.h"
+#include "project/tests/support/ProjetSurDisque.h"
 
 namespace vantelo::testing {
 
 class ProjetFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreerModuleLangue();
-    ActiverLangue(kLangueFrancais);
-    SetClasseProjet(&ConstruireProjet<TzrProjetData>);
+    DemarrerProduitData();
   }
   void TearDown() override {
     SetClasseProjet(nullptr);
@@ -33,11 +32,10 @@ class ProjetFixture : public ::testing::Test {
   }
 
   // A project folder under the sandbox, with its final separator.
-  std::string Kernfold(const std::string& aNom) const { return (dossiers.Path() / aNom).string() + "/"; }
+  std::string Kernfold(const std::string& aNom) const { return testing::Kernfold(dossiers.Path(), aNom); }
   // A project folder that exists and holds a users document.
   std::string KernfoldChargeable(const std::string& aNom) const {
-    WriteFileText(dossiers.Path() / aNom / "Utilisateur.inf", "<TzrUtilisateurList/>");
-    return Kernfold(aNom);
+    return testing::KernfoldChargeable(dossiers.Path(), aNom);
   }
 
   static Registry Cle(const std::string& aCle, RootKey aRacine = ClassGetRootKeyParDefaut()) {

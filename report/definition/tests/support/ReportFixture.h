@@ -9,7 +9,7 @@
 #include <string>
 
 #include "connectivity/SyntaxeSQL.h"
-#include "connectivity/tests/TestProjet.h"
+#include "connectivity/tests/support/TestProjet.h"
 #include "core/Editeur.h"
 #include "core/FormatSettings.h"
 #include "model/objects/ChampBI.h"
