@@ -15,6 +15,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/Entrepot.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/SettingsIni.h"
@@ -34,7 +35,7 @@ using testing::IntakeFixture;
 const std::string& DossierEntrepot() {
   static const testing::TempDir dossier;
   static const std::string chemin = [] {
-    setenv("FIREBIRD_LOCK", (dossier.Path() / "lock").c_str(), 0);
+    testing::VerrousFirebirdPrives();
     return dossier.Path().string();
   }();
   return chemin;
