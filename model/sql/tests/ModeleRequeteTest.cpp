@@ -14,7 +14,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
-#include "connectivity/tests/support/BaseDemonstration.h"
+#include "connectivity/tests/support/BaseMoteur.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -27,7 +27,6 @@
 namespace vantelo {
 namespace {
 
-using backends::ConnectionSpec;
 using backends::Engine;
 using testing::ModeleSQLFixture;
 
@@ -50,39 +49,7 @@ class ModeleRequete : public ::testing::TestWithParam<Moteur> {
     }
     f = std::make_unique<ModeleSQLFixture>(m.couche);
     TzrConnexion& conn = *f->connexion;
-    StringList parametres;
-    ConnectionSpec spec;
-    spec.engine = m.engine;
-    if (m.variable) {
-      auto faits = backends::testing::ServerFacts(m.variable);
-      spec.host = faits["host"];
-      spec.port = std::atoi(faits["port"].c_str());
-      spec.database = faits["dbname"];
-      spec.user = faits["user"];
-      spec.password = faits["password"];
-      parametres.SetValue("HostName", spec.host);
-      parametres.SetValue("Port", faits["port"]);
-      conn.IsUniDAC = true;
-    } else if (m.engine == Engine::Firebird) {
-      vantelo::testing::VerrousFirebirdPrives();
-      spec.database = (dossier.Path() / "modele.fdb").string();
-      spec.user = "SYSDBA";
-      spec.sql_dialect = 1;
-      backends::CreateFirebirdDatabase(spec);
-      parametres.SetValue("SQLDialect", "1");
-      conn.IsIB = true;
-    } else {
-      spec.database = (dossier.Path() / "modele.db").string();
-      // A source connection opens an existing database only.
-      backends::OpenSession(spec);
-      conn.IsUniDAC = true;
-    }
-    parametres.SetValue("Database", spec.database);
-    parametres.SetValue("User_name", spec.user);
-    parametres.SetValue("Password", spec.password);
-    parametres.SetValue("FetchRows", "100");
-    conn.SetParametreCommaText(parametres.CommaText());
-    conn.ReInitialiserConnection(false, true);
+    testing::ConnecterBaseDeTest(conn, m.engine, m.variable, dossier.Path(), "modele");
 
     const std::string suffixe = std::to_string(getpid());
     nomA = "MRA_" + suffixe;

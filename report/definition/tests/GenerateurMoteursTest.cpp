@@ -15,7 +15,7 @@
 
 #include "connectivity/Connection.h"
 #include "connectivity/backends/Backend.h"
-#include "connectivity/tests/support/BaseDemonstration.h"
+#include "connectivity/tests/support/BaseMoteur.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
@@ -30,7 +30,6 @@
 namespace vantelo {
 namespace {
 
-using backends::ConnectionSpec;
 using backends::Engine;
 using testing::ModeleSQLFixture;
 
@@ -53,36 +52,7 @@ class GenerateurMoteur : public ::testing::TestWithParam<Moteur> {
     precedent = SetFormatMachine(testing::ReglagesFrancaisReport());
     f = std::make_unique<ModeleSQLFixture>(m.couche);
     TzrConnexion& conn = *f->connexion;
-    StringList parametres;
-    ConnectionSpec spec;
-    spec.engine = m.engine;
-    if (m.variable) {
-      auto faits = backends::testing::ServerFacts(m.variable);
-      spec.database = faits["dbname"];
-      spec.user = faits["user"];
-      spec.password = faits["password"];
-      parametres.SetValue("HostName", faits["host"]);
-      parametres.SetValue("Port", faits["port"]);
-      conn.IsUniDAC = true;
-    } else if (m.engine == Engine::Firebird) {
-      vantelo::testing::VerrousFirebirdPrives();
-      spec.database = (dossier.Path() / "generateur.fdb").string();
-      spec.user = "SYSDBA";
-      spec.sql_dialect = 1;
-      backends::CreateFirebirdDatabase(spec);
-      parametres.SetValue("SQLDialect", "1");
-      conn.IsIB = true;
-    } else {
-      spec.database = (dossier.Path() / "generateur.db").string();
-      backends::OpenSession(spec);
-      conn.IsUniDAC = true;
-    }
-    parametres.SetValue("Database", spec.database);
-    parametres.SetValue("User_name", spec.user);
-    parametres.SetValue("Password", spec.password);
-    parametres.SetValue("FetchRows", "100");
-    conn.SetParametreCommaText(parametres.CommaText());
-    conn.ReInitialiserConnection(false, true);
+    testing::ConnecterBaseDeTest(conn, m.engine, m.variable, dossier.Path(), "generateur");
 
     const std::string suffixe = std::to_string(getpid());
     nomA = "GMA_" + suffixe;
