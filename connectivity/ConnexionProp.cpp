@@ -65,15 +65,6 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(d, s.find_last_not_of(" \t\r\n") - d + 1));
 }
 
-std::string Remplacer(std::string aTexte, std::string_view aAncien, std::string_view aNouveau) {
-  std::size_t p = 0;
-  while ((p = aTexte.find(aAncien, p)) != std::string::npos) {
-    aTexte.replace(p, aAncien.size(), aNouveau);
-    p += aNouveau.size();
-  }
-  return aTexte;
-}
-
 bool IsODBCCouche(std::string_view aCouche) { return CommencePar(aCouche, "odbc"); }
 bool IsFirebirdOuInterbase(std::string_view aCouche) {
   return CommencePar(aCouche, "Firebird") || CommencePar(aCouche, "Interbase");
@@ -253,7 +244,7 @@ bool TfConnectionProp::Initialiser(IProjetConnexionProp& aProjet, TzrConnexion* 
       RemplirParametreConnexion();
     }
     FEtat.edNom = conn.GetNom();
-    FEtat.meDescription = Remplacer(conn.Description, kSautStocke, "\n");
+    FEtat.meDescription = RemplacerTout(conn.Description, kSautStocke, "\n");
     FEtat.chbGererErreurSource.Coche = conn.IsGererErreurSource;
     FEtat.chbOuvrirRequeteDansThread.Coche = conn.IsOpenDansThread;
     FEtat.chbAliasChamp.Coche = conn.IsAliasChamp;
@@ -830,8 +821,8 @@ bool TfConnectionProp::Appliquer(TzrConnexion& aConn, bool aIsSauver, bool aIsFo
   }
   if (!isTemporaire && FzrProjet) FzrProjet->zrConnSourceList().Trier();
 
-  std::string description = Remplacer(FEtat.meDescription, "\r\n", "\n");
-  aConn.Description = Remplacer(description, "\n", kSautStocke);
+  std::string description = RemplacerTout(FEtat.meDescription, "\r\n", "\n");
+  aConn.Description = RemplacerTout(description, "\n", kSautStocke);
   aConn.IsGererErreurSource = FEtat.chbGererErreurSource.Coche;
   aConn.IsOpenDansThread = FEtat.chbOuvrirRequeteDansThread.Coche;
   aConn.IsAliasChamp = FEtat.chbAliasChamp.Coche;

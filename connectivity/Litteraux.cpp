@@ -9,6 +9,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
+#include "core/TextHelpers.h"
 
 namespace vantelo {
 namespace {
@@ -18,24 +19,9 @@ constexpr std::string_view kDebutVariable = "{var:";
 constexpr std::string_view kFinVariable = "}";
 constexpr int kToursMax = 1000;
 
-std::string Remplacer(std::string_view texte, std::string_view motif, std::string_view par) {
-  if (motif.empty()) return std::string(texte);
-  std::string result;
-  std::size_t debut = 0;
-  while (true) {
-    const auto pos = texte.find(motif, debut);
-    if (pos == std::string_view::npos) break;
-    result.append(texte.substr(debut, pos - debut));
-    result.append(par);
-    debut = pos + motif.size();
-  }
-  result.append(texte.substr(debut));
-  return result;
-}
-
 std::string Doubler(std::string_view texte, std::string_view motif) {
   if (motif.empty()) return std::string(texte);
-  return Remplacer(texte, motif, std::string(motif) + std::string(motif));
+  return RemplacerTout(texte, motif, std::string(motif) + std::string(motif));
 }
 
 bool IsOperateurMotif(TFiltreOperateurType op) {
@@ -86,7 +72,7 @@ std::optional<std::string> NombreSQL(std::string_view valeur) {
   const FormatSettings& fixe = FormatFixe();
   static const FormatSettings sql;  // the default settings read "." as the decimal point
   for (const FormatSettings* settings : {regional.get(), &fixe, static_cast<const FormatSettings*>(&sql)}) {
-    if (TryStrToFloat(texte, *settings)) return Remplacer(texte, settings->DecimalSeparator, ".");
+    if (TryStrToFloat(texte, *settings)) return RemplacerTout(texte, settings->DecimalSeparator, ".");
   }
   return std::nullopt;
 }
@@ -95,7 +81,7 @@ std::optional<std::string> NombreSQL(std::string_view valeur) {
 bool IsMotifNumerique(std::string_view valeur) {
   const std::string decimalRegional = FormatMachine()->DecimalSeparator;
   std::string reste(valeur);
-  if (!decimalRegional.empty()) reste = Remplacer(reste, decimalRegional, "");
+  if (!decimalRegional.empty()) reste = RemplacerTout(reste, decimalRegional, "");
   for (char c : reste) {
     const bool permis = (c >= '0' && c <= '9') || c == '%' || c == '_' || c == '+' || c == '-' || c == '.' || c == ',';
     if (!permis) return false;
@@ -286,7 +272,7 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
     const bool isMotif = valeur.find_first_of("%_") != std::string::npos;
     if (isMotif && IsOperateurMotif(aOperateur) && IsMotifNumerique(valeur)) {
       const std::string decimal = FormatMachine()->DecimalSeparator;
-      std::string nombre = aSyntaxe.DelimNumG + Remplacer(valeur, decimal, ".") + aSyntaxe.DelimNumD;
+      std::string nombre = aSyntaxe.DelimNumG + RemplacerTout(valeur, decimal, ".") + aSyntaxe.DelimNumD;
       if (aSyntaxe.DelimNumG.empty() && aSyntaxe.DelimNumD.empty())
         return QuoteTextLiteral(aSyntaxe, isBackslash, nombre);
       return nombre;
@@ -306,7 +292,7 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
       const auto date = PartieDate(p, aSyntaxe, isDateISO);
       if (!date) FormatDateInconnu(aSyntaxe);
       std::string result = aSyntaxe.DelimDateG + *date + " " + PartieHeure(p, isDateTexte) + aSyntaxe.DelimDateD;
-      if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = Remplacer(result, ":", ".");
+      if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = RemplacerTout(result, ":", ".");
       return result;
     }
     case ftzrDate: {
@@ -320,7 +306,7 @@ std::string FormaterValeur(const TSyntaxeSQL& aSyntaxe, std::string_view aCouche
     case ftzrTime: {
       std::string result =
           aSyntaxe.DelimDateG + PartieHeure(DecodeDateTime(*dateHeure), isDateTexte) + aSyntaxe.DelimDateD;
-      if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = Remplacer(result, ":", ".");
+      if (TzrConnexionTypes::ClassIsAccess(aCoucheDBExpress, aPilote)) result = RemplacerTout(result, ":", ".");
       return result;
     }
     case ftzrNumerique: break;
@@ -339,7 +325,7 @@ std::string PasserDansVariableList(const StringList& aVariableList, std::string_
     if (!nom || nom->empty()) break;
     if (aVariableList.IndexOfName(*nom) < 0 || cycliques.contains(LowerAscii(*nom))) break;
     const std::string placeholder = std::string(kDebutVariable) + *nom + std::string(kFinVariable);
-    std::string suivant = Remplacer(result, placeholder, aVariableList.Values(*nom));
+    std::string suivant = RemplacerTout(result, placeholder, aVariableList.Values(*nom));
     // The first placeholder may be cut by a "}" that comes before it: nothing to replace then.
     if (suivant == result) break;
     result = std::move(suivant);

@@ -442,6 +442,18 @@ std::string MotAPosition(std::string_view aTexte, int aPosition) {
   return std::string(aTexte.substr(debut - 1, fin - debut + 1));
 }
 
+std::string RemplacerTout(std::string_view aTexte, std::string_view aAncien, std::string_view aNouveau) {
+  if (aAncien.empty()) return std::string(aTexte);
+  std::string resultat;
+  std::size_t debut = 0;
+  for (std::size_t pos; (pos = aTexte.find(aAncien, debut)) != std::string_view::npos; debut = pos + aAncien.size()) {
+    resultat.append(aTexte, debut, pos - debut);
+    resultat.append(aNouveau);
+  }
+  resultat.append(aTexte, debut, std::string_view::npos);
+  return resultat;
+}
+
 std::string SupprimerRetourLigne(std::string_view aTexte) {
   std::string out;
   out.reserve(aTexte.size());

@@ -70,6 +70,10 @@ std::string MotAPosition(std::string_view aTexte, int aPosition);
 // The text without any CR, LF or TAB.
 std::string SupprimerRetourLigne(std::string_view aTexte);
 
+// aTexte with every occurrence of aAncien, left to right and without overlap, replaced by aNouveau;
+// an empty aAncien leaves the text as it is.
+std::string RemplacerTout(std::string_view aTexte, std::string_view aAncien, std::string_view aNouveau);
+
 // Clears aListe and adds the pieces between separators, empty pieces included; the last piece is
 // always added.
 void DecouperTexte(char aSeparateur, std::string_view aTexte, StringList& aListe);

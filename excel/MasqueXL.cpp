@@ -16,6 +16,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
+#include "core/TextHelpers.h"
 #include "excel/Office.h"
 #include "excel/OfficeOutils.h"
 #include "excel/TableurXL.h"
@@ -34,32 +35,20 @@ constexpr std::string_view kSepDecimale = "SepDecimale";
 constexpr std::string_view kCharCurrency = "CharCurrency";
 constexpr std::string_view kNbsp = "\xC2\xA0";
 
-std::string Remplacer(std::string aTexte, std::string_view aAncien, std::string_view aNouveau) {
-  if (aAncien.empty()) return aTexte;
-  std::string resultat;
-  std::size_t debut = 0;
-  for (std::size_t pos; (pos = aTexte.find(aAncien, debut)) != std::string::npos; debut = pos + aAncien.size()) {
-    resultat.append(aTexte, debut, pos - debut);
-    resultat.append(aNouveau);
-  }
-  resultat.append(aTexte, debut, std::string::npos);
-  return resultat;
-}
-
 bool IsMasqueNombre(std::string_view aTexte) {
   return aTexte.find('0') != std::string_view::npos || aTexte.find('#') != std::string_view::npos;
 }
 
 std::string Date(const TInternationalXL& x, const std::string& aFormat) {
-  std::string r = Remplacer(aFormat, "y", x.YearCode);
-  r = Remplacer(r, "M", x.MonthCode);
-  return Remplacer(r, "d", x.DayCode);
+  std::string r = RemplacerTout(aFormat, "y", x.YearCode);
+  r = RemplacerTout(r, "M", x.MonthCode);
+  return RemplacerTout(r, "d", x.DayCode);
 }
 
 std::string Heure(const TInternationalXL& x, const std::string& aFormat) {
-  std::string r = Remplacer(aFormat, "h", x.HourCode);
-  r = Remplacer(r, "m", x.MinuteCode);
-  return Remplacer(r, "s", x.SecondCode);
+  std::string r = RemplacerTout(aFormat, "h", x.HourCode);
+  r = RemplacerTout(r, "m", x.MinuteCode);
+  return RemplacerTout(r, "s", x.SecondCode);
 }
 
 std::string Minuscule(char c) { return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c)))); }
@@ -134,12 +123,12 @@ std::string TzrMasqueXL::NatifVersLocal(const TInternationalXL& x, const std::st
   if (s == "@") return s;
   const auto reglages = FormatMachine();
   if (IsMasqueNombre(s)) {
-    std::string r = Remplacer(s, ",", kSepMillier);
-    r = Remplacer(r, ".", kSepDecimale);
-    r = Remplacer(r, "$", kCharCurrency);
-    r = Remplacer(r, kSepMillier, x.ThousandsSeparator);
-    r = Remplacer(r, kSepDecimale, x.DecimalSeparator);
-    return Remplacer(r, kCharCurrency, reglages->CurrencyString);
+    std::string r = RemplacerTout(s, ",", kSepMillier);
+    r = RemplacerTout(r, ".", kSepDecimale);
+    r = RemplacerTout(r, "$", kCharCurrency);
+    r = RemplacerTout(r, kSepMillier, x.ThousandsSeparator);
+    r = RemplacerTout(r, kSepDecimale, x.DecimalSeparator);
+    return RemplacerTout(r, kCharCurrency, reglages->CurrencyString);
   }
   if (s == "m/d/yyyy") return Date(x, reglages->ShortDateFormat);
   if (s == "d mmmm yyyy") return Date(x, reglages->LongDateFormat);
@@ -155,24 +144,24 @@ std::string TzrMasqueXL::LocalVersNatif(const TInternationalXL& x, const std::st
   if (s == "@") return s;
   if (IsMasqueNombre(s)) {
     const auto reglages = FormatMachine();
-    std::string r = Remplacer(s, aSeparateurRetenu, kSepDecimale);
-    r = Remplacer(r, reglages->DecimalSeparator, kSepDecimale);
+    std::string r = RemplacerTout(s, aSeparateurRetenu, kSepDecimale);
+    r = RemplacerTout(r, reglages->DecimalSeparator, kSepDecimale);
     const std::string& m = x.ThousandsSeparator;
-    if (m == kNbsp || reglages->ThousandSeparator == kNbsp) r = Remplacer(r, " ", kSepMillier);
-    r = Remplacer(r, m, kSepMillier);
-    r = Remplacer(r, reglages->ThousandSeparator, kSepMillier);
+    if (m == kNbsp || reglages->ThousandSeparator == kNbsp) r = RemplacerTout(r, " ", kSepMillier);
+    r = RemplacerTout(r, m, kSepMillier);
+    r = RemplacerTout(r, reglages->ThousandSeparator, kSepMillier);
     const std::string& c = reglages->CurrencyString;
     if (!c.empty() && r.find(c) != std::string::npos) {
-      r = Remplacer(r, c, kCharCurrency);
+      r = RemplacerTout(r, c, kCharCurrency);
       // A separator touching the currency symbol is a plain blank.
       if (r.rfind(kCharCurrency, 0) != 0) {
-        r = Remplacer(r, std::string(kSepMillier) + std::string(kCharCurrency), " " + std::string(kCharCurrency));
-        r = Remplacer(r, std::string(kCharCurrency) + std::string(kSepMillier), std::string(kCharCurrency) + " ");
+        r = RemplacerTout(r, std::string(kSepMillier) + std::string(kCharCurrency), " " + std::string(kCharCurrency));
+        r = RemplacerTout(r, std::string(kCharCurrency) + std::string(kSepMillier), std::string(kCharCurrency) + " ");
       }
     }
-    r = Remplacer(r, kSepMillier, ",");
-    r = Remplacer(r, kSepDecimale, ".");
-    return Remplacer(r, kCharCurrency, "$");
+    r = RemplacerTout(r, kSepMillier, ",");
+    r = RemplacerTout(r, kSepDecimale, ".");
+    return RemplacerTout(r, kCharCurrency, "$");
   }
   for (const char* natif : {"m/d/yyyy h:mm", "m/d/yyyy", "d mmmm yyyy", "h:mm", "h:mm:ss"}) {
     if (NatifVersLocal(x, natif) == s) return natif;
@@ -229,7 +218,7 @@ void TzrMasqueXL::ChargerMasqueAffichage(TzrTableur* aTableur) const {
   ajouter("d mmmm yyyy", [&] { return Date(x, reglages->LongDateFormat); });
   ajouter("h:mm", [&] { return Heure(x, reglages->ShortTimeFormat); });
   ajouter("h:mm:ss", [&] { return Heure(x, reglages->LongTimeFormat); });
-  ajouter("[h]:mm:ss", [&] { return Heure(x, Remplacer("[" + reglages->LongTimeFormat, ":m", "]:m")); });
+  ajouter("[h]:mm:ss", [&] { return Heure(x, RemplacerTout("[" + reglages->LongTimeFormat, ":m", "]:m")); });
   ajouter("m/d/yyyy h:mm", [&] { return local("m/d/yyyy") + " " + local("h:mm"); });
   PublierMasqueListGlobale(std::move(liste));
 }

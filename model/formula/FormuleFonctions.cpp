@@ -257,19 +257,6 @@ std::string Utf8(std::uint32_t aCode) {
 char MajusculeAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char MinusculeAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string Remplacer(std::string_view aTexte, std::string_view aAncien, std::string_view aNouveau) {
-  if (aAncien.empty()) return std::string(aTexte);
-  std::string resultat;
-  std::size_t debut = 0;
-  for (std::size_t at = aTexte.find(aAncien); at != std::string_view::npos; at = aTexte.find(aAncien, debut)) {
-    resultat.append(aTexte.substr(debut, at - debut));
-    resultat.append(aNouveau);
-    debut = at + aAncien.size();
-  }
-  resultat.append(aTexte.substr(debut));
-  return resultat;
-}
-
 // The text cut at every occurrence of the first character of aSeparateur, empty pieces kept.
 std::vector<std::string_view> Morceaux(std::string_view aTexte, std::string_view aSeparateur) {
   std::vector<std::string_view> morceaux;
@@ -338,10 +325,10 @@ double AjouterMois(double aValeur, double aMois, std::string_view aFonction) {
 
 double TexteEnNombre(const std::string& aTexte, const FormatSettings& aSettings) {
   if (auto valeur = TryStrToFloat(aTexte, aSettings)) return *valeur;
-  std::string texte = Remplacer(aTexte, ".", aSettings.DecimalSeparator);
-  texte = Remplacer(texte, aSettings.ThousandSeparator, "");
-  if (aSettings.ThousandSeparator == " ") texte = Remplacer(texte, "\xC2\xA0", "");
-  else if (aSettings.ThousandSeparator == "\xC2\xA0") texte = Remplacer(texte, " ", "");
+  std::string texte = RemplacerTout(aTexte, ".", aSettings.DecimalSeparator);
+  texte = RemplacerTout(texte, aSettings.ThousandSeparator, "");
+  if (aSettings.ThousandSeparator == " ") texte = RemplacerTout(texte, "\xC2\xA0", "");
+  else if (aSettings.ThousandSeparator == "\xC2\xA0") texte = RemplacerTout(texte, " ", "");
   if (auto valeur = TryStrToFloat(texte, aSettings)) return *valeur;
   throw ExceptionDetail(Msg(strrs_ReelIncorrect, aTexte));
 }
@@ -729,7 +716,7 @@ std::string FormuleFonction::ResultatTexte(const TzrNoLigne& aNoLigne) {
       const std::size_t octet = Octet(cible, position);
       return cible.substr(0, octet) + source + cible.substr(octet);
     }
-    case zrStringReplace: return Remplacer(texte(0), TexteOuVide(1, aNoLigne), TexteOuVide(2, aNoLigne));
+    case zrStringReplace: return RemplacerTout(texte(0), TexteOuVide(1, aNoLigne), TexteOuVide(2, aNoLigne));
     case zrExtract: {
       const std::string valeur = texte(0);
       const auto morceaux = Morceaux(valeur, texte(1));

@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/Registry.h"
 #include "core/StringList.h"
+#include "core/TextHelpers.h"
 
 namespace vantelo {
 
@@ -42,39 +43,27 @@ EtatMasques& Etat() {
 }
 constinit std::atomic<bool> gIsCharge{false};
 
-std::string Remplacer(std::string aTexte, std::string_view aAncien, std::string_view aNouveau) {
-  if (aAncien.empty()) return aTexte;
-  std::string resultat;
-  std::size_t debut = 0;
-  for (std::size_t pos; (pos = aTexte.find(aAncien, debut)) != std::string::npos; debut = pos + aAncien.size()) {
-    resultat.append(aTexte, debut, pos - debut);
-    resultat.append(aNouveau);
-  }
-  resultat.append(aTexte, debut, std::string::npos);
-  return resultat;
-}
-
 bool ContientChiffreMasque(std::string_view aTexte) {
   return aTexte.find('0') != std::string_view::npos || aTexte.find('#') != std::string_view::npos;
 }
 
 // A translated letter without the "_" that keeps the translations of one letter apart.
-std::string Lettre(TMessageKey aCle) { return Remplacer(Msg(aCle), "_", ""); }
+std::string Lettre(TMessageKey aCle) { return RemplacerTout(Msg(aCle), "_", ""); }
 
 enum LettresMasque { kLettresDate = 1, kLettresHeure = 2 };
 
 // Date and time pictures in the user's letters ("jj/MM/aaaa" in French).
 std::string TraduireLettres(std::string aTexte, int aLettres) {
   if (aLettres & kLettresDate) {
-    aTexte = Remplacer(aTexte, "d", Lettre(strrs_LettreJour));
-    aTexte = Remplacer(aTexte, "M", Lettre(strrs_LettreMois));
-    aTexte = Remplacer(aTexte, "y", Lettre(strrs_LettreAnnee));
+    aTexte = RemplacerTout(aTexte, "d", Lettre(strrs_LettreJour));
+    aTexte = RemplacerTout(aTexte, "M", Lettre(strrs_LettreMois));
+    aTexte = RemplacerTout(aTexte, "y", Lettre(strrs_LettreAnnee));
   }
   if (aLettres & kLettresHeure) {
-    aTexte = Remplacer(aTexte, "h", Lettre(strrs_LettreHeureMinuscule));
-    aTexte = Remplacer(aTexte, "H", Lettre(strrs_LettreHeureMajuscule));
-    aTexte = Remplacer(aTexte, "m", Lettre(strrs_LettreMinute));
-    aTexte = Remplacer(aTexte, "s", Lettre(strrs_LettreSeconde));
+    aTexte = RemplacerTout(aTexte, "h", Lettre(strrs_LettreHeureMinuscule));
+    aTexte = RemplacerTout(aTexte, "H", Lettre(strrs_LettreHeureMajuscule));
+    aTexte = RemplacerTout(aTexte, "m", Lettre(strrs_LettreMinute));
+    aTexte = RemplacerTout(aTexte, "s", Lettre(strrs_LettreSeconde));
   }
   return aTexte;
 }
@@ -96,7 +85,7 @@ std::string MasqueLocalVantelo(std::string_view aNatif) {
   if (aNatif == "h:mm") return TraduireLettres(reglages->ShortTimeFormat, kLettresHeure);
   if (aNatif == "h:mm:ss") return TraduireLettres(reglages->LongTimeFormat, kLettresHeure);
   if (aNatif == "[h]:mm:ss")
-    return TraduireLettres("[" + Remplacer(reglages->LongTimeFormat, ":m", "]:m"), kLettresHeure);
+    return TraduireLettres("[" + RemplacerTout(reglages->LongTimeFormat, ":m", "]:m"), kLettresHeure);
   return std::string(aNatif);  // "General", "@", "0%"
 }
 
@@ -144,7 +133,7 @@ TzrMasque::TzrMasque(std::string aMasqueNatif, std::string aMasqueLocal)
 
 std::string TzrMasque::GetMasqueAfficher() const {
   if (FMasqueNatif == "@") return Msg(strrs_Texte);
-  if (FMasqueNatif == kMasqueMilliersMonnaie) return Remplacer(FMasqueLocal, "\"", "");
+  if (FMasqueNatif == kMasqueMilliersMonnaie) return RemplacerTout(FMasqueLocal, "\"", "");
   return FMasqueLocal;
 }
 
@@ -200,12 +189,12 @@ std::string TzrMasqueClass::TraduireNatifLocal(TzrTableur*, const std::string& a
   if (aMasqueNatif == "General" || aMasqueNatif == "@") return aMasqueNatif;
   const auto reglages = FormatMachine();
   if (ContientChiffreMasque(aMasqueNatif)) {
-    std::string r = Remplacer(aMasqueNatif, ",", kSepMillier);
-    r = Remplacer(r, ".", kSepDecimale);
-    r = Remplacer(r, "$", kCharCurrency);
-    r = Remplacer(r, kSepMillier, reglages->ThousandSeparator);
-    r = Remplacer(r, kSepDecimale, reglages->DecimalSeparator);
-    return Remplacer(r, kCharCurrency, reglages->CurrencyString);
+    std::string r = RemplacerTout(aMasqueNatif, ",", kSepMillier);
+    r = RemplacerTout(r, ".", kSepDecimale);
+    r = RemplacerTout(r, "$", kCharCurrency);
+    r = RemplacerTout(r, kSepMillier, reglages->ThousandSeparator);
+    r = RemplacerTout(r, kSepDecimale, reglages->DecimalSeparator);
+    return RemplacerTout(r, kCharCurrency, reglages->CurrencyString);
   }
   if (aMasqueNatif == "m/d/yyyy") return reglages->ShortDateFormat;
   if (aMasqueNatif == "d mmmm yyyy") return reglages->LongDateFormat;
@@ -221,21 +210,21 @@ std::string TzrMasqueClass::TraduireLocalNatif(TzrTableur* aTableur, const std::
     const auto reglages = FormatMachine();
     const std::string& t = reglages->ThousandSeparator;
     const std::string& c = reglages->CurrencyString;
-    std::string r = Remplacer(aMasqueLocal, reglages->DecimalSeparator, kSepDecimale);
+    std::string r = RemplacerTout(aMasqueLocal, reglages->DecimalSeparator, kSepDecimale);
     // Users type ordinary blanks where the settings put a no-break space.
-    if (t == kNbsp) r = Remplacer(r, " ", kSepMillier);
-    r = Remplacer(r, t, kSepMillier);
+    if (t == kNbsp) r = RemplacerTout(r, " ", kSepMillier);
+    r = RemplacerTout(r, t, kSepMillier);
     if (!c.empty() && r.find(c) != std::string::npos) {
-      r = Remplacer(r, c, kCharCurrency);
+      r = RemplacerTout(r, c, kCharCurrency);
       // A blank next to a currency that does not start the text is a blank, not a separator.
       if (r.rfind(kCharCurrency, 0) != 0) {
-        r = Remplacer(r, std::string(kSepMillier) + std::string(kCharCurrency), " " + std::string(kCharCurrency));
-        r = Remplacer(r, std::string(kCharCurrency) + std::string(kSepMillier), std::string(kCharCurrency) + " ");
+        r = RemplacerTout(r, std::string(kSepMillier) + std::string(kCharCurrency), " " + std::string(kCharCurrency));
+        r = RemplacerTout(r, std::string(kCharCurrency) + std::string(kSepMillier), std::string(kCharCurrency) + " ");
       }
     }
-    r = Remplacer(r, kSepMillier, ",");
-    r = Remplacer(r, kSepDecimale, ".");
-    return Remplacer(r, kCharCurrency, "$");
+    r = RemplacerTout(r, kSepMillier, ",");
+    r = RemplacerTout(r, kSepDecimale, ".");
+    return RemplacerTout(r, kCharCurrency, "$");
   }
   for (const char* natif : {"m/d/yyyy h:mm", "m/d/yyyy", "d mmmm yyyy", "h:mm", "h:mm:ss"})
     if (TzrMasque::ClassTraduireNatifLocal(aTableur, natif) == aMasqueLocal) return natif;

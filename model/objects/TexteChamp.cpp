@@ -1,6 +1,7 @@
 #include "model/objects/TexteChamp.h"
 
 #include "core/StringList.h"
+#include "core/TextHelpers.h"
 
 namespace vantelo {
 
@@ -40,20 +41,9 @@ std::string SansRetourFinal(std::string_view aTexte) {
 }
 
 namespace {
-std::string Remplacer(std::string_view aTexte, std::string_view aAncien, std::string_view aNouveau) {
-  std::string resultat;
-  std::size_t debut = 0;
-  for (std::size_t pos = aTexte.find(aAncien); pos != std::string_view::npos; pos = aTexte.find(aAncien, debut)) {
-    resultat += aTexte.substr(debut, pos - debut);
-    resultat += aNouveau;
-    debut = pos + aAncien.size();
-  }
-  resultat += aTexte.substr(debut);
-  return resultat;
-}
 }  // namespace
 
-std::string EncoderRetourLigne(std::string_view aTexte) { return Remplacer(aTexte, "\r\n", "#13#10"); }
-std::string DecoderRetourLigne(std::string_view aTexte) { return Remplacer(aTexte, "#13#10", "\r\n"); }
+std::string EncoderRetourLigne(std::string_view aTexte) { return RemplacerTout(aTexte, "\r\n", "#13#10"); }
+std::string DecoderRetourLigne(std::string_view aTexte) { return RemplacerTout(aTexte, "#13#10", "\r\n"); }
 
 }  // namespace vantelo

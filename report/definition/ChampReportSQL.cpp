@@ -57,15 +57,6 @@ std::string RemplacerToutSansCasse(const std::string& aTexte, std::string_view a
   return resultat;
 }
 
-std::string Remplacer(std::string aTexte, std::string_view aDe, std::string_view aPar) {
-  if (aDe.empty()) return aTexte;
-  for (std::size_t position = aTexte.find(aDe); position != std::string::npos;
-       position = aTexte.find(aDe, position + aPar.size())) {
-    aTexte.replace(position, aDe.size(), aPar);
-  }
-  return aTexte;
-}
-
 // The next "[" at or after aDebut outside quoted text; npos when none.
 std::size_t CrochetHorsChaine(std::string_view aTexte, std::size_t aDebut) {
   char quote = 0;
@@ -91,7 +82,7 @@ void MasquerCrochets(std::string& aTexte, std::string_view aOuvrant, std::string
 }
 
 std::string Demasquer(std::string aTexte, std::string_view aOuvrant, std::string_view aFermant) {
-  return Remplacer(Remplacer(std::move(aTexte), aOuvrant, "["), aFermant, "]");
+  return RemplacerTout(RemplacerTout(std::move(aTexte), aOuvrant, "["), aFermant, "]");
 }
 
 // The field references of a formula, in order (spreadsheet cell references skipped).
@@ -112,7 +103,7 @@ std::vector<std::string> References(std::string aTexte, bool aIsTableur) {
 }
 
 // Doubles every double quote and puts the text between double quotes.
-std::string EntreGuillemets(const std::string& aValeur) { return "\"" + Remplacer(aValeur, "\"", "\"\"") + "\""; }
+std::string EntreGuillemets(const std::string& aValeur) { return "\"" + RemplacerTout(aValeur, "\"", "\"\"") + "\""; }
 
 bool IsCalculeParProgramme(TCalculType aCalcul) { return aCalcul == cInterne || aCalcul == cTableur; }
 
@@ -130,7 +121,7 @@ bool IsNombre(const std::string& aValeur) {
   std::string texte = aValeur;
   const std::string systeme = FormatMachine()->DecimalSeparator;
   std::replace(texte.begin(), texte.end(), ',', '.');
-  if (systeme != "." && systeme != ",") texte = Remplacer(texte, systeme, ".");
+  if (systeme != "." && systeme != ",") texte = RemplacerTout(texte, systeme, ".");
   return TryStrToFloat(texte, FormatSettings{}).has_value();
 }
 
@@ -603,7 +594,7 @@ void TzrChampReport::GenererTexteFormuleSymbole() {
   }
   const auto texte = [&](std::string_view aValeur) {
     return delimiteurs.DelimTexteG +
-           Remplacer(std::string(aValeur), delimiteurs.DelimTexteD, delimiteurs.DelimTexteD + delimiteurs.DelimTexteD) +
+           RemplacerTout(std::string(aValeur), delimiteurs.DelimTexteD, delimiteurs.DelimTexteD + delimiteurs.DelimTexteD) +
            delimiteurs.DelimTexteD;
   };
   if (place == cInterne) {
