@@ -3,13 +3,13 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 #include "connectivity/Connexion.h"
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/BaseMoteur.h"
-#include "connectivity/tests/support/ServeurJetable.h"
 
 namespace vantelo::testing {
 
@@ -60,9 +60,9 @@ const std::filesystem::path& DossierBench() {
 
 bool ServeurDisponible(benchmark::State& state, backends::Engine aEngine) {
   const char* variable = VariableServeur(aEngine);
-  if (variable == nullptr) return true;
-  const std::string manque = backends::testing::MissingServerMessage(variable);
-  if (manque.empty()) return true;
+  if (variable == nullptr || std::getenv(variable) != nullptr) return true;
+  const std::string manque =
+      std::string(variable) + " is not set: run scripts/start-services.sh and source the file it writes";
   state.SkipWithError(manque.c_str());
   return false;
 }
