@@ -335,6 +335,10 @@ def c_guid(text):
     return f"{{0x{hex_digits[0:8]}, 0x{hex_digits[8:12]}, 0x{hex_digits[12:16]}, {{{data4}}}}}"
 
 
+def c_enumerator(enum_name, value_name, type_names):
+    return f"{enum_name}_{value_name}" if value_name in type_names else value_name
+
+
 def c_type(type_name, enums, records, coclass_default, incoming):
     if type_name in BASE_TYPES:
         return BASE_TYPES[type_name]
@@ -376,9 +380,12 @@ def header(library, enums, records, interfaces, coclasses):
         out.append(f"VTA_CONSTANT CLSID CLSID_{coclass['name']} = {c_guid(coclass['clsid'])};")
         out.append(f"#define PROGID_{coclass['name']} \"{library['name']}.{coclass['name']}\"")
     out.append("")
+    # C keeps enumerators and type names in one name space: an enumerator named like one of the
+    # library's types (I18nType's IAlert) is spelt with its enumeration's name in front.
+    type_names = set(interfaces) | enum_names | record_names
     for name, values in enums:
         out.append(f"typedef enum {name} {{")
-        out.extend(f"  {value_name} = {value}," for value_name, value in values)
+        out.extend(f"  {c_enumerator(name, value_name, type_names)} = {value}," for value_name, value in values)
         out.append(f"}} {name};")
     out.append("")
     for name, guid, fields in records:
@@ -572,10 +579,13 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
                 result_kind = (kind_of(member.result) or "VT_EMPTY") if member.result else "VT_EMPTY"
                 rows.append(f'  {{"{member.name}", {member.dispid}, {flag}, {len(member.parameters)}, {parameters}, '
                             f"{result_kind}, {function}}},")
-        out.append(f"static const VtaDispatchMember vta_members_{name}[] = {{")
-        out.extend(rows)
-        out.append("};")
-        out.append(f"const VtaDispatchTable VtaDispatch_{name} = {{vta_members_{name}, {len(rows)}}};")
+        if rows:
+            out.append(f"static const VtaDispatchMember vta_members_{name}[] = {{")
+            out.extend(rows)
+            out.append("};")
+            out.append(f"const VtaDispatchTable VtaDispatch_{name} = {{vta_members_{name}, {len(rows)}}};")
+        else:  # an interface with IDispatch's members only
+            out.append(f"const VtaDispatchTable VtaDispatch_{name} = {{NULL, 0}};")
         out.append("")
     return "\n".join(out)
 
@@ -589,6 +599,8 @@ def main(argv=None):
     arguments.add_argument("--markdown", help="the folder of the Markdown reference pages")
     arguments.add_argument("--python", help="the Python module of the type data")
     arguments.add_argument("--mint", action="store_true")
+    arguments.add_argument("--check", action="store_true",
+                           help="write nothing; fail when a committed output differs from what the schema gives")
     options = arguments.parse_args(argv)
     try:
         if options.mint:
@@ -608,16 +620,39 @@ def main(argv=None):
         if options.python:
             outputs[options.python] = python_types(*parsed)
         if options.markdown:
-            os.makedirs(options.markdown, exist_ok=True)
+            if not options.check:
+                os.makedirs(options.markdown, exist_ok=True)
             for page, text in reference_pages(*parsed).items():
                 outputs[os.path.join(options.markdown, page)] = text
     except SchemaError as error:
         print(f"error: {error}", file=sys.stderr)
         return 1
+    if options.check:
+        return check(outputs, options.markdown)
     for path, text in outputs.items():
         with open(path, "w", encoding="utf-8") as stream:
             stream.write(text)
     return 0
+
+
+def check(outputs, markdown):
+    """Compares the committed outputs with what the schema gives: a schema edited without
+    regenerating, or an output edited by hand, fails here."""
+    stale = []
+    for path, text in outputs.items():
+        try:
+            with open(path, encoding="utf-8") as stream:
+                if stream.read() == text:
+                    continue
+        except FileNotFoundError:
+            pass
+        stale.append(path)
+    if markdown and os.path.isdir(markdown):
+        stale += [os.path.join(markdown, page) for page in sorted(os.listdir(markdown))
+                  if os.path.join(markdown, page) not in outputs]
+    for path in stale:
+        print(f"error: {path} is not what the schema gives (run the generator without --check)", file=sys.stderr)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":

@@ -207,5 +207,47 @@ class Minting(unittest.TestCase):
             self.assertEqual(namespace["INTERFACES"]["IDerived"]["name"][0][:3], ("get", "Name", 201))
 
 
+class CommittedOutputs(unittest.TestCase):
+    def test_check_finds_an_output_that_differs_from_the_schema(self):
+        with tempfile.TemporaryDirectory() as folder:
+            schema = os.path.join(folder, "schema.toml")
+            with open(schema, "w", encoding="utf-8") as stream:
+                stream.write(HEAD + BASE)
+            outputs = ["--header", os.path.join(folder, "lib.h"), "--markdown", os.path.join(folder, "reference")]
+            generator = [sys.executable, GENERATOR, schema] + outputs
+            missing = subprocess.run(generator + ["--check"], capture_output=True, text=True)
+            self.assertEqual(missing.returncode, 1)
+            self.assertFalse(os.path.exists(os.path.join(folder, "lib.h")))
+            self.assertEqual(subprocess.run(generator, capture_output=True).returncode, 0)
+            self.assertEqual(subprocess.run(generator + ["--check"], capture_output=True).returncode, 0)
+            # A page left over from an interface the schema no longer has is stale too.
+            with open(os.path.join(folder, "reference", "IGone.md"), "w", encoding="utf-8") as stream:
+                stream.write("# IGone\n")
+            stale = subprocess.run(generator + ["--check"], capture_output=True, text=True)
+            self.assertEqual(stale.returncode, 1)
+            self.assertIn("IGone.md", stale.stderr)
+            os.remove(os.path.join(folder, "reference", "IGone.md"))
+            with open(schema, "a", encoding="utf-8") as stream:
+                stream.write('\n[[enum]]\nname = "Added"\nguid = "{00000000-0000-0000-0000-000000000009}"\n'
+                             'values = ["aOne = 1"]\n')
+            edited = subprocess.run(generator + ["--check"], capture_output=True, text=True)
+            self.assertEqual(edited.returncode, 1)
+            self.assertIn("lib.h", edited.stderr)
+
+    def test_an_enumerator_named_like_an_interface_is_prefixed_in_c(self):
+        with tempfile.TemporaryDirectory() as folder:
+            schema = os.path.join(folder, "schema.toml")
+            with open(schema, "w", encoding="utf-8") as stream:
+                stream.write(HEAD + '[[enum]]\nname = "Kind"\nguid = "{00000000-0000-0000-0000-000000000009}"\n'
+                             'values = ["IBase = 0", "kOther = 1"]\n\n' + BASE)
+            header = os.path.join(folder, "lib.h")
+            done = subprocess.run([sys.executable, GENERATOR, schema, "--header", header], capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            with open(header, encoding="utf-8") as stream:
+                text = stream.read()
+            self.assertIn("  Kind_IBase = 0,", text)
+            self.assertIn("  kOther = 1,", text)
+
+
 if __name__ == "__main__":
     unittest.main()
