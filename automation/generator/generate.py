@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Reads an automation schema (TOML) and writes the public C11/C++20 header of its library and
-its JSON type description.
+"""Reads an automation schema (TOML) and writes the public C11/C++20 header of its library, its
+late-binding tables, its JSON type description, Python type data, reference pages, and the server
+side of its classes (records, thunk vtables, base classes).
 
-    generate.py SCHEMA [--header OUT.h] [--json OUT.json]
+    generate.py SCHEMA [--header OUT.h] [--dispatch OUT.c] [--json OUT.json] [--python OUT.py]
+                       [--markdown FOLDER] [--server OUT.h --server-source OUT.cpp] [--check]
     generate.py SCHEMA --mint
 
 --mint writes into the schema, once, what it leaves to the generator: a GUID for each enumeration,
@@ -28,7 +30,7 @@ BASE_TYPES = {"BSTR": "BSTR", "I4": "int32_t", "Bool": "VARIANT_BOOL", "R8": "do
 IUNKNOWN_AND_IDISPATCH = ("IUnknown", "IDispatch")
 MEMBER = re.compile(r"^(?:(get|put)\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*\(([^)]*)\)\s*(?:->\s*([A-Za-z_][A-Za-z0-9_]*))?"
                     r"\s*(?:\[(\d+)\])?\s*$")
-PARAMETER = re.compile(r"^(out\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*:\s*([A-Za-z_][A-Za-z0-9_]*)$")
+PARAMETER = re.compile(r"^(out\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*:\s*([A-Za-z_][A-Za-z0-9_]*)(\?)?$")
 GUID = re.compile(r"^\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\}$")
 
 
@@ -41,6 +43,7 @@ class Parameter:
     name: str
     type: str
     out: bool
+    nullable: bool = False  # an object argument the member accepts null for ("Type?")
 
 
 @dataclass
@@ -169,7 +172,8 @@ def parse(schema):
                 parameter = PARAMETER.match(argument)
                 if not parameter:
                     schema.fail(member_line, f"parameter {argument!r} of {name} is not 'name: Type'")
-                parameters.append(Parameter(parameter.group(2), parameter.group(3), bool(parameter.group(1))))
+                parameters.append(Parameter(parameter.group(2), parameter.group(3), bool(parameter.group(1)),
+                                            bool(parameter.group(4))))
             member = Member(kind or "method", name, parameters, result, int(dispid) if dispid else None, member_line)
             member.text = text
             member.given = dispid is not None
@@ -187,6 +191,12 @@ def parse(schema):
         for listed in entry.get("interfaces", []):
             if listed not in interfaces:
                 schema.fail(line, f"coclass {entry['name']} lists the unknown interface {listed}")
+        for binding in entry.get("bind", []):
+            if not re.match(r"^\w+\s*=\s*\w+(/\w+)?$", binding):
+                schema.fail(schema.line_of(binding, line - 1),
+                            f"binding {binding!r} of {entry['name']} is not 'Property = Field' or 'Property = Getter/Setter'")
+        if entry.get("built", True) and entry.get("engine") is None:
+            schema.fail(line, f"coclass {entry['name']} is built but names no engine class")
         coclasses.append(entry)
 
     known_types = set(BASE_TYPES) | {e[0] for e in enums} | {r[0] for r in records} | set(interfaces)
@@ -198,6 +208,10 @@ def parse(schema):
             for type_name in [p.type for p in member.parameters] + ([member.result] if member.result else []):
                 if type_name not in known_types:
                     schema.fail(member.line, f"{interface.name}.{member.name}: unknown type {type_name}")
+            for parameter in member.parameters:
+                if parameter.nullable and (parameter.type in BASE_TYPES or parameter.type in {e[0] for e in enums}
+                                           or parameter.type in {r[0] for r in records}):
+                    schema.fail(member.line, f"{interface.name}.{member.name}: only an object parameter can be null")
             if member.kind == "put" and (member.result or len(member.parameters) < 1):
                 schema.fail(member.line, f"{interface.name}.{member.name}: a put takes its value last and returns nothing")
     if not schema.minting:
@@ -590,6 +604,334 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
     return "\n".join(out)
 
 
+# ------------------------------------------------------------------------------------------------
+# Server side: per class a record, a vtable of thunks and, for a built class, a base class with
+# native-typed members that a hand-written class implements.
+
+NATIVE_IN = {"BSTR": "const std::string&", "I4": "int32_t", "Bool": "bool", "R8": "double", "DATE": "DATE",
+             "VARIANT": "const VARIANT&"}
+NATIVE_OUT = {"BSTR": "std::string", "I4": "int32_t", "Bool": "bool", "R8": "double", "DATE": "DATE",
+              "VARIANT": "VARIANT"}
+
+
+class ServerModel:
+    def __init__(self, library, enums, records, interfaces, coclasses):
+        self.library = library
+        self.enums = {e[0] for e in enums}
+        self.records = {r[0]: r[2] for r in records}
+        self.interfaces = interfaces
+        self.coclasses = coclasses
+        self.coclass_default = {c["name"]: c["interfaces"][0] for c in coclasses}
+        self.class_of_interface = {}
+        for coclass in coclasses:
+            self.class_of_interface.setdefault(coclass["interfaces"][0], coclass)
+
+    def interface_of(self, type_name):
+        return self.coclass_default.get(type_name, type_name)
+
+    def is_object(self, type_name):
+        return type_name in self.interfaces or type_name in self.coclass_default
+
+    def engine_of(self, type_name):
+        """The C++ engine type behind an object type, or void when its class has none."""
+        coclass = self.class_of_interface.get(self.interface_of(type_name))
+        engine = coclass.get("engine") if coclass else None
+        return engine or "void"
+
+    def native_in(self, parameter):
+        if parameter.out:
+            return f"{self.native_result(parameter.type)}&"
+        if parameter.type in NATIVE_IN:
+            return NATIVE_IN[parameter.type]
+        if parameter.type in self.enums:
+            return parameter.type
+        if parameter.type in self.records:
+            return f"const {parameter.type}Value&"
+        return f"{self.engine_of(parameter.type)}*"
+
+    def native_result(self, type_name):
+        if type_name in NATIVE_OUT:
+            return NATIVE_OUT[type_name]
+        if type_name in self.enums:
+            return type_name
+        if type_name in self.records:
+            return f"{type_name}Value"
+        return "vantelo::automation::Ref"
+
+    def members(self, interface_name):
+        for owner in chain(self.interfaces, self.interfaces[interface_name]):
+            for member in owner.members:
+                yield member
+
+    def declaration(self, member, class_name=None):
+        prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
+        result = self.native_result(member.result) if member.result else "void"
+        arguments = ", ".join(f"{self.native_in(p)} {p.name}" for p in member.parameters)
+        qualified = f"{class_name}::" if class_name else ""
+        return f"{result} {qualified}{prefix}{member.name}({arguments})"
+
+
+def c_parameters(model, member, interface_name):
+    arguments = [f"{interface_name}* self"]
+    for parameter in member.parameters:
+        kind = c_type(parameter.type, model.enums, model.records, model.coclass_default, not parameter.out)
+        arguments.append(f"{kind}{'*' if parameter.out else ''} {parameter.name}")
+    if member.result:
+        arguments.append(f"{c_type(member.result, model.enums, model.records, model.coclass_default, False)}* result")
+    return arguments
+
+
+def out_slots(model, member):
+    """(C name, type) of every pointer a member writes: its out parameters and its result."""
+    slots = [(p.name, p.type) for p in member.parameters if p.out]
+    if member.result:
+        slots.append(("result", member.result))
+    return slots
+
+
+def clear_out(model, name, type_name):
+    """Rule of every member: out objects and texts are null at entry, so a failed call returns them
+    empty; other outs start zeroed."""
+    if type_name in model.records:
+        return f"  std::memset({name}, 0, sizeof(*{name}));"
+    if type_name == "VARIANT":
+        return f"  VtaVariantInit({name});"
+    if type_name in ("BSTR",) or model.is_object(type_name):
+        return f"  *{name} = nullptr;"
+    return f"  *{name} = {{}};"
+
+
+def to_c(model, type_name, native, target):
+    """Statements storing a native value into the C out pointer `target`."""
+    if type_name == "BSTR":
+        return [f"*{target} = NewBstr({native});"]
+    if type_name == "Bool":
+        return [f"*{target} = ToVariantBool({native});"]
+    if type_name in model.records:
+        return [f"{target}->{field} = NewBstr({native}.{field});" for field in model.records[type_name]]
+    if model.is_object(type_name):
+        interface = model.interface_of(type_name)
+        return [f"*{target} = static_cast<{interface}*>({native}.ReleaseFace());"]
+    return [f"*{target} = {native};"]
+
+
+def from_c(model, class_name, interface_name, member, parameter):
+    """The native argument for an incoming C argument."""
+    if parameter.type == "BSTR":
+        return f"TextOf({parameter.name})"
+    if parameter.type == "Bool":
+        return f"BoolOf({parameter.name})"
+    if parameter.type in model.records:
+        fields = ", ".join(f"TextOf({parameter.name}->{field})" for field in model.records[parameter.type])
+        return f"({parameter.name} == nullptr ? {parameter.type}Value{{}} : {parameter.type}Value{{{fields}}})"
+    if model.is_object(parameter.type):
+        declared = model.interface_of(parameter.type)
+        engine = model.engine_of(parameter.type)
+        return (f"static_cast<{engine}*>(EngineOfArgument({parameter.name}, IID_{declared}, \"{declared}\", "
+                f"\"{parameter.name}\", {'true' if parameter.nullable else 'false'}))")
+    return parameter.name
+
+
+def server_sources(library, enums, records, interfaces, coclasses, c_header_name, server_header_name):
+    model = ServerModel(library, enums, records, interfaces, coclasses)
+    lib = library["name"]
+    generated = f"/* Generated from the {lib} automation schema: edit the schema, not this file. */"
+    built = [c for c in coclasses if c.get("built", True)]
+
+    head = [generated.replace("/*", "//").replace(" */", ""), "#pragma once",
+            "// The server side of the library's classes: a record and a vtable per class and, per built",
+            "// class, the base class whose native-typed members its hand-written class implements. A",
+            "// member left without a body leaves the hand-written class abstract: it does not compile.", "",
+            f'#include "{c_header_name}"', '#include "automation/server/Server.h"', "",
+            "#include <cstdint>", "#include <string>", ""]
+    for include in sorted({c["include"] for c in coclasses if c.get("include")}):
+        head.append(f'#include "{include}"')
+    head += ["", f"namespace vantelo::automation::{lib.lower()}_classes {{", ""]
+    for name, fields in model.records.items():
+        head.append(f"// {name} with UTF-8 texts.")
+        head.append(f"struct {name}Value {{")
+        head.extend(f"  std::string {field};" for field in fields)
+        head.append("};")
+        head.append("")
+    head.append("// The record of every class, by name; null for a name the library does not have.")
+    head.append("const ClassRecord* FindClass(std::string_view name);")
+    head.append("// A wrapper of a class not built yet: every member of it fails with E_NOTIMPL.")
+    head.append("Ref MakeNotBuilt(const ClassRecord& record);")
+    head.append("")
+    for coclass in coclasses:
+        head.append(f"extern const ClassRecord k{coclass['name']}Class;")
+    head.append("")
+    for coclass in built:
+        name = coclass["name"]
+        interface = coclass["interfaces"][0]
+        engine = coclass.get("engine") or "void"
+        bound = {}
+        for binding in coclass.get("bind", []):
+            property_name, target = (part.strip() for part in binding.split("=", 1))
+            bound[property_name] = target
+        head.append(f"// {name}: {', '.join(coclass['interfaces'])}.")
+        head.append(f"class {name}Base : public Wrapper {{")
+        head.append(" public:")
+        head.append(f"  using Engine = {engine};")
+        head.append(f"  explicit {name}Base(EngineHandle engine) : Wrapper(k{name}Class, std::move(engine)) {{}}")
+        if engine != "void":
+            head.append("  // The engine object; RPC_E_DISCONNECTED once it is gone.")
+            head.append(f"  Engine* engine() const {{ return static_cast<Engine*>(LiveEngine()); }}")
+        head.append("")
+        seen = set()
+        for member in model.members(interface):
+            key = (member.kind, member.name)
+            if key in seen:
+                continue
+            seen.add(key)
+            target = bound.get(member.name)
+            if target and member.kind in ("get", "put") and len(member.parameters) <= 1:
+                getter, _, setter = target.partition("/")
+                if member.kind == "get":
+                    body = f"return engine()->{getter}();" if setter else f"return engine()->{getter};"
+                else:
+                    value = member.parameters[-1].name
+                    body = (f"engine()->{setter}({value});" if setter else f"engine()->{getter} = {value};")
+                head.append(f"  {model.declaration(member)} {{ {body} }}")
+            else:
+                head.append(f"  virtual {model.declaration(member)} = 0;")
+        head.append("};")
+        head.append("")
+    head.append(f"}}  // namespace vantelo::automation::{lib.lower()}_classes")
+    head.append("")
+
+    source = [generated.replace("/*", "//").replace(" */", ""),
+              f'#include "{server_header_name}"', "", "#include <cstring>", "#include <string_view>", "",
+              'extern "C" {']
+    for interface in interfaces:
+        source.append(f"extern const VtaDispatchTable VtaDispatch_{interface};")
+    source += ["}", "", f"namespace vantelo::automation::{lib.lower()}_classes {{", "", "namespace {", ""]
+    for coclass in coclasses:
+        name = coclass["name"]
+        interface = coclass["interfaces"][0]
+        is_built = coclass.get("built", True)
+        slots = []
+        for member in model.members(interface):
+            prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
+            function = f"{name}_{prefix}{member.name}"
+            slots.append(function)
+            arguments = c_parameters(model, member, interface)
+            outs = out_slots(model, member)
+            source.append(f"HRESULT {function}({', '.join(arguments)}) {{")
+            if outs:
+                source.append(f"  if ({' || '.join(f'{n} == nullptr' for n, _ in outs)}) return E_POINTER;")
+                source.extend(clear_out(model, n, t) for n, t in outs)
+            source.append("  Call call(self);")
+            if not is_built:
+                unused = [p.name for p in member.parameters if not p.out]
+                source.extend(f"  (void){n};" for n in unused)
+                source.append("  return call.NotBuilt();")
+                source.append("}")
+                continue
+            source.append("  try {")
+            source.append(f"    auto& object = static_cast<{name}Base&>(call.Object());")
+            if coclass.get("engine"):
+                source.append("    object.LiveEngine();")
+            natives = []
+            for parameter in member.parameters:
+                if parameter.out:
+                    local = f"out_{parameter.name}"
+                    source.append(f"    {model.native_result(parameter.type)} {local}{{}};")
+                    natives.append(local)
+                else:
+                    natives.append(from_c(model, name, interface, member, parameter))
+            call_text = f"object.{prefix}{member.name}({', '.join(natives)})"
+            if member.result:
+                source.append(f"    {model.native_result(member.result)} value = {call_text};")
+            else:
+                source.append(f"    {call_text};")
+            for parameter in member.parameters:
+                if parameter.out:
+                    source.extend("    " + line for line in to_c(model, parameter.type, f"out_{parameter.name}",
+                                                               parameter.name))
+            if member.result:
+                source.extend("    " + line for line in to_c(model, member.result, "value", "result"))
+            source.append("    return S_OK;")
+            source.append("  } catch (...) {")
+            source.append("    return call.Failed();")
+            source.append("  }")
+            source.append("}")
+        source.append("")
+        source.append(f"const {interface}Vtbl k{name}Vtbl = {{")
+        source.append(f"    [](auto* self, const IID* iid, void** object) {{ return QueryInterface(self, iid, object); }},")
+        source.append("    [](auto* self) { return AddRef(self); },")
+        source.append("    [](auto* self) { return Release(self); },")
+        source.append("    [](auto* self, uint32_t* count) { return GetTypeInfoCount(self, count); },")
+        source.append("    [](auto* self, uint32_t index, LCID locale, void** info) {")
+        source.append("      return GetTypeInfo(self, index, locale, info);")
+        source.append("    },")
+        source.append("    [](auto* self, const IID* reserved, OLECHAR** names, uint32_t count, LCID locale, DISPID* ids) {")
+        source.append("      return GetIDsOfNames(self, reserved, names, count, locale, ids);")
+        source.append("    },")
+        source.append("    [](auto* self, DISPID member, const IID* reserved, LCID locale, uint16_t flags, DISPPARAMS* params,")
+        source.append("       VARIANT* result, EXCEPINFO* exception, uint32_t* argumentError) {")
+        source.append("      return Invoke(self, member, reserved, locale, flags, params, result, exception, argumentError);")
+        source.append("    },")
+        source.extend(f"    &{function}," for function in slots)
+        source.append("};")
+        chain_names = [i.name for i in reversed(chain(interfaces, interfaces[interface]))]
+        source.append(f"const IID* const k{name}Answered[] = {{{', '.join(f'&IID_{i}' for i in coclass['interfaces'])}}};")
+        source.append(f"const IID* const k{name}Passable[] = {{{', '.join(f'&IID_{i}' for i in chain_names)}}};")
+        source.append(f"void* {name}EngineAs(const Wrapper& wrapper, std::size_t level) {{")
+        engine = coclass.get("engine")
+        if is_built and engine:
+            source.append(f"  auto* engine = static_cast<{engine}*>(wrapper.Handle().Get());")
+            source.append("  switch (level) {")
+            for level, level_interface in enumerate(chain_names):
+                level_engine = model.engine_of(level_interface)
+                target = "engine" if level_engine in ("void", engine) else f"static_cast<{level_engine}*>(engine)"
+                source.append(f"    case {level}:")
+                source.append(f"      return {target};")
+            source.append("    default:")
+            source.append("      return nullptr;")
+            source.append("  }")
+        else:
+            source.append("  return level == 0 ? wrapper.Handle().Get() : nullptr;")
+        source.append("}")
+        source.append("")
+    source.append("}  // namespace")
+    source.append("")
+    for coclass in coclasses:
+        name = coclass["name"]
+        interface = coclass["interfaces"][0]
+        chain_length = len(chain(interfaces, interfaces[interface]))
+        not_built = "nullptr" if coclass.get("built", True) else '"not built"'
+        source.append(f"const ClassRecord k{name}Class = {{\"{name}\", \"{lib}.{name}\", &IID_{interface}, k{name}Answered, "
+                      f"{len(coclass['interfaces'])}, k{name}Passable, {chain_length}, &VtaDispatch_{interface}, "
+                      f"&k{name}Vtbl, &{name}EngineAs, {not_built}}};")
+    source.append("")
+    source.append("namespace {")
+    source.append("")
+    source.append("const ClassRecord* const kClasses[] = {")
+    source.extend(f"    &k{c['name']}Class," for c in coclasses)
+    source.append("};")
+    source.append("")
+    source.append("// Faces of the library's classes are accepted as arguments from the moment it is loaded.")
+    source.append("const bool kRegistered = (RegisterClasses(kClasses, std::size(kClasses)), true);")
+    source.append("")
+    source.append("}  // namespace")
+    source.append("")
+    source.append("const ClassRecord* FindClass(std::string_view name) {")
+    source.append("  for (const ClassRecord* record : kClasses) {")
+    source.append("    if (name == record->name) return record;")
+    source.append("  }")
+    source.append("  return nullptr;")
+    source.append("}")
+    source.append("")
+    source.append("Ref MakeNotBuilt(const ClassRecord& record) {")
+    source.append("  return Ref(new Wrapper(record, EngineHandle()));")
+    source.append("}")
+    source.append("")
+    source.append(f"}}  // namespace vantelo::automation::{lib.lower()}_classes")
+    source.append("")
+    return "\n".join(head), "\n".join(source)
+
+
 def main(argv=None):
     arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     arguments.add_argument("schema")
@@ -598,6 +940,10 @@ def main(argv=None):
     arguments.add_argument("--dispatch", help="the C source of the late-binding tables")
     arguments.add_argument("--markdown", help="the folder of the Markdown reference pages")
     arguments.add_argument("--python", help="the Python module of the type data")
+    arguments.add_argument("--server", help="the C++ header of the classes' records and base classes")
+    arguments.add_argument("--server-source", help="the C++ source of the classes' thunks and records")
+    arguments.add_argument("--header-include", help="how the server header includes the C header")
+    arguments.add_argument("--server-include", help="how the server source includes the server header")
     arguments.add_argument("--mint", action="store_true")
     arguments.add_argument("--check", action="store_true",
                            help="write nothing; fail when a committed output differs from what the schema gives")
@@ -619,6 +965,15 @@ def main(argv=None):
             outputs[options.dispatch] = dispatch_source(*parsed, header_name=os.path.basename(options.header))
         if options.python:
             outputs[options.python] = python_types(*parsed)
+        if options.server:
+            if not (options.header and options.server_source):
+                raise SchemaError("--server needs --header and --server-source")
+            server_header, server_source = server_sources(*parsed, c_header_name=options.header_include
+                                                          or os.path.basename(options.header),
+                                                          server_header_name=options.server_include
+                                                          or os.path.basename(options.server))
+            outputs[options.server] = server_header
+            outputs[options.server_source] = server_source
         if options.markdown:
             if not options.check:
                 os.makedirs(options.markdown, exist_ok=True)

@@ -80,7 +80,7 @@ TEST(GeneratedDispatch, NamesOfTheBaseAndOwnMembersResolve) {
   EXPECT_EQ(idOf(VtaDispatch_ICircle, u"name"), DISPID_ICircle_Name);
   EXPECT_EQ(idOf(VtaDispatch_ICircle, u"RADIUS"), DISPID_ICircle_Radius);
   EXPECT_EQ(idOf(VtaDispatch_IShape, u"Radius"), DISPID_UNKNOWN);
-  EXPECT_EQ(VtaDispatch_ICircle.count, 16u);  // 9 of the base, 7 of its own
+  EXPECT_EQ(VtaDispatch_ICircle.count, 17u);  // 9 of the base, 8 of its own
 }
 
 TEST(GeneratedDispatch, CallsReachTheVtableSlots) {

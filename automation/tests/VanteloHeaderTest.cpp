@@ -97,3 +97,40 @@ TEST(VanteloHeader, GivenIdentifiersAndEnumerations) {
 }
 
 }  // namespace
+
+// The library's classes exist before their hand-written members do: each refuses every member
+// with E_NOTIMPL and a message naming it, and answers its interfaces.
+#include "automation/generated/VanteloServer.h"
+#include "automation/tests/Support.h"
+
+namespace vantelo::automation::vantelo_classes {
+namespace {
+
+TEST(VanteloClasses, ClassesNotBuiltAnswerTheirInterfacesAndRefuseTheirMembers) {
+  const char* const names[] = {"ConnectionList", "Report", "FieldReport", "ProjectWeb", "Record_", "ETL"};
+  for (const char* name : names) {
+    const ClassRecord* record = FindClass(name);
+    ASSERT_NE(record, nullptr) << name;
+    EXPECT_EQ(std::string(record->progId), std::string("Vantelo.") + name);
+    EXPECT_NE(record->notBuilt, nullptr);
+  }
+  Ref object = MakeNotBuilt(*FindClass("FieldReport"));
+  IFieldReport* report = static_cast<IFieldReport*>(object.ReleaseFace());
+  void* answered = nullptr;
+  ASSERT_EQ(report->lpVtbl->QueryInterface(report, &IID_IField, &answered), S_OK);
+  EXPECT_EQ(answered, report);
+  report->lpVtbl->Release(report);
+  EXPECT_EQ(report->lpVtbl->QueryInterface(report, &IID_IFieldBI, &answered), E_NOINTERFACE);
+  BSTR name = nullptr;
+  EXPECT_EQ(report->lpVtbl->get_name(report, &name), E_NOTIMPL);
+  VtaErrorInfo error{};
+  ASSERT_EQ(VtaGetErrorInfo(&error), S_OK);
+  EXPECT_EQ(test::textOf(error.source), u"Vantelo.FieldReport");
+  EXPECT_TRUE(VtaIsEqualGUID(&error.guid, &IID_IFieldReport));
+  VtaErrorInfoFree(&error);
+  report->lpVtbl->Release(report);
+  EXPECT_EQ(FindClass("Unknown"), nullptr);
+}
+
+}  // namespace
+}  // namespace vantelo::automation::vantelo_classes

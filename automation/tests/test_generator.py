@@ -110,6 +110,30 @@ class Refusals(unittest.TestCase):
             """)
         self.assertRefused(body, 'values = ["FNONE = 0"]', "repeats fNone of First")
 
+    def test_null_allowed_for_a_value_that_is_no_object(self):
+        body = BASE.replace('"put Name(value: BSTR) [201]"', '"put Name(value: BSTR?) [201]"')
+        self.assertRefused(body, '  "put Name(value: BSTR?) [201]",', "only an object parameter can be null")
+
+    def test_built_class_without_engine_class(self):
+        body = BASE + textwrap.dedent("""\
+            [[coclass]]
+            name = "Base"
+            clsid = "{00000000-0000-0000-0000-000000000012}"
+            interfaces = ["IBase"]
+            """)
+        self.assertRefused(body, 'name = "Base"', "is built but names no engine class")
+
+    def test_malformed_binding(self):
+        body = BASE + textwrap.dedent("""\
+            [[coclass]]
+            name = "Base"
+            clsid = "{00000000-0000-0000-0000-000000000012}"
+            engine = "Engine"
+            interfaces = ["IBase"]
+            bind = ["Name -> FNom"]
+            """)
+        self.assertRefused(body, 'bind = ["Name -> FNom"]', "is not 'Property = Field'")
+
     def test_member_without_dispid(self):
         body = BASE.replace('"get Name() -> BSTR [201]"', '"get Name() -> BSTR"')
         self.assertRefused(body, '  "get Name() -> BSTR",', "has no DISPID")
@@ -142,6 +166,7 @@ members = [
 [[coclass]]
 name = "Derived"
 interfaces = ["IDerived"]
+built = false
 """
 
 

@@ -1,0 +1,25 @@
+#pragma once
+// The engine objects the fixture library's classes expose: components, so that their wrappers
+// learn when they are freed.
+
+#include "core/Component.h"
+
+#include <string>
+
+namespace vantelo::automation::test {
+
+class ShapeEngine : public TzrComponent {
+ public:
+  explicit ShapeEngine(TzrComponent* owner, std::string name = "shape") : TzrComponent(owner, nullptr, std::move(name)) {}
+  int FKind = 0;
+  bool FVisible = false;
+};
+
+class Disc : public ShapeEngine {
+ public:
+  explicit Disc(TzrComponent* owner, std::string name = "disc") : ShapeEngine(owner, std::move(name)) { FKind = 1; }
+  int32_t FRadius = 1;
+  std::string FLeftMargin, FRightMargin;
+};
+
+}  // namespace vantelo::automation::test
