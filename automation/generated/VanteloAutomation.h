@@ -4387,4 +4387,6739 @@ struct IETL {
 }
 #endif
 
+#ifdef __cplusplus
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// C++ clients: the interfaces as classes that own one reference each, with UTF-8 texts, bool
+// flags, objects as these classes, and failures thrown as VanteloClient::Error.
+namespace VanteloClient {
+
+// A failed member: its result code and what the object said about the failure.
+class Error : public std::runtime_error {
+ public:
+  Error(HRESULT code, const std::string& message, std::string source)
+      : std::runtime_error(message), FCode(code), FSource(std::move(source)) {}
+  HRESULT Code() const { return FCode; }
+  const std::string& Source() const { return FSource; }
+
+ private:
+  HRESULT FCode;
+  std::string FSource;
+};
+
+namespace detail {
+inline std::string Utf8(BSTR text) {
+  char* utf8 = nullptr;
+  size_t length = 0;
+  if (text == nullptr || FAILED(VtaBstrToUtf8(text, &utf8, &length))) return std::string();
+  std::string result(utf8, length);
+  VtaUtf8Free(utf8);
+  return result;
+}
+// A BSTR freed at the end of its scope.
+class Text {
+ public:
+  explicit Text(std::string_view text) {
+    if (FAILED(VtaBstrFromUtf8(text.empty() ? "" : text.data(), text.size(), &FText))) throw std::bad_alloc();
+  }
+  Text(const Text&) = delete;
+  Text& operator=(const Text&) = delete;
+  ~Text() { VtaSysFreeString(FText); }
+  BSTR get() const { return FText; }
+
+ private:
+  BSTR FText = nullptr;
+};
+inline std::string TakeText(BSTR text) {
+  std::string result = Utf8(text);
+  VtaSysFreeString(text);
+  return result;
+}
+inline void Check(HRESULT code) {
+  if (!FAILED(code)) return;
+  VtaErrorInfo info{};
+  std::string message = "automation call failed";
+  std::string source;
+  if (VtaGetErrorInfo(&info) == S_OK) {
+    message = Utf8(info.description);
+    source = Utf8(info.source);
+    VtaErrorInfoFree(&info);
+  }
+  throw Error(code, message, source);
+}
+}  // namespace detail
+
+// One reference to an automation object; empty for a null result.
+class Object {
+ public:
+  Object() = default;
+  // Takes over a reference the caller holds.
+  explicit Object(IDispatch* adopted) : FPointer(adopted) {}
+  Object(const Object& other) : FPointer(other.FPointer) {
+    if (FPointer) FPointer->lpVtbl->AddRef(FPointer);
+  }
+  Object(Object&& other) noexcept : FPointer(std::exchange(other.FPointer, nullptr)) {}
+  Object& operator=(Object other) noexcept {
+    std::swap(FPointer, other.FPointer);
+    return *this;
+  }
+  ~Object() {
+    if (FPointer) FPointer->lpVtbl->Release(FPointer);
+  }
+  IDispatch* get() const { return FPointer; }
+  explicit operator bool() const { return FPointer != nullptr; }
+
+ protected:
+  IDispatch* FPointer = nullptr;
+};
+
+struct SQLSyntaxValue {
+  std::string LeftTextDelimiter;
+  std::string RightTextDelimiter;
+  std::string LeftDateDelimiter;
+  std::string RightDateDelimiter;
+  std::string DateSeparator;
+  std::string DateFormat;
+  std::string LeftNumericDelimiter;
+  std::string RightNumericDelimiter;
+  std::string LeftBooleanDelimiter;
+  std::string RightBooleanDelimiter;
+  std::string LeftTableDelimiter;
+  std::string RightTableDelimiter;
+  std::string LeftFieldDelimiter;
+  std::string RightFieldDelimiter;
+  std::string LeftOuterJoin;
+  std::string RightOuterJoin;
+  std::string FullOuterJoin;
+  std::string DropTableParameter;
+  std::string CreateTableParameter;
+};
+namespace detail {
+inline SQLSyntaxValue TakeSQLSyntax(::SQLSyntax& value) {
+  SQLSyntaxValue result{TakeText(value.LeftTextDelimiter), TakeText(value.RightTextDelimiter), TakeText(value.LeftDateDelimiter), TakeText(value.RightDateDelimiter), TakeText(value.DateSeparator), TakeText(value.DateFormat), TakeText(value.LeftNumericDelimiter), TakeText(value.RightNumericDelimiter), TakeText(value.LeftBooleanDelimiter), TakeText(value.RightBooleanDelimiter), TakeText(value.LeftTableDelimiter), TakeText(value.RightTableDelimiter), TakeText(value.LeftFieldDelimiter), TakeText(value.RightFieldDelimiter), TakeText(value.LeftOuterJoin), TakeText(value.RightOuterJoin), TakeText(value.FullOuterJoin), TakeText(value.DropTableParameter), TakeText(value.CreateTableParameter)};
+  return result;
+}
+// A SQLSyntax whose texts are freed at the end of its scope.
+struct SQLSyntaxTexts {
+  Text LeftTextDelimiter;
+  Text RightTextDelimiter;
+  Text LeftDateDelimiter;
+  Text RightDateDelimiter;
+  Text DateSeparator;
+  Text DateFormat;
+  Text LeftNumericDelimiter;
+  Text RightNumericDelimiter;
+  Text LeftBooleanDelimiter;
+  Text RightBooleanDelimiter;
+  Text LeftTableDelimiter;
+  Text RightTableDelimiter;
+  Text LeftFieldDelimiter;
+  Text RightFieldDelimiter;
+  Text LeftOuterJoin;
+  Text RightOuterJoin;
+  Text FullOuterJoin;
+  Text DropTableParameter;
+  Text CreateTableParameter;
+  ::SQLSyntax value;
+  explicit SQLSyntaxTexts(const SQLSyntaxValue& from)
+      : LeftTextDelimiter(from.LeftTextDelimiter), RightTextDelimiter(from.RightTextDelimiter), LeftDateDelimiter(from.LeftDateDelimiter), RightDateDelimiter(from.RightDateDelimiter), DateSeparator(from.DateSeparator), DateFormat(from.DateFormat), LeftNumericDelimiter(from.LeftNumericDelimiter), RightNumericDelimiter(from.RightNumericDelimiter), LeftBooleanDelimiter(from.LeftBooleanDelimiter), RightBooleanDelimiter(from.RightBooleanDelimiter), LeftTableDelimiter(from.LeftTableDelimiter), RightTableDelimiter(from.RightTableDelimiter), LeftFieldDelimiter(from.LeftFieldDelimiter), RightFieldDelimiter(from.RightFieldDelimiter), LeftOuterJoin(from.LeftOuterJoin), RightOuterJoin(from.RightOuterJoin), FullOuterJoin(from.FullOuterJoin), DropTableParameter(from.DropTableParameter), CreateTableParameter(from.CreateTableParameter),
+        value{LeftTextDelimiter.get(), RightTextDelimiter.get(), LeftDateDelimiter.get(), RightDateDelimiter.get(), DateSeparator.get(), DateFormat.get(), LeftNumericDelimiter.get(), RightNumericDelimiter.get(), LeftBooleanDelimiter.get(), RightBooleanDelimiter.get(), LeftTableDelimiter.get(), RightTableDelimiter.get(), LeftFieldDelimiter.get(), RightFieldDelimiter.get(), LeftOuterJoin.get(), RightOuterJoin.get(), FullOuterJoin.get(), DropTableParameter.get(), CreateTableParameter.get()} {}
+};
+}  // namespace detail
+
+class ConnectionList;
+class Connection;
+class UserList;
+class User;
+class ApplicationData;
+class ModelList;
+class Model;
+class TableList;
+class Table;
+class FieldList;
+class Field;
+class DistributedDirectoryList;
+class DistributedDirectory;
+class FieldBI;
+class JoinList;
+class Join;
+class FilterList;
+class FilterGeneral;
+class FilterGroup;
+class Filter;
+class AuthorizedModelList;
+class AuthorizedModel;
+class TextModel;
+class ExcelModel;
+class TextList;
+class ProjectList;
+class Project;
+class ApplicationBuilder;
+class ProjectBuilder;
+class Report;
+class FieldReport;
+class FieldReportList;
+class CellFormat;
+class Cell;
+class CellArray;
+class BreakingCellArray;
+class FieldBIList;
+class ApplicationMessenger;
+class ProjectMessenger;
+class Diffusion;
+class DiffusionList;
+class ConsoModel;
+class Query;
+class QueryList;
+class VirtualLink;
+class VirtualLinkList;
+class FilterReport;
+class ApplicationIntake;
+class PreferenceData;
+class PreferenceBuilder;
+class ApplicationWeb;
+class Reporting;
+class Page;
+class Merge;
+class ProjectWeb;
+class ReportList;
+class MergeList;
+class PageList;
+class ReportingList;
+class Alert;
+class Record_;
+class RecordList;
+class Language;
+class LanguageList;
+class I18nEntity;
+class FieldConso;
+class Size;
+class SizeList;
+class TransfoWizard;
+class IfThen;
+class IfThenList;
+class ETL;
+
+class ConnectionList : public Object {
+ public:
+  using Object::Object;
+  ::IConnectionList* self() const { return reinterpret_cast<::IConnectionList*>(FPointer); }
+  Connection get_ByName(std::string_view name) const;
+  Connection get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+  void SaveModelList() const;
+  Connection AddNew(std::string_view name, bool IsFileConnection) const;
+  Model get_ModelByFullName(std::string_view fullName) const;
+  Connection AddNewAndEditProperties() const;
+};
+
+class Connection : public Object {
+ public:
+  using Object::Object;
+  ::IConnection* self() const { return reinterpret_cast<::IConnection*>(FPointer); }
+  ModelList get_ModelList() const;
+  bool get_IsFileConnection() const;
+  bool get_IsDW() const;
+  void Delete() const;
+  Model AddModel(std::string_view name, ::ModelType ModelType) const;
+  std::string get_Database() const;
+  void put_Database(std::string_view value) const;
+  TextList get_TableNameList() const;
+  void Save() const;
+  TextList get_VariableList() const;
+  bool get_IsSucceeded(std::string& Message) const;
+  std::string get_HostName() const;
+  void put_HostName(std::string_view value) const;
+  std::string get_User_Name() const;
+  void put_User_Name(std::string_view value) const;
+  void put_Password(std::string_view value) const;
+  ::DriverType get_Driver() const;
+  void put_Driver(::DriverType value) const;
+  std::string get_Params() const;
+  void put_Params(std::string_view value) const;
+  SQLSyntaxValue get_SQLSyntax() const;
+  void put_SQLSyntax(const SQLSyntaxValue& value) const;
+  void InitializeDefaultSQLSyntax() const;
+  void InitializeDefaultParams() const;
+  bool get_IsFieldWithAlias() const;
+  void put_IsFieldWithAlias(bool value) const;
+  std::string get_Description() const;
+  void put_Description(std::string_view value) const;
+  void UpdateTableNameList() const;
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+  Model AddModelDW(std::string_view name, std::string_view folder, ::ModelType ModelType) const;
+  bool get_IsNewComponentUniDAC() const;
+  void put_IsNewComponentUniDAC(bool value) const;
+  void EditProperties() const;
+  std::string get_CreateTableParameter() const;
+  void put_CreateTableParameter(std::string_view value) const;
+  std::string get_DateFormat() const;
+  void put_DateFormat(std::string_view value) const;
+  std::string get_DateSeparator() const;
+  void put_DateSeparator(std::string_view value) const;
+  std::string get_DropTableParameter() const;
+  void put_DropTableParameter(std::string_view value) const;
+  std::string get_FullOuterJoin() const;
+  void put_FullOuterJoin(std::string_view value) const;
+  std::string get_LeftBooleanDelimiter() const;
+  void put_LeftBooleanDelimiter(std::string_view value) const;
+  std::string get_LeftDateDelimiter() const;
+  void put_LeftDateDelimiter(std::string_view value) const;
+  std::string get_LeftFieldDelimiter() const;
+  void put_LeftFieldDelimiter(std::string_view value) const;
+  std::string get_LeftNumericDelimiter() const;
+  void put_LeftNumericDelimiter(std::string_view value) const;
+  std::string get_LeftOuterJoin() const;
+  void put_LeftOuterJoin(std::string_view value) const;
+  std::string get_LeftTableDelimiter() const;
+  void put_LeftTableDelimiter(std::string_view value) const;
+  std::string get_LeftTextDelimiter() const;
+  void put_LeftTextDelimiter(std::string_view value) const;
+  std::string get_RightBooleanDelimiter() const;
+  void put_RightBooleanDelimiter(std::string_view value) const;
+  std::string get_RightDateDelimiter() const;
+  void put_RightDateDelimiter(std::string_view value) const;
+  std::string get_RightNumericDelimiter() const;
+  void put_RightNumericDelimiter(std::string_view value) const;
+  std::string get_RightTableDelimiter() const;
+  void put_RightTableDelimiter(std::string_view value) const;
+  std::string get_RightTextDelimiter() const;
+  void put_RightTextDelimiter(std::string_view value) const;
+  std::string get_RightFieldDelimiter() const;
+  void put_RightFieldDelimiter(std::string_view value) const;
+  std::string get_RightOuterJoin() const;
+  void put_RightOuterJoin(std::string_view value) const;
+  std::string Test() const;
+};
+
+class UserList : public Object {
+ public:
+  using Object::Object;
+  ::IUserList* self() const { return reinterpret_cast<::IUserList*>(FPointer); }
+  User get_ByName(std::string_view name) const;
+  User get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+  void Save() const;
+  void AddNew(std::string_view name, const User& supervisor, std::string_view Password, std::string_view email) const;
+  User get_Admin() const;
+  bool IsPasswordValid(const User& User, std::string_view Password) const;
+};
+
+class User : public Object {
+ public:
+  using Object::Object;
+  ::IUser* self() const { return reinterpret_cast<::IUser*>(FPointer); }
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+  std::string get_email() const;
+  void put_email(std::string_view value) const;
+  void put_Password(std::string_view value) const;
+  void Delete() const;
+  User get_ancestor() const;
+  bool get_IsGroup() const;
+  void put_IsGroup(bool value) const;
+  bool get_IsAdmin() const;
+  AuthorizedModelList get_AuthorizedModelList() const;
+  FilterGroup get_FilterGroupWhere() const;
+  FilterGroup get_FilterGroupHaving() const;
+  void ExcludeModel(const Model& Model) const;
+  void AddModel(const Model& Model, const DistributedDirectory& DistributedDirectory) const;
+  bool get_IsBuilderAuthorized() const;
+  void put_IsBuilderAuthorized(bool value) const;
+  bool get_IsViewerAuthorized() const;
+  void put_IsViewerAuthorized(bool value) const;
+  bool get_IsMessengerAuthorized() const;
+  void put_IsMessengerAuthorized(bool value) const;
+  bool get_IsModelManagementAuthorized() const;
+  void put_IsModelManagementAuthorized(bool value) const;
+  bool get_IsUserManagementAuthorized() const;
+  void put_IsUserManagementAuthorized(bool value) const;
+  bool get_IsPasswordRulesAuthorized() const;
+  void put_IsPasswordRulesAuthorized(bool value) const;
+  bool get_IsDataAuthorized() const;
+  void put_IsDataAuthorized(bool value) const;
+  bool CheckPassword(std::string_view Password) const;
+  Language get_DefaultLanguage() const;
+  void put_DefaultLanguage(const Language& value) const;
+  bool get_IsPageAuthorized() const;
+  void put_IsPageAuthorized(bool value) const;
+  bool get_IsCenterAuthorized() const;
+  void put_IsCenterAuthorized(bool value) const;
+  bool get_IsFromActiveDirectory() const;
+  void put_IsFromActiveDirectory(bool value) const;
+  TextList get_Attributs() const;
+  std::string get_AdminGuid() const;
+  bool get_IsViewerAnalysisAuthorized() const;
+  void put_IsViewerAnalysisAuthorized(bool value) const;
+};
+
+class ApplicationData : public Object {
+ public:
+  using Object::Object;
+  ::IApplicationData* self() const { return reinterpret_cast<::IApplicationData*>(FPointer); }
+  std::string get_Version() const;
+  std::string get_Syntax(std::string_view word, int32_t max) const;
+  ProjectList get_ProjectList() const;
+  Project get_CurrentProject() const;
+  void put_CurrentProject(const Project& value) const;
+  std::string get_Publisher() const;
+  PreferenceData get_Preference() const;
+};
+
+class ModelList : public Object {
+ public:
+  using Object::Object;
+  ::IModelList* self() const { return reinterpret_cast<::IModelList*>(FPointer); }
+  int32_t get_Count() const;
+  Model get_ByIndex(int32_t index) const;
+  Model get_ByName(std::string_view name) const;
+};
+
+class Model : public Object {
+ public:
+  using Object::Object;
+  ::IModel* self() const { return reinterpret_cast<::IModel*>(FPointer); }
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+  TableList get_TableList() const;
+  std::string get_fullName() const;
+  void Delete() const;
+  JoinList get_JoinList() const;
+  FilterGroup get_FilterGroupWhere() const;
+  FilterGroup get_FilterGroupHaving() const;
+  FieldBIList get_FieldList() const;
+  std::string get_Description() const;
+  void put_Description(std::string_view value) const;
+  bool get_IsLoading() const;
+  void put_IsLoading(bool value) const;
+  bool get_IsCountLine() const;
+  void put_IsCountLine(bool value) const;
+  ::FrequencyType get_UpdateFrequency() const;
+  void put_UpdateFrequency(::FrequencyType value) const;
+  ::DATE get_UpdateDate() const;
+  void put_UpdateDate(::DATE value) const;
+  ::InsertionType get_InsertionType() const;
+  void put_InsertionType(::InsertionType value) const;
+  bool get_IsTimeOut() const;
+  void put_IsTimeOut(bool value) const;
+  ::DATE get_TimeOut() const;
+  void put_TimeOut(::DATE value) const;
+  bool get_IsSQLTableAutomaticallyNamed() const;
+  void put_IsSQLTableAutomaticallyNamed(bool value) const;
+  std::string get_SQLTableName() const;
+  void put_SQLTableName(std::string_view value) const;
+  bool get_IsAutomaticSQLText() const;
+  void put_IsAutomaticSQLText(bool value) const;
+  std::string get_SQLText() const;
+  void put_SQLText(std::string_view value) const;
+  FieldBI AddTransformedField(std::string_view name, ::FieldType aFieldType, int32_t Size, std::string_view FormulaText, bool IsCalculatedByDB) const;
+  Table AddTable(std::string_view tableName, std::string_view alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width) const;
+  Join AddJoin(const Field& Field1, const Field& Field2, ::JoinType type, ::OperatorType joinOperator) const;
+  FieldBI AddGroupField(std::string_view name, const FieldBI& parentGroup) const;
+  FieldBI AddFieldBI(const Field& SourceField, const FieldBI& parentGroup) const;
+  bool get_IsExcelModel() const;
+  bool get_IsTextModel() const;
+  bool get_IsConsoModel() const;
+  ExcelModel get_AsExcelModel() const;
+  TextModel get_AsTextModel() const;
+  ConsoModel get_AsConsoModel() const;
+  ::ModelType get_type() const;
+  std::string get_folder() const;
+  Model get_AsModel() const;
+  bool get_IsModified() const;
+  QueryList get_QueryList() const;
+  Query AddQuery(std::string_view name) const;
+  VirtualLinkList get_VirtualLinkList() const;
+  VirtualLink AddVirtualLink(const Field& Field1, const Field& Field2) const;
+  Model DuplicateTo(const Connection& Connection, std::string_view folder) const;
+  bool MoveTo(const Connection& Connection, std::string_view folder) const;
+  Connection get_SourceConnection() const;
+  bool get_DeleteLinesIsAutomaticSQLText() const;
+  void put_DeleteLinesIsAutomaticSQLText(bool value) const;
+  std::string get_DeleteLinesSQLText() const;
+  void put_DeleteLinesSQLText(std::string_view value) const;
+  FieldBI get_DeleteLinesField() const;
+  void put_DeleteLinesField(const FieldBI& value) const;
+  ::OperatorType get_DeleteLinesOperator() const;
+  void put_DeleteLinesOperator(::OperatorType value) const;
+  TextList get_DeleteLinesValue1() const;
+  std::string get_DeleteLinesValue2() const;
+  void put_DeleteLinesValue2(std::string_view value) const;
+  std::string get_Translation(std::string_view id) const;
+  void put_Translation(std::string_view id, std::string_view value) const;
+  std::string get_DestinationPath() const;
+  void put_DestinationPath(std::string_view value) const;
+  bool get_IsCSVWithLabel() const;
+  void put_IsCSVWithLabel(bool value) const;
+  bool get_IsIncludeSourceModel() const;
+  void put_IsIncludeSourceModel(bool value) const;
+  int32_t get_CountMultipleRaws() const;
+  void put_CountMultipleRaws(int32_t value) const;
+  ::InsertionDestinationType get_InsertionDestination() const;
+  void put_InsertionDestination(::InsertionDestinationType value) const;
+  FieldBI get_KeyInsertUpdate() const;
+  void put_KeyInsertUpdate(const FieldBI& value) const;
+};
+
+class TableList : public Object {
+ public:
+  using Object::Object;
+  ::ITableList* self() const { return reinterpret_cast<::ITableList*>(FPointer); }
+  int32_t get_Count() const;
+  Table get_ByIndex(int32_t index) const;
+  Table get_ByName(std::string_view alias) const;
+  Table get_ByAlias(std::string_view name) const;
+};
+
+class Table : public Object {
+ public:
+  using Object::Object;
+  ::ITable* self() const { return reinterpret_cast<::ITable*>(FPointer); }
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+  void Delete() const;
+  std::string get_alias() const;
+  void put_alias(std::string_view value) const;
+  FieldList get_FieldList() const;
+  int32_t get_Left() const;
+  void put_Left(int32_t value) const;
+  int32_t get_Top() const;
+  void put_Top(int32_t value) const;
+  int32_t get_Width() const;
+  void put_Width(int32_t value) const;
+  int32_t get_Height() const;
+  void put_Height(int32_t value) const;
+  void ChangeSource(std::string_view newName, const Model& newSourceModel) const;
+  std::string get_SQLName() const;
+  Field AddField(std::string_view name, ::FieldType type, int32_t Size) const;
+  Model get_SourceModel() const;
+  std::string get_SQLAlias() const;
+  void RefreshFieldList(bool isDeleteOldUsedFields) const;
+};
+
+class FieldList : public Object {
+ public:
+  using Object::Object;
+  ::IFieldList* self() const { return reinterpret_cast<::IFieldList*>(FPointer); }
+  int32_t get_Count() const;
+  Field get_ByIndex(int32_t index) const;
+  Field get_ByName(std::string_view name) const;
+  Field get_BySQLName(std::string_view SQLName) const;
+};
+
+class Field : public Object {
+ public:
+  using Object::Object;
+  ::IField* self() const { return reinterpret_cast<::IField*>(FPointer); }
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+  ::FieldType get_FieldType() const;
+  void put_FieldType(::FieldType value) const;
+  int32_t get_Size() const;
+  void put_Size(int32_t value) const;
+  std::string get_SQLName() const;
+  void put_SQLName(std::string_view value) const;
+  Table get_SourceTable() const;
+  TextList get_ValueList() const;
+  bool RefreshValueList(std::string& errorMessage) const;
+  void Delete() const;
+  Model get_SourceModel() const;
+  std::string get_AliasSQL() const;
+  bool get_IsFieldConso() const;
+  FieldConso get_AsFieldConso() const;
+};
+
+class DistributedDirectoryList : public Object {
+ public:
+  using Object::Object;
+  ::IDistributedDirectoryList* self() const { return reinterpret_cast<::IDistributedDirectoryList*>(FPointer); }
+  int32_t get_Count() const;
+  DistributedDirectory get_ByName(std::string_view name) const;
+  DistributedDirectory get_ByIndex(int32_t index) const;
+  DistributedDirectory AddNew(std::string_view name) const;
+  void Save() const;
+};
+
+class DistributedDirectory : public Object {
+ public:
+  using Object::Object;
+  ::IDistributedDirectory* self() const { return reinterpret_cast<::IDistributedDirectory*>(FPointer); }
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+  ModelList get_ModelList() const;
+  void AddModel(const Model& Model) const;
+  void RemoveModel(const Model& Model) const;
+  int32_t get_CountModel() const;
+  void Delete() const;
+  std::string get_Translation(std::string_view id) const;
+  void put_Translation(std::string_view id, std::string_view value) const;
+};
+
+class FieldBI : public Field {
+ public:
+  using Field::Field;
+  ::IFieldBI* self() const { return reinterpret_cast<::IFieldBI*>(FPointer); }
+  std::string get_Formula() const;
+  void put_Formula(std::string_view value) const;
+  ::AggregationType get_Aggregation() const;
+  void put_Aggregation(::AggregationType value) const;
+  ::SortType get_Sort() const;
+  void put_Sort(::SortType value) const;
+  bool get_IsIndex() const;
+  void put_IsIndex(bool value) const;
+  bool get_IsVisible() const;
+  void put_IsVisible(bool value) const;
+  bool get_IsSQLNameCustomized() const;
+  void put_IsSQLNameCustomized(bool value) const;
+  FieldBI get_parentGroup() const;
+  void put_parentGroup(const FieldBI& value) const;
+  bool get_IsCalculatedByDB() const;
+  void put_IsCalculatedByDB(bool value) const;
+  ::QualificationType get_Qualification() const;
+  void put_Qualification(::QualificationType value) const;
+  bool get_IsGroup() const;
+  Field get_AsField() const;
+  std::string get_Description() const;
+  void put_Description(std::string_view value) const;
+  Field get_SourceField() const;
+  FieldList GetSourceFieldList() const;
+  ::FormulaAggregationType get_FormulaAggregation() const;
+  void put_FormulaAggregation(::FormulaAggregationType value) const;
+  bool get_IsTotalCalculatedFromFormula() const;
+  void put_IsTotalCalculatedFromFormula(bool value) const;
+  std::string get_NumberFormat() const;
+  void put_NumberFormat(std::string_view value) const;
+  std::string get_DisplayFormat() const;
+  void put_DisplayFormat(std::string_view value) const;
+  std::string get_Translation(std::string_view id) const;
+  void put_Translation(std::string_view id, std::string_view value) const;
+  bool get_IsPrimaryKey() const;
+  void put_IsPrimaryKey(bool value) const;
+};
+
+class JoinList : public Object {
+ public:
+  using Object::Object;
+  ::IJoinList* self() const { return reinterpret_cast<::IJoinList*>(FPointer); }
+  int32_t get_Count() const;
+  Join get_ByIndex(int32_t index) const;
+};
+
+class Join : public Object {
+ public:
+  using Object::Object;
+  ::IJoin* self() const { return reinterpret_cast<::IJoin*>(FPointer); }
+  Table get_Table1() const;
+  Table get_Table2() const;
+  Field get_Field1() const;
+  void put_Field1(const Field& value) const;
+  Field get_Field2() const;
+  void put_Field2(const Field& value) const;
+  ::JoinType get_Type_() const;
+  void put_Type_(::JoinType value) const;
+  ::OperatorType get_joinOperator() const;
+  void put_joinOperator(::OperatorType value) const;
+  std::string get_SQLText() const;
+  void put_SQLText(std::string_view value) const;
+  bool get_IsDynamicSQLText() const;
+  void put_IsDynamicSQLText(bool value) const;
+  void Delete() const;
+  int32_t get_Color() const;
+  void put_Color(int32_t value) const;
+};
+
+class FilterList : public Object {
+ public:
+  using Object::Object;
+  ::IFilterList* self() const { return reinterpret_cast<::IFilterList*>(FPointer); }
+  int32_t get_Count() const;
+  FilterGeneral get_ByIndex(int32_t index) const;
+};
+
+class FilterGeneral : public Object {
+ public:
+  using Object::Object;
+  ::IFilterGeneral* self() const { return reinterpret_cast<::IFilterGeneral*>(FPointer); }
+  bool get_IsNot() const;
+  void put_IsNot(bool value) const;
+  void Delete() const;
+  bool get_IsGroup() const;
+  Filter get_AsFilter() const;
+  bool get_IsFilter() const;
+  FilterGroup get_AsGroup() const;
+  bool get_IsFilterReport() const;
+  FilterReport get_AsFilterReport() const;
+};
+
+class FilterGroup : public FilterGeneral {
+ public:
+  using FilterGeneral::FilterGeneral;
+  ::IFilterGroup* self() const { return reinterpret_cast<::IFilterGroup*>(FPointer); }
+  ::LogicalOperatorType get_LogicalOperator() const;
+  void put_LogicalOperator(::LogicalOperatorType value) const;
+  FilterList get_FilterList() const;
+  FilterGroup AddGroup() const;
+  Filter AddFilter() const;
+};
+
+class Filter : public FilterGeneral {
+ public:
+  using FilterGeneral::FilterGeneral;
+  ::IFilter* self() const { return reinterpret_cast<::IFilter*>(FPointer); }
+  ::OperatorType get_FilterOperator() const;
+  void put_FilterOperator(::OperatorType value) const;
+  Field get_Field() const;
+  void put_Field(const Field& value) const;
+  std::string get_Value2() const;
+  void put_Value2(std::string_view value) const;
+  bool get_IsActive() const;
+  void put_IsActive(bool value) const;
+  TextList get_Value1() const;
+  std::string get_SQLText() const;
+  void put_SQLText(std::string_view value) const;
+  bool get_IsAutomaticSQLText() const;
+  void put_IsAutomaticSQLText(bool value) const;
+  Model get_SourceModel() const;
+  ::FilterType get_type() const;
+  void put_type(::FilterType value) const;
+  Field get_TargetField1() const;
+  void put_TargetField1(const Field& value) const;
+  Field get_TargetField2() const;
+  void put_TargetField2(const Field& value) const;
+  bool get_IsAlwaysApplied() const;
+  void put_IsAlwaysApplied(bool value) const;
+  std::string get_DisplayText() const;
+  TextList get_Attribute1() const;
+  std::string get_Attribute2() const;
+  void put_Attribute2(std::string_view value) const;
+};
+
+class AuthorizedModelList : public Object {
+ public:
+  using Object::Object;
+  ::IAuthorizedModelList* self() const { return reinterpret_cast<::IAuthorizedModelList*>(FPointer); }
+  int32_t get_Count() const;
+  AuthorizedModel get_ByIndex(int32_t index) const;
+};
+
+class AuthorizedModel : public Object {
+ public:
+  using Object::Object;
+  ::IAuthorizedModel* self() const { return reinterpret_cast<::IAuthorizedModel*>(FPointer); }
+  void Delete() const;
+  DistributedDirectory get_DistributedDirectory() const;
+  void put_DistributedDirectory(const DistributedDirectory& value) const;
+  Model get_Model() const;
+  void put_Model(const Model& value) const;
+  FieldList get_ExcludedFieldList() const;
+  void ExcludeField(const FieldBI& Field) const;
+  void IncludeField(const FieldBI& Field) const;
+};
+
+class TextModel : public Model {
+ public:
+  using Model::Model;
+  ::ITextModel* self() const { return reinterpret_cast<::ITextModel*>(FPointer); }
+  std::string get_SourceFile() const;
+  void put_SourceFile(std::string_view value) const;
+  std::string get_FullSourceFile() const;
+  std::string get_Separator() const;
+  void put_Separator(std::string_view value) const;
+  int32_t get_FirstLine() const;
+  void put_FirstLine(int32_t value) const;
+  int32_t get_LabelLineNumber() const;
+  void put_LabelLineNumber(int32_t value) const;
+  bool get_IsAutomaticFieldUpdate() const;
+  void put_IsAutomaticFieldUpdate(bool value) const;
+  Table CreateTable() const;
+};
+
+class ExcelModel : public Model {
+ public:
+  using Model::Model;
+  ::IExcelModel* self() const { return reinterpret_cast<::IExcelModel*>(FPointer); }
+  std::string get_SourceFile() const;
+  void put_SourceFile(std::string_view value) const;
+  std::string get_FullSourceFile() const;
+  int32_t get_SheetNumber() const;
+  void put_SheetNumber(int32_t value) const;
+  std::string get_SheetName() const;
+  void put_SheetName(std::string_view value) const;
+  bool get_IsChoiceByNumber() const;
+  void put_IsChoiceByNumber(bool value) const;
+  int32_t get_FirstLine() const;
+  void put_FirstLine(int32_t value) const;
+  int32_t get_LabelLineNumber() const;
+  void put_LabelLineNumber(int32_t value) const;
+  bool get_IsAutomaticFieldUpdate() const;
+  void put_IsAutomaticFieldUpdate(bool value) const;
+  Table CreateTable() const;
+};
+
+class TextList : public Object {
+ public:
+  using Object::Object;
+  ::ITextList* self() const { return reinterpret_cast<::ITextList*>(FPointer); }
+  void Add(std::string_view Value) const;
+  std::string get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+  void Delete(int32_t index) const;
+  bool get_Has(std::string_view Value) const;
+  std::string get_Value(std::string_view Key) const;
+  void put_Value(std::string_view Key, std::string_view value) const;
+  void Clear() const;
+  void SetValue(std::string_view Key, std::string_view Value) const;
+};
+
+class ProjectList : public Object {
+ public:
+  using Object::Object;
+  ::IProjectList* self() const { return reinterpret_cast<::IProjectList*>(FPointer); }
+  int32_t get_Count() const;
+  Project get_ByIndex(int32_t index) const;
+  Project get_ByName(std::string_view name) const;
+  Project AddNew() const;
+  void Save() const;
+};
+
+class Project : public Object {
+ public:
+  using Object::Object;
+  ::IProject* self() const { return reinterpret_cast<::IProject*>(FPointer); }
+  void Load(bool WithSplash) const;
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+  ConnectionList get_ConnectionList() const;
+  Connection get_DW() const;
+  UserList get_UserList() const;
+  DistributedDirectoryList get_DistributedDirectoryList() const;
+  std::string get_KernfoldPath() const;
+  void put_KernfoldPath(std::string_view value) const;
+  void Delete() const;
+  std::string get_NameAndKernfoldPath() const;
+  bool get_IsProjectMessenger() const;
+  ProjectMessenger get_AsProjectMessenger() const;
+  bool get_IsProjectBuilder() const;
+  ProjectBuilder get_AsProjectBuilder() const;
+  bool get_IsETL() const;
+  void put_IsETL(bool value) const;
+  bool LoadUserList() const;
+  bool get_IsProjectWeb() const;
+  ProjectWeb get_AsProjectWeb() const;
+  LanguageList get_LanguageList() const;
+  void SaveLanguageList() const;
+  I18nEntity get_I18nEntity(::I18nType i18n) const;
+  TextList get_Attributs() const;
+  void SaveProperties() const;
+};
+
+class ApplicationBuilder : public Object {
+ public:
+  using Object::Object;
+  ::IApplicationBuilder* self() const { return reinterpret_cast<::IApplicationBuilder*>(FPointer); }
+  std::string get_Version() const;
+  ProjectList get_ProjectList() const;
+  bool get_IsUsesExcel() const;
+  void put_IsUsesExcel(bool value) const;
+  ProjectBuilder get_CurrentProject() const;
+  void put_CurrentProject(const ProjectBuilder& value) const;
+  std::string get_Publisher() const;
+  PreferenceBuilder get_Preference() const;
+  bool get_IsExcelVisible() const;
+  void put_IsExcelVisible(bool value) const;
+};
+
+class ProjectBuilder : public Project {
+ public:
+  using Project::Project;
+  ::IProjectBuilder* self() const { return reinterpret_cast<::IProjectBuilder*>(FPointer); }
+  Report get_Report() const;
+  void LoadWithUser(bool WithSplash, const User& User) const;
+};
+
+class Report : public Object {
+ public:
+  using Object::Object;
+  ::IReport* self() const { return reinterpret_cast<::IReport*>(FPointer); }
+  DistributedDirectory get_DistributedDirectory() const;
+  void put_DistributedDirectory(const DistributedDirectory& value) const;
+  Model get_Model() const;
+  void put_Model(const Model& value) const;
+  ::ReportType get_Type_() const;
+  void put_Type_(::ReportType value) const;
+  FilterGroup get_FilterGroupWhere() const;
+  FilterGroup get_FilterGroupHaving() const;
+  ::AlignmentType get_IndicatorAlignment() const;
+  void put_IndicatorAlignment(::AlignmentType value) const;
+  ::AlignmentType get_CellAlignment() const;
+  void put_CellAlignment(::AlignmentType value) const;
+  ::VARIANT get_IsRowLabels() const;
+  void put_IsRowLabels(const VARIANT& value) const;
+  bool get_IsColumnLabels() const;
+  void put_IsColumnLabels(bool value) const;
+  bool get_IsIndicatorLabels() const;
+  void put_IsIndicatorLabels(bool value) const;
+  bool get_IsListingLabels() const;
+  void put_IsListingLabels(bool value) const;
+  bool get_IsAutomaticFilter() const;
+  void put_IsAutomaticFilter(bool value) const;
+  bool get_IsZebraFormat() const;
+  void put_IsZebraFormat(bool value) const;
+  bool get_IsRunWithChart() const;
+  void put_IsRunWithChart(bool value) const;
+  bool get_IsWithoutdrawTotals() const;
+  void put_IsWithoutdrawTotals(bool value) const;
+  bool get_IsTimestamp() const;
+  void put_IsTimestamp(bool value) const;
+  bool get_IsResizeColumns() const;
+  void put_IsResizeColumns(bool value) const;
+  bool get_IsMergeCells() const;
+  void put_IsMergeCells(bool value) const;
+  bool get_IsDrillUpRows() const;
+  void put_IsDrillUpRows(bool value) const;
+  bool get_IsDrillUpColumns() const;
+  void put_IsDrillUpColumns(bool value) const;
+  bool get_IsDistinct() const;
+  void put_IsDistinct(bool value) const;
+  bool get_IsAssignFormat() const;
+  void put_IsAssignFormat(bool value) const;
+  bool get_IsAssignDisplayFormat() const;
+  void put_IsAssignDisplayFormat(bool value) const;
+  std::string get_ChartTitle() const;
+  void put_ChartTitle(std::string_view value) const;
+  bool get_IsAreaOnEachField() const;
+  void put_IsAreaOnEachField(bool value) const;
+  bool get_IsAreaWholeListing() const;
+  void put_IsAreaWholeListing(bool value) const;
+  std::string get_AreaName() const;
+  void put_AreaName(std::string_view value) const;
+  bool get_IsHypertextLinks() const;
+  void put_IsHypertextLinks(bool value) const;
+  bool get_IsDisplayAllValue() const;
+  void put_IsDisplayAllValue(bool value) const;
+  bool get_IsAutomaticDisplayFilterValues() const;
+  void put_IsAutomaticDisplayFilterValues(bool value) const;
+  bool get_IsEmptyReport() const;
+  void put_IsEmptyReport(bool value) const;
+  bool get_IsAddDeleteRows() const;
+  void put_IsAddDeleteRows(bool value) const;
+  bool get_IsAddDeleteColumns() const;
+  void put_IsAddDeleteColumns(bool value) const;
+  void LoadFromFile(std::string_view aFile) const;
+  void SaveToFile(std::string_view aFile) const;
+  FieldReportList get_RowFieldList() const;
+  FieldReportList get_ColumnFieldList() const;
+  FieldReportList get_IndicatorFieldList() const;
+  FieldReportList get_ListingFieldList() const;
+  FieldReportList get_CellFieldList() const;
+  FieldReportList get_BreakingFieldList() const;
+  FieldReport AddRowField(const FieldBI& SourceField) const;
+  FieldReport AddColumnField(const FieldBI& SourceField) const;
+  FieldReport AddIndicatorField(const FieldBI& SourceField) const;
+  FieldReport AddListingField(const FieldBI& SourceField) const;
+  FieldReport AddCellField(const FieldBI& SourceField) const;
+  FieldReport AddBreakingField(const FieldBI& SourceField) const;
+  bool get_HasReportSelected() const;
+  void Load() const;
+  void Execute(bool IsDisplayStandBy) const;
+  CellFormat get_CellFormat(::CellDispositionType CellDisposition) const;
+  BreakingCellArray CreateReport() const;
+  ::ChartType get_ChartType() const;
+  void put_ChartType(::ChartType value) const;
+  ::ChartSubType get_ChartSubType() const;
+  void put_ChartSubType(::ChartSubType value) const;
+  bool get_IsChart3D() const;
+  void put_IsChart3D(bool value) const;
+  std::string get_SQLText() const;
+  bool get_IsMaster() const;
+  void put_IsMaster(bool value) const;
+  bool get_IsDetail() const;
+  void put_IsDetail(bool value) const;
+  TextList get_DetailSheetList() const;
+  void Connect() const;
+  void Disconnect() const;
+  bool get_IsConnected() const;
+  std::string get_DefaultConditionValue() const;
+  void put_DefaultConditionValue(std::string_view value) const;
+  int32_t get_RowPosition() const;
+  void put_RowPosition(int32_t value) const;
+  int32_t get_ColumnPosition() const;
+  void put_ColumnPosition(int32_t value) const;
+  std::string get_name() const;
+  TextList get_SelectedValues() const;
+  FieldReportList get_ConditionFieldList() const;
+  RecordList GetRecordList() const;
+  void GetValueFromWorkbook() const;
+  ::HorizontalAlignmentType get_HorizontalAlignement() const;
+  void put_HorizontalAlignement(::HorizontalAlignmentType value) const;
+  ::VerticalAlignmentType get_VerticalAlignement() const;
+  void put_VerticalAlignement(::VerticalAlignmentType value) const;
+  std::string get_Title() const;
+  void put_Title(std::string_view value) const;
+  ::BreakingFilterDispositionType get_BreakingFilterDisposition() const;
+  void put_BreakingFilterDisposition(::BreakingFilterDispositionType value) const;
+  CellArray GetFilterBreakingAlertTab(const CellArray& Tab) const;
+  bool get_IsDetailOf(const Report& master) const;
+  void ZoomMasterDetail(const Record_& record) const;
+  Record_ NewRecord(std::string_view commaText) const;
+  std::string get_LoadError() const;
+  bool get_IsAnimatedChart() const;
+  void put_IsAnimatedChart(bool value) const;
+  bool get_IsDisplayValueChart() const;
+  void put_IsDisplayValueChart(bool value) const;
+  std::string get_LabelValueMin() const;
+  void put_LabelValueMin(std::string_view value) const;
+  std::string get_LabelValueMax() const;
+  void put_LabelValueMax(std::string_view value) const;
+  int32_t get_BackChartColor() const;
+  void put_BackChartColor(int32_t value) const;
+  std::string get_BackChartColorHTML() const;
+  bool get_IsLegend() const;
+  void put_IsLegend(bool value) const;
+  ::LegendPositionType get_LegendPosition() const;
+  void put_LegendPosition(::LegendPositionType value) const;
+  bool get_IsDisplayAbscissaLabel() const;
+  void put_IsDisplayAbscissaLabel(bool value) const;
+  bool get_IsDisplayOrdinateLabel() const;
+  void put_IsDisplayOrdinateLabel(bool value) const;
+  int32_t get_CountDisplayAbscissaValue() const;
+  void put_CountDisplayAbscissaValue(int32_t value) const;
+  FieldReportList get_ThresholdColorFieldList() const;
+  int32_t get_ChartWidth() const;
+  void put_ChartWidth(int32_t value) const;
+  int32_t get_ChartHeight() const;
+  void put_ChartHeight(int32_t value) const;
+  std::string get_DefaultDisplayValue() const;
+  int32_t get_ListHeight() const;
+  void put_ListHeight(int32_t value) const;
+  bool get_IsTitleEmpty() const;
+  bool get_IsDisplayLegendLabel() const;
+  void put_IsDisplayLegendLabel(bool value) const;
+  bool get_IsDisplayAll() const;
+  void put_IsDisplayAll(bool value) const;
+  std::string GetTimestamp() const;
+  bool IsUseCondition(std::string_view nameCondition) const;
+  int32_t get_Rank() const;
+  std::string get_ValueMinOrdinate() const;
+  void put_ValueMinOrdinate(std::string_view value) const;
+  std::string get_ValueMaxOrdinate() const;
+  void put_ValueMaxOrdinate(std::string_view value) const;
+  bool get_IsWithTrend() const;
+  void put_IsWithTrend(bool value) const;
+  std::string get_TrendValue() const;
+  void put_TrendValue(std::string_view value) const;
+  std::string get_TrendLabel() const;
+  void put_TrendLabel(std::string_view value) const;
+  int32_t get_TrendColor() const;
+  void put_TrendColor(int32_t value) const;
+  std::string get_TrendColorHTML() const;
+  void CreateReportAsync() const;
+  bool get_IsCreateReportAsyncBusy() const;
+  BreakingCellArray get_ResultCreateReportAsync() const;
+  bool get_IsFieldAreaConditionVisible() const;
+  void put_IsFieldAreaConditionVisible(bool value) const;
+  bool get_IsDisplayUpdateButton() const;
+  bool get_IsCreateReportAsyncError() const;
+  std::string get_CreateReportAsyncErrorMessage() const;
+  void GetRecordListAsync() const;
+  bool get_IsGetRecordListAsyncBusy() const;
+  bool get_IsGetRecordListAsyncError() const;
+  std::string get_GetRecordListAsyncErrorMessage() const;
+  RecordList get_ResultGetRecordListAsync() const;
+  int32_t get_Margin() const;
+  void put_Margin(int32_t value) const;
+  bool get_IsMultiReport() const;
+  ReportList get_SubReportList() const;
+  bool get_IsResizeRows() const;
+  void put_IsResizeRows(bool value) const;
+};
+
+class FieldReport : public FieldBI {
+ public:
+  using FieldBI::FieldBI;
+  ::IFieldReport* self() const { return reinterpret_cast<::IFieldReport*>(FPointer); }
+  bool get_IsChecked() const;
+  void put_IsChecked(bool value) const;
+  bool get_IsFixDisplayOccurrenceWithoutValue() const;
+  void put_IsFixDisplayOccurrenceWithoutValue(bool value) const;
+  bool get_IsCalculated() const;
+  bool get_IsSymbol() const;
+  void put_IsSymbol(bool value) const;
+  bool get_IsDisplayBreaking() const;
+  void put_IsDisplayBreaking(bool value) const;
+  bool get_IsHideFirstElement() const;
+  void put_IsHideFirstElement(bool value) const;
+  bool get_IsCalculatedBySpreadsheet() const;
+  void put_IsCalculatedBySpreadsheet(bool value) const;
+  ::FieldReportFunctionType get_Function_() const;
+  ::BreakingType get_Breaking() const;
+  void put_Breaking(::BreakingType value) const;
+  ::TotalPositionType get_TotalPosition() const;
+  void put_TotalPosition(::TotalPositionType value) const;
+  std::string get_Coefficient() const;
+  void put_Coefficient(std::string_view value) const;
+  CellFormat get_CellFormat() const;
+  bool get_IsRanking() const;
+  void put_IsRanking(bool value) const;
+  FieldReport get_RankingIndicator() const;
+  void put_RankingIndicator(const FieldReport& value) const;
+  ::SortType get_RankingSort() const;
+  void put_RankingSort(::SortType value) const;
+  ::RankingType get_RankingType() const;
+  void put_RankingType(::RankingType value) const;
+  std::string get_RankingValue() const;
+  void put_RankingValue(std::string_view value) const;
+  bool get_IsRankingOtherGroup() const;
+  void put_IsRankingOtherGroup(bool value) const;
+  std::string get_RankingOtherGroupLabel() const;
+  void put_RankingOtherGroupLabel(std::string_view value) const;
+  Alert get_Alert1() const;
+  Alert get_Alert2() const;
+  Alert get_Alert3() const;
+  bool get_IsAlertActive() const;
+  bool get_IsAlertOnTotal() const;
+  void put_IsAlertOnTotal(bool value) const;
+  bool get_IsFormatOnTotal() const;
+  void put_IsFormatOnTotal(bool value) const;
+  int32_t get_ThresholdColor() const;
+  void put_ThresholdColor(int32_t value) const;
+  std::string get_ThresholdColorHTML() const;
+  bool get_IsDrillUpDown() const;
+  void put_IsDrillUpDown(bool value) const;
+  std::string get_UniqueID() const;
+  bool get_IsDisplayZero() const;
+  void put_IsDisplayZero(bool value) const;
+  bool get_IsCellFormatActive() const;
+  bool get_IsAlert1Active() const;
+  bool get_IsAlert2Active() const;
+  bool get_IsAlert3Active() const;
+  CellFormat get_FormatAlert1() const;
+  CellFormat get_FormatAlert2() const;
+  CellFormat get_FormatAlert3() const;
+  int32_t get_Width() const;
+  void put_Width(int32_t value) const;
+  int32_t get_Height() const;
+  void put_Height(int32_t value) const;
+  TransfoWizard get_TransfoWizard() const;
+};
+
+class FieldReportList : public Object {
+ public:
+  using Object::Object;
+  ::IFieldReportList* self() const { return reinterpret_cast<::IFieldReportList*>(FPointer); }
+  int32_t get_Count() const;
+  FieldReport get_ByIndex(int32_t index) const;
+  FieldReport get_ByName(std::string_view name) const;
+  FieldReport get_BySQLName(std::string_view SQLName) const;
+  FieldReport get_ConditionByFonction(::FieldReportFunctionType fonction) const;
+  int32_t get_CountCheckedVisible() const;
+  FieldReport get_CheckedVisibleByIndex(int32_t index) const;
+};
+
+class CellFormat : public Object {
+ public:
+  using Object::Object;
+  ::ICellFormat* self() const { return reinterpret_cast<::ICellFormat*>(FPointer); }
+  bool get_IsActive() const;
+  void put_IsActive(bool value) const;
+  ::HorizontalAlignmentType get_HorizontalAlignment() const;
+  void put_HorizontalAlignment(::HorizontalAlignmentType value) const;
+  ::VerticalAlignmentType get_VerticalAlignment() const;
+  void put_VerticalAlignment(::VerticalAlignmentType value) const;
+  bool get_IsAutomaticNewLine() const;
+  void put_IsAutomaticNewLine(bool value) const;
+  ::OrientationType get_Orientation() const;
+  void put_Orientation(::OrientationType value) const;
+  int32_t get_Degrees() const;
+  void put_Degrees(int32_t value) const;
+  std::string get_FontName() const;
+  void put_FontName(std::string_view value) const;
+  bool get_IsItalic() const;
+  void put_IsItalic(bool value) const;
+  bool get_IsBold() const;
+  void put_IsBold(bool value) const;
+  bool get_IsUnderline() const;
+  void put_IsUnderline(bool value) const;
+  bool get_IsStrikeOut() const;
+  void put_IsStrikeOut(bool value) const;
+  int32_t get_FontSize() const;
+  void put_FontSize(int32_t value) const;
+  int32_t get_BackColor() const;
+  void put_BackColor(int32_t value) const;
+  std::string get_NatifFormat() const;
+  void put_NatifFormat(std::string_view value) const;
+  std::string get_LocalFormat() const;
+  bool get_IsActiveBorder() const;
+  void put_IsActiveBorder(bool value) const;
+  ::BorderWeightType get_TopBorder() const;
+  void put_TopBorder(::BorderWeightType value) const;
+  ::BorderWeightType get_BottomBorder() const;
+  void put_BottomBorder(::BorderWeightType value) const;
+  ::BorderWeightType get_LeftBorder() const;
+  void put_LeftBorder(::BorderWeightType value) const;
+  ::BorderWeightType get_RightBorder() const;
+  void put_RightBorder(::BorderWeightType value) const;
+  ::BorderWeightType get_InnerVerticalBorder() const;
+  void put_InnerVerticalBorder(::BorderWeightType value) const;
+  ::BorderWeightType get_InnerHorizontalBorder() const;
+  void put_InnerHorizontalBorder(::BorderWeightType value) const;
+  int32_t get_FontColor() const;
+  void put_FontColor(int32_t value) const;
+  std::string get_BackColorHTML() const;
+  std::string get_FontColorHTML() const;
+  int32_t get_BorderColor() const;
+  void put_BorderColor(int32_t value) const;
+  std::string get_BorderColorHTML() const;
+};
+
+class Cell : public Object {
+ public:
+  using Object::Object;
+  ::ICell* self() const { return reinterpret_cast<::ICell*>(FPointer); }
+  std::string get_Value() const;
+  ::CellDispositionType get_Disposition() const;
+  std::string get_RecordValue(int32_t index) const;
+  FieldReport get_Field() const;
+  bool get_IsAlert1Enabled() const;
+  bool get_IsAlert2Enabled() const;
+  bool get_IsAlert3Enabled() const;
+  Record_ get_record() const;
+  std::string get_FieldUniqueID() const;
+};
+
+class CellArray : public Object {
+ public:
+  using Object::Object;
+  ::ICellArray* self() const { return reinterpret_cast<::ICellArray*>(FPointer); }
+  Cell get_Cell(int32_t Row, int32_t Column) const;
+  int32_t get_CountRow() const;
+  int32_t get_CountColumn() const;
+  int32_t get_CountBreaking() const;
+  std::string get_BreakingValue(int32_t index) const;
+  MergeList get_MergeList() const;
+  bool get_IsCellNull(int32_t Row, int32_t Column) const;
+  ::CellDispositionType get_CellDisposition(int32_t Row, int32_t Column) const;
+  Record_ get_CellRecord(int32_t Row, int32_t Column) const;
+  std::string get_CellValue(int32_t Row, int32_t Column) const;
+  std::string get_CellFieldUniqueID(int32_t Row, int32_t Column) const;
+  bool get_IsCellAlert1Enabled(int32_t Row, int32_t Column) const;
+  bool get_IsCellAlert2Enabled(int32_t Row, int32_t Column) const;
+  bool get_IsCellAlert3Enabled(int32_t Row, int32_t Column) const;
+  bool get_IsCellRecordNull(int32_t Row, int32_t Column) const;
+  std::string get_CellRecordValue(int32_t Row, int32_t Column, int32_t IndexValue) const;
+  int32_t get_CellRecordCountValue(int32_t Row, int32_t Column) const;
+};
+
+class BreakingCellArray : public Object {
+ public:
+  using Object::Object;
+  ::IBreakingCellArray* self() const { return reinterpret_cast<::IBreakingCellArray*>(FPointer); }
+  int32_t get_CountBreaking() const;
+  CellArray get_CellArray(int32_t index) const;
+};
+
+class FieldBIList : public Object {
+ public:
+  using Object::Object;
+  ::IFieldBIList* self() const { return reinterpret_cast<::IFieldBIList*>(FPointer); }
+  int32_t get_Count() const;
+  FieldBI get_ByIndex(int32_t index) const;
+  FieldBI get_ByName(std::string_view name, bool ExcludeGroup) const;
+  FieldBI get_BySQLName(std::string_view SQLName) const;
+};
+
+class ApplicationMessenger : public Object {
+ public:
+  using Object::Object;
+  ::IApplicationMessenger* self() const { return reinterpret_cast<::IApplicationMessenger*>(FPointer); }
+  std::string get_Version() const;
+  ProjectList get_ProjectList() const;
+  ProjectMessenger get_CurrentProject() const;
+  void put_CurrentProject(const ProjectMessenger& value) const;
+  std::string get_Publisher() const;
+};
+
+class ProjectMessenger : public Project {
+ public:
+  using Project::Project;
+  ::IProjectMessenger* self() const { return reinterpret_cast<::IProjectMessenger*>(FPointer); }
+  DiffusionList get_DiffusionList() const;
+  std::string get_Sender() const;
+  void put_Sender(std::string_view value) const;
+  std::string get_SMTPServer() const;
+  void put_SMTPServer(std::string_view value) const;
+  void put_SMTPPassword(std::string_view value) const;
+  bool get_IsNeedAuthenticated() const;
+  void put_IsNeedAuthenticated(bool value) const;
+  void SaveOptions() const;
+  bool IsSMTPConnectionSucceded(std::string& Message) const;
+  std::string get_SMTPUser() const;
+  void put_SMTPUser(std::string_view value) const;
+  int32_t get_SMTPPort() const;
+  void put_SMTPPort(int32_t value) const;
+  void InitializePDF() const;
+  void FinalizePDF() const;
+  void GetEmailFromActiveDirectory() const;
+  void put_FTPPasswordCenter(std::string_view value) const;
+  std::string get_FTPFolderCenter() const;
+  void put_FTPFolderCenter(std::string_view value) const;
+  std::string get_FTPServerCenter() const;
+  void put_FTPServerCenter(std::string_view value) const;
+  std::string get_FTPUserCenter() const;
+  void put_FTPUserCenter(std::string_view value) const;
+  std::string get_LocalFolderCenter() const;
+  void put_LocalFolderCenter(std::string_view value) const;
+  ::AccessCenterType get_AccessCenter() const;
+  void put_AccessCenter(::AccessCenterType value) const;
+};
+
+class Diffusion : public Object {
+ public:
+  using Object::Object;
+  ::IDiffusion* self() const { return reinterpret_cast<::IDiffusion*>(FPointer); }
+  std::string get_SourceFile() const;
+  void put_SourceFile(std::string_view value) const;
+  ::FrequencyType get_UpdateFrequency() const;
+  void put_UpdateFrequency(::FrequencyType value) const;
+  ::DATE get_UpdateDate() const;
+  void put_UpdateDate(::DATE value) const;
+  bool get_HasWarning() const;
+  void put_HasWarning(bool value) const;
+  std::string get_DestinationFolder() const;
+  void put_DestinationFolder(std::string_view value) const;
+  std::string get_DestinationFile() const;
+  void put_DestinationFile(std::string_view value) const;
+  bool get_IsExcel() const;
+  void put_IsExcel(bool value) const;
+  bool get_IsHTML() const;
+  void put_IsHTML(bool value) const;
+  bool get_IsPDF() const;
+  void put_IsPDF(bool value) const;
+  bool get_IsLocalNetwork() const;
+  void put_IsLocalNetwork(bool value) const;
+  bool get_IsEmail() const;
+  void put_IsEmail(bool value) const;
+  UserList get_RecipientList() const;
+  std::string get_EmailSubject() const;
+  void put_EmailSubject(std::string_view value) const;
+  std::string get_EmailBody() const;
+  void put_EmailBody(std::string_view value) const;
+  bool get_IsFTP() const;
+  void put_IsFTP(bool value) const;
+  bool get_IsExecutable() const;
+  std::string get_WarningSheet() const;
+  void put_WarningSheet(std::string_view value) const;
+  std::string get_WarningCell() const;
+  void put_WarningCell(std::string_view value) const;
+  std::string get_FTPServer() const;
+  void put_FTPServer(std::string_view value) const;
+  std::string get_FTPUser() const;
+  void put_FTPUser(std::string_view value) const;
+  void put_FTPPassword(std::string_view value) const;
+  std::string get_FTPFolder() const;
+  void put_FTPFolder(std::string_view value) const;
+  std::string get_FTPFile() const;
+  void put_FTPFile(std::string_view value) const;
+  void Execute() const;
+  void Delete() const;
+  void Save() const;
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+  void AddRecipient(const User& User) const;
+  void RemoveRecipient(const User& User) const;
+  bool get_IsCSV() const;
+  void put_IsCSV(bool value) const;
+  bool get_IsExcelWithoutData() const;
+  void put_IsExcelWithoutData(bool value) const;
+  bool get_IsCenter() const;
+  void put_IsCenter(bool value) const;
+  bool get_IsMHT() const;
+  void put_IsMHT(bool value) const;
+  std::string get_Owner() const;
+  void put_Owner(std::string_view value) const;
+  std::string get_folder() const;
+  void put_folder(std::string_view value) const;
+  ::FileFTPTransferType get_FileFTPTransferType() const;
+  void put_FileFTPTransferType(::FileFTPTransferType value) const;
+  bool get_IsAttached() const;
+  void put_IsAttached(bool value) const;
+  int32_t get_FTPPort() const;
+  void put_FTPPort(int32_t value) const;
+};
+
+class DiffusionList : public Object {
+ public:
+  using Object::Object;
+  ::IDiffusionList* self() const { return reinterpret_cast<::IDiffusionList*>(FPointer); }
+  Diffusion get_ByName(std::string_view name) const;
+  Diffusion get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+  Diffusion AddNew(std::string_view name) const;
+};
+
+class ConsoModel : public Model {
+ public:
+  using Model::Model;
+  ::IConsoModel* self() const { return reinterpret_cast<::IConsoModel*>(FPointer); }
+};
+
+class Query : public Object {
+ public:
+  using Object::Object;
+  ::IQuery* self() const { return reinterpret_cast<::IQuery*>(FPointer); }
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+  TableList get_TableList() const;
+  void AddTable(const Table& aTable) const;
+  void RemoveTable(const Table& aTable) const;
+  void Delete() const;
+};
+
+class QueryList : public Object {
+ public:
+  using Object::Object;
+  ::IQueryList* self() const { return reinterpret_cast<::IQueryList*>(FPointer); }
+  Query get_ByName(std::string_view name) const;
+  Query get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+};
+
+class VirtualLink : public Object {
+ public:
+  using Object::Object;
+  ::IVirtualLink* self() const { return reinterpret_cast<::IVirtualLink*>(FPointer); }
+  Table get_Table1() const;
+  Table get_Table2() const;
+  Field get_Field1() const;
+  void put_Field1(const Field& value) const;
+  Field get_Field2() const;
+  void put_Field2(const Field& value) const;
+  void Delete() const;
+};
+
+class VirtualLinkList : public Object {
+ public:
+  using Object::Object;
+  ::IVirtualLinkList* self() const { return reinterpret_cast<::IVirtualLinkList*>(FPointer); }
+  VirtualLink get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+};
+
+class FilterReport : public Filter {
+ public:
+  using Filter::Filter;
+  ::IFilterReport* self() const { return reinterpret_cast<::IFilterReport*>(FPointer); }
+  bool get_IsNew() const;
+  void put_IsNew(bool value) const;
+  std::string get_Label() const;
+  void put_Label(std::string_view value) const;
+  bool get_IsDisplayed() const;
+  void put_IsDisplayed(bool value) const;
+  std::string get_List1() const;
+  void put_List1(std::string_view value) const;
+  std::string get_List2() const;
+  void put_List2(std::string_view value) const;
+  std::string get_Prompt() const;
+  void put_Prompt(std::string_view value) const;
+  bool get_IsAll() const;
+  void put_IsAll(bool value) const;
+  std::string get_DefaultValue1() const;
+  void put_DefaultValue1(std::string_view value) const;
+  std::string get_DefaultValue2() const;
+  void put_DefaultValue2(std::string_view value) const;
+  std::string get_Area1() const;
+  void put_Area1(std::string_view value) const;
+  std::string get_Area2() const;
+  void put_Area2(std::string_view value) const;
+};
+
+class ApplicationIntake : public Object {
+ public:
+  using Object::Object;
+  ::IApplicationIntake* self() const { return reinterpret_cast<::IApplicationIntake*>(FPointer); }
+  std::string get_Version() const;
+  ProjectList get_ProjectList() const;
+  std::string get_Publisher() const;
+};
+
+class PreferenceData : public Object {
+ public:
+  using Object::Object;
+  ::IPreferenceData* self() const { return reinterpret_cast<::IPreferenceData*>(FPointer); }
+  bool get_IsDisplayFieldToolTip() const;
+  void put_IsDisplayFieldToolTip(bool value) const;
+  bool get_IsAllowModifyField() const;
+  void put_IsAllowModifyField(bool value) const;
+  bool get_IsDeleteInRecycleBin() const;
+  void put_IsDeleteInRecycleBin(bool value) const;
+  bool get_IsTargetTreeOpen() const;
+  void put_IsTargetTreeOpen(bool value) const;
+  bool get_IsAskForDelete() const;
+  void put_IsAskForDelete(bool value) const;
+  bool get_IsAutoRefreshFileModel() const;
+  void put_IsAutoRefreshFileModel(bool value) const;
+  bool get_IsKeepSQLName() const;
+  void put_IsKeepSQLName(bool value) const;
+  bool get_IsTakeAccountFormerFilter() const;
+  void put_IsTakeAccountFormerFilter(bool value) const;
+  ::ViewType get_ViewMode() const;
+  void put_ViewMode(::ViewType value) const;
+  ::DeleteTableModelType get_DeleteTableModel() const;
+  void put_DeleteTableModel(::DeleteTableModelType value) const;
+};
+
+class PreferenceBuilder : public Object {
+ public:
+  using Object::Object;
+  ::IPreferenceBuilder* self() const { return reinterpret_cast<::IPreferenceBuilder*>(FPointer); }
+  ::LoadModeType get_LoadMode() const;
+  void put_LoadMode(::LoadModeType value) const;
+  bool get_IsBackup() const;
+  void put_IsBackup(bool value) const;
+  bool get_IsBackupWithWarningMessage() const;
+  void put_IsBackupWithWarningMessage(bool value) const;
+  bool get_IsConfirmDeletion() const;
+  void put_IsConfirmDeletion(bool value) const;
+  bool get_IsDoubleClickDelete() const;
+  void put_IsDoubleClickDelete(bool value) const;
+  bool get_IsPromptRecoverParam() const;
+  void put_IsPromptRecoverParam(bool value) const;
+  bool get_IsTakeAccountFormerFilter() const;
+  void put_IsTakeAccountFormerFilter(bool value) const;
+  bool get_IsDisplayAllFieldsInZoom() const;
+  void put_IsDisplayAllFieldsInZoom(bool value) const;
+  bool get_IsDisplayReportNotBelongToProject() const;
+  void put_IsDisplayReportNotBelongToProject(bool value) const;
+};
+
+class ApplicationWeb : public Object {
+ public:
+  using Object::Object;
+  ::IApplicationWeb* self() const { return reinterpret_cast<::IApplicationWeb*>(FPointer); }
+  std::string get_Version() const;
+  std::string get_Publisher() const;
+  ProjectWeb AddProject(std::string_view name, std::string_view kernfold) const;
+  void Journal(std::string_view texte) const;
+};
+
+class Reporting : public Object {
+ public:
+  using Object::Object;
+  ::IReporting* self() const { return reinterpret_cast<::IReporting*>(FPointer); }
+  Page get_PageHeader() const;
+  PageList get_PageList() const;
+  UserList get_RecipientList() const;
+  bool get_IsStartPublication() const;
+  void put_IsStartPublication(bool value) const;
+  bool get_IsEndPublication() const;
+  void put_IsEndPublication(bool value) const;
+  ::DATE get_StartDatePublication() const;
+  void put_StartDatePublication(::DATE value) const;
+  ::DATE get_EndDatePublication() const;
+  void put_EndDatePublication(::DATE value) const;
+  std::string get_name() const;
+  Report get_ReportByName(std::string_view name) const;
+  ReportList SortedReportList() const;
+  bool get_IsWithoutHeader() const;
+  void put_IsWithoutHeader(bool value) const;
+  std::string get_Description() const;
+  void put_Description(std::string_view value) const;
+  std::string get_DescriptionHTML() const;
+  std::string get_LoadError() const;
+  bool get_IsHideTab() const;
+  void put_IsHideTab(bool value) const;
+  void Save() const;
+  void Delete() const;
+  void RemoveRecipient(const User& User) const;
+  void AddRecipient(const User& User) const;
+  Page AddNewPage(std::string_view name) const;
+  std::string get_folder() const;
+  void put_folder(std::string_view value) const;
+  std::string get_Owner() const;
+  void put_Owner(std::string_view value) const;
+};
+
+class Page : public Object {
+ public:
+  using Object::Object;
+  ::IPage* self() const { return reinterpret_cast<::IPage*>(FPointer); }
+  ReportList get_ReportList() const;
+  int32_t get_CountRow() const;
+  void put_CountRow(int32_t value) const;
+  int32_t get_CountColumn() const;
+  void put_CountColumn(int32_t value) const;
+  MergeList get_MergeList() const;
+  std::string get_name() const;
+  SizeList get_SizeRowList() const;
+  Merge AddNewMerge(int32_t FirstRow, int32_t FirstColumn, int32_t LastRow, int32_t LastColumn) const;
+  Report AddNewReport(int32_t Row, int32_t Column) const;
+};
+
+class Merge : public Object {
+ public:
+  using Object::Object;
+  ::IMerge* self() const { return reinterpret_cast<::IMerge*>(FPointer); }
+  int32_t get_FirstRow() const;
+  void put_FirstRow(int32_t value) const;
+  int32_t get_FirstColumn() const;
+  void put_FirstColumn(int32_t value) const;
+  int32_t get_LastRow() const;
+  void put_LastRow(int32_t value) const;
+  int32_t get_LastColumn() const;
+  void put_LastColumn(int32_t value) const;
+};
+
+class ProjectWeb : public ProjectBuilder {
+ public:
+  using ProjectBuilder::ProjectBuilder;
+  ::IProjectWeb* self() const { return reinterpret_cast<::IProjectWeb*>(FPointer); }
+  ReportingList get_ReportingList() const;
+  ReportingList get_ReportingListWithUser(std::string_view User) const;
+  void LoadReportingListWithUser(std::string_view UserName) const;
+  void LoadWithUserAsync(bool WithSplash, const User& User) const;
+  bool get_IsLoadWithUserAsyncBusy() const;
+  bool get_IsLoadWithUserAsyncError() const;
+  std::string get_LoadWithUserAsyncErrorMessage() const;
+  void LoadReportingListWithUserAsync(std::string_view UserName) const;
+  bool get_IsLoadReportingListWithUserAsyncBusy() const;
+  bool get_IsLoadReportingListWithUserAsyncError() const;
+  std::string get_LoadReportingListWithUserErrorMessage() const;
+};
+
+class ReportList : public Object {
+ public:
+  using Object::Object;
+  ::IReportList* self() const { return reinterpret_cast<::IReportList*>(FPointer); }
+  Report get_ByIndex(int32_t index) const;
+  Report get_ByName(std::string_view name) const;
+  int32_t get_Count() const;
+  Report get_ByRowAndColumn(int32_t Row, int32_t Column) const;
+  std::string get_NameByIndex(int32_t index) const;
+  bool get_HasFieldAreaConditionVisible() const;
+  ::ReportType get_TypeByIndex(int32_t index) const;
+};
+
+class MergeList : public Object {
+ public:
+  using Object::Object;
+  ::IMergeList* self() const { return reinterpret_cast<::IMergeList*>(FPointer); }
+  Merge get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+  int32_t get_FirstRowByIndex(int32_t index) const;
+  int32_t get_FirstColumnByIndex(int32_t index) const;
+  int32_t get_LastRowByIndex(int32_t index) const;
+  int32_t get_LastColumnByIndex(int32_t index) const;
+};
+
+class PageList : public Object {
+ public:
+  using Object::Object;
+  ::IPageList* self() const { return reinterpret_cast<::IPageList*>(FPointer); }
+  Page get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+};
+
+class ReportingList : public Object {
+ public:
+  using Object::Object;
+  ::IReportingList* self() const { return reinterpret_cast<::IReportingList*>(FPointer); }
+  Reporting get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+  Reporting get_ByName(std::string_view name) const;
+  std::string get_NameByIndex(int32_t index) const;
+  std::string get_DescriptionHTMLByIndex(int32_t index) const;
+  std::string get_LoadErrorByIndex(int32_t index) const;
+  Reporting AddNew(std::string_view name) const;
+};
+
+class Alert : public Object {
+ public:
+  using Object::Object;
+  ::IAlert* self() const { return reinterpret_cast<::IAlert*>(FPointer); }
+  bool get_IsActive() const;
+  void put_IsActive(bool value) const;
+  ::OperatorAlertType get_Operator() const;
+  void put_Operator(::OperatorAlertType value) const;
+  std::string get_Value1() const;
+  void put_Value1(std::string_view value) const;
+  std::string get_Value2() const;
+  void put_Value2(std::string_view value) const;
+  std::string get_ValueNum1() const;
+  void put_ValueNum1(std::string_view value) const;
+  std::string get_ValueNum2() const;
+  void put_ValueNum2(std::string_view value) const;
+  CellFormat get_Format() const;
+  bool get_IsDisplayed() const;
+  void put_IsDisplayed(bool value) const;
+};
+
+class Record_ : public Object {
+ public:
+  using Object::Object;
+  ::IRecord_* self() const { return reinterpret_cast<::IRecord_*>(FPointer); }
+  std::string get_Value(int32_t index) const;
+  int32_t get_CountValue() const;
+};
+
+class RecordList : public Object {
+ public:
+  using Object::Object;
+  ::IRecordList* self() const { return reinterpret_cast<::IRecordList*>(FPointer); }
+  Record_ get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+  std::string get_RecordValue(int32_t indexRecord, int32_t IndexValue) const;
+  int32_t get_RecordCountValue() const;
+};
+
+class Language : public Object {
+ public:
+  using Object::Object;
+  ::ILanguage* self() const { return reinterpret_cast<::ILanguage*>(FPointer); }
+  std::string get_id() const;
+  std::string get_name() const;
+  void put_name(std::string_view value) const;
+};
+
+class LanguageList : public Object {
+ public:
+  using Object::Object;
+  ::ILanguageList* self() const { return reinterpret_cast<::ILanguageList*>(FPointer); }
+  int32_t get_Count() const;
+  Language get_ByID(std::string_view id) const;
+  Language get_ByIndex(int32_t index) const;
+  Language AddNew(std::string_view id, std::string_view name) const;
+};
+
+class I18nEntity : public Object {
+ public:
+  using Object::Object;
+  ::II18nEntity* self() const { return reinterpret_cast<::II18nEntity*>(FPointer); }
+};
+
+class FieldConso : public FieldBI {
+ public:
+  using FieldBI::FieldBI;
+  ::IFieldConso* self() const { return reinterpret_cast<::IFieldConso*>(FPointer); }
+  void AddSourceField(const Field& SourceField) const;
+  void RemoveSourceField(const Field& SourceField) const;
+};
+
+class Size : public Object {
+ public:
+  using Object::Object;
+  ::ISize* self() const { return reinterpret_cast<::ISize*>(FPointer); }
+  int32_t get_Size() const;
+  void put_Size(int32_t value) const;
+};
+
+class SizeList : public Object {
+ public:
+  using Object::Object;
+  ::ISizeList* self() const { return reinterpret_cast<::ISizeList*>(FPointer); }
+  Size get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+  int32_t get_SizeByIndex(int32_t index) const;
+};
+
+class TransfoWizard : public Object {
+ public:
+  using Object::Object;
+  ::ITransfoWizard* self() const { return reinterpret_cast<::ITransfoWizard*>(FPointer); }
+  std::string get_Else_() const;
+  void put_Else_(std::string_view value) const;
+  IfThenList get_IfThenList() const;
+};
+
+class IfThen : public Object {
+ public:
+  using Object::Object;
+  ::IIfThen* self() const { return reinterpret_cast<::IIfThen*>(FPointer); }
+  std::string get_If_() const;
+  void put_If_(std::string_view value) const;
+  std::string get_Then_() const;
+  void put_Then_(std::string_view value) const;
+};
+
+class IfThenList : public Object {
+ public:
+  using Object::Object;
+  ::IIfThenList* self() const { return reinterpret_cast<::IIfThenList*>(FPointer); }
+  IfThen get_ByIndex(int32_t index) const;
+  int32_t get_Count() const;
+};
+
+class ETL : public Object {
+ public:
+  using Object::Object;
+  ::IETL* self() const { return reinterpret_cast<::IETL*>(FPointer); }
+  bool Execute(const Model& Model) const;
+};
+
+inline Connection ConnectionList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IConnection* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return Connection(reinterpret_cast<IDispatch*>(result));
+}
+inline Connection ConnectionList::get_ByIndex(int32_t index) const {
+  ::IConnection* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Connection(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t ConnectionList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline void ConnectionList::SaveModelList() const {
+  detail::Check(self()->lpVtbl->SaveModelList(self()));
+}
+inline Connection ConnectionList::AddNew(std::string_view name, bool IsFileConnection) const {
+  detail::Text in_name(name);
+  ::IConnection* result{};
+  detail::Check(self()->lpVtbl->AddNew(self(), in_name.get(), IsFileConnection ? VARIANT_TRUE : VARIANT_FALSE, &result));
+  return Connection(reinterpret_cast<IDispatch*>(result));
+}
+inline Model ConnectionList::get_ModelByFullName(std::string_view fullName) const {
+  detail::Text in_fullName(fullName);
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->get_ModelByFullName(self(), in_fullName.get(), &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline Connection ConnectionList::AddNewAndEditProperties() const {
+  ::IConnection* result{};
+  detail::Check(self()->lpVtbl->AddNewAndEditProperties(self(), &result));
+  return Connection(reinterpret_cast<IDispatch*>(result));
+}
+inline ModelList Connection::get_ModelList() const {
+  ::IModelList* result{};
+  detail::Check(self()->lpVtbl->get_ModelList(self(), &result));
+  return ModelList(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Connection::get_IsFileConnection() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFileConnection(self(), &result));
+  return result != 0;
+}
+inline bool Connection::get_IsDW() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDW(self(), &result));
+  return result != 0;
+}
+inline void Connection::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline Model Connection::AddModel(std::string_view name, ::ModelType ModelType) const {
+  detail::Text in_name(name);
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->AddModel(self(), in_name.get(), ModelType, &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Connection::get_Database() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Database(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_Database(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Database(self(), in_value.get()));
+}
+inline TextList Connection::get_TableNameList() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_TableNameList(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline void Connection::Save() const {
+  detail::Check(self()->lpVtbl->Save(self()));
+}
+inline TextList Connection::get_VariableList() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_VariableList(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Connection::get_IsSucceeded(std::string& Message) const {
+  ::BSTR out_Message{};
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsSucceeded(self(), &out_Message, &result));
+  Message = detail::TakeText(out_Message);
+  return result != 0;
+}
+inline std::string Connection::get_HostName() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_HostName(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_HostName(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_HostName(self(), in_value.get()));
+}
+inline std::string Connection::get_User_Name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_User_Name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_User_Name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_User_Name(self(), in_value.get()));
+}
+inline void Connection::put_Password(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Password(self(), in_value.get()));
+}
+inline ::DriverType Connection::get_Driver() const {
+  ::DriverType result{};
+  detail::Check(self()->lpVtbl->get_Driver(self(), &result));
+  return result;
+}
+inline void Connection::put_Driver(::DriverType value) const {
+  detail::Check(self()->lpVtbl->put_Driver(self(), value));
+}
+inline std::string Connection::get_Params() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Params(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_Params(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Params(self(), in_value.get()));
+}
+inline SQLSyntaxValue Connection::get_SQLSyntax() const {
+  ::SQLSyntax result{};
+  detail::Check(self()->lpVtbl->get_SQLSyntax(self(), &result));
+  return detail::TakeSQLSyntax(result);
+}
+inline void Connection::put_SQLSyntax(const SQLSyntaxValue& value) const {
+  detail::SQLSyntaxTexts in_value(value);
+  detail::Check(self()->lpVtbl->put_SQLSyntax(self(), &in_value.value));
+}
+inline void Connection::InitializeDefaultSQLSyntax() const {
+  detail::Check(self()->lpVtbl->InitializeDefaultSQLSyntax(self()));
+}
+inline void Connection::InitializeDefaultParams() const {
+  detail::Check(self()->lpVtbl->InitializeDefaultParams(self()));
+}
+inline bool Connection::get_IsFieldWithAlias() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFieldWithAlias(self(), &result));
+  return result != 0;
+}
+inline void Connection::put_IsFieldWithAlias(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsFieldWithAlias(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Connection::get_Description() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Description(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_Description(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Description(self(), in_value.get()));
+}
+inline void Connection::UpdateTableNameList() const {
+  detail::Check(self()->lpVtbl->UpdateTableNameList(self()));
+}
+inline std::string Connection::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline Model Connection::AddModelDW(std::string_view name, std::string_view folder, ::ModelType ModelType) const {
+  detail::Text in_name(name);
+  detail::Text in_folder(folder);
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->AddModelDW(self(), in_name.get(), in_folder.get(), ModelType, &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Connection::get_IsNewComponentUniDAC() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsNewComponentUniDAC(self(), &result));
+  return result != 0;
+}
+inline void Connection::put_IsNewComponentUniDAC(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsNewComponentUniDAC(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline void Connection::EditProperties() const {
+  detail::Check(self()->lpVtbl->EditProperties(self()));
+}
+inline std::string Connection::get_CreateTableParameter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_CreateTableParameter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_CreateTableParameter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_CreateTableParameter(self(), in_value.get()));
+}
+inline std::string Connection::get_DateFormat() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DateFormat(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_DateFormat(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DateFormat(self(), in_value.get()));
+}
+inline std::string Connection::get_DateSeparator() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DateSeparator(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_DateSeparator(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DateSeparator(self(), in_value.get()));
+}
+inline std::string Connection::get_DropTableParameter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DropTableParameter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_DropTableParameter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DropTableParameter(self(), in_value.get()));
+}
+inline std::string Connection::get_FullOuterJoin() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FullOuterJoin(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_FullOuterJoin(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FullOuterJoin(self(), in_value.get()));
+}
+inline std::string Connection::get_LeftBooleanDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LeftBooleanDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_LeftBooleanDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LeftBooleanDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_LeftDateDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LeftDateDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_LeftDateDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LeftDateDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_LeftFieldDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LeftFieldDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_LeftFieldDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LeftFieldDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_LeftNumericDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LeftNumericDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_LeftNumericDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LeftNumericDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_LeftOuterJoin() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LeftOuterJoin(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_LeftOuterJoin(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LeftOuterJoin(self(), in_value.get()));
+}
+inline std::string Connection::get_LeftTableDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LeftTableDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_LeftTableDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LeftTableDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_LeftTextDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LeftTextDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_LeftTextDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LeftTextDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_RightBooleanDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RightBooleanDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_RightBooleanDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_RightBooleanDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_RightDateDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RightDateDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_RightDateDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_RightDateDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_RightNumericDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RightNumericDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_RightNumericDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_RightNumericDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_RightTableDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RightTableDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_RightTableDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_RightTableDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_RightTextDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RightTextDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_RightTextDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_RightTextDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_RightFieldDelimiter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RightFieldDelimiter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_RightFieldDelimiter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_RightFieldDelimiter(self(), in_value.get()));
+}
+inline std::string Connection::get_RightOuterJoin() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RightOuterJoin(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Connection::put_RightOuterJoin(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_RightOuterJoin(self(), in_value.get()));
+}
+inline std::string Connection::Test() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->Test(self(), &result));
+  return detail::TakeText(result);
+}
+inline User UserList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IUser* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return User(reinterpret_cast<IDispatch*>(result));
+}
+inline User UserList::get_ByIndex(int32_t index) const {
+  ::IUser* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return User(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t UserList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline void UserList::Save() const {
+  detail::Check(self()->lpVtbl->Save(self()));
+}
+inline void UserList::AddNew(std::string_view name, const User& supervisor, std::string_view Password, std::string_view email) const {
+  detail::Text in_name(name);
+  detail::Text in_Password(Password);
+  detail::Text in_email(email);
+  detail::Check(self()->lpVtbl->AddNew(self(), in_name.get(), reinterpret_cast<::IUser*>(supervisor.get()), in_Password.get(), in_email.get()));
+}
+inline User UserList::get_Admin() const {
+  ::IUser* result{};
+  detail::Check(self()->lpVtbl->get_Admin(self(), &result));
+  return User(reinterpret_cast<IDispatch*>(result));
+}
+inline bool UserList::IsPasswordValid(const User& User, std::string_view Password) const {
+  detail::Text in_Password(Password);
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->IsPasswordValid(self(), reinterpret_cast<::IUser*>(User.get()), in_Password.get(), &result));
+  return result != 0;
+}
+inline std::string User::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void User::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline std::string User::get_email() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_email(self(), &result));
+  return detail::TakeText(result);
+}
+inline void User::put_email(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_email(self(), in_value.get()));
+}
+inline void User::put_Password(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Password(self(), in_value.get()));
+}
+inline void User::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline User User::get_ancestor() const {
+  ::IUser* result{};
+  detail::Check(self()->lpVtbl->get_ancestor(self(), &result));
+  return User(reinterpret_cast<IDispatch*>(result));
+}
+inline bool User::get_IsGroup() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsGroup(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsGroup(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsGroup(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::get_IsAdmin() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAdmin(self(), &result));
+  return result != 0;
+}
+inline AuthorizedModelList User::get_AuthorizedModelList() const {
+  ::IAuthorizedModelList* result{};
+  detail::Check(self()->lpVtbl->get_AuthorizedModelList(self(), &result));
+  return AuthorizedModelList(reinterpret_cast<IDispatch*>(result));
+}
+inline FilterGroup User::get_FilterGroupWhere() const {
+  ::IFilterGroup* result{};
+  detail::Check(self()->lpVtbl->get_FilterGroupWhere(self(), &result));
+  return FilterGroup(reinterpret_cast<IDispatch*>(result));
+}
+inline FilterGroup User::get_FilterGroupHaving() const {
+  ::IFilterGroup* result{};
+  detail::Check(self()->lpVtbl->get_FilterGroupHaving(self(), &result));
+  return FilterGroup(reinterpret_cast<IDispatch*>(result));
+}
+inline void User::ExcludeModel(const Model& Model) const {
+  detail::Check(self()->lpVtbl->ExcludeModel(self(), reinterpret_cast<::IModel*>(Model.get())));
+}
+inline void User::AddModel(const Model& Model, const DistributedDirectory& DistributedDirectory) const {
+  detail::Check(self()->lpVtbl->AddModel(self(), reinterpret_cast<::IModel*>(Model.get()), reinterpret_cast<::IDistributedDirectory*>(DistributedDirectory.get())));
+}
+inline bool User::get_IsBuilderAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsBuilderAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsBuilderAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsBuilderAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::get_IsViewerAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsViewerAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsViewerAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsViewerAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::get_IsMessengerAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsMessengerAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsMessengerAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsMessengerAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::get_IsModelManagementAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsModelManagementAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsModelManagementAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsModelManagementAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::get_IsUserManagementAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsUserManagementAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsUserManagementAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsUserManagementAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::get_IsPasswordRulesAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsPasswordRulesAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsPasswordRulesAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsPasswordRulesAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::get_IsDataAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDataAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsDataAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDataAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::CheckPassword(std::string_view Password) const {
+  detail::Text in_Password(Password);
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->CheckPassword(self(), in_Password.get(), &result));
+  return result != 0;
+}
+inline Language User::get_DefaultLanguage() const {
+  ::ILanguage* result{};
+  detail::Check(self()->lpVtbl->get_DefaultLanguage(self(), &result));
+  return Language(reinterpret_cast<IDispatch*>(result));
+}
+inline void User::put_DefaultLanguage(const Language& value) const {
+  detail::Check(self()->lpVtbl->put_DefaultLanguage(self(), reinterpret_cast<::ILanguage*>(value.get())));
+}
+inline bool User::get_IsPageAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsPageAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsPageAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsPageAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::get_IsCenterAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCenterAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsCenterAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsCenterAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool User::get_IsFromActiveDirectory() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFromActiveDirectory(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsFromActiveDirectory(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsFromActiveDirectory(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline TextList User::get_Attributs() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_Attributs(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string User::get_AdminGuid() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_AdminGuid(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool User::get_IsViewerAnalysisAuthorized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsViewerAnalysisAuthorized(self(), &result));
+  return result != 0;
+}
+inline void User::put_IsViewerAnalysisAuthorized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsViewerAnalysisAuthorized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string ApplicationData::get_Version() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Version(self(), &result));
+  return detail::TakeText(result);
+}
+inline std::string ApplicationData::get_Syntax(std::string_view word, int32_t max) const {
+  detail::Text in_word(word);
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Syntax(self(), in_word.get(), max, &result));
+  return detail::TakeText(result);
+}
+inline ProjectList ApplicationData::get_ProjectList() const {
+  ::IProjectList* result{};
+  detail::Check(self()->lpVtbl->get_ProjectList(self(), &result));
+  return ProjectList(reinterpret_cast<IDispatch*>(result));
+}
+inline Project ApplicationData::get_CurrentProject() const {
+  ::IProject* result{};
+  detail::Check(self()->lpVtbl->get_CurrentProject(self(), &result));
+  return Project(reinterpret_cast<IDispatch*>(result));
+}
+inline void ApplicationData::put_CurrentProject(const Project& value) const {
+  detail::Check(self()->lpVtbl->put_CurrentProject(self(), reinterpret_cast<::IProject*>(value.get())));
+}
+inline std::string ApplicationData::get_Publisher() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Publisher(self(), &result));
+  return detail::TakeText(result);
+}
+inline PreferenceData ApplicationData::get_Preference() const {
+  ::IPreferenceData* result{};
+  detail::Check(self()->lpVtbl->get_Preference(self(), &result));
+  return PreferenceData(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t ModelList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Model ModelList::get_ByIndex(int32_t index) const {
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline Model ModelList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Model::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Model::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline TableList Model::get_TableList() const {
+  ::ITableList* result{};
+  detail::Check(self()->lpVtbl->get_TableList(self(), &result));
+  return TableList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Model::get_fullName() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_fullName(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Model::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline JoinList Model::get_JoinList() const {
+  ::IJoinList* result{};
+  detail::Check(self()->lpVtbl->get_JoinList(self(), &result));
+  return JoinList(reinterpret_cast<IDispatch*>(result));
+}
+inline FilterGroup Model::get_FilterGroupWhere() const {
+  ::IFilterGroup* result{};
+  detail::Check(self()->lpVtbl->get_FilterGroupWhere(self(), &result));
+  return FilterGroup(reinterpret_cast<IDispatch*>(result));
+}
+inline FilterGroup Model::get_FilterGroupHaving() const {
+  ::IFilterGroup* result{};
+  detail::Check(self()->lpVtbl->get_FilterGroupHaving(self(), &result));
+  return FilterGroup(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldBIList Model::get_FieldList() const {
+  ::IFieldBIList* result{};
+  detail::Check(self()->lpVtbl->get_FieldList(self(), &result));
+  return FieldBIList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Model::get_Description() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Description(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Model::put_Description(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Description(self(), in_value.get()));
+}
+inline bool Model::get_IsLoading() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsLoading(self(), &result));
+  return result != 0;
+}
+inline void Model::put_IsLoading(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsLoading(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Model::get_IsCountLine() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCountLine(self(), &result));
+  return result != 0;
+}
+inline void Model::put_IsCountLine(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsCountLine(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::FrequencyType Model::get_UpdateFrequency() const {
+  ::FrequencyType result{};
+  detail::Check(self()->lpVtbl->get_UpdateFrequency(self(), &result));
+  return result;
+}
+inline void Model::put_UpdateFrequency(::FrequencyType value) const {
+  detail::Check(self()->lpVtbl->put_UpdateFrequency(self(), value));
+}
+inline ::DATE Model::get_UpdateDate() const {
+  ::DATE result{};
+  detail::Check(self()->lpVtbl->get_UpdateDate(self(), &result));
+  return result;
+}
+inline void Model::put_UpdateDate(::DATE value) const {
+  detail::Check(self()->lpVtbl->put_UpdateDate(self(), value));
+}
+inline ::InsertionType Model::get_InsertionType() const {
+  ::InsertionType result{};
+  detail::Check(self()->lpVtbl->get_InsertionType(self(), &result));
+  return result;
+}
+inline void Model::put_InsertionType(::InsertionType value) const {
+  detail::Check(self()->lpVtbl->put_InsertionType(self(), value));
+}
+inline bool Model::get_IsTimeOut() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsTimeOut(self(), &result));
+  return result != 0;
+}
+inline void Model::put_IsTimeOut(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsTimeOut(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::DATE Model::get_TimeOut() const {
+  ::DATE result{};
+  detail::Check(self()->lpVtbl->get_TimeOut(self(), &result));
+  return result;
+}
+inline void Model::put_TimeOut(::DATE value) const {
+  detail::Check(self()->lpVtbl->put_TimeOut(self(), value));
+}
+inline bool Model::get_IsSQLTableAutomaticallyNamed() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsSQLTableAutomaticallyNamed(self(), &result));
+  return result != 0;
+}
+inline void Model::put_IsSQLTableAutomaticallyNamed(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsSQLTableAutomaticallyNamed(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Model::get_SQLTableName() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SQLTableName(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Model::put_SQLTableName(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SQLTableName(self(), in_value.get()));
+}
+inline bool Model::get_IsAutomaticSQLText() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAutomaticSQLText(self(), &result));
+  return result != 0;
+}
+inline void Model::put_IsAutomaticSQLText(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAutomaticSQLText(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Model::get_SQLText() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SQLText(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Model::put_SQLText(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SQLText(self(), in_value.get()));
+}
+inline FieldBI Model::AddTransformedField(std::string_view name, ::FieldType aFieldType, int32_t Size, std::string_view FormulaText, bool IsCalculatedByDB) const {
+  detail::Text in_name(name);
+  detail::Text in_FormulaText(FormulaText);
+  ::IFieldBI* result{};
+  detail::Check(self()->lpVtbl->AddTransformedField(self(), in_name.get(), aFieldType, Size, in_FormulaText.get(), IsCalculatedByDB ? VARIANT_TRUE : VARIANT_FALSE, &result));
+  return FieldBI(reinterpret_cast<IDispatch*>(result));
+}
+inline Table Model::AddTable(std::string_view tableName, std::string_view alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width) const {
+  detail::Text in_tableName(tableName);
+  detail::Text in_alias(alias);
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->AddTable(self(), in_tableName.get(), in_alias.get(), Top, Left, Height, Width, &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline Join Model::AddJoin(const Field& Field1, const Field& Field2, ::JoinType type, ::OperatorType joinOperator) const {
+  ::IJoin* result{};
+  detail::Check(self()->lpVtbl->AddJoin(self(), reinterpret_cast<::IField*>(Field1.get()), reinterpret_cast<::IField*>(Field2.get()), type, joinOperator, &result));
+  return Join(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldBI Model::AddGroupField(std::string_view name, const FieldBI& parentGroup) const {
+  detail::Text in_name(name);
+  ::IFieldBI* result{};
+  detail::Check(self()->lpVtbl->AddGroupField(self(), in_name.get(), reinterpret_cast<::IFieldBI*>(parentGroup.get()), &result));
+  return FieldBI(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldBI Model::AddFieldBI(const Field& SourceField, const FieldBI& parentGroup) const {
+  ::IFieldBI* result{};
+  detail::Check(self()->lpVtbl->AddFieldBI(self(), reinterpret_cast<::IField*>(SourceField.get()), reinterpret_cast<::IFieldBI*>(parentGroup.get()), &result));
+  return FieldBI(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Model::get_IsExcelModel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsExcelModel(self(), &result));
+  return result != 0;
+}
+inline bool Model::get_IsTextModel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsTextModel(self(), &result));
+  return result != 0;
+}
+inline bool Model::get_IsConsoModel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsConsoModel(self(), &result));
+  return result != 0;
+}
+inline ExcelModel Model::get_AsExcelModel() const {
+  ::IExcelModel* result{};
+  detail::Check(self()->lpVtbl->get_AsExcelModel(self(), &result));
+  return ExcelModel(reinterpret_cast<IDispatch*>(result));
+}
+inline TextModel Model::get_AsTextModel() const {
+  ::ITextModel* result{};
+  detail::Check(self()->lpVtbl->get_AsTextModel(self(), &result));
+  return TextModel(reinterpret_cast<IDispatch*>(result));
+}
+inline ConsoModel Model::get_AsConsoModel() const {
+  ::IConsoModel* result{};
+  detail::Check(self()->lpVtbl->get_AsConsoModel(self(), &result));
+  return ConsoModel(reinterpret_cast<IDispatch*>(result));
+}
+inline ::ModelType Model::get_type() const {
+  ::ModelType result{};
+  detail::Check(self()->lpVtbl->get_type(self(), &result));
+  return result;
+}
+inline std::string Model::get_folder() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_folder(self(), &result));
+  return detail::TakeText(result);
+}
+inline Model Model::get_AsModel() const {
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->get_AsModel(self(), &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Model::get_IsModified() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsModified(self(), &result));
+  return result != 0;
+}
+inline QueryList Model::get_QueryList() const {
+  ::IQueryList* result{};
+  detail::Check(self()->lpVtbl->get_QueryList(self(), &result));
+  return QueryList(reinterpret_cast<IDispatch*>(result));
+}
+inline Query Model::AddQuery(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IQuery* result{};
+  detail::Check(self()->lpVtbl->AddQuery(self(), in_name.get(), &result));
+  return Query(reinterpret_cast<IDispatch*>(result));
+}
+inline VirtualLinkList Model::get_VirtualLinkList() const {
+  ::IVirtualLinkList* result{};
+  detail::Check(self()->lpVtbl->get_VirtualLinkList(self(), &result));
+  return VirtualLinkList(reinterpret_cast<IDispatch*>(result));
+}
+inline VirtualLink Model::AddVirtualLink(const Field& Field1, const Field& Field2) const {
+  ::IVirtualLink* result{};
+  detail::Check(self()->lpVtbl->AddVirtualLink(self(), reinterpret_cast<::IField*>(Field1.get()), reinterpret_cast<::IField*>(Field2.get()), &result));
+  return VirtualLink(reinterpret_cast<IDispatch*>(result));
+}
+inline Model Model::DuplicateTo(const Connection& Connection, std::string_view folder) const {
+  detail::Text in_folder(folder);
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->DuplicateTo(self(), reinterpret_cast<::IConnection*>(Connection.get()), in_folder.get(), &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Model::MoveTo(const Connection& Connection, std::string_view folder) const {
+  detail::Text in_folder(folder);
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->MoveTo(self(), reinterpret_cast<::IConnection*>(Connection.get()), in_folder.get(), &result));
+  return result != 0;
+}
+inline Connection Model::get_SourceConnection() const {
+  ::IConnection* result{};
+  detail::Check(self()->lpVtbl->get_SourceConnection(self(), &result));
+  return Connection(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Model::get_DeleteLinesIsAutomaticSQLText() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_DeleteLinesIsAutomaticSQLText(self(), &result));
+  return result != 0;
+}
+inline void Model::put_DeleteLinesIsAutomaticSQLText(bool value) const {
+  detail::Check(self()->lpVtbl->put_DeleteLinesIsAutomaticSQLText(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Model::get_DeleteLinesSQLText() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DeleteLinesSQLText(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Model::put_DeleteLinesSQLText(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DeleteLinesSQLText(self(), in_value.get()));
+}
+inline FieldBI Model::get_DeleteLinesField() const {
+  ::IFieldBI* result{};
+  detail::Check(self()->lpVtbl->get_DeleteLinesField(self(), &result));
+  return FieldBI(reinterpret_cast<IDispatch*>(result));
+}
+inline void Model::put_DeleteLinesField(const FieldBI& value) const {
+  detail::Check(self()->lpVtbl->put_DeleteLinesField(self(), reinterpret_cast<::IFieldBI*>(value.get())));
+}
+inline ::OperatorType Model::get_DeleteLinesOperator() const {
+  ::OperatorType result{};
+  detail::Check(self()->lpVtbl->get_DeleteLinesOperator(self(), &result));
+  return result;
+}
+inline void Model::put_DeleteLinesOperator(::OperatorType value) const {
+  detail::Check(self()->lpVtbl->put_DeleteLinesOperator(self(), value));
+}
+inline TextList Model::get_DeleteLinesValue1() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_DeleteLinesValue1(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Model::get_DeleteLinesValue2() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DeleteLinesValue2(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Model::put_DeleteLinesValue2(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DeleteLinesValue2(self(), in_value.get()));
+}
+inline std::string Model::get_Translation(std::string_view id) const {
+  detail::Text in_id(id);
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Translation(self(), in_id.get(), &result));
+  return detail::TakeText(result);
+}
+inline void Model::put_Translation(std::string_view id, std::string_view value) const {
+  detail::Text in_id(id);
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Translation(self(), in_id.get(), in_value.get()));
+}
+inline std::string Model::get_DestinationPath() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DestinationPath(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Model::put_DestinationPath(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DestinationPath(self(), in_value.get()));
+}
+inline bool Model::get_IsCSVWithLabel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCSVWithLabel(self(), &result));
+  return result != 0;
+}
+inline void Model::put_IsCSVWithLabel(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsCSVWithLabel(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Model::get_IsIncludeSourceModel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsIncludeSourceModel(self(), &result));
+  return result != 0;
+}
+inline void Model::put_IsIncludeSourceModel(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsIncludeSourceModel(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline int32_t Model::get_CountMultipleRaws() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountMultipleRaws(self(), &result));
+  return result;
+}
+inline void Model::put_CountMultipleRaws(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_CountMultipleRaws(self(), value));
+}
+inline ::InsertionDestinationType Model::get_InsertionDestination() const {
+  ::InsertionDestinationType result{};
+  detail::Check(self()->lpVtbl->get_InsertionDestination(self(), &result));
+  return result;
+}
+inline void Model::put_InsertionDestination(::InsertionDestinationType value) const {
+  detail::Check(self()->lpVtbl->put_InsertionDestination(self(), value));
+}
+inline FieldBI Model::get_KeyInsertUpdate() const {
+  ::IFieldBI* result{};
+  detail::Check(self()->lpVtbl->get_KeyInsertUpdate(self(), &result));
+  return FieldBI(reinterpret_cast<IDispatch*>(result));
+}
+inline void Model::put_KeyInsertUpdate(const FieldBI& value) const {
+  detail::Check(self()->lpVtbl->put_KeyInsertUpdate(self(), reinterpret_cast<::IFieldBI*>(value.get())));
+}
+inline int32_t TableList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Table TableList::get_ByIndex(int32_t index) const {
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline Table TableList::get_ByName(std::string_view alias) const {
+  detail::Text in_alias(alias);
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_alias.get(), &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline Table TableList::get_ByAlias(std::string_view name) const {
+  detail::Text in_name(name);
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->get_ByAlias(self(), in_name.get(), &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Table::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Table::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline void Table::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline std::string Table::get_alias() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_alias(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Table::put_alias(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_alias(self(), in_value.get()));
+}
+inline FieldList Table::get_FieldList() const {
+  ::IFieldList* result{};
+  detail::Check(self()->lpVtbl->get_FieldList(self(), &result));
+  return FieldList(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t Table::get_Left() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Left(self(), &result));
+  return result;
+}
+inline void Table::put_Left(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Left(self(), value));
+}
+inline int32_t Table::get_Top() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Top(self(), &result));
+  return result;
+}
+inline void Table::put_Top(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Top(self(), value));
+}
+inline int32_t Table::get_Width() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Width(self(), &result));
+  return result;
+}
+inline void Table::put_Width(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Width(self(), value));
+}
+inline int32_t Table::get_Height() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Height(self(), &result));
+  return result;
+}
+inline void Table::put_Height(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Height(self(), value));
+}
+inline void Table::ChangeSource(std::string_view newName, const Model& newSourceModel) const {
+  detail::Text in_newName(newName);
+  detail::Check(self()->lpVtbl->ChangeSource(self(), in_newName.get(), reinterpret_cast<::IModel*>(newSourceModel.get())));
+}
+inline std::string Table::get_SQLName() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SQLName(self(), &result));
+  return detail::TakeText(result);
+}
+inline Field Table::AddField(std::string_view name, ::FieldType type, int32_t Size) const {
+  detail::Text in_name(name);
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->AddField(self(), in_name.get(), type, Size, &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline Model Table::get_SourceModel() const {
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->get_SourceModel(self(), &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Table::get_SQLAlias() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SQLAlias(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Table::RefreshFieldList(bool isDeleteOldUsedFields) const {
+  detail::Check(self()->lpVtbl->RefreshFieldList(self(), isDeleteOldUsedFields ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline int32_t FieldList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Field FieldList::get_ByIndex(int32_t index) const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline Field FieldList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline Field FieldList::get_BySQLName(std::string_view SQLName) const {
+  detail::Text in_SQLName(SQLName);
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_BySQLName(self(), in_SQLName.get(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Field::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Field::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline ::FieldType Field::get_FieldType() const {
+  ::FieldType result{};
+  detail::Check(self()->lpVtbl->get_FieldType(self(), &result));
+  return result;
+}
+inline void Field::put_FieldType(::FieldType value) const {
+  detail::Check(self()->lpVtbl->put_FieldType(self(), value));
+}
+inline int32_t Field::get_Size() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Size(self(), &result));
+  return result;
+}
+inline void Field::put_Size(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Size(self(), value));
+}
+inline std::string Field::get_SQLName() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SQLName(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Field::put_SQLName(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SQLName(self(), in_value.get()));
+}
+inline Table Field::get_SourceTable() const {
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->get_SourceTable(self(), &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline TextList Field::get_ValueList() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_ValueList(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Field::RefreshValueList(std::string& errorMessage) const {
+  ::BSTR out_errorMessage{};
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->RefreshValueList(self(), &out_errorMessage, &result));
+  errorMessage = detail::TakeText(out_errorMessage);
+  return result != 0;
+}
+inline void Field::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline Model Field::get_SourceModel() const {
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->get_SourceModel(self(), &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Field::get_AliasSQL() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_AliasSQL(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool Field::get_IsFieldConso() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFieldConso(self(), &result));
+  return result != 0;
+}
+inline FieldConso Field::get_AsFieldConso() const {
+  ::IFieldConso* result{};
+  detail::Check(self()->lpVtbl->get_AsFieldConso(self(), &result));
+  return FieldConso(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t DistributedDirectoryList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline DistributedDirectory DistributedDirectoryList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IDistributedDirectory* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return DistributedDirectory(reinterpret_cast<IDispatch*>(result));
+}
+inline DistributedDirectory DistributedDirectoryList::get_ByIndex(int32_t index) const {
+  ::IDistributedDirectory* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return DistributedDirectory(reinterpret_cast<IDispatch*>(result));
+}
+inline DistributedDirectory DistributedDirectoryList::AddNew(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IDistributedDirectory* result{};
+  detail::Check(self()->lpVtbl->AddNew(self(), in_name.get(), &result));
+  return DistributedDirectory(reinterpret_cast<IDispatch*>(result));
+}
+inline void DistributedDirectoryList::Save() const {
+  detail::Check(self()->lpVtbl->Save(self()));
+}
+inline std::string DistributedDirectory::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void DistributedDirectory::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline ModelList DistributedDirectory::get_ModelList() const {
+  ::IModelList* result{};
+  detail::Check(self()->lpVtbl->get_ModelList(self(), &result));
+  return ModelList(reinterpret_cast<IDispatch*>(result));
+}
+inline void DistributedDirectory::AddModel(const Model& Model) const {
+  detail::Check(self()->lpVtbl->AddModel(self(), reinterpret_cast<::IModel*>(Model.get())));
+}
+inline void DistributedDirectory::RemoveModel(const Model& Model) const {
+  detail::Check(self()->lpVtbl->RemoveModel(self(), reinterpret_cast<::IModel*>(Model.get())));
+}
+inline int32_t DistributedDirectory::get_CountModel() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountModel(self(), &result));
+  return result;
+}
+inline void DistributedDirectory::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline std::string DistributedDirectory::get_Translation(std::string_view id) const {
+  detail::Text in_id(id);
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Translation(self(), in_id.get(), &result));
+  return detail::TakeText(result);
+}
+inline void DistributedDirectory::put_Translation(std::string_view id, std::string_view value) const {
+  detail::Text in_id(id);
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Translation(self(), in_id.get(), in_value.get()));
+}
+inline std::string FieldBI::get_Formula() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Formula(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FieldBI::put_Formula(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Formula(self(), in_value.get()));
+}
+inline ::AggregationType FieldBI::get_Aggregation() const {
+  ::AggregationType result{};
+  detail::Check(self()->lpVtbl->get_Aggregation(self(), &result));
+  return result;
+}
+inline void FieldBI::put_Aggregation(::AggregationType value) const {
+  detail::Check(self()->lpVtbl->put_Aggregation(self(), value));
+}
+inline ::SortType FieldBI::get_Sort() const {
+  ::SortType result{};
+  detail::Check(self()->lpVtbl->get_Sort(self(), &result));
+  return result;
+}
+inline void FieldBI::put_Sort(::SortType value) const {
+  detail::Check(self()->lpVtbl->put_Sort(self(), value));
+}
+inline bool FieldBI::get_IsIndex() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsIndex(self(), &result));
+  return result != 0;
+}
+inline void FieldBI::put_IsIndex(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsIndex(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldBI::get_IsVisible() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsVisible(self(), &result));
+  return result != 0;
+}
+inline void FieldBI::put_IsVisible(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsVisible(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldBI::get_IsSQLNameCustomized() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsSQLNameCustomized(self(), &result));
+  return result != 0;
+}
+inline void FieldBI::put_IsSQLNameCustomized(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsSQLNameCustomized(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline FieldBI FieldBI::get_parentGroup() const {
+  ::IFieldBI* result{};
+  detail::Check(self()->lpVtbl->get_parentGroup(self(), &result));
+  return FieldBI(reinterpret_cast<IDispatch*>(result));
+}
+inline void FieldBI::put_parentGroup(const FieldBI& value) const {
+  detail::Check(self()->lpVtbl->put_parentGroup(self(), reinterpret_cast<::IFieldBI*>(value.get())));
+}
+inline bool FieldBI::get_IsCalculatedByDB() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCalculatedByDB(self(), &result));
+  return result != 0;
+}
+inline void FieldBI::put_IsCalculatedByDB(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsCalculatedByDB(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::QualificationType FieldBI::get_Qualification() const {
+  ::QualificationType result{};
+  detail::Check(self()->lpVtbl->get_Qualification(self(), &result));
+  return result;
+}
+inline void FieldBI::put_Qualification(::QualificationType value) const {
+  detail::Check(self()->lpVtbl->put_Qualification(self(), value));
+}
+inline bool FieldBI::get_IsGroup() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsGroup(self(), &result));
+  return result != 0;
+}
+inline Field FieldBI::get_AsField() const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_AsField(self(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string FieldBI::get_Description() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Description(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FieldBI::put_Description(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Description(self(), in_value.get()));
+}
+inline Field FieldBI::get_SourceField() const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_SourceField(self(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldList FieldBI::GetSourceFieldList() const {
+  ::IFieldList* result{};
+  detail::Check(self()->lpVtbl->GetSourceFieldList(self(), &result));
+  return FieldList(reinterpret_cast<IDispatch*>(result));
+}
+inline ::FormulaAggregationType FieldBI::get_FormulaAggregation() const {
+  ::FormulaAggregationType result{};
+  detail::Check(self()->lpVtbl->get_FormulaAggregation(self(), &result));
+  return result;
+}
+inline void FieldBI::put_FormulaAggregation(::FormulaAggregationType value) const {
+  detail::Check(self()->lpVtbl->put_FormulaAggregation(self(), value));
+}
+inline bool FieldBI::get_IsTotalCalculatedFromFormula() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsTotalCalculatedFromFormula(self(), &result));
+  return result != 0;
+}
+inline void FieldBI::put_IsTotalCalculatedFromFormula(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsTotalCalculatedFromFormula(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string FieldBI::get_NumberFormat() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_NumberFormat(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FieldBI::put_NumberFormat(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_NumberFormat(self(), in_value.get()));
+}
+inline std::string FieldBI::get_DisplayFormat() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DisplayFormat(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FieldBI::put_DisplayFormat(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DisplayFormat(self(), in_value.get()));
+}
+inline std::string FieldBI::get_Translation(std::string_view id) const {
+  detail::Text in_id(id);
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Translation(self(), in_id.get(), &result));
+  return detail::TakeText(result);
+}
+inline void FieldBI::put_Translation(std::string_view id, std::string_view value) const {
+  detail::Text in_id(id);
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Translation(self(), in_id.get(), in_value.get()));
+}
+inline bool FieldBI::get_IsPrimaryKey() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsPrimaryKey(self(), &result));
+  return result != 0;
+}
+inline void FieldBI::put_IsPrimaryKey(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsPrimaryKey(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline int32_t JoinList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Join JoinList::get_ByIndex(int32_t index) const {
+  ::IJoin* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Join(reinterpret_cast<IDispatch*>(result));
+}
+inline Table Join::get_Table1() const {
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->get_Table1(self(), &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline Table Join::get_Table2() const {
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->get_Table2(self(), &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline Field Join::get_Field1() const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_Field1(self(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline void Join::put_Field1(const Field& value) const {
+  detail::Check(self()->lpVtbl->put_Field1(self(), reinterpret_cast<::IField*>(value.get())));
+}
+inline Field Join::get_Field2() const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_Field2(self(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline void Join::put_Field2(const Field& value) const {
+  detail::Check(self()->lpVtbl->put_Field2(self(), reinterpret_cast<::IField*>(value.get())));
+}
+inline ::JoinType Join::get_Type_() const {
+  ::JoinType result{};
+  detail::Check(self()->lpVtbl->get_Type_(self(), &result));
+  return result;
+}
+inline void Join::put_Type_(::JoinType value) const {
+  detail::Check(self()->lpVtbl->put_Type_(self(), value));
+}
+inline ::OperatorType Join::get_joinOperator() const {
+  ::OperatorType result{};
+  detail::Check(self()->lpVtbl->get_joinOperator(self(), &result));
+  return result;
+}
+inline void Join::put_joinOperator(::OperatorType value) const {
+  detail::Check(self()->lpVtbl->put_joinOperator(self(), value));
+}
+inline std::string Join::get_SQLText() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SQLText(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Join::put_SQLText(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SQLText(self(), in_value.get()));
+}
+inline bool Join::get_IsDynamicSQLText() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDynamicSQLText(self(), &result));
+  return result != 0;
+}
+inline void Join::put_IsDynamicSQLText(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDynamicSQLText(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline void Join::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline int32_t Join::get_Color() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Color(self(), &result));
+  return result;
+}
+inline void Join::put_Color(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Color(self(), value));
+}
+inline int32_t FilterList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline FilterGeneral FilterList::get_ByIndex(int32_t index) const {
+  ::IFilterGeneral* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return FilterGeneral(reinterpret_cast<IDispatch*>(result));
+}
+inline bool FilterGeneral::get_IsNot() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsNot(self(), &result));
+  return result != 0;
+}
+inline void FilterGeneral::put_IsNot(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsNot(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline void FilterGeneral::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline bool FilterGeneral::get_IsGroup() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsGroup(self(), &result));
+  return result != 0;
+}
+inline Filter FilterGeneral::get_AsFilter() const {
+  ::IFilter* result{};
+  detail::Check(self()->lpVtbl->get_AsFilter(self(), &result));
+  return Filter(reinterpret_cast<IDispatch*>(result));
+}
+inline bool FilterGeneral::get_IsFilter() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFilter(self(), &result));
+  return result != 0;
+}
+inline FilterGroup FilterGeneral::get_AsGroup() const {
+  ::IFilterGroup* result{};
+  detail::Check(self()->lpVtbl->get_AsGroup(self(), &result));
+  return FilterGroup(reinterpret_cast<IDispatch*>(result));
+}
+inline bool FilterGeneral::get_IsFilterReport() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFilterReport(self(), &result));
+  return result != 0;
+}
+inline FilterReport FilterGeneral::get_AsFilterReport() const {
+  ::IFilterReport* result{};
+  detail::Check(self()->lpVtbl->get_AsFilterReport(self(), &result));
+  return FilterReport(reinterpret_cast<IDispatch*>(result));
+}
+inline ::LogicalOperatorType FilterGroup::get_LogicalOperator() const {
+  ::LogicalOperatorType result{};
+  detail::Check(self()->lpVtbl->get_LogicalOperator(self(), &result));
+  return result;
+}
+inline void FilterGroup::put_LogicalOperator(::LogicalOperatorType value) const {
+  detail::Check(self()->lpVtbl->put_LogicalOperator(self(), value));
+}
+inline FilterList FilterGroup::get_FilterList() const {
+  ::IFilterList* result{};
+  detail::Check(self()->lpVtbl->get_FilterList(self(), &result));
+  return FilterList(reinterpret_cast<IDispatch*>(result));
+}
+inline FilterGroup FilterGroup::AddGroup() const {
+  ::IFilterGroup* result{};
+  detail::Check(self()->lpVtbl->AddGroup(self(), &result));
+  return FilterGroup(reinterpret_cast<IDispatch*>(result));
+}
+inline Filter FilterGroup::AddFilter() const {
+  ::IFilter* result{};
+  detail::Check(self()->lpVtbl->AddFilter(self(), &result));
+  return Filter(reinterpret_cast<IDispatch*>(result));
+}
+inline ::OperatorType Filter::get_FilterOperator() const {
+  ::OperatorType result{};
+  detail::Check(self()->lpVtbl->get_FilterOperator(self(), &result));
+  return result;
+}
+inline void Filter::put_FilterOperator(::OperatorType value) const {
+  detail::Check(self()->lpVtbl->put_FilterOperator(self(), value));
+}
+inline Field Filter::get_Field() const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_Field(self(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline void Filter::put_Field(const Field& value) const {
+  detail::Check(self()->lpVtbl->put_Field(self(), reinterpret_cast<::IField*>(value.get())));
+}
+inline std::string Filter::get_Value2() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Value2(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Filter::put_Value2(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Value2(self(), in_value.get()));
+}
+inline bool Filter::get_IsActive() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsActive(self(), &result));
+  return result != 0;
+}
+inline void Filter::put_IsActive(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsActive(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline TextList Filter::get_Value1() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_Value1(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Filter::get_SQLText() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SQLText(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Filter::put_SQLText(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SQLText(self(), in_value.get()));
+}
+inline bool Filter::get_IsAutomaticSQLText() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAutomaticSQLText(self(), &result));
+  return result != 0;
+}
+inline void Filter::put_IsAutomaticSQLText(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAutomaticSQLText(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline Model Filter::get_SourceModel() const {
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->get_SourceModel(self(), &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline ::FilterType Filter::get_type() const {
+  ::FilterType result{};
+  detail::Check(self()->lpVtbl->get_type(self(), &result));
+  return result;
+}
+inline void Filter::put_type(::FilterType value) const {
+  detail::Check(self()->lpVtbl->put_type(self(), value));
+}
+inline Field Filter::get_TargetField1() const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_TargetField1(self(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline void Filter::put_TargetField1(const Field& value) const {
+  detail::Check(self()->lpVtbl->put_TargetField1(self(), reinterpret_cast<::IField*>(value.get())));
+}
+inline Field Filter::get_TargetField2() const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_TargetField2(self(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline void Filter::put_TargetField2(const Field& value) const {
+  detail::Check(self()->lpVtbl->put_TargetField2(self(), reinterpret_cast<::IField*>(value.get())));
+}
+inline bool Filter::get_IsAlwaysApplied() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAlwaysApplied(self(), &result));
+  return result != 0;
+}
+inline void Filter::put_IsAlwaysApplied(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAlwaysApplied(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Filter::get_DisplayText() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DisplayText(self(), &result));
+  return detail::TakeText(result);
+}
+inline TextList Filter::get_Attribute1() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_Attribute1(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Filter::get_Attribute2() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Attribute2(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Filter::put_Attribute2(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Attribute2(self(), in_value.get()));
+}
+inline int32_t AuthorizedModelList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline AuthorizedModel AuthorizedModelList::get_ByIndex(int32_t index) const {
+  ::IAuthorizedModel* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return AuthorizedModel(reinterpret_cast<IDispatch*>(result));
+}
+inline void AuthorizedModel::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline DistributedDirectory AuthorizedModel::get_DistributedDirectory() const {
+  ::IDistributedDirectory* result{};
+  detail::Check(self()->lpVtbl->get_DistributedDirectory(self(), &result));
+  return DistributedDirectory(reinterpret_cast<IDispatch*>(result));
+}
+inline void AuthorizedModel::put_DistributedDirectory(const DistributedDirectory& value) const {
+  detail::Check(self()->lpVtbl->put_DistributedDirectory(self(), reinterpret_cast<::IDistributedDirectory*>(value.get())));
+}
+inline Model AuthorizedModel::get_Model() const {
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->get_Model(self(), &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline void AuthorizedModel::put_Model(const Model& value) const {
+  detail::Check(self()->lpVtbl->put_Model(self(), reinterpret_cast<::IModel*>(value.get())));
+}
+inline FieldList AuthorizedModel::get_ExcludedFieldList() const {
+  ::IFieldList* result{};
+  detail::Check(self()->lpVtbl->get_ExcludedFieldList(self(), &result));
+  return FieldList(reinterpret_cast<IDispatch*>(result));
+}
+inline void AuthorizedModel::ExcludeField(const FieldBI& Field) const {
+  detail::Check(self()->lpVtbl->ExcludeField(self(), reinterpret_cast<::IFieldBI*>(Field.get())));
+}
+inline void AuthorizedModel::IncludeField(const FieldBI& Field) const {
+  detail::Check(self()->lpVtbl->IncludeField(self(), reinterpret_cast<::IFieldBI*>(Field.get())));
+}
+inline std::string TextModel::get_SourceFile() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SourceFile(self(), &result));
+  return detail::TakeText(result);
+}
+inline void TextModel::put_SourceFile(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SourceFile(self(), in_value.get()));
+}
+inline std::string TextModel::get_FullSourceFile() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FullSourceFile(self(), &result));
+  return detail::TakeText(result);
+}
+inline std::string TextModel::get_Separator() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Separator(self(), &result));
+  return detail::TakeText(result);
+}
+inline void TextModel::put_Separator(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Separator(self(), in_value.get()));
+}
+inline int32_t TextModel::get_FirstLine() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_FirstLine(self(), &result));
+  return result;
+}
+inline void TextModel::put_FirstLine(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_FirstLine(self(), value));
+}
+inline int32_t TextModel::get_LabelLineNumber() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_LabelLineNumber(self(), &result));
+  return result;
+}
+inline void TextModel::put_LabelLineNumber(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_LabelLineNumber(self(), value));
+}
+inline bool TextModel::get_IsAutomaticFieldUpdate() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAutomaticFieldUpdate(self(), &result));
+  return result != 0;
+}
+inline void TextModel::put_IsAutomaticFieldUpdate(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAutomaticFieldUpdate(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline Table TextModel::CreateTable() const {
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->CreateTable(self(), &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string ExcelModel::get_SourceFile() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SourceFile(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ExcelModel::put_SourceFile(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SourceFile(self(), in_value.get()));
+}
+inline std::string ExcelModel::get_FullSourceFile() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FullSourceFile(self(), &result));
+  return detail::TakeText(result);
+}
+inline int32_t ExcelModel::get_SheetNumber() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_SheetNumber(self(), &result));
+  return result;
+}
+inline void ExcelModel::put_SheetNumber(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_SheetNumber(self(), value));
+}
+inline std::string ExcelModel::get_SheetName() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SheetName(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ExcelModel::put_SheetName(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SheetName(self(), in_value.get()));
+}
+inline bool ExcelModel::get_IsChoiceByNumber() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsChoiceByNumber(self(), &result));
+  return result != 0;
+}
+inline void ExcelModel::put_IsChoiceByNumber(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsChoiceByNumber(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline int32_t ExcelModel::get_FirstLine() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_FirstLine(self(), &result));
+  return result;
+}
+inline void ExcelModel::put_FirstLine(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_FirstLine(self(), value));
+}
+inline int32_t ExcelModel::get_LabelLineNumber() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_LabelLineNumber(self(), &result));
+  return result;
+}
+inline void ExcelModel::put_LabelLineNumber(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_LabelLineNumber(self(), value));
+}
+inline bool ExcelModel::get_IsAutomaticFieldUpdate() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAutomaticFieldUpdate(self(), &result));
+  return result != 0;
+}
+inline void ExcelModel::put_IsAutomaticFieldUpdate(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAutomaticFieldUpdate(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline Table ExcelModel::CreateTable() const {
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->CreateTable(self(), &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline void TextList::Add(std::string_view Value) const {
+  detail::Text in_Value(Value);
+  detail::Check(self()->lpVtbl->Add(self(), in_Value.get()));
+}
+inline std::string TextList::get_ByIndex(int32_t index) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return detail::TakeText(result);
+}
+inline int32_t TextList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline void TextList::Delete(int32_t index) const {
+  detail::Check(self()->lpVtbl->Delete(self(), index));
+}
+inline bool TextList::get_Has(std::string_view Value) const {
+  detail::Text in_Value(Value);
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_Has(self(), in_Value.get(), &result));
+  return result != 0;
+}
+inline std::string TextList::get_Value(std::string_view Key) const {
+  detail::Text in_Key(Key);
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Value(self(), in_Key.get(), &result));
+  return detail::TakeText(result);
+}
+inline void TextList::put_Value(std::string_view Key, std::string_view value) const {
+  detail::Text in_Key(Key);
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Value(self(), in_Key.get(), in_value.get()));
+}
+inline void TextList::Clear() const {
+  detail::Check(self()->lpVtbl->Clear(self()));
+}
+inline void TextList::SetValue(std::string_view Key, std::string_view Value) const {
+  detail::Text in_Key(Key);
+  detail::Text in_Value(Value);
+  detail::Check(self()->lpVtbl->SetValue(self(), in_Key.get(), in_Value.get()));
+}
+inline int32_t ProjectList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Project ProjectList::get_ByIndex(int32_t index) const {
+  ::IProject* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Project(reinterpret_cast<IDispatch*>(result));
+}
+inline Project ProjectList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IProject* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return Project(reinterpret_cast<IDispatch*>(result));
+}
+inline Project ProjectList::AddNew() const {
+  ::IProject* result{};
+  detail::Check(self()->lpVtbl->AddNew(self(), &result));
+  return Project(reinterpret_cast<IDispatch*>(result));
+}
+inline void ProjectList::Save() const {
+  detail::Check(self()->lpVtbl->Save(self()));
+}
+inline void Project::Load(bool WithSplash) const {
+  detail::Check(self()->lpVtbl->Load(self(), WithSplash ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Project::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Project::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline ConnectionList Project::get_ConnectionList() const {
+  ::IConnectionList* result{};
+  detail::Check(self()->lpVtbl->get_ConnectionList(self(), &result));
+  return ConnectionList(reinterpret_cast<IDispatch*>(result));
+}
+inline Connection Project::get_DW() const {
+  ::IConnection* result{};
+  detail::Check(self()->lpVtbl->get_DW(self(), &result));
+  return Connection(reinterpret_cast<IDispatch*>(result));
+}
+inline UserList Project::get_UserList() const {
+  ::IUserList* result{};
+  detail::Check(self()->lpVtbl->get_UserList(self(), &result));
+  return UserList(reinterpret_cast<IDispatch*>(result));
+}
+inline DistributedDirectoryList Project::get_DistributedDirectoryList() const {
+  ::IDistributedDirectoryList* result{};
+  detail::Check(self()->lpVtbl->get_DistributedDirectoryList(self(), &result));
+  return DistributedDirectoryList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Project::get_KernfoldPath() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_KernfoldPath(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Project::put_KernfoldPath(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_KernfoldPath(self(), in_value.get()));
+}
+inline void Project::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline std::string Project::get_NameAndKernfoldPath() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_NameAndKernfoldPath(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool Project::get_IsProjectMessenger() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsProjectMessenger(self(), &result));
+  return result != 0;
+}
+inline ProjectMessenger Project::get_AsProjectMessenger() const {
+  ::IProjectMessenger* result{};
+  detail::Check(self()->lpVtbl->get_AsProjectMessenger(self(), &result));
+  return ProjectMessenger(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Project::get_IsProjectBuilder() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsProjectBuilder(self(), &result));
+  return result != 0;
+}
+inline ProjectBuilder Project::get_AsProjectBuilder() const {
+  ::IProjectBuilder* result{};
+  detail::Check(self()->lpVtbl->get_AsProjectBuilder(self(), &result));
+  return ProjectBuilder(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Project::get_IsETL() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsETL(self(), &result));
+  return result != 0;
+}
+inline void Project::put_IsETL(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsETL(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Project::LoadUserList() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->LoadUserList(self(), &result));
+  return result != 0;
+}
+inline bool Project::get_IsProjectWeb() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsProjectWeb(self(), &result));
+  return result != 0;
+}
+inline ProjectWeb Project::get_AsProjectWeb() const {
+  ::IProjectWeb* result{};
+  detail::Check(self()->lpVtbl->get_AsProjectWeb(self(), &result));
+  return ProjectWeb(reinterpret_cast<IDispatch*>(result));
+}
+inline LanguageList Project::get_LanguageList() const {
+  ::ILanguageList* result{};
+  detail::Check(self()->lpVtbl->get_LanguageList(self(), &result));
+  return LanguageList(reinterpret_cast<IDispatch*>(result));
+}
+inline void Project::SaveLanguageList() const {
+  detail::Check(self()->lpVtbl->SaveLanguageList(self()));
+}
+inline I18nEntity Project::get_I18nEntity(::I18nType i18n) const {
+  ::II18nEntity* result{};
+  detail::Check(self()->lpVtbl->get_I18nEntity(self(), i18n, &result));
+  return I18nEntity(reinterpret_cast<IDispatch*>(result));
+}
+inline TextList Project::get_Attributs() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_Attributs(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline void Project::SaveProperties() const {
+  detail::Check(self()->lpVtbl->SaveProperties(self()));
+}
+inline std::string ApplicationBuilder::get_Version() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Version(self(), &result));
+  return detail::TakeText(result);
+}
+inline ProjectList ApplicationBuilder::get_ProjectList() const {
+  ::IProjectList* result{};
+  detail::Check(self()->lpVtbl->get_ProjectList(self(), &result));
+  return ProjectList(reinterpret_cast<IDispatch*>(result));
+}
+inline bool ApplicationBuilder::get_IsUsesExcel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsUsesExcel(self(), &result));
+  return result != 0;
+}
+inline void ApplicationBuilder::put_IsUsesExcel(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsUsesExcel(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ProjectBuilder ApplicationBuilder::get_CurrentProject() const {
+  ::IProjectBuilder* result{};
+  detail::Check(self()->lpVtbl->get_CurrentProject(self(), &result));
+  return ProjectBuilder(reinterpret_cast<IDispatch*>(result));
+}
+inline void ApplicationBuilder::put_CurrentProject(const ProjectBuilder& value) const {
+  detail::Check(self()->lpVtbl->put_CurrentProject(self(), reinterpret_cast<::IProjectBuilder*>(value.get())));
+}
+inline std::string ApplicationBuilder::get_Publisher() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Publisher(self(), &result));
+  return detail::TakeText(result);
+}
+inline PreferenceBuilder ApplicationBuilder::get_Preference() const {
+  ::IPreferenceBuilder* result{};
+  detail::Check(self()->lpVtbl->get_Preference(self(), &result));
+  return PreferenceBuilder(reinterpret_cast<IDispatch*>(result));
+}
+inline bool ApplicationBuilder::get_IsExcelVisible() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsExcelVisible(self(), &result));
+  return result != 0;
+}
+inline void ApplicationBuilder::put_IsExcelVisible(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsExcelVisible(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline Report ProjectBuilder::get_Report() const {
+  ::IReport* result{};
+  detail::Check(self()->lpVtbl->get_Report(self(), &result));
+  return Report(reinterpret_cast<IDispatch*>(result));
+}
+inline void ProjectBuilder::LoadWithUser(bool WithSplash, const User& User) const {
+  detail::Check(self()->lpVtbl->LoadWithUser(self(), WithSplash ? VARIANT_TRUE : VARIANT_FALSE, reinterpret_cast<::IUser*>(User.get())));
+}
+inline DistributedDirectory Report::get_DistributedDirectory() const {
+  ::IDistributedDirectory* result{};
+  detail::Check(self()->lpVtbl->get_DistributedDirectory(self(), &result));
+  return DistributedDirectory(reinterpret_cast<IDispatch*>(result));
+}
+inline void Report::put_DistributedDirectory(const DistributedDirectory& value) const {
+  detail::Check(self()->lpVtbl->put_DistributedDirectory(self(), reinterpret_cast<::IDistributedDirectory*>(value.get())));
+}
+inline Model Report::get_Model() const {
+  ::IModel* result{};
+  detail::Check(self()->lpVtbl->get_Model(self(), &result));
+  return Model(reinterpret_cast<IDispatch*>(result));
+}
+inline void Report::put_Model(const Model& value) const {
+  detail::Check(self()->lpVtbl->put_Model(self(), reinterpret_cast<::IModel*>(value.get())));
+}
+inline ::ReportType Report::get_Type_() const {
+  ::ReportType result{};
+  detail::Check(self()->lpVtbl->get_Type_(self(), &result));
+  return result;
+}
+inline void Report::put_Type_(::ReportType value) const {
+  detail::Check(self()->lpVtbl->put_Type_(self(), value));
+}
+inline FilterGroup Report::get_FilterGroupWhere() const {
+  ::IFilterGroup* result{};
+  detail::Check(self()->lpVtbl->get_FilterGroupWhere(self(), &result));
+  return FilterGroup(reinterpret_cast<IDispatch*>(result));
+}
+inline FilterGroup Report::get_FilterGroupHaving() const {
+  ::IFilterGroup* result{};
+  detail::Check(self()->lpVtbl->get_FilterGroupHaving(self(), &result));
+  return FilterGroup(reinterpret_cast<IDispatch*>(result));
+}
+inline ::AlignmentType Report::get_IndicatorAlignment() const {
+  ::AlignmentType result{};
+  detail::Check(self()->lpVtbl->get_IndicatorAlignment(self(), &result));
+  return result;
+}
+inline void Report::put_IndicatorAlignment(::AlignmentType value) const {
+  detail::Check(self()->lpVtbl->put_IndicatorAlignment(self(), value));
+}
+inline ::AlignmentType Report::get_CellAlignment() const {
+  ::AlignmentType result{};
+  detail::Check(self()->lpVtbl->get_CellAlignment(self(), &result));
+  return result;
+}
+inline void Report::put_CellAlignment(::AlignmentType value) const {
+  detail::Check(self()->lpVtbl->put_CellAlignment(self(), value));
+}
+inline ::VARIANT Report::get_IsRowLabels() const {
+  ::VARIANT result{};
+  detail::Check(self()->lpVtbl->get_IsRowLabels(self(), &result));
+  return result;
+}
+inline void Report::put_IsRowLabels(const VARIANT& value) const {
+  detail::Check(self()->lpVtbl->put_IsRowLabels(self(), value));
+}
+inline bool Report::get_IsColumnLabels() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsColumnLabels(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsColumnLabels(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsColumnLabels(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsIndicatorLabels() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsIndicatorLabels(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsIndicatorLabels(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsIndicatorLabels(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsListingLabels() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsListingLabels(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsListingLabels(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsListingLabels(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsAutomaticFilter() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAutomaticFilter(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsAutomaticFilter(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAutomaticFilter(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsZebraFormat() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsZebraFormat(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsZebraFormat(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsZebraFormat(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsRunWithChart() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsRunWithChart(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsRunWithChart(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsRunWithChart(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsWithoutdrawTotals() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsWithoutdrawTotals(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsWithoutdrawTotals(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsWithoutdrawTotals(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsTimestamp() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsTimestamp(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsTimestamp(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsTimestamp(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsResizeColumns() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsResizeColumns(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsResizeColumns(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsResizeColumns(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsMergeCells() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsMergeCells(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsMergeCells(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsMergeCells(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsDrillUpRows() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDrillUpRows(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDrillUpRows(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDrillUpRows(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsDrillUpColumns() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDrillUpColumns(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDrillUpColumns(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDrillUpColumns(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsDistinct() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDistinct(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDistinct(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDistinct(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsAssignFormat() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAssignFormat(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsAssignFormat(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAssignFormat(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsAssignDisplayFormat() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAssignDisplayFormat(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsAssignDisplayFormat(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAssignDisplayFormat(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Report::get_ChartTitle() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_ChartTitle(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_ChartTitle(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_ChartTitle(self(), in_value.get()));
+}
+inline bool Report::get_IsAreaOnEachField() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAreaOnEachField(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsAreaOnEachField(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAreaOnEachField(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsAreaWholeListing() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAreaWholeListing(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsAreaWholeListing(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAreaWholeListing(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Report::get_AreaName() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_AreaName(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_AreaName(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_AreaName(self(), in_value.get()));
+}
+inline bool Report::get_IsHypertextLinks() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsHypertextLinks(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsHypertextLinks(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsHypertextLinks(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsDisplayAllValue() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayAllValue(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDisplayAllValue(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayAllValue(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsAutomaticDisplayFilterValues() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAutomaticDisplayFilterValues(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsAutomaticDisplayFilterValues(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAutomaticDisplayFilterValues(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsEmptyReport() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsEmptyReport(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsEmptyReport(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsEmptyReport(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsAddDeleteRows() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAddDeleteRows(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsAddDeleteRows(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAddDeleteRows(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsAddDeleteColumns() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAddDeleteColumns(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsAddDeleteColumns(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAddDeleteColumns(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline void Report::LoadFromFile(std::string_view aFile) const {
+  detail::Text in_aFile(aFile);
+  detail::Check(self()->lpVtbl->LoadFromFile(self(), in_aFile.get()));
+}
+inline void Report::SaveToFile(std::string_view aFile) const {
+  detail::Text in_aFile(aFile);
+  detail::Check(self()->lpVtbl->SaveToFile(self(), in_aFile.get()));
+}
+inline FieldReportList Report::get_RowFieldList() const {
+  ::IFieldReportList* result{};
+  detail::Check(self()->lpVtbl->get_RowFieldList(self(), &result));
+  return FieldReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReportList Report::get_ColumnFieldList() const {
+  ::IFieldReportList* result{};
+  detail::Check(self()->lpVtbl->get_ColumnFieldList(self(), &result));
+  return FieldReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReportList Report::get_IndicatorFieldList() const {
+  ::IFieldReportList* result{};
+  detail::Check(self()->lpVtbl->get_IndicatorFieldList(self(), &result));
+  return FieldReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReportList Report::get_ListingFieldList() const {
+  ::IFieldReportList* result{};
+  detail::Check(self()->lpVtbl->get_ListingFieldList(self(), &result));
+  return FieldReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReportList Report::get_CellFieldList() const {
+  ::IFieldReportList* result{};
+  detail::Check(self()->lpVtbl->get_CellFieldList(self(), &result));
+  return FieldReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReportList Report::get_BreakingFieldList() const {
+  ::IFieldReportList* result{};
+  detail::Check(self()->lpVtbl->get_BreakingFieldList(self(), &result));
+  return FieldReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReport Report::AddRowField(const FieldBI& SourceField) const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->AddRowField(self(), reinterpret_cast<::IFieldBI*>(SourceField.get()), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReport Report::AddColumnField(const FieldBI& SourceField) const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->AddColumnField(self(), reinterpret_cast<::IFieldBI*>(SourceField.get()), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReport Report::AddIndicatorField(const FieldBI& SourceField) const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->AddIndicatorField(self(), reinterpret_cast<::IFieldBI*>(SourceField.get()), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReport Report::AddListingField(const FieldBI& SourceField) const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->AddListingField(self(), reinterpret_cast<::IFieldBI*>(SourceField.get()), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReport Report::AddCellField(const FieldBI& SourceField) const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->AddCellField(self(), reinterpret_cast<::IFieldBI*>(SourceField.get()), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReport Report::AddBreakingField(const FieldBI& SourceField) const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->AddBreakingField(self(), reinterpret_cast<::IFieldBI*>(SourceField.get()), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Report::get_HasReportSelected() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_HasReportSelected(self(), &result));
+  return result != 0;
+}
+inline void Report::Load() const {
+  detail::Check(self()->lpVtbl->Load(self()));
+}
+inline void Report::Execute(bool IsDisplayStandBy) const {
+  detail::Check(self()->lpVtbl->Execute(self(), IsDisplayStandBy ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline CellFormat Report::get_CellFormat(::CellDispositionType CellDisposition) const {
+  ::ICellFormat* result{};
+  detail::Check(self()->lpVtbl->get_CellFormat(self(), CellDisposition, &result));
+  return CellFormat(reinterpret_cast<IDispatch*>(result));
+}
+inline BreakingCellArray Report::CreateReport() const {
+  ::IBreakingCellArray* result{};
+  detail::Check(self()->lpVtbl->CreateReport(self(), &result));
+  return BreakingCellArray(reinterpret_cast<IDispatch*>(result));
+}
+inline ::ChartType Report::get_ChartType() const {
+  ::ChartType result{};
+  detail::Check(self()->lpVtbl->get_ChartType(self(), &result));
+  return result;
+}
+inline void Report::put_ChartType(::ChartType value) const {
+  detail::Check(self()->lpVtbl->put_ChartType(self(), value));
+}
+inline ::ChartSubType Report::get_ChartSubType() const {
+  ::ChartSubType result{};
+  detail::Check(self()->lpVtbl->get_ChartSubType(self(), &result));
+  return result;
+}
+inline void Report::put_ChartSubType(::ChartSubType value) const {
+  detail::Check(self()->lpVtbl->put_ChartSubType(self(), value));
+}
+inline bool Report::get_IsChart3D() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsChart3D(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsChart3D(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsChart3D(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Report::get_SQLText() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SQLText(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool Report::get_IsMaster() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsMaster(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsMaster(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsMaster(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsDetail() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDetail(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDetail(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDetail(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline TextList Report::get_DetailSheetList() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_DetailSheetList(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline void Report::Connect() const {
+  detail::Check(self()->lpVtbl->Connect(self()));
+}
+inline void Report::Disconnect() const {
+  detail::Check(self()->lpVtbl->Disconnect(self()));
+}
+inline bool Report::get_IsConnected() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsConnected(self(), &result));
+  return result != 0;
+}
+inline std::string Report::get_DefaultConditionValue() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DefaultConditionValue(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_DefaultConditionValue(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DefaultConditionValue(self(), in_value.get()));
+}
+inline int32_t Report::get_RowPosition() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_RowPosition(self(), &result));
+  return result;
+}
+inline void Report::put_RowPosition(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_RowPosition(self(), value));
+}
+inline int32_t Report::get_ColumnPosition() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_ColumnPosition(self(), &result));
+  return result;
+}
+inline void Report::put_ColumnPosition(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_ColumnPosition(self(), value));
+}
+inline std::string Report::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline TextList Report::get_SelectedValues() const {
+  ::ITextList* result{};
+  detail::Check(self()->lpVtbl->get_SelectedValues(self(), &result));
+  return TextList(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReportList Report::get_ConditionFieldList() const {
+  ::IFieldReportList* result{};
+  detail::Check(self()->lpVtbl->get_ConditionFieldList(self(), &result));
+  return FieldReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline RecordList Report::GetRecordList() const {
+  ::IRecordList* result{};
+  detail::Check(self()->lpVtbl->GetRecordList(self(), &result));
+  return RecordList(reinterpret_cast<IDispatch*>(result));
+}
+inline void Report::GetValueFromWorkbook() const {
+  detail::Check(self()->lpVtbl->GetValueFromWorkbook(self()));
+}
+inline ::HorizontalAlignmentType Report::get_HorizontalAlignement() const {
+  ::HorizontalAlignmentType result{};
+  detail::Check(self()->lpVtbl->get_HorizontalAlignement(self(), &result));
+  return result;
+}
+inline void Report::put_HorizontalAlignement(::HorizontalAlignmentType value) const {
+  detail::Check(self()->lpVtbl->put_HorizontalAlignement(self(), value));
+}
+inline ::VerticalAlignmentType Report::get_VerticalAlignement() const {
+  ::VerticalAlignmentType result{};
+  detail::Check(self()->lpVtbl->get_VerticalAlignement(self(), &result));
+  return result;
+}
+inline void Report::put_VerticalAlignement(::VerticalAlignmentType value) const {
+  detail::Check(self()->lpVtbl->put_VerticalAlignement(self(), value));
+}
+inline std::string Report::get_Title() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Title(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_Title(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Title(self(), in_value.get()));
+}
+inline ::BreakingFilterDispositionType Report::get_BreakingFilterDisposition() const {
+  ::BreakingFilterDispositionType result{};
+  detail::Check(self()->lpVtbl->get_BreakingFilterDisposition(self(), &result));
+  return result;
+}
+inline void Report::put_BreakingFilterDisposition(::BreakingFilterDispositionType value) const {
+  detail::Check(self()->lpVtbl->put_BreakingFilterDisposition(self(), value));
+}
+inline CellArray Report::GetFilterBreakingAlertTab(const CellArray& Tab) const {
+  ::ICellArray* result{};
+  detail::Check(self()->lpVtbl->GetFilterBreakingAlertTab(self(), reinterpret_cast<::ICellArray*>(Tab.get()), &result));
+  return CellArray(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Report::get_IsDetailOf(const Report& master) const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDetailOf(self(), reinterpret_cast<::IReport*>(master.get()), &result));
+  return result != 0;
+}
+inline void Report::ZoomMasterDetail(const Record_& record) const {
+  detail::Check(self()->lpVtbl->ZoomMasterDetail(self(), reinterpret_cast<::IRecord_*>(record.get())));
+}
+inline Record_ Report::NewRecord(std::string_view commaText) const {
+  detail::Text in_commaText(commaText);
+  ::IRecord_* result{};
+  detail::Check(self()->lpVtbl->NewRecord(self(), in_commaText.get(), &result));
+  return Record_(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Report::get_LoadError() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LoadError(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool Report::get_IsAnimatedChart() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAnimatedChart(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsAnimatedChart(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAnimatedChart(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsDisplayValueChart() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayValueChart(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDisplayValueChart(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayValueChart(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Report::get_LabelValueMin() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LabelValueMin(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_LabelValueMin(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LabelValueMin(self(), in_value.get()));
+}
+inline std::string Report::get_LabelValueMax() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LabelValueMax(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_LabelValueMax(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LabelValueMax(self(), in_value.get()));
+}
+inline int32_t Report::get_BackChartColor() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_BackChartColor(self(), &result));
+  return result;
+}
+inline void Report::put_BackChartColor(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_BackChartColor(self(), value));
+}
+inline std::string Report::get_BackChartColorHTML() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_BackChartColorHTML(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool Report::get_IsLegend() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsLegend(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsLegend(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsLegend(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::LegendPositionType Report::get_LegendPosition() const {
+  ::LegendPositionType result{};
+  detail::Check(self()->lpVtbl->get_LegendPosition(self(), &result));
+  return result;
+}
+inline void Report::put_LegendPosition(::LegendPositionType value) const {
+  detail::Check(self()->lpVtbl->put_LegendPosition(self(), value));
+}
+inline bool Report::get_IsDisplayAbscissaLabel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayAbscissaLabel(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDisplayAbscissaLabel(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayAbscissaLabel(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsDisplayOrdinateLabel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayOrdinateLabel(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDisplayOrdinateLabel(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayOrdinateLabel(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline int32_t Report::get_CountDisplayAbscissaValue() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountDisplayAbscissaValue(self(), &result));
+  return result;
+}
+inline void Report::put_CountDisplayAbscissaValue(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_CountDisplayAbscissaValue(self(), value));
+}
+inline FieldReportList Report::get_ThresholdColorFieldList() const {
+  ::IFieldReportList* result{};
+  detail::Check(self()->lpVtbl->get_ThresholdColorFieldList(self(), &result));
+  return FieldReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t Report::get_ChartWidth() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_ChartWidth(self(), &result));
+  return result;
+}
+inline void Report::put_ChartWidth(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_ChartWidth(self(), value));
+}
+inline int32_t Report::get_ChartHeight() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_ChartHeight(self(), &result));
+  return result;
+}
+inline void Report::put_ChartHeight(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_ChartHeight(self(), value));
+}
+inline std::string Report::get_DefaultDisplayValue() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DefaultDisplayValue(self(), &result));
+  return detail::TakeText(result);
+}
+inline int32_t Report::get_ListHeight() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_ListHeight(self(), &result));
+  return result;
+}
+inline void Report::put_ListHeight(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_ListHeight(self(), value));
+}
+inline bool Report::get_IsTitleEmpty() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsTitleEmpty(self(), &result));
+  return result != 0;
+}
+inline bool Report::get_IsDisplayLegendLabel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayLegendLabel(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDisplayLegendLabel(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayLegendLabel(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsDisplayAll() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayAll(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsDisplayAll(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayAll(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Report::GetTimestamp() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->GetTimestamp(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool Report::IsUseCondition(std::string_view nameCondition) const {
+  detail::Text in_nameCondition(nameCondition);
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->IsUseCondition(self(), in_nameCondition.get(), &result));
+  return result != 0;
+}
+inline int32_t Report::get_Rank() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Rank(self(), &result));
+  return result;
+}
+inline std::string Report::get_ValueMinOrdinate() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_ValueMinOrdinate(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_ValueMinOrdinate(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_ValueMinOrdinate(self(), in_value.get()));
+}
+inline std::string Report::get_ValueMaxOrdinate() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_ValueMaxOrdinate(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_ValueMaxOrdinate(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_ValueMaxOrdinate(self(), in_value.get()));
+}
+inline bool Report::get_IsWithTrend() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsWithTrend(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsWithTrend(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsWithTrend(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Report::get_TrendValue() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_TrendValue(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_TrendValue(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_TrendValue(self(), in_value.get()));
+}
+inline std::string Report::get_TrendLabel() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_TrendLabel(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::put_TrendLabel(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_TrendLabel(self(), in_value.get()));
+}
+inline int32_t Report::get_TrendColor() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_TrendColor(self(), &result));
+  return result;
+}
+inline void Report::put_TrendColor(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_TrendColor(self(), value));
+}
+inline std::string Report::get_TrendColorHTML() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_TrendColorHTML(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::CreateReportAsync() const {
+  detail::Check(self()->lpVtbl->CreateReportAsync(self()));
+}
+inline bool Report::get_IsCreateReportAsyncBusy() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCreateReportAsyncBusy(self(), &result));
+  return result != 0;
+}
+inline BreakingCellArray Report::get_ResultCreateReportAsync() const {
+  ::IBreakingCellArray* result{};
+  detail::Check(self()->lpVtbl->get_ResultCreateReportAsync(self(), &result));
+  return BreakingCellArray(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Report::get_IsFieldAreaConditionVisible() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFieldAreaConditionVisible(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsFieldAreaConditionVisible(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsFieldAreaConditionVisible(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Report::get_IsDisplayUpdateButton() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayUpdateButton(self(), &result));
+  return result != 0;
+}
+inline bool Report::get_IsCreateReportAsyncError() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCreateReportAsyncError(self(), &result));
+  return result != 0;
+}
+inline std::string Report::get_CreateReportAsyncErrorMessage() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_CreateReportAsyncErrorMessage(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Report::GetRecordListAsync() const {
+  detail::Check(self()->lpVtbl->GetRecordListAsync(self()));
+}
+inline bool Report::get_IsGetRecordListAsyncBusy() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsGetRecordListAsyncBusy(self(), &result));
+  return result != 0;
+}
+inline bool Report::get_IsGetRecordListAsyncError() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsGetRecordListAsyncError(self(), &result));
+  return result != 0;
+}
+inline std::string Report::get_GetRecordListAsyncErrorMessage() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_GetRecordListAsyncErrorMessage(self(), &result));
+  return detail::TakeText(result);
+}
+inline RecordList Report::get_ResultGetRecordListAsync() const {
+  ::IRecordList* result{};
+  detail::Check(self()->lpVtbl->get_ResultGetRecordListAsync(self(), &result));
+  return RecordList(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t Report::get_Margin() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Margin(self(), &result));
+  return result;
+}
+inline void Report::put_Margin(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Margin(self(), value));
+}
+inline bool Report::get_IsMultiReport() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsMultiReport(self(), &result));
+  return result != 0;
+}
+inline ReportList Report::get_SubReportList() const {
+  ::IReportList* result{};
+  detail::Check(self()->lpVtbl->get_SubReportList(self(), &result));
+  return ReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Report::get_IsResizeRows() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsResizeRows(self(), &result));
+  return result != 0;
+}
+inline void Report::put_IsResizeRows(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsResizeRows(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldReport::get_IsChecked() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsChecked(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsChecked(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsChecked(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldReport::get_IsFixDisplayOccurrenceWithoutValue() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFixDisplayOccurrenceWithoutValue(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsFixDisplayOccurrenceWithoutValue(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsFixDisplayOccurrenceWithoutValue(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldReport::get_IsCalculated() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCalculated(self(), &result));
+  return result != 0;
+}
+inline bool FieldReport::get_IsSymbol() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsSymbol(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsSymbol(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsSymbol(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldReport::get_IsDisplayBreaking() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayBreaking(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsDisplayBreaking(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayBreaking(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldReport::get_IsHideFirstElement() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsHideFirstElement(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsHideFirstElement(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsHideFirstElement(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldReport::get_IsCalculatedBySpreadsheet() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCalculatedBySpreadsheet(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsCalculatedBySpreadsheet(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsCalculatedBySpreadsheet(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::FieldReportFunctionType FieldReport::get_Function_() const {
+  ::FieldReportFunctionType result{};
+  detail::Check(self()->lpVtbl->get_Function_(self(), &result));
+  return result;
+}
+inline ::BreakingType FieldReport::get_Breaking() const {
+  ::BreakingType result{};
+  detail::Check(self()->lpVtbl->get_Breaking(self(), &result));
+  return result;
+}
+inline void FieldReport::put_Breaking(::BreakingType value) const {
+  detail::Check(self()->lpVtbl->put_Breaking(self(), value));
+}
+inline ::TotalPositionType FieldReport::get_TotalPosition() const {
+  ::TotalPositionType result{};
+  detail::Check(self()->lpVtbl->get_TotalPosition(self(), &result));
+  return result;
+}
+inline void FieldReport::put_TotalPosition(::TotalPositionType value) const {
+  detail::Check(self()->lpVtbl->put_TotalPosition(self(), value));
+}
+inline std::string FieldReport::get_Coefficient() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Coefficient(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FieldReport::put_Coefficient(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Coefficient(self(), in_value.get()));
+}
+inline CellFormat FieldReport::get_CellFormat() const {
+  ::ICellFormat* result{};
+  detail::Check(self()->lpVtbl->get_CellFormat(self(), &result));
+  return CellFormat(reinterpret_cast<IDispatch*>(result));
+}
+inline bool FieldReport::get_IsRanking() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsRanking(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsRanking(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsRanking(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline FieldReport FieldReport::get_RankingIndicator() const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->get_RankingIndicator(self(), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline void FieldReport::put_RankingIndicator(const FieldReport& value) const {
+  detail::Check(self()->lpVtbl->put_RankingIndicator(self(), reinterpret_cast<::IFieldReport*>(value.get())));
+}
+inline ::SortType FieldReport::get_RankingSort() const {
+  ::SortType result{};
+  detail::Check(self()->lpVtbl->get_RankingSort(self(), &result));
+  return result;
+}
+inline void FieldReport::put_RankingSort(::SortType value) const {
+  detail::Check(self()->lpVtbl->put_RankingSort(self(), value));
+}
+inline ::RankingType FieldReport::get_RankingType() const {
+  ::RankingType result{};
+  detail::Check(self()->lpVtbl->get_RankingType(self(), &result));
+  return result;
+}
+inline void FieldReport::put_RankingType(::RankingType value) const {
+  detail::Check(self()->lpVtbl->put_RankingType(self(), value));
+}
+inline std::string FieldReport::get_RankingValue() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RankingValue(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FieldReport::put_RankingValue(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_RankingValue(self(), in_value.get()));
+}
+inline bool FieldReport::get_IsRankingOtherGroup() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsRankingOtherGroup(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsRankingOtherGroup(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsRankingOtherGroup(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string FieldReport::get_RankingOtherGroupLabel() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RankingOtherGroupLabel(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FieldReport::put_RankingOtherGroupLabel(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_RankingOtherGroupLabel(self(), in_value.get()));
+}
+inline Alert FieldReport::get_Alert1() const {
+  ::IAlert* result{};
+  detail::Check(self()->lpVtbl->get_Alert1(self(), &result));
+  return Alert(reinterpret_cast<IDispatch*>(result));
+}
+inline Alert FieldReport::get_Alert2() const {
+  ::IAlert* result{};
+  detail::Check(self()->lpVtbl->get_Alert2(self(), &result));
+  return Alert(reinterpret_cast<IDispatch*>(result));
+}
+inline Alert FieldReport::get_Alert3() const {
+  ::IAlert* result{};
+  detail::Check(self()->lpVtbl->get_Alert3(self(), &result));
+  return Alert(reinterpret_cast<IDispatch*>(result));
+}
+inline bool FieldReport::get_IsAlertActive() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAlertActive(self(), &result));
+  return result != 0;
+}
+inline bool FieldReport::get_IsAlertOnTotal() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAlertOnTotal(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsAlertOnTotal(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAlertOnTotal(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldReport::get_IsFormatOnTotal() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFormatOnTotal(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsFormatOnTotal(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsFormatOnTotal(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline int32_t FieldReport::get_ThresholdColor() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_ThresholdColor(self(), &result));
+  return result;
+}
+inline void FieldReport::put_ThresholdColor(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_ThresholdColor(self(), value));
+}
+inline std::string FieldReport::get_ThresholdColorHTML() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_ThresholdColorHTML(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool FieldReport::get_IsDrillUpDown() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDrillUpDown(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsDrillUpDown(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDrillUpDown(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string FieldReport::get_UniqueID() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_UniqueID(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool FieldReport::get_IsDisplayZero() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayZero(self(), &result));
+  return result != 0;
+}
+inline void FieldReport::put_IsDisplayZero(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayZero(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool FieldReport::get_IsCellFormatActive() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCellFormatActive(self(), &result));
+  return result != 0;
+}
+inline bool FieldReport::get_IsAlert1Active() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAlert1Active(self(), &result));
+  return result != 0;
+}
+inline bool FieldReport::get_IsAlert2Active() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAlert2Active(self(), &result));
+  return result != 0;
+}
+inline bool FieldReport::get_IsAlert3Active() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAlert3Active(self(), &result));
+  return result != 0;
+}
+inline CellFormat FieldReport::get_FormatAlert1() const {
+  ::ICellFormat* result{};
+  detail::Check(self()->lpVtbl->get_FormatAlert1(self(), &result));
+  return CellFormat(reinterpret_cast<IDispatch*>(result));
+}
+inline CellFormat FieldReport::get_FormatAlert2() const {
+  ::ICellFormat* result{};
+  detail::Check(self()->lpVtbl->get_FormatAlert2(self(), &result));
+  return CellFormat(reinterpret_cast<IDispatch*>(result));
+}
+inline CellFormat FieldReport::get_FormatAlert3() const {
+  ::ICellFormat* result{};
+  detail::Check(self()->lpVtbl->get_FormatAlert3(self(), &result));
+  return CellFormat(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t FieldReport::get_Width() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Width(self(), &result));
+  return result;
+}
+inline void FieldReport::put_Width(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Width(self(), value));
+}
+inline int32_t FieldReport::get_Height() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Height(self(), &result));
+  return result;
+}
+inline void FieldReport::put_Height(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Height(self(), value));
+}
+inline TransfoWizard FieldReport::get_TransfoWizard() const {
+  ::ITransfoWizard* result{};
+  detail::Check(self()->lpVtbl->get_TransfoWizard(self(), &result));
+  return TransfoWizard(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t FieldReportList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline FieldReport FieldReportList::get_ByIndex(int32_t index) const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReport FieldReportList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReport FieldReportList::get_BySQLName(std::string_view SQLName) const {
+  detail::Text in_SQLName(SQLName);
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->get_BySQLName(self(), in_SQLName.get(), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldReport FieldReportList::get_ConditionByFonction(::FieldReportFunctionType fonction) const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->get_ConditionByFonction(self(), fonction, &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t FieldReportList::get_CountCheckedVisible() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountCheckedVisible(self(), &result));
+  return result;
+}
+inline FieldReport FieldReportList::get_CheckedVisibleByIndex(int32_t index) const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->get_CheckedVisibleByIndex(self(), index, &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline bool CellFormat::get_IsActive() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsActive(self(), &result));
+  return result != 0;
+}
+inline void CellFormat::put_IsActive(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsActive(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::HorizontalAlignmentType CellFormat::get_HorizontalAlignment() const {
+  ::HorizontalAlignmentType result{};
+  detail::Check(self()->lpVtbl->get_HorizontalAlignment(self(), &result));
+  return result;
+}
+inline void CellFormat::put_HorizontalAlignment(::HorizontalAlignmentType value) const {
+  detail::Check(self()->lpVtbl->put_HorizontalAlignment(self(), value));
+}
+inline ::VerticalAlignmentType CellFormat::get_VerticalAlignment() const {
+  ::VerticalAlignmentType result{};
+  detail::Check(self()->lpVtbl->get_VerticalAlignment(self(), &result));
+  return result;
+}
+inline void CellFormat::put_VerticalAlignment(::VerticalAlignmentType value) const {
+  detail::Check(self()->lpVtbl->put_VerticalAlignment(self(), value));
+}
+inline bool CellFormat::get_IsAutomaticNewLine() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAutomaticNewLine(self(), &result));
+  return result != 0;
+}
+inline void CellFormat::put_IsAutomaticNewLine(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAutomaticNewLine(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::OrientationType CellFormat::get_Orientation() const {
+  ::OrientationType result{};
+  detail::Check(self()->lpVtbl->get_Orientation(self(), &result));
+  return result;
+}
+inline void CellFormat::put_Orientation(::OrientationType value) const {
+  detail::Check(self()->lpVtbl->put_Orientation(self(), value));
+}
+inline int32_t CellFormat::get_Degrees() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Degrees(self(), &result));
+  return result;
+}
+inline void CellFormat::put_Degrees(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Degrees(self(), value));
+}
+inline std::string CellFormat::get_FontName() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FontName(self(), &result));
+  return detail::TakeText(result);
+}
+inline void CellFormat::put_FontName(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FontName(self(), in_value.get()));
+}
+inline bool CellFormat::get_IsItalic() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsItalic(self(), &result));
+  return result != 0;
+}
+inline void CellFormat::put_IsItalic(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsItalic(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool CellFormat::get_IsBold() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsBold(self(), &result));
+  return result != 0;
+}
+inline void CellFormat::put_IsBold(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsBold(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool CellFormat::get_IsUnderline() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsUnderline(self(), &result));
+  return result != 0;
+}
+inline void CellFormat::put_IsUnderline(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsUnderline(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool CellFormat::get_IsStrikeOut() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsStrikeOut(self(), &result));
+  return result != 0;
+}
+inline void CellFormat::put_IsStrikeOut(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsStrikeOut(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline int32_t CellFormat::get_FontSize() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_FontSize(self(), &result));
+  return result;
+}
+inline void CellFormat::put_FontSize(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_FontSize(self(), value));
+}
+inline int32_t CellFormat::get_BackColor() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_BackColor(self(), &result));
+  return result;
+}
+inline void CellFormat::put_BackColor(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_BackColor(self(), value));
+}
+inline std::string CellFormat::get_NatifFormat() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_NatifFormat(self(), &result));
+  return detail::TakeText(result);
+}
+inline void CellFormat::put_NatifFormat(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_NatifFormat(self(), in_value.get()));
+}
+inline std::string CellFormat::get_LocalFormat() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LocalFormat(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool CellFormat::get_IsActiveBorder() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsActiveBorder(self(), &result));
+  return result != 0;
+}
+inline void CellFormat::put_IsActiveBorder(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsActiveBorder(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::BorderWeightType CellFormat::get_TopBorder() const {
+  ::BorderWeightType result{};
+  detail::Check(self()->lpVtbl->get_TopBorder(self(), &result));
+  return result;
+}
+inline void CellFormat::put_TopBorder(::BorderWeightType value) const {
+  detail::Check(self()->lpVtbl->put_TopBorder(self(), value));
+}
+inline ::BorderWeightType CellFormat::get_BottomBorder() const {
+  ::BorderWeightType result{};
+  detail::Check(self()->lpVtbl->get_BottomBorder(self(), &result));
+  return result;
+}
+inline void CellFormat::put_BottomBorder(::BorderWeightType value) const {
+  detail::Check(self()->lpVtbl->put_BottomBorder(self(), value));
+}
+inline ::BorderWeightType CellFormat::get_LeftBorder() const {
+  ::BorderWeightType result{};
+  detail::Check(self()->lpVtbl->get_LeftBorder(self(), &result));
+  return result;
+}
+inline void CellFormat::put_LeftBorder(::BorderWeightType value) const {
+  detail::Check(self()->lpVtbl->put_LeftBorder(self(), value));
+}
+inline ::BorderWeightType CellFormat::get_RightBorder() const {
+  ::BorderWeightType result{};
+  detail::Check(self()->lpVtbl->get_RightBorder(self(), &result));
+  return result;
+}
+inline void CellFormat::put_RightBorder(::BorderWeightType value) const {
+  detail::Check(self()->lpVtbl->put_RightBorder(self(), value));
+}
+inline ::BorderWeightType CellFormat::get_InnerVerticalBorder() const {
+  ::BorderWeightType result{};
+  detail::Check(self()->lpVtbl->get_InnerVerticalBorder(self(), &result));
+  return result;
+}
+inline void CellFormat::put_InnerVerticalBorder(::BorderWeightType value) const {
+  detail::Check(self()->lpVtbl->put_InnerVerticalBorder(self(), value));
+}
+inline ::BorderWeightType CellFormat::get_InnerHorizontalBorder() const {
+  ::BorderWeightType result{};
+  detail::Check(self()->lpVtbl->get_InnerHorizontalBorder(self(), &result));
+  return result;
+}
+inline void CellFormat::put_InnerHorizontalBorder(::BorderWeightType value) const {
+  detail::Check(self()->lpVtbl->put_InnerHorizontalBorder(self(), value));
+}
+inline int32_t CellFormat::get_FontColor() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_FontColor(self(), &result));
+  return result;
+}
+inline void CellFormat::put_FontColor(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_FontColor(self(), value));
+}
+inline std::string CellFormat::get_BackColorHTML() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_BackColorHTML(self(), &result));
+  return detail::TakeText(result);
+}
+inline std::string CellFormat::get_FontColorHTML() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FontColorHTML(self(), &result));
+  return detail::TakeText(result);
+}
+inline int32_t CellFormat::get_BorderColor() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_BorderColor(self(), &result));
+  return result;
+}
+inline void CellFormat::put_BorderColor(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_BorderColor(self(), value));
+}
+inline std::string CellFormat::get_BorderColorHTML() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_BorderColorHTML(self(), &result));
+  return detail::TakeText(result);
+}
+inline std::string Cell::get_Value() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Value(self(), &result));
+  return detail::TakeText(result);
+}
+inline ::CellDispositionType Cell::get_Disposition() const {
+  ::CellDispositionType result{};
+  detail::Check(self()->lpVtbl->get_Disposition(self(), &result));
+  return result;
+}
+inline std::string Cell::get_RecordValue(int32_t index) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RecordValue(self(), index, &result));
+  return detail::TakeText(result);
+}
+inline FieldReport Cell::get_Field() const {
+  ::IFieldReport* result{};
+  detail::Check(self()->lpVtbl->get_Field(self(), &result));
+  return FieldReport(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Cell::get_IsAlert1Enabled() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAlert1Enabled(self(), &result));
+  return result != 0;
+}
+inline bool Cell::get_IsAlert2Enabled() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAlert2Enabled(self(), &result));
+  return result != 0;
+}
+inline bool Cell::get_IsAlert3Enabled() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAlert3Enabled(self(), &result));
+  return result != 0;
+}
+inline Record_ Cell::get_record() const {
+  ::IRecord_* result{};
+  detail::Check(self()->lpVtbl->get_record(self(), &result));
+  return Record_(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Cell::get_FieldUniqueID() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FieldUniqueID(self(), &result));
+  return detail::TakeText(result);
+}
+inline Cell CellArray::get_Cell(int32_t Row, int32_t Column) const {
+  ::ICell* result{};
+  detail::Check(self()->lpVtbl->get_Cell(self(), Row, Column, &result));
+  return Cell(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t CellArray::get_CountRow() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountRow(self(), &result));
+  return result;
+}
+inline int32_t CellArray::get_CountColumn() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountColumn(self(), &result));
+  return result;
+}
+inline int32_t CellArray::get_CountBreaking() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountBreaking(self(), &result));
+  return result;
+}
+inline std::string CellArray::get_BreakingValue(int32_t index) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_BreakingValue(self(), index, &result));
+  return detail::TakeText(result);
+}
+inline MergeList CellArray::get_MergeList() const {
+  ::IMergeList* result{};
+  detail::Check(self()->lpVtbl->get_MergeList(self(), &result));
+  return MergeList(reinterpret_cast<IDispatch*>(result));
+}
+inline bool CellArray::get_IsCellNull(int32_t Row, int32_t Column) const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCellNull(self(), Row, Column, &result));
+  return result != 0;
+}
+inline ::CellDispositionType CellArray::get_CellDisposition(int32_t Row, int32_t Column) const {
+  ::CellDispositionType result{};
+  detail::Check(self()->lpVtbl->get_CellDisposition(self(), Row, Column, &result));
+  return result;
+}
+inline Record_ CellArray::get_CellRecord(int32_t Row, int32_t Column) const {
+  ::IRecord_* result{};
+  detail::Check(self()->lpVtbl->get_CellRecord(self(), Row, Column, &result));
+  return Record_(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string CellArray::get_CellValue(int32_t Row, int32_t Column) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_CellValue(self(), Row, Column, &result));
+  return detail::TakeText(result);
+}
+inline std::string CellArray::get_CellFieldUniqueID(int32_t Row, int32_t Column) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_CellFieldUniqueID(self(), Row, Column, &result));
+  return detail::TakeText(result);
+}
+inline bool CellArray::get_IsCellAlert1Enabled(int32_t Row, int32_t Column) const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCellAlert1Enabled(self(), Row, Column, &result));
+  return result != 0;
+}
+inline bool CellArray::get_IsCellAlert2Enabled(int32_t Row, int32_t Column) const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCellAlert2Enabled(self(), Row, Column, &result));
+  return result != 0;
+}
+inline bool CellArray::get_IsCellAlert3Enabled(int32_t Row, int32_t Column) const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCellAlert3Enabled(self(), Row, Column, &result));
+  return result != 0;
+}
+inline bool CellArray::get_IsCellRecordNull(int32_t Row, int32_t Column) const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCellRecordNull(self(), Row, Column, &result));
+  return result != 0;
+}
+inline std::string CellArray::get_CellRecordValue(int32_t Row, int32_t Column, int32_t IndexValue) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_CellRecordValue(self(), Row, Column, IndexValue, &result));
+  return detail::TakeText(result);
+}
+inline int32_t CellArray::get_CellRecordCountValue(int32_t Row, int32_t Column) const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CellRecordCountValue(self(), Row, Column, &result));
+  return result;
+}
+inline int32_t BreakingCellArray::get_CountBreaking() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountBreaking(self(), &result));
+  return result;
+}
+inline CellArray BreakingCellArray::get_CellArray(int32_t index) const {
+  ::ICellArray* result{};
+  detail::Check(self()->lpVtbl->get_CellArray(self(), index, &result));
+  return CellArray(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t FieldBIList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline FieldBI FieldBIList::get_ByIndex(int32_t index) const {
+  ::IFieldBI* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return FieldBI(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldBI FieldBIList::get_ByName(std::string_view name, bool ExcludeGroup) const {
+  detail::Text in_name(name);
+  ::IFieldBI* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), ExcludeGroup ? VARIANT_TRUE : VARIANT_FALSE, &result));
+  return FieldBI(reinterpret_cast<IDispatch*>(result));
+}
+inline FieldBI FieldBIList::get_BySQLName(std::string_view SQLName) const {
+  detail::Text in_SQLName(SQLName);
+  ::IFieldBI* result{};
+  detail::Check(self()->lpVtbl->get_BySQLName(self(), in_SQLName.get(), &result));
+  return FieldBI(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string ApplicationMessenger::get_Version() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Version(self(), &result));
+  return detail::TakeText(result);
+}
+inline ProjectList ApplicationMessenger::get_ProjectList() const {
+  ::IProjectList* result{};
+  detail::Check(self()->lpVtbl->get_ProjectList(self(), &result));
+  return ProjectList(reinterpret_cast<IDispatch*>(result));
+}
+inline ProjectMessenger ApplicationMessenger::get_CurrentProject() const {
+  ::IProjectMessenger* result{};
+  detail::Check(self()->lpVtbl->get_CurrentProject(self(), &result));
+  return ProjectMessenger(reinterpret_cast<IDispatch*>(result));
+}
+inline void ApplicationMessenger::put_CurrentProject(const ProjectMessenger& value) const {
+  detail::Check(self()->lpVtbl->put_CurrentProject(self(), reinterpret_cast<::IProjectMessenger*>(value.get())));
+}
+inline std::string ApplicationMessenger::get_Publisher() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Publisher(self(), &result));
+  return detail::TakeText(result);
+}
+inline DiffusionList ProjectMessenger::get_DiffusionList() const {
+  ::IDiffusionList* result{};
+  detail::Check(self()->lpVtbl->get_DiffusionList(self(), &result));
+  return DiffusionList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string ProjectMessenger::get_Sender() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Sender(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ProjectMessenger::put_Sender(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Sender(self(), in_value.get()));
+}
+inline std::string ProjectMessenger::get_SMTPServer() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SMTPServer(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ProjectMessenger::put_SMTPServer(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SMTPServer(self(), in_value.get()));
+}
+inline void ProjectMessenger::put_SMTPPassword(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SMTPPassword(self(), in_value.get()));
+}
+inline bool ProjectMessenger::get_IsNeedAuthenticated() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsNeedAuthenticated(self(), &result));
+  return result != 0;
+}
+inline void ProjectMessenger::put_IsNeedAuthenticated(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsNeedAuthenticated(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline void ProjectMessenger::SaveOptions() const {
+  detail::Check(self()->lpVtbl->SaveOptions(self()));
+}
+inline bool ProjectMessenger::IsSMTPConnectionSucceded(std::string& Message) const {
+  ::BSTR out_Message{};
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->IsSMTPConnectionSucceded(self(), &out_Message, &result));
+  Message = detail::TakeText(out_Message);
+  return result != 0;
+}
+inline std::string ProjectMessenger::get_SMTPUser() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SMTPUser(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ProjectMessenger::put_SMTPUser(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SMTPUser(self(), in_value.get()));
+}
+inline int32_t ProjectMessenger::get_SMTPPort() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_SMTPPort(self(), &result));
+  return result;
+}
+inline void ProjectMessenger::put_SMTPPort(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_SMTPPort(self(), value));
+}
+inline void ProjectMessenger::InitializePDF() const {
+  detail::Check(self()->lpVtbl->InitializePDF(self()));
+}
+inline void ProjectMessenger::FinalizePDF() const {
+  detail::Check(self()->lpVtbl->FinalizePDF(self()));
+}
+inline void ProjectMessenger::GetEmailFromActiveDirectory() const {
+  detail::Check(self()->lpVtbl->GetEmailFromActiveDirectory(self()));
+}
+inline void ProjectMessenger::put_FTPPasswordCenter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FTPPasswordCenter(self(), in_value.get()));
+}
+inline std::string ProjectMessenger::get_FTPFolderCenter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FTPFolderCenter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ProjectMessenger::put_FTPFolderCenter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FTPFolderCenter(self(), in_value.get()));
+}
+inline std::string ProjectMessenger::get_FTPServerCenter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FTPServerCenter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ProjectMessenger::put_FTPServerCenter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FTPServerCenter(self(), in_value.get()));
+}
+inline std::string ProjectMessenger::get_FTPUserCenter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FTPUserCenter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ProjectMessenger::put_FTPUserCenter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FTPUserCenter(self(), in_value.get()));
+}
+inline std::string ProjectMessenger::get_LocalFolderCenter() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LocalFolderCenter(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ProjectMessenger::put_LocalFolderCenter(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_LocalFolderCenter(self(), in_value.get()));
+}
+inline ::AccessCenterType ProjectMessenger::get_AccessCenter() const {
+  ::AccessCenterType result{};
+  detail::Check(self()->lpVtbl->get_AccessCenter(self(), &result));
+  return result;
+}
+inline void ProjectMessenger::put_AccessCenter(::AccessCenterType value) const {
+  detail::Check(self()->lpVtbl->put_AccessCenter(self(), value));
+}
+inline std::string Diffusion::get_SourceFile() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_SourceFile(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_SourceFile(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_SourceFile(self(), in_value.get()));
+}
+inline ::FrequencyType Diffusion::get_UpdateFrequency() const {
+  ::FrequencyType result{};
+  detail::Check(self()->lpVtbl->get_UpdateFrequency(self(), &result));
+  return result;
+}
+inline void Diffusion::put_UpdateFrequency(::FrequencyType value) const {
+  detail::Check(self()->lpVtbl->put_UpdateFrequency(self(), value));
+}
+inline ::DATE Diffusion::get_UpdateDate() const {
+  ::DATE result{};
+  detail::Check(self()->lpVtbl->get_UpdateDate(self(), &result));
+  return result;
+}
+inline void Diffusion::put_UpdateDate(::DATE value) const {
+  detail::Check(self()->lpVtbl->put_UpdateDate(self(), value));
+}
+inline bool Diffusion::get_HasWarning() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_HasWarning(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_HasWarning(bool value) const {
+  detail::Check(self()->lpVtbl->put_HasWarning(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Diffusion::get_DestinationFolder() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DestinationFolder(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_DestinationFolder(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DestinationFolder(self(), in_value.get()));
+}
+inline std::string Diffusion::get_DestinationFile() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DestinationFile(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_DestinationFile(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DestinationFile(self(), in_value.get()));
+}
+inline bool Diffusion::get_IsExcel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsExcel(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsExcel(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsExcel(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Diffusion::get_IsHTML() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsHTML(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsHTML(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsHTML(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Diffusion::get_IsPDF() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsPDF(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsPDF(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsPDF(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Diffusion::get_IsLocalNetwork() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsLocalNetwork(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsLocalNetwork(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsLocalNetwork(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Diffusion::get_IsEmail() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsEmail(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsEmail(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsEmail(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline UserList Diffusion::get_RecipientList() const {
+  ::IUserList* result{};
+  detail::Check(self()->lpVtbl->get_RecipientList(self(), &result));
+  return UserList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Diffusion::get_EmailSubject() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_EmailSubject(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_EmailSubject(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_EmailSubject(self(), in_value.get()));
+}
+inline std::string Diffusion::get_EmailBody() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_EmailBody(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_EmailBody(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_EmailBody(self(), in_value.get()));
+}
+inline bool Diffusion::get_IsFTP() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsFTP(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsFTP(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsFTP(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Diffusion::get_IsExecutable() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsExecutable(self(), &result));
+  return result != 0;
+}
+inline std::string Diffusion::get_WarningSheet() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_WarningSheet(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_WarningSheet(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_WarningSheet(self(), in_value.get()));
+}
+inline std::string Diffusion::get_WarningCell() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_WarningCell(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_WarningCell(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_WarningCell(self(), in_value.get()));
+}
+inline std::string Diffusion::get_FTPServer() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FTPServer(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_FTPServer(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FTPServer(self(), in_value.get()));
+}
+inline std::string Diffusion::get_FTPUser() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FTPUser(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_FTPUser(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FTPUser(self(), in_value.get()));
+}
+inline void Diffusion::put_FTPPassword(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FTPPassword(self(), in_value.get()));
+}
+inline std::string Diffusion::get_FTPFolder() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FTPFolder(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_FTPFolder(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FTPFolder(self(), in_value.get()));
+}
+inline std::string Diffusion::get_FTPFile() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_FTPFile(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_FTPFile(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_FTPFile(self(), in_value.get()));
+}
+inline void Diffusion::Execute() const {
+  detail::Check(self()->lpVtbl->Execute(self()));
+}
+inline void Diffusion::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline void Diffusion::Save() const {
+  detail::Check(self()->lpVtbl->Save(self()));
+}
+inline std::string Diffusion::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline void Diffusion::AddRecipient(const User& User) const {
+  detail::Check(self()->lpVtbl->AddRecipient(self(), reinterpret_cast<::IUser*>(User.get())));
+}
+inline void Diffusion::RemoveRecipient(const User& User) const {
+  detail::Check(self()->lpVtbl->RemoveRecipient(self(), reinterpret_cast<::IUser*>(User.get())));
+}
+inline bool Diffusion::get_IsCSV() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCSV(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsCSV(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsCSV(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Diffusion::get_IsExcelWithoutData() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsExcelWithoutData(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsExcelWithoutData(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsExcelWithoutData(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Diffusion::get_IsCenter() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsCenter(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsCenter(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsCenter(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Diffusion::get_IsMHT() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsMHT(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsMHT(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsMHT(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Diffusion::get_Owner() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Owner(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_Owner(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Owner(self(), in_value.get()));
+}
+inline std::string Diffusion::get_folder() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_folder(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Diffusion::put_folder(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_folder(self(), in_value.get()));
+}
+inline ::FileFTPTransferType Diffusion::get_FileFTPTransferType() const {
+  ::FileFTPTransferType result{};
+  detail::Check(self()->lpVtbl->get_FileFTPTransferType(self(), &result));
+  return result;
+}
+inline void Diffusion::put_FileFTPTransferType(::FileFTPTransferType value) const {
+  detail::Check(self()->lpVtbl->put_FileFTPTransferType(self(), value));
+}
+inline bool Diffusion::get_IsAttached() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAttached(self(), &result));
+  return result != 0;
+}
+inline void Diffusion::put_IsAttached(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAttached(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline int32_t Diffusion::get_FTPPort() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_FTPPort(self(), &result));
+  return result;
+}
+inline void Diffusion::put_FTPPort(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_FTPPort(self(), value));
+}
+inline Diffusion DiffusionList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IDiffusion* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return Diffusion(reinterpret_cast<IDispatch*>(result));
+}
+inline Diffusion DiffusionList::get_ByIndex(int32_t index) const {
+  ::IDiffusion* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Diffusion(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t DiffusionList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Diffusion DiffusionList::AddNew(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IDiffusion* result{};
+  detail::Check(self()->lpVtbl->AddNew(self(), in_name.get(), &result));
+  return Diffusion(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Query::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Query::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline TableList Query::get_TableList() const {
+  ::ITableList* result{};
+  detail::Check(self()->lpVtbl->get_TableList(self(), &result));
+  return TableList(reinterpret_cast<IDispatch*>(result));
+}
+inline void Query::AddTable(const Table& aTable) const {
+  detail::Check(self()->lpVtbl->AddTable(self(), reinterpret_cast<::ITable*>(aTable.get())));
+}
+inline void Query::RemoveTable(const Table& aTable) const {
+  detail::Check(self()->lpVtbl->RemoveTable(self(), reinterpret_cast<::ITable*>(aTable.get())));
+}
+inline void Query::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline Query QueryList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IQuery* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return Query(reinterpret_cast<IDispatch*>(result));
+}
+inline Query QueryList::get_ByIndex(int32_t index) const {
+  ::IQuery* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Query(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t QueryList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Table VirtualLink::get_Table1() const {
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->get_Table1(self(), &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline Table VirtualLink::get_Table2() const {
+  ::ITable* result{};
+  detail::Check(self()->lpVtbl->get_Table2(self(), &result));
+  return Table(reinterpret_cast<IDispatch*>(result));
+}
+inline Field VirtualLink::get_Field1() const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_Field1(self(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline void VirtualLink::put_Field1(const Field& value) const {
+  detail::Check(self()->lpVtbl->put_Field1(self(), reinterpret_cast<::IField*>(value.get())));
+}
+inline Field VirtualLink::get_Field2() const {
+  ::IField* result{};
+  detail::Check(self()->lpVtbl->get_Field2(self(), &result));
+  return Field(reinterpret_cast<IDispatch*>(result));
+}
+inline void VirtualLink::put_Field2(const Field& value) const {
+  detail::Check(self()->lpVtbl->put_Field2(self(), reinterpret_cast<::IField*>(value.get())));
+}
+inline void VirtualLink::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline VirtualLink VirtualLinkList::get_ByIndex(int32_t index) const {
+  ::IVirtualLink* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return VirtualLink(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t VirtualLinkList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline bool FilterReport::get_IsNew() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsNew(self(), &result));
+  return result != 0;
+}
+inline void FilterReport::put_IsNew(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsNew(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string FilterReport::get_Label() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Label(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FilterReport::put_Label(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Label(self(), in_value.get()));
+}
+inline bool FilterReport::get_IsDisplayed() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayed(self(), &result));
+  return result != 0;
+}
+inline void FilterReport::put_IsDisplayed(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayed(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string FilterReport::get_List1() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_List1(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FilterReport::put_List1(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_List1(self(), in_value.get()));
+}
+inline std::string FilterReport::get_List2() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_List2(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FilterReport::put_List2(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_List2(self(), in_value.get()));
+}
+inline std::string FilterReport::get_Prompt() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Prompt(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FilterReport::put_Prompt(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Prompt(self(), in_value.get()));
+}
+inline bool FilterReport::get_IsAll() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAll(self(), &result));
+  return result != 0;
+}
+inline void FilterReport::put_IsAll(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAll(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string FilterReport::get_DefaultValue1() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DefaultValue1(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FilterReport::put_DefaultValue1(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DefaultValue1(self(), in_value.get()));
+}
+inline std::string FilterReport::get_DefaultValue2() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DefaultValue2(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FilterReport::put_DefaultValue2(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_DefaultValue2(self(), in_value.get()));
+}
+inline std::string FilterReport::get_Area1() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Area1(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FilterReport::put_Area1(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Area1(self(), in_value.get()));
+}
+inline std::string FilterReport::get_Area2() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Area2(self(), &result));
+  return detail::TakeText(result);
+}
+inline void FilterReport::put_Area2(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Area2(self(), in_value.get()));
+}
+inline std::string ApplicationIntake::get_Version() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Version(self(), &result));
+  return detail::TakeText(result);
+}
+inline ProjectList ApplicationIntake::get_ProjectList() const {
+  ::IProjectList* result{};
+  detail::Check(self()->lpVtbl->get_ProjectList(self(), &result));
+  return ProjectList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string ApplicationIntake::get_Publisher() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Publisher(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool PreferenceData::get_IsDisplayFieldToolTip() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayFieldToolTip(self(), &result));
+  return result != 0;
+}
+inline void PreferenceData::put_IsDisplayFieldToolTip(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayFieldToolTip(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceData::get_IsAllowModifyField() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAllowModifyField(self(), &result));
+  return result != 0;
+}
+inline void PreferenceData::put_IsAllowModifyField(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAllowModifyField(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceData::get_IsDeleteInRecycleBin() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDeleteInRecycleBin(self(), &result));
+  return result != 0;
+}
+inline void PreferenceData::put_IsDeleteInRecycleBin(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDeleteInRecycleBin(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceData::get_IsTargetTreeOpen() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsTargetTreeOpen(self(), &result));
+  return result != 0;
+}
+inline void PreferenceData::put_IsTargetTreeOpen(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsTargetTreeOpen(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceData::get_IsAskForDelete() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAskForDelete(self(), &result));
+  return result != 0;
+}
+inline void PreferenceData::put_IsAskForDelete(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAskForDelete(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceData::get_IsAutoRefreshFileModel() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsAutoRefreshFileModel(self(), &result));
+  return result != 0;
+}
+inline void PreferenceData::put_IsAutoRefreshFileModel(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsAutoRefreshFileModel(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceData::get_IsKeepSQLName() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsKeepSQLName(self(), &result));
+  return result != 0;
+}
+inline void PreferenceData::put_IsKeepSQLName(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsKeepSQLName(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceData::get_IsTakeAccountFormerFilter() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsTakeAccountFormerFilter(self(), &result));
+  return result != 0;
+}
+inline void PreferenceData::put_IsTakeAccountFormerFilter(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsTakeAccountFormerFilter(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::ViewType PreferenceData::get_ViewMode() const {
+  ::ViewType result{};
+  detail::Check(self()->lpVtbl->get_ViewMode(self(), &result));
+  return result;
+}
+inline void PreferenceData::put_ViewMode(::ViewType value) const {
+  detail::Check(self()->lpVtbl->put_ViewMode(self(), value));
+}
+inline ::DeleteTableModelType PreferenceData::get_DeleteTableModel() const {
+  ::DeleteTableModelType result{};
+  detail::Check(self()->lpVtbl->get_DeleteTableModel(self(), &result));
+  return result;
+}
+inline void PreferenceData::put_DeleteTableModel(::DeleteTableModelType value) const {
+  detail::Check(self()->lpVtbl->put_DeleteTableModel(self(), value));
+}
+inline ::LoadModeType PreferenceBuilder::get_LoadMode() const {
+  ::LoadModeType result{};
+  detail::Check(self()->lpVtbl->get_LoadMode(self(), &result));
+  return result;
+}
+inline void PreferenceBuilder::put_LoadMode(::LoadModeType value) const {
+  detail::Check(self()->lpVtbl->put_LoadMode(self(), value));
+}
+inline bool PreferenceBuilder::get_IsBackup() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsBackup(self(), &result));
+  return result != 0;
+}
+inline void PreferenceBuilder::put_IsBackup(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsBackup(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceBuilder::get_IsBackupWithWarningMessage() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsBackupWithWarningMessage(self(), &result));
+  return result != 0;
+}
+inline void PreferenceBuilder::put_IsBackupWithWarningMessage(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsBackupWithWarningMessage(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceBuilder::get_IsConfirmDeletion() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsConfirmDeletion(self(), &result));
+  return result != 0;
+}
+inline void PreferenceBuilder::put_IsConfirmDeletion(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsConfirmDeletion(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceBuilder::get_IsDoubleClickDelete() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDoubleClickDelete(self(), &result));
+  return result != 0;
+}
+inline void PreferenceBuilder::put_IsDoubleClickDelete(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDoubleClickDelete(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceBuilder::get_IsPromptRecoverParam() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsPromptRecoverParam(self(), &result));
+  return result != 0;
+}
+inline void PreferenceBuilder::put_IsPromptRecoverParam(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsPromptRecoverParam(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceBuilder::get_IsTakeAccountFormerFilter() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsTakeAccountFormerFilter(self(), &result));
+  return result != 0;
+}
+inline void PreferenceBuilder::put_IsTakeAccountFormerFilter(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsTakeAccountFormerFilter(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceBuilder::get_IsDisplayAllFieldsInZoom() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayAllFieldsInZoom(self(), &result));
+  return result != 0;
+}
+inline void PreferenceBuilder::put_IsDisplayAllFieldsInZoom(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayAllFieldsInZoom(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool PreferenceBuilder::get_IsDisplayReportNotBelongToProject() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayReportNotBelongToProject(self(), &result));
+  return result != 0;
+}
+inline void PreferenceBuilder::put_IsDisplayReportNotBelongToProject(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayReportNotBelongToProject(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string ApplicationWeb::get_Version() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Version(self(), &result));
+  return detail::TakeText(result);
+}
+inline std::string ApplicationWeb::get_Publisher() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Publisher(self(), &result));
+  return detail::TakeText(result);
+}
+inline ProjectWeb ApplicationWeb::AddProject(std::string_view name, std::string_view kernfold) const {
+  detail::Text in_name(name);
+  detail::Text in_kernfold(kernfold);
+  ::IProjectWeb* result{};
+  detail::Check(self()->lpVtbl->AddProject(self(), in_name.get(), in_kernfold.get(), &result));
+  return ProjectWeb(reinterpret_cast<IDispatch*>(result));
+}
+inline void ApplicationWeb::Journal(std::string_view texte) const {
+  detail::Text in_texte(texte);
+  detail::Check(self()->lpVtbl->Journal(self(), in_texte.get()));
+}
+inline Page Reporting::get_PageHeader() const {
+  ::IPage* result{};
+  detail::Check(self()->lpVtbl->get_PageHeader(self(), &result));
+  return Page(reinterpret_cast<IDispatch*>(result));
+}
+inline PageList Reporting::get_PageList() const {
+  ::IPageList* result{};
+  detail::Check(self()->lpVtbl->get_PageList(self(), &result));
+  return PageList(reinterpret_cast<IDispatch*>(result));
+}
+inline UserList Reporting::get_RecipientList() const {
+  ::IUserList* result{};
+  detail::Check(self()->lpVtbl->get_RecipientList(self(), &result));
+  return UserList(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Reporting::get_IsStartPublication() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsStartPublication(self(), &result));
+  return result != 0;
+}
+inline void Reporting::put_IsStartPublication(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsStartPublication(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline bool Reporting::get_IsEndPublication() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsEndPublication(self(), &result));
+  return result != 0;
+}
+inline void Reporting::put_IsEndPublication(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsEndPublication(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::DATE Reporting::get_StartDatePublication() const {
+  ::DATE result{};
+  detail::Check(self()->lpVtbl->get_StartDatePublication(self(), &result));
+  return result;
+}
+inline void Reporting::put_StartDatePublication(::DATE value) const {
+  detail::Check(self()->lpVtbl->put_StartDatePublication(self(), value));
+}
+inline ::DATE Reporting::get_EndDatePublication() const {
+  ::DATE result{};
+  detail::Check(self()->lpVtbl->get_EndDatePublication(self(), &result));
+  return result;
+}
+inline void Reporting::put_EndDatePublication(::DATE value) const {
+  detail::Check(self()->lpVtbl->put_EndDatePublication(self(), value));
+}
+inline std::string Reporting::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline Report Reporting::get_ReportByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IReport* result{};
+  detail::Check(self()->lpVtbl->get_ReportByName(self(), in_name.get(), &result));
+  return Report(reinterpret_cast<IDispatch*>(result));
+}
+inline ReportList Reporting::SortedReportList() const {
+  ::IReportList* result{};
+  detail::Check(self()->lpVtbl->SortedReportList(self(), &result));
+  return ReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Reporting::get_IsWithoutHeader() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsWithoutHeader(self(), &result));
+  return result != 0;
+}
+inline void Reporting::put_IsWithoutHeader(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsWithoutHeader(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Reporting::get_Description() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Description(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Reporting::put_Description(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Description(self(), in_value.get()));
+}
+inline std::string Reporting::get_DescriptionHTML() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DescriptionHTML(self(), &result));
+  return detail::TakeText(result);
+}
+inline std::string Reporting::get_LoadError() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LoadError(self(), &result));
+  return detail::TakeText(result);
+}
+inline bool Reporting::get_IsHideTab() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsHideTab(self(), &result));
+  return result != 0;
+}
+inline void Reporting::put_IsHideTab(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsHideTab(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline void Reporting::Save() const {
+  detail::Check(self()->lpVtbl->Save(self()));
+}
+inline void Reporting::Delete() const {
+  detail::Check(self()->lpVtbl->Delete(self()));
+}
+inline void Reporting::RemoveRecipient(const User& User) const {
+  detail::Check(self()->lpVtbl->RemoveRecipient(self(), reinterpret_cast<::IUser*>(User.get())));
+}
+inline void Reporting::AddRecipient(const User& User) const {
+  detail::Check(self()->lpVtbl->AddRecipient(self(), reinterpret_cast<::IUser*>(User.get())));
+}
+inline Page Reporting::AddNewPage(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IPage* result{};
+  detail::Check(self()->lpVtbl->AddNewPage(self(), in_name.get(), &result));
+  return Page(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Reporting::get_folder() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_folder(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Reporting::put_folder(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_folder(self(), in_value.get()));
+}
+inline std::string Reporting::get_Owner() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Owner(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Reporting::put_Owner(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Owner(self(), in_value.get()));
+}
+inline ReportList Page::get_ReportList() const {
+  ::IReportList* result{};
+  detail::Check(self()->lpVtbl->get_ReportList(self(), &result));
+  return ReportList(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t Page::get_CountRow() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountRow(self(), &result));
+  return result;
+}
+inline void Page::put_CountRow(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_CountRow(self(), value));
+}
+inline int32_t Page::get_CountColumn() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountColumn(self(), &result));
+  return result;
+}
+inline void Page::put_CountColumn(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_CountColumn(self(), value));
+}
+inline MergeList Page::get_MergeList() const {
+  ::IMergeList* result{};
+  detail::Check(self()->lpVtbl->get_MergeList(self(), &result));
+  return MergeList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string Page::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline SizeList Page::get_SizeRowList() const {
+  ::ISizeList* result{};
+  detail::Check(self()->lpVtbl->get_SizeRowList(self(), &result));
+  return SizeList(reinterpret_cast<IDispatch*>(result));
+}
+inline Merge Page::AddNewMerge(int32_t FirstRow, int32_t FirstColumn, int32_t LastRow, int32_t LastColumn) const {
+  ::IMerge* result{};
+  detail::Check(self()->lpVtbl->AddNewMerge(self(), FirstRow, FirstColumn, LastRow, LastColumn, &result));
+  return Merge(reinterpret_cast<IDispatch*>(result));
+}
+inline Report Page::AddNewReport(int32_t Row, int32_t Column) const {
+  ::IReport* result{};
+  detail::Check(self()->lpVtbl->AddNewReport(self(), Row, Column, &result));
+  return Report(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t Merge::get_FirstRow() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_FirstRow(self(), &result));
+  return result;
+}
+inline void Merge::put_FirstRow(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_FirstRow(self(), value));
+}
+inline int32_t Merge::get_FirstColumn() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_FirstColumn(self(), &result));
+  return result;
+}
+inline void Merge::put_FirstColumn(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_FirstColumn(self(), value));
+}
+inline int32_t Merge::get_LastRow() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_LastRow(self(), &result));
+  return result;
+}
+inline void Merge::put_LastRow(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_LastRow(self(), value));
+}
+inline int32_t Merge::get_LastColumn() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_LastColumn(self(), &result));
+  return result;
+}
+inline void Merge::put_LastColumn(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_LastColumn(self(), value));
+}
+inline ReportingList ProjectWeb::get_ReportingList() const {
+  ::IReportingList* result{};
+  detail::Check(self()->lpVtbl->get_ReportingList(self(), &result));
+  return ReportingList(reinterpret_cast<IDispatch*>(result));
+}
+inline ReportingList ProjectWeb::get_ReportingListWithUser(std::string_view User) const {
+  detail::Text in_User(User);
+  ::IReportingList* result{};
+  detail::Check(self()->lpVtbl->get_ReportingListWithUser(self(), in_User.get(), &result));
+  return ReportingList(reinterpret_cast<IDispatch*>(result));
+}
+inline void ProjectWeb::LoadReportingListWithUser(std::string_view UserName) const {
+  detail::Text in_UserName(UserName);
+  detail::Check(self()->lpVtbl->LoadReportingListWithUser(self(), in_UserName.get()));
+}
+inline void ProjectWeb::LoadWithUserAsync(bool WithSplash, const User& User) const {
+  detail::Check(self()->lpVtbl->LoadWithUserAsync(self(), WithSplash ? VARIANT_TRUE : VARIANT_FALSE, reinterpret_cast<::IUser*>(User.get())));
+}
+inline bool ProjectWeb::get_IsLoadWithUserAsyncBusy() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsLoadWithUserAsyncBusy(self(), &result));
+  return result != 0;
+}
+inline bool ProjectWeb::get_IsLoadWithUserAsyncError() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsLoadWithUserAsyncError(self(), &result));
+  return result != 0;
+}
+inline std::string ProjectWeb::get_LoadWithUserAsyncErrorMessage() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LoadWithUserAsyncErrorMessage(self(), &result));
+  return detail::TakeText(result);
+}
+inline void ProjectWeb::LoadReportingListWithUserAsync(std::string_view UserName) const {
+  detail::Text in_UserName(UserName);
+  detail::Check(self()->lpVtbl->LoadReportingListWithUserAsync(self(), in_UserName.get()));
+}
+inline bool ProjectWeb::get_IsLoadReportingListWithUserAsyncBusy() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsLoadReportingListWithUserAsyncBusy(self(), &result));
+  return result != 0;
+}
+inline bool ProjectWeb::get_IsLoadReportingListWithUserAsyncError() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsLoadReportingListWithUserAsyncError(self(), &result));
+  return result != 0;
+}
+inline std::string ProjectWeb::get_LoadReportingListWithUserErrorMessage() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LoadReportingListWithUserErrorMessage(self(), &result));
+  return detail::TakeText(result);
+}
+inline Report ReportList::get_ByIndex(int32_t index) const {
+  ::IReport* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Report(reinterpret_cast<IDispatch*>(result));
+}
+inline Report ReportList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IReport* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return Report(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t ReportList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Report ReportList::get_ByRowAndColumn(int32_t Row, int32_t Column) const {
+  ::IReport* result{};
+  detail::Check(self()->lpVtbl->get_ByRowAndColumn(self(), Row, Column, &result));
+  return Report(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string ReportList::get_NameByIndex(int32_t index) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_NameByIndex(self(), index, &result));
+  return detail::TakeText(result);
+}
+inline bool ReportList::get_HasFieldAreaConditionVisible() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_HasFieldAreaConditionVisible(self(), &result));
+  return result != 0;
+}
+inline ::ReportType ReportList::get_TypeByIndex(int32_t index) const {
+  ::ReportType result{};
+  detail::Check(self()->lpVtbl->get_TypeByIndex(self(), index, &result));
+  return result;
+}
+inline Merge MergeList::get_ByIndex(int32_t index) const {
+  ::IMerge* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Merge(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t MergeList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline int32_t MergeList::get_FirstRowByIndex(int32_t index) const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_FirstRowByIndex(self(), index, &result));
+  return result;
+}
+inline int32_t MergeList::get_FirstColumnByIndex(int32_t index) const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_FirstColumnByIndex(self(), index, &result));
+  return result;
+}
+inline int32_t MergeList::get_LastRowByIndex(int32_t index) const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_LastRowByIndex(self(), index, &result));
+  return result;
+}
+inline int32_t MergeList::get_LastColumnByIndex(int32_t index) const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_LastColumnByIndex(self(), index, &result));
+  return result;
+}
+inline Page PageList::get_ByIndex(int32_t index) const {
+  ::IPage* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Page(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t PageList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Reporting ReportingList::get_ByIndex(int32_t index) const {
+  ::IReporting* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Reporting(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t ReportingList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Reporting ReportingList::get_ByName(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IReporting* result{};
+  detail::Check(self()->lpVtbl->get_ByName(self(), in_name.get(), &result));
+  return Reporting(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string ReportingList::get_NameByIndex(int32_t index) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_NameByIndex(self(), index, &result));
+  return detail::TakeText(result);
+}
+inline std::string ReportingList::get_DescriptionHTMLByIndex(int32_t index) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_DescriptionHTMLByIndex(self(), index, &result));
+  return detail::TakeText(result);
+}
+inline std::string ReportingList::get_LoadErrorByIndex(int32_t index) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_LoadErrorByIndex(self(), index, &result));
+  return detail::TakeText(result);
+}
+inline Reporting ReportingList::AddNew(std::string_view name) const {
+  detail::Text in_name(name);
+  ::IReporting* result{};
+  detail::Check(self()->lpVtbl->AddNew(self(), in_name.get(), &result));
+  return Reporting(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Alert::get_IsActive() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsActive(self(), &result));
+  return result != 0;
+}
+inline void Alert::put_IsActive(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsActive(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline ::OperatorAlertType Alert::get_Operator() const {
+  ::OperatorAlertType result{};
+  detail::Check(self()->lpVtbl->get_Operator(self(), &result));
+  return result;
+}
+inline void Alert::put_Operator(::OperatorAlertType value) const {
+  detail::Check(self()->lpVtbl->put_Operator(self(), value));
+}
+inline std::string Alert::get_Value1() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Value1(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Alert::put_Value1(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Value1(self(), in_value.get()));
+}
+inline std::string Alert::get_Value2() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Value2(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Alert::put_Value2(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Value2(self(), in_value.get()));
+}
+inline std::string Alert::get_ValueNum1() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_ValueNum1(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Alert::put_ValueNum1(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_ValueNum1(self(), in_value.get()));
+}
+inline std::string Alert::get_ValueNum2() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_ValueNum2(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Alert::put_ValueNum2(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_ValueNum2(self(), in_value.get()));
+}
+inline CellFormat Alert::get_Format() const {
+  ::ICellFormat* result{};
+  detail::Check(self()->lpVtbl->get_Format(self(), &result));
+  return CellFormat(reinterpret_cast<IDispatch*>(result));
+}
+inline bool Alert::get_IsDisplayed() const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->get_IsDisplayed(self(), &result));
+  return result != 0;
+}
+inline void Alert::put_IsDisplayed(bool value) const {
+  detail::Check(self()->lpVtbl->put_IsDisplayed(self(), value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+inline std::string Record_::get_Value(int32_t index) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Value(self(), index, &result));
+  return detail::TakeText(result);
+}
+inline int32_t Record_::get_CountValue() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_CountValue(self(), &result));
+  return result;
+}
+inline Record_ RecordList::get_ByIndex(int32_t index) const {
+  ::IRecord_* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Record_(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t RecordList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline std::string RecordList::get_RecordValue(int32_t indexRecord, int32_t IndexValue) const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_RecordValue(self(), indexRecord, IndexValue, &result));
+  return detail::TakeText(result);
+}
+inline int32_t RecordList::get_RecordCountValue() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_RecordCountValue(self(), &result));
+  return result;
+}
+inline std::string Language::get_id() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_id(self(), &result));
+  return detail::TakeText(result);
+}
+inline std::string Language::get_name() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_name(self(), &result));
+  return detail::TakeText(result);
+}
+inline void Language::put_name(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_name(self(), in_value.get()));
+}
+inline int32_t LanguageList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline Language LanguageList::get_ByID(std::string_view id) const {
+  detail::Text in_id(id);
+  ::ILanguage* result{};
+  detail::Check(self()->lpVtbl->get_ByID(self(), in_id.get(), &result));
+  return Language(reinterpret_cast<IDispatch*>(result));
+}
+inline Language LanguageList::get_ByIndex(int32_t index) const {
+  ::ILanguage* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Language(reinterpret_cast<IDispatch*>(result));
+}
+inline Language LanguageList::AddNew(std::string_view id, std::string_view name) const {
+  detail::Text in_id(id);
+  detail::Text in_name(name);
+  ::ILanguage* result{};
+  detail::Check(self()->lpVtbl->AddNew(self(), in_id.get(), in_name.get(), &result));
+  return Language(reinterpret_cast<IDispatch*>(result));
+}
+inline void FieldConso::AddSourceField(const Field& SourceField) const {
+  detail::Check(self()->lpVtbl->AddSourceField(self(), reinterpret_cast<::IField*>(SourceField.get())));
+}
+inline void FieldConso::RemoveSourceField(const Field& SourceField) const {
+  detail::Check(self()->lpVtbl->RemoveSourceField(self(), reinterpret_cast<::IField*>(SourceField.get())));
+}
+inline int32_t Size::get_Size() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Size(self(), &result));
+  return result;
+}
+inline void Size::put_Size(int32_t value) const {
+  detail::Check(self()->lpVtbl->put_Size(self(), value));
+}
+inline Size SizeList::get_ByIndex(int32_t index) const {
+  ::ISize* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return Size(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t SizeList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline int32_t SizeList::get_SizeByIndex(int32_t index) const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_SizeByIndex(self(), index, &result));
+  return result;
+}
+inline std::string TransfoWizard::get_Else_() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Else_(self(), &result));
+  return detail::TakeText(result);
+}
+inline void TransfoWizard::put_Else_(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Else_(self(), in_value.get()));
+}
+inline IfThenList TransfoWizard::get_IfThenList() const {
+  ::IIfThenList* result{};
+  detail::Check(self()->lpVtbl->get_IfThenList(self(), &result));
+  return IfThenList(reinterpret_cast<IDispatch*>(result));
+}
+inline std::string IfThen::get_If_() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_If_(self(), &result));
+  return detail::TakeText(result);
+}
+inline void IfThen::put_If_(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_If_(self(), in_value.get()));
+}
+inline std::string IfThen::get_Then_() const {
+  ::BSTR result{};
+  detail::Check(self()->lpVtbl->get_Then_(self(), &result));
+  return detail::TakeText(result);
+}
+inline void IfThen::put_Then_(std::string_view value) const {
+  detail::Text in_value(value);
+  detail::Check(self()->lpVtbl->put_Then_(self(), in_value.get()));
+}
+inline IfThen IfThenList::get_ByIndex(int32_t index) const {
+  ::IIfThen* result{};
+  detail::Check(self()->lpVtbl->get_ByIndex(self(), index, &result));
+  return IfThen(reinterpret_cast<IDispatch*>(result));
+}
+inline int32_t IfThenList::get_Count() const {
+  int32_t result{};
+  detail::Check(self()->lpVtbl->get_Count(self(), &result));
+  return result;
+}
+inline bool ETL::Execute(const Model& Model) const {
+  ::VARIANT_BOOL result{};
+  detail::Check(self()->lpVtbl->Execute(self(), reinterpret_cast<::IModel*>(Model.get()), &result));
+  return result != 0;
+}
+
+}  // namespace VanteloClient
+#endif
+
 #endif

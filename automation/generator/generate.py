@@ -257,7 +257,8 @@ def description(library, enums, records, interfaces, coclasses):
     """The JSON type description: what late-bound clients and the Python package read."""
     def member_entry(member, slot_number):
         return {"name": member.name, "kind": member.kind, "dispid": member.dispid, "slot": slot_number,
-                "parameters": [{"name": p.name, "type": p.type, "out": p.out} for p in member.parameters],
+                "parameters": [{"name": p.name, "type": p.type, "out": p.out, "nullable": p.nullable}
+                               for p in member.parameters],
                 "result": member.result}
 
     result = {"library": {key: library.get(key) for key in ("name", "help", "guid", "version", "locale")},
@@ -436,13 +437,16 @@ def header(library, enums, records, interfaces, coclasses):
                     seen.add(member.name)
                     out.append(f"#define DISPID_{name}_{member.name} {member.dispid}")
         out.append("")
-    out += ["#ifdef __cplusplus", "}", "#endif", "", "#endif", ""]
+    out += ["#ifdef __cplusplus", "}", "#endif"]
+    out += client_wrappers(library, enums, records, interfaces, coclasses)
+    out += ["", "#endif", ""]
     return "\n".join(out)
 
 
 def signature(member):
     prefix = {"get": "get ", "put": "put ", "method": ""}[member.kind]
-    parameters = ", ".join(f"{'out ' if p.out else ''}{p.name}: {p.type}" for p in member.parameters)
+    parameters = ", ".join(f"{'out ' if p.out else ''}{p.name}: {p.type}{'?' if p.nullable else ''}"
+                           for p in member.parameters)
     result = f" -> {member.result}" if member.result else ""
     return f"{prefix}{member.name}({parameters}){result}"
 
@@ -930,6 +934,241 @@ def server_sources(library, enums, records, interfaces, coclasses, c_header_name
     source.append(f"}}  // namespace vantelo::automation::{lib.lower()}_classes")
     source.append("")
     return "\n".join(head), "\n".join(source)
+
+
+def client_wrappers(library, enums, records, interfaces, coclasses):
+    """Inline C++ wrappers over the interfaces, for C++ clients: one class per interface (deriving
+    as the interfaces do) that owns one reference, UTF-8 std::string texts, bool flags, wrapper
+    objects, and a failure thrown as an Error carrying the HRESULT and the error information."""
+    model = ServerModel(library, enums, records, interfaces, coclasses)
+    space = f"{library['name']}Client"
+
+    def class_of(interface_name):
+        return interface_name[1:] if interface_name.startswith("I") else interface_name
+
+    def native_in(parameter):
+        t = parameter.type
+        if parameter.out:
+            return f"{native_out(t)}&"
+        if t == "BSTR":
+            return "std::string_view"
+        if t == "Bool":
+            return "bool"
+        if t == "VARIANT":
+            return "const VARIANT&"
+        if t in model.records:
+            return f"const {t}Value&"
+        if model.is_object(t):
+            return f"const {class_of(model.interface_of(t))}&"
+        return f"::{BASE_TYPES.get(t, t)}" if t not in ("I4", "R8") else BASE_TYPES[t]
+
+    def native_out(t):
+        if t == "BSTR":
+            return "std::string"
+        if t == "Bool":
+            return "bool"
+        if t == "VARIANT":
+            return "::VARIANT"
+        if t in model.records:
+            return f"{t}Value"
+        if model.is_object(t):
+            return class_of(model.interface_of(t))
+        return f"::{BASE_TYPES.get(t, t)}" if t not in ("I4", "R8") else BASE_TYPES[t]
+
+    def c_slot_type(t):
+        if t in model.records:
+            return f"::{t}"
+        if model.is_object(t):
+            return f"::{model.interface_of(t)}*"
+        if t in BASE_TYPES:
+            return BASE_TYPES[t] if t in ("I4", "R8") else f"::{BASE_TYPES[t]}"
+        return f"::{t}"
+
+    def argument(parameter):
+        t, name = parameter.type, parameter.name
+        if parameter.out:
+            return f"&out_{name}"
+        if t == "BSTR":
+            return f"in_{name}.get()"
+        if t == "Bool":
+            return f"{name} ? VARIANT_TRUE : VARIANT_FALSE"
+        if t in model.records:
+            return f"&in_{name}.value"
+        if model.is_object(t):
+            return f"reinterpret_cast<::{model.interface_of(t)}*>({name}.get())"
+        if t == "VARIANT":
+            return name
+        return name
+
+    def take(t, c_name):
+        if t == "BSTR":
+            return f"TakeText({c_name})"
+        if t == "Bool":
+            return f"{c_name} != 0"
+        if t in model.records:
+            return f"Take{t}({c_name})"
+        if model.is_object(t):
+            return f"{class_of(model.interface_of(t))}(reinterpret_cast<IDispatch*>({c_name}))"
+        return c_name
+
+    out = ["", "#ifdef __cplusplus", "#include <stdexcept>", "#include <string>", "#include <string_view>",
+           "#include <utility>", "",
+           f"// C++ clients: the interfaces as classes that own one reference each, with UTF-8 texts, bool",
+           f"// flags, objects as these classes, and failures thrown as {space}::Error.",
+           f"namespace {space} {{", "",
+           "// A failed member: its result code and what the object said about the failure.",
+           "class Error : public std::runtime_error {",
+           " public:",
+           "  Error(HRESULT code, const std::string& message, std::string source)",
+           "      : std::runtime_error(message), FCode(code), FSource(std::move(source)) {}",
+           "  HRESULT Code() const { return FCode; }",
+           "  const std::string& Source() const { return FSource; }",
+           "",
+           " private:",
+           "  HRESULT FCode;",
+           "  std::string FSource;",
+           "};",
+           "",
+           "namespace detail {",
+           "inline std::string Utf8(BSTR text) {",
+           "  char* utf8 = nullptr;",
+           "  size_t length = 0;",
+           "  if (text == nullptr || FAILED(VtaBstrToUtf8(text, &utf8, &length))) return std::string();",
+           "  std::string result(utf8, length);",
+           "  VtaUtf8Free(utf8);",
+           "  return result;",
+           "}",
+           "// A BSTR freed at the end of its scope.",
+           "class Text {",
+           " public:",
+           "  explicit Text(std::string_view text) {",
+           "    if (FAILED(VtaBstrFromUtf8(text.empty() ? \"\" : text.data(), text.size(), &FText))) throw std::bad_alloc();",
+           "  }",
+           "  Text(const Text&) = delete;",
+           "  Text& operator=(const Text&) = delete;",
+           "  ~Text() { VtaSysFreeString(FText); }",
+           "  BSTR get() const { return FText; }",
+           "",
+           " private:",
+           "  BSTR FText = nullptr;",
+           "};",
+           "inline std::string TakeText(BSTR text) {",
+           "  std::string result = Utf8(text);",
+           "  VtaSysFreeString(text);",
+           "  return result;",
+           "}",
+           "inline void Check(HRESULT code) {",
+           "  if (!FAILED(code)) return;",
+           "  VtaErrorInfo info{};",
+           "  std::string message = \"automation call failed\";",
+           "  std::string source;",
+           "  if (VtaGetErrorInfo(&info) == S_OK) {",
+           "    message = Utf8(info.description);",
+           "    source = Utf8(info.source);",
+           "    VtaErrorInfoFree(&info);",
+           "  }",
+           "  throw Error(code, message, source);",
+           "}",
+           "}  // namespace detail",
+           "",
+           "// One reference to an automation object; empty for a null result.",
+           "class Object {",
+           " public:",
+           "  Object() = default;",
+           "  // Takes over a reference the caller holds.",
+           "  explicit Object(IDispatch* adopted) : FPointer(adopted) {}",
+           "  Object(const Object& other) : FPointer(other.FPointer) {",
+           "    if (FPointer) FPointer->lpVtbl->AddRef(FPointer);",
+           "  }",
+           "  Object(Object&& other) noexcept : FPointer(std::exchange(other.FPointer, nullptr)) {}",
+           "  Object& operator=(Object other) noexcept {",
+           "    std::swap(FPointer, other.FPointer);",
+           "    return *this;",
+           "  }",
+           "  ~Object() {",
+           "    if (FPointer) FPointer->lpVtbl->Release(FPointer);",
+           "  }",
+           "  IDispatch* get() const { return FPointer; }",
+           "  explicit operator bool() const { return FPointer != nullptr; }",
+           "",
+           " protected:",
+           "  IDispatch* FPointer = nullptr;",
+           "};",
+           ""]
+    for name, fields in model.records.items():
+        out.append(f"struct {name}Value {{")
+        out.extend(f"  std::string {field};" for field in fields)
+        out.append("};")
+        out.append("namespace detail {")
+        out.append(f"inline {name}Value Take{name}(::{name}& value) {{")
+        out.append(f"  {name}Value result{{{', '.join(f'TakeText(value.{f})' for f in fields)}}};")
+        out.append("  return result;")
+        out.append("}")
+        out.append(f"// A {name} whose texts are freed at the end of its scope.")
+        out.append(f"struct {name}Texts {{")
+        out.extend(f"  Text {field};" for field in fields)
+        out.append(f"  ::{name} value;")
+        out.append(f"  explicit {name}Texts(const {name}Value& from)")
+        out.append(f"      : {', '.join(f'{f}(from.{f})' for f in fields)},")
+        out.append(f"        value{{{', '.join(f'{f}.get()' for f in fields)}}} {{}}")
+        out.append("};")
+        out.append("}  // namespace detail")
+        out.append("")
+    for interface in interfaces.values():
+        out.append(f"class {class_of(interface.name)};")
+    out.append("")
+    # Bases first, so that a class derives from a complete base.
+    ordered = []
+    for interface in interfaces.values():
+        for owner in chain(interfaces, interface):
+            if owner not in ordered:
+                ordered.append(owner)
+    definitions = []
+    for interface in ordered:
+        name = class_of(interface.name)
+        base = "Object" if interface.base in IUNKNOWN_AND_IDISPATCH else class_of(interface.base)
+        out.append(f"class {name} : public {base} {{")
+        out.append(" public:")
+        out.append(f"  using {base}::{base};")
+        out.append(f"  ::{interface.name}* self() const {{ return reinterpret_cast<::{interface.name}*>(FPointer); }}")
+        for member in interface.members:
+            prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
+            result = native_out(member.result) if member.result else "void"
+            parameters = ", ".join(f"{native_in(p)} {p.name}" for p in member.parameters)
+            out.append(f"  {result} {prefix}{member.name}({parameters}) const;")
+            definitions.append(f"inline {result} {name}::{prefix}{member.name}({parameters}) const {{")
+            body = []
+            for p in member.parameters:
+                if p.out:
+                    initial = "{}"
+                    body.append(f"{c_slot_type(p.type)} out_{p.name}{initial};")
+                elif p.type == "BSTR":
+                    body.append(f"detail::Text in_{p.name}({p.name});")
+                elif p.type in model.records:
+                    body.append(f"detail::{p.type}Texts in_{p.name}({p.name});")
+            arguments = ["self()"] + [argument(p) for p in member.parameters]
+            if member.result:
+                body.append(f"{c_slot_type(member.result)} result{{}};")
+                arguments.append("&result")
+            body.append(f"detail::Check(self()->lpVtbl->{prefix}{member.name}({', '.join(arguments)}));")
+            for p in member.parameters:
+                if p.out:
+                    body.append(f"{p.name} = detail::{take(p.type, f'out_{p.name}')};" if p.type in ("BSTR",) or p.type in model.records
+                                else f"{p.name} = {take(p.type, f'out_{p.name}')};")
+            if member.result:
+                taken = take(member.result, "result")
+                if member.result == "BSTR" or member.result in model.records:
+                    taken = "detail::" + taken
+                body.append(f"return {taken};")
+            definitions.extend("  " + line for line in body)
+            definitions.append("}")
+        out.append("};")
+        out.append("")
+    out.extend(definitions)
+    out.append("")
+    out.append(f"}}  // namespace {space}")
+    out.append("#endif")
+    return out
 
 
 def main(argv=None):

@@ -372,6 +372,35 @@ TEST(FixtureServer, LateBindingGoesThroughTheSameThunks) {
   EXPECT_EQ(count, 0u);
 }
 
+TEST(FixtureServer, TheInlineClientClassesCallTheSlotsAndThrowFailures) {
+  World world;
+  world.circle->lpVtbl->AddRef(world.circle);
+  const FixtureClient::Circle circle(reinterpret_cast<IDispatch*>(world.circle));
+  circle.put_Name("Cercle é");
+  EXPECT_EQ(circle.get_Name(), "Cercle é");
+  circle.put_Visible(true);
+  EXPECT_TRUE(circle.get_Visible());
+  std::string detail;
+  EXPECT_TRUE(circle.Describe(detail));
+  EXPECT_EQ(detail, "circle Cercle é");
+  circle.put_Margins({"1cm", "2cm"});
+  EXPECT_EQ(circle.get_Margins().Right, "2cm");
+  // A derived-interface object passes as its base; an object result comes back as its class.
+  const FixtureClient::Circle grown = circle.Grow(3, circle);
+  EXPECT_EQ(grown.get_Radius(), 4);
+  EXPECT_NE(grown.get(), circle.get());
+  EXPECT_TRUE(circle.SameAs(circle.Twin()));
+  try {
+    circle.put_Name("fail");
+    FAIL() << "no failure";
+  } catch (const FixtureClient::Error& error) {
+    EXPECT_EQ(error.Code(), E_UNEXPECTED);
+    EXPECT_STREQ(error.what(), "Nom refusé");
+    EXPECT_EQ(error.Source(), "Fixture.Circle");
+  }
+  EXPECT_THROW(circle.Grow(1, FixtureClient::Shape()), FixtureClient::Error);  // null refused
+}
+
 TEST(FixtureServer, MembersCalledFromSeveralThreadsRunOneAtATime) {
   World world;
   overlaps = 0;
