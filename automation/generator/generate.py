@@ -484,11 +484,17 @@ def python_types(library, enums, records, interfaces, coclasses):
     """Python type data: enumerations as IntEnum, records' fields, and each interface's members
     (its bases' included) by lower-case name, for the Python package's attribute lookup."""
     lines = [f'"""Type data of the {library["name"]} automation library (generated from its schema)."""', "",
-             "import enum", "", f"LIBRARY = {library['name']!r}", ""]
+             "import dataclasses", "import enum", "", f"LIBRARY = {library['name']!r}", ""]
     for name, values in enums:
         lines.append("")
         lines.append(f"class {name}(enum.IntEnum):")
         lines.extend(f"    {value_name} = {value}" for value_name, value in values)
+        lines.append("")
+    for name, _, fields in records:
+        lines.append("")
+        lines.append("@dataclasses.dataclass")
+        lines.append(f"class {name}:")
+        lines.extend(f"    {field_name}: str = \"\"" for field_name in fields)
         lines.append("")
     lines.append("")
     lines.append("RECORDS = {")
@@ -508,6 +514,10 @@ def python_types(library, enums, records, interfaces, coclasses):
         lines.append(f"    {interface.name!r}: {{")
         lines.extend(f"        {key!r}: {value!r}," for key, value in members.items())
         lines.append("    },")
+    lines.append("}")
+    lines.append("")
+    lines.append("IIDS = {")
+    lines.extend(f"    {interface.name!r}: {interface.iid!r}," for interface in interfaces.values())
     lines.append("}")
     lines.append("")
     lines.append("COCLASSES = {")

@@ -4,7 +4,9 @@
 
 #include "core/Component.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace vantelo::automation::test {
 
@@ -20,6 +22,14 @@ class Disc : public ShapeEngine {
   explicit Disc(TzrComponent* owner, std::string name = "disc") : ShapeEngine(owner, std::move(name)) { FKind = 1; }
   int32_t FRadius = 1;
   std::string FLeftMargin, FRightMargin;
+};
+
+// A list of discs it owns, with texts by name.
+class Figures : public TzrComponent {
+ public:
+  Figures() : TzrComponent(nullptr, nullptr, "figures") {}
+  std::vector<Disc*> FDiscs;
+  std::map<std::string, std::string> FLabels;
 };
 
 }  // namespace vantelo::automation::test

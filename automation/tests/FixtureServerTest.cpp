@@ -3,7 +3,7 @@
 // objects), engine objects that go away under their wrappers, classes not built yet, late binding
 // through the same thunks, and the automation lock around every member.
 
-#include "FixtureServer.h"
+#include "automation/tests/support/FixtureClasses.h"
 #include "automation/tests/Support.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -19,73 +19,14 @@
 namespace vantelo::automation::fixture_classes {
 namespace {
 
+using test::Circle;
 using test::Disc;
+using test::Shape;
 using test::ShapeEngine;
+using test::inside;
+using test::overlaps;
 using test::textOf;
 using test::Var;
-
-class Shape final : public ShapeBase {
- public:
-  using ShapeBase::ShapeBase;
-  ShapeKind get_Kind() override { return static_cast<ShapeKind>(engine()->FKind); }
-  void put_Kind(ShapeKind value) override { engine()->FKind = value; }
-  double Area(double, bool) override { return 0; }
-  DATE get_Created() override { return 45000.5; }
-  bool Describe(std::string& detail) override {
-    detail = "shape " + engine()->GetNom();
-    return true;
-  }
-};
-
-// Calls made inside a member at the same time: the automation lock keeps it at one.
-std::atomic<int> inside{0};
-std::atomic<int> overlaps{0};
-
-class Circle final : public CircleBase {
- public:
-  using CircleBase::CircleBase;
-  std::string get_Name() override { return engine()->GetNom(); }
-  void put_Name(const std::string& value) override {
-    if (value == "fail") throw ExceptionDetail("Nom refusé", "détail technique");
-    if (value == "code") throw HResultError(static_cast<HRESULT>(0x800A03ECu), "erreur de l'appel imbriqué");
-    engine()->SetNom(value);
-  }
-  ShapeKind get_Kind() override { return static_cast<ShapeKind>(engine()->FKind); }
-  void put_Kind(ShapeKind value) override { engine()->FKind = value; }
-  bool get_Visible() override {
-    // Long enough for another thread to come in if nothing kept it out.
-    if (inside.fetch_add(1) != 0) ++overlaps;
-    std::this_thread::yield();
-    inside.fetch_sub(1);
-    return engine()->FVisible;
-  }
-  void put_Visible(bool value) override { engine()->FVisible = value; }
-  double Area(double scale, bool rounded) override {
-    const double area = 3.0 * engine()->FRadius * engine()->FRadius * scale;
-    return rounded ? static_cast<double>(static_cast<long long>(area + 0.5)) : area;
-  }
-  DATE get_Created() override { return 45000.5; }
-  bool Describe(std::string& detail) override {
-    if (engine()->FRadius < 0) throw Exception("Rayon négatif");
-    detail = "circle " + engine()->GetNom();
-    return engine()->FRadius > 0;
-  }
-  MarginsValue get_Margins() override { return {engine()->FLeftMargin, engine()->FRightMargin}; }
-  void put_Margins(const MarginsValue& value) override {
-    engine()->FLeftMargin = value.Left;
-    engine()->FRightMargin = value.Right;
-  }
-  // A wrapper over the same engine object holds it the way this one does.
-  Ref Twin() override { return Make<Circle>(Handle()); }
-  bool SameAs(Disc* other) override { return other == engine(); }
-  void put_Password(const std::string&) override {}
-  Ref Grow(int32_t by, ShapeEngine* around) override {
-    // The layer's own object, shared by every wrapper over it.
-    auto grown = std::make_shared<Disc>(nullptr, around->GetNom() + "+" + std::to_string(by));
-    grown->FRadius = engine()->FRadius + by;
-    return Make<Circle>(EngineHandle(std::shared_ptr<void>(grown, grown.get())));
-  }
-};
 
 ICircle* faceOf(Ref object) {
   return static_cast<ICircle*>(object.ReleaseFace());

@@ -1,5 +1,6 @@
 """Type data of the Vantelo automation library (generated from its schema)."""
 
+import dataclasses
 import enum
 
 LIBRARY = 'Vantelo'
@@ -340,6 +341,29 @@ class AccessCenterType(enum.IntEnum):
 class FileFTPTransferType(enum.IntEnum):
     fASCII = 0
     fBinary = 1
+
+
+@dataclasses.dataclass
+class SQLSyntax:
+    LeftTextDelimiter: str = ""
+    RightTextDelimiter: str = ""
+    LeftDateDelimiter: str = ""
+    RightDateDelimiter: str = ""
+    DateSeparator: str = ""
+    DateFormat: str = ""
+    LeftNumericDelimiter: str = ""
+    RightNumericDelimiter: str = ""
+    LeftBooleanDelimiter: str = ""
+    RightBooleanDelimiter: str = ""
+    LeftTableDelimiter: str = ""
+    RightTableDelimiter: str = ""
+    LeftFieldDelimiter: str = ""
+    RightFieldDelimiter: str = ""
+    LeftOuterJoin: str = ""
+    RightOuterJoin: str = ""
+    FullOuterJoin: str = ""
+    DropTableParameter: str = ""
+    CreateTableParameter: str = ""
 
 
 RECORDS = {
@@ -1611,6 +1635,81 @@ INTERFACES = {
     'IETL': {
         'execute': [('method', 'Execute', 201, (('Model', 'IModel', False),), 'Bool')],
     },
+}
+
+IIDS = {
+    'IConnectionList': '{0E71004D-5E9C-5534-B6D5-7884BA612432}',
+    'IConnection': '{06955728-DD34-5FCE-91D5-9BD6B3863DC1}',
+    'IUserList': '{653BDB73-B2F1-53F0-AFD3-77833F92DACF}',
+    'IUser': '{F7C69069-6D12-571F-815F-A34CAE6BC6F3}',
+    'IApplicationData': '{AB76DB6F-8722-4C69-BAD2-C23960F09F54}',
+    'IModelList': '{423B3D26-4D27-5145-98C0-FE5AE5619693}',
+    'IModel': '{700FB4CE-4E3E-507B-B6D4-9712D854F309}',
+    'ITableList': '{67C528D1-0E44-5FBD-AA9C-DEB9841A74B5}',
+    'ITable': '{7B2AE5ED-78EB-5D3F-96F7-E6C662CD154C}',
+    'IFieldList': '{2C33D512-48D7-5047-9948-EF95B5515FD1}',
+    'IField': '{469A2E5B-140D-51A6-B430-46249EE93DB3}',
+    'IDistributedDirectoryList': '{B828F487-5F83-52BD-AA7E-E0A4FA4F6576}',
+    'IDistributedDirectory': '{EA5333D6-FD08-5875-AD21-3AE53A68ECD2}',
+    'IFieldBI': '{49207D12-D01A-5702-8527-0D6C89B915E2}',
+    'IJoinList': '{6C99275D-7087-5556-9457-25AA184CB505}',
+    'IJoin': '{FE9C5688-F7ED-5BBF-BCE3-3CFE733E83C0}',
+    'IFilterList': '{B63C05B8-C136-5603-AD4B-3F822E1374EE}',
+    'IFilterGeneral': '{E5502A94-0291-59A8-B04A-B7E662741717}',
+    'IFilterGroup': '{4E965003-2238-5A10-AD21-6A3970A7119F}',
+    'IFilter': '{6E54DEA2-CD9F-5EFF-A0CD-2DF563546ACD}',
+    'IAuthorizedModelList': '{CCFF3A72-A750-511D-BED6-E76E89FF5391}',
+    'IAuthorizedModel': '{AAB51F68-49E8-555D-AE2F-7B2BFC992C5B}',
+    'ITextModel': '{B229F84D-0827-5FC2-ACF9-A2E823BD13A3}',
+    'IExcelModel': '{92C42613-B455-56BD-A9D7-3495A6BDD2C5}',
+    'ITextList': '{4E6E3423-862B-51CA-8536-B127397DB1C7}',
+    'IProjectList': '{9B4A977A-1C18-52DC-BD63-0C2244BA6061}',
+    'IProject': '{FEF13A13-0C6E-5095-B5DC-465AD31F9873}',
+    'IApplicationBuilder': '{24F6E503-305B-5032-A93A-04F939F0301E}',
+    'IProjectBuilder': '{4A4ED37F-2DED-59F8-81EC-5A9C66121407}',
+    'IReport': '{A43C6DF0-2EAF-5C1E-B249-576FBED0C75F}',
+    'IFieldReport': '{10973C03-6678-5E0C-BE19-BE53D08AED51}',
+    'IFieldReportList': '{1CEBF809-124B-59B5-AAB3-F697CF3226F7}',
+    'ICellFormat': '{17F36212-4BD4-5253-B1EE-0A2383D1BBAC}',
+    'ICell': '{9C56FCC4-6509-5136-800C-BFDEB6B3B69F}',
+    'ICellArray': '{941415D4-9ED9-585F-B95F-042733E67B6F}',
+    'IBreakingCellArray': '{55B3B723-DAEA-536D-9BD4-A4167851AE90}',
+    'IFieldBIList': '{A6C86ABD-245F-5FEB-BEE7-0B2BB8EE3438}',
+    'IApplicationMessenger': '{FEF2CEFF-854F-52D7-9573-84EB24489EC7}',
+    'IProjectMessenger': '{E7BEC9AA-AAEC-5569-8592-BACA4DFF8C72}',
+    'IDiffusion': '{97D10C11-ABDF-5543-B1C8-B6896A0BDAE3}',
+    'IDiffusionList': '{3AD12613-9FEB-556F-951B-29883666971D}',
+    'IConsoModel': '{842630E7-5497-528F-B5FE-44A4555596EA}',
+    'IQuery': '{812379BF-B08A-5CF0-9EC5-C575CD66D4C2}',
+    'IQueryList': '{AC828912-B616-5A23-A01D-71FC8F28AA37}',
+    'IVirtualLink': '{668BED5E-45FF-5DAF-8294-9CA2EB0A2AEA}',
+    'IVirtualLinkList': '{394C46BB-CEF2-5AFF-A342-35D5ED312F4E}',
+    'IFilterReport': '{44D788D1-07AA-572F-8F0F-9D71CFD8C492}',
+    'IApplicationIntake': '{EB363618-AFFD-5F62-9A66-51F515B54F49}',
+    'IPreferenceData': '{51005334-557D-5428-98C2-76CA05D60C94}',
+    'IPreferenceBuilder': '{DCF2EF58-B98B-5090-998C-EDE3D0ACAB68}',
+    'IApplicationWeb': '{09D5FBCC-0801-5C3C-B545-1CBE8F607D82}',
+    'IReporting': '{2C9DAF27-6DE7-5E7D-8227-17CE90211296}',
+    'IPage': '{2BE82008-676C-5868-8395-09C1441D043D}',
+    'IMerge': '{847889BC-5370-5A6B-AA09-E049DBFE56BC}',
+    'IProjectWeb': '{70D3ACF4-78FE-5CE8-A87F-BE88601626FB}',
+    'IReportList': '{8A98AE10-8D9F-5ACC-938B-7D3773DE668F}',
+    'IMergeList': '{5882E1F1-2046-528B-9512-48454C83B011}',
+    'IPageList': '{86EA2B60-E0D8-5457-B7AD-C060BCD20762}',
+    'IReportingList': '{1F3F5A7E-BC88-53CE-9C27-465031BEFF19}',
+    'IAlert': '{41197D2D-E748-53EB-B79E-55987323A6B4}',
+    'IRecord_': '{9853B84A-33A5-576F-A0FF-6465C019EA89}',
+    'IRecordList': '{7F6E1A99-BE59-5F5B-AACB-62372AE8506E}',
+    'ILanguage': '{0FE8E743-71DD-5541-9703-2BE8E7AC295C}',
+    'ILanguageList': '{21D8A73C-108A-5ABD-A047-FDA13E51F79F}',
+    'II18nEntity': '{ACAA1AA8-EF9E-5E69-9204-8DB3F751A36A}',
+    'IFieldConso': '{04247F8F-0FD9-5FA2-97B1-5588AFC730EA}',
+    'ISize': '{315FBE63-671F-51C4-A234-3E46B4D819FF}',
+    'ISizeList': '{002E92AB-2372-51C5-B1DB-1D2CCE97A557}',
+    'ITransfoWizard': '{E5F9AD45-5FDD-570A-B114-402A3F322703}',
+    'IIfThen': '{071CFFCA-99A3-53BD-BC67-51985345EBF1}',
+    'IIfThenList': '{FF28D9E2-1C14-5C32-995C-1C87CFF12CD1}',
+    'IETL': '{571AA7B0-F428-4CA6-88A0-A399BF9EA216}',
 }
 
 COCLASSES = {
