@@ -1,6 +1,56 @@
 /* Generated from the Vantelo automation schema: edit the schema, not this file. */
 #include "VanteloAutomation.h"
 
+#include <string.h>
+
+/* Records travel as VT_RECORD over text-record information made once per kind. */
+static IRecordInfo* vta_record_info(IRecordInfo** cache, const GUID* guid, const char* name,
+                                    uint32_t count, const char* const* fields) {
+  IRecordInfo* info = __atomic_load_n(cache, __ATOMIC_ACQUIRE);
+  IRecordInfo* expected = NULL;
+  if (info != NULL) return info;
+  if (FAILED(VtaCreateTextRecordInfo(guid, name, count, fields, &info))) return NULL;
+  if (!__atomic_compare_exchange_n(cache, &expected, info, 0, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
+    info->lpVtbl->Release(info); /* another thread made it first */
+    return expected;
+  }
+  return info;
+}
+
+/* The record a member wrote, moved into a VT_RECORD result (its texts go with it). */
+static HRESULT vta_record_result(IRecordInfo* info, BSTR* fields, uint32_t count, VARIANT* r) {
+  void* record = info != NULL ? info->lpVtbl->RecordCreate(info) : NULL;
+  uint32_t index;
+  if (record == NULL) {
+    for (index = 0; index < count; ++index) VtaSysFreeString(fields[index]);
+    return E_OUTOFMEMORY;
+  }
+  memcpy(record, fields, count * sizeof(BSTR));
+  info->lpVtbl->AddRef(info);
+  r->vt = VT_RECORD;
+  r->record.pvRecord = record;
+  r->record.pRecInfo = info;
+  return S_OK;
+}
+
+/* The record of a VT_RECORD argument, when it is of the declared kind. */
+static HRESULT vta_record_argument(const VARIANT* given, const GUID* guid, const void** record) {
+  GUID actual;
+  IRecordInfo* info = given->record.pRecInfo;
+  if (info == NULL || given->record.pvRecord == NULL || FAILED(info->lpVtbl->GetGuid(info, &actual)) ||
+      !VtaIsEqualGUID(&actual, guid)) {
+    return DISP_E_TYPEMISMATCH;
+  }
+  *record = given->record.pvRecord;
+  return S_OK;
+}
+
+static IRecordInfo* vta_record_info_SQLSyntax(void) {
+  static IRecordInfo* cache = NULL;
+  static const char* const fields[] = {"LeftTextDelimiter", "RightTextDelimiter", "LeftDateDelimiter", "RightDateDelimiter", "DateSeparator", "DateFormat", "LeftNumericDelimiter", "RightNumericDelimiter", "LeftBooleanDelimiter", "RightBooleanDelimiter", "LeftTableDelimiter", "RightTableDelimiter", "LeftFieldDelimiter", "RightFieldDelimiter", "LeftOuterJoin", "RightOuterJoin", "FullOuterJoin", "DropTableParameter", "CreateTableParameter"};
+  return vta_record_info(&cache, &GUID_SQLSyntax, "SQLSyntax", 19, fields);
+}
+
 static HRESULT vta_invoke_IConnectionList_get_ByName(void* self, VARIANT* a, VARIANT* r) {
   IConnectionList* object = (IConnectionList*)self;
   return object->lpVtbl->get_ByName(object, a[0].bstrVal, (IConnection**)&(*r).pdispVal);
@@ -157,20 +207,24 @@ static HRESULT vta_invoke_IConnection_put_Params(void* self, VARIANT* a, VARIANT
 }
 static const VARTYPE vta_parameters_IConnection_put_Params[] = {VT_BSTR};
 static HRESULT vta_invoke_IConnection_get_SQLSyntax(void* self, VARIANT* a, VARIANT* r) {
-  (void)self;
+  IConnection* object = (IConnection*)self;
+  SQLSyntax value;
+  HRESULT hr;
+  memset(&value, 0, sizeof value);
   (void)a;
-  (void)r;
-  VtaSetErrorInfoUtf8(&IID_IConnection, "Vantelo.Connection", "SQLSyntax: not available through late binding", 0);
-  return E_NOTIMPL;
+  hr = object->lpVtbl->get_SQLSyntax(object, &value);
+  if (FAILED(hr)) return hr;
+  return vta_record_result(vta_record_info_SQLSyntax(), (BSTR*)&value, (uint32_t)(sizeof value / sizeof(BSTR)), r);
 }
 static HRESULT vta_invoke_IConnection_put_SQLSyntax(void* self, VARIANT* a, VARIANT* r) {
-  (void)self;
-  (void)a;
+  IConnection* object = (IConnection*)self;
+  const void* record0 = NULL;
+  const HRESULT given0 = vta_record_argument(&a[0], &GUID_SQLSyntax, &record0);
+  if (FAILED(given0)) return given0;
   (void)r;
-  VtaSetErrorInfoUtf8(&IID_IConnection, "Vantelo.Connection", "SQLSyntax: not available through late binding", 0);
-  return E_NOTIMPL;
+  return object->lpVtbl->put_SQLSyntax(object, (const SQLSyntax*)record0);
 }
-static const VARTYPE vta_parameters_IConnection_put_SQLSyntax[] = {VT_EMPTY};
+static const VARTYPE vta_parameters_IConnection_put_SQLSyntax[] = {VT_RECORD};
 static HRESULT vta_invoke_IConnection_InitializeDefaultSQLSyntax(void* self, VARIANT* a, VARIANT* r) {
   IConnection* object = (IConnection*)self;
   (void)r;
@@ -479,7 +533,7 @@ static const VtaDispatchMember vta_members_IConnection[] = {
   {"Driver", 223, DISPATCH_PROPERTYPUT, 1, vta_parameters_IConnection_put_Driver, VT_EMPTY, vta_invoke_IConnection_put_Driver},
   {"Params", 224, DISPATCH_PROPERTYGET, 0, NULL, VT_BSTR, vta_invoke_IConnection_get_Params},
   {"Params", 224, DISPATCH_PROPERTYPUT, 1, vta_parameters_IConnection_put_Params, VT_EMPTY, vta_invoke_IConnection_put_Params},
-  {"SQLSyntax", 207, DISPATCH_PROPERTYGET, 0, NULL, VT_EMPTY, vta_invoke_IConnection_get_SQLSyntax},
+  {"SQLSyntax", 207, DISPATCH_PROPERTYGET, 0, NULL, VT_RECORD, vta_invoke_IConnection_get_SQLSyntax},
   {"SQLSyntax", 207, DISPATCH_PROPERTYPUT, 1, vta_parameters_IConnection_put_SQLSyntax, VT_EMPTY, vta_invoke_IConnection_put_SQLSyntax},
   {"InitializeDefaultSQLSyntax", 208, DISPATCH_METHOD, 0, NULL, VT_EMPTY, vta_invoke_IConnection_InitializeDefaultSQLSyntax},
   {"InitializeDefaultParams", 209, DISPATCH_METHOD, 0, NULL, VT_EMPTY, vta_invoke_IConnection_InitializeDefaultParams},
@@ -4530,20 +4584,16 @@ static HRESULT vta_invoke_IReport_put_CellAlignment(void* self, VARIANT* a, VARI
 }
 static const VARTYPE vta_parameters_IReport_put_CellAlignment[] = {VT_I4};
 static HRESULT vta_invoke_IReport_get_IsRowLabels(void* self, VARIANT* a, VARIANT* r) {
-  (void)self;
+  IReport* object = (IReport*)self;
   (void)a;
-  (void)r;
-  VtaSetErrorInfoUtf8(&IID_IReport, "Vantelo.Report", "IsRowLabels: not available through late binding", 0);
-  return E_NOTIMPL;
+  return object->lpVtbl->get_IsRowLabels(object, r);
 }
 static HRESULT vta_invoke_IReport_put_IsRowLabels(void* self, VARIANT* a, VARIANT* r) {
-  (void)self;
-  (void)a;
+  IReport* object = (IReport*)self;
   (void)r;
-  VtaSetErrorInfoUtf8(&IID_IReport, "Vantelo.Report", "IsRowLabels: not available through late binding", 0);
-  return E_NOTIMPL;
+  return object->lpVtbl->put_IsRowLabels(object, a[0]);
 }
-static const VARTYPE vta_parameters_IReport_put_IsRowLabels[] = {VT_EMPTY};
+static const VARTYPE vta_parameters_IReport_put_IsRowLabels[] = {VT_VARIANT};
 static HRESULT vta_invoke_IReport_get_IsColumnLabels(void* self, VARIANT* a, VARIANT* r) {
   IReport* object = (IReport*)self;
   (void)a;
@@ -5513,7 +5563,7 @@ static const VtaDispatchMember vta_members_IReport[] = {
   {"IndicatorAlignment", 206, DISPATCH_PROPERTYPUT, 1, vta_parameters_IReport_put_IndicatorAlignment, VT_EMPTY, vta_invoke_IReport_put_IndicatorAlignment},
   {"CellAlignment", 207, DISPATCH_PROPERTYGET, 0, NULL, VT_I4, vta_invoke_IReport_get_CellAlignment},
   {"CellAlignment", 207, DISPATCH_PROPERTYPUT, 1, vta_parameters_IReport_put_CellAlignment, VT_EMPTY, vta_invoke_IReport_put_CellAlignment},
-  {"IsRowLabels", 208, DISPATCH_PROPERTYGET, 0, NULL, VT_EMPTY, vta_invoke_IReport_get_IsRowLabels},
+  {"IsRowLabels", 208, DISPATCH_PROPERTYGET, 0, NULL, VT_VARIANT, vta_invoke_IReport_get_IsRowLabels},
   {"IsRowLabels", 208, DISPATCH_PROPERTYPUT, 1, vta_parameters_IReport_put_IsRowLabels, VT_EMPTY, vta_invoke_IReport_put_IsRowLabels},
   {"IsColumnLabels", 209, DISPATCH_PROPERTYGET, 0, NULL, VT_BOOL, vta_invoke_IReport_get_IsColumnLabels},
   {"IsColumnLabels", 209, DISPATCH_PROPERTYPUT, 1, vta_parameters_IReport_put_IsColumnLabels, VT_EMPTY, vta_invoke_IReport_put_IsColumnLabels},

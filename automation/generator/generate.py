@@ -544,8 +544,10 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
             return VARTYPES[type_name]
         if type_name in enum_names:
             return "VT_I4"
-        if type_name in record_names or type_name == "VARIANT":
-            return None
+        if type_name in record_names:
+            return "VT_RECORD"
+        if type_name == "VARIANT":
+            return "VT_VARIANT"
         return "VT_DISPATCH"
 
     def value(type_name, slot_text):
@@ -553,6 +555,8 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
             return f"{slot_text}.{FIELDS[type_name]}"
         if type_name in enum_names:
             return f"({type_name}){slot_text}.lVal"
+        if type_name == "VARIANT":
+            return slot_text
         return f"({coclass_default.get(type_name, type_name)}*){slot_text}.pdispVal"
 
     def address(type_name, slot_text):
@@ -564,6 +568,57 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
 
     out = [f"/* Generated from the {library['name']} automation schema: edit the schema, not this file. */",
            f'#include "{header_name}"', ""]
+    if records:
+        out += ["#include <string.h>", "",
+                "/* Records travel as VT_RECORD over text-record information made once per kind. */",
+                "static IRecordInfo* vta_record_info(IRecordInfo** cache, const GUID* guid, const char* name,",
+                "                                    uint32_t count, const char* const* fields) {",
+                "  IRecordInfo* info = __atomic_load_n(cache, __ATOMIC_ACQUIRE);",
+                "  IRecordInfo* expected = NULL;",
+                "  if (info != NULL) return info;",
+                "  if (FAILED(VtaCreateTextRecordInfo(guid, name, count, fields, &info))) return NULL;",
+                "  if (!__atomic_compare_exchange_n(cache, &expected, info, 0, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {",
+                "    info->lpVtbl->Release(info); /* another thread made it first */",
+                "    return expected;",
+                "  }",
+                "  return info;",
+                "}",
+                "",
+                "/* The record a member wrote, moved into a VT_RECORD result (its texts go with it). */",
+                "static HRESULT vta_record_result(IRecordInfo* info, BSTR* fields, uint32_t count, VARIANT* r) {",
+                "  void* record = info != NULL ? info->lpVtbl->RecordCreate(info) : NULL;",
+                "  uint32_t index;",
+                "  if (record == NULL) {",
+                "    for (index = 0; index < count; ++index) VtaSysFreeString(fields[index]);",
+                "    return E_OUTOFMEMORY;",
+                "  }",
+                "  memcpy(record, fields, count * sizeof(BSTR));",
+                "  info->lpVtbl->AddRef(info);",
+                "  r->vt = VT_RECORD;",
+                "  r->record.pvRecord = record;",
+                "  r->record.pRecInfo = info;",
+                "  return S_OK;",
+                "}",
+                "",
+                "/* The record of a VT_RECORD argument, when it is of the declared kind. */",
+                "static HRESULT vta_record_argument(const VARIANT* given, const GUID* guid, const void** record) {",
+                "  GUID actual;",
+                "  IRecordInfo* info = given->record.pRecInfo;",
+                "  if (info == NULL || given->record.pvRecord == NULL || FAILED(info->lpVtbl->GetGuid(info, &actual)) ||",
+                "      !VtaIsEqualGUID(&actual, guid)) {",
+                "    return DISP_E_TYPEMISMATCH;",
+                "  }",
+                "  *record = given->record.pvRecord;",
+                "  return S_OK;",
+                "}",
+                ""]
+        for record_name, record_guid, fields in records:
+            field_list = ", ".join(f'"{f}"' for f in fields)
+            out += [f"static IRecordInfo* vta_record_info_{record_name}(void) {{",
+                    "  static IRecordInfo* cache = NULL;",
+                    f"  static const char* const fields[] = {{{field_list}}};",
+                    f'  return vta_record_info(&cache, &GUID_{record_name}, "{record_name}", {len(fields)}, fields);',
+                    "}", ""]
     for interface in interfaces.values():
         name = interface.name
         rows = []
@@ -571,25 +626,47 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
             for member in owner.members:
                 prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
                 function = f"vta_invoke_{name}_{prefix}{member.name}"
-                types = [p.type for p in member.parameters] + ([member.result] if member.result else [])
-                supported = all(kind_of(t) for t in types)
+                # Outs of a record or VARIANT kind do not travel through late binding.
+                supported = not any(p.out and (p.type in record_names or p.type == "VARIANT")
+                                    for p in member.parameters)
                 out.append(f"static HRESULT {function}(void* self, VARIANT* a, VARIANT* r) {{")
                 if supported:
+                    out.append(f"  {name}* object = ({name}*)self;")
                     arguments = ["object"]
                     for index, parameter in enumerate(member.parameters):
                         slot_text = f"a[{index}]"
-                        arguments.append(address(parameter.type, slot_text) if parameter.out
-                                         else value(parameter.type, slot_text))
-                    if member.result:
+                        if parameter.type in record_names and not parameter.out:
+                            out.append(f"  const void* record{index} = NULL;")
+                            out.append(f"  const HRESULT given{index} = vta_record_argument(&{slot_text}, "
+                                       f"&GUID_{parameter.type}, &record{index});")
+                            out.append(f"  if (FAILED(given{index})) return given{index};")
+                            arguments.append(f"(const {parameter.type}*)record{index}")
+                        else:
+                            arguments.append(address(parameter.type, slot_text) if parameter.out
+                                             else value(parameter.type, slot_text))
+                    record_result = member.result in record_names
+                    if record_result:
+                        out.append(f"  {member.result} value;")
+                        out.append("  HRESULT hr;")
+                        out.append("  memset(&value, 0, sizeof value);")
+                        arguments.append("&value")
+                    elif member.result == "VARIANT":
+                        arguments.append("r")
+                    elif member.result:
                         arguments.append(address(member.result, "(*r)"))
-                    out.append(f"  {name}* object = ({name}*)self;")
                     if not member.result:
                         out.append("  (void)r;")
                     if not member.parameters:
                         out.append("  (void)a;")
-                    out.append(f"  return object->lpVtbl->{prefix}{member.name}({', '.join(arguments)});")
+                    call = f"object->lpVtbl->{prefix}{member.name}({', '.join(arguments)})"
+                    if record_result:
+                        out.append(f"  hr = {call};")
+                        out.append("  if (FAILED(hr)) return hr;")
+                        out.append(f"  return vta_record_result(vta_record_info_{member.result}(), (BSTR*)&value, "
+                                   f"(uint32_t)(sizeof value / sizeof(BSTR)), r);")
+                    else:
+                        out.append(f"  return {call};")
                 else:
-                    # Records and VARIANT results do not travel through late binding yet.
                     out.append("  (void)self;\n  (void)a;\n  (void)r;")
                     out.append(f'  VtaSetErrorInfoUtf8(&IID_{name}, "{library["name"]}.{name[1:]}", '
                                f'"{member.name}: not available through late binding", 0);')

@@ -65,6 +65,12 @@ class Objects(unittest.TestCase):
         with self.assertRaises(TypeError):
             circle.Area(1.0)
 
+    def test_records_as_dataclasses(self):
+        figures = shape_list()
+        circle = figures.Add("a", 1)
+        circle.Margins = types.Margins(Left="1cm", Right="2 cm é")
+        self.assertEqual(circle.Margins, types.Margins("1cm", "2 cm é"))
+
     def test_collections(self):
         figures = shape_list()
         for name, radius in (("a", 1), ("b", 2), ("c", 3)):

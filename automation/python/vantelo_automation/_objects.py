@@ -4,11 +4,13 @@ iteration and indexing, enumerations as IntEnum, failures as AutomationError. Ev
 through the object's IDispatch::Invoke with the DISPIDs of the library's type data."""
 
 import ctypes
+import dataclasses
 import enum
+import uuid
 
 from ._runtime import (HRESULT, VARIANT, AutomationError, GUID, bstr_to_str, check, from_variant, runtime,
-                       to_variant, VT_BSTR, VT_BOOL, VT_BYREF, VT_DATE, VT_DISPATCH, VT_EMPTY, VT_I4, VT_R8,
-                       VT_UNKNOWN, VT_VARIANT)
+                       str_to_bstr, to_variant, VT_BSTR, VT_BOOL, VT_BYREF, VT_DATE, VT_DISPATCH, VT_EMPTY, VT_I4,
+                       VT_R8, VT_RECORD, VT_UNKNOWN, VT_VARIANT)
 
 DISPATCH_METHOD, DISPATCH_PROPERTYGET, DISPATCH_PROPERTYPUT = 1, 2, 4
 DISPID_PROPERTYPUT = -3
@@ -36,6 +38,12 @@ _INVOKE = ctypes.CFUNCTYPE(HRESULT, ctypes.c_void_p, ctypes.c_int32, ctypes.c_vo
                            ctypes.POINTER(DISPPARAMS), ctypes.POINTER(VARIANT), ctypes.POINTER(EXCEPINFO),
                            ctypes.POINTER(ctypes.c_uint32))
 _KINDS = {"BSTR": VT_BSTR, "I4": VT_I4, "Bool": VT_BOOL, "R8": VT_R8, "DATE": VT_DATE, "VARIANT": VT_VARIANT}
+_RECORD_CREATE = ctypes.CFUNCTYPE(ctypes.c_void_p, ctypes.c_void_p)
+_RECORD_GUID = ctypes.CFUNCTYPE(HRESULT, ctypes.c_void_p, ctypes.POINTER(GUID))
+_CREATE_RECORD_INFO = runtime.VtaCreateTextRecordInfo
+_CREATE_RECORD_INFO.restype = HRESULT
+_CREATE_RECORD_INFO.argtypes = [ctypes.POINTER(GUID), ctypes.c_char_p, ctypes.c_uint32,
+                                ctypes.POINTER(ctypes.c_char_p), ctypes.POINTER(ctypes.c_void_p)]
 _EXCEPTION_CLEAR = runtime.VtaExcepInfoClear
 _EXCEPTION_CLEAR.restype = None
 _EXCEPTION_CLEAR.argtypes = [ctypes.POINTER(EXCEPINFO)]
@@ -54,6 +62,21 @@ class Library:
         self.defaults = {name: interfaces[0] for name, (_, interfaces) in types.COCLASSES.items()}
         self.enums = {name: value for name, value in vars(types).items()
                       if isinstance(value, type) and issubclass(value, enum.IntEnum)}
+
+        self.records = {name: (uuid.UUID(guid), fields) for name, (guid, fields) in types.RECORDS.items()}
+        self.record_names = {guid: name for name, (guid, _) in self.records.items()}
+        self.record_infos = {}
+
+    def record_info(self, name):
+        """The record information of a record kind, made once (it is kept for the process)."""
+        info = self.record_infos.get(name)
+        if info is None:
+            guid, fields = self.records[name]
+            names = (ctypes.c_char_p * len(fields))(*(field.encode() for field in fields))
+            pointer = ctypes.c_void_p()
+            check(_CREATE_RECORD_INFO(GUID.from_uuid(guid), name.encode(), len(fields), names, ctypes.byref(pointer)))
+            info = self.record_infos[name] = pointer.value
+        return info
 
     def interface_of(self, type_name):
         return self.defaults.get(type_name, type_name)
@@ -208,7 +231,6 @@ class Dispatch:
             runtime.VtaVariantClear(ctypes.byref(value))
 
     def _iid(self):
-        import uuid
         return uuid.UUID(self._library.types.IIDS[self._interface])
 
     def _to_variant(self, value, slot):
@@ -217,6 +239,18 @@ class Dispatch:
             slot.vt, slot.punkVal = VT_DISPATCH, value._pointer
         elif value is None:
             slot.vt, slot.punkVal = VT_DISPATCH, None
+        elif dataclasses.is_dataclass(value) and type(value).__name__ in self._library.records:
+            name = type(value).__name__
+            info = self._library.record_info(name)
+            record = _slot(info, 3, _RECORD_CREATE)(info)
+            if not record:
+                raise MemoryError(f"no memory for a {name} record")
+            fields = ctypes.cast(record, ctypes.POINTER(ctypes.c_void_p))
+            for index, field in enumerate(self._library.records[name][1]):
+                fields[index] = str_to_bstr(getattr(value, field))
+            _slot(info, 1, _COUNT)(info)  # the VARIANT holds its own reference
+            slot.vt = VT_RECORD
+            slot.record.pvRecord, slot.record.pRecInfo = record, info
         else:
             to_variant(value, slot)
 
@@ -227,6 +261,13 @@ class Dispatch:
             if not pointer:
                 return None
             return self._library.wrap(pointer, type_name)
+        if variant.vt == VT_RECORD:
+            guid = GUID()
+            check(_slot(variant.record.pRecInfo, 7, _RECORD_GUID)(variant.record.pRecInfo, ctypes.byref(guid)))
+            name = self._library.record_names[guid.to_uuid()]
+            fields = ctypes.cast(variant.record.pvRecord, ctypes.POINTER(ctypes.c_void_p))
+            values = {field: bstr_to_str(fields[index]) for index, field in enumerate(self._library.records[name][1])}
+            return getattr(self._library.types, name)(**values)
         value = from_variant(variant)
         enumeration = self._library.enums.get(type_name)
         if enumeration is not None and value is not None:
