@@ -682,11 +682,12 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
                     out.append(f"static const VARTYPE {parameters}[] = {{{', '.join(kinds)}}};")
                 flag = {"get": "DISPATCH_PROPERTYGET", "put": "DISPATCH_PROPERTYPUT", "method": "DISPATCH_METHOD"}[member.kind]
                 result_kind = (kind_of(member.result) or "VT_EMPTY") if member.result else "VT_EMPTY"
-                rows.append(f'  {{"{member.name}", {member.dispid}, {flag}, {len(member.parameters)}, {parameters}, '
-                            f"{result_kind}, {function}}},")
+                rows.append((member.dispid, len(rows), f'  {{"{member.name}", {member.dispid}, {flag}, '
+                             f"{len(member.parameters)}, {parameters}, {result_kind}, {function}}},"))
         if rows:
+            # Sorted by DISPID (a get before its put), for the runtime's binary search.
             out.append(f"static const VtaDispatchMember vta_members_{name}[] = {{")
-            out.extend(rows)
+            out.extend(row for _, _, row in sorted(rows))
             out.append("};")
             out.append(f"const VtaDispatchTable VtaDispatch_{name} = {{vta_members_{name}, {len(rows)}}};")
         else:  # an interface with IDispatch's members only

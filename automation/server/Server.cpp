@@ -187,6 +187,12 @@ void* EngineOfArgument(const void* argument, const IID& declared, const char* de
 
 std::string TextOf(BSTR text) {
   if (text == nullptr) return {};
+  // ASCII narrows straight into the result.
+  const uint32_t units = VtaSysStringLen(text);
+  std::string narrow(units, '\0');
+  uint32_t i = 0;
+  for (; i < units && text[i] < 0x80; ++i) narrow[i] = static_cast<char>(text[i]);
+  if (i == units && VtaSysStringByteLen(text) % 2 == 0) return narrow;
   char* utf8 = nullptr;
   std::size_t length = 0;
   if (FAILED(VtaBstrToUtf8(text, &utf8, &length))) throw std::bad_alloc();

@@ -6,6 +6,7 @@ through the object's IDispatch::Invoke with the DISPIDs of the library's type da
 import ctypes
 import dataclasses
 import enum
+import threading
 import uuid
 
 from ._runtime import (HRESULT, VARIANT, AutomationError, GUID, bstr_to_str, check, from_variant, runtime,
@@ -49,6 +50,22 @@ _EXCEPTION_CLEAR.restype = None
 _EXCEPTION_CLEAR.argtypes = [ctypes.POINTER(EXCEPINFO)]
 
 
+class _Scratch(threading.local):
+    """Per-thread storage of the calls without arguments (reads): made once, not per call."""
+
+    def __init__(self):
+        self.value = VARIANT()
+        self.exception = EXCEPINFO()
+        self.none = DISPPARAMS(None, None, 0, 0)
+        self.value_ref = ctypes.byref(self.value)
+        self.exception_ref = ctypes.byref(self.exception)
+        self.none_ref = ctypes.byref(self.none)
+
+
+_scratch = _Scratch()
+_PLAIN = {VT_I4: "lVal", VT_R8: "dblVal"}
+
+
 def _slot(pointer, index, prototype):
     vtable = ctypes.cast(pointer, ctypes.POINTER(ctypes.c_void_p))[0]
     return prototype(ctypes.cast(vtable, ctypes.POINTER(ctypes.c_void_p))[index])
@@ -63,6 +80,10 @@ class Library:
         self.enums = {name: value for name, value in vars(types).items()
                       if isinstance(value, type) and issubclass(value, enum.IntEnum)}
 
+        # interface -> lower-case name -> (dispid, result type) of the reads without arguments
+        self.readers = {interface: {key: (entry[2], entry[4]) for key, entries in members.items()
+                                    for entry in entries if entry[0] == "get" and not entry[3]}
+                        for interface, members in types.INTERFACES.items()}
         self.records = {name: (uuid.UUID(guid), fields) for name, (guid, fields) in types.RECORDS.items()}
         self.record_names = {guid: name for name, (guid, _) in self.records.items()}
         self.record_infos = {}
@@ -89,13 +110,14 @@ class Library:
 class Dispatch:
     """One automation object: its members are its interface's, found without regard to case."""
 
-    __slots__ = ("_pointer", "_library", "_interface", "_members", "_invoke", "__weakref__")
+    __slots__ = ("_pointer", "_library", "_interface", "_members", "_readers", "_invoke", "__weakref__")
 
     def __init__(self, pointer, library, interface):
         object.__setattr__(self, "_pointer", pointer)
         object.__setattr__(self, "_library", library)
         object.__setattr__(self, "_interface", interface)
         object.__setattr__(self, "_members", library.types.INTERFACES[interface])
+        object.__setattr__(self, "_readers", library.readers[interface])
         object.__setattr__(self, "_invoke", _slot(pointer, 6, _INVOKE))
 
     def __del__(self):
@@ -128,10 +150,15 @@ class Dispatch:
         return entries
 
     def __getattr__(self, name):
+        reader = self._readers.get(name.lower())
+        if reader is not None:
+            return self._read(*reader)
         if name.startswith("__"):
             raise AttributeError(name)
         entries = self._entries(name)
         getter = next((e for e in entries if e[0] == "get"), None)
+        if getter is not None and not getter[3]:
+            return self._read(getter[2], getter[4])
         if getter is not None and not any(not p[2] for p in getter[3]):
             return self._call(getter, DISPATCH_PROPERTYGET, ())
         method = next((e for e in entries if e[0] == "method"), None)
@@ -179,6 +206,37 @@ class Dispatch:
     def invoke(self, dispid, flags, *arguments):
         """A late-bound call by DISPID with Python values; the result converted by its VARIANT kind."""
         return self._invoke_raw(dispid, flags, arguments, (), "VARIANT")
+
+    def _read(self, dispid, result_type):
+        """A property read without arguments, the most frequent call: no per-call storage."""
+        scratch = _scratch
+        value = scratch.value
+        hresult = self._invoke(self._pointer, dispid, None, 0, DISPATCH_PROPERTYGET, scratch.none_ref,
+                               scratch.value_ref, scratch.exception_ref, None)
+        if hresult:
+            if hresult == DISP_E_EXCEPTION:
+                exception = scratch.exception
+                error = AutomationError(exception.scode, bstr_to_str(exception.bstrDescription),
+                                        bstr_to_str(exception.bstrSource), self._iid())
+                _EXCEPTION_CLEAR(scratch.exception_ref)
+                raise error
+            check(hresult)
+        kind = value.vt
+        field = _PLAIN.get(kind)
+        if field is not None and result_type not in self._library.enums:
+            value.vt = VT_EMPTY
+            return getattr(value, field)
+        if kind == VT_BSTR:
+            text = bstr_to_str(value.bstrVal)
+            runtime.VtaVariantClear(scratch.value_ref)
+            return text
+        if kind == VT_BOOL:
+            value.vt = VT_EMPTY
+            return value.boolVal != 0
+        try:
+            return self._from_variant(value, result_type)
+        finally:
+            runtime.VtaVariantClear(scratch.value_ref)
 
     def _call(self, entry, flags, arguments):
         kind, name, dispid, parameters, result = entry
