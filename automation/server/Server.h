@@ -192,6 +192,16 @@ struct Conversion {
   }
 };
 
+// Holds the automation lock for a scope: what work on engine objects outside a member (a worker
+// thread's run) takes, so that it never overlaps a member called meanwhile.
+class AutomationLock {
+ public:
+  AutomationLock() { VtaAutomationLock(); }
+  ~AutomationLock() { VtaAutomationUnlock(); }
+  AutomationLock(const AutomationLock&) = delete;
+  AutomationLock& operator=(const AutomationLock&) = delete;
+};
+
 // Members shared by every vtable (the IUnknown and IDispatch slots).
 HRESULT QueryInterface(void* self, const IID* iid, void** object);
 uint32_t AddRef(void* self);

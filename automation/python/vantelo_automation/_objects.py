@@ -159,8 +159,6 @@ class Dispatch:
         getter = next((e for e in entries if e[0] == "get"), None)
         if getter is not None and not getter[3]:
             return self._read(getter[2], getter[4])
-        if getter is not None and not any(not p[2] for p in getter[3]):
-            return self._call(getter, DISPATCH_PROPERTYGET, ())
         method = next((e for e in entries if e[0] == "method"), None)
         if method is not None:
             return lambda *arguments: self._call(method, DISPATCH_METHOD, arguments)
