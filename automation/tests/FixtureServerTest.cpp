@@ -342,6 +342,30 @@ TEST(FixtureServer, TheInlineClientClassesCallTheSlotsAndThrowFailures) {
   EXPECT_THROW(circle.Grow(1, FixtureClient::Shape()), FixtureClient::Error);  // null refused
 }
 
+TEST(FixtureServer, EnumerationConversionsAreTablesWithADefault) {
+  enum class EngineKind { carre, cercle, etoile, inconnu };
+  constexpr Conversion<ShapeKind, EngineKind, 3> toEngine{
+      {{skSquare, EngineKind::carre}, {skCircle, EngineKind::cercle}, {skStar, EngineKind::etoile}},
+      EngineKind::carre};
+  constexpr Conversion<EngineKind, ShapeKind, 3> fromEngine{
+      {{EngineKind::carre, skSquare}, {EngineKind::cercle, skCircle}, {EngineKind::etoile, skStar}}, skSquare};
+  static_assert(toEngine(skStar) == EngineKind::etoile);
+  struct Case {
+    int given;
+    EngineKind stored;
+    ShapeKind readBack;
+  };
+  const Case cases[] = {{0, EngineKind::carre, skSquare}, {1, EngineKind::cercle, skCircle},
+                        {5, EngineKind::etoile, skStar}, {7, EngineKind::carre, skSquare},
+                        {-1, EngineKind::carre, skSquare}};
+  for (const Case& item : cases) {
+    const EngineKind stored = toEngine(static_cast<ShapeKind>(item.given));
+    EXPECT_EQ(stored, item.stored) << item.given;
+    EXPECT_EQ(fromEngine(stored), item.readBack) << item.given;
+  }
+  EXPECT_EQ(fromEngine(EngineKind::inconnu), skSquare);
+}
+
 TEST(FixtureServer, MembersCalledFromSeveralThreadsRunOneAtATime) {
   World world;
   overlaps = 0;
