@@ -2,6 +2,7 @@
 // The engine objects the fixture library's classes expose: components, so that their wrappers
 // learn when they are freed.
 
+#include "automation/AutomationRuntime.h"
 #include "core/Component.h"
 
 #include <map>
@@ -30,6 +31,8 @@ class Figures : public TzrComponent {
   Figures() : TzrComponent(nullptr, nullptr, "figures") {}
   std::vector<Disc*> FDiscs;
   std::map<std::string, std::string> FLabels;
+  VARIANT FTag{};  // owned: cleared when replaced and when the list goes
+  ~Figures() override { VtaVariantClear(&FTag); }
 };
 
 }  // namespace vantelo::automation::test

@@ -65,6 +65,24 @@ class Objects(unittest.TestCase):
         with self.assertRaises(TypeError):
             circle.Area(1.0)
 
+    def test_values_of_any_kind_and_coercions(self):
+        figures = shape_list()
+        for value in (7, "texte é", 2.5, True, datetime.datetime(2024, 2, 29, 6, 30), None):
+            with self.subTest(value=value):
+                figures.Tag = value
+                self.assertEqual(figures.Tag, value)
+        circle = figures.Add("a", 1)
+        circle.Radius = "12"  # texts are read in the invariant form
+        self.assertEqual(circle.Radius, 12)
+        circle.Radius = 2.5  # reals round half to even
+        self.assertEqual(circle.Radius, 2)
+        for value, code in (("douze", -2147352571), (2**40, -2147352566)):  # mismatch, overflow
+            with self.subTest(value=value):
+                with self.assertRaises(va.AutomationError) as raised:
+                    circle.Radius = value
+                self.assertEqual(raised.exception.hresult, code)
+        self.assertEqual(circle.Radius, 2)
+
     def test_records_as_dataclasses(self):
         figures = shape_list()
         circle = figures.Add("a", 1)

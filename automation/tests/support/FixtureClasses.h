@@ -96,6 +96,20 @@ class ShapeList final : public ShapeListBase {
   std::string get_Label(const std::string& id) override { return engine()->FLabels[id]; }
   void put_Label(const std::string& id, const std::string& value) override { engine()->FLabels[id] = value; }
   double get_Cell(int32_t row, int32_t column) override { return row * 10.0 + column; }
+  VARIANT get_Tag() override {
+    VARIANT copy;
+    VtaVariantInit(&copy);
+    if (FAILED(VtaVariantCopy(&copy, &engine()->FTag))) throw std::bad_alloc();
+    return copy;
+  }
+  void put_Tag(const VARIANT& value) override {
+    VARIANT copy;
+    VtaVariantInit(&copy);
+    const HRESULT hr = VtaVariantCopy(&copy, &value);
+    if (FAILED(hr)) throw HResultError(hr, "valeur refusée");
+    VtaVariantClear(&engine()->FTag);
+    engine()->FTag = copy;
+  }
   Ref Add(const std::string& name, int32_t radius) override {
     Disc* disc = new Disc(engine(), name);
     disc->FRadius = radius;
