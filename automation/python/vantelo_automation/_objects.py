@@ -60,10 +60,21 @@ class _Scratch(threading.local):
         self.value_ref = ctypes.byref(self.value)
         self.exception_ref = ctypes.byref(self.exception)
         self.none_ref = ctypes.byref(self.none)
+        self.named = ctypes.c_int32(DISPID_PROPERTYPUT)
+        self.calls = {}  # (argument count, is a write) -> (VARIANT array, DISPPARAMS reference)
+
+    def call(self, count, write):
+        made = self.calls.get((count, write))
+        if made is None:
+            variants = (VARIANT * count)()
+            params = DISPPARAMS(variants, ctypes.pointer(self.named) if write else None, count, 1 if write else 0)
+            made = self.calls[(count, write)] = (variants, ctypes.byref(params), params)
+        return made
 
 
 _scratch = _Scratch()
 _PLAIN = {VT_I4: "lVal", VT_R8: "dblVal"}
+_OWNING = {VT_BSTR, VT_DISPATCH, VT_UNKNOWN, VT_RECORD}
 
 
 def _slot(pointer, index, prototype):
@@ -245,6 +256,39 @@ class Dispatch:
 
     def _invoke_raw(self, dispid, flags, arguments, parameters, result_type):
         count = len(parameters) if parameters else len(arguments)
+        if count == 0 or count > 8 or any(p[2] for p in parameters):
+            return self._invoke_general(dispid, flags, arguments, parameters, result_type)
+        # Calls with a few arguments and no outs, the frequent case: per-thread storage.
+        scratch = _scratch
+        variants, params_ref, _ = scratch.call(count, flags == DISPATCH_PROPERTYPUT)
+        value = scratch.value
+        try:
+            for index, argument in enumerate(arguments):
+                self._to_variant(argument, variants[count - 1 - index])  # the arguments travel last first
+            hresult = self._invoke(self._pointer, dispid, None, 0, flags, params_ref, scratch.value_ref,
+                                   scratch.exception_ref, None)
+            if hresult == DISP_E_EXCEPTION:
+                exception = scratch.exception
+                error = AutomationError(exception.scode, bstr_to_str(exception.bstrDescription),
+                                        bstr_to_str(exception.bstrSource), self._iid())
+                _EXCEPTION_CLEAR(scratch.exception_ref)
+                raise error
+            check(hresult)
+            return self._from_variant(value, result_type) if result_type else None
+        finally:
+            for index in range(count):
+                variant = variants[index]
+                if variant.vt in _OWNING:
+                    runtime.VtaVariantClear(ctypes.byref(variant))
+                else:
+                    variant.vt = VT_EMPTY
+            if value.vt in _OWNING:
+                runtime.VtaVariantClear(scratch.value_ref)
+            else:
+                value.vt = VT_EMPTY
+
+    def _invoke_general(self, dispid, flags, arguments, parameters, result_type):
+        count = len(parameters) if parameters else len(arguments)
         variants = (VARIANT * max(count, 1))()
         outs = []
         given = iter(arguments)
@@ -290,7 +334,14 @@ class Dispatch:
         return uuid.UUID(self._library.types.IIDS[self._interface])
 
     def _to_variant(self, value, slot):
-        if isinstance(value, Dispatch):
+        kind = type(value)
+        if kind is bool:
+            slot.vt, slot.boolVal = VT_BOOL, -1 if value else 0
+        elif kind is float:
+            slot.vt, slot.dblVal = VT_R8, value
+        elif kind is int and -2**31 <= value < 2**31:
+            slot.vt, slot.lVal = VT_I4, value
+        elif isinstance(value, Dispatch):
             _slot(value._pointer, 1, _COUNT)(value._pointer)  # the VARIANT holds its own reference
             slot.vt, slot.punkVal = VT_DISPATCH, value._pointer
         elif value is None:
