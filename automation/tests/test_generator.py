@@ -276,3 +276,50 @@ class CommittedOutputs(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class VanteloSchema(unittest.TestCase):
+    """The library's committed description: its classes, interfaces and their inheritance."""
+
+    @classmethod
+    def setUpClass(cls):
+        with open(os.path.join(os.path.dirname(__file__), "..", "generated", "Vantelo.json"), encoding="utf-8") as stream:
+            cls.described = json.load(stream)
+        cls.interfaces = {i["name"]: i for i in cls.described["interfaces"]}
+
+    def test_counts(self):
+        self.assertEqual(len(self.described["coclasses"]), 72)
+        self.assertEqual(len(self.interfaces), 72)
+        self.assertEqual(len(self.described["enumerations"]), 37)
+        self.assertEqual([(r["name"], len(r["fields"])) for r in self.described["records"]], [("SQLSyntax", 19)])
+        # Every class has one interface of its own name, its default.
+        for coclass in self.described["coclasses"]:
+            self.assertEqual(coclass["interfaces"][0], "I" + coclass["name"])
+
+    def test_derived_interfaces_and_their_own_members(self):
+        table = [("IFieldBI", "IField", 36, 301), ("IFieldReport", "IFieldBI", 63, 401),
+                 ("IFieldConso", "IFieldBI", 2, 401), ("IFilterGroup", "IFilterGeneral", 5, 210),
+                 ("IFilter", "IFilterGeneral", 26, 301), ("IFilterReport", "IFilter", 22, 401),
+                 ("ITextModel", "IModel", 12, 301), ("IExcelModel", "IModel", 16, 301),
+                 ("IConsoModel", "IModel", 0, None), ("IProjectBuilder", "IProject", 2, 301),
+                 ("IProjectMessenger", "IProject", 28, 301), ("IProjectWeb", "IProjectBuilder", 11, 401)]
+        for name, base, own, first in table:
+            with self.subTest(interface=name):
+                interface = self.interfaces[name]
+                self.assertEqual(interface["base"], base)
+                self.assertEqual(len(interface["members"]), own)
+                if first is not None:
+                    self.assertEqual(min(m["dispid"] for m in interface["members"]), first)
+        others = set(self.interfaces) - {row[0] for row in table}
+        self.assertTrue(all(self.interfaces[name]["base"] == "IDispatch" for name in others))
+        self.assertEqual(self.interfaces["II18nEntity"]["members"], [])
+
+    def test_versions_and_help_texts(self):
+        zero = {"ITransfoWizard", "IIfThen", "IIfThenList", "IETL"}
+        for name, interface in self.interfaces.items():
+            self.assertEqual(interface["version"], "0.0" if name in zero else "1.0", name)
+        self.assertEqual(self.interfaces["IConnection"]["help"], "Interface dispatch pour zrConnection Objet")
+        self.assertEqual(self.interfaces["IModel"]["help"], "Interface dispatch pour Model Objet")
+        self.assertEqual(self.interfaces["IETL"]["help"], "Interface pour ETL Objet")
+        helps = {c["name"]: c["help"] for c in self.described["coclasses"]}
+        self.assertEqual((helps["Model"], helps["Reporting"], helps["ETL"]), ("Modele Objet", "Page Objet", "ETL"))
