@@ -257,6 +257,8 @@ class TzrTableurXLClass : public TzrTableurClass {
   // Stops the office; the documents it held are closed without saving.
   void ClassFermerTableur() const override;
   std::string ClassSyntaxerNomFeuille(const std::string& aNom) const override;
+  std::string ClassSyntaxerAlerte(TzrProjet* aProjet, const TzrLangue* aLangue, const TzrAlerte& aAlerte,
+                                  TDispositionFiltreRupture aDisposition, const std::string& aLibelle) const override;
 };
 
 class TzrRangeXLClass : public TzrRangeClass {
