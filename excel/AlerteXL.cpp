@@ -272,6 +272,17 @@ std::string OperandeNatif(const Reference<css::sheet::XSpreadsheetDocument>& aDo
   return FormuleNative(aDocument, aFeuille, aBase.LigneHaut, aBase.ColonneGauche, operande);
 }
 
+// A string constant of a formula: quoted, with every inner double quote doubled.
+bool IsConstanteTexte(const std::string& aTexte) {
+  if (aTexte.size() < 2 || aTexte.front() != '"' || aTexte.back() != '"') return false;
+  for (std::size_t i = 1; i + 1 < aTexte.size(); ++i) {
+    if (aTexte[i] != '"') continue;
+    if (i + 2 >= aTexte.size() || aTexte[i + 1] != '"') return false;
+    ++i;
+  }
+  return true;
+}
+
 int EntierStrict(const std::string& aTexte) { return StrToInt(aTexte); }
 
 }  // namespace
@@ -636,6 +647,8 @@ std::string TzrTableurXLClass::ClassSyntaxerAlerte(TzrProjet* aProjet, const Tzr
   auto envelopper = [&](std::string v) {
     if (auto egal = v.find('='); egal != std::string::npos) v.erase(egal, 1);
     v = TzrReport::ClassChangerSeparateurDecimal(v, cTableur, true);
+    // A bound with a stray double quote is no expression: it shows as text, inside the constant.
+    if (v.find('"') != std::string::npos && !IsConstanteTexte(v)) return texte(v);
     return dq + "&IF(ISERROR(" + v + ")," + dq + texte(v) + dq + "," + v + ")&" + dq;
   };
   const std::string borne1 = envelopper(aAlerte.Valeur1);

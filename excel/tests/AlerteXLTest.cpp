@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <sstream>
+
 #include <pugixml.hpp>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/XConditionalFormats.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
 
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -17,7 +24,7 @@
 #include "excel/Office.h"
 #include "excel/TableurXL.h"
 #include "excel/tests/OfficeTest.h"
-#include "project/Projet.h"
+#include "project/ProjetEdition.h"
 #include "report/definition/FormatCellule.h"
 
 namespace vantelo::testing {
@@ -52,7 +59,10 @@ class AlerteXLTest : public ::testing::Test {
     }
     return range;
   }
-  Reference<css::sheet::XSpreadsheet> Feuille() { return FeuilleDe(FFichier, "Feuil1"); }
+  // The workbook stays the driver's after a save under another name.
+  Reference<css::sheet::XSpreadsheet> Feuille() {
+    return Reference<css::sheet::XSpreadsheet>(FTableur->Workbook()->getSheets()->getByName("Feuil1"), UNO_QUERY_THROW);
+  }
   void Ecrire(int aLigne, int aColonne, double aValeur) {
     Feuille()->getCellByPosition(aColonne - 1, aLigne - 1)->setValue(aValeur);
   }
@@ -167,6 +177,190 @@ TEST_F(AlerteXLTest, ClassicAlertsBecomeConditionsWithTheirLookAsAStyle) {
   EXPECT_STREQ(dxf.child("font").child("color").attribute("rgb").value(), "FFFF0000");
   auto dxf2 = Dxf(relu->Styles, regles[1]);
   EXPECT_STREQ(dxf2.child("fill").child("patternFill").child("bgColor").attribute("rgb").value(), "FF00FF00");
+}
+
+TEST_F(AlerteXLTest, OnlyTheSecondAlertKeepsEarlierConditionsAndFormatsPositionTwo) {
+  auto premiere = Alerte(opaInferieurA, "0");
+  auto range = Range({{2, 2, 5, 2}});
+  range->AffecterAlerte(FTableur.get(), premiere.get(), nullptr, nullptr);
+  auto seconde = Alerte(opaEgalA, "7");
+  seconde->Format().Police.Style = TzrPolice::fsItalique;
+  range->AffecterAlerte(FTableur.get(), nullptr, seconde.get(), nullptr);
+  auto relu = Relire();
+  auto regles = Regles(relu->Feuille);
+  ASSERT_EQ(regles.size(), 2u) << relu->Texte;
+  EXPECT_STREQ(regles[0].attribute("operator").value(), "lessThan");
+  EXPECT_STREQ(regles[1].attribute("operator").value(), "equal");
+  EXPECT_TRUE(Dxf(relu->Styles, regles[1]).child("font").child("i"));
+  // A first alert again replaces every condition of the range.
+  range->AffecterAlerte(FTableur.get(), seconde.get(), nullptr, nullptr);
+  EXPECT_EQ(Regles(Relire()->Feuille).size(), 1u);
+}
+
+TEST_F(AlerteXLTest, FormattingAMissingPositionIsReportedAndTheRunGoesOn) {
+  // Only the third alert on a range without conditions: its condition is the first one, so the
+  // third position does not exist; the failure goes to the error report (raised in the library's
+  // headless setting) after the condition was added.
+  auto troisieme = Alerte(opaEgalA, "3");
+  auto range = Range({{2, 2, 3, 2}});
+  try {
+    range->AffecterAlerte(FTableur.get(), nullptr, nullptr, troisieme.get());
+  } catch (const ExceptionDetail& e) {
+    EXPECT_NE(e.Message().find(Msg(strrs_ImpAffecterFormatAlerte)), std::string::npos) << e.Message();
+  }
+  EXPECT_EQ(conditions::DeCellule(Feuille(), 2, 2).size(), 1u);
+}
+
+TEST_F(AlerteXLTest, ReplacingConditionsKeepsTheCellsOfOtherFormatsOutsideTheRange) {
+  auto alerte = Alerte(opaEgalA, "1");
+  Range({{1, 1, 10, 1}})->AffecterAlerte(FTableur.get(), alerte.get(), nullptr, nullptr);
+  Range({{4, 1, 5, 1}})->AffecterAlerte(FTableur.get(), alerte.get(), nullptr, nullptr);
+  EXPECT_EQ(conditions::DeCellule(Feuille(), 1, 1).size(), 1u);
+  EXPECT_EQ(conditions::DeCellule(Feuille(), 4, 1).size(), 1u);
+  EXPECT_EQ(conditions::DeCellule(Feuille(), 10, 1).size(), 1u);
+  auto relu = Relire();
+  std::vector<std::string> zones;
+  for (auto cf : relu->Feuille.child("worksheet").children("conditionalFormatting")) {
+    zones.push_back(cf.attribute("sqref").value());
+  }
+  std::sort(zones.begin(), zones.end());
+  EXPECT_EQ(zones, (std::vector<std::string>{"A1:A3 A6:A10", "A4:A5"})) << relu->Texte;
+}
+
+// ---- Rich kinds -------------------------------------------------------------------------------------
+
+TEST_F(AlerteXLTest, RichKindsAreWrittenAsTheSpreadsheetProgramKeepsThem) {
+  struct Cas {
+    TAlerte2007Type Kind;
+    std::string Detail1, Detail2;
+    int Format;
+    std::string Type;                                      // cfRule type
+    std::vector<std::pair<std::string, std::string>> Attributs;  // on the rule
+    std::string Formule;                                   // first formula (part of it)
+  };
+  const std::vector<Cas> cas = {
+      {aSurbrillanceSup, "10", "", 0, "cellIs", {{"operator", "greaterThan"}}, "10"},
+      {aSurbrillanceInf, "=C1", "", 1, "cellIs", {{"operator", "lessThan"}}, "C1"},
+      {aSurbrillanceEntre, "1", "5", 2, "cellIs", {{"operator", "between"}}, "1"},
+      {aSurbrillanceEgal, "oui", "", 0, "cellIs", {{"operator", "equal"}}, "\"oui\""},
+      {aSurbrillanceTexte, "Nord", "", 0, "containsText", {{"operator", "containsText"}, {"text", "Nord"}}, ""},
+      {aSurbrillanceDouble, "0", "", 0, "duplicateValues", {}, ""},
+      {aSurbrillanceDouble, "1", "", 0, "uniqueValues", {}, ""},
+      {aSurbrillanceDouble, "x", "", 0, "uniqueValues", {}, ""},
+      {aValeurPlus, "3", "", 0, "top10", {{"rank", "3"}}, ""},
+      {aPourcentMoins, "10", "", 0, "top10", {{"rank", "10"}, {"percent", "1"}, {"bottom", "1"}}, ""},
+      {aValeurMoySup, "", "", 0, "aboveAverage", {}, ""},
+      {aValeurMoyInf, "", "", 0, "aboveAverage", {{"aboveAverage", "0"}}, ""},
+      {aSurbrillanceDate, "1", "", 0, "expression", {}, "TODAY()"},
+      {aBarreVert, "", "", 0, "dataBar", {}, ""},
+      {aIcone10, "", "", 0, "iconSet", {}, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.Kind) + " " + c.Detail1);
+    FermerTousLesDocuments();
+    SetUp();
+    for (int r = 1; r <= 8; ++r) Ecrire(r, 2, r % 4);
+    Range({{1, 2, 8, 2}})->AffecterAlerte2007(FTableur.get(), c.Kind, c.Detail1, c.Detail2, c.Format);
+    auto relu = Relire();
+    auto regles = Regles(relu->Feuille);
+    ASSERT_EQ(regles.size(), 1u) << relu->Texte;
+    EXPECT_EQ(regles[0].attribute("type").value(), c.Type) << relu->Texte;
+    for (const auto& [nom, valeur] : c.Attributs) {
+      EXPECT_EQ(regles[0].attribute(nom.c_str()).value(), valeur) << nom << " in " << relu->Texte;
+    }
+    if (!c.Formule.empty()) {
+      EXPECT_NE(std::string(regles[0].child_value("formula")).find(c.Formule), std::string::npos) << relu->Texte;
+    }
+  }
+}
+
+TEST_F(AlerteXLTest, PresetFormatsThreeAndFiveAndSeveralAreas) {
+  Range({{2, 2, 5, 2}, {2, 4, 5, 4}})->AffecterAlerte2007(FTableur.get(), aSurbrillanceSup, "1", "", 3);
+  Range({{2, 6, 5, 6}})->AffecterAlerte2007(FTableur.get(), aSurbrillanceSup, "1", "", 5);
+  auto relu = Relire();
+  auto formats = relu->Feuille.child("worksheet").children("conditionalFormatting");
+  std::map<std::string, pugi::xml_node> parZone;
+  for (auto cf : formats) parZone[cf.attribute("sqref").value()] = cf.child("cfRule");
+  ASSERT_EQ(parZone.count("B2:B5 D2:D5"), 1u) << relu->Texte;
+  ASSERT_EQ(parZone.count("F2:F5"), 1u) << relu->Texte;
+  auto trois = Dxf(relu->Styles, parZone["B2:B5 D2:D5"]);
+  EXPECT_FALSE(trois.child("font").child("color"));
+  EXPECT_STREQ(trois.child("fill").child("patternFill").child("bgColor").attribute("rgb").value(), "FFFFC7CE");
+  auto cinq = Dxf(relu->Styles, parZone["F2:F5"]);
+  std::ostringstream xml;
+  cinq.print(xml);
+  SCOPED_TRACE(xml.str());
+  EXPECT_FALSE(cinq.child("fill"));
+  for (const char* bord : {"left", "right", "top", "bottom"}) {
+    EXPECT_STREQ(cinq.child("border").child(bord).attribute("style").value(), "thin") << bord;
+  }
+  // The border colour is the style's in the office (its file export writes no colour for the
+  // borders of a conditional look).
+  Reference<css::beans::XPropertySet> format(
+      Reference<css::sheet::XConditionalFormats>(
+          Reference<css::beans::XPropertySet>(Feuille(), UNO_QUERY_THROW)->getPropertyValue("ConditionalFormats"),
+          UNO_QUERY_THROW)
+          ->getConditionalFormats()[1],
+      UNO_QUERY_THROW);
+  Reference<css::container::XIndexAccess> entrees(format, UNO_QUERY_THROW);
+  Reference<css::beans::XPropertySet> entree(entrees->getByIndex(0), UNO_QUERY_THROW);
+  rtl::OUString nomStyle;
+  entree->getPropertyValue("StyleName") >>= nomStyle;
+  Reference<css::style::XStyleFamiliesSupplier> familles(FTableur->Workbook(), UNO_QUERY_THROW);
+  Reference<css::container::XNameAccess> styles(familles->getStyleFamilies()->getByName("CellStyles"), UNO_QUERY_THROW);
+  Reference<css::beans::XPropertySet> style(styles->getByName(nomStyle), UNO_QUERY_THROW);
+  css::table::BorderLine2 gauche;
+  style->getPropertyValue("LeftBorder") >>= gauche;
+  EXPECT_EQ(gauche.Color, 0x9C0006);
+}
+
+TEST_F(AlerteXLTest, DataBarsGetTheLowestAndHighestValuesAsLimits) {
+  Range({{1, 2, 8, 2}})->AffecterAlerte2007(FTableur.get(), aBarreRouge, "", "", 0);
+  auto relu = Relire();
+  auto regle = Regles(relu->Feuille).at(0);
+  auto barre = regle.child("dataBar");
+  std::vector<std::string> limites;
+  for (auto cfvo : barre.children("cfvo")) limites.push_back(cfvo.attribute("type").value());
+  EXPECT_EQ(limites, (std::vector<std::string>{"min", "max"})) << relu->Texte;
+  EXPECT_STREQ(barre.child("color").attribute("rgb").value(), "FFFF555A");
+}
+
+TEST_F(AlerteXLTest, BadDetailsAddNothingOrFailTheConversion) {
+  auto range = Range({{1, 2, 8, 2}});
+  range->AffecterAlerte2007(FTableur.get(), aSurbrillanceDate, "12", "", 0);
+  EXPECT_TRUE(conditions::DeCellule(Feuille(), 1, 2).empty());
+  EXPECT_ANY_THROW(range->AffecterAlerte2007(FTableur.get(), aValeurPlus, "dix", "", 0));
+  EXPECT_ANY_THROW(range->AffecterAlerte2007(FTableur.get(), aSurbrillanceDate, "1.5", "", 0));
+  EXPECT_TRUE(conditions::DeCellule(Feuille(), 1, 2).empty());
+}
+
+// ---- The alert text ---------------------------------------------------------------------------------
+
+TEST_F(AlerteXLTest, AlertTextShowsEvaluableBoundsByValueAndOthersAsText) {
+  TzrProjetData projet(nullptr, nullptr, nullptr, "Ventes", (DossierTest() / "Ventes").string());
+  TzrTableurXLClass classe;
+  auto b2 = Alerte(opaSuperieurA, "=B2");
+  const std::string surValeur = classe.ClassSyntaxerAlerte(&projet, nullptr, *b2, dfrLibelleSurValeur, "CA");
+  EXPECT_NE(surValeur.find("IF(ISERROR(B2),\"B2\",B2)"), std::string::npos) << surValeur;
+  EXPECT_EQ(surValeur.find("CA"), std::string::npos) << surValeur;
+  auto entre = Alerte(opaComprisEntre, "10", "zone\"x");
+  const std::string gauche =
+      classe.ClassSyntaxerAlerte(&projet, nullptr, *entre, dfrLibelleGaucheValeur1Cellule, "Marge \"brute\"");
+  EXPECT_EQ(gauche.rfind("=\"Alerte Marge \"\"brute\"\" : ", 0), 0u) << gauche;
+
+  // The office computes both formulas to the texts they promise.
+  Ecrire(2, 2, 42);
+  auto cellule = Range({{4, 1, 4, 1}});
+  cellule->AffecterFormule(surValeur, true);
+  auto lire = [&] { return DepuisOffice(Feuille()->getCellByPosition(0, 3)->getFormula()); };
+  Reference<css::table::XCell> c = Feuille()->getCellByPosition(0, 3);
+  EXPECT_EQ(c->getError(), 0) << lire();
+  Reference<css::text::XTextRange> texte(c, UNO_QUERY_THROW);
+  EXPECT_EQ(DepuisOffice(texte->getString()), projet.NomOperateurAlerteI18N(nullptr, opaSuperieurA, "42", ""));
+  cellule->AffecterFormule(gauche, true);
+  EXPECT_EQ(c->getError(), 0) << lire();
+  EXPECT_EQ(DepuisOffice(texte->getString()),
+            "Alerte Marge \"brute\" : " + projet.NomOperateurAlerteI18N(nullptr, opaComprisEntre, "10", "zone\"x"));
 }
 
 }  // namespace
