@@ -1124,9 +1124,15 @@ std::string TzrTableurXL::TexteCellule(TzrFeuille* aFeuille, int aLigne, int aCo
 bool TzrTableurXL::IsRectangleVide(const TRectangleCellules& aRectangle) {
   return Office().Appel("IsRectangleVide", [&] {
     Reference<css::sheet::XCellRangesQuery> requete(CelluleOuZone(WorksheetChecked(), aRectangle), UNO_QUERY_THROW);
-    Reference<css::container::XIndexAccess> pleines(requete->queryContentCells(static_cast<sal_Int16>(ContenusValeurs())),
-                                                    UNO_QUERY_THROW);
-    return pleines->getCount() == 0;
+    // The office answers a single cell's query with cells outside it (measured: H5 answered F5),
+    // so only the cells found inside the rectangle count.
+    auto pleines = requete->queryContentCells(static_cast<sal_Int16>(ContenusValeurs()));
+    for (const auto& a : pleines->getRangeAddresses()) {
+      if (TRectangleCellules{a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1}.Chevauche(aRectangle)) {
+        return false;
+      }
+    }
+    return true;
   });
 }
 

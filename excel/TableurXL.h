@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/sheet/XDataPilotTable.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/uno/Reference.hxx>
@@ -188,6 +189,24 @@ class TzrTableurXL : public ReportSpreadsheet {
   // Shows the save prompt of the user-interaction service and saves under the name chosen.
   void OuvrirEnregistrerSous();
 
+  // ---- Pivot tables and slicer names (excel/TCDXL.cpp) ----
+  void CreerTCD(TzrRange* aRangeSource, bool aIsTCDACote, const std::string& aNomZone, const std::string& aNomTCD,
+                TzrChampBIList* aChampListingList) override;
+  std::string DefinirNomTCD(TzrRange* aRangeSource, bool aIsTCDACote, const std::string& aNomZone,
+                            const std::string& aNomTCD) override;
+  void DefinirNomSlicer(TzrChampBIList* aChampListingList, StringList& aNomSlicerList) override;
+  // The pivot table of that name, sheets from the last, backup sheets left out; null when none.
+  css::uno::Reference<css::sheet::XDataPilotTable> RetrouverTCD(const std::string& aNomTCD);
+  // A slicer name for a field not used by a shape or a pivot report's definition.
+  std::string ClassDefinirNomSlicer(const std::string& aNomChamp);
+  // The office has no slicers: the first checked field asking for one is reported in the journal,
+  // once per driver.
+  void ClassMAJSlicer(TzrChampBIList* aChampListingList, const std::string& aNomTCD);
+  // Deletes the first shape of that name on a sheet not named "zr_...".
+  void ClassEffacerSlicer(const std::string& aNomSlicer);
+  // The non-empty slicer names of a definition's listing fields.
+  static std::vector<std::string> ClassGetFromCommentaireSlicerList(const ListeDelimitee& aslCommentaire);
+
  protected:
   int CountFeuille() override;
   std::unique_ptr<TzrFeuille> GetFeuilleParIndex(int aIndex) override;
@@ -230,6 +249,8 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::string FxlVersion;
   std::uint64_t FGeneration = 0;
   bool FIsActionLock = false;
+  bool FIsSlicerSignale = false;
+  void SignalerSlicerIndisponible(TzrChampBIList* aChampListingList);
 };
 
 // The office's automatic saving of recovery copies, switched off while a driver freezes the
