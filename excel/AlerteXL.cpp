@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -19,6 +20,7 @@
 #include <com/sun/star/sheet/DataBarEntryType.hpp>
 #include <com/sun/star/sheet/IconSetType.hpp>
 #include <com/sun/star/sheet/XConditionEntry.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XConditionalFormats.hpp>
 #include <com/sun/star/sheet/XDataBarEntry.hpp>
 #include <com/sun/star/sheet/XFormulaParser.hpp>
@@ -29,6 +31,10 @@
 #include <com/sun/star/table/BorderLineStyle.hpp>
 
 #include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/ListeDelimitee.h"
+#include "model/objects/Masque.h"
+#include "report/engine/MAJReport.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "excel/Office.h"
@@ -664,6 +670,176 @@ std::string TzrTableurXLClass::ClassSyntaxerAlerte(TzrProjet* aProjet, const Tzr
   formule = RemplacerTout(formule, "&" + dq + dq, "");
   formule = RemplacerTout(formule, dq + dq + "&", "");
   return formule;
+}
+
+
+// ---- Whether a report's alert fires ---------------------------------------------------------------
+
+namespace {
+
+// A value read for the alert test: a number, or a text.
+struct TValeurAlerte {
+  double Nombre = 0;
+  std::string Texte;
+  bool IsTexte = true;
+};
+
+// Replaces the first "." by the machine's decimal separator.
+std::string CorrigerPoint(std::string aTexte) {
+  if (auto point = aTexte.find('.'); point != std::string::npos) aTexte.replace(point, 1, SeparateurDecimal());
+  return aTexte;
+}
+
+std::optional<double> LireNombreOuDate(const std::string& aTexte) {
+  if (auto nombre = TryStrToFloat(aTexte, *FormatMachine())) return nombre;
+  return TryStrToDate(aTexte, *FormatMachine());
+}
+
+// A value as the spreadsheet program's alert test reads it: "=" and a quote a text constant, "=" and
+// a number or date that value, "=" and anything else the value of the zone it names (read for the
+// cell through aLireZone), a number or date text that value, anything else a text.
+TValeurAlerte LireValeurAlerte(std::string s, const std::function<std::string(const std::string&)>& aLireZone) {
+  auto constante = [](const std::string& t) { return TValeurAlerte{0, t.substr(2, t.size() - 3), true}; };
+  if (s.size() >= 3 && s[0] == '=' && s[1] == '"') return constante(s);
+  if (!s.empty() && s[0] == '=') {
+    const std::string w = CorrigerPoint(s.substr(1));
+    s = LireNombreOuDate(w) ? s.substr(1) : aLireZone(s);
+    if (s.size() >= 3 && s[0] == '=' && s[1] == '"') return constante(s);
+  }
+  s = CorrigerPoint(s);
+  if (s.empty()) return {};
+  if (auto nombre = LireNombreOuDate(s)) return TValeurAlerte{*nombre, s, false};
+  return TValeurAlerte{0, s, true};
+}
+
+// The alert operator of an office comparison; none for the rich kinds.
+std::optional<TOperateurAlerte> OperateurAlerte(sal_Int32 aOperateur) {
+  for (TOperateurAlerte o : {opaEgalA, opaDifferentDe, opaSuperieurA, opaSuperieurOuEgalA, opaInferieurA,
+                             opaInferieurOuEgalA, opaComprisEntre, opaNonComprisEntre}) {
+    if (OperateurConditionOffice(o) == aOperateur) return o;
+  }
+  return std::nullopt;
+}
+
+struct TFormatLu {
+  std::vector<TRectangleCellules> Zones;
+  std::vector<conditions::TConditionCellule> Conditions;
+};
+
+}  // namespace
+
+bool TzrTableurXL::IsAlerteActived(TzrProjet* aProjet, const std::string&, const std::string& aFeuille,
+                                   const std::string& aCellule, std::string& aMessage,
+                                   bool aIsAlignedHorizontalPossible, bool aIsAlignedVerticalPossible) {
+  aMessage.clear();
+  if (!IsMasqueAffichageCharge()) TzrMasque::ClassChargerMasqueAffichage(this);
+  aMessage = Msg(strrs_AlerteNonActive);
+  auto cellule = [&] {
+    std::unique_ptr<TzrFeuille> feuille = GetFeuille(aFeuille);
+    if (!feuille) throw ExceptionDetail(Msg(strrs_FeuilleIntrouvable, aFeuille));
+    return feuille->GetRange(aCellule);
+  };
+  if (cellule()->GetCommentaire().empty()) {
+    aMessage = Msg(strrs_CelluleAlertePasCommentaireReport);
+    return false;
+  }
+  // The answer reflects current data: the report is refreshed first.
+  ListeDelimitee liste = InitialiserListeAdresse();
+  liste.Add(aFeuille + "|" + aCellule);
+  ClassMAJReportList(*this, aProjet, liste, false, {});
+
+  std::unique_ptr<TzrRange> ancre = cellule();
+  auto& ancreXL = RangeDe(ancre.get());
+  const TRectangleCellules zone =
+      ZonesTableau(LireListeDefinition(ancre->GetCommentaire()), ancre->GetIndexLigne(), ancre->GetIndexColonne(),
+                   false, aFeuille + "." + aCellule)
+          .front();
+  const bool isGraphiqueSaute = IsExcel2007OuSuperieur();
+
+  // The values of the area in one call, the sheet's conditional formats once.
+  Sequence<Sequence<Any>> valeurs;
+  std::vector<TFormatLu> formats;
+  Office().Appel("IsAlerteActived", [&] {
+    Reference<css::sheet::XCellRangeData> donnees(CelluleOuZone(ancreXL.Feuille(), zone), UNO_QUERY_THROW);
+    valeurs = donnees->getDataArray();
+    for (const auto& format : FormatsDe(ancreXL.Feuille())->getConditionalFormats()) {
+      Reference<css::beans::XPropertySet> proprietes(format, UNO_QUERY_THROW);
+      TFormatLu lu;
+      lu.Zones = RectanglesDe(proprietes);
+      if (std::none_of(lu.Zones.begin(), lu.Zones.end(), [&](const auto& r) { return r.Chevauche(zone); })) continue;
+      for (const auto& entree : Entrees(format)) {
+        conditions::TConditionCellule condition;
+        Reference<css::sheet::XConditionEntry> type(entree, UNO_QUERY);
+        condition.Type = type.is() ? type->getType() : -1;
+        if (condition.Type == cet::CONDITION) {
+          rtl::OUString f1, f2;
+          entree->getPropertyValue("Operator") >>= condition.Operateur;
+          entree->getPropertyValue("Formula1") >>= f1;
+          entree->getPropertyValue("Formula2") >>= f2;
+          condition.Formule1 = DepuisOffice(f1);
+          condition.Formule2 = DepuisOffice(f2);
+        }
+        lu.Conditions.push_back(std::move(condition));
+      }
+      formats.push_back(std::move(lu));
+    }
+  });
+
+  bool hasAlerte = false;
+  for (int r = 0; r < zone.Hauteur(); ++r) {
+    for (int c = 0; c < zone.Largeur(); ++c) {
+      const int ligne = zone.LigneHaut + r, colonne = zone.ColonneGauche + c;
+      const TRectangleCellules ici{ligne, colonne, ligne, colonne};
+      std::vector<const conditions::TConditionCellule*> liste;
+      for (const auto& f : formats) {
+        if (std::none_of(f.Zones.begin(), f.Zones.end(), [&](const auto& z) { return z.Chevauche(ici); })) continue;
+        for (const auto& condition : f.Conditions) liste.push_back(&condition);
+      }
+      if (liste.empty()) continue;
+      auto lireZone = [&](const std::string& aZone) {
+        TzrRangeXL ou(FWorkbook, ancreXL.Feuille(), {ici});
+        return GetValeurZone(aZone, &ou, false, cInterne, aIsAlignedHorizontalPossible,
+                             aIsAlignedVerticalPossible, true);
+      };
+      const Any& brute = valeurs[r][c];
+      TValeurAlerte x;
+      if (double nombre = 0; brute >>= nombre) {
+        x = TValeurAlerte{nombre, FloatToStr(nombre, *FormatMachine()), false};
+      } else {
+        rtl::OUString texte;
+        brute >>= texte;
+        x = LireValeurAlerte(DepuisOffice(texte), lireZone);
+      }
+      std::size_t sautees = 0;
+      for (const auto* condition : liste) {
+        const auto operateur = condition->Type == cet::CONDITION ? OperateurAlerte(condition->Operateur) : std::nullopt;
+        if (!operateur) {
+          // Bars, scales, icon sets and the other rich kinds are no alert.
+          if (isGraphiqueSaute) {
+            ++sautees;
+            continue;
+          }
+          continue;
+        }
+        const TValeurAlerte y1 = LireValeurAlerte("=" + condition->Formule1, lireZone);
+        const TValeurAlerte y2 = IsOperateurAlerteEntre(*operateur) ? LireValeurAlerte("=" + condition->Formule2, lireZone)
+                                                                    : TValeurAlerte{};
+        bool isVrai = false;
+        if (x.IsTexte || y1.IsTexte) {
+          isVrai = !x.Texte.empty() && TesterOperateurAlerte(*operateur, x.Texte, y1.Texte, y2.Texte);
+        } else {
+          isVrai = TesterOperateurAlerte(*operateur, x.Nombre, y1.Nombre, y2.Nombre);
+        }
+        if (isVrai) {
+          aMessage = Msg(strrs_AlerteActive);
+          return true;
+        }
+      }
+      if (sautees < liste.size()) hasAlerte = true;
+    }
+  }
+  if (!hasAlerte) aMessage = Msg(strrs_ReportAlertePossedePasAlerte);
+  return false;
 }
 
 }  // namespace vantelo

@@ -189,6 +189,12 @@ class TzrTableurXL : public ReportSpreadsheet {
   // Shows the save prompt of the user-interaction service and saves under the name chosen.
   void OuvrirEnregistrerSous();
 
+  // Refreshes the report anchored at aCellule of aFeuille and tells whether one of its cells meets a
+  // classic condition (excel/AlerteXL.cpp).
+  bool IsAlerteActived(TzrProjet* aProjet, const std::string& aClasseur, const std::string& aFeuille,
+                       const std::string& aCellule, std::string& aMessage, bool aIsAlignedHorizontalPossible,
+                       bool aIsAlignedVerticalPossible) override;
+
   // ---- Pivot tables and slicer names (excel/TCDXL.cpp) ----
   void CreerTCD(TzrRange* aRangeSource, bool aIsTCDACote, const std::string& aNomZone, const std::string& aNomTCD,
                 TzrChampBIList* aChampListingList) override;

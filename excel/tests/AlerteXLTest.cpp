@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -332,6 +333,57 @@ TEST_F(AlerteXLTest, BadDetailsAddNothingOrFailTheConversion) {
   EXPECT_ANY_THROW(range->AffecterAlerte2007(FTableur.get(), aValeurPlus, "dix", "", 0));
   EXPECT_ANY_THROW(range->AffecterAlerte2007(FTableur.get(), aSurbrillanceDate, "1.5", "", 0));
   EXPECT_TRUE(conditions::DeCellule(Feuille(), 1, 2).empty());
+}
+
+// ---- Whether an alert fires ------------------------------------------------------------------------
+
+TEST_F(AlerteXLTest, AlertTestReadsTheReportsCellsAgainstTheirClassicConditions) {
+  struct Cas {
+    const char* Nom;
+    std::vector<std::string> Valeurs;  // the report's three cells, as typed
+    std::function<void(TzrRangeXL&, TzrTableurXL*)> Conditions;
+    bool Actif;
+    TMessageKey Message;
+  };
+  auto alerte = [](TOperateurAlerte o, std::string v1, std::string v2 = {}) {
+    return [=](TzrRangeXL& r, TzrTableurXL* t) {
+      auto a = Alerte(o, v1, v2);
+      r.AffecterAlerte(t, a.get(), nullptr, nullptr);
+    };
+  };
+  const std::vector<Cas> cas = {
+      {"greater on numbers", {"5", "15", "25"}, alerte(opaSuperieurA, "20"), true, strrs_AlerteActive},
+      {"not met", {"5", "15", "25"}, alerte(opaSuperieurA, "30"), false, strrs_AlerteNonActive},
+      {"between on texts holds at a bound", {"a", "b", "z"}, alerte(opaComprisEntre, "b", "d"), true, strrs_AlerteActive},
+      {"a number against a quoted text compares texts", {"7", "12", "3"}, alerte(opaEgalA, "=\"12\""), true,
+       strrs_AlerteActive},
+      {"an empty text never fires", {"", "", ""}, alerte(opaDifferentDe, "x"), false, strrs_AlerteNonActive},
+      {"only rich kinds: no alert", {"1", "2", "3"},
+       [](TzrRangeXL& r, TzrTableurXL* t) {
+         r.AffecterAlerte2007(t, aBarreVert, "", "", 0);
+         r.AffecterAlerte2007(t, aIcone10, "", "", 0);
+         r.AffecterAlerte2007(t, aValeurPlus, "1", "", 0);
+       },
+       false, strrs_ReportAlertePossedePasAlerte},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FermerTousLesDocuments();
+    SetUp();
+    // A report of one column and three rows anchored at B2, with no model: its refresh is reported
+    // and skipped, its cells stay.
+    for (int i = 0; i < 3; ++i) Range({{2 + i, 2, 2 + i, 2}})->AffecterFormule(c.Valeurs[i], false);
+    auto ancre = Range({{2, 2, 2, 2}});
+    TzrRangeXL::AjouterCommentaire(*ancre, "Vantelo5.9.0.0\nLargeur:1\nHauteur:3\n", false);
+    auto table = Range({{2, 2, 4, 2}});
+    c.Conditions(*table, FTableur.get());
+    std::string message;
+    EXPECT_EQ(FTableur->IsAlerteActived(nullptr, "", "Feuil1", "B2", message, false, false), c.Actif);
+    EXPECT_EQ(message, Msg(c.Message));
+  }
+  std::string message;
+  EXPECT_FALSE(FTableur->IsAlerteActived(nullptr, "", "Feuil1", "D9", message, false, false));
+  EXPECT_EQ(message, Msg(strrs_CelluleAlertePasCommentaireReport));
 }
 
 // ---- The alert text ---------------------------------------------------------------------------------
