@@ -39,6 +39,7 @@
 #include "core/TextHelpers.h"
 #include "excel/Office.h"
 #include "excel/OfficeOutils.h"
+#include "excel/PaquetXlsx.h"
 #include "excel/TableurXL.h"
 #include "project/Projet.h"
 #include "report/definition/Report.h"
@@ -373,48 +374,6 @@ std::string OperandeCondition(const std::string& aValeur) {
   return "\"" + RemplacerTout(aValeur, "\"", "\"\"") + "\"";
 }
 
-// ---- Colour scales kept per workbook ---------------------------------------------------------------
-
-namespace {
-
-struct TNuancesDocument {
-  Reference<css::uno::XInterface> Document;
-  std::vector<TNuanceConservee> Nuances;
-};
-
-std::mutex& MutexNuances() {
-  static std::mutex mutex;
-  return mutex;
-}
-std::vector<TNuancesDocument>& RegistreNuances() {
-  static std::vector<TNuancesDocument> registre;
-  return registre;
-}
-
-}  // namespace
-
-void ConserverNuance(const Reference<css::sheet::XSpreadsheetDocument>& aDocument, const TNuanceConservee& aNuance) {
-  Reference<css::uno::XInterface> document(aDocument, UNO_QUERY);
-  std::lock_guard verrou(MutexNuances());
-  auto& registre = RegistreNuances();
-  auto it = std::find_if(registre.begin(), registre.end(), [&](const auto& d) { return d.Document == document; });
-  if (it == registre.end()) it = registre.insert(registre.end(), TNuancesDocument{document, {}});
-  // A new scale over the same cells of the same sheet replaces the older one.
-  std::erase_if(it->Nuances, [&](const TNuanceConservee& n) {
-    return n.Feuille == aNuance.Feuille && n.Adresse == aNuance.Adresse;
-  });
-  it->Nuances.push_back(aNuance);
-}
-
-std::vector<TNuanceConservee> NuancesConservees(const Reference<css::sheet::XSpreadsheetDocument>& aDocument) {
-  Reference<css::uno::XInterface> document(aDocument, UNO_QUERY);
-  std::lock_guard verrou(MutexNuances());
-  for (const auto& d : RegistreNuances()) {
-    if (d.Document == document) return d.Nuances;
-  }
-  return {};
-}
-
 // ---- The workbook's conditional formats -----------------------------------------------------------
 
 namespace conditions {
@@ -522,7 +481,11 @@ void TzrRangeXL::AffecterAlerte(TzrTableur*, const TzrAlerte* aAlerte1, const Tz
     if (!alerte || !alerte->IsActif) continue;
     // Adding a condition: a failure leaves to the caller.
     Office().Appel(Msg(strrs_ErrFormatAlerte), [&] {
-      if (position == 1) conditions::Retirer(FFeuille, FZones);
+      if (position == 1) {
+        conditions::Retirer(FFeuille, FZones);
+        Reference<css::container::XNamed> nom(FFeuille, UNO_QUERY_THROW);
+        RetirerNuances(FDocument, DepuisOffice(nom->getName()), FZones);
+      }
       if (!format.is()) format = conditions::Format(FDocument, FFeuille, FZones, position == 1);
       Reference<css::beans::XPropertySet> entree = AjouterEntree(format, cet::CONDITION);
       entree->setPropertyValue("Operator", Any(OperateurConditionOffice(alerte->Operateur)));
@@ -630,6 +593,10 @@ void TzrRangeXL::AffecterAlerte2007(TzrTableur* aTableur, TAlerte2007Type aAlert
           icones->setPropertyValue("Icons", Any(jeu));
           icones->setPropertyValue("Reverse", Any(false));
           icones->setPropertyValue("ShowValue", Any(true));
+          // Its thresholds come with the package pass (excel/PaquetXlsx.h).
+          TExtrasClasseur extras = ExtrasClasseur(FDocument);
+          extras.IsIconesACompleter = true;
+          DefinirExtrasClasseur(FDocument, std::move(extras));
         }
         break;
     }

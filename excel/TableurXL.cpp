@@ -507,6 +507,7 @@ void TzrTableurXL::Connecter(bool aIsNewInstance, const std::string& aFichier, b
         if (!std::filesystem::is_regular_file(aFichier, ignore)) Erreur(Msg(strrs_ClasseurIntrouvable, aFichier));
         FWorkbook = Office().Appel(Msg(strrs_ClasseurIllisible, aFichier),
                                    [&] { return Ouvrir(aFichier, aIsLectureSeule); });
+        LireExtrasFichier(aFichier);
       } else {
         FWorkbook = Office().Appel(Msg(strrs_ImpSeConnecterAXL), [&]() -> Reference<css::sheet::XSpreadsheetDocument> {
           Reference<css::frame::XModel> courant(FxlApplication->getCurrentComponent(), UNO_QUERY);
@@ -708,6 +709,8 @@ void TzrTableurXL::Stocker(const std::string& aFichier, const std::string& aFilt
   // A workbook format makes the workbook that file; exports leave it as it is.
   if (isClasseur) stockage->storeAsURL(UrlFichier(aFichier), arguments);
   else stockage->storeToURL(UrlFichier(aFichier), arguments);
+  // What the office cannot hold goes into the saved file (excel/PaquetXlsx.h).
+  if (aFiltre == "Calc MS Excel 2007 XML") CompleterFichier(aFichier, isClasseur);
 }
 
 void TzrTableurXL::SauverClasseur(const std::string& aFichier, TFormatExportType aFormatExport) {
@@ -766,6 +769,7 @@ void TzrTableurXL::Sauver() {
     if (stockage->isReadonly()) throw ExceptionDetail(Msg(strrs_FichierLectureSeule, NomClasseur()));
     stockage->store();
   });
+  CompleterFichier({}, true);
 }
 
 void TzrTableurXL::FermerFichier(bool aIsSauver, bool aIsQuitter) {
@@ -776,6 +780,7 @@ void TzrTableurXL::FermerFichier(bool aIsSauver, bool aIsQuitter) {
       Reference<css::util::XCloseable> fermer(FWorkbook, UNO_QUERY_THROW);
       fermer->close(true);
     });
+    OublierExtrasClasseur(FWorkbook);
   }
   if (aIsQuitter && FxlApplication.is()) {
     Office().Arreter();
@@ -1240,6 +1245,7 @@ void TzrTableurXL::InsererSupprimerLignes(bool aIsLigne, int aIndex, int aNombre
       else colonnes->removeByIndex(aIndex - 1, -aNombre);
     }
   });
+  SuivreLignesSparklines(aIsLigne, aIndex, aNombre);
 }
 
 bool TzrTableurXL::LireZone(const std::string& aNomZone, std::unique_ptr<TzrFeuille>& aFeuille,

@@ -21,6 +21,7 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 
+#include "excel/PaquetXlsx.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/TableurReport.h"
 
@@ -195,6 +196,17 @@ class TzrTableurXL : public ReportSpreadsheet {
                        const std::string& aCellule, std::string& aMessage, bool aIsAlignedHorizontalPossible,
                        bool aIsAlignedVerticalPossible) override;
 
+  // ---- Sparklines (excel/SparklineXL.cpp) ----
+  // A group of sparklines over the source into the destination cells, kept in the driver's list
+  // of the workbook and written into every .xlsx it saves.
+  void AjouterSparkline(TzrRange* aRangeSource, TzrRange* aRangeDestination,
+                        const TzrSparkline& aSparklinePropriete) override;
+  // The settings of the first sparkline group in the address of the sheet (defaults when none).
+  void ClassLireProprieteSparkline(const std::string& aFeuille, const std::string& aRangeSource,
+                                   TzrSparkline& aSparkline);
+  // Drops the sparklines of a rectangle of a sheet (a report's area erased).
+  void EffacerSparklines(const std::string& aFeuille, const TRectangleCellules& aZone);
+
   // ---- Pivot tables and slicer names (excel/TCDXL.cpp) ----
   void CreerTCD(TzrRange* aRangeSource, bool aIsTCDACote, const std::string& aNomZone, const std::string& aNomTCD,
                 TzrChampBIList* aChampListingList) override;
@@ -256,6 +268,14 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::uint64_t FGeneration = 0;
   bool FIsActionLock = false;
   bool FIsSlicerSignale = false;
+  // The sparklines of an opened .xlsx become the driver's list; the list (read from the workbook's
+  // file first when the driver has none yet); rows or columns moved on the current sheet; a saved
+  // .xlsx completed by the package pass, and read again by the office when asked.
+  void LireExtrasFichier(const std::string& aFichier);
+  TExtrasClasseur ExtrasSuivis();
+  void SuivreLignesSparklines(bool aIsLigne, int aIndex, int aNombre);
+  // An empty file name stands for the workbook's own file.
+  void CompleterFichier(const std::string& aFichier, bool aIsRecharger);
   void SignalerSlicerIndisponible(TzrChampBIList* aChampListingList);
 };
 
