@@ -603,6 +603,15 @@ void TzrRangeXL::AffecterAlerte2007(TzrTableur* aTableur, TAlerte2007Type aAlert
   });
 }
 
+void TzrTableurXL::EffacerAlertes(const TRectangleCellules& aZone) {
+  const auto feuille = WorksheetChecked();
+  Office().Appel(Msg(strrs_ErrFormatAlerte), [&] {
+    conditions::Retirer(feuille, {aZone});
+    Reference<css::container::XNamed> nom(feuille, UNO_QUERY_THROW);
+    RetirerNuances(FWorkbook, DepuisOffice(nom->getName()), {aZone});
+  });
+}
+
 // ---- The alert text of a label cell ------------------------------------------------------------------
 
 std::string TzrTableurXLClass::ClassSyntaxerAlerte(TzrProjet* aProjet, const TzrLangue* aLangue,

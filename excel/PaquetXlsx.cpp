@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -231,6 +233,8 @@ std::optional<TRectangleCellules> Decaler(TRectangleCellules z, bool aIsLigne, i
 struct TPartie {
   std::string Nom;
   std::string Contenu;
+  zip_uint64_t Index = 0;
+  bool IsModifiee = false;
 };
 
 std::vector<TPartie> LireZip(const std::string& aFichier) {
@@ -249,7 +253,7 @@ std::vector<TPartie> LireZip(const std::string& aFichier) {
       zip_discard(zip);
       throw ExceptionDetail(Msg(strrs_ClasseurIllisible, aFichier), "unreadable part " + std::to_string(i));
     }
-    TPartie partie{st.name, std::string(static_cast<std::size_t>(st.size), '\0')};
+    TPartie partie{st.name, std::string(static_cast<std::size_t>(st.size), '\0'), static_cast<zip_uint64_t>(i), false};
     const zip_int64_t lus = zip_fread(f, partie.Contenu.data(), st.size);
     zip_fclose(f);
     if (lus != static_cast<zip_int64_t>(st.size)) {
@@ -263,47 +267,52 @@ std::vector<TPartie> LireZip(const std::string& aFichier) {
 }
 
 std::string EcrireZip(const std::vector<TPartie>& aParties, const std::string& aFichier) {
-  zip_error_t erreur;
-  zip_error_init(&erreur);
+  // Built in a temporary file beside the workbook (libzip writes files far faster than its memory
+  // buffers), then handed to the atomic writer as one block.
+  const std::filesystem::path temporaire =
+      std::filesystem::path(aFichier).parent_path() / (".~zr-" + std::filesystem::path(aFichier).filename().string());
+  struct Nettoyage {
+    std::filesystem::path Fichier;
+    ~Nettoyage() {
+      std::error_code ignore;
+      std::filesystem::remove(Fichier, ignore);
+    }
+  } nettoyage{temporaire};
   auto echec = [&](const std::string& aRaison) {
-    zip_error_fini(&erreur);
     return ExceptionDetail(Msg(strrs_ErrEnregistrementClasseur, aFichier), aRaison);
   };
-  zip_source_t* memoire = zip_source_buffer_create(nullptr, 0, 0, &erreur);
-  if (!memoire) throw echec("zip buffer");
-  zip_source_keep(memoire);
-  zip_t* zip = zip_open_from_source(memoire, ZIP_TRUNCATE, &erreur);
+  int erreur = 0;
+  zip_t* source = zip_open(aFichier.c_str(), ZIP_RDONLY, &erreur);
+  if (!source) throw echec("zip error " + std::to_string(erreur));
+  zip_t* zip = zip_open(temporaire.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
   if (!zip) {
-    zip_source_free(memoire);
-    throw echec("zip open");
+    zip_discard(source);
+    throw echec("zip error " + std::to_string(erreur));
   }
   for (const auto& partie : aParties) {
-    zip_source_t* s = zip_source_buffer(zip, partie.Contenu.data(), partie.Contenu.size(), 0);
-    if (!s || zip_file_add(zip, partie.Nom.c_str(), s, ZIP_FL_ENC_UTF_8) < 0) {
+    // Unchanged parts are copied as they are compressed; changed ones compressed again.
+    zip_source_t* s = partie.IsModifiee
+                          ? zip_source_buffer(zip, partie.Contenu.data(), partie.Contenu.size(), 0)
+                          : zip_source_zip(zip, source, partie.Index, ZIP_FL_COMPRESSED, 0, -1);
+    const zip_int64_t index = s ? zip_file_add(zip, partie.Nom.c_str(), s, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
       if (s) zip_source_free(s);
       zip_discard(zip);
-      zip_source_free(memoire);
+      zip_discard(source);
       throw echec("zip add " + partie.Nom);
     }
+    if (partie.IsModifiee) zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
   }
   if (zip_close(zip) < 0) {
+    const std::string raison = zip_strerror(zip);
     zip_discard(zip);
-    zip_source_free(memoire);
-    throw echec("zip close");
+    zip_discard(source);
+    throw echec(raison);
   }
-  std::string contenu;
-  if (zip_source_open(memoire) == 0) {
-    zip_source_seek(memoire, 0, SEEK_END);
-    const zip_int64_t taille = zip_source_tell(memoire);
-    zip_source_seek(memoire, 0, SEEK_SET);
-    contenu.resize(static_cast<std::size_t>(std::max<zip_int64_t>(taille, 0)));
-    const zip_int64_t lus = zip_source_read(memoire, contenu.data(), contenu.size());
-    zip_source_close(memoire);
-    if (lus != taille) contenu.clear();
-  }
-  zip_source_free(memoire);
-  zip_error_fini(&erreur);
-  if (contenu.empty()) throw ExceptionDetail(Msg(strrs_ErrEnregistrementClasseur, aFichier), "zip read-back");
+  zip_discard(source);
+  std::ifstream entree(temporaire, std::ios::binary);
+  std::string contenu((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+  if (contenu.empty()) throw echec("zip read-back");
   return contenu;
 }
 
@@ -340,6 +349,30 @@ pugi::xml_node ExtSparklines(const pugi::xml_node& aFeuille) {
     if (std::string(ext.attribute("uri").value()) == kUriSparklines) return ext;
   }
   return {};
+}
+
+// What a sparkline ext draws, independent of how its XML is written: per group its kind, flags,
+// colours and sparklines; the groups sorted.
+std::vector<std::string> Canonique(const pugi::xml_node& aExt) {
+  std::vector<std::string> groupes;
+  for (auto groupe : Enfant(aExt, "sparklineGroups").children()) {
+    std::string texte = groupe.attribute("type") ? groupe.attribute("type").value() : "line";
+    for (const char* drapeau : {"markers", "high", "low", "first", "last", "negative"}) {
+      texte += IsVrai(groupe.attribute(drapeau)) ? '1' : '0';
+    }
+    for (const auto& c : kCouleurs) {
+      pugi::xml_node n = Enfant(groupe, c.Element);
+      std::string rgb = n.attribute("rgb").value();
+      for (char& ch : rgb) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      texte += "|" + rgb + "/" + n.attribute("theme").value() + "/" + n.attribute("tint").value();
+    }
+    for (auto s : Enfant(groupe, "sparklines").children()) {
+      texte += "|" + std::string(Enfant(s, "f").child_value()) + "@" + Enfant(s, "sqref").child_value();
+    }
+    groupes.push_back(std::move(texte));
+  }
+  std::sort(groupes.begin(), groupes.end());
+  return groupes;
 }
 
 // Reads the groups of an ext; false when it is not as the format says.
@@ -748,6 +781,7 @@ bool PasserPaquet(const std::string& aFichier, const TExtrasClasseur& aExtras,
         std::ostringstream sortie;
         d.save(sortie, "", pugi::format_raw);
         partie.Contenu = sortie.str();
+        partie.IsModifiee = true;
       }
       continue;
     }
@@ -768,14 +802,16 @@ bool PasserPaquet(const std::string& aFichier, const TExtrasClasseur& aExtras,
     if (!isSparklines && nuances.empty() && !isIcones) continue;
     isVisible = AjouterNuances(racine, nuances) > 0 || isIcones || isVisible;
     if (isSparklines) {
-      const std::string avant = hasExt ? Serialiser(ExtSparklines(racine)) : std::string();
+      // The office writes the sparklines it read back its own way; only a different drawing counts.
+      const std::vector<std::string> avant = hasExt ? Canonique(ExtSparklines(racine)) : std::vector<std::string>();
       EcrireSparklines(racine, sparklines == aExtras.Sparklines.end() ? nullptr : &sparklines->second);
       const pugi::xml_node apres = ExtSparklines(racine);
-      isVisible = isVisible || avant != (apres ? Serialiser(apres) : std::string());
+      isVisible = isVisible || avant != (apres ? Canonique(apres) : std::vector<std::string>());
     }
     std::ostringstream sortie;
     d.save(sortie, "", pugi::format_raw);
     partie.Contenu = sortie.str();
+    partie.IsModifiee = true;
   }
   RemplacerFichierAtomique(aFichier, EcrireZip(parties, aFichier));
   return isVisible;

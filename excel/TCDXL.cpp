@@ -307,4 +307,30 @@ void TzrTableurXL::CreerTCD(TzrRange* aRangeSource, bool aIsTCDACote, const std:
   SelectionnerCellule(AdresseRectangle(destination));
 }
 
+void TzrTableurXL::EffacerTCD(const std::string& aNomTCD) {
+  WorkbookChecked();
+  for (int i = CountFeuille() - 1; i >= 0; --i) {
+    std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
+    if (IsFeuilleSauvegarde(feuille.get())) continue;
+    auto feuilleXL = static_cast<TzrFeuilleXL*>(feuille.get())->FeuilleXL();
+    const bool isSupprime = Office().Appel("EffacerTCD " + aNomTCD, [&] {
+      auto tables = TablesDe(feuilleXL);
+      if (!tables->hasByName(VersOffice(aNomTCD))) return false;
+      tables->removeByName(VersOffice(aNomTCD));
+      return true;
+    });
+    if (isSupprime) return;
+  }
+}
+
+// ---- The toolbar add-in ------------------------------------------------------------------------
+
+void TzrTableurXLClass::ClassInstallBarreOutil() const {
+  throw ExceptionDetail(Msg(strrs_BarreOutilIndisponible, "ClassInstallBarreOutil"));
+}
+
+void TzrTableurXLClass::ClassUninstallBarreOutil() const {
+  throw ExceptionDetail(Msg(strrs_BarreOutilIndisponible, "ClassUninstallBarreOutil"));
+}
+
 }  // namespace vantelo

@@ -222,6 +222,11 @@ class TzrTableurXL : public ReportSpreadsheet {
   void ClassMAJSlicer(TzrChampBIList* aChampListingList, const std::string& aNomTCD);
   // Deletes the first shape of that name on a sheet not named "zr_...".
   void ClassEffacerSlicer(const std::string& aNomSlicer);
+  // Deletes the pivot table of that name (as RetrouverTCD finds it); nothing when there is none.
+  void EffacerTCD(const std::string& aNomTCD);
+  // Removes the conditional formats of a rectangle of the current sheet, the kept colour scales
+  // included (a report's area erased).
+  void EffacerAlertes(const TRectangleCellules& aZone);
   // The non-empty slicer names of a definition's listing fields.
   static std::vector<std::string> ClassGetFromCommentaireSlicerList(const ListeDelimitee& aslCommentaire);
 
@@ -306,6 +311,9 @@ class TzrTableurXLClass : public TzrTableurClass {
   std::string ClassSyntaxerNomFeuille(const std::string& aNom) const override;
   std::string ClassSyntaxerAlerte(TzrProjet* aProjet, const TzrLangue* aLangue, const TzrAlerte& aAlerte,
                                   TDispositionFiltreRupture aDisposition, const std::string& aLibelle) const override;
+  // The toolbar add-in does not exist for the office: both raise, naming the operation and why.
+  void ClassInstallBarreOutil() const override;
+  void ClassUninstallBarreOutil() const override;
 };
 
 class TzrRangeXLClass : public TzrRangeClass {

@@ -23,6 +23,7 @@
 #include "core/Messages.h"
 #include "excel/AlerteXL.h"
 #include "excel/Office.h"
+#include "excel/PaquetXlsx.h"
 #include "excel/TableurXL.h"
 #include "excel/tests/OfficeTest.h"
 #include "project/ProjetEdition.h"
@@ -226,6 +227,17 @@ TEST_F(AlerteXLTest, ReplacingConditionsKeepsTheCellsOfOtherFormatsOutsideTheRan
   }
   std::sort(zones.begin(), zones.end());
   EXPECT_EQ(zones, (std::vector<std::string>{"A1:A3 A6:A10", "A4:A5"})) << relu->Texte;
+}
+
+TEST_F(AlerteXLTest, ErasingAnAreaRemovesItsConditionsAndKeptScales) {
+  auto alerte = Alerte(opaEgalA, "1");
+  Range({{1, 1, 4, 1}})->AffecterAlerte(FTableur.get(), alerte.get(), nullptr, nullptr);
+  Range({{1, 3, 4, 3}})->AffecterAlerte2007(FTableur.get(), aNuanceRougeJaune, "", "", 0);
+  Range({{1, 5, 4, 5}})->AffecterAlerte2007(FTableur.get(), aNuanceRougeJaune, "", "", 0);
+  FTableur->EffacerAlertes({1, 1, 4, 3});
+  EXPECT_TRUE(conditions::DeCellule(Feuille(), 2, 1).empty());
+  ASSERT_EQ(NuancesConservees(FTableur->Workbook()).size(), 1u);
+  EXPECT_EQ(NuancesConservees(FTableur->Workbook())[0].Adresse, "E1:E4");
 }
 
 // ---- Rich kinds -------------------------------------------------------------------------------------

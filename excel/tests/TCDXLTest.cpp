@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <pugixml.hpp>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -229,11 +231,34 @@ TEST_F(TCDXLTest, SlicerNamesAvoidShapesExactlyAndDeletingTakesTheShape) {
   FTableur->ClassEffacerSlicer("absent");
 }
 
+TEST_F(TCDXLTest, ErasingTakesThePivotOfThatNameOnly) {
+  auto listing = Listing(3);
+  FTableur->CreerTCD(listing.get(), true, "zrListe", "zrTCD", nullptr);
+  FTableur->EffacerTCD("zrTCD2");
+  EXPECT_TRUE(FTableur->RetrouverTCD("zrTCD").is());
+  FTableur->EffacerTCD("zrTCD");
+  EXPECT_FALSE(FTableur->RetrouverTCD("zrTCD").is());
+}
+
 TEST(TCDXLDefinition, SlicerNamesOfADefinition) {
   ListeDelimitee definition = InitialiserListeCommentaire();
   definition.SetTexte(
       "Vantelo5.9.0.0\n~ChampListingList:*Nom=A,NomSlicer=zrSlicerA*\n*Nom=B,NomSlicer=*\n*Nom=C,NomSlicer=x2*~\n");
   EXPECT_EQ(TzrTableurXL::ClassGetFromCommentaireSlicerList(definition), (std::vector<std::string>{"zrSlicerA", "x2"}));
+}
+
+TEST(TableurXLBarreOutil, TheToolbarAddInIsNotAvailableAndSaysWhy) {
+  TzrTableurXLClass classe;
+  for (auto [operation, appel] : std::vector<std::pair<std::string, std::function<void()>>>{
+           {"ClassInstallBarreOutil", [&] { classe.ClassInstallBarreOutil(); }},
+           {"ClassUninstallBarreOutil", [&] { classe.ClassUninstallBarreOutil(); }}}) {
+    try {
+      appel();
+      ADD_FAILURE() << operation;
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(e.Message(), Msg(strrs_BarreOutilIndisponible, operation));
+    }
+  }
 }
 
 }  // namespace
