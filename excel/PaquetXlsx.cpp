@@ -716,6 +716,11 @@ void DecalerSparklines(TSparklinesFeuille& aFeuille, const std::string& aNomFeui
   aFeuille.Groupes = std::move(groupes);
 }
 
+void RetirerFeuilleExtras(TExtrasClasseur& aExtras, const std::string& aFeuille) {
+  aExtras.Sparklines.erase(aFeuille);
+  std::erase_if(aExtras.Nuances, [&](const TNuanceConservee& n) { return n.Feuille == aFeuille; });
+}
+
 void RenommerFeuilleSparklines(TExtrasClasseur& aExtras, const std::string& aAncien, const std::string& aNouveau) {
   for (auto& [nom, feuille] : aExtras.Sparklines) {
     for (auto& g : feuille.Groupes) {

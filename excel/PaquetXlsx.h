@@ -70,6 +70,8 @@ void RetirerSparklines(TSparklinesFeuille& aFeuille, const TRectangleCellules& a
 // the sparkline cells and their same-sheet sources follow; sparklines of deleted cells go.
 void DecalerSparklines(TSparklinesFeuille& aFeuille, const std::string& aNomFeuille, bool aIsLigne, int aIndex,
                        int aNombre);
+// A sheet deleted: its sparklines and kept scales go.
+void RetirerFeuilleExtras(TExtrasClasseur& aExtras, const std::string& aFeuille);
 // A sheet renamed: sources naming it follow, on every sheet.
 void RenommerFeuilleSparklines(TExtrasClasseur& aExtras, const std::string& aAncien, const std::string& aNouveau);
 

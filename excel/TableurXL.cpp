@@ -602,6 +602,11 @@ void TzrTableurXL::SupprimerSheetSauvegardeTableur() {
         throw ExceptionDetail(Msg(strrs_ErreurClasseurProtege), DepuisOffice(e.Message));
       }
       if (FWorksheet.get() == feuille.get()) FWorksheet.clear();
+      {
+        TExtrasClasseur extras = ExtrasClasseur(FWorkbook);
+        RetirerFeuilleExtras(extras, nom);
+        DefinirExtrasClasseur(FWorkbook, std::move(extras));
+      }
       auto restantes = FeuillesSauvegarde(FWorkbook);
       std::erase_if(restantes, [&](const std::string& n) { return IsMemeNomFeuille(n, nom); });
       DefinirFeuillesSauvegarde(FWorkbook, restantes);

@@ -179,6 +179,33 @@ TEST_F(AlerteXLTest, ClassicAlertsBecomeConditionsWithTheirLookAsAStyle) {
   EXPECT_STREQ(dxf.child("font").child("color").attribute("rgb").value(), "FFFF0000");
   auto dxf2 = Dxf(relu->Styles, regles[1]);
   EXPECT_STREQ(dxf2.child("fill").child("patternFill").child("bgColor").attribute("rgb").value(), "FF00FF00");
+
+  // Opened again by the office: the conditions are there, and their looks are those of the
+  // styles' properties (the office names the styles itself when it reads the file).
+  const std::string copie = (DossierTest() / ("alerte" + std::to_string(FCopies) + ".xlsx")).string();
+  FTableur->SeDeconnecter();
+  FermerTousLesDocuments();
+  FTableur = std::make_unique<TzrTableurXL>(nullptr);
+  FTableur->SeConnecter(false, false, copie, 0);
+  Reference<css::beans::XPropertySet> format(
+      Reference<css::sheet::XConditionalFormats>(
+          Reference<css::beans::XPropertySet>(Feuille(), UNO_QUERY_THROW)->getPropertyValue("ConditionalFormats"),
+          UNO_QUERY_THROW)
+          ->getConditionalFormats()[0],
+      UNO_QUERY_THROW);
+  Reference<css::container::XIndexAccess> entrees(format, UNO_QUERY_THROW);
+  ASSERT_EQ(entrees->getCount(), 2);
+  rtl::OUString nomStyle;
+  Reference<css::beans::XPropertySet>(entrees->getByIndex(0), UNO_QUERY_THROW)->getPropertyValue("StyleName") >>= nomStyle;
+  Reference<css::style::XStyleFamiliesSupplier> familles(FTableur->Workbook(), UNO_QUERY_THROW);
+  Reference<css::container::XNameAccess> styles(familles->getStyleFamilies()->getByName("CellStyles"), UNO_QUERY_THROW);
+  Reference<css::beans::XPropertySet> style(styles->getByName(nomStyle), UNO_QUERY_THROW);
+  float poids = 0;
+  sal_Int32 couleur = 0;
+  style->getPropertyValue("CharWeight") >>= poids;
+  style->getPropertyValue("CharColor") >>= couleur;
+  EXPECT_GT(poids, 100.0f);
+  EXPECT_EQ(couleur, 0xFF0000);
 }
 
 TEST_F(AlerteXLTest, OnlyTheSecondAlertKeepsEarlierConditionsAndFormatsPositionTwo) {
