@@ -752,7 +752,7 @@ std::map<std::string, TSparklinesFeuille> LireSparklinesFichier(const std::strin
     if (!ext) continue;
     TSparklinesFeuille sparklines;
     if (!LireGroupes(ext, sparklines.Groupes)) {
-      Journaliser(Msg(strrs_SparklinesIllisibles, feuille, aFichier));
+      EcrireJournal(Msg(strrs_SparklinesIllisibles, feuille, aFichier), {}, {}, true);
       sparklines.Groupes.clear();
       sparklines.ExtIllisible = Serialiser(ext);
     }

@@ -149,7 +149,7 @@ void TzrTableurXL::SignalerSlicerIndisponible(TzrChampBIList* aChampListingList)
     auto* champ = dynamic_cast<TzrChampReport*>(aChampListingList->GetItem(i));
     if (champ && champ->IsChecked && champ->IsAjouterSlicer) {
       FIsSlicerSignale = true;
-      Journaliser(Msg(strrs_SegmentIndisponible, champ->NomSlicer));
+      EcrireJournal(Msg(strrs_SegmentIndisponible, champ->NomSlicer), {}, {}, true);
       return;
     }
   }

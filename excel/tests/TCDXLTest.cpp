@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <pugixml.hpp>
@@ -29,6 +32,8 @@
 #include "excel/OfficeOutils.h"
 #include "excel/TableurXL.h"
 #include "excel/tests/OfficeTest.h"
+#include "model/objects/ChampBI.h"
+#include "report/definition/ChampReport.h"
 #include "report/definition/ReportCommentaire.h"
 
 namespace vantelo::testing {
@@ -238,6 +243,31 @@ TEST_F(TCDXLTest, ErasingTakesThePivotOfThatNameOnly) {
   EXPECT_TRUE(FTableur->RetrouverTCD("zrTCD").is());
   FTableur->EffacerTCD("zrTCD");
   EXPECT_FALSE(FTableur->RetrouverTCD("zrTCD").is());
+}
+
+TEST_F(TCDXLTest, SlicersAreReportedNotAvailableOncePerDriverInTheJournal) {
+  const auto dossier = DossierTest() / "journal";
+  std::filesystem::create_directories(dossier);
+  const char* avant = std::getenv("VANTELO_JOURNAL_DIR");
+  const std::string ancien = avant ? avant : "";
+  ::setenv("VANTELO_JOURNAL_DIR", (dossier.string() + "/").c_str(), 1);
+  TzrChampBIList liste;
+  auto champ = std::make_unique<TzrChampReport>(nullptr);
+  champ->IsAjouterSlicer = true;
+  champ->NomSlicer = "zrSlicerPays";
+  liste.Add(champ.get());
+  auto listing = Listing(3);
+  FTableur->CreerTCD(listing.get(), true, "zrListe", "zrTCD", &liste);
+  FTableur->CreerTCD(listing.get(), true, "zrListe", "zrTCD", &liste);  // a refresh
+  liste.Clear();
+  if (avant) ::setenv("VANTELO_JOURNAL_DIR", ancien.c_str(), 1);
+  else ::unsetenv("VANTELO_JOURNAL_DIR");
+  std::ifstream entree(dossier / "Journal.txt");
+  const std::string texte((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+  const std::string message = Msg(strrs_SegmentIndisponible, "zrSlicerPays");
+  const auto premiere = texte.find(message);
+  EXPECT_NE(premiere, std::string::npos) << texte;
+  EXPECT_EQ(texte.find(message, premiere + 1), std::string::npos) << texte;
 }
 
 TEST(TCDXLDefinition, SlicerNamesOfADefinition) {
