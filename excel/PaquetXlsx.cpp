@@ -48,7 +48,10 @@ std::vector<TExtrasDocument>& Registre() {
 }
 std::vector<TExtrasDocument>::iterator Trouver(const Reference<css::uno::XInterface>& aDocument) {
   auto& registre = Registre();
-  return std::find_if(registre.begin(), registre.end(), [&](const auto& d) { return d.Document == aDocument; });
+  // The identity of an office object is its XInterface pointer; comparing pointers makes no call,
+  // so entries of documents of an office that has ended are harmless.
+  return std::find_if(registre.begin(), registre.end(),
+                      [&](const auto& d) { return d.Document.get() == aDocument.get(); });
 }
 
 // ---- Names and references --------------------------------------------------------------------------
