@@ -311,6 +311,14 @@ TEST_F(AlerteXLTest, RichKindsAreWrittenAsTheSpreadsheetProgramKeepsThem) {
     if (!c.Formule.empty()) {
       EXPECT_NE(std::string(regles[0].child_value("formula")).find(c.Formule), std::string::npos) << relu->Texte;
     }
+    if (c.Type == "iconSet") {
+      // Three grey arrows, with the thresholds of a new icon set (0, 33 and 67 per cent).
+      auto icones = regles[0].child("iconSet");
+      EXPECT_STREQ(icones.attribute("iconSet").value(), "3ArrowsGray") << relu->Texte;
+      std::vector<std::string> seuils;
+      for (auto v : icones.children("cfvo")) seuils.push_back(std::string(v.attribute("type").value()) + v.attribute("val").value());
+      EXPECT_EQ(seuils, (std::vector<std::string>{"percent0", "percent33", "percent67"})) << relu->Texte;
+    }
   }
 }
 
