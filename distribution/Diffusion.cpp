@@ -1,5 +1,7 @@
 #include "distribution/Diffusion.h"
 
+#include "distribution/ClientFTP.h"
+
 #include <array>
 #include <cerrno>
 #include <cmath>
