@@ -1,4 +1,6 @@
+#include <cctype>
 #include <mutex>
+#include <string_view>
 
 #include "core/Editeur.h"
 #include "core/Registry.h"
@@ -36,9 +38,15 @@ bool ErreurTransport::IsConnexionFermee() const {
   switch (Code) {
     case CURLE_GOT_NOTHING:
     case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE:
       return true;
+    case CURLE_SEND_ERROR: {
+      // libcurl also reports a refused MAIL FROM or RCPT TO ("RCPT failed: 550") this way.
+      const std::string_view texte = what();
+      const std::size_t echec = texte.find("failed: ");
+      return echec == std::string_view::npos || echec + 8 >= texte.size() ||
+             !std::isdigit(static_cast<unsigned char>(texte[echec + 8]));
+    }
     default:
       return false;
   }
