@@ -2,6 +2,7 @@
 
 #include "distribution/ClientFTP.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -387,7 +388,18 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
     if (messenger) return messenger->TrouverUtilisateur(aNom);
     return utilisateurs ? utilisateurs->GetByNom(aNom) : nullptr;
   };
-  std::unordered_set<const TzrUtilisateur*> presents;
+  // Most lists hold a few dozen recipients: a plain scan beats a hash set that allocates for
+  // each; a long list moves to the set so that the check stays cheap.
+  std::vector<const TzrUtilisateur*> vus;
+  std::unordered_set<const TzrUtilisateur*> vusNombreux;
+  vus.reserve(32);
+  const auto premiereFois = [&vus, &vusNombreux](const TzrUtilisateur* aUtilisateur) {
+    if (!vusNombreux.empty()) return vusNombreux.insert(aUtilisateur).second;
+    if (std::find(vus.begin(), vus.end(), aUtilisateur) != vus.end()) return false;
+    vus.push_back(aUtilisateur);
+    if (vus.size() > 64) vusNombreux.insert(vus.begin(), vus.end());
+    return true;
+  };
   StringList manquants;
   for (pugi::xml_node enfant : noeud(Place("DestinataireList")).children()) {
     if (enfant.type() != pugi::node_element) continue;
@@ -395,7 +407,7 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
     TzrUtilisateur* utilisateur = trouver(nom);
     if (!utilisateur) {
       manquants.Add(std::string(nom));
-    } else if (presents.insert(utilisateur).second) {
+    } else if (premiereFois(utilisateur)) {
       zrDestinataireList().Add(utilisateur);
     }
   }
@@ -409,7 +421,7 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
   }
   if (const std::string_view login = lire(Place("ExportLoginMAJ")); !login.empty()) {
     TzrUtilisateur* utilisateur = trouver(login);
-    if (utilisateur && presents.insert(utilisateur).second) zrDestinataireList().Add(utilisateur);
+    if (utilisateur && premiereFois(utilisateur)) zrDestinataireList().Add(utilisateur);
   }
 
   FSujetEmail = lire(Place("SujetMail"));
