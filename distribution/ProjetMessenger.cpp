@@ -433,6 +433,7 @@ void TzrProjetMessengerList::RemplirCheckListBox_Diffuser(ComboBoxModel& aCheckL
     if (messenger && messenger->IsDiffuser) aCheckListBox.SetChecked(index, true);
   }
   aCheckListBox.EndUpdate();
+  aCheckListBox.Reduire();
 }
 
 }  // namespace vantelo
