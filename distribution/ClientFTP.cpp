@@ -84,6 +84,7 @@ void ClientFTP::Preparer() {
   // TLS whenever the server offers it; required before a password unless the machine allows it.
   curl_easy_setopt(h, CURLOPT_USE_SSL,
                    static_cast<long>(isAnonyme || FReglages->isMotDePasseEnClair ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+  if (!isAnonyme && FReglages->isMotDePasseEnClair) transport::AvertirMotDePasseEnClair(FBase);
   curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
   curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 1L);
   curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, FCompte.type == ftASCII ? 1L : 0L);

@@ -331,10 +331,7 @@ void PreparerSMTP(transport::Session& aSession, const transport::Reglages& aRegl
     // The password must not travel in the clear unless the machine says it may.
     curl_easy_setopt(h, CURLOPT_USE_SSL,
                      static_cast<long>(aReglages.isMotDePasseEnClair ? CURLUSESSL_TRY : CURLUSESSL_ALL));
-    if (aReglages.isMotDePasseEnClair && !isImplicite)
-      EcrireJournal("Warning: the SMTP password for " + aCompte.serveur +
-                        " may be sent without TLS (machine setting DiffusionMotDePasseEnClair)",
-                    {}, {}, true);
+    if (aReglages.isMotDePasseEnClair && !isImplicite) transport::AvertirMotDePasseEnClair(url);
   }
   if (aCompte.isAuthentification) {
     curl_easy_setopt(h, CURLOPT_USERNAME, aCompte.utilisateur.c_str());

@@ -1,8 +1,10 @@
 #include <cctype>
 #include <mutex>
+#include <set>
 #include <string_view>
 
 #include "core/Editeur.h"
+#include "core/Journal.h"
 #include "core/Registry.h"
 #include "distribution/TransportInterne.h"
 
@@ -147,6 +149,18 @@ std::string UrlServeur(const std::string& aSchema, const std::string& aServeur, 
   curl_free(texte);
   while (!resultat.empty() && resultat.back() == '/') resultat.pop_back();
   return resultat;
+}
+
+void AvertirMotDePasseEnClair(const std::string& aServeur) {
+  static std::mutex verrou;
+  static std::set<std::string> avertis;
+  {
+    std::lock_guard garde(verrou);
+    if (!avertis.insert(aServeur).second) return;
+  }
+  EcrireJournal("Warning: the password for " + aServeur +
+                    " may be sent without TLS (machine setting DiffusionMotDePasseEnClair)",
+                {}, {}, true);
 }
 
 std::string EchapperChemin(const std::string& aChemin) {

@@ -83,6 +83,10 @@ class Session {
 // it). Throws std::invalid_argument for an empty or invalid host or a port outside 1..65535.
 std::string UrlServeur(const std::string& aSchema, const std::string& aServeur, int aPort);
 
+// Writes to the journal, once per process and server, that a password may travel without TLS
+// there (the machine allows it); aServeur names the protocol, host and port.
+void AvertirMotDePasseEnClair(const std::string& aServeur);
+
 // Each piece of a "/"-separated path escaped for a URL ("/" kept between pieces).
 std::string EchapperChemin(const std::string& aChemin);
 

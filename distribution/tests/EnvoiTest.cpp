@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -158,16 +159,39 @@ TEST_F(Livraison, EmailEnEchec) {
 }
 
 TEST_F(Livraison, MotDePasseEnClairPermisParLaMachine) {
+  TempDir journal;
+  VariableEnvironnement dossierJournal("VANTELO_JOURNAL_DIR", journal.Path().string() + "/");
   ServeursLivraison::Reglages(true, 10, true);
   Smtp("smtp_auth_clair", true, false);
   auto recus = Envoyer();
   ASSERT_EQ(recus.size(), 1u);
   EXPECT_TRUE(Contient(recus[0], R"("tls": false, "auth": true)")) << recus[0];
+  // One warning in the journal for the server, whatever the number of messages; no password.
+  Envoyer();
+  std::ifstream f(journal.Path() / "Journal.txt");
+  const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::size_t avertissements = 0;
+  for (std::size_t p = texte.find("DiffusionMotDePasseEnClair"); p != std::string::npos;
+       p = texte.find("DiffusionMotDePasseEnClair", p + 1))
+    ++avertissements;
+  EXPECT_EQ(avertissements, 1u) << texte;
+  EXPECT_FALSE(Contient(texte, ServeursLivraison::kMotDePasse));
   // A server that offers no AUTH still gets the message.
   Smtp("smtp_simple", true, false);
   recus = Envoyer();
   ASSERT_EQ(recus.size(), 1u);
   EXPECT_TRUE(Contient(recus[0], R"("auth": false)")) << recus[0];
+}
+
+TEST_F(Livraison, EnvoiAnnule) {
+  Smtp("smtp_starttls", true, true);
+  diffusion->Annuler();
+  EXPECT_TRUE(TzrReport::ClassGetIsAnnuled());
+  std::string erreur;
+  EXPECT_TRUE(Envoyer(&erreur).empty());
+  EXPECT_TRUE(Contient(erreur, Msg(strrs_Diffusion) + " Mensuel | ")) << erreur;
+  TzrReport::ClassSetIsAnnuled(false);
+  EXPECT_EQ(Envoyer().size(), 1u);
 }
 
 TEST_F(Livraison, PiecesJointes) {
@@ -264,10 +288,15 @@ class LivraisonFTP : public Livraison {
 
 TEST_F(LivraisonFTP, DossiersDistants) {
   ScopedScriptedUI ui;
+  // The server's replies reach the status event; nothing of ours (the password) does.
+  std::vector<std::string> etats;
+  diffusion->OnFTPStatus = [&etats](TzrComponent*, const std::string& aTexte) { etats.push_back(aTexte); };
   // The root, after any folder the server started in.
   diffusion->SetDossierFTP("/");
   diffusion->EnvoyerFTP(piece.string(), base + "-racine.xlsx", false, "");
   EXPECT_EQ(Lire(Distant(base + "-racine.xlsx")), "contenu");
+  EXPECT_TRUE(std::any_of(etats.begin(), etats.end(), [](const std::string& e) { return e.rfind("230", 0) == 0; }));
+  for (const std::string& e : etats) EXPECT_FALSE(Contient(e, ServeursLivraison::kMotDePasse)) << e;
   // A folder and the recipient's, created piece by piece.
   diffusion->SetDossierFTP(base + "/Rapports/{user}/");
   diffusion->EnvoyerFTP(piece.string(), "Ventes_{user}.xlsx", false, "");
