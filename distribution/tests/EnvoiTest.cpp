@@ -22,7 +22,7 @@ class Livraison : public MessengerFixture {
  protected:
   void SetUp() override {
     MessengerFixture::SetUp();
-    if (!serveurs.Ok()) GTEST_SKIP() << serveurs.Erreur();
+    ASSERT_TRUE(serveurs.Ok()) << serveurs.Erreur() << " (scripts/install-deps.sh installs the servers)";
     ServeursLivraison::Reglages();
     projet->Expediteur = "rapports@example.org";
     projet->ServeurSMTP = "127.0.0.1";
@@ -266,7 +266,7 @@ class LivraisonFTP : public Livraison {
  protected:
   void SetUp() override {
     Livraison::SetUp();
-    if (IsSkipped()) return;
+    if (HasFatalFailure()) return;
     diffusion->SetServeurFTP("127.0.0.1");
     diffusion->SetPortFTP(serveurs.Port("ftps"));
     diffusion->SetUserFTP(ServeursLivraison::kUtilisateur);
