@@ -56,7 +56,13 @@ consteval std::size_t Place(std::string_view aNom) {
 }
 
 // The slot of an element met in a document; none for the elements this version does not know.
-std::optional<std::size_t> PlaceElement(std::string_view aNom) {
+// Documents are written in the order of the slots, so the slot after the previous element is
+// tried first (aSuivant), before the table.
+std::optional<std::size_t> PlaceElement(const char* aNom, std::size_t& aSuivant) {
+  if (aSuivant < kNombreElementsConnus) {
+    const std::string_view attendu = kElementsConnus[aSuivant];
+    if (std::strncmp(aNom, attendu.data(), attendu.size()) == 0 && aNom[attendu.size()] == '\0') return aSuivant++;
+  }
   static const std::unordered_map<std::string_view, std::size_t> places = [] {
     std::unordered_map<std::string_view, std::size_t> m;
     for (std::size_t i = 0; i < kNombreElementsConnus; ++i) m.emplace(kElementsConnus[i], i);
@@ -64,6 +70,7 @@ std::optional<std::size_t> PlaceElement(std::string_view aNom) {
   }();
   const auto it = places.find(aNom);
   if (it == places.end()) return std::nullopt;
+  aSuivant = it->second + 1;
   return it->second;
 }
 
@@ -333,9 +340,10 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
   // others kept for the next save and reported.
   std::array<pugi::xml_node, kNombreElementsConnus> enfants{};
   FElementsInconnus.reset();
+  std::size_t suivant = 0;
   for (pugi::xml_node enfant = racine.first_child(); enfant; enfant = enfant.next_sibling()) {
     if (enfant.type() != pugi::node_element) continue;
-    if (const auto place = PlaceElement(enfant.name())) {
+    if (const auto place = PlaceElement(enfant.name(), suivant)) {
       if (!enfants[*place]) enfants[*place] = enfant;
       continue;
     }

@@ -176,25 +176,29 @@ TzrProjetMessenger::TableUtilisateurs::TableUtilisateurs(const TzrUtilisateurLis
   const std::size_t nombre = aUtilisateurs ? aUtilisateurs->Count() : 0;
   std::size_t taille = 16;
   while (taille < nombre * 2) taille *= 2;
-  FEntrees.resize(taille);
+  FCases.resize(taille);
   FMasque = taille - 1;
+  FEntrees.reserve(nombre);
   for (std::size_t i = 0; i < nombre; ++i) {
     TzrUtilisateur* utilisateur = aUtilisateurs->GetItem(i);
     const std::string nom = utilisateur->GetNom();
     if (Trouver(nom)) continue;
     const std::uint64_t h = Hacher(nom);
     std::size_t place = h & FMasque;
-    while (FEntrees[place].utilisateur) place = (place + 1) & FMasque;
-    FEntrees[place] = {h, utilisateur, static_cast<std::uint32_t>(FNoms.size()), static_cast<std::uint32_t>(nom.size())};
+    while (FCases[place].rang) place = (place + 1) & FMasque;
+    FEntrees.push_back({utilisateur, static_cast<std::uint32_t>(FNoms.size()), static_cast<std::uint32_t>(nom.size())});
+    FCases[place] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(FEntrees.size())};
     FNoms += nom;
   }
 }
 
 TzrUtilisateur* TzrProjetMessenger::TableUtilisateurs::Trouver(std::string_view aNom) const {
   const std::uint64_t h = Hacher(aNom);
-  for (std::size_t place = h & FMasque; FEntrees[place].utilisateur; place = (place + 1) & FMasque) {
-    const Entree& e = FEntrees[place];
-    if (e.hachage == h && SameTextAscii(std::string_view(FNoms).substr(e.debut, e.longueur), aNom)) return e.utilisateur;
+  const auto haut = static_cast<std::uint32_t>(h >> 32);
+  for (std::size_t place = h & FMasque; FCases[place].rang; place = (place + 1) & FMasque) {
+    if (FCases[place].hachage != haut) continue;
+    const Entree& e = FEntrees[FCases[place].rang - 1];
+    if (SameTextAscii(std::string_view(FNoms).substr(e.debut, e.longueur), aNom)) return e.utilisateur;
   }
   return nullptr;
 }

@@ -128,12 +128,18 @@ class TzrProjetMessenger : public TzrProjetDossier {
     TzrUtilisateur* Trouver(std::string_view aNom) const;
 
    private:
+    // A slot holds the high half of the name's hash and the entry's rank + 1 (0: free), so that
+    // the probed table stays small enough for the processor's caches.
+    struct Case {
+      std::uint32_t hachage = 0;
+      std::uint32_t rang = 0;
+    };
     struct Entree {
-      std::uint64_t hachage = 0;
       TzrUtilisateur* utilisateur = nullptr;
       std::uint32_t debut = 0, longueur = 0;  // the name in FNoms
     };
     static std::uint64_t Hacher(std::string_view aNom);
+    std::vector<Case> FCases;
     std::vector<Entree> FEntrees;
     std::size_t FMasque = 0;
     std::string FNoms;
