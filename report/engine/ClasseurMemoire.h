@@ -441,11 +441,6 @@ class MemorySpreadsheet : public ReportSpreadsheet {
   // then "zrGraphe_2", "zrGraphe_3"...
   std::string NouveauNomGraphe();
 
-  // The drill-through configuration rewritten in every definition of the same report, on aFeuille
-  // or on every sheet (ZoomControleurClasseur.cpp).
-  void EcrireConfigurationZoom(bool aIsJusteFeuilleActive, TzrFeuille* aFeuille, const std::string& aConfig,
-                               const std::string& aCommentaire, bool aIsReduireCommentaire) override;
-
   // The name of the backup sheet of a sheet: "zr_" and the first 28 characters of its name.
   static std::string NomFeuilleSauvegarde(const std::string& aNomFeuille);
   // Swaps every backed-up sheet of every workbook with its backup (the program's undo of a run):

@@ -266,7 +266,10 @@ std::vector<TRectangleCellules> ReportSpreadsheet::ZonesAncre(TzrFeuille* aFeuil
 std::string ReportSpreadsheet::InterneGetNomZoneUnique(const std::string& aNomDefaut) {
   const std::vector<std::string> noms = NomsZones();
   std::string nom = aNomDefaut;
-  for (int compteur = 1; std::find(noms.begin(), noms.end(), nom) != noms.end();) {
+  const auto pris = [&](const std::string& aNom) {
+    return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return SameTextAscii(n, aNom); });
+  };
+  for (int compteur = 1; pris(nom);) {
     nom = aNomDefaut + "_" + std::to_string(++compteur);
   }
   return nom;

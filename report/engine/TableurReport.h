@@ -9,6 +9,7 @@
 // that bears the control's name as a workbook name. A program with real controls overrides
 // AfficherCombo and RecupererValeurDropDown.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,12 +75,21 @@ class ReportSpreadsheet : public TzrTableur {
   void RecupererValeurInvite(TzrReport* aReport, bool aIsFiltreWhere) override;
   void GetNomNouvelleInviteList(TzrProjet* aProjetOwner, StringList& aList, TzrRange* aCelluleExclue) override;
   void RecupererValeurZoneChampFixerSurZone(TzrReport* aReport) override;
+  // Workbook-wide walks over the definitions (ZoomControleurClasseur.cpp): the drill-through
+  // configuration rewritten in every copy of a report, every comment removed, the commented cells
+  // of a sheet, the folders and models of the workbook's reports.
+  void EcrireConfigurationZoom(bool aIsJusteFeuilleActive, TzrFeuille* aFeuille, const std::string& aConfig,
+                               const std::string& aCommentaire, bool aIsReduireCommentaire) override;
+  void RetirerCommentaire() override;
+  void ChargerCelluleCommentaireNomList(StringList& aList, const std::string& aNomFeuille) override;
+  void RemplirDossierModeleList(StringList& aslDossier, StringList& aslModele) override;
 
   // The anchor of the report covering a cell of a sheet (the cell itself when it holds a
   // definition), with or without the drop-down rows; none when no report covers it.
   std::optional<TCelluleFeuille> CelluleCommentaire(TzrFeuille* aFeuille, int aLigne, int aColonne,
                                                     bool aIsInclureListeDeroulante);
-  // A zone name not used yet: the name, else the name + "_2", "_3"...
+  // A zone name not used yet (names compared regardless of case, as the programs do): the name,
+  // else the name + "_2", "_3"...
   std::string InterneGetNomZoneUnique(const std::string& aNomDefaut);
 
  protected:
@@ -123,6 +133,9 @@ class ReportSpreadsheet : public TzrTableur {
   // without charts has none).
   virtual void SupprimerGraphe(const std::string& aNomGraphe);
 
+  // Runs a cell-level operation of the current sheet on another sheet, the current sheet kept.
+  void SurFeuille(TzrFeuille* aFeuille, const std::function<void()>& aAction);
+
   // The current sheet's range on a rectangle.
   std::unique_ptr<TzrRange> RangeRectangle(const TRectangleCellules& aRectangle);
 
@@ -140,6 +153,8 @@ class ReportSpreadsheet : public TzrTableur {
   // The selection's rectangles on the active sheet.
   std::vector<TRectangleCellules> RectanglesSelection(std::unique_ptr<TzrFeuille>& aFeuille);
   void SelectionnerFeuilleDeRange(TzrRange* aRange);
+  void EcrireConfigurationZoomFeuille(TzrFeuille* aFeuille, const std::string& aConfig, const std::string& aCommentaire,
+                                      bool aIsReduireCommentaire);
 };
 
 }  // namespace vantelo

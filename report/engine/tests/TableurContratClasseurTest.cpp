@@ -1,0 +1,223 @@
+// Workbook-level report operations every spreadsheet implementation owes the engine: anchors and
+// their order, sheet backups and the cancel that swaps them back, zone names and zone values, and
+// the walks over every definition of a workbook. Run against each implementation through the
+// contract suite's environment.
+
+#include <algorithm>
+
+#include "core/Exception.h"
+#include "core/Messages.h"
+#include "core/StringList.h"
+#include "report/definition/Report.h"
+#include "report/definition/ReportCommentaire.h"
+#include "report/engine/TableurReport.h"
+#include "report/engine/tests/TableurContrat.h"
+
+namespace vantelo::testing {
+
+namespace {
+
+// A definition text of a report with the given keys after the marker.
+std::string Definition(const std::string& aCles) { return "Vantelo5.9.0.0\n" + aCles; }
+
+// Sheet backups on for the test, as they were afterwards.
+class SauvegardesActives {
+ public:
+  SauvegardesActives() : FAvant(TzrReport::ClassGetIsSauvegarde()) { TzrReport::ClassSetIsSauvegarde(true); }
+  ~SauvegardesActives() { TzrReport::ClassSetIsSauvegarde(FAvant); }
+
+ private:
+  bool FAvant;
+};
+
+}  // namespace
+
+TEST_P(TableurContrat, ZoneNamesAreMadeUniqueRegardlessOfCase) {
+  struct Cas {
+    std::vector<std::string> existants;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {{}, "Ventes"},
+      {{"Ventes", "Ventes_2"}, "Ventes_3"},
+      // Both programs treat names regardless of case: another report's "ventes" is taken.
+      {{"ventes"}, "Ventes_2"},
+      {{"VENTES", "ventes_2"}, "Ventes_3"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.attendu);
+    Connecter({"Feuil1"});
+    int ligne = 1;
+    for (const auto& nom : c.existants) FTableur->CreerZone(Range(ligne++, 1).get(), nom);
+    auto* tableur = dynamic_cast<ReportSpreadsheet*>(FTableur.get());
+    ASSERT_NE(tableur, nullptr);
+    EXPECT_EQ(tableur->InterneGetNomZoneUnique("Ventes"), c.attendu);
+  }
+}
+
+TEST_P(TableurContrat, AnchorsAreListedInAddressOrderEachReportOnce) {
+  for (auto [ligne, colonne] : std::vector<std::pair<int, int>>{{10, 2}, {2, 1}, {2, 27}, {2, 2}}) {
+    FEnv->PoserCommentaire("Feuil1", ligne, colonne, Definition("Largeur:1\nHauteur:1\n"));
+  }
+  // A plain note is no anchor.
+  FEnv->PoserCommentaire("Feuil1", 1, 1, "Note");
+  StringList liste;
+  FTableur->GetAdresseReportDUneFeuille(liste, FTableur->GetFeuille("Feuil1").get());
+  EXPECT_EQ(liste.Values("Feuil1"), "A2,B2,AA2,B10");
+
+  StringList cellules;
+  FTableur->ChargerCelluleCommentaireNomList(cellules, "Feuil1");
+  std::vector<std::string> adresses = cellules.Lignes();
+  std::sort(adresses.begin(), adresses.end());
+  EXPECT_EQ(adresses, (std::vector<std::string>{"A1", "A2", "AA2", "B10", "B2"}));
+  EXPECT_THROW(FTableur->ChargerCelluleCommentaireNomList(cellules, "Absente"), ExceptionDetail);
+}
+
+TEST_P(TableurContrat, TheDetailedEntryNamesTypeFolderAndModel) {
+  FEnv->PoserCommentaire(
+      "Feuil2", 5, 1,
+      Definition("EtatType:etListing\nIsDetail:-1\nDossier:Ventes\nModele:Projet/Ventes/Commandes\nLargeur:1\nHauteur:1\n"));
+  StringList liste;
+  FTableur->GetAdresseReportDUnClasseur(liste, true);
+  ASSERT_EQ(liste.Count(), 1u);
+  EXPECT_EQ(liste.Names(0), "Feuil2");
+  StringList items;
+  items.SetCommaText(liste.ValueFromIndex(0));
+  ASSERT_EQ(items.Count(), 1u);
+  EXPECT_EQ(items[0], Msg(strrs_Listing) + " " + Msg(strrs_Detail) + " (A5) | Ventes - Commandes");
+}
+
+TEST_P(TableurContrat, ABackupIsHiddenSkippedByTheSearchesAndMadeOnce) {
+  SauvegardesActives sauvegardes;
+  const std::string nom = "Ventes mensuelles region Nord1";
+  ASSERT_EQ(nom.size(), 30u);
+  Connecter({nom, "Feuil2"});
+  FTableur->SelectionnerFeuille(nom, false);
+  Range(1, 1)->AffecterFormule("avant", false);
+  FEnv->PoserCommentaire(nom, 3, 3, Definition("Largeur:1\nHauteur:1\n"));
+  FTableur->SauvegarderFeuille(FTableur->GetFeuille(nom).get(), false);
+  const std::string sauvegarde = "zr_Ventes mensuelles region Nor";
+  ASSERT_NE(FTableur->GetFeuille(sauvegarde), nullptr);
+  EXPECT_EQ(NomsFeuilles(), (std::vector<std::string>{nom, "Feuil2"}));
+  StringList liste;
+  FTableur->GetAdresseReportDUnClasseur(liste, false);
+  EXPECT_EQ(liste.Lignes(), (std::vector<std::string>{nom + "=C3"}));
+  // A second backup of the same sheet finds the first and changes nothing.
+  Range(1, 1)->AffecterFormule("après", false);
+  FTableur->SauvegarderFeuille(FTableur->GetFeuille(nom).get(), false);
+  TzrTableur::ClassAnnuler();
+  FTableur->SelectionnerFeuille(nom, false);
+  EXPECT_EQ(FEnv->Lire(nom, 1, 1).Texte, "avant");
+  // Emptying runs make no backup.
+  FTableur->SauvegarderFeuille(FTableur->GetFeuille("Feuil2").get(), true);
+  EXPECT_EQ(FTableur->GetFeuille("zr_Feuil2"), nullptr);
+}
+
+TEST_P(TableurContrat, CancellingTwiceGivesTheRunsResultBackWithItsNames) {
+  SauvegardesActives sauvegardes;
+  Connecter({"Feuil2", "Ventes", "Feuil3"});
+  FTableur->SelectionnerFeuille("Ventes", false);
+  Range(1, 1)->AffecterFormule("1", false);
+  Range(2, 2)->AffecterFormule("10", false);
+  FTableur->CreerZone(Range(2, 2).get(), "Total");
+  FTableur->SauvegarderFeuille(FTableur->GetFeuille("Ventes").get(), false);
+  Range(1, 1)->AffecterFormule("2", false);
+  Range(2, 2)->AffecterFormule("20", false);
+
+  const std::vector<std::string> ordre{"Feuil2", "Ventes", "Feuil3"};
+  for (const char* attendu : {"1", "2", "1"}) {
+    SCOPED_TRACE(attendu);
+    TzrTableur::ClassAnnuler();
+    FTableur->SelectionnerFeuille("Ventes", false);
+    EXPECT_EQ(FEnv->Lire("Ventes", 1, 1).Texte, attendu);
+    EXPECT_EQ(NomsFeuilles(), ordre);
+    // The zone follows the visible sheet, with the same span.
+    auto cellule = Range(2, 3);
+    EXPECT_EQ(FTableur->GetValeurZone("Total", cellule.get(), false, TCalculType{}, false, false, false),
+              std::string(attendu) + "0");
+    ASSERT_NE(FTableur->GetFeuille("zr_Ventes"), nullptr);
+  }
+}
+
+TEST_P(TableurContrat, ZoneValuesFollowTheAlignmentRule) {
+  FTableur->SelectionnerFeuille("Feuil1", false);
+  for (int ligne = 2; ligne <= 10; ++ligne) Range(ligne, 1)->AffecterFormule("v" + std::to_string(ligne), false);
+  FTableur->CreerZone(Range(2, 1, 9, 1).get(), "Colonne");
+  FTableur->CreerZone(Range(2, 4, 2, 1).get(), "Vide");
+
+  auto surLaLigne = Range(5, 3);
+  bool isAligne = false;
+  EXPECT_EQ(FTableur->GetValeurZoneTestAlignement("Colonne", surLaLigne.get(), false, TCalculType{}, true, true, false,
+                                                  isAligne),
+            "v5");
+  EXPECT_TRUE(isAligne);
+  FTableur->SelectionnerFeuille("Feuil2", false);
+  auto ailleurs = Range(5, 3);
+  EXPECT_EQ(FTableur->GetValeurZoneTestAlignement("Colonne", ailleurs.get(), false, TCalculType{}, true, true, false,
+                                                  isAligne),
+            "v2,v3,v4,v5,v6,v7,v8,v9,v10");
+  EXPECT_FALSE(isAligne);
+  EXPECT_EQ(FTableur->GetValeurZone("Vide", ailleurs.get(), false, TCalculType{}, false, false, false),
+            "<Empty>,<Empty>");
+  try {
+    FTableur->GetValeurZone("Inconnue", ailleurs.get(), false, TCalculType{}, false, false, false);
+    FAIL() << "a missing zone must raise";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ZoneExistePas, "Inconnue"));
+  }
+}
+
+TEST_P(TableurContrat, RetirerCommentaireRemovesEveryCommentOfEverySheet) {
+  FEnv->PoserCommentaire("Feuil1", 2, 2, "Note");
+  FEnv->PoserCommentaire("Feuil1", 4, 1, Definition("Largeur:1\nHauteur:1\n"));
+  FEnv->PoserCommentaire("Feuil2", 3, 3, Definition("Largeur:1\nHauteur:1\n"));
+  FTableur->SelectionnerFeuille("Feuil2", false);
+  FTableur->RetirerCommentaire();
+  for (const char* feuille : {"Feuil1", "Feuil2"}) {
+    StringList cellules;
+    FTableur->ChargerCelluleCommentaireNomList(cellules, feuille);
+    EXPECT_EQ(cellules.Count(), 0u) << feuille;
+  }
+  // The driver's current sheet is kept.
+  EXPECT_EQ(FTableur->NomFeuilleActive(), "Feuil2");
+}
+
+TEST_P(TableurContrat, FoldersAndModelsAreListedOnceEach) {
+  FEnv->PoserCommentaire("Feuil1", 2, 2, Definition("Dossier:F\nModele:Projet/Ventes/M1\n"));
+  FEnv->PoserCommentaire(
+      "Feuil2", 2, 2,
+      Definition("IsMultiReport:-1\nDossier:F\nSousReport0:Vantelo#10Dossier:F#10Modele:P/M1#10\n"
+                 "SousReport1:Vantelo#10Dossier:F#10Modele:P/M2#10\nSousReport2:Vantelo#10Dossier:G#10Modele:m2#10\n"));
+  FEnv->PoserCommentaire("Feuil2", 5, 5, "Note");
+  StringList dossiers{"ancien"}, modeles{"ancien"};
+  FTableur->RemplirDossierModeleList(dossiers, modeles);
+  EXPECT_EQ(dossiers.Lignes(), (std::vector<std::string>{"F=M1,M2", "G=m2"}));
+  EXPECT_EQ(modeles.Lignes(), (std::vector<std::string>{"M1", "M2"}));
+}
+
+TEST_P(TableurContrat, TheDrillThroughConfigurationReachesEveryCopyOfTheReport) {
+  const std::string rapport = Definition("Dossier:F\nModele:M\nLargeur:1\nHauteur:1\n");
+  FEnv->PoserCommentaire("Feuil1", 2, 2, rapport);
+  FEnv->PoserCommentaire("Feuil1", 8, 2, CompresserCommentaireReport(rapport));
+  FEnv->PoserCommentaire("Feuil2", 2, 2, rapport);
+  FEnv->PoserCommentaire("Feuil1", 2, 6, Definition("Dossier:F\nModele:Autre\nLargeur:1\nHauteur:1\n"));
+  FEnv->PoserCommentaire("Feuil1", 4, 6, "Note");
+  struct Cas {
+    bool justeFeuille;
+    const char* config;
+  };
+  for (const Cas& c : {Cas{true, "Zoom1"}, Cas{false, "Zoom2"}, Cas{false, ""}}) {
+    SCOPED_TRACE(c.config);
+    FTableur->EcrireConfigurationZoom(c.justeFeuille, FTableur->GetFeuille("Feuil1").get(), c.config, rapport, false);
+    FTableur->SelectionnerFeuille("Feuil1", false);
+    EXPECT_EQ(LireConfigurationZoomCommentaire(Range(2, 2)->GetCommentaire()), c.config);
+    const std::string compresse = Range(8, 2)->GetCommentaire();
+    EXPECT_EQ(LireConfigurationZoomCommentaire(DecompresserCommentaireReport(compresse)), c.config);
+    EXPECT_EQ(LireConfigurationZoomCommentaire(Range(2, 6)->GetCommentaire()), "");
+    EXPECT_EQ(Range(4, 6)->GetCommentaire(), "Note");
+    FTableur->SelectionnerFeuille("Feuil2", false);
+    EXPECT_EQ(LireConfigurationZoomCommentaire(Range(2, 2)->GetCommentaire()), c.justeFeuille ? "" : c.config);
+  }
+}
+
+}  // namespace vantelo::testing
