@@ -95,13 +95,17 @@ Reference<css::sheet::XNamedRanges> NomsDe(const Reference<css::uno::XInterface>
 }
 
 // The cells a name refers to: none for a constant, a formula or a broken reference.
-std::optional<css::table::CellRangeAddress> CellulesDuNom(const Reference<css::sheet::XNamedRanges>& aNoms,
+std::optional<css::table::CellRangeAddress> CellulesDuNom(const Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                                                          const Reference<css::sheet::XNamedRanges>& aNoms,
                                                           const rtl::OUString& aNom) {
   Reference<css::sheet::XCellRangeReferrer> referent(aNoms->getByName(aNom), UNO_QUERY);
   if (!referent.is()) return std::nullopt;
   Reference<css::sheet::XCellRangeAddressable> adresse(referent->getReferredCells(), UNO_QUERY);
   if (!adresse.is()) return std::nullopt;
-  return adresse->getRangeAddress();
+  auto zone = adresse->getRangeAddress();
+  // A reference to a sheet that is gone is no range either.
+  if (zone.Sheet < 0 || zone.Sheet >= Feuilles(aDocument)->getCount()) return std::nullopt;
+  return zone;
 }
 
 bool IsNomCasse(const Reference<css::sheet::XNamedRanges>& aNoms, const rtl::OUString& aNom) {
@@ -220,7 +224,7 @@ void TzrTableurXL::SupprimerZoneObsolete(int aIndex) {
     auto noms = NomsDe(FWorkbook);
     const Sequence<rtl::OUString> liste = noms->getElementNames();
     for (sal_Int32 i = liste.getLength() - 1; i >= 0; --i) {
-      auto cellules = CellulesDuNom(noms, liste[i]);
+      auto cellules = CellulesDuNom(FWorkbook, noms, liste[i]);
       if (cellules ? cellules->Sheet == aIndex : IsNomCasse(noms, liste[i])) noms->removeByName(liste[i]);
     }
   });
@@ -282,7 +286,7 @@ void TzrTableurXL::RestaurerSauvegardes() {
       auto nomsClasseur = NomsDe(FWorkbook);
       const Sequence<rtl::OUString> globaux = nomsClasseur->getElementNames();
       for (const auto& n : globaux) {
-        auto cellules = CellulesDuNom(nomsClasseur, n);
+        auto cellules = CellulesDuNom(FWorkbook, nomsClasseur, n);
         if (!cellules) {
           if (IsNomCasse(nomsClasseur, n)) nomsClasseur->removeByName(n);
           continue;
@@ -297,7 +301,7 @@ void TzrTableurXL::RestaurerSauvegardes() {
       auto nomsRestaures = NomsDe(sauvegarde);
       const Sequence<rtl::OUString> locaux = nomsAnciens->getElementNames();
       for (const auto& n : locaux) {
-        auto cellules = CellulesDuNom(nomsAnciens, n);
+        auto cellules = CellulesDuNom(FWorkbook, nomsAnciens, n);
         if (!cellules) {
           if (IsNomCasse(nomsAnciens, n)) nomsAnciens->removeByName(n);
           continue;
@@ -343,7 +347,7 @@ void TzrTableurXL::RecupererZoneList(StringList& aListe, StringList&) {
     const Sequence<rtl::OUString> liste = noms->getElementNames();
     std::vector<std::string> retenus;
     for (sal_Int32 i = liste.getLength() - 1; i >= 0; --i) {
-      auto cellules = CellulesDuNom(noms, liste[i]);
+      auto cellules = CellulesDuNom(FWorkbook, noms, liste[i]);
       // A name that no longer refers to anything is removed; constants and formulas are no zones.
       if (!cellules) {
         if (IsNomCasse(noms, liste[i])) noms->removeByName(liste[i]);
