@@ -817,11 +817,15 @@ void ReportSpreadsheet::GetAdresseReportDUneFeuille(StringList& aList, TzrFeuill
   if (!items.empty()) aList.SetValue(NomDeFeuille(aFeuille), CommaText(items));
 }
 
-std::vector<TRectangleCellules> ReportSpreadsheet::RectanglesSelection(std::unique_ptr<TzrFeuille>& aFeuille) {
-  std::unique_ptr<TzrRange> selection = GetSelection();
-  auto [nomFeuille, adresse] = SeparerAdresse(selection->AdresseString(true));
+std::vector<TRectangleCellules> ReportSpreadsheet::RectanglesRange(TzrRange* aRange, std::unique_ptr<TzrFeuille>& aFeuille) {
+  auto [nomFeuille, adresse] = SeparerAdresse(aRange->AdresseString(true));
   aFeuille = GetFeuille(nomFeuille);
   return LireRectangles(adresse);
+}
+
+std::vector<TRectangleCellules> ReportSpreadsheet::RectanglesSelection(std::unique_ptr<TzrFeuille>& aFeuille) {
+  std::unique_ptr<TzrRange> selection = GetSelection();
+  return RectanglesRange(selection.get(), aFeuille);
 }
 
 void ReportSpreadsheet::GetAdresseReportSelected(StringList& aList) {

@@ -88,6 +88,32 @@ class ReportSpreadsheet : public TzrTableur {
   // definition), with or without the drop-down rows; none when no report covers it.
   std::optional<TCelluleFeuille> CelluleCommentaire(TzrFeuille* aFeuille, int aLigne, int aColonne,
                                                     bool aIsInclureListeDeroulante);
+  // ---- Ranges of reports and single cells (TableurReportRange.cpp) ----
+  // The areas of the report anchored at aCelluleCommentaire, as one range of its sheet: the table
+  // block, the label block when there is one, the drop-down rows when asked and recorded. Null when
+  // the cell's comment is no definition; throws ExceptionDetail (the anchor's address with its
+  // sheet, strrs_ErrReportHorsLimite) for an area past the sheet.
+  std::unique_ptr<TzrRange> GetRangeTableau(TzrRange* aCelluleCommentaire, bool aIsInclureListeDeroulante);
+  // Whether every cell of every area of the range is empty.
+  bool IsRangeVide(TzrRange* aRange);
+  // The table block of the report that owns the active cell; null when it belongs to none.
+  std::unique_ptr<TzrRange> GetRangeTableauSelected();
+  // Whether every area of aRange2 lies inside the first area of aRange1.
+  bool IsIncluse(TzrRange* aRange1, TzrRange* aRange2);
+  // The range itself when it has one area, else a new range on its first area.
+  std::unique_ptr<TzrRange> GetPremiereArea(std::unique_ptr<TzrRange> aRange);
+  // Writes a value into one cell of the current sheet; any failure (a cell inside a pivot table)
+  // raises ExceptionDetail (strrs_ImpEcrireCellule).
+  void EcrireDansCellule(int aIndexHaut, int aIndexGauche, const TValeurTableau& aValue);
+  // The text read with the machine's settings as a date, a date and time, a number or a time of
+  // day; the text itself when it does not read so.
+  void EcrireDateDansCellule(int aIndexHaut, int aIndexGauche, const std::string& aValue);
+  void EcrireDateTimeDansCellule(int aIndexHaut, int aIndexGauche, const std::string& aValue);
+  void EcrireFloatDansCellule(int aIndexHaut, int aIndexGauche, const std::string& aValue);
+  void EcrireTimeDansCellule(int aIndexHaut, int aIndexGauche, const std::string& aValue);
+  // The cell on the range's first row that leaves three empty columns after its last column.
+  std::unique_ptr<TzrRange> GetCelluleACote(TzrRange* aRange);
+
   // A zone name not used yet (names compared regardless of case, as the programs do): the name,
   // else the name + "_2", "_3"...
   std::string InterneGetNomZoneUnique(const std::string& aNomDefaut);
@@ -135,6 +161,11 @@ class ReportSpreadsheet : public TzrTableur {
 
   // Runs a cell-level operation of the current sheet on another sheet, the current sheet kept.
   void SurFeuille(TzrFeuille* aFeuille, const std::function<void()>& aAction);
+
+  // The sheet and rectangles of a range of this workbook.
+  std::vector<TRectangleCellules> RectanglesRange(TzrRange* aRange, std::unique_ptr<TzrFeuille>& aFeuille);
+  // A range over rectangles of a sheet.
+  std::unique_ptr<TzrRange> RangeZones(TzrFeuille* aFeuille, const std::vector<TRectangleCellules>& aZones);
 
   // The current sheet's range on a rectangle.
   std::unique_ptr<TzrRange> RangeRectangle(const TRectangleCellules& aRectangle);

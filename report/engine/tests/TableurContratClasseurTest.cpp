@@ -221,3 +221,106 @@ TEST_P(TableurContrat, TheDrillThroughConfigurationReachesEveryCopyOfTheReport) 
 }
 
 }  // namespace vantelo::testing
+
+namespace vantelo::testing {
+
+namespace {
+ReportSpreadsheet& Rapport(const std::unique_ptr<TzrTableur>& aTableur) {
+  auto* tableur = dynamic_cast<ReportSpreadsheet*>(aTableur.get());
+  if (!tableur) throw std::logic_error("not a report spreadsheet");
+  return *tableur;
+}
+}  // namespace
+
+TEST_P(TableurContrat, TheReportAreaIsReadFromTheAnchorsDefinition) {
+  const std::string base = "HauteurColonne:2\nLargeurLigne:1\nLargeur:5\nHauteur:10\n";
+  struct Cas {
+    std::string cles;
+    bool listes;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {base + "CountFiltreRupture:0\n", false, "B7:F16"},
+      {base + "CountFiltreRupture:2\nDispositionFiltreRupture:dfrLibelleSurValeur\n", false, "B7:F16,B4:C5"},
+      {base + "CountFiltreRupture:2\nHasListe:-1\n", false, "B7:F16,B4:C5"},
+      {base + "CountFiltreRupture:2\nHasListe:-1\n", true, "B7:F16,B4:C5,B1:F2"},
+      {base + "NombreRupture:0\nHasListe:-1\n", true, "B7:F16,B4:F5"},
+      {base + "CountFiltreRupture:3\nDispositionFiltreRupture:dfrLibelleGaucheValeur2Cellules\n", false, "B7:F16,B3:C5"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cles);
+    Connecter({"Feuil1"});
+    FEnv->PoserCommentaire("Feuil1", 9, 3, Definition(c.cles));
+    auto zone = Rapport(FTableur).GetRangeTableau(Range(9, 3).get(), c.listes);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->AdresseString(false), c.attendu);
+  }
+  // A plain note is no report.
+  FEnv->PoserCommentaire("Feuil1", 20, 3, "Note");
+  EXPECT_EQ(Rapport(FTableur).GetRangeTableau(Range(20, 3).get(), true), nullptr);
+  // No room above C5 for the labels: the anchor is named.
+  FEnv->PoserCommentaire("Feuil1", 5, 3, Definition(base + "CountFiltreRupture:2\n"));
+  try {
+    Rapport(FTableur).GetRangeTableau(Range(5, 3).get(), false);
+    FAIL() << "the labels leave the sheet";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), "Feuil1.C5\r\n" + Msg(strrs_ErrReportHorsLimite));
+  }
+  // Without its number of labels a definition is malformed.
+  FEnv->PoserCommentaire("Feuil1", 30, 3, Definition(base));
+  EXPECT_THROW(Rapport(FTableur).GetRangeTableau(Range(30, 3).get(), false), ExceptionDetail);
+}
+
+TEST_P(TableurContrat, TheTableUnderTheActiveCellIsItsFirstArea) {
+  FEnv->PoserCommentaire("Feuil1", 9, 3,
+                         Definition("HauteurColonne:2\nLargeurLigne:1\nLargeur:5\nHauteur:10\nCountFiltreRupture:2\n"));
+  FTableur->SelectionnerCellule("E12");
+  auto zone = Rapport(FTableur).GetRangeTableauSelected();
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->AdresseString(true), "Feuil1.B7:F16");
+  FTableur->SelectionnerCellule("H20");
+  EXPECT_EQ(Rapport(FTableur).GetRangeTableauSelected(), nullptr);
+}
+
+TEST_P(TableurContrat, EmptinessInclusionFirstAreaAndTheCellBeside) {
+  auto& tableur = Rapport(FTableur);
+  Range(2, 2)->AffecterFormule("0", false);
+  EXPECT_FALSE(tableur.IsRangeVide(Range(2, 2).get()));
+  EXPECT_TRUE(tableur.IsRangeVide(Range(4, 1, 3, 3).get()));
+  auto deux = Range(4, 1, 3, 3);
+  deux->SelectionnerRange(FTableur.get(), 2, 2, 1, 1, false);
+  EXPECT_FALSE(tableur.IsRangeVide(deux.get()));
+
+  auto a1d4 = Range(1, 1, 4, 4);
+  EXPECT_TRUE(tableur.IsIncluse(a1d4.get(), Range(2, 2, 3, 3).get()));
+  EXPECT_FALSE(tableur.IsIncluse(a1d4.get(), Range(2, 2, 3, 4).get()));
+
+  auto aires = Range(1, 1);
+  aires->SelectionnerRange(FTableur.get(), 3, 3, 2, 1, false);
+  EXPECT_EQ(aires->AdresseString(false), "A1,C3:C4");
+  EXPECT_EQ(tableur.GetPremiereArea(std::move(aires))->AdresseString(false), "A1");
+
+  EXPECT_EQ(tableur.GetCelluleACote(Range(2, 2, 4, 3).get())->AdresseString(true), "Feuil1.H2");
+}
+
+TEST_P(TableurContrat, TypedCellWritesFallBackToTheText) {
+  auto& tableur = Rapport(FTableur);
+  tableur.EcrireFloatDansCellule(1, 1, "abc");
+  tableur.EcrireFloatDansCellule(1, 2, "12");
+  tableur.EcrireDansCellule(1, 3, TValeurTableau(std::string("texte")));
+  tableur.EcrireDateDansCellule(1, 4, "pas une date");
+  EXPECT_EQ(FEnv->Lire("Feuil1", 1, 1).Texte, "abc");
+  EXPECT_FALSE(FEnv->Lire("Feuil1", 1, 1).IsNombre);
+  EXPECT_EQ(FEnv->Lire("Feuil1", 1, 2).Texte, "12");
+  EXPECT_TRUE(FEnv->Lire("Feuil1", 1, 2).IsNombre);
+  EXPECT_EQ(FEnv->Lire("Feuil1", 1, 3).Texte, "texte");
+  EXPECT_EQ(FEnv->Lire("Feuil1", 1, 4).Texte, "pas une date");
+  try {
+    tableur.EcrireDansCellule(1, kNombreColonnesFeuille + 1, TValeurTableau(1.0));
+    FAIL() << "past the sheet";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ImpEcrireCellule));
+  }
+}
+
+}  // namespace vantelo::testing
