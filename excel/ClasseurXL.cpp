@@ -3,6 +3,7 @@
 // export the office cannot do.
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,15 +15,20 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeReferrer.hpp>
 #include <com/sun/star/sheet/XNamedRange.hpp>
 #include <com/sun/star/sheet/XNamedRanges.hpp>
+#include <com/sun/star/sheet/XSheetAnnotation.hpp>
+#include <com/sun/star/sheet/XSheetAnnotationsSupplier.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
+#include <com/sun/star/text/XSimpleText.hpp>
 #include <com/sun/star/view/XPrintable.hpp>
 
 #include "core/Dialogues.h"
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
@@ -120,8 +126,8 @@ std::string ReferenceAbsolue(const std::string& aFeuille, const css::table::Cell
     if (c == '\'') quote += '\'';
     quote += c;
   }
-  return "$'" + quote + "'.$" + LettreColonne(aZone.StartColumn + 1) + "$" + std::to_string(aZone.StartRow + 1) +
-         ":$" + LettreColonne(aZone.EndColumn + 1) + "$" + std::to_string(aZone.EndRow + 1);
+  return "$'" + quote + "'.$" + LettreColonne(aZone.StartColumn + 1) + "$" + std::to_string(aZone.StartRow + 1) + ":$" +
+         LettreColonne(aZone.EndColumn + 1) + "$" + std::to_string(aZone.EndRow + 1);
 }
 
 // Moves a sheet to a final position (from 0): the office's move inserts before a position counted
@@ -188,7 +194,8 @@ void TzrTableurXL::SauvegarderFeuilleXL(const Reference<css::sheet::XSpreadsheet
   Office().Appel(Msg(strrs_ProblemeSauvegardeFeuille, source), [&] {
     if (FeuilleNommee(FWorkbook, nom).is()) return;
     auto vue = Vue(FWorkbook);
-    Reference<css::sheet::XSpreadsheet> active = vue.is() ? vue->getActiveSheet() : Reference<css::sheet::XSpreadsheet>();
+    Reference<css::sheet::XSpreadsheet> active =
+        vue.is() ? vue->getActiveSheet() : Reference<css::sheet::XSpreadsheet>();
     const sal_Int16 position = static_cast<sal_Int16>(IndexFeuille(aWorksheet) + 1);
     try {
       FWorkbook->getSheets()->copyByName(VersOffice(source), VersOffice(nom), position);
@@ -263,7 +270,8 @@ void TzrTableurXL::RestaurerSauvegardes() {
 
       DefinirVisible(sauvegarde, true);
       auto vue = Vue(FWorkbook);
-      Reference<css::sheet::XSpreadsheet> active = vue.is() ? vue->getActiveSheet() : Reference<css::sheet::XSpreadsheet>();
+      Reference<css::sheet::XSpreadsheet> active =
+          vue.is() ? vue->getActiveSheet() : Reference<css::sheet::XSpreadsheet>();
       // The two sheets change places.
       const sal_Int16 iSauvegarde = IndexFeuille(sauvegarde);
       const sal_Int16 iSource = IndexFeuille(source);
@@ -359,12 +367,70 @@ void TzrTableurXL::RecupererZoneList(StringList& aListe, StringList&) {
       const std::string nom = DepuisOffice(liste[i]);
       std::string minuscules = nom;
       for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (minuscules.find("filterdatabase") != std::string::npos || minuscules.find("print_area") != std::string::npos) {
+      if (minuscules.find("filterdatabase") != std::string::npos ||
+          minuscules.find("print_area") != std::string::npos) {
         continue;
       }
       retenus.insert(retenus.begin(), nom);
     }
     for (const auto& nom : retenus) aListe.Add(nom);
+  });
+}
+
+// ---- Walks and block reads -------------------------------------------------------------------
+
+std::vector<TCommentaireFeuille> TzrTableurXL::CommentairesFeuille(TzrFeuille* aFeuille) {
+  auto feuille = FeuilleDe(aFeuille);
+  return Office().Appel("CommentairesFeuille", [&] {
+    std::vector<TCommentaireFeuille> commentaires;
+    Reference<css::sheet::XSheetAnnotationsSupplier> fournisseur(feuille, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> notes(fournisseur->getAnnotations(), UNO_QUERY_THROW);
+    const sal_Int32 nombre = notes->getCount();
+    commentaires.reserve(static_cast<std::size_t>(nombre));
+    for (sal_Int32 i = 0; i < nombre; ++i) {
+      Reference<css::sheet::XSheetAnnotation> note(notes->getByIndex(i), UNO_QUERY_THROW);
+      Reference<css::text::XSimpleText> texte(note, UNO_QUERY_THROW);
+      const auto p = note->getPosition();
+      commentaires.push_back({p.Row + 1, p.Column + 1, DepuisOffice(texte->getString())});
+    }
+    std::sort(commentaires.begin(), commentaires.end(), [](const TCommentaireFeuille& a, const TCommentaireFeuille& b) {
+      return a.Ligne != b.Ligne ? a.Ligne < b.Ligne : a.Colonne < b.Colonne;
+    });
+    return commentaires;
+  });
+}
+
+std::vector<std::vector<std::string>> TzrTableurXL::TextesRectangle(TzrFeuille* aFeuille,
+                                                                    const TRectangleCellules& aZone) {
+  auto feuille = FeuilleDe(aFeuille);
+  return Office().Appel("TextesRectangle", [&] {
+    Reference<css::sheet::XCellRangeData> donnees(CelluleOuZone(feuille, aZone), UNO_QUERY_THROW);
+    const Sequence<Sequence<Any>> bloc = donnees->getDataArray();
+    const std::string separateur = GetSeparateurDecimalTableur();
+    std::vector<std::vector<std::string>> textes;
+    textes.reserve(static_cast<std::size_t>(bloc.getLength()));
+    for (const auto& ligne : bloc) {
+      auto& sortie = textes.emplace_back();
+      sortie.reserve(static_cast<std::size_t>(ligne.getLength()));
+      for (const Any& valeur : ligne) {
+        double nombre = 0;
+        rtl::OUString texte;
+        if (valeur >>= texte) {
+          sortie.push_back(DepuisOffice(texte));
+        } else if (valeur >>= nombre) {
+          // The shortest text that reads back as the same number, with the program's separator.
+          char tampon[32];
+          auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof(tampon), nombre);
+          std::string t(tampon, erreur == std::errc() ? fin : tampon);
+          if (auto point = t.find('.'); point != std::string::npos && separateur != ".")
+            t.replace(point, 1, separateur);
+          sortie.push_back(std::move(t));
+        } else {
+          sortie.emplace_back();
+        }
+      }
+    }
+    return textes;
   });
 }
 

@@ -212,6 +212,9 @@ class TzrTableurXL : public ReportSpreadsheet {
   bool IsFeuilleSauvegarde(TzrFeuille* aFeuille) override;
   std::vector<TCelluleFeuille> CellulesCommentaire(TzrFeuille* aFeuille) override;
   std::string CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) override;
+  // One walk over the sheet's annotations; one read of the block (ClasseurXL.cpp).
+  std::vector<TCommentaireFeuille> CommentairesFeuille(TzrFeuille* aFeuille) override;
+  std::vector<std::vector<std::string>> TextesRectangle(TzrFeuille* aFeuille, const TRectangleCellules& aZone) override;
   std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) override;
   bool IsRectangleVide(const TRectangleCellules& aRectangle) override;
   void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) override;

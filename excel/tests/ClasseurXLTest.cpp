@@ -50,8 +50,7 @@ class ClasseurXLTest : public ::testing::Test {
     if (FTableur) {
       try {
         FTableur->SeDeconnecter();
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
     }
     FermerTousLesDocuments();
   }
@@ -144,7 +143,8 @@ TEST_F(ClasseurXLTest, ABackupIsAHiddenListedCopyWithoutNamesOfItsOwnInTheSavedF
   EXPECT_EQ(sauve.Etats["Ventes"], "visible");
   EXPECT_NE(sauve.Proprietes.find("zr_Ventes:Ventes"), std::string::npos);
   // The copy brings no twin of the sheet's names.
-  EXPECT_EQ(sauve.Noms, (std::map<std::string, std::string>{{"Total", "Ventes!$B$2"}, {"Ventes!Local", "Ventes!$C$3"}}));
+  EXPECT_EQ(sauve.Noms,
+            (std::map<std::string, std::string>{{"Total", "Ventes!$B$2"}, {"Ventes!Local", "Ventes!$C$3"}}));
   EXPECT_EQ(sauve.Lecteur.Commentaires("zr_Ventes").at("C3"), "Note");
 
   // Reopened, the backup is still known as one.
@@ -220,8 +220,8 @@ TEST_F(ClasseurXLTest, ACancelThatCannotFindAVisibleSourceStopsBeforeSwappingIt)
   SauvegardesActives actives;
   struct Cas {
     const char* nom;
-    bool masquer;      // the user hid the source
-    bool supprimer;    // the source is gone
+    bool masquer;    // the user hid the source
+    bool supprimer;  // the source is gone
   };
   for (const Cas& c : {Cas{"masquée", true, false}, Cas{"supprimée", false, true}}) {
     SCOPED_TRACE(c.nom);

@@ -42,6 +42,13 @@ struct TCelluleFeuille {
   int Colonne = 1;
 };
 
+// A commented cell of a worksheet and its comment's text as stored.
+struct TCommentaireFeuille {
+  int Ligne = 1;
+  int Colonne = 1;
+  std::string Texte;
+};
+
 class ReportSpreadsheet : public TzrTableur {
  public:
   using TzrTableur::TzrTableur;
@@ -130,6 +137,12 @@ class ReportSpreadsheet : public TzrTableur {
   virtual std::vector<TCelluleFeuille> CellulesCommentaire(TzrFeuille* aFeuille) = 0;
   // The comment text of a cell; empty without one.
   virtual std::string CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) = 0;
+  // The commented cells of a sheet with their texts, in comment order: the searches' one walk per
+  // sheet. By default CellulesCommentaire, then each cell's text.
+  virtual std::vector<TCommentaireFeuille> CommentairesFeuille(TzrFeuille* aFeuille);
+  // The values of a rectangle as texts (TexteCellule without merge areas), row by row. By default
+  // cell by cell; a program reads the block at once.
+  virtual std::vector<std::vector<std::string>> TextesRectangle(TzrFeuille* aFeuille, const TRectangleCellules& aZone);
   // The value of a cell as text (empty for an empty cell), read at the top-left cell of its merge
   // area when aIsZoneFusion.
   virtual std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) = 0;
@@ -175,6 +188,9 @@ class ReportSpreadsheet : public TzrTableur {
   int VerifierEcrasement(TzrReport& aReport, const TRectangleCellules& aRectangle);
   // The areas of the report anchored at a cell of a sheet; empty for a text that is no definition.
   std::vector<TRectangleCellules> ZonesAncre(TzrFeuille* aFeuille, int aLigne, int aColonne,
+                                             bool aIsInclureListeDeroulante);
+  // The same from a comment text already read.
+  std::vector<TRectangleCellules> ZonesAncre(TzrFeuille* aFeuille, const TCommentaireFeuille& aCommentaire,
                                              bool aIsInclureListeDeroulante);
   // Clears one table area of the current sheet.
   void EffacerTableau(const std::vector<TRectangleCellules>& aZones, const ListeDelimitee& aDefinition,

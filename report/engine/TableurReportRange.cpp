@@ -13,7 +13,8 @@
 
 namespace vantelo {
 
-std::unique_ptr<TzrRange> ReportSpreadsheet::RangeZones(TzrFeuille* aFeuille, const std::vector<TRectangleCellules>& aZones) {
+std::unique_ptr<TzrRange> ReportSpreadsheet::RangeZones(TzrFeuille* aFeuille,
+                                                        const std::vector<TRectangleCellules>& aZones) {
   std::unique_ptr<TzrRange> range;
   SurFeuille(aFeuille, [&] {
     range = CreerRange();
@@ -26,7 +27,8 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::RangeZones(TzrFeuille* aFeuille, co
   return range;
 }
 
-std::unique_ptr<TzrRange> ReportSpreadsheet::GetRangeTableau(TzrRange* aCelluleCommentaire, bool aIsInclureListeDeroulante) {
+std::unique_ptr<TzrRange> ReportSpreadsheet::GetRangeTableau(TzrRange* aCelluleCommentaire,
+                                                             bool aIsInclureListeDeroulante) {
   std::unique_ptr<TzrFeuille> feuille;
   const auto cellules = RectanglesRange(aCelluleCommentaire, feuille);
   if (!feuille || cellules.empty()) return nullptr;
@@ -34,7 +36,8 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::GetRangeTableau(TzrRange* aCelluleC
   // Asked for by itself, the area of a definition that does not record its number of labels is
   // an error, not a guess.
   const std::string texte = CommentaireCellule(feuille.get(), ancre.LigneHaut, ancre.ColonneGauche);
-  if (IsCommentaireReport(texte) || (!texte.empty() && texte.front() == 'c' && IsCommentaireReport(std::string_view(texte).substr(1)))) {
+  if (IsCommentaireReport(texte) ||
+      (!texte.empty() && texte.front() == 'c' && IsCommentaireReport(std::string_view(texte).substr(1)))) {
     const ListeDelimitee definition = LireListeDefinition(texte);
     if (!definition.Has("CountFiltreRupture")) StrToInt(definition.Valeur("NombreRupture"));
   }
@@ -64,7 +67,8 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::GetRangeTableauSelected() {
   std::unique_ptr<TzrFeuille> feuille;
   const auto cellules = RectanglesRange(active.get(), feuille);
   if (!feuille || cellules.empty()) return nullptr;
-  const auto ancre = CelluleCommentaire(feuille.get(), cellules.front().LigneHaut, cellules.front().ColonneGauche, true);
+  const auto ancre =
+      CelluleCommentaire(feuille.get(), cellules.front().LigneHaut, cellules.front().ColonneGauche, true);
   if (!ancre) return nullptr;
   const auto zones = ZonesAncre(feuille.get(), ancre->Ligne, ancre->Colonne, false);
   if (zones.empty()) return nullptr;

@@ -55,8 +55,8 @@ void ReportSpreadsheet::SurFeuille(TzrFeuille* aFeuille, const std::function<voi
 
 void ReportSpreadsheet::EcrireConfigurationZoomFeuille(TzrFeuille* aFeuille, const std::string& aConfig,
                                                        const std::string& aCommentaire, bool aIsReduireCommentaire) {
-  for (const TCelluleFeuille& cellule : CellulesCommentaire(aFeuille)) {
-    const std::string texte = CommentaireCellule(aFeuille, cellule.Ligne, cellule.Colonne);
+  for (const TCommentaireFeuille& cellule : CommentairesFeuille(aFeuille)) {
+    const std::string& texte = cellule.Texte;
     const bool isCompresse = IsCompresse(texte);
     if (!isCompresse && !IsCommentaireReport(texte)) continue;
     // A definition that does not decompress cannot be the report's: it is left as it is.
@@ -106,7 +106,8 @@ void ReportSpreadsheet::RetirerCommentaire() {
     const std::vector<TCelluleFeuille> cellules = CellulesCommentaire(feuille.get());
     if (cellules.empty()) continue;
     SurFeuille(feuille.get(), [&] {
-      for (auto it = cellules.rbegin(); it != cellules.rend(); ++it) EcrireCommentaire(it->Ligne, it->Colonne, std::nullopt);
+      for (auto it = cellules.rbegin(); it != cellules.rend(); ++it)
+        EcrireCommentaire(it->Ligne, it->Colonne, std::nullopt);
     });
   }
 }
@@ -126,8 +127,8 @@ void ReportSpreadsheet::RemplirDossierModeleList(StringList& aslDossier, StringL
   for (int i = 0; i < CountFeuille(); ++i) {
     std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
     if (IsFeuilleSauvegarde(feuille.get())) continue;
-    for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
-      const std::string texte = CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne);
+    for (const TCommentaireFeuille& cellule : CommentairesFeuille(feuille.get())) {
+      const std::string& texte = cellule.Texte;
       if (!IsCommentaireReport(texte) && !IsCompresse(texte)) continue;
       const ListeDelimitee definition = LireListeDefinition(texte);
       if (!ParseBoolean(definition.Valeur("IsMultiReport")).value_or(false)) {

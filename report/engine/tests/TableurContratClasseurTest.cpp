@@ -76,7 +76,8 @@ TEST_P(TableurContrat, AnchorsAreListedInAddressOrderEachReportOnce) {
 TEST_P(TableurContrat, TheDetailedEntryNamesTypeFolderAndModel) {
   FEnv->PoserCommentaire(
       "Feuil2", 5, 1,
-      Definition("EtatType:etListing\nIsDetail:-1\nDossier:Ventes\nModele:Projet/Ventes/Commandes\nLargeur:1\nHauteur:1\n"));
+      Definition(
+          "EtatType:etListing\nIsDetail:-1\nDossier:Ventes\nModele:Projet/Ventes/Commandes\nLargeur:1\nHauteur:1\n"));
   StringList liste;
   FTableur->GetAdresseReportDUnClasseur(liste, true);
   ASSERT_EQ(liste.Count(), 1u);
@@ -245,7 +246,8 @@ TEST_P(TableurContrat, TheReportAreaIsReadFromTheAnchorsDefinition) {
       {base + "CountFiltreRupture:2\nHasListe:-1\n", false, "B7:F16,B4:C5"},
       {base + "CountFiltreRupture:2\nHasListe:-1\n", true, "B7:F16,B4:C5,B1:F2"},
       {base + "NombreRupture:0\nHasListe:-1\n", true, "B7:F16,B4:F5"},
-      {base + "CountFiltreRupture:3\nDispositionFiltreRupture:dfrLibelleGaucheValeur2Cellules\n", false, "B7:F16,B3:C5"},
+      {base + "CountFiltreRupture:3\nDispositionFiltreRupture:dfrLibelleGaucheValeur2Cellules\n", false,
+       "B7:F16,B3:C5"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cles);
