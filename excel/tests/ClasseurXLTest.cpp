@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include <pugixml.hpp>
@@ -258,6 +261,44 @@ TEST_F(ClasseurXLTest, ARangePictureIsAClearErrorHere) {
   } catch (const ExceptionDetail& e) {
     EXPECT_EQ(e.Message(), Msg(strrs_OperationTableurNonSupportee, "ExporterLaRange", "TzrTableurXL"));
   }
+}
+
+}  // namespace
+}  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+TEST_F(ClasseurXLTest, NamesOfASheetWithAQuoteAreRepointedWithTheQuoteDoubled) {
+  SauvegardesActives actives;
+  Connecter({"L'été", "Feuil2"});
+  Ecrire("L'été", 2, 2, "10");
+  FTableur->SelectionnerFeuille("L'été", false);
+  auto cellule = std::make_unique<TzrRangeXL>();
+  cellule->SelectionnerRange(FTableur.get(), 2, 2, 1, 2, true);
+  FTableur->CreerZone(cellule.get(), "Total");
+  FTableur->SauvegarderFeuille(FTableur->GetFeuille("L'été").get(), false);
+  Ecrire("L'été", 2, 2, "20");
+  TzrTableur::ClassAnnuler();
+  EXPECT_EQ(Lire("L'été", 2, 2), "10");
+  ClasseurSauve sauve = Sauver();
+  EXPECT_EQ(sauve.Noms, (std::map<std::string, std::string>{{"Total", "'L''été'!$B$2:$C$2"}}));
+}
+
+TEST_F(ClasseurXLTest, TheNativePdfHoldsEverySheet) {
+  Connecter({"Feuil1", "Feuil2"});
+  Ecrire("Feuil1", 1, 1, "Alpha");
+  Ecrire("Feuil2", 1, 1, "Beta");
+  const std::string pdf = (DossierTest() / "classeur.pdf").string();
+  FTableur->ExcelExportPDFNatif(pdf);
+  const std::string texte = (DossierTest() / "classeur.txt").string();
+  ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + texte + "'").c_str()), 0);
+  std::ifstream entree(texte);
+  const std::string contenu((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+  EXPECT_NE(contenu.find("Alpha"), std::string::npos);
+  EXPECT_NE(contenu.find("Beta"), std::string::npos);
+  // The workbook keeps its own file.
+  EXPECT_EQ(FTableur->NomClasseur(), std::filesystem::path(FFichier).filename().string());
 }
 
 }  // namespace
