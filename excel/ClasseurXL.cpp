@@ -445,6 +445,14 @@ void TzrTableurXL::Imprimer(const std::string& aNomImprimante) {
       imprimante.Name = "Name";
       imprimante.Value <<= VersOffice(aNomImprimante);
       impression->setPrinter(Suite(std::vector{imprimante}));
+      // The office falls back to another printer for a name it does not know: printing there
+      // would look like success.
+      std::string choisie;
+      for (const auto& p : impression->getPrinter()) {
+        rtl::OUString valeur;
+        if (p.Name == "Name" && (p.Value >>= valeur)) choisie = DepuisOffice(valeur);
+      }
+      if (choisie != aNomImprimante) throw ExceptionDetail(Msg(strrs_ImprimanteIntrouvable, aNomImprimante));
     }
     css::beans::PropertyValue attendre;
     attendre.Name = "Wait";

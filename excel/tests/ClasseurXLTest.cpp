@@ -303,3 +303,20 @@ TEST_F(ClasseurXLTest, TheNativePdfHoldsEverySheet) {
 
 }  // namespace
 }  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+TEST_F(ClasseurXLTest, PrintingOnAPrinterTheOfficeDoesNotKnowIsAClearError) {
+  Connecter({"Feuil1"});
+  Ecrire("Feuil1", 1, 1, "Alpha");
+  try {
+    FTableur->Imprimer("Imprimante-essai");
+    FAIL() << "printed elsewhere";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ImprimanteIntrouvable, "Imprimante-essai"));
+  }
+}
+
+}  // namespace
+}  // namespace vantelo::testing
