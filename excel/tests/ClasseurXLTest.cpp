@@ -27,6 +27,7 @@
 #include "excel/TableurXL.h"
 #include "excel/tests/OfficeTest.h"
 #include "report/definition/Report.h"
+#include "report/definition/ReportCommentaire.h"
 
 namespace vantelo::testing {
 namespace {
@@ -316,6 +317,30 @@ TEST_F(ClasseurXLTest, PrintingOnAPrinterTheOfficeDoesNotKnowIsAClearError) {
   } catch (const ExceptionDetail& e) {
     EXPECT_EQ(e.Message(), Msg(strrs_ImprimanteIntrouvable, "Imprimante-essai"));
   }
+}
+
+}  // namespace
+}  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+TEST_F(ClasseurXLTest, CommentLinesTheOfficeWouldCutAreStoredCompressedOrRefused) {
+  Connecter({"Feuil1"});
+  const std::string longue(20000, 'x');
+  // A definition with a line the office would cut keeps every character, compressed.
+  const std::string definition = "Vantelo5.9.0.0\nLargeur:1\nNote:" + longue + "\nHauteur:1\n";
+  PoserCommentaire(Feuille("Feuil1"), 2, 2, definition);
+  const std::string stocke = LireCommentaire(Feuille("Feuil1"), 2, 2);
+  EXPECT_EQ(stocke.front(), 'c');
+  EXPECT_EQ(DecompresserCommentaireReport(stocke), definition);
+  // Lines up to the office's limit stay as they are.
+  const std::string courte = "Vantelo5.9.0.0\nNote:" + std::string(16000, 'y') + "\nFin:1";
+  PoserCommentaire(Feuille("Feuil1"), 3, 2, courte);
+  EXPECT_EQ(LireCommentaire(Feuille("Feuil1"), 3, 2), courte);
+  // A plain note cannot be compressed: a clear error, the cell keeps no cut text.
+  EXPECT_THROW(PoserCommentaire(Feuille("Feuil1"), 4, 2, longue), ExceptionDetail);
+  EXPECT_EQ(LireCommentaire(Feuille("Feuil1"), 4, 2), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
+#include "core/tests/support/TestSupport.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
 #include "report/engine/TableurReport.h"
@@ -323,6 +324,28 @@ TEST_P(TableurContrat, TypedCellWritesFallBackToTheText) {
   } catch (const ExceptionDetail& e) {
     EXPECT_EQ(e.Message(), Msg(strrs_ImpEcrireCellule));
   }
+}
+
+}  // namespace vantelo::testing
+
+namespace vantelo::testing {
+
+TEST_P(TableurContrat, ADefinitionThatWouldPassTheCommentLimitIsLeftAsItWas) {
+  ScopedScriptedUI ui;
+  // Plain text just under the limit: the configuration line would take it past.
+  std::string remplissage = "Dossier:F\nModele:M\nLargeur:1\nHauteur:1\nNote:";
+  const std::string debut = Definition(remplissage);
+  const std::string rapport = debut + std::string(kLongueurMaxCommentaire - 20 - debut.size(), 'x') + "\n";
+  ASSERT_LT(rapport.size(), kLongueurMaxCommentaire);
+  FEnv->PoserCommentaire("Feuil1", 2, 2, rapport);
+  FTableur->EcrireConfigurationZoom(true, FTableur->GetFeuille("Feuil1").get(), "Zoom=1", rapport, false);
+  FTableur->SelectionnerFeuille("Feuil1", false);
+  const std::string relu = Range(2, 2)->GetCommentaire();
+  EXPECT_EQ(relu.size(), rapport.size());
+  EXPECT_TRUE(relu == rapport) << "the definition changed";
+  ASSERT_EQ(ui->dialogues.size(), 1u);
+  EXPECT_EQ(ui->dialogues[0].message,
+            Msg(strrs_TailleCommentaireTropGrande) + "\r\n" + Msg(strrs_TailleCommentaireConseil));
 }
 
 }  // namespace vantelo::testing
