@@ -221,6 +221,13 @@ void TzrTableurXL::SauvegarderFeuilleXL(const Reference<css::sheet::XSpreadsheet
   });
 }
 
+Reference<css::sheet::XSpreadsheet> TzrTableurXL::GetExcelFeuille(const std::string& aNom) {
+  WorkbookChecked();
+  auto feuille = Office().Appel("GetExcelFeuille " + aNom, [&] { return FeuilleNommee(FWorkbook, aNom); });
+  if (!feuille.is()) throw ExceptionDetail(Msg(strrs_FeuilleInexistante, aNom));
+  return feuille;
+}
+
 std::string TzrTableurXL::NomFeuilleSauvegardeXL(const std::string& aNomFeuille) {
   return "zr_" + Utf8Left(aNomFeuille, 28);
 }

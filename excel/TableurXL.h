@@ -171,6 +171,9 @@ class TzrTableurXL : public ReportSpreadsheet {
   // The hidden copy of a sheet right after it, named by NomFeuilleSauvegardeXL and entered in the
   // workbook's list of backups with its source; nothing when one exists already.
   void SauvegarderFeuilleXL(const css::uno::Reference<css::sheet::XSpreadsheet>& aWorksheet, bool aIsVider);
+  // The worksheet of that name (regardless of case); ExceptionDetail (strrs_FeuilleInexistante)
+  // when there is none.
+  css::uno::Reference<css::sheet::XSpreadsheet> GetExcelFeuille(const std::string& aNom);
   // "zr_" and the first 28 characters of the sheet's name.
   static std::string NomFeuilleSauvegardeXL(const std::string& aNomFeuille);
   // Removes the workbook names that refer to the sheet at that position (from 0), and broken ones.

@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/XNamedRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
@@ -250,6 +251,20 @@ TEST_F(ClasseurXLTest, ACancelThatCannotFindAVisibleSourceStopsBeforeSwappingIt)
     FTableur->SeDeconnecter();
     FermerTousLesDocuments();
   }
+}
+
+TEST_F(ClasseurXLTest, GetExcelFeuilleFindsASheetRegardlessOfCaseOrFails) {
+  Connecter({"Ventes", "Feuil2"});
+  EXPECT_EQ(
+      DepuisOffice(Reference<css::container::XNamed>(FTableur->GetExcelFeuille("VENTES"), UNO_QUERY_THROW)->getName()),
+      "Ventes");
+  try {
+    FTableur->GetExcelFeuille("Absente");
+    FAIL() << "no such sheet";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_FeuilleInexistante, "Absente"));
+  }
+  EXPECT_EQ(FTableur->GetFeuille("Absente"), nullptr);
 }
 
 TEST_F(ClasseurXLTest, ARangePictureIsAClearErrorHere) {

@@ -349,3 +349,58 @@ TEST_P(TableurContrat, ADefinitionThatWouldPassTheCommentLimitIsLeftAsItWas) {
 }
 
 }  // namespace vantelo::testing
+
+namespace vantelo::testing {
+
+TEST_P(TableurContrat, SelectedReportsAndTheAnchorOfACell) {
+  const std::string tableau =
+      Definition("HauteurColonne:2\nLargeurLigne:1\nLargeur:5\nHauteur:10\nCountFiltreRupture:0\nHasListe:-1\n");
+  FEnv->PoserCommentaire("Feuil1", 9, 3, tableau);  // table B7:F16, drop-down rows B4:F5
+  FEnv->PoserCommentaire("Feuil1", 20, 8, "Note");
+  struct Cas {
+    const char* selection;
+    const char* adresses;  // GetAdresseReportSelected's value for the sheet
+    bool isSelectionne;
+  };
+  const Cas cas[] = {
+      {"D10", "C9", true},
+      {"B4", "C9", true},     // the drop-down rows belong to the report
+      {"H20", "H20", false},  // one commented cell: itself, whatever its comment holds
+      {"J30", "", false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.selection);
+    FTableur->SelectionnerCellule(c.selection);
+    StringList liste;
+    FTableur->GetAdresseReportSelected(liste);
+    EXPECT_EQ(liste.Values("Feuil1"), c.adresses);
+    EXPECT_EQ(FTableur->IsReportSelected(), c.isSelectionne);
+  }
+  auto& tableur = Rapport(FTableur);
+  auto feuille = FTableur->GetFeuille("Feuil1");
+  EXPECT_TRUE(tableur.CelluleCommentaire(feuille.get(), 4, 2, true).has_value());
+  EXPECT_FALSE(tableur.CelluleCommentaire(feuille.get(), 4, 2, false).has_value());
+  EXPECT_TRUE(tableur.CelluleCommentaire(feuille.get(), 16, 6, false).has_value());
+}
+
+TEST_P(TableurContrat, BreakTablesAreListedOnceAndFollowTheirLayout) {
+  const std::string rupture = Definition(
+      "NombreRupture:1\nHasRuptureLigne:-1\nHasRuptureColonne:0\nLargeur:1\nHauteur:1\n"
+      "CountFiltreRupture:0\n");
+  for (int ligne : {2, 6, 10}) FEnv->PoserCommentaire("Feuil1", ligne, 2, rupture);
+  FEnv->PoserCommentaire("Feuil1", 2, 6, Definition("Largeur:1\nHauteur:1\nCountFiltreRupture:0\nModele:Autre\n"));
+  FEnv->PoserCommentaire("Feuil2", 2, 2, rupture);
+  StringList liste;
+  FTableur->GetAdresseReportDUnClasseur(liste, false);
+  EXPECT_EQ(liste.Values("Feuil1"), "B2,F2");
+  // Without breaks across sheets the same definition on another sheet is a report of its own.
+  EXPECT_EQ(liste.Values("Feuil2"), "B2");
+  TzrRangeList ruptures;
+  FTableur->SelectionnerFeuille("Feuil1", false);
+  FTableur->GetCelluleCommentaireRuptureList(ruptures, rupture, Range(2, 2).get());
+  std::vector<std::string> adresses;
+  for (std::size_t i = 0; i < ruptures.Count(); ++i) adresses.push_back(ruptures.GetItem(i)->AdresseString(true));
+  EXPECT_EQ(adresses, (std::vector<std::string>{"Feuil1.B2", "Feuil1.B6", "Feuil1.B10"}));
+}
+
+}  // namespace vantelo::testing
