@@ -181,6 +181,8 @@ class MemorySheet {
   std::vector<ChartRecord> FCharts;
   std::pair<int, int> FActiveCell{1, 1};
   std::vector<TRectangleCellules> FSelection{TRectangleCellules{}};
+  // For a backup: the name of the sheet it copies.
+  std::string FSource;
 };
 
 // A workbook name over cells of one sheet.

@@ -404,3 +404,27 @@ TEST_P(TableurContrat, BreakTablesAreListedOnceAndFollowTheirLayout) {
 }
 
 }  // namespace vantelo::testing
+
+namespace vantelo::testing {
+
+TEST_P(TableurContrat, SheetsSharingTheirFirst28CharactersCancelToTheirOwnBackup) {
+  SauvegardesActives sauvegardes;
+  const std::string a = "Ventes mensuelles region NordA", b = "Ventes mensuelles region NordB";
+  Connecter({a, b});
+  FTableur->SelectionnerFeuille(a, false);
+  Range(1, 1)->AffecterFormule("a", false);
+  FTableur->SelectionnerFeuille(b, false);
+  Range(1, 1)->AffecterFormule("b1", false);
+  FTableur->SauvegarderFeuille(FTableur->GetFeuille(b).get(), false);
+  Range(1, 1)->AffecterFormule("b2", false);
+  TzrTableur::ClassAnnuler();
+  EXPECT_EQ(FEnv->Lire(a, 1, 1).Texte, "a");
+  EXPECT_EQ(FEnv->Lire(b, 1, 1).Texte, "b1");
+  EXPECT_EQ(NomsFeuilles(), (std::vector<std::string>{a, b}));
+  // And back.
+  TzrTableur::ClassAnnuler();
+  EXPECT_EQ(FEnv->Lire(a, 1, 1).Texte, "a");
+  EXPECT_EQ(FEnv->Lire(b, 1, 1).Texte, "b2");
+}
+
+}  // namespace vantelo::testing
