@@ -30,6 +30,8 @@ struct TChargementInfo {
   // The name of the object stored in the document.
   std::string Nom;
   TEnvoiType EnvoiType = eNormal;
+  // The server said the stored document is empty: there is nothing to read.
+  bool IsStreamVide = false;
   // The file's document when the caller has parsed it already (to learn its class): read instead
   // of the file, and consumed.
   std::shared_ptr<pugi::xml_document> Document;
