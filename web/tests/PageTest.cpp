@@ -134,8 +134,8 @@ TEST_F(PageTest, PartlyOverlappingMergesKeepTheFirst) {
   // 2-4, which is earlier than it (dropped only afterwards, from the last merge down).
   TzrPage& page = Lire(ElementPage(5, 12, "",
                                    ElementFusion(1, 1, 3, 2) + ElementFusion(2, 3, 4, 4) + ElementFusion(5, 1, 5, 3) +
-                                       ElementFusion(1, 5, 2, 6) + ElementFusion(1, 7, 3, 8)));
-  EXPECT_EQ(Fusions(page), (std::vector<Rectangle>{{1, 1, 3, 2}, {5, 1, 5, 3}, {1, 7, 3, 8}}));
+                                       ElementFusion(1, 5, 2, 6) + ElementFusion(5, 7, 5, 8)));
+  EXPECT_EQ(Fusions(page), (std::vector<Rectangle>{{1, 1, 3, 2}, {5, 1, 5, 3}, {5, 7, 5, 8}}));
 }
 
 TEST_F(PageTest, MissingSizesAreCompletedUpToTheCounts) {
