@@ -181,6 +181,8 @@ bool TzrReporting::IsRecursifInterne(StringList& aFormuleOuInfoFiltre, TzrReport
       auto* champ = new TzrChampReport(aReport);
       const std::unique_ptr<TzrChampReport, void (*)(TzrChampReport*)> garde(champ,
                                                                              [](TzrChampReport* c) { c->Liberer(); });
+      // Computed by the database: the text is kept as it is, not parsed as an internal formula.
+      champ->SetCalculType(cBDD);
       champ->SetTexteFormule(Ligne(aFormuleOuInfoFiltre, 0));
       ViderLigne0(aFormuleOuInfoFiltre);
       for (const std::string& zone : ZonesFormule(*champ))

@@ -122,7 +122,7 @@ class WebFixture : public ProjetFixture {
     auto* champ = new TzrChampReport(&aReport);
     champ->SetList(&liste);
     champ->Fonction = aFonction;
-    champ->SetCalculType(cInterne);
+    champ->SetCalculType(cBDD);
     champ->SetNom("Calc" + std::to_string(liste.Count()));
     champ->SetTexteFormule(aTexte);
     liste.Add(champ);
