@@ -568,6 +568,8 @@ void TzrReporting::SauverServeur(TzrLogin& /*aLogin*/, pugi::xml_document& aDocu
   if (!NomDossier.empty()) VerifierNom(NomDossier);
   VerifierNom(GetNom());
   const std::string nomServeur = NomServeur();
+  // Asked before the exchange: on a server login, the setting is itself an exchange.
+  const bool isUnicode = projet->GetIsUnicodePropriete();
   TzrClientTCP& client = projet->Client();
   // 1-2.
   client.EcrireLigne(ClassCrypter("SauverReporting_CC", false));
@@ -593,7 +595,7 @@ void TzrReporting::SauverServeur(TzrLogin& /*aLogin*/, pugi::xml_document& aDocu
   // 5-6.
   std::ostringstream texte;
   aDocument.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);
-  const std::string code = EncodeForTransfer(texte.str(), *mode, projet->GetIsUnicodePropriete());
+  const std::string code = EncodeForTransfer(texte.str(), *mode, isUnicode);
   std::string taille(8, '\0');
   std::uint64_t n = code.size();
   for (int i = 7; i >= 0; --i) {

@@ -95,6 +95,7 @@ enum class Panne {
   TailleExcessive,      // a size above the client's bound
   DocumentIndecodable,  // bytes that do not decode in the mode
   ReponseInconnue,      // a users-document write answered by a word the client does not know
+  ErreurEnregistrement, // a reporting write answered "ErreurEnregistrement"
 };
 
 class ServeurTest {
@@ -256,7 +257,8 @@ class ServeurTest {
                                                     "ChargerLangue_CC",
                                                     "ChargerConnectionListProjet_CC",
                                                     "ChargerDossierEtChampInterditProjet_CC",
-                                                    "SauverDossierReporting_CC"};
+                                                    "SauverDossierReporting_CC",
+                                                    "SauverReporting_CC"};
       if (!connues.count(commande)) {
         Mot(t, "MessageInconnu");
         continue;
@@ -310,6 +312,10 @@ class ServeurTest {
       }
       if (commande == "SauverDossierReporting_CC") {
         RecevoirDossier(t, lecteur, projet);
+        continue;
+      }
+      if (commande == "SauverReporting_CC") {
+        RecevoirReporting(t, lecteur, projet, panne);
         continue;
       }
       if (commande == "ChargerLangue_CC") {
@@ -370,6 +376,30 @@ class ServeurTest {
     const std::string document = DecodeFromTransfer(recu, Mode.load(), aProjet.GetIsUnicodePropriete());
     std::filesystem::create_directories(aProjet.CheminReporting() + nom);
     std::ofstream(aProjet.CheminReporting() + nom + "/" + nom + ".inf", std::ios::binary) << document;
+  }
+
+  // A reporting sent by the client (folder, backslash and name, or the name alone): stored under the
+  // project's reporting folder, answered "OK" (plain), or "ErreurEnregistrement" for a path that
+  // is no folder and name or when the fault says so.
+  void RecevoirReporting(ITransport& t, LecteurCanal& aLecteur, TzrProjet& aProjet, Panne aPanne) {
+    const std::string chemin = ClassDecrypter(aLecteur.LireLigne(), true);
+    EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+    const std::string recu = aLecteur.LireOctets(aLecteur.LireTailleReseau(8));
+    const std::size_t barre = chemin.find('\\');
+    const std::string dossier = barre == std::string::npos ? std::string() : chemin.substr(0, barre);
+    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    const auto composant = [](const std::string& aNom) {
+      return !aNom.empty() && aNom != "." && aNom != ".." && aNom.find_first_of("/\\") == std::string::npos;
+    };
+    if (aPanne == Panne::ErreurEnregistrement || !composant(nom) || (barre != std::string::npos && !composant(dossier))) {
+      EcrireLigneServeur(t, "ErreurEnregistrement");
+      return;
+    }
+    const std::string document = DecodeFromTransfer(recu, Mode.load(), aProjet.GetIsUnicodePropriete());
+    const std::string repertoire = aProjet.CheminReporting() + (dossier.empty() ? "" : dossier + "/");
+    std::filesystem::create_directories(repertoire);
+    std::ofstream(repertoire + nom + ".rep", std::ios::binary) << document;
+    EcrireLigneServeur(t, "OK");
   }
 
   // A size line and the bytes, spoilt as the fault says.
