@@ -1,5 +1,8 @@
 #include "web/Page.h"
 
+#include <algorithm>
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -298,25 +301,33 @@ void TzrPage::RemplacerReport(TzrReport* aAncienReport, TzrReport* aNouveauRepor
 }
 
 void TzrPage::PlacerReport(TzrReport* aReport) {
-  const auto couverte = [this](int aLigne, int aColonne) {
-    for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) {
-      const TzrFusion* fusion = FzrFusionList.GetItem(i);
-      if (aLigne < fusion->PremiereLigne || aLigne > fusion->DerniereLigne || aColonne < fusion->PremiereColonne ||
-          aColonne > fusion->DerniereColonne)
-        continue;
-      if (aLigne != fusion->PremiereLigne || aColonne != fusion->PremiereColonne) return true;
-    }
-    return false;
-  };
-  // The occupied cells once, so that placing stays linear in reports and merges per cell scanned.
+  // The occupied cells once; within a row, a merge's covered cells are stepped over at once, so
+  // the scan stays within rows x (reports + merges) even on a grid one merge covers whole.
   std::set<std::pair<int, int>> occupees;
   for (std::size_t i = 0; i < FzrReportList.Count(); ++i) {
     const TzrReport* report = FzrReportList.GetItem(i);
     occupees.emplace(report->PositionLigne, report->PositionColonne);
   }
+  std::vector<const TzrFusion*> couvrantes;
   for (int ligne = 1; ligne <= FNombreLigne; ++ligne) {
+    couvrantes.clear();
+    for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) {
+      const TzrFusion* fusion = FzrFusionList.GetItem(i);
+      if (fusion->PremiereLigne <= ligne && ligne <= fusion->DerniereLigne) couvrantes.push_back(fusion);
+    }
     for (int colonne = 1; colonne <= FNombreColonne; ++colonne) {
-      if (occupees.contains({ligne, colonne}) || couverte(ligne, colonne)) continue;
+      // The furthest column a merge covers from here, this cell not being its top-left one.
+      int fin = 0;
+      for (const TzrFusion* fusion : couvrantes) {
+        if (colonne < fusion->PremiereColonne || colonne > fusion->DerniereColonne) continue;
+        if (ligne == fusion->PremiereLigne && colonne == fusion->PremiereColonne) continue;
+        fin = std::max(fin, fusion->DerniereColonne);
+      }
+      if (fin > 0) {
+        colonne = fin;
+        continue;
+      }
+      if (occupees.contains({ligne, colonne})) continue;
       aReport->PositionLigne = ligne;
       aReport->PositionColonne = colonne;
       MontrerMessage(Msg(strrs_ReportRepositionne, std::to_string(ligne), std::to_string(colonne)), mtInformation,
@@ -331,15 +342,21 @@ void TzrPage::PlacerReport(TzrReport* aReport) {
 void TzrPage::Redimensionner(int aFacteur, int aNombre) {
   // a. Every merge unvisited.
   for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) FzrFusionList.GetItem(i)->MyTag = 0;
-  // b. Each report widens its anchored merge, or gains one over its row.
+  // b. Each report widens its anchored merge (the first one not yet widened, in list order), or
+  // gains one over its row. The merges by their top-left cell, so that this stays linear.
+  std::map<std::pair<int, int>, std::deque<TzrFusion*>> parAncre;
+  for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) {
+    TzrFusion* fusion = FzrFusionList.GetItem(i);
+    parAncre[{fusion->PremiereLigne, fusion->PremiereColonne}].push_back(fusion);
+  }
+  const std::size_t nombreFusions = FzrFusionList.Count();
   for (std::size_t i = 0; i < FzrReportList.Count(); ++i) {
     TzrReport* report = FzrReportList.GetItem(i);
     const int colonne = report->PositionColonne;
     TzrFusion* ancree = nullptr;
-    for (std::size_t j = 0; j < FzrFusionList.Count() && !ancree; ++j) {
-      TzrFusion* fusion = FzrFusionList.GetItem(j);
-      if (fusion->MyTag == 0 && fusion->PremiereLigne == report->PositionLigne && fusion->PremiereColonne == colonne)
-        ancree = fusion;
+    if (const auto it = parAncre.find({report->PositionLigne, colonne}); it != parAncre.end() && !it->second.empty()) {
+      ancree = it->second.front();
+      it->second.pop_front();
     }
     if (ancree) {
       ancree->MyTag = 1;
@@ -352,8 +369,8 @@ void TzrPage::Redimensionner(int aFacteur, int aNombre) {
     }
     report->PositionColonne = aFacteur * colonne - aFacteur + 1;
   }
-  // c. The other merges.
-  for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) {
+  // c. The other merges (those appended in b are done).
+  for (std::size_t i = 0; i < nombreFusions; ++i) {
     TzrFusion* fusion = FzrFusionList.GetItem(i);
     if (fusion->MyTag != 0) continue;
     fusion->PremiereColonne = aFacteur * fusion->PremiereColonne - aFacteur + 1;
@@ -389,14 +406,24 @@ void TzrPage::AdapterBootstrap() {
     while (FzrTailleColonneList.Count() < 12) FzrTailleColonneList.Ajouter(this);
     FNombreColonne = 12;
   }
-  // 3. Earlier merges win over later ones whose rows partly overlap theirs.
-  for (std::size_t i = FzrFusionList.Count(); i-- > 1;) {
+  // 3. Earlier merges win over later ones whose rows partly overlap theirs. A merge of one row can
+  // partly overlap no row range, so only the merges over several rows are compared; each is
+  // compared with every earlier one, those dropped afterwards included (they go from the last).
+  std::vector<std::size_t> plusieursLignes;
+  std::vector<bool> aSupprimer(FzrFusionList.Count(), false);
+  for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) {
     const TzrFusion* fusion = FzrFusionList.GetItem(i);
-    bool isIncompatible = false;
-    for (std::size_t j = 0; j < i && !isIncompatible; ++j)
-      isIncompatible = FzrFusionList.GetItem(j)->IsIncompatible(*fusion);
-    if (isIncompatible) FzrFusionList.Supprimer(i);
+    if (fusion->PremiereLigne >= fusion->DerniereLigne) continue;
+    for (std::size_t j : plusieursLignes) {
+      if (FzrFusionList.GetItem(j)->IsIncompatible(*fusion)) {
+        aSupprimer[i] = true;
+        break;
+      }
+    }
+    plusieursLignes.push_back(i);
   }
+  for (std::size_t i = FzrFusionList.Count(); i-- > 1;)
+    if (aSupprimer[i]) FzrFusionList.Supprimer(i);
 }
 
 // ---------------------------------------------------------------------------------------------

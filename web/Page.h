@@ -31,6 +31,7 @@ class TzrTaille : public TzrComponent {
  public:
   TzrTaille(TzrComponent* aOwner, TzrList* aList, int aTaille = 0);
   int Taille = 0;
+  using TzrComponent::Clone;
   // Same name and size, attached to aList (not added to it).
   TzrTaille* Clone(TzrComponent* aNouvelOwner, TzrList* aList) const;
   // Taille := the integer of "TailleLigneColonne"; 0 when the attribute is missing or empty.
