@@ -1,8 +1,6 @@
 #include "web/Page.h"
 
 #include <algorithm>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -308,13 +306,17 @@ void TzrPage::PlacerReport(TzrReport* aReport) {
     const TzrReport* report = FzrReportList.GetItem(i);
     occupees.emplace(report->PositionLigne, report->PositionColonne);
   }
+  // The merges covering the row come from a sweep over the merges sorted by their first row.
+  std::vector<const TzrFusion*> parPremiereLigne;
+  for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) parPremiereLigne.push_back(FzrFusionList.GetItem(i));
+  std::sort(parPremiereLigne.begin(), parPremiereLigne.end(),
+            [](const TzrFusion* a, const TzrFusion* b) { return a->PremiereLigne < b->PremiereLigne; });
+  std::size_t suivante = 0;
   std::vector<const TzrFusion*> couvrantes;
   for (int ligne = 1; ligne <= FNombreLigne; ++ligne) {
-    couvrantes.clear();
-    for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) {
-      const TzrFusion* fusion = FzrFusionList.GetItem(i);
-      if (fusion->PremiereLigne <= ligne && ligne <= fusion->DerniereLigne) couvrantes.push_back(fusion);
-    }
+    std::erase_if(couvrantes, [ligne](const TzrFusion* f) { return f->DerniereLigne < ligne; });
+    for (; suivante < parPremiereLigne.size() && parPremiereLigne[suivante]->PremiereLigne <= ligne; ++suivante)
+      if (parPremiereLigne[suivante]->DerniereLigne >= ligne) couvrantes.push_back(parPremiereLigne[suivante]);
     for (int colonne = 1; colonne <= FNombreColonne; ++colonne) {
       // The furthest column a merge covers from here, this cell not being its top-left one.
       int fin = 0;
@@ -344,19 +346,27 @@ void TzrPage::Redimensionner(int aFacteur, int aNombre) {
   for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) FzrFusionList.GetItem(i)->MyTag = 0;
   // b. Each report widens its anchored merge (the first one not yet widened, in list order), or
   // gains one over its row. The merges by their top-left cell, so that this stays linear.
-  std::map<std::pair<int, int>, std::deque<TzrFusion*>> parAncre;
+  using Ancre = std::pair<std::pair<int, int>, std::size_t>;
+  std::vector<Ancre> parAncre;
+  parAncre.reserve(FzrFusionList.Count());
   for (std::size_t i = 0; i < FzrFusionList.Count(); ++i) {
-    TzrFusion* fusion = FzrFusionList.GetItem(i);
-    parAncre[{fusion->PremiereLigne, fusion->PremiereColonne}].push_back(fusion);
+    const TzrFusion* fusion = FzrFusionList.GetItem(i);
+    parAncre.push_back({{fusion->PremiereLigne, fusion->PremiereColonne}, i});
   }
+  std::sort(parAncre.begin(), parAncre.end());
   const std::size_t nombreFusions = FzrFusionList.Count();
   for (std::size_t i = 0; i < FzrReportList.Count(); ++i) {
     TzrReport* report = FzrReportList.GetItem(i);
     const int colonne = report->PositionColonne;
     TzrFusion* ancree = nullptr;
-    if (const auto it = parAncre.find({report->PositionLigne, colonne}); it != parAncre.end() && !it->second.empty()) {
-      ancree = it->second.front();
-      it->second.pop_front();
+    const std::pair<int, int> cellule{report->PositionLigne, colonne};
+    for (auto it = std::lower_bound(parAncre.begin(), parAncre.end(), Ancre{cellule, 0});
+         it != parAncre.end() && it->first == cellule; ++it) {
+      TzrFusion* fusion = FzrFusionList.GetItem(it->second);
+      if (fusion->MyTag == 0) {
+        ancree = fusion;
+        break;
+      }
     }
     if (ancree) {
       ancree->MyTag = 1;

@@ -190,6 +190,22 @@ TEST_F(PageTest, PlacingSkipsCellsInsideMergesButNotTheirAnchor) {
   EXPECT_EQ(troisieme.PositionColonne, 6);
 }
 
+TEST_F(PageTest, GridCoveredByAMergeGainsARow) {
+  TzrReporting& reporting = Reporting("Couverte");
+  TzrPage& page = Page(reporting, "P");
+  page.SetNombreLigne(2);
+  page.zrTailleLigneList().Ajouter(&page);
+  Report(page, "A", etZoneLibre, 1, 1);
+  page.zrFusionList().Add(std::make_unique<TzrFusion>(1, 1, 2, 12));
+  TzrReport& nouveau = Report(page, "B", etZoneLibre, 0, 0);
+  page.PlacerReport(&nouveau);
+  EXPECT_EQ(nouveau.PositionLigne, 0);
+  EXPECT_EQ(page.NombreLigne(), 3);
+  page.PlacerReport(&nouveau);
+  EXPECT_EQ(nouveau.PositionLigne, 3);
+  EXPECT_EQ(nouveau.PositionColonne, 1);
+}
+
 TEST_F(PageTest, PageElementRoundTripsWithPugixmlAsReference) {
   TzrReporting& reporting = Reporting("Complet");
   TzrPage& page = Page(reporting, "Synthèse");

@@ -502,6 +502,28 @@ TEST_F(ReportingTest, CloneCopiesEverything) {
             reporting.zrPageList().GetItem(0)->zrReportList().GetItem(0));
 }
 
+TEST_F(ReportingTest, LoadThatOnlyRecordsItsSourceIsCompletedLater) {
+  TzrReporting& source = Reporting("Differe");
+  Page(source, "P");
+  source.SetIsResponsive(true);
+  source.Sauver(nullptr);
+  TzrReporting& differe = Reporting("Differe");
+  differe.IsChargerComplet = false;
+  TChargementInfo info;
+  info.Fichier = source.GetFichierReporting();
+  differe.Charger(info, {}, Utilisateur("Admin"));
+  EXPECT_FALSE(differe.IsLoaded());
+  EXPECT_EQ(differe.zrPageList().Count(), 0u);
+  EXPECT_EQ(differe.ChargementInfo().Fichier, info.Fichier);
+  EXPECT_THROW(differe.Sauver(nullptr), ExceptionDetail);
+  differe.VerifierChargement();
+  EXPECT_TRUE(differe.IsLoaded());
+  EXPECT_TRUE(differe.IsChargerComplet);
+  EXPECT_EQ(differe.zrPageList().Count(), 1u);
+  EXPECT_TRUE(differe.IsResponsive());
+  EXPECT_NO_THROW(differe.Sauver(nullptr));
+}
+
 TEST_F(ReportingTest, SupprimerSendsTheDocumentToTheTrash) {
   TempDir corbeille;
   const char* ancien = std::getenv("XDG_DATA_HOME");
