@@ -16,6 +16,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
+#include "core/TextHelpers.h"
 #include "core/tests/SettingsSandbox.h"
 #include "web/tests/WebFixture.h"
 
@@ -367,6 +368,27 @@ TEST_F(ReportingTest, BadDocuments) {
   TzrReporting& ancienne = Lire("<FinPublication>05/06/2021</FinPublication>", nullptr, "Ancienne");
   EXPECT_EQ(ancienne.DateFinPublication(), Jour(2021, 6, 5));
   EXPECT_THROW(Lire("<TzrPageList><TzrPage><NombreLigne>1,5</NombreLigne></TzrPage></TzrPageList>"), ExceptionDetail);
+}
+
+TEST_F(ReportingTest, FailingDefinitionsAreLeftToTheReport) {
+  TzrReporting& source = Reporting("Defaillant");
+  Report(Page(source, "P"), "Table", etTableau);
+  pugi::xml_document document;
+  source.Ecrire(document);
+  pugi::xml_node report =
+      document.child("TzrReporting").child("TzrPageList").child("TzrPage").child("ReportList").child("Report");
+  const std::string texte = RemplacerTout(report.text().get(), "Dossier:Commercial", "Dossier:Inconnu");
+  report.text().set(texte.c_str());
+  ASSERT_TRUE(document.save_file(source.GetFichierReporting().c_str()));
+  TzrReporting& lu = Reporting("Defaillant");
+  TChargementInfo info;
+  info.Fichier = source.GetFichierReporting();
+  lu.Charger(info, Gerer(), Utilisateur("Admin"));
+  // The load goes on; the report keeps its error, the handler heard it.
+  ASSERT_EQ(messagesChargement.size(), 1u);
+  EXPECT_NE(messagesChargement[0].find(Msg(strrs_DossierNonAutorise, "Inconnu")), std::string::npos);
+  EXPECT_EQ(lu.ErreurChargement(), messagesChargement[0]);
+  EXPECT_TRUE(lu.IsLoaded());
 }
 
 TEST_F(ReportingTest, StreamsAreDecodedByTheirTransferMode) {
