@@ -306,7 +306,7 @@ TzrPage* TzrReporting::GetPageByReport(const TzrReport* aReport) const {
 }
 
 std::string TzrReporting::ErreurChargement() const {
-  std::string texte;
+  std::string texte = FErreurLecture;
   for (std::size_t i = 0; i < FzrPageList.Count(); ++i) {
     const TzrReportList& reports = FzrPageList.GetItem(i)->zrReportList();
     for (std::size_t j = 0; j < reports.Count(); ++j) {
@@ -382,6 +382,15 @@ void TzrReporting::Charger(TChargementInfo aChargementInfo, const TGererErreurCh
   IsModified = false;
   // 2. The server said the reporting is empty.
   if (aChargementInfo.IsStream && aChargementInfo.IsStreamVide) return;
+  // The server refused or did not answer before sending the document: nothing is read, and the
+  // reporting can never be saved over the server's copy.
+  FErreurLecture.clear();
+  if (aChargementInfo.IsStream && !aChargementInfo.Erreur.empty()) {
+    FErreurLecture = aChargementInfo.Erreur;
+    FIsLoaded = false;
+    FIsLectureIncomplete = true;
+    return;
+  }
   const TChargementInfo information = IsChargerComplet ? TChargementInfo() : aChargementInfo;
   // 3. The document.
   TzrProjet* projet = Projet();

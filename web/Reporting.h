@@ -119,7 +119,8 @@ class TzrReporting : public TzrDestinataireOwner {
   TzrReport* CreateReport(TzrReportList* aReportList, const std::string& aNomDefaut, bool aIsForcer1);
   // The page holding the report (for a sub-report, its top report); nullptr when none.
   TzrPage* GetPageByReport(const TzrReport* aReport) const;
-  // The non-empty load errors of the reports, joined by CR LF.
+  // Why the last load read nothing (when it did), then the non-empty load errors of the reports,
+  // joined by CR LF.
   std::string ErreurChargement() const;
 
   // ---- Languages and descriptions ----
@@ -211,6 +212,8 @@ class TzrReporting : public TzrDestinataireOwner {
   // Set while a document is being read and left set when the read stopped before the pages (a
   // user neither administrator nor owner, a failure): such a reporting is never saved.
   bool FIsLectureIncomplete = false;
+  // Why the last load read nothing (a refused or silent user check), or empty.
+  std::string FErreurLecture;
   // The reports followed by the recursion test under way, from the edited one (nullptr outside).
   std::vector<const TzrReport*>* FChemin = nullptr;
   TChargementInfo FChargementInfo;
