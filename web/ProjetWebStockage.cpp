@@ -101,9 +101,18 @@ class Echange {
   std::string Commande(const char* aCommande) {
     FClient->EcrireLigne(ClassCrypter(aCommande, false));
     FClient->EcrireLigne(ClassCrypter(FNomProjet, true));
-    const std::string reponse = Dechiffrer(LireLigne(), false);
+    const std::string reponse = Mot(LireLigne());
     if (reponse == "ProjetInconnu") throw ExceptionDetail(Msg(strrs_ProjetInconnu, FNomProjet));
     return reponse;
+  }
+  // A reply word (command form); an older server answers a command it does not know with a clear
+  // "MessageInconnu".
+  static std::string Mot(const std::string& aLigne) {
+    try {
+      return ClassDecrypter(aLigne, false);
+    } catch (const std::exception&) {
+      return aLigne.find("MessageInconnu") != std::string::npos ? std::string("MessageInconnu") : std::string();
+    }
   }
   // A line that must come.
   std::string LireLigne() {
@@ -306,7 +315,7 @@ TChargementInfo TzrProjetWeb::CreerChargementInfoReportingInf() {
     Echange echange(*zrLogin(), GetNom());
     zrLogin()->tcpClient()->EcrireLigne(ClassCrypter("ChargerReportingInf_CC", false));
     echange.EcrireTexte(GetNom());
-    const std::string reponse = Echange::Dechiffrer(echange.LireLigne(), false);
+    const std::string reponse = Echange::Mot(echange.LireLigne());
     if (reponse == "ProjetInconnu") throw ExceptionDetail(Msg(strrs_ProjetInconnu, GetNom()));
     if (reponse == "MessageInconnu") throw ExceptionDetail(Msg(strrs_DevezMAJServer, echange.NomServeur()));
     if (reponse != "ProjetReconnu") throw ExceptionDetail(Echange::Montrable(reponse));

@@ -16,6 +16,7 @@
 #include "core/Messages.h"
 #include "core/Registry.h"
 #include "core/tests/SettingsSandbox.h"
+#include "project/Accueil.h"
 #include "project/Dossier.h"
 #include "project/Login.h"
 #include "project/tests/support/ServeurTest.h"
@@ -152,6 +153,38 @@ TEST_F(StockageFichiersTest, ReportingListLoadsFoldersAndReportings) {
   // A reporting that fails to load stops the load.
   Creer("Z.rep", "<TzrReporting>");
   EXPECT_THROW(projet->ChargerReportingList({}), ExceptionDetail);
+}
+
+TEST_F(StockageFichiersTest, WholeLoadLooksTheCurrentUserUpAgain) {
+  ScopedProduitType page{pPage};
+  ASSERT_TRUE(projet->SauverUtilisateurList());
+  TzrReporting& prive = Reporting("Prive");
+  prive.SetProprietaire("Paul");
+  Page(prive, "P");
+  prive.Sauver(nullptr);
+  struct Cas {
+    const char* utilisateur;  // nullptr: none
+    bool isCharge;
+  };
+  for (const Cas& c : {Cas{"Paul", true}, Cas{"Marie", false}, Cas{nullptr, false}}) {
+    SCOPED_TRACE(c.utilisateur ? c.utilisateur : "(none)");
+    TzrProjetWeb charge(nullptr, nullptr, nullptr, "Ventes", projet->GetCheminKernfold());
+    ASSERT_TRUE(charge.ChargerUtilisateurList(false, false));
+    TzrUtilisateur* avant = c.utilisateur ? charge.zrUtilisateurList()->GetByNom(c.utilisateur) : nullptr;
+    charge.SetzrUtilisateur(avant);
+    TfAccueil accueil;
+    charge.ChargerTout(&accueil, false, true, "", false, {}, false);
+    EXPECT_FALSE(accueil.IsVisible());
+    if (c.utilisateur) {
+      ASSERT_NE(charge.GetzrUtilisateur(), nullptr);
+      EXPECT_EQ(charge.GetzrUtilisateur()->GetNom(), c.utilisateur);
+    } else {
+      EXPECT_EQ(charge.GetzrUtilisateur(), nullptr);
+    }
+    ASSERT_EQ(charge.zrReportingList().Count(), 1u);
+    EXPECT_EQ(charge.zrReportingList().GetItem(0)->IsLoaded(), c.isCharge);
+    EXPECT_EQ(charge.zrReportingList().GetItem(0)->zrPageList().Count(), c.isCharge ? 1u : 0u);
+  }
 }
 
 TEST_F(StockageFichiersTest, PortalSettingsRoundTrip) {
@@ -353,6 +386,23 @@ TEST_P(StockageServeurTest, PortalSettingsThroughTheServer) {
     client->AdresseCenter.clear();
     client->ChargerParamCenter();
     EXPECT_EQ(client->AdresseCenter, "https://autre.example.org");
+  }
+  // An older server, an unknown project, a silent one.
+  struct Cas {
+    Panne panne;
+    std::string message;
+  };
+  for (const Cas& c : {Cas{Panne::MessageInconnuBrut, Msg(strrs_DevezMAJServer, NomServeur())},
+                       Cas{Panne::ProjetInconnu, Msg(strrs_ProjetInconnu, "Ventes")},
+                       Cas{Panne::Silence, Msg(strrs_ServeurRepondPas, NomServeur())}}) {
+    serveur->ProchainePanne = c.panne;
+    try {
+      client->ChargerParamCenter();
+      FAIL() << "no exception";
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    login.SeDeconnecter();
   }
   // A document of the empty size for its mode leaves the settings unchanged.
   WriteFileText(projet->FichierReportingInf(), "");
