@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -330,6 +332,26 @@ TEST_P(StockageServeurTest, BadRepliesToALoad) {
   // A reporting the server holds nothing of reads as empty.
   const TChargementInfo vide = TzrProjetWeb::ClassCreerChargementInfoReporting(&login, client.get(), "", "Absent");
   EXPECT_TRUE(vide.IsStreamVide);
+}
+
+TEST_P(StockageServeurTest, LoadsOnTwoThreadsShareTheLoginOneExchangeAtATime) {
+  Creer("A.rep", "<TzrReporting><CreateurDiffusion>Admin</CreateurDiffusion><IsSansEntete>True</IsSansEntete>"
+                 "</TzrReporting>");
+  std::atomic<int> reussis{0};
+  const auto charger = [&] {
+    for (int i = 0; i < 20; ++i) {
+      try {
+        TChargementInfo info = TzrProjetWeb::ClassCreerChargementInfoReporting(&login, client.get(), "", "A");
+        if (!info.Stream.empty()) ++reussis;
+      } catch (const std::exception&) {
+      }
+    }
+  };
+  std::thread premier(charger);
+  std::thread second(charger);
+  premier.join();
+  second.join();
+  EXPECT_EQ(reussis.load(), 40);
 }
 
 TEST_P(StockageServeurTest, NamesFromTheServerMustBeFileNames) {
