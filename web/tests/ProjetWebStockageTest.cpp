@@ -428,12 +428,16 @@ TEST_P(StockageServeurTest, PortalSettingsThroughTheServer) {
   }
   // A document of the empty size for its mode leaves the settings unchanged.
   WriteFileText(projet->FichierReportingInf(), "");
-  serveur->Mode = eCrypted;
-  const TChargementInfo info = client->CreerChargementInfoReportingInf();
-  EXPECT_EQ(info.Stream.size(), 24u);
-  EXPECT_TRUE(info.IsStreamVide);
-  client->ChargerParamCenter();
-  EXPECT_EQ(client->AdresseCenter, "https://autre.example.org");
+  for (const auto& [mode, taille] : std::vector<std::pair<TEnvoiType, std::size_t>>{
+           {eNormal, 0}, {eCrypted, 24}, {eCompressed, 12}, {eCryptedCompressed, 56}}) {
+    SCOPED_TRACE(std::string(IdentifiantEnum(mode)));
+    serveur->Mode = mode;
+    const TChargementInfo info = client->CreerChargementInfoReportingInf();
+    EXPECT_EQ(info.Stream.size(), taille);
+    EXPECT_TRUE(info.IsStreamVide);
+    client->ChargerParamCenter();
+    EXPECT_EQ(client->AdresseCenter, "https://autre.example.org");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StockageServeurTest, ::testing::Values(false, true),
