@@ -17,6 +17,7 @@
 #include "core/TextCipher.h"
 #include "core/Exception.h"
 #include "core/Fichiers.h"
+#include "core/Journal.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "core/UserInteraction.h"
@@ -54,6 +55,15 @@ std::string FichierExistant(TzrProjet* aProjet, const std::string& aNomDossier, 
     if (chemin.stem() == aNom && IsExtensionRep(chemin, false) && entree.is_regular_file(ec)) return chemin.string();
   }
   return fichier;
+}
+
+// A name found on disk that cannot name a reporting or a folder (on this system a file may hold
+// characters the project's names may not): left out of the listing, and journaled.
+bool IsNomDisqueValide(const std::string& aNom) {
+  const bool isValide = !aNom.empty() && aNom != "." && aNom != ".." &&
+                        aNom.find_first_of("\\/:*?\"<>|") == std::string::npos;
+  if (!isValide) Journaliser(Msg(strrs_NomFichierInvalide, aNom));
+  return isValide;
 }
 
 [[noreturn]] void EchecFichier(const std::string& aFichier, int aErreur) {
@@ -223,10 +233,12 @@ void TzrProjetWeb::ClassGetNomReportingList(StringList& aListe, TzrLogin* aLogin
       // Explicitly without regard to case: the file system's own matching here is case-sensitive.
       for (const fs::directory_entry& fichier : fs::directory_iterator(chemin, ecEntree)) {
         std::error_code ecFichier;
-        if (fichier.is_regular_file(ecFichier) && IsExtensionRep(fichier.path(), false))
+        if (fichier.is_regular_file(ecFichier) && IsExtensionRep(fichier.path(), false) &&
+            IsNomDisqueValide(chemin.filename().string()) && IsNomDisqueValide(fichier.path().stem().string()))
           aListe.Add(chemin.filename().string() + "\\" + fichier.path().stem().string());
       }
-    } else if (entree.is_regular_file(ecEntree) && IsExtensionRep(chemin, true)) {
+    } else if (entree.is_regular_file(ecEntree) && IsExtensionRep(chemin, true) &&
+               IsNomDisqueValide(chemin.stem().string())) {
       aListe.Add(chemin.stem().string());
     }
   }
@@ -239,7 +251,8 @@ void TzrProjetWeb::ClassGetNomDossierList(StringList& aListe, TzrLogin* aLogin, 
   std::error_code ec;
   for (const fs::directory_entry& entree : fs::directory_iterator(ClassCheminReporting(aChemin), ec)) {
     std::error_code ecEntree;
-    if (entree.is_directory(ecEntree)) aListe.Add(entree.path().filename().string());
+    if (entree.is_directory(ecEntree) && IsNomDisqueValide(entree.path().filename().string()))
+      aListe.Add(entree.path().filename().string());
   }
 }
 

@@ -65,12 +65,15 @@ class StockageFichiersTest : public WebFixture {
 };
 
 TEST_F(StockageFichiersTest, ListingTakesTopLevelRepExactlyAndFolderRepInAnyCase) {
-  for (const char* f : {"A.rep", "B.REP", "notes.txt", "Ventes/C.rep", "Ventes/D.REP", "Ventes/e.txt"}) Creer(f);
+  for (const char* f : {"A.rep", "B.REP", "notes.txt", "Ventes/C.rep", "Ventes/D.REP", "Ventes/e.txt", "a:b.rep",
+                        "x\\y.rep", "Mal:nomme/F.rep"})
+    Creer(f);
   StringList reportings;
   TzrProjetWeb::ClassGetNomReportingList(reportings, nullptr, projet->GetCheminKernfold(), projet->GetNom());
   EXPECT_EQ(Tries(reportings), (std::vector<std::string>{"A", "Ventes\\C", "Ventes\\D"}));
   StringList dossiers;
   TzrProjetWeb::ClassGetNomDossierList(dossiers, nullptr, projet->GetCheminKernfold(), projet->GetNom());
+  // Names no reporting or folder may have are left out.
   EXPECT_EQ(Tries(dossiers), std::vector<std::string>{"Ventes"});
   // A folder found as "D.REP" loads from that file.
   EXPECT_EQ(TzrProjetWeb::ClassCreerChargementInfoReporting(nullptr, projet.get(), "Ventes", "D").Fichier,
