@@ -14,10 +14,13 @@
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
+#include "core/Registry.h"
 #include "core/tests/support/TestSupport.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"
 #include "model/objects/Table.h"
+#include "project/Login.h"
+#include "project/tests/support/ServeurTest.h"
 #include "report/engine/ZonesReport.h"
 #include "web/TableurWeb.h"
 #include "web/tests/WebFixture.h"
@@ -31,14 +34,22 @@ class RouteWebTest : public WebFixture {
     WebFixture::SetUp();
     DefinirClassesTableur(tWeb, std::make_shared<TzrTableurWebClass>(), std::make_shared<TzrRangeWebClass>(),
                           std::make_shared<TzrMasqueWebClass>());
-    connexion = projet->zrConnSourceList().GetByNom("Demonstration");
-    modele = Modele("Demonstration/Ventes");
+    Cibler(*projet);
   }
   void TearDown() override {
-    if (connexion) connexion->FermerConnexion();
+    for (TzrConnexion* c : connexions) c->FermerConnexion();
+    client.reset();
+    serveur.reset();
     WebFixture::TearDown();
     DefinirClassesTableur(tExcel, nullptr, nullptr, std::make_shared<TzrMasqueClass>());
     unsetenv("VANTELO_DATA_DIR");
+  }
+
+  // Makes the project's connection and model the ones the helpers below work on.
+  void Cibler(TzrProjetWeb& aProjet) {
+    connexion = aProjet.zrConnSourceList().GetByNom("Demonstration");
+    modele = dynamic_cast<TzrModele*>(aProjet.zrConnSourceList().GetModeleByNomArbre("Demonstration/Ventes"));
+    connexions.push_back(connexion);
   }
 
   TzrTable* Table(const std::string& aNom, const std::string& aAlias) {
@@ -72,22 +83,22 @@ class RouteWebTest : public WebFixture {
     jointure->SetList(modele->zrJointureList());
     modele->zrJointureList()->Add(jointure);
   }
-  void OuvrirSQLite(const std::filesystem::path& aFichier) {
+  static void CreerBaseSQLite(const std::filesystem::path& aFichier) {
     backends::ConnectionSpec spec;
     spec.engine = backends::Engine::SQLite;
     spec.database = aFichier.string();
-    {
-      std::unique_ptr<backends::Session> session = backends::OpenSession(spec);
-      for (const char* sql :
-           {"CREATE TABLE PRODUCTS (PRODUCT_ID INTEGER, PRODUCT_NAME VARCHAR(60), CATEGORY VARCHAR(40))",
+    std::unique_ptr<backends::Session> session = backends::OpenSession(spec);
+    for (const char* sql :
+         {"CREATE TABLE PRODUCTS (PRODUCT_ID INTEGER, PRODUCT_NAME VARCHAR(60), CATEGORY VARCHAR(40))",
             "CREATE TABLE ORDER_LINES (PRODUCT_ID INTEGER, QUANTITY INTEGER)",
             "INSERT INTO PRODUCTS VALUES (1, 'Stylo bleu', 'Bureau'), (2, 'Stylo rouge', 'Bureau'), "
             "(3, 'Papier', 'Bureau'), (4, 'Café', 'Cuisine')",
             "INSERT INTO ORDER_LINES VALUES (1, 5), (2, 1), (3, 4), (1, 2), (4, 7)"}) {
-        session->Prepare(sql)->Execute();
-      }
-      if (session->InTransaction()) session->Commit();
+      session->Prepare(sql)->Execute();
     }
+    if (session->InTransaction()) session->Commit();
+  }
+  void ConnecterSQLite(const std::filesystem::path& aFichier) {
     connexion->SetCoucheDBExpress("SQLite");
     connexion->SetPilote("");
     TSyntaxeSQL syntaxe;
@@ -95,7 +106,7 @@ class RouteWebTest : public WebFixture {
     connexion->SetSyntaxeSQL(syntaxe);
     connexion->IsUniDAC = true;
     StringList parametres;
-    parametres.SetValue("Database", spec.database);
+    parametres.SetValue("Database", aFichier.string());
     parametres.SetValue("FetchRows", "100");
     connexion->SetParametreCommaText(parametres.CommaText());
     connexion->ReInitialiserConnection(false, true);
@@ -164,8 +175,8 @@ class RouteWebTest : public WebFixture {
   }
 
   // Runs the road for the category chosen in the drop-down and checks the grid and its merges.
-  void Parcourir(const std::string& aCategorie) {
-    TzrReporting* reporting = projet->zrReportingList().GetByNom("Tableau de bord");
+  void Parcourir(TzrProjetWeb& aProjet, const std::string& aCategorie) {
+    TzrReporting* reporting = aProjet.zrReportingList().GetByNom("Tableau de bord");
     ASSERT_NE(reporting, nullptr);
     ASSERT_TRUE(reporting->IsLoaded());
     TzrReportList liste;
@@ -226,6 +237,7 @@ class RouteWebTest : public WebFixture {
     }
   }
 
+  std::vector<TzrConnexion*> connexions;
   TzrConnexion* connexion = nullptr;
   TzrModele* modele = nullptr;
   TzrChamp* categorie = nullptr;
@@ -233,13 +245,17 @@ class RouteWebTest : public WebFixture {
   TzrChampBI* biNom = nullptr;
   TzrChampBI* biQuantite = nullptr;
   TempDir donnees;
+  TzrLogin login;
+  std::unique_ptr<ServeurTest> serveur;
+  std::unique_ptr<TzrProjetWeb> client;
 };
 
 TEST_F(RouteWebTest, FromFilesOnSQLite) {
-  OuvrirSQLite(donnees.Path() / "ventes.db");
+  CreerBaseSQLite(donnees.Path() / "ventes.db");
+  ConnecterSQLite(donnees.Path() / "ventes.db");
   Modeliser();
   CreerEtRelire();
-  Parcourir("Bureau");
+  Parcourir(*projet, "Bureau");
 }
 
 TEST_F(RouteWebTest, FromFilesOnTheDemonstrationDatabase) {
@@ -248,7 +264,43 @@ TEST_F(RouteWebTest, FromFilesOnTheDemonstrationDatabase) {
   CreerEtRelire();
   const auto categories = Lire("SELECT MIN(CATEGORY) FROM PRODUCTS", 1);
   ASSERT_EQ(categories.size(), 1u);
-  Parcourir(categories[0][0]);
+  Parcourir(*projet, categories[0][0]);
+}
+
+TEST_F(RouteWebTest, ThroughTheServerInEveryTransferMode) {
+  CreerBaseSQLite(donnees.Path() / "ventes.db");
+  ConnecterSQLite(donnees.Path() / "ventes.db");
+  Modeliser();
+  CreerEtRelire();
+
+  Registry machine(HKEY_LOCAL_MACHINE);
+  machine.OpenKey(CleRegistreParametre(), true);
+  machine.WriteInteger("ServeurDelaiLecture", 500);
+  machine.WriteInteger("ServeurDelaiConnexion", 2000);
+  machine.WriteInteger("ServeurModeCompatible", 1);
+  serveur = std::make_unique<ServeurTest>(dossiers.Path(), false);
+  ASSERT_TRUE(serveur->Ok());
+  serveur->Logins = {"Ventes/Admin/mdp"};
+  login.SetTypeLogin(cTCPIP);
+  login.SetHostIP("127.0.0.1");
+  login.SetPort(serveur->Port());
+  login.SetNomUtilisateur("Admin");
+  login.SetMotDePasseViaClair("mdp");
+  // The client's project: the same users and models, its reportings read through the server.
+  client = std::make_unique<TzrProjetWeb>(nullptr, &login, nullptr, "Ventes", "");
+  Equiper(*client);
+  Cibler(*client);
+  ConnecterSQLite(donnees.Path() / "ventes.db");
+  Modeliser();
+  for (TEnvoiType mode : {eNormal, eCrypted, eCompressed, eCryptedCompressed}) {
+    SCOPED_TRACE(std::string(IdentifiantEnum(mode)));
+    serveur->Mode = mode;
+    const std::size_t avant = serveur->Commandes().size();
+    client->ChargerReportingList({});
+    // The reporting came through the server, not from the shared folder.
+    EXPECT_GT(serveur->Commandes().size(), avant);
+    Parcourir(*client, "Bureau");
+  }
 }
 
 }  // namespace
