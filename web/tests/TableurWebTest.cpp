@@ -257,6 +257,14 @@ TEST_F(TableurWebTest, BindingFindsThePageOfTheReportOrOfItsTopReport) {
   TableurOuvert& t3 = Tableur(*seul);
   EXPECT_EQ(Erreur([&] { t3.SeConnecter(false, false, "", 0); }),
             "Interne : Impossible de se connecter car il n'y a pas de page en cours");
+  // A page that belongs to no reporting (held by a reporting's list, owned by nothing).
+  auto* orpheline = new TzrPage(nullptr, &ventes->zrPageList(), "Orpheline");
+  ventes->zrPageList().Add(orpheline);
+  TzrReport& perdu = Report(*orpheline, "Perdu");
+  TableurOuvert& t5 = Tableur(perdu);
+  EXPECT_EQ(Erreur([&] { t5.SeConnecter(false, false, "", 0); }),
+            "Interne : Impossible de se connecter car il n'y a pas de reporting en cours");
+  EXPECT_EQ(t5.zrPageEC(), orpheline);
   // The flags are checked first; the binding of a found page stays.
   TableurOuvert& t4 = Tableur(*table);
   EXPECT_EQ(Erreur([&] { t4.SeConnecter(false, true, "", 0); }), "51 : Cas non prévu");
