@@ -7,11 +7,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/chart/XChartDocument.hpp>
+#include <com/sun/star/chart/XDiagram.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/table/XCell.hpp>
 
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
+#include "core/UserInteraction.h"
 #include "excel/GrapheXL.h"
 #include "excel/Office.h"
 #include "excel/OfficeOutils.h"
@@ -40,12 +45,19 @@ std::string DefinitionTableau(int aLargeur, int aHauteur, int aLargeurLigne, int
          aAutres;
 }
 
+// The driver with its chart deletion (a step of erasing a report) in reach.
+class TableurXLOuvert : public TzrTableurXL {
+ public:
+  using TzrTableurXL::TzrTableurXL;
+  using TzrTableurXL::SupprimerGraphe;
+};
+
 class GrapheXLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     DefinirClassesTableur(tExcel, std::make_shared<TzrTableurXLClass>(), std::make_shared<TzrRangeXLClass>(), nullptr);
     FFichier = CreerClasseurXlsx({"Feuil1", "Feuil2"});
-    FTableur = std::make_unique<TzrTableurXL>(nullptr);
+    FTableur = std::make_unique<TableurXLOuvert>(nullptr);
     FTableur->SeConnecter(false, false, FFichier, 0);
   }
   void TearDown() override {
@@ -98,7 +110,7 @@ class GrapheXLTest : public ::testing::Test {
   }
 
   std::string FFichier;
-  std::unique_ptr<TzrTableurXL> FTableur;
+  std::unique_ptr<TableurXLOuvert> FTableur;
 };
 
 // ---- Chart objects by name --------------------------------------------------------------------
@@ -237,6 +249,261 @@ TEST_F(GrapheXLTest, TheNamedChartIsExportedAsAPngInTheTemporaryFolder) {
   // Without a selected chart there is nothing to export.
   FTableur->SelectionnerCellule("A1");
   EXPECT_THROW(FTableur->ExporterLeGraphiqueSelected(), ExceptionDetail);
+}
+
+
+// ---- The report chart beside a cross-tab ------------------------------------------------------
+
+// Messages shown to the user, kept.
+class MessagesGardes : public HeadlessUserInteraction {
+ public:
+  MessageAnswer MontrerDialogue(const MessageRequest& aDemande) override {
+    Messages.push_back(aDemande.message);
+    return HeadlessUserInteraction::MontrerDialogue(aDemande);
+  }
+  std::vector<std::string> Messages;
+};
+
+class GrapheReportXLTest : public GrapheXLTest {
+ protected:
+  void SetUp() override {
+    GrapheXLTest::SetUp();
+    FMessages = std::make_shared<MessagesGardes>();
+    FAvant = SetUserInteraction(FMessages);
+    FReport = std::make_unique<TzrReport>(nullptr);
+    FReport->SetEtatType(etTableau);
+    FReport->TypeGraphiqueStocke = gHistogramme;
+    FReport->AbscisseGraphe = agLigne;
+    FReport->TitreGraphe = "Ventes";
+  }
+  void TearDown() override {
+    SetUserInteraction(FAvant);
+    GrapheXLTest::TearDown();
+  }
+  // A cross-tab of three rows by five columns at B2 (one label row, one label column): its anchor
+  // is C3.
+  void EcrireTableau(const std::string& aAutres = {}, int aLigne = 2, int aColonne = 2) {
+    Ecrire("Feuil1", aLigne, aColonne,
+           {{"", "Nord", "Sud", "Est", "Ouest", "Centre"},
+            {"Bois", "1", "2", "3", "4", "5"},
+            {"Pin", "6", "7", "8", "9", "10"},
+            {"Papier", "11", "12", "13", "14", "15"}});
+    PoserCommentaire(Feuille(), aLigne + 1, aColonne + 1, DefinitionTableau(6, 4, 1, 1, aAutres));
+  }
+  std::string NomGrapheDefinition(int aLigne = 3, int aColonne = 3) {
+    return LireNomGrapheCommentaire(DecompresserCommentaireReport(LireCommentaire(Feuille(), aLigne, aColonne)));
+  }
+  TzrGrapheXL Graphe(const std::string& aNom) {
+    auto graphe = FTableur->GetGrapheExcel(aNom, Feuille());
+    if (!graphe) throw ExceptionDetail("no chart " + aNom);
+    return *graphe;
+  }
+  std::vector<std::int32_t> CouleursSeries(const TzrGrapheXL& aGraphe) { return LireCouleursSeries(aGraphe).Fond; }
+  Reference<css::beans::XPropertySet> DocumentAncien(const TzrGrapheXL& aGraphe) {
+    return Reference<css::beans::XPropertySet>(aGraphe.Chart(), UNO_QUERY_THROW);
+  }
+
+  std::shared_ptr<MessagesGardes> FMessages;
+  std::shared_ptr<UserInteraction> FAvant;
+  std::unique_ptr<TzrReport> FReport;
+};
+
+TEST_F(GrapheReportXLTest, ACrossTabGetsItsChartBesideTheTableUnderTheNameItsDefinitionKeeps) {
+  EcrireTableau();
+  FReport->CouleurList().ChargerViaCommentaire(FReport.get(), "255,65280,16711680");
+  FTableur->Graphe(FReport.get(), false, Cellule("C3").get(), false);
+  EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
+  EXPECT_EQ(NomGrapheDefinition(), "zrGraphe");
+  TzrGrapheXL graphe = Graphe("zrGraphe");
+  // 20 points right of the table (its last column is G), top on its first row, the report's size.
+  const TCadreGraphe cadre = CadreGraphe(graphe);
+  const auto [gaucheH, haut2] = PositionCellule(Feuille(), 2, 8);
+  EXPECT_NEAR(cadre.Left, gaucheH + 20, 0.05);
+  EXPECT_NEAR(cadre.Top, haut2, 0.05);
+  EXPECT_NEAR(cadre.Width, FReport->LargeurGraphe, 0.05);
+  EXPECT_NEAR(cadre.Height, FReport->HauteurGraphe, 0.05);
+  const TRectangleCellules sous = CellulesSousGraphe(graphe);
+  EXPECT_EQ(FReport->HauteurGrapheRupture, sous.Hauteur());
+  EXPECT_EQ(FReport->LargeurGrapheRupture, sous.Largeur());
+  EXPECT_GT(FReport->HauteurGrapheRupture, 1);
+  // One series per column, named by its label cell, over its values.
+  EXPECT_EQ(NomsSeries(graphe), (std::vector<std::string>{"Nord", "Sud", "Est", "Ouest", "Centre"}));
+  EXPECT_EQ(Sources(graphe), (std::vector<std::string>{"C3:C5", "D3:D5", "E3:E5", "F3:F5", "G3:G5"}));
+  // Three colours over five series: c1, c2, c3, c1, c2.
+  EXPECT_EQ(CouleursSeries(graphe),
+            (std::vector<std::int32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0xFF0000, 0x00FF00}));
+  // Title and legend.
+  bool titre = false;
+  bool legende = false;
+  DocumentAncien(graphe)->getPropertyValue("HasMainTitle") >>= titre;
+  DocumentAncien(graphe)->getPropertyValue("HasLegend") >>= legende;
+  EXPECT_TRUE(titre);
+  EXPECT_TRUE(legende);
+  rtl::OUString texteTitre;
+  Reference<css::beans::XPropertySet>(Reference<css::chart::XChartDocument>(graphe.Chart(), UNO_QUERY_THROW)->getTitle(), UNO_QUERY_THROW)
+      ->getPropertyValue("String") >>= texteTitre;
+  EXPECT_EQ(DepuisOffice(texteTitre), "Ventes");
+
+  // Saved as .xlsx, the chart keeps its name in the file's drawing and is found again by it on
+  // the next refresh.
+  const std::string copie = Copie("graphe.xlsx");
+  LecteurXlsx lecteur(copie);
+  EXPECT_NE(lecteur.Partie("xl/drawings/drawing1.xml").find("name=\"zrGraphe\""), std::string::npos);
+  EXPECT_NE(lecteur.Partie("xl/charts/chart1.xml").find("$C$3:$C$5"), std::string::npos);
+  FTableur->SeDeconnecter();
+  FTableur = std::make_unique<TableurXLOuvert>(nullptr);
+  FTableur->SeConnecter(false, false, copie, 0);
+  FFichier = copie;
+  FReport->NomGraphe = "zrGraphe";
+  Ecrire("Feuil1", 3, 3, {{"100"}});
+  FTableur->Graphe(FReport.get(), true, Cellule("C3").get(), false);
+  EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
+  EXPECT_EQ(Sources(Graphe("zrGraphe")).front(), "C3:C5");
+  // The picture of the reopened chart, kept for the run's artefacts.
+  std::filesystem::create_directories(VANTELO_DOSSIER_ARTEFACTS);
+  const std::string png = FTableur->ExporterLeGraphique("zrGraphe", "Feuil1");
+  std::filesystem::copy_file(png, std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "graphe-rouvert.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(png);
+  FTableur->SauverClasseur((std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "graphe-rouvert.pdf").string(), ePDF);
+}
+
+TEST_F(GrapheReportXLTest, ARefreshKeepsTheUsersTypeAndTheChartCommandSetsTheReportsAgain) {
+  EcrireTableau();
+  FTableur->Graphe(FReport.get(), false, Cellule("C3").get(), false);
+  TzrGrapheXL graphe = Graphe("zrGraphe");
+  EXPECT_EQ(TypeDiagrammeActuel(graphe).Service, "com.sun.star.chart.BarDiagram");
+  // The user makes it a line chart.
+  OfficeProcess::Instance().Appel("test", [&] {
+    TFormatGrapheXL ligne;
+    ligne.Type = gCourbe;
+    FormaterGrapheXL(graphe, ligne, false, false, nullptr);
+  });
+  EXPECT_EQ(TypeDiagrammeActuel(graphe).Service, "com.sun.star.chart.LineDiagram");
+  FReport->NomGraphe = "zrGraphe";
+  FTableur->Graphe(FReport.get(), true, Cellule("C3").get(), false);
+  EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
+  EXPECT_EQ(TypeDiagrammeActuel(Graphe("zrGraphe")).Service, "com.sun.star.chart.LineDiagram");
+  // The chart command: the report's type again, same chart.
+  FTableur->Graphe(FReport.get(), false, Cellule("C3").get(), true);
+  EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
+  EXPECT_EQ(TypeDiagrammeActuel(Graphe("zrGraphe")).Service, "com.sun.star.chart.BarDiagram");
+  // A refresh of a report that records no chart makes none.
+  FReport->NomGraphe.clear();
+  EcrireTableau({}, 12, 2);
+  FTableur->Graphe(FReport.get(), true, Cellule("C13").get(), false);
+  EXPECT_EQ(Noms("Feuil1").size(), 1u);
+  EXPECT_EQ(NomGrapheDefinition(13, 3), "");
+  // A second report takes the next free name.
+  FTableur->Graphe(FReport.get(), false, Cellule("C13").get(), false);
+  EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe", "zrGraphe_2"}));
+  EXPECT_EQ(NomGrapheDefinition(13, 3), "zrGraphe_2");
+}
+
+TEST_F(GrapheReportXLTest, ChartTypesFollowTheReportsTypeTable) {
+  struct Cas {
+    TGraphiqueType type;
+    TGraphiqueSousType sousType;
+    bool is3D;
+    TTypeDiagramme attendu;
+  };
+  const Cas cas[] = {
+      {gHistogramme, gClassique, false, {"com.sun.star.chart.BarDiagram", false, false, false, false}},
+      {gHistogramme, gEmpile100, true, {"com.sun.star.chart.BarDiagram", false, true, true, true}},
+      {gBarre, gEmpile, false, {"com.sun.star.chart.BarDiagram", true, true, false, false}},
+      {gCourbe, gClassique, true, {"com.sun.star.chart.LineDiagram", false, false, false, true}},
+      // Stacked lines have no 3D form.
+      {gCourbe, gEmpile, true, {"com.sun.star.chart.LineDiagram", false, true, false, false}},
+      {gSecteur, gEmpile, true, {"com.sun.star.chart.PieDiagram", false, false, false, true}},
+      {gAire, gEmpile100, false, {"com.sun.star.chart.AreaDiagram", false, true, true, false}},
+      {gNuageDePoints, gEmpile, true, {"com.sun.star.chart.XYDiagram", false, false, false, false}},
+      {gRadar, gClassique, true, {"com.sun.star.chart.NetDiagram", false, false, false, false}},
+  };
+  Ecrire("Feuil1", 1, 1, {{"", "Nord", "Sud"}, {"Bois", "1", "2"}, {"Pin", "3", "4"}});
+  TzrGrapheXL graphe = Ajouter("Feuil1", "types");
+  OfficeProcess::Instance().Appel("test", [&] { DefinirSourceGraphe(graphe, {1, 1, 3, 3}, 1, 1, true); });
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(IdentifiantEnum(c.type)) + " " + std::string(IdentifiantEnum(c.sousType)) + (c.is3D ? " 3D" : ""));
+    TFormatGrapheXL format;
+    format.Type = c.type;
+    format.SousType = c.sousType;
+    format.Is3D = c.is3D;
+    OfficeProcess::Instance().Appel("test", [&] { FormaterGrapheXL(graphe, format, true, false, nullptr); });
+    const TTypeDiagramme lu = TypeDiagrammeActuel(graphe);
+    EXPECT_EQ(lu.Service, c.attendu.Service);
+    EXPECT_EQ(lu.Vertical, c.attendu.Vertical);
+    EXPECT_EQ(lu.Stacked, c.attendu.Stacked);
+    EXPECT_EQ(lu.Percent, c.attendu.Percent);
+    EXPECT_EQ(lu.Dim3D, c.attendu.Dim3D);
+  }
+  // Rings and gauges leave the type as it is.
+  EXPECT_FALSE(TypeDiagramme(gAnneau, gClassique, false));
+  EXPECT_FALSE(TypeDiagramme(gCompteur, gClassique, false));
+}
+
+TEST_F(GrapheReportXLTest, APaletteOnALoneSeriesColoursItsPointsInTurn) {
+  Ecrire("Feuil1", 1, 1, {{"", "Ventes"}, {"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}});
+  TzrGrapheXL graphe = Ajouter("Feuil1", "camembert");
+  OfficeProcess::Instance().Appel("test", [&] { DefinirSourceGraphe(graphe, {1, 1, 6, 2}, 1, 1, true); });
+  TFormatGrapheXL format;
+  format.Type = gSecteur;
+  format.Couleurs = {0x111111, 0x222222, 0x333333};
+  OfficeProcess::Instance().Appel("test", [&] { FormaterGrapheXL(graphe, format, true, false, nullptr); });
+  std::vector<std::int32_t> points;
+  OfficeProcess::Instance().Appel("test", [&] {
+    Reference<css::chart::XChartDocument> ancien(graphe.Chart(), UNO_QUERY_THROW);
+    for (sal_Int32 j = 0; j < 5; ++j) {
+      std::int32_t c = 0;
+      graphe.Chart()->getFirstDiagram();
+      auto series = SeriesGraphe(graphe);
+      ASSERT_EQ(series.size(), 1u);
+      Reference<css::beans::XPropertySet> point = ancien->getDiagram()->getDataPointProperties(j, 0);
+      point->getPropertyValue("FillColor") >>= c;
+      points.push_back(c);
+    }
+  });
+  EXPECT_EQ(points, (std::vector<std::int32_t>{0x111111, 0x222222, 0x333333, 0x111111, 0x222222}));
+  std::filesystem::create_directories(VANTELO_DOSSIER_ARTEFACTS);
+  OfficeProcess::Instance().Appel("test", [&] {
+    ExporterGraphePNG(graphe, (std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "graphe-secteur.png").string());
+  });
+}
+
+TEST_F(GrapheReportXLTest, BadInputGivesThePartsMessagesAndChangesNothing) {
+  // No report under the active cell.
+  FTableur->SelectionnerCellule("K20");
+  FTableur->Graphe(FReport.get(), false, nullptr, false);
+  // A report that is no cross-tab.
+  PoserCommentaire(Feuille(), 30, 3, "Vantelo\nEtatType:etListing\nLargeur:2\nHauteur:2");
+  FTableur->Graphe(FReport.get(), false, Cellule("C30").get(), false);
+  EXPECT_EQ(FMessages->Messages,
+            (std::vector<std::string>{Msg(strrs_AucunReportSelectionne), Msg(strrs_GraphiqueUniquementSurTableau)}));
+  EXPECT_TRUE(Noms("Feuil1").empty());
+  // A table touching the last column: the chart goes over it, 20 points right of its left edge.
+  EcrireTableau({}, 2, kNombreColonnesFeuille - 5);
+  FTableur->Graphe(FReport.get(), false, Cellule(AdresseCellule(3, kNombreColonnesFeuille - 4)).get(), false);
+  ASSERT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
+  EXPECT_NEAR(CadreGraphe(Graphe("zrGraphe")).Left, PositionCellule(Feuille(), 2, kNombreColonnesFeuille - 5).first + 20,
+              0.05);
+  // A chart the user deleted is made again under a free name.
+  OfficeProcess::Instance().Appel("test", [&] { SupprimerGrapheXL(Graphe("zrGraphe")); });
+  FReport->NomGraphe = "zrGraphe";
+  FTableur->Graphe(FReport.get(), true, Cellule(AdresseCellule(3, kNombreColonnesFeuille - 4)).get(), false);
+  EXPECT_EQ(Noms("Feuil1").size(), 1u);
+}
+
+TEST_F(GrapheReportXLTest, ErasingAReportTakesItsChartAwayByName) {
+  EcrireTableau("\nIsExecuterAvecGraphe:True");
+  FTableur->Graphe(FReport.get(), false, Cellule("C3").get(), false);
+  Ajouter("Feuil1", "autre");
+  Ajouter("Feuil2", "zrGraphe");
+  ASSERT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe", "autre"}));
+  // The chart of that name on the current sheet goes; the others stay; an absent name is no error.
+  FTableur->SelectionnerFeuille("Feuil1", false);
+  FTableur->SupprimerGraphe("zrGraphe");
+  FTableur->SupprimerGraphe("absent");
+  EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"autre"}));
+  EXPECT_EQ(Noms("Feuil2"), (std::vector<std::string>{"zrGraphe"}));
 }
 
 }  // namespace
