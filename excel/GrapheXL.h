@@ -113,6 +113,23 @@ TCouleursSeries LireCouleursSeries(const TzrGrapheXL& aGraphe);
 void FormaterGrapheXL(const TzrGrapheXL& aGraphe, const TFormatGrapheXL& aFormat, bool aIsCree, bool aIsMAJ,
                       const TCouleursSeries* aRendues);
 
+// A gauge as drawn: its type, the indicators (count of ticked ones, position of the shown one),
+// the office colours of the visible thresholds, the count of ticked thresholds, label display and
+// title.
+struct TJaugeXL {
+  TGraphiqueType Type = gCompteur;
+  int NombreIndicateurs = 1;
+  int IndexIndicateur = 0;
+  std::vector<std::int32_t> CouleursSeuils;
+  int NombreSeuils = 0;
+  bool IsAfficherValeur = false;
+  std::string Titre;
+};
+// Draws the gauge's series into an emptied chart from the gauge table anchored at the cell.
+// Throws ExceptionDetail for fewer than two thresholds or bounds out of order.
+void DessinerJaugeXL(const TzrGrapheXL& aGraphe, int aLigneAncre, int aColonneAncre, const TJaugeXL& aJauge,
+                     bool aIsCree);
+
 // Writes a PNG picture of the chart object.
 void ExporterGraphePNG(const TzrGrapheXL& aGraphe, const std::string& aFichier);
 

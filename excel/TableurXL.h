@@ -217,6 +217,11 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::string ExporterLeGraphique(const std::string& aNom, const std::string& aNomFeuille);
   // The report's chart beside a cross-tab result (GrapheReportXL.cpp).
   void Graphe(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport, bool aIsBoutonGraphe) override;
+  // The gauge beside a gauge result, made or rebuilt in place under its name (JaugeXL.cpp); the
+  // report's gauge settings read into a TJaugeXL.
+  void Jauge(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport, bool aIsBoutonGraphe);
+  void DessinerJauge(const TJaugeXL& aJauge, TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport,
+                     bool aIsBoutonGraphe);
 
  protected:
   int CountFeuille() override;

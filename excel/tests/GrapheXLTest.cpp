@@ -9,12 +9,21 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/chart/XChartDocument.hpp>
+#include <com/sun/star/chart/ChartLegendPosition.hpp>
 #include <com/sun/star/chart/XDiagram.hpp>
+#include <com/sun/star/chart/XTwoAxisYSupplier.hpp>
+#include <com/sun/star/chart2/DataPointLabel.hpp>
+#include <com/sun/star/chart2/XChartTypeContainer.hpp>
+#include <com/sun/star/chart2/XCoordinateSystemContainer.hpp>
+#include <com/sun/star/chart2/XDataSeriesContainer.hpp>
+#include <com/sun/star/chart2/XDataPointCustomLabelField.hpp>
+#include <com/sun/star/drawing/FillStyle.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/table/XCell.hpp>
 
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/Processus.h"
 #include "core/StringList.h"
 #include "core/UserInteraction.h"
 #include "excel/GrapheXL.h"
@@ -107,6 +116,23 @@ class GrapheXLTest : public ::testing::Test {
     std::string copie = (DossierTest() / aNom).string();
     FTableur->SauverClasseur(copie, eTableur);
     return copie;
+  }
+
+  // The workbook exported to PDF and rendered to PNG among the run's artefacts; the PDF's text.
+  std::string RendrePdf(const std::string& aNom) {
+    const std::filesystem::path dossier = VANTELO_DOSSIER_ARTEFACTS;
+    std::filesystem::create_directories(dossier);
+    const std::string pdf = (dossier / (aNom + ".pdf")).string();
+    FTableur->SauverClasseur(pdf, ePDF);
+    EXPECT_EQ(LireFichier(pdf).substr(0, 4), "%PDF");
+    std::string texte;
+    EXPECT_TRUE(ExecuterCommandeConsole(std::vector<std::string>{"pdftotext", "-layout", pdf, "-"}, texte).IsComplete());
+    std::string sortie;
+    auto rendu = ExecuterCommandeConsole(
+        std::vector<std::string>{"pdftoppm", "-png", "-r", "80", "-singlefile", pdf, (dossier / aNom).string()}, sortie);
+    EXPECT_TRUE(rendu.IsComplete() && rendu.exitCode == 0) << sortie;
+    EXPECT_EQ(LireFichier((dossier / (aNom + ".png")).string()).substr(0, 4), "\x89PNG");
+    return texte;
   }
 
   std::string FFichier;
@@ -365,7 +391,9 @@ TEST_F(GrapheReportXLTest, ACrossTabGetsItsChartBesideTheTableUnderTheNameItsDef
   std::filesystem::copy_file(png, std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "graphe-rouvert.png",
                              std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove(png);
-  FTableur->SauverClasseur((std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "graphe-rouvert.pdf").string(), ePDF);
+  // The printed sheet, kept beside the chart's own picture (the office prints no embedded chart
+  // of a workbook it holds hidden: the picture export is what shows the chart).
+  EXPECT_NE(RendrePdf("graphe-rouvert-page").find("Centre"), std::string::npos);
 }
 
 TEST_F(GrapheReportXLTest, ARefreshKeepsTheUsersTypeAndTheChartCommandSetsTheReportsAgain) {
@@ -504,6 +532,188 @@ TEST_F(GrapheReportXLTest, ErasingAReportTakesItsChartAwayByName) {
   FTableur->SupprimerGraphe("absent");
   EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"autre"}));
   EXPECT_EQ(Noms("Feuil2"), (std::vector<std::string>{"zrGraphe"}));
+}
+
+
+// ---- Gauges -----------------------------------------------------------------------------------
+
+class JaugeXLTest : public GrapheReportXLTest {
+ protected:
+  // A gauge table anchored at C3: the indicator (42), three thresholds (bounds in C, band sizes in
+  // D) and the four needle values in E3:E6.
+  void EcrireJauge(const std::string& aBorneMilieu = "50") {
+    Ecrire("Feuil1", 3, 3,
+           {{"42", "", "42"}, {"0", "100", "2"}, {aBorneMilieu, "50", "56"}, {"100", "50", "100"}});
+    PoserCommentaire(Feuille(), 3, 3, "Vantelo\nEtatType:etJauge\nLargeur:2\nHauteur:4");
+    FReport->LargeurGraphe = 250;
+    FReport->HauteurGraphe = 250;
+  }
+  TJaugeXL Jauge(TGraphiqueType aType) {
+    TJaugeXL jauge;
+    jauge.Type = aType;
+    jauge.CouleursSeuils = {0xAAAAAA, 0x00AA00, 0xAA0000};
+    jauge.NombreSeuils = 3;
+    return jauge;
+  }
+  // Every series of the chart with the chart type it belongs to.
+  std::vector<Reference<css::chart2::XDataSeries>> SeriesChart(const TzrGrapheXL& aGraphe) {
+    std::vector<Reference<css::chart2::XDataSeries>> series;
+    Reference<css::chart2::XCoordinateSystemContainer> systemes(aGraphe.Chart()->getFirstDiagram(), UNO_QUERY_THROW);
+    for (const auto& systeme : systemes->getCoordinateSystems()) {
+      Reference<css::chart2::XChartTypeContainer> types(systeme, UNO_QUERY_THROW);
+      for (const auto& type : types->getChartTypes()) {
+        Reference<css::chart2::XDataSeriesContainer> conteneur(type, UNO_QUERY_THROW);
+        for (const auto& serie : conteneur->getDataSeries()) series.push_back(serie);
+      }
+    }
+    return series;
+  }
+  static bool IsVisible(const Reference<css::beans::XPropertySet>& aPoint) {
+    css::drawing::FillStyle style = css::drawing::FillStyle_SOLID;
+    aPoint->getPropertyValue("FillStyle") >>= style;
+    return style != css::drawing::FillStyle_NONE;
+  }
+  static std::int32_t Couleur(const Reference<css::beans::XPropertySet>& aObjet) {
+    std::int32_t c = 0;
+    aObjet->getPropertyValue("Color") >>= c;
+    return c;
+  }
+};
+
+TEST_F(JaugeXLTest, ASpeedometerIsAHalfRingOfTheBandsWithAFourPointNeedle) {
+  EcrireJauge();
+  FTableur->DessinerJauge(Jauge(gCompteur), FReport.get(), false, Cellule("C3").get(), false);
+  EXPECT_EQ(FReport->NomGraphe, "zrGraphe");
+  ASSERT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
+  TzrGrapheXL graphe = Graphe("zrGraphe");
+  // 250 x 250 points with its top-left corner on the anchor cell.
+  const TCadreGraphe cadre = CadreGraphe(graphe);
+  const auto [gauche, haut] = PositionCellule(Feuille(), 3, 3);
+  EXPECT_NEAR(cadre.Left, gauche, 0.05);
+  EXPECT_NEAR(cadre.Top, haut, 0.05);
+  EXPECT_NEAR(cadre.Width, 250, 0.05);
+  EXPECT_NEAR(cadre.Height, 250, 0.05);
+  EXPECT_EQ(TypeDiagrammeActuel(graphe).Service, "com.sun.star.chart.DonutDiagram");
+  EXPECT_EQ(Sources(graphe), (std::vector<std::string>{"D4:D6", "E3:E6"}));
+  OfficeProcess::Instance().Appel("test", [&] {
+    auto series = SeriesChart(graphe);
+    ASSERT_EQ(series.size(), 2u);
+    // Bands: the first point invisible with the indicator's text as its label, then the colours.
+    auto premier = series[0]->getDataPointByIndex(0);
+    EXPECT_FALSE(IsVisible(premier));
+    css::uno::Sequence<Reference<css::chart2::XDataPointCustomLabelField>> champs;
+    premier->getPropertyValue("CustomLabelFields") >>= champs;
+    ASSERT_EQ(champs.getLength(), 1);
+    EXPECT_EQ(DepuisOffice(champs[0]->getString()), "42");
+    EXPECT_EQ(Couleur(series[0]->getDataPointByIndex(1)), 0x00AA00);
+    EXPECT_EQ(Couleur(series[0]->getDataPointByIndex(2)), 0xAA0000);
+    // Needle: only the third slice shows, dark grey.
+    EXPECT_FALSE(IsVisible(series[1]->getDataPointByIndex(0)));
+    EXPECT_FALSE(IsVisible(series[1]->getDataPointByIndex(1)));
+    EXPECT_TRUE(IsVisible(series[1]->getDataPointByIndex(2)));
+    EXPECT_FALSE(IsVisible(series[1]->getDataPointByIndex(3)));
+    EXPECT_EQ(Couleur(series[1]->getDataPointByIndex(2)), 0x404040);
+  });
+  std::filesystem::create_directories(VANTELO_DOSSIER_ARTEFACTS);
+  OfficeProcess::Instance().Appel("test", [&] {
+    ExporterGraphePNG(graphe, (std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "jauge-compteur.png").string());
+  });
+
+  // Refreshed: rebuilt in place under the same name, at the size its user gave it.
+  PoserCommentaire(Feuille(), 3, 3, "Vantelo\nEtatType:etJauge\nLargeur:2\nHauteur:4\nNomGraphe:zrGraphe");
+  FTableur->RedimensionnerGraphique("zrGraphe", "Feuil1", 300, 200);
+  FTableur->DessinerJauge(Jauge(gCompteur), FReport.get(), true, Cellule("C3").get(), false);
+  ASSERT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
+  EXPECT_NEAR(CadreGraphe(Graphe("zrGraphe")).Width, 300, 0.05);
+  EXPECT_NEAR(CadreGraphe(Graphe("zrGraphe")).Height, 200, 0.05);
+  EXPECT_EQ(Sources(Graphe("zrGraphe")), (std::vector<std::string>{"D4:D6", "E3:E6"}));
+  // Saved as .xlsx and reopened, it is found by its name.
+  const std::string copie = Copie("jauge.xlsx");
+  FTableur->SeDeconnecter();
+  FTableur = std::make_unique<TableurXLOuvert>(nullptr);
+  FTableur->SeConnecter(false, false, copie, 0);
+  FFichier = copie;
+  EXPECT_TRUE(FTableur->IsGraphiqueExiste("zrGraphe", "Feuil1"));
+  RendrePdf("jauge-rouverte-page");
+}
+
+TEST_F(JaugeXLTest, CylinderAndLinearGaugesStackTheBandsWithTheIndicatorOnTheSecondaryAxis) {
+  struct Cas {
+    TGraphiqueType type;
+    bool vertical;
+    css::chart::ChartLegendPosition legende;
+  };
+  const Cas cas[] = {{gCylindre, false, css::chart::ChartLegendPosition_RIGHT},
+                     {gJaugeLineaire, true, css::chart::ChartLegendPosition_BOTTOM}};
+  // A quote in a band's text stays a plain character of its name.
+  EcrireJauge("'Moyen \"50\"");
+  for (const auto& c : cas) {
+    SCOPED_TRACE(IdentifiantEnum(c.type));
+    PoserCommentaire(Feuille(), 3, 3, "Vantelo\nEtatType:etJauge\nLargeur:2\nHauteur:4");
+    for (const auto& g : GraphesDeFeuille(Feuille())) SupprimerGrapheXL(g);
+    TJaugeXL jauge = Jauge(c.type);
+    jauge.IsAfficherValeur = true;
+    jauge.Titre = "Stock";
+    Ecrire("Feuil1", 6, 3, {{"100"}});
+    Ecrire("Feuil1", 4, 3, {{"0"}});
+    FTableur->DessinerJauge(jauge, FReport.get(), false, Cellule("C3").get(), false);
+    TzrGrapheXL graphe = Graphe("zrGraphe");
+    const TTypeDiagramme type = TypeDiagrammeActuel(graphe);
+    EXPECT_EQ(type.Service, "com.sun.star.chart.BarDiagram");
+    EXPECT_EQ(type.Vertical, c.vertical);
+    EXPECT_TRUE(type.Stacked);
+    EXPECT_EQ(NomsSeries(graphe), (std::vector<std::string>{"Moyen \"50\"", "100", "42"}));
+    EXPECT_EQ(Sources(graphe), (std::vector<std::string>{"D5", "D6", "C3"}));
+    OfficeProcess::Instance().Appel("test", [&] {
+      auto series = SeriesChart(graphe);
+      ASSERT_EQ(series.size(), 3u);
+      EXPECT_EQ(Couleur(Reference<css::beans::XPropertySet>(series[0], UNO_QUERY_THROW)), 0x00AA00);
+      EXPECT_EQ(Couleur(Reference<css::beans::XPropertySet>(series[1], UNO_QUERY_THROW)), 0xAA0000);
+      sal_Int32 axe = 0;
+      Reference<css::beans::XPropertySet>(series[2], UNO_QUERY_THROW)->getPropertyValue("AttachedAxisIndex") >>= axe;
+      EXPECT_EQ(axe, 1);
+      Reference<css::chart::XChartDocument> ancien(graphe.Chart(), UNO_QUERY_THROW);
+      Reference<css::chart::XTwoAxisYSupplier> axes(ancien->getDiagram(), UNO_QUERY_THROW);
+      for (const auto& a : {axes->getYAxis(), axes->getSecondaryYAxis()}) {
+        double minimum = -1;
+        double maximum = -1;
+        a->getPropertyValue("Min") >>= minimum;
+        a->getPropertyValue("Max") >>= maximum;
+        EXPECT_EQ(minimum, 0);
+        EXPECT_EQ(maximum, 100);
+      }
+      css::chart::ChartLegendPosition position = css::chart::ChartLegendPosition_NONE;
+      Reference<css::beans::XPropertySet>(ancien->getLegend(), UNO_QUERY_THROW)->getPropertyValue("Alignment") >>= position;
+      EXPECT_EQ(position, c.legende);
+    });
+    OfficeProcess::Instance().Appel("test", [&] {
+      ExporterGraphePNG(graphe, (std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) /
+                                 ("jauge-" + std::string(IdentifiantEnum(c.type)) + ".png")).string());
+    });
+  }
+}
+
+TEST_F(JaugeXLTest, BadThresholdsAreClearErrorsAndHalfCirclesDrawNothing) {
+  EcrireJauge();
+  // Thresholds out of order.
+  Ecrire("Feuil1", 6, 3, {{"-5"}});
+  EXPECT_THROW(FTableur->DessinerJauge(Jauge(gCylindre), FReport.get(), false, Cellule("C3").get(), false),
+               ExceptionDetail);
+  // Zero or one threshold.
+  for (std::size_t n : {0u, 1u}) {
+    TJaugeXL jauge = Jauge(gCompteur);
+    jauge.CouleursSeuils.resize(n);
+    jauge.NombreSeuils = static_cast<int>(n);
+    EXPECT_THROW(FTableur->DessinerJauge(jauge, FReport.get(), false, Cellule("C3").get(), false), ExceptionDetail);
+  }
+  // Half and quarter circles give an empty chart.
+  for (const auto& g : GraphesDeFeuille(Feuille())) SupprimerGrapheXL(g);
+  FTableur->DessinerJauge(Jauge(gDemiCercle), FReport.get(), false, Cellule("C3").get(), false);
+  EXPECT_TRUE(SeriesGraphe(Graphe(FReport->NomGraphe)).empty());
+  // A refresh of a gauge that records no chart makes none.
+  for (const auto& g : GraphesDeFeuille(Feuille())) SupprimerGrapheXL(g);
+  FTableur->DessinerJauge(Jauge(gCompteur), FReport.get(), true, Cellule("C3").get(), false);
+  EXPECT_TRUE(Noms("Feuil1").empty());
 }
 
 }  // namespace
