@@ -185,6 +185,18 @@ TEST_F(GrapheXLTest, ACompressedDefinitionReadsBackThroughTheOffice) {
   TzrRangeXL::AjouterCommentaire(*cellule, definition, true);
   EXPECT_EQ(LireCommentaire(Feuille(), 3, 3).substr(0, 1), "c");
   EXPECT_EQ(TzrRangeXL::GetCommentaireAvecRange(*cellule), definition);
+  // A large definition: its compressed form spans many lines, each kept.
+  std::string grande = DefinitionTableau(2, 2, 1, 1);
+  std::uint32_t graine = 12345;
+  for (int i = 0; i < 1500; ++i) {
+    grande += "\nCle" + std::to_string(i) + ":";
+    for (int j = 0; j < 20; ++j) {
+      graine = graine * 1103515245u + 12345u;
+      grande += static_cast<char>('a' + (graine >> 16) % 26);
+    }
+  }
+  TzrRangeXL::AjouterCommentaire(*cellule, grande, true);
+  EXPECT_TRUE(TzrRangeXL::GetCommentaireAvecRange(*cellule) == grande);
 }
 
 TEST_F(GrapheXLTest, SizesAreReadAndSetInPointsAndAMissingChartIsAnError) {
@@ -534,6 +546,37 @@ TEST_F(GrapheReportXLTest, ErasingAReportTakesItsChartAwayByName) {
   EXPECT_EQ(Noms("Feuil2"), (std::vector<std::string>{"zrGraphe"}));
 }
 
+
+TEST_F(GrapheReportXLTest, ThreeBreakTablesGetThreeChartsAndTheMainAnchorNone) {
+  const std::string rupture = "\nHasRupture:True\nHasRuptureColonne:False";
+  for (int ligne : {2, 8, 14}) EcrireTableau(rupture, ligne);
+  FTableur->SelectionnerCellule("D4");
+  FTableur->Graphe(FReport.get(), false, nullptr, false);
+  EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe", "zrGraphe_2", "zrGraphe_3"}));
+  // Each beside its own table, named in that table's definition.
+  int i = 0;
+  for (int ligne : {2, 8, 14}) {
+    SCOPED_TRACE(ligne);
+    const std::string nom = NomGrapheDefinition(ligne + 1, 3);
+    EXPECT_EQ(nom, Noms("Feuil1")[static_cast<std::size_t>(i++)]);
+    EXPECT_NEAR(CadreGraphe(Graphe(nom)).Top, PositionCellule(Feuille(), ligne, 2).second, 0.05);
+    EXPECT_EQ(Sources(Graphe(nom)).front(), AdresseRectangle({ligne + 1, 3, ligne + 3, 3}));
+  }
+}
+
+TEST_F(GrapheReportXLTest, ADefinitionTooLongForAnAnchorKeepsItsOldCommentAndTheChartIsStillMade) {
+  // Real definitions are many short lines (the office cuts a single line past 16 k characters).
+  std::string remplissage;
+  for (int i = 0; i < 330; ++i) remplissage += "\nRemplissage" + std::to_string(i) + ":" + std::string(90, 'x');
+  EcrireTableau(remplissage);
+  const std::string avant = LireCommentaire(Feuille(), 3, 3);
+  ASSERT_GT(avant.size(), kLongueurMaxCommentaire);
+  FTableur->Graphe(FReport.get(), false, Cellule("C3").get(), false);
+  EXPECT_EQ(FMessages->Messages,
+            (std::vector<std::string>{Msg(strrs_TailleCommentaireTropGrande) + "\r\n" + Msg(strrs_TailleCommentaireConseil)}));
+  EXPECT_TRUE(LireCommentaire(Feuille(), 3, 3) == avant) << "the comment changed";
+  EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
+}
 
 // ---- Gauges -----------------------------------------------------------------------------------
 
