@@ -241,6 +241,53 @@ TEST_F(GrapheXLTest, SeriesAreNamedFromTheirLabelCellsJoinedByABlank) {
   EXPECT_EQ(NomsSeries(graphe), (std::vector<std::string>{"Bois Pin", "Papier A3"}));
 }
 
+TEST_F(GrapheXLTest, SeriesNamesAreTheCrossedMemberListsForOneTwoAndThreeLabelRows) {
+  // The crossing of member lists: every text of the first with every text of the second, joined
+  // by a blank (the names the removal list is made of).
+  const auto croiser = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    if (a.empty()) return b;
+    std::vector<std::string> r;
+    for (const auto& x : a) {
+      for (const auto& y : b) r.push_back(x + " " + y);
+    }
+    return r;
+  };
+  const std::vector<std::vector<std::string>> niveaux{{"Nord", "Sud"}, {"2024", "2025"}, {"Qté", "CA"}};
+  for (std::size_t n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    for (const auto& g : GraphesDeFeuille(Feuille())) SupprimerGrapheXL(g);
+    // The label rows as a cross-tab writes them: each level repeated under the one above.
+    std::vector<std::string> attendus;
+    for (std::size_t i = 0; i < n; ++i) attendus = croiser(attendus, niveaux[i]);
+    const int largeur = static_cast<int>(attendus.size());
+    std::vector<std::vector<std::string>> lignes(n, std::vector<std::string>(largeur + 1));
+    for (std::size_t i = 0; i < n; ++i) {
+      std::size_t repetition = 1;
+      for (std::size_t j = i + 1; j < n; ++j) repetition *= niveaux[j].size();
+      for (int c = 0; c < largeur; ++c) {
+        lignes[i][static_cast<std::size_t>(c) + 1] = niveaux[i][(static_cast<std::size_t>(c) / repetition) % niveaux[i].size()];
+      }
+    }
+    lignes.push_back(std::vector<std::string>(largeur + 1, "1"));
+    lignes.back()[0] = "Bois";
+    lignes.push_back(std::vector<std::string>(largeur + 1, "2"));
+    lignes.back()[0] = "Pin";
+    Ecrire("Feuil1", 20, 1, lignes);
+    TzrGrapheXL graphe = Ajouter("Feuil1", "croise");
+    const int hauteur = static_cast<int>(n) + 2;
+    OfficeProcess::Instance().Appel("test", [&] {
+      DefinirSourceGraphe(graphe, {20, 1, 20 + hauteur - 1, largeur + 1}, static_cast<int>(n), 1, true);
+    });
+    EXPECT_EQ(NomsSeries(graphe), attendus);
+    // Removing by those names takes exactly the left-out indicator's series.
+    if (n == 3) {
+      std::vector<std::string> retires = croiser(croiser({"Nord", "Sud"}, {"2024", "2025"}), {"CA"});
+      EXPECT_EQ(SupprimerSeriesNommees(graphe, retires), 4);
+      EXPECT_EQ(NomsSeries(graphe), (std::vector<std::string>{"Nord 2024 Qté", "Nord 2025 Qté", "Sud 2024 Qté", "Sud 2025 Qté"}));
+    }
+  }
+}
+
 TEST_F(GrapheXLTest, TheSourceIsTheFirstSeriesValuesEvenWhenNamesHoldCommas) {
   Ecrire("Feuil1", 1, 1, {{"", "Nord, Est", "Sud"}, {"a,b", "1", "2"}, {"c", "3", "4"}});
   TzrGrapheXL graphe = Ajouter("Feuil1", "zrGraphe");
