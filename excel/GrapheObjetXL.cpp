@@ -342,10 +342,15 @@ void DefinirSourceGraphe(const TzrGrapheXL& aGraphe, const TRectangleCellules& a
   // afterwards when it differs (the cells then set again for the labels to follow).
   Reference<css::table::XTableChart> tableChart = TableChart(aGraphe);
   const css::table::CellRangeAddress zone = AdresseZone(IndexFeuille(aGraphe.Feuille), reduit);
+  // Each change makes the office read the cells again: only what differs is set.
   const auto poser = [&] {
-    tableChart->setHasColumnHeaders(aLignesTitre > 0);
-    tableChart->setHasRowHeaders(aColonnesTitre > 0);
-    tableChart->setRanges(Sequence<css::table::CellRangeAddress>(&zone, 1));
+    if (tableChart->getHasColumnHeaders() != (aLignesTitre > 0)) tableChart->setHasColumnHeaders(aLignesTitre > 0);
+    if (tableChart->getHasRowHeaders() != (aColonnesTitre > 0)) tableChart->setHasRowHeaders(aColonnesTitre > 0);
+    const auto actuelles = tableChart->getRanges();
+    const bool meme = actuelles.getLength() == 1 && actuelles[0].Sheet == zone.Sheet &&
+                      actuelles[0].StartColumn == zone.StartColumn && actuelles[0].StartRow == zone.StartRow &&
+                      actuelles[0].EndColumn == zone.EndColumn && actuelles[0].EndRow == zone.EndRow;
+    if (!meme) tableChart->setRanges(Sequence<css::table::CellRangeAddress>(&zone, 1));
   };
   poser();
   if (IsGrapheParColonnes(aGraphe) != aIsParColonnes) {

@@ -150,10 +150,7 @@ void TzrTableurXL::Graphe(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleRep
   const int largeurLigne = Entier(definition, "LargeurLigne", 0);
   const int hauteurColonne = Entier(definition, "HauteurColonne", 0);
   const TzrGrapheXL& g = *graphe;
-  const bool isRendreCouleurs = aReport->CouleurList().Count() == 0;
-  TCouleursSeries couleurs;
   Office().Appel("Graphe " + nom, [&] {
-    if (isRendreCouleurs) couleurs = LireCouleursSeries(g);
     // Empty label corners would make the office read the label block as values.
     for (auto [l, c] : {std::pair{ligne - hauteurColonne, colonne}, std::pair{ligne, colonne - largeurLigne}}) {
       if (l < 1 || c < 1) continue;
