@@ -556,7 +556,7 @@ TEST_F(GrapheReportXLTest, APaletteOnALoneSeriesColoursItsPointsInTurn) {
   });
 }
 
-TEST_F(GrapheReportXLTest, BadInputGivesThePartsMessagesAndChangesNothing) {
+TEST_F(GrapheReportXLTest, BadInputGivesItsMessagesAndChangesNothing) {
   // No report under the active cell.
   FTableur->SelectionnerCellule("K20");
   FTableur->Graphe(FReport.get(), false, nullptr, false);
