@@ -160,6 +160,20 @@ void SupprimerLegende(const TzrGrapheXL& aGraphe) {
   }
 }
 
+// Two thresholds at least for the drawn types, and bounds in increasing order for the bars.
+void VerifierJauge(const Reference<css::sheet::XSpreadsheet>& aFeuille, int aLigne, int aColonne, const TJaugeXL& aJauge) {
+  if (aJauge.Type != gCompteur && aJauge.Type != gCylindre && aJauge.Type != gJaugeLineaire) return;
+  const int nS = static_cast<int>(aJauge.CouleursSeuils.size());
+  if (nS < 2) throw ExceptionDetail("A gauge needs at least two colour thresholds, it has " + std::to_string(nS));
+  if (aJauge.Type == gCompteur) return;
+  const double minimum = Valeur(aFeuille, aLigne + aJauge.NombreIndicateurs, aColonne);
+  const double maximum = Valeur(aFeuille, aLigne + aJauge.NombreIndicateurs + aJauge.NombreSeuils - 1, aColonne);
+  if (!(maximum > minimum)) {
+    throw ExceptionDetail("The gauge's thresholds are out of order: the last bound " + std::to_string(maximum) +
+                          " is not above the first " + std::to_string(minimum));
+  }
+}
+
 }  // namespace
 
 void DessinerJaugeXL(const TzrGrapheXL& aGraphe, int aLigneAncre, int aColonneAncre, const TJaugeXL& aJauge,
@@ -171,11 +185,11 @@ void DessinerJaugeXL(const TzrGrapheXL& aGraphe, int aLigneAncre, int aColonneAn
   const int ligne = aLigneAncre;
   const int colonne = aColonneAncre;
   Reference<css::chart::XChartDocument> ancien(aGraphe.Chart(), UNO_QUERY_THROW);
+  VerifierJauge(f, ligne, colonne, aJauge);
   if (!aIsCree) Proprietes(ancien->getArea())->setPropertyValue("LineStyle", Any(css::drawing::LineStyle_NONE));
   SupprimerSeries(aGraphe);
 
   if (aJauge.Type == gCompteur) {
-    if (nS < 2) throw ExceptionDetail("A gauge needs at least two colour thresholds, it has " + std::to_string(nS));
     DefinirDiagramme(aGraphe, "com.sun.star.chart.DonutDiagram");
     // The bands: the first point is the invisible lower half carrying the indicator's value.
     auto bandes = AjouterSerie(aGraphe, {ligne + nI, colonne + 1, ligne + nI + nS - 1, colonne + 1}, std::nullopt);
@@ -195,13 +209,8 @@ void DessinerJaugeXL(const TzrGrapheXL& aGraphe, int aLigneAncre, int aColonneAn
     // The first slice (the invisible half) starts at 135 degrees: the bands make the upper half.
     Proprietes(aGraphe.Chart()->getFirstDiagram())->setPropertyValue("StartingAngle", Any(sal_Int32(135)));
   } else if (aJauge.Type == gCylindre || aJauge.Type == gJaugeLineaire) {
-    if (nS < 2) throw ExceptionDetail("A gauge needs at least two colour thresholds, it has " + std::to_string(nS));
     const double minimum = Valeur(f, ligne + nI, colonne);
     const double maximum = Valeur(f, ligne + nI + aJauge.NombreSeuils - 1, colonne);
-    if (!(maximum > minimum)) {
-      throw ExceptionDetail("The gauge's thresholds are out of order: the last bound " + std::to_string(maximum) +
-                            " is not above the first " + std::to_string(minimum));
-    }
     DefinirDiagramme(aGraphe, "com.sun.star.chart.BarDiagram");
     for (int t = 1; t < nS; ++t) {
       // Names are the cells' own texts, never spliced into a formula.
@@ -295,6 +304,8 @@ void TzrTableurXL::DessinerJauge(const TJaugeXL& aJauge, TzrReport* aReport, boo
   }
   if (aIsMAJ && nom.empty()) return;
 
+  // Bad thresholds are refused before any chart is made or removed.
+  Office().Appel("Jauge", [&] { VerifierJauge(feuille, ligne, colonne, aJauge); });
   std::optional<TzrGrapheXL> ancien;
   if (!nom.empty()) ancien = GetGrapheExcel(nom, feuille);
   if (!ancien) {

@@ -796,6 +796,8 @@ TEST_F(JaugeXLTest, BadThresholdsAreClearErrorsAndHalfCirclesDrawNothing) {
     jauge.NombreSeuils = static_cast<int>(n);
     EXPECT_THROW(FTableur->DessinerJauge(jauge, FReport.get(), false, Cellule("C3").get(), false), ExceptionDetail);
   }
+  // Refused before any chart was made.
+  EXPECT_TRUE(Noms("Feuil1").empty());
   // Half and quarter circles give an empty chart.
   for (const auto& g : GraphesDeFeuille(Feuille())) SupprimerGrapheXL(g);
   FTableur->DessinerJauge(Jauge(gDemiCercle), FReport.get(), false, Cellule("C3").get(), false);
