@@ -280,11 +280,43 @@ std::string LireCommentaire(const Reference<css::sheet::XSpreadsheet>& aFeuille,
   return lu;
 }
 
+namespace {
+
+// The office keeps at most this many characters (UTF-16 units) in one line of a comment and cuts
+// the rest without a word.
+constexpr std::size_t kLongueurMaxLigneCommentaire = 16367;
+
+std::size_t LigneLaPlusLongue(std::string_view aTexte) {
+  std::size_t plusLongue = 0, longueur = 0;
+  for (unsigned char c : aTexte) {
+    if (c == '\n' || c == '\r') {
+      longueur = 0;
+      continue;
+    }
+    if ((c & 0xC0) != 0x80) ++longueur;  // one unit per character
+    if (c >= 0xF0) ++longueur;           // two beyond the basic plane
+    plusLongue = std::max(plusLongue, longueur);
+  }
+  return plusLongue;
+}
+
+}  // namespace
+
 void PoserCommentaire(const Reference<css::sheet::XSpreadsheet>& aFeuille, int aLigne, int aColonne,
                       const std::string& aTexte) {
   if (aTexte.empty()) {
     RetirerCommentaire(aFeuille, aLigne, aColonne);
     return;
+  }
+  if (LigneLaPlusLongue(aTexte) > kLongueurMaxLigneCommentaire) {
+    // A report definition goes in compressed (short lines, the same definition when read); any
+    // other text would be cut.
+    if (IsCommentaireReport(aTexte)) {
+      PoserCommentaire(aFeuille, aLigne, aColonne, CompresserCommentaireReport(aTexte));
+      return;
+    }
+    throw ExceptionDetail("A comment line of more than " + std::to_string(kLongueurMaxLigneCommentaire) +
+                          " characters cannot be kept by the office");
   }
   Reference<css::sheet::XSheetAnnotationsSupplier> fournisseur(aFeuille, UNO_QUERY_THROW);
   Reference<css::sheet::XSheetAnnotations> notes = fournisseur->getAnnotations();

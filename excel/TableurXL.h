@@ -168,6 +168,26 @@ class TzrTableurXL : public ReportSpreadsheet {
   bool IsExcel2003OuSuperieur() override;
   bool IsExcel2002OuInferieur() override;
 
+  // ---- Workbook operations (ClasseurXL.cpp) ----
+  void SauvegarderFeuille(TzrFeuille* aFeuille, bool aIsVider) override;
+  // The office's print of the whole workbook on the named printer (the document's own when empty).
+  void Imprimer(const std::string& aNomImprimante) override;
+  // The hidden copy of a sheet right after it, named by NomFeuilleSauvegardeXL and entered in the
+  // workbook's list of backups with its source; nothing when one exists already.
+  void SauvegarderFeuilleXL(const css::uno::Reference<css::sheet::XSpreadsheet>& aWorksheet, bool aIsVider);
+  // The worksheet of that name (regardless of case); ExceptionDetail (strrs_FeuilleInexistante)
+  // when there is none.
+  css::uno::Reference<css::sheet::XSpreadsheet> GetExcelFeuille(const std::string& aNom);
+  // "zr_" and the first 28 characters of the sheet's name.
+  static std::string NomFeuilleSauvegardeXL(const std::string& aNomFeuille);
+  // Removes the workbook names that refer to the sheet at that position (from 0), and broken ones.
+  void SupprimerZoneObsolete(int aIndex);
+  // Swaps every backup of the connected workbook with its source sheet (the cancel of a run).
+  void RestaurerSauvegardes();
+  // The range as a picture file: the office installed here cannot export sheet cells as a
+  // picture, so this is a clear error.
+  std::string ExporterLaRange(TzrRange* aRange);
+
   // ---- Version tests on a version text ("16.0") ----
   // Major before the first "." as an integer (the conversion error for a text that is none).
   static bool ClassIsExcel2003OuSuperieur(const std::string& aVersion);
@@ -272,6 +292,9 @@ class TzrTableurXL : public ReportSpreadsheet {
   bool IsFeuilleSauvegarde(TzrFeuille* aFeuille) override;
   std::vector<TCelluleFeuille> CellulesCommentaire(TzrFeuille* aFeuille) override;
   std::string CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) override;
+  // One walk over the sheet's annotations; one read of the block (ClasseurXL.cpp).
+  std::vector<TCommentaireFeuille> CommentairesFeuille(TzrFeuille* aFeuille) override;
+  std::vector<std::vector<std::string>> TextesRectangle(TzrFeuille* aFeuille, const TRectangleCellules& aZone) override;
   std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) override;
   bool IsRectangleVide(const TRectangleCellules& aRectangle) override;
   void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) override;
@@ -336,11 +359,25 @@ class TzrReportXP {
   static bool IsAutoRecoverActif();
 };
 
-// The workbook's list of its backup sheets (a custom document property, kept in the saved file).
+// The workbook's list of its backup sheets (a custom document property, kept in the saved file):
+// each backup's name and the name of the sheet it copies ("zr_Ventes:Ventes"; lists written
+// without sources hold names alone).
 inline constexpr char kProprieteSauvegardes[] = "zrSauvegardes";
+struct EntreeSauvegarde {
+  std::string Nom;
+  std::string Source;
+};
+std::vector<EntreeSauvegarde> EntreesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
+void DefinirEntreesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                              const std::vector<EntreeSauvegarde>& aEntrees);
+// The backups' names alone; a list of names without sources.
 std::vector<std::string> FeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
 void DefinirFeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
                                const std::vector<std::string>& aNoms);
+// The list's items as stored.
+std::vector<std::string> FeuillesSauvegardeBrutes(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
+void DefinirFeuillesSauvegardeBrutes(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                                     const std::vector<std::string>& aTextes);
 
 // The class objects to install with DefinirClassesTableur (tExcel).
 class TzrTableurXLClass : public TzrTableurClass {
@@ -355,6 +392,8 @@ class TzrTableurXLClass : public TzrTableurClass {
   // The toolbar add-in does not exist for the office: both raise, naming the operation and why.
   void ClassInstallBarreOutil() const override;
   void ClassUninstallBarreOutil() const override;
+  // Connects to the active workbook, frozen, and swaps its backups back (RestaurerSauvegardes).
+  void ClassAnnuler() const override;
 };
 
 class TzrRangeXLClass : public TzrRangeClass {
