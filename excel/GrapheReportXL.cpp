@@ -102,6 +102,13 @@ void TzrTableurXL::Graphe(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleRep
     return;
   }
 
+  // The sheet as it was, for the run's undo.
+  if (!aCelluleReport) {
+    SupprimerSheetSauvegarde(nullptr);
+    SauvegarderFeuilleXL(feuille, aReport->IsVider());
+    Office().Appel("Graphe", [&] { Activer(feuille); });
+  }
+
   // Found again by the recorded name, else made under a new one.
   std::string nom = aIsBoutonGraphe ? definition.Valeur("NomGraphe") : aReport->NomGraphe;
   if (aIsMAJ && nom.empty()) return;

@@ -579,6 +579,18 @@ TEST_F(GrapheReportXLTest, BadInputGivesItsMessagesAndChangesNothing) {
   EXPECT_EQ(Noms("Feuil1").size(), 1u);
 }
 
+TEST_F(GrapheReportXLTest, ErasingAReportBeforeARunWithoutChartTakesItsChartAway) {
+  EcrireTableau("\nIsExecuterAvecGraphe:True");
+  FTableur->Graphe(FReport.get(), false, Cellule("C3").get(), false);
+  Ajouter("Feuil1", "autre");
+  ASSERT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe", "autre"}));
+  // A run of the report without its chart erases the old result: its chart goes, the other stays.
+  auto cellule = Cellule("D4");
+  FTableur->Effacer(cellule.get(), false, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+  EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"autre"}));
+  EXPECT_EQ(LireCommentaire(Feuille(), 3, 3), "");
+}
+
 TEST_F(GrapheReportXLTest, ErasingAReportTakesItsChartAwayByName) {
   EcrireTableau("\nIsExecuterAvecGraphe:True");
   FTableur->Graphe(FReport.get(), false, Cellule("C3").get(), false);
