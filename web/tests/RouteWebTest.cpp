@@ -39,6 +39,7 @@ class RouteWebTest : public WebFixture {
   void TearDown() override {
     for (TzrConnexion* c : connexions) c->FermerConnexion();
     client.reset();
+    login.reset();
     serveur.reset();
     WebFixture::TearDown();
     DefinirClassesTableur(tExcel, nullptr, nullptr, std::make_shared<TzrMasqueClass>());
@@ -245,7 +246,7 @@ class RouteWebTest : public WebFixture {
   TzrChampBI* biNom = nullptr;
   TzrChampBI* biQuantite = nullptr;
   TempDir donnees;
-  TzrLogin login;
+  std::unique_ptr<TzrLogin> login;
   std::unique_ptr<ServeurTest> serveur;
   std::unique_ptr<TzrProjetWeb> client;
 };
@@ -273,33 +274,45 @@ TEST_F(RouteWebTest, ThroughTheServerInEveryTransferMode) {
   Modeliser();
   CreerEtRelire();
 
-  Registry machine(HKEY_LOCAL_MACHINE);
-  machine.OpenKey(CleRegistreParametre(), true);
-  machine.WriteInteger("ServeurDelaiLecture", 500);
-  machine.WriteInteger("ServeurDelaiConnexion", 2000);
-  machine.WriteInteger("ServeurModeCompatible", 1);
-  serveur = std::make_unique<ServeurTest>(dossiers.Path(), false);
-  ASSERT_TRUE(serveur->Ok());
-  serveur->Logins = {"Ventes/Admin/mdp"};
-  login.SetTypeLogin(cTCPIP);
-  login.SetHostIP("127.0.0.1");
-  login.SetPort(serveur->Port());
-  login.SetNomUtilisateur("Admin");
-  login.SetMotDePasseViaClair("mdp");
-  // The client's project: the same users and models, its reportings read through the server.
-  client = std::make_unique<TzrProjetWeb>(nullptr, &login, nullptr, "Ventes", "");
-  Equiper(*client);
-  Cibler(*client);
-  ConnecterSQLite(donnees.Path() / "ventes.db");
-  Modeliser();
-  for (TEnvoiType mode : {eNormal, eCrypted, eCompressed, eCryptedCompressed}) {
-    SCOPED_TRACE(std::string(IdentifiantEnum(mode)));
-    serveur->Mode = mode;
-    const std::size_t avant = serveur->Commandes().size();
-    client->ChargerReportingList({});
-    // The reporting came through the server, not from the shared folder.
-    EXPECT_GT(serveur->Commandes().size(), avant);
-    Parcourir(*client, "Bureau");
+  for (const bool isSecurise : {false, true}) {
+    SCOPED_TRACE(isSecurise ? "secured" : "compatible");
+    if (isSecurise && !CertificatsTest::Instance().Ok) continue;
+    if (client) {
+      connexions.back()->FermerConnexion();
+      connexions.pop_back();
+      client.reset();
+    }
+    login = std::make_unique<TzrLogin>();
+    Registry machine(HKEY_LOCAL_MACHINE);
+    machine.OpenKey(CleRegistreParametre(), true);
+    machine.WriteInteger("ServeurDelaiLecture", 500);
+    machine.WriteInteger("ServeurDelaiConnexion", 2000);
+    machine.WriteInteger("ServeurModeCompatible", isSecurise ? 0 : 1);
+    machine.WriteString("ServeurFichierCA", CertificatsTest::Instance().CA);
+    serveur.reset();
+    serveur = std::make_unique<ServeurTest>(dossiers.Path(), isSecurise);
+    ASSERT_TRUE(serveur->Ok());
+    serveur->Logins = {"Ventes/Admin/mdp"};
+    login->SetTypeLogin(cTCPIP);
+    login->SetHostIP("127.0.0.1");
+    login->SetPort(serveur->Port());
+    login->SetNomUtilisateur("Admin");
+    login->SetMotDePasseViaClair("mdp");
+    // The client's project: the same users and models, its reportings read through the server.
+    client = std::make_unique<TzrProjetWeb>(nullptr, login.get(), nullptr, "Ventes", "");
+    Equiper(*client);
+    Cibler(*client);
+    ConnecterSQLite(donnees.Path() / "ventes.db");
+    Modeliser();
+    for (TEnvoiType mode : {eNormal, eCrypted, eCompressed, eCryptedCompressed}) {
+      SCOPED_TRACE(std::string(IdentifiantEnum(mode)));
+      serveur->Mode = mode;
+      const std::size_t avant = serveur->Commandes().size();
+      client->ChargerReportingList({});
+      // The reporting came through the server, not from the shared folder.
+      EXPECT_GT(serveur->Commandes().size(), avant);
+      Parcourir(*client, "Bureau");
+    }
   }
 }
 
