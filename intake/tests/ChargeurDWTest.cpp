@@ -1,0 +1,388 @@
+// The warehouse loader: its statement texts, its key order, and loads from a SQLite source into
+// every warehouse engine here, checked through a session of their own on the warehouse.
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "connectivity/Connection.h"
+#include "connectivity/Entrepot.h"
+#include "connectivity/ParametresDefaut.h"
+#include "connectivity/SyntaxeSQL.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
+#include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseMoteur.h"
+#include "connectivity/tests/support/ServeurJetable.h"
+#include "core/Messages.h"
+#include "intake/ChargeurDW.h"
+#include "intake/tests/IntakeFixture.h"
+#include "model/objects/Table.h"
+
+namespace vantelo {
+namespace {
+
+using backends::Engine;
+using backends::Value;
+using testing::IntakeFixture;
+
+// ---- Statement texts ----
+
+TEST(TexteChargement, SingleRowStatementsNameTheirParametersByFieldPosition) {
+  EXPECT_EQ(GenererTexteInsert("T", 3), "INSERT INTO T VALUES (:p0, :p1, :p2)");
+  EXPECT_EQ(GenererTexteUpdate("T", {"A", "B", "C"}, 1), "UPDATE T SET A=:p0, B=:p1, C=:p2 WHERE B=:p1");
+  EXPECT_EQ(GenererTexteDelete("T", "B"), "DELETE FROM T WHERE B=:p0");
+}
+
+TEST(TexteChargement, PositionalFormBindsAReusedNameAgain) {
+  std::vector<std::size_t> ordre;
+  EXPECT_EQ(ParametresPositionnels("UPDATE T SET A=:p0, B=:p1 WHERE B=:p1", ordre), "UPDATE T SET A=?, B=? WHERE B=?");
+  EXPECT_EQ(ordre, (std::vector<std::size_t>{0, 1, 1}));
+  EXPECT_EQ(ParametresPositionnels("INSERT INTO T VALUES (':p0', :p12)", ordre), "INSERT INTO T VALUES (':p0', ?)");
+  EXPECT_EQ(ordre, (std::vector<std::size_t>{12}));
+}
+
+TEST(TexteChargement, MultiRowShapes) {
+  struct Cas {
+    bool union_;
+    const char* from;
+    std::vector<std::vector<std::string>> lignes;
+    const char* attendu;
+  };
+  const std::vector<Cas> cas = {
+      {false, "", {{"A", "B"}, {"C", "D"}}, "INSERT INTO T VALUES ( A, B ),  ( C, D )"},
+      {true, " FROM DUAL ", {{"A", "B"}, {"C", "D"}}, "INSERT INTO T SELECT A, B FROM DUAL UNION ALL  SELECT C, D FROM DUAL "},
+      {true, " FROM RDB$DATABASE ", {{"1"}}, "INSERT INTO T SELECT 1 FROM RDB$DATABASE "},
+      {false, "", {{"1"}}, "INSERT INTO T VALUES ( 1 )"},
+  };
+  for (const Cas& c : cas) {
+    TTexteMultiligne texte("T", c.union_, c.from);
+    for (const auto& ligne : c.lignes) texte.AjouterLigne(ligne);
+    EXPECT_EQ(texte.NbLigne(), c.lignes.size());
+    EXPECT_EQ(texte.Terminer(), c.attendu);
+    EXPECT_EQ(texte.NbLigne(), 0u);
+  }
+}
+
+TEST(TexteChargement, KeyOrderIsTotalAndIgnoresTheEnginesCollations) {
+  // Null first, texts by bytes (case and trailing blanks count), false before true.
+  const std::vector<std::pair<Value, Value>> avant = {
+      {Value(), Value("")},          {Value("A"), Value("a")},       {Value("a"), Value("a ")},
+      {Value(false), Value(true)},   {Value(2), Value(10)},          {Value(1.5), Value(2)},
+      {Value(-1.0), Value(0.0)},     {Value(backends::DateTime{1.0}), Value(backends::DateTime{1.5})},
+  };
+  for (const auto& [a, b] : avant) {
+    EXPECT_LT(ComparerValeurCle(a, b), 0) << a.AsText() << " / " << b.AsText();
+    EXPECT_GT(ComparerValeurCle(b, a), 0);
+    EXPECT_EQ(ComparerValeurCle(a, a), 0);
+  }
+  EXPECT_EQ(ComparerValeurCle(Value(), Value()), 0);
+  EXPECT_EQ(ComparerValeurCle(Value(3), Value(3.0)), 0);
+}
+
+// ---- Loads ----
+
+struct Moteur {
+  const char* nom;
+  Engine engine;
+  const char* couche;
+  const char* variable;
+};
+void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
+
+// One source row: ID, NOM, MONTANT, QUAND (day serial), ACTIF; null as std::nullopt.
+struct Ligne {
+  int id;
+  std::optional<std::string> nom;
+  std::optional<double> montant;
+  std::optional<double> quand;
+  std::optional<bool> actif;
+};
+
+class ChargeurDWTest : public IntakeFixture, public ::testing::WithParamInterface<Moteur> {
+ protected:
+  void SetUp() override {
+    const Moteur& m = GetParam();
+    if (m.variable) {
+      VT_EXIGER_SERVEUR(m.variable);
+    }
+    IntakeFixture::SetUp();
+    projet->SetIsUnicode(true);
+    // The source: a SQLite file.
+    Recoucher(*compta, "SQLite");
+    sourceSpec = testing::ConnecterBaseDeTest(*compta, Engine::SQLite, nullptr, sources.Path(), "source");
+    source = backends::OpenSession(sourceSpec);
+    source->Execute("CREATE TABLE SRC (ID INTEGER, NOM VARCHAR(300), MONTANT DOUBLE PRECISION, QUAND TIMESTAMP, "
+                    "ACTIF BOOLEAN)");
+    // The warehouse.
+    if (m.engine == Engine::Firebird) {
+      // The built-in warehouse file, with its own domains.
+      testing::VerrousFirebirdPrives();
+      setenv("VANTELO_DATA_DIR", sources.Path().c_str(), 1);
+      dw->InitialiserDW();
+      dw->ReInitialiserConnection(true, true);
+      dwSpec.engine = Engine::Firebird;
+      dwSpec.database = (sources.Path() / (std::string(kNomDatawarehouse) + kExtensionBaseIntegree)).string();
+      dwSpec.user = "SYSDBA";
+      dwSpec.password = MotDePasseMoteurParDefaut();
+    } else {
+      Recoucher(*dw, m.couche);
+      dwSpec = testing::ConnecterBaseDeTest(*dw, m.engine, m.variable, sources.Path(), "entrepot");
+    }
+    verif = backends::OpenSession(dwSpec);
+
+    // A name of its own per process: tests of other processes share the servers.
+    modele = new TzrModele(compta, &ModeleListDe(*compta), "Ventes" + std::to_string(getpid()));
+    ModeleListDe(*compta).Add(modele);
+    auto* t = new TzrTable(modele, modele->zrTableList(), "SRC");
+    t->SetAlias("S");
+    modele->zrTableList()->Add(t);
+    for (auto [nom, type, taille] : std::vector<std::tuple<const char*, TChampType, int>>{
+             {"ID", ftzrNumerique, 0}, {"NOM", ftzrTexte, 255}, {"MONTANT", ftzrNumerique, 0},
+             {"QUAND", ftzrDateTime, 0}, {"ACTIF", ftzrBooleen, 0}}) {
+      auto* colonne = new TzrChamp(t, &t->zrChampList(), nom, type, taille);
+      t->zrChampList().Add(colonne);
+      auto* champ = new TzrChampBI(modele, &modele->zrChampBIList(), colonne, nullptr);
+      modele->zrChampBIList().Add(champ);
+      champs.push_back(champ);
+    }
+    table = modele->NomTableSQL(false);
+    for (const std::string& nom : {table, table + "_S"}) {
+      try {
+        verif->Execute("DROP TABLE " + nom);
+      } catch (const std::exception&) {}
+    }
+    modele->SetFrequenceMAJ(fQuotidienne);
+    modele->SetIsChargement(true);
+    run.SetChargeur(&chargeur);
+  }
+  void TearDown() override {
+    if (verif) {
+      for (const std::string& nom : {table, table + "_S"}) {
+        try {
+          verif->Execute("DROP TABLE " + nom);
+        } catch (const std::exception&) {}
+      }
+    }
+    verif.reset();
+    source.reset();
+    if (projet) {
+      dw->FermerConnexion();
+      compta->FermerConnexion();
+    }
+    IntakeFixture::TearDown();
+    unsetenv("VANTELO_DATA_DIR");
+  }
+
+  static void Recoucher(TzrConnexion& aConnexion, const std::string& aCouche) {
+    aConnexion.SetCoucheDBExpress(aCouche);
+    TSyntaxeSQL syntaxe;
+    SyntaxeSQLParDefaut(aCouche, "", false, syntaxe);
+    aConnexion.SetSyntaxeSQL(syntaxe);
+  }
+
+  void Source(const std::vector<Ligne>& aLignes) {
+    source->Execute("DELETE FROM SRC");
+    source->StartTransaction();
+    auto insert = source->Prepare("INSERT INTO SRC VALUES (?, ?, ?, ?, ?)");
+    for (const Ligne& l : aLignes) {
+      std::vector<Value> v = {Value(l.id), l.nom ? Value(*l.nom) : Value(), l.montant ? Value(*l.montant) : Value(),
+                              l.quand ? Value(backends::DateTime{*l.quand}) : Value(),
+                              l.actif ? Value(*l.actif) : Value()};
+      insert->Execute(v);
+    }
+    source->Commit();
+  }
+  static std::vector<Ligne> Suite(int aDebut, int aFin) {
+    std::vector<Ligne> lignes;
+    for (int i = aDebut; i <= aFin; ++i)
+      lignes.push_back({i, "N" + std::to_string(i), i * 1.25, 46000 + i / 86400.0, i % 2 == 0});
+    return lignes;
+  }
+
+  // One run of the model; true when it ended in error.
+  bool Charger() {
+    run.ChargerModeleIntake(projet.get(), run.tvModele, false);
+    run.Initialiser(projet.get());
+    const bool erreur = run.ExecuterETL();
+    return erreur;
+  }
+
+  std::int64_t Compter(const std::string& aTable) {
+    auto lignes = verif->Query("SELECT COUNT(*) FROM " + aTable);
+    lignes->Next();
+    return lignes->GetInteger(0);
+  }
+  bool Existe(const std::string& aTable) {
+    try {
+      Compter(aTable);
+      return true;
+    } catch (const std::exception&) {
+      if (verif->InTransaction()) verif->Rollback();
+      return false;
+    }
+  }
+  std::vector<std::pair<int, std::string>> Cles() {
+    std::vector<std::pair<int, std::string>> cles;
+    auto lignes = verif->Query("SELECT " + champs[0]->GetNomSQL() + ", " + champs[1]->GetNomSQL() + " FROM " + table +
+                               " ORDER BY 1");
+    while (lignes->Next()) cles.emplace_back(static_cast<int>(lignes->GetDouble(0)), std::string(lignes->GetText(1)));
+    return cles;
+  }
+  std::string Erreurs() { return Lire("LogErreur.txt"); }
+
+  testing::TempDir sources;
+  backends::ConnectionSpec sourceSpec, dwSpec;
+  std::unique_ptr<backends::Session> source, verif;
+  std::string table;
+  TzrModele* modele = nullptr;
+  std::vector<TzrChampBI*> champs;
+  TChargeurDW chargeur;
+};
+
+TEST_P(ChargeurDWTest, ValuesArriveExactInEitherSendingForm) {
+  const double montant = 0.1 + 0.2;  // needs 17 digits
+  const double quand = 46000.5 + 123.0 / 86400000.0;  // 12:00:00.123
+  const std::vector<Ligne> lignes = {{1, "Dupont", montant, quand, true},
+                                     {2, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                                     {3, "l'été \"x\"", -1e300, 1.0, false}};
+  for (int bloc : {1, 2}) {
+    SCOPED_TRACE(bloc);
+    modele->SetNombreMultiligne(bloc);
+    Source(lignes);
+    EXPECT_FALSE(Charger()) << Erreurs();
+    auto rangs = verif->Query("SELECT * FROM " + table + " ORDER BY 1");
+    for (const Ligne& attendu : lignes) {
+      ASSERT_TRUE(rangs->Next());
+      EXPECT_EQ(rangs->GetDouble(0), attendu.id);
+      EXPECT_EQ(rangs->IsNull(1), !attendu.nom);
+      if (attendu.nom) {
+        EXPECT_EQ(rangs->GetText(1), *attendu.nom);
+      }
+      EXPECT_EQ(rangs->IsNull(2), !attendu.montant);
+      if (attendu.montant) {
+        EXPECT_EQ(rangs->GetDouble(2), *attendu.montant);
+      }
+      EXPECT_EQ(rangs->IsNull(3), !attendu.quand);
+      if (attendu.quand) {
+        // MariaDB's DATETIME column keeps whole seconds.
+        const double precision = GetParam().engine == Engine::MySQL ? 0.5 / 86400.0 : 0.5 / 86400000.0;
+        EXPECT_NEAR(rangs->GetDateTime(3), *attendu.quand, precision);
+      }
+      EXPECT_EQ(rangs->IsNull(4), !attendu.actif);
+      if (attendu.actif) {
+        EXPECT_EQ(rangs->GetDouble(4) != 0, *attendu.actif);
+      }
+    }
+    EXPECT_FALSE(rangs->Next());
+  }
+  EXPECT_FALSE(Existe(table + "_S")) << "no stage table left";
+}
+
+TEST_P(ChargeurDWTest, AFailedFullReloadLeavesTheTableAsItWas) {
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  std::vector<Ligne> lignes = Suite(10, 14);
+  lignes[2].nom = std::string(300, 'x');  // 300 characters into 255
+  Source(lignes);
+  EXPECT_TRUE(Charger());
+  EXPECT_NE(Erreurs().find(Msg(strrs_ImpInsererDonneeTropGrande)), std::string::npos);
+  EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "N1"}, {2, "N2"}, {3, "N3"}}));
+  EXPECT_FALSE(Existe(table + "_S"));
+  // The next run completes.
+  Source(Suite(20, 21));
+  EXPECT_FALSE(Charger());
+  EXPECT_EQ(Compter(table), 2);
+}
+
+TEST_P(ChargeurDWTest, AppendIsOneTransaction) {
+  modele->SetModeInsertion(iCumul);
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  Source(Suite(4, 5));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(Compter(table), 5);
+  std::vector<Ligne> lignes = Suite(6, 2505);
+  lignes[2400].nom = std::string(300, 'y');
+  Source(lignes);
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 5) << "a refused row rolls the whole model back";
+}
+
+TEST_P(ChargeurDWTest, InsertOrUpdateMergesUnderOneOrder) {
+  modele->SetModeInsertion(iInsertUpdate);
+  modele->SetChampInsertUpdate(champs[1]);  // the text key NOM
+  // Warehouse keys 2,3,4 then source keys 1,2,4 with 2 changed; the keys differ in case, which
+  // a case-blind collation would mix up.
+  Source({{2, "b", 2, 1, true}, {3, "C", 3, 1, true}, {4, "d", 4, 1, true}});
+  ASSERT_FALSE(Charger()) << Erreurs();
+  Source({{1, "a", 1, 1, true}, {20, "b", 2, 1, true}, {4, "d", 4, 1, true}});
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(run.FCompteurs.NbLigneAjouted, 1);
+  EXPECT_EQ(run.FCompteurs.NbLigneModified, 1);
+  EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, 1);
+  EXPECT_EQ(run.FCompteurs.NbLigneNonModified, 1);
+  EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "a"}, {4, "d"}, {20, "b"}}));
+  // A duplicate key ends the model before any write.
+  Source({{7, "z", 1, 1, true}, {8, "z", 1, 1, true}});
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 3);
+}
+
+TEST_P(ChargeurDWTest, CommitBlocksAreSeenFromASecondConnection) {
+  struct Cas {
+    int nbMulti;
+    int nbLigne;
+    std::vector<std::int64_t> vus;
+  };
+  for (const Cas& c : std::vector<Cas>{{1, 2500, {1000, 2000, 2500}}, {50, 120, {50, 100, 120}}}) {
+    SCOPED_TRACE(c.nbMulti);
+    modele->SetModeInsertion(iSupprLigneInsert);
+    modele->SetzrChampDeleteInsert(champs[0]);
+    modele->SetOperateurDeleteInsert(opSuperieurEgal);
+    modele->SetValeurDeleteInsertCommaText("0");
+    modele->SetNombreMultiligne(c.nbMulti);
+    Source(Suite(1, c.nbLigne));
+    std::vector<std::int64_t> vus;
+    chargeur.OnFinBloc = [&](std::int64_t) { vus.push_back(Compter(table)); };
+    EXPECT_FALSE(Charger()) << Erreurs();
+    chargeur.OnFinBloc = nullptr;
+    // An engine without multi-row inserts sends single rows, in blocks of 1000.
+    EXPECT_EQ(vus, modele->GetNombreMultiligne() < 2 && c.nbMulti > 1 ? std::vector<std::int64_t>{c.nbLigne} : c.vus);
+  }
+}
+
+TEST_P(ChargeurDWTest, AStopAtABlockBoundaryLeavesEachModeAsDocumented) {
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  Source(Suite(100, 2600));
+  // Full reload: the old table stays, the stage goes.
+  chargeur.OnFinBloc = [&](std::int64_t) { run.DemanderArret(); };
+  EXPECT_FALSE(Charger());
+  EXPECT_EQ(Compter(table), 3);
+  EXPECT_FALSE(Existe(table + "_S"));
+  // Delete-before-insert: the committed block stays, the open one is rolled back.
+  modele->SetModeInsertion(iSupprLigneInsert);
+  modele->SetzrChampDeleteInsert(champs[0]);
+  modele->SetOperateurDeleteInsert(opSuperieurEgal);
+  modele->SetValeurDeleteInsertCommaText("0");
+  EXPECT_FALSE(Charger());
+  EXPECT_EQ(Compter(table), 1000);
+  // The next run repairs it.
+  chargeur.OnFinBloc = nullptr;
+  EXPECT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(Compter(table), 2501);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTest,
+                         ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
+                                           Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
+                                           Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vantelo
