@@ -335,6 +335,11 @@ class TChargement {
   std::int64_t FNbEcrit = 0;
   bool FIsBlocOuvert = false;
   std::vector<std::size_t> FOrdre[3];
+  // The engine's bulk path for the inserts of a block (PostgreSQL COPY, MariaDB array executes).
+  bool FIsBulk = false;
+  bool FIsBulkEchec = false;
+  std::unique_ptr<backends::BulkInserter> FBulk;
+  std::vector<std::string> FNoms;
   std::unique_ptr<backends::Statement> FStatements[3];
 };
 
@@ -456,6 +461,10 @@ bool TChargement::PreparerTable() {
           std::string condition;
           if (TzrFiltre* filtre = FModele.zrFiltreDeleteInsert()) condition = filtre->SQL(nullptr, false, 0, true, FDW, false);
           FModele.LibererFiltreDeleteInsert();
+          // Indexes first: their DDL must not run inside the load's transaction (MariaDB commits
+          // it, PostgreSQL aborts it on a failure).
+          FDW->SupprimerIndexBD(FTable, FDDL.get(), !FModele.IsConserverIndex());
+          FIsIndexSupprimes = true;
           bool supprime = true;
           try {
             Demarrer();
@@ -466,8 +475,6 @@ bool TChargement::PreparerTable() {
             supprime = false;
           }
           if (supprime) {
-            FDW->SupprimerIndexBD(FTable, FDDL.get(), !FModele.IsConserverIndex());
-            FIsIndexSupprimes = true;
             FModele.CreerFiltreDeleteInsert(false);
             FIsFiltreDeleteInsert = true;
             return true;
@@ -677,10 +684,23 @@ void TChargement::Ecrire(TAction aAction, TLigneDW aLigne) {
     Demarrer();
     if (!FIsAutoCommit) Savepoint("VT_BLOC");
     FIsBlocOuvert = true;
+    if (FIsBulk) {
+      FBulk = FSession->StartBulkInsert(FCible, FNoms);
+      FIsBulkEchec = false;
+    }
   }
   const bool multi = !FIsParametre;
   bool ok = true;
-  if (!multi) {
+  if (FBulk) {
+    if (!FIsBulkEchec) {
+      try {
+        FBulk->Add(Parametres(TAction::Insert, aLigne));
+      } catch (const std::exception&) {
+        FIsBulkEchec = true;
+      }
+    }
+    FBloc.emplace_back(aAction, std::move(aLigne));
+  } else if (!multi) {
     if (FIsAutoCommit) {
       ExecuterUn(aAction, aLigne, false, true);
     } else {
@@ -714,6 +734,29 @@ void TChargement::Ecrire(TAction aAction, TLigneDW aLigne) {
 
 void TChargement::FinBloc(bool aIsDernier) {
   if (!FIsBlocOuvert) return;
+  if (FBulk) {
+    if (!FIsBulkEchec) {
+      try {
+        FBulk->Finish();
+      } catch (const std::exception&) {
+        FIsBulkEchec = true;
+      }
+    }
+    FBulk.reset();
+    if (FIsBulkEchec) {
+      // The block again, one row at a time: each refused row is reported.
+      RollbackTo("VT_BLOC");
+      for (auto& [action, ligne] : FBloc) {
+        Savepoint("VT_LIGNE");
+        if (ExecuterUn(action, ligne, false, true)) {
+          Release("VT_LIGNE");
+        } else {
+          RollbackTo("VT_LIGNE");
+          Release("VT_LIGNE");
+        }
+      }
+    }
+  }
   if (!FIsParametre && !FBloc.empty()) {
     TTexteMultiligne texte(FCible, FDW->IsUtiliseInsertIntoSelectUnion(), FDW->GetInsertIntoFrom());
     bool refus = false;
@@ -905,6 +948,7 @@ void TChargement::RecreerIndex() {
 }
 
 void TChargement::Nettoyer() {
+  FBulk.reset();
   FStatements[0].reset();
   FStatements[1].reset();
   FStatements[2].reset();
@@ -978,6 +1022,9 @@ bool TChargement::Executer() {
     if (Arret()) throw TArret();
     std::vector<std::string> noms;
     for (const TColonneDW& colonne : FColonnes) noms.push_back(colonne.NomSQL);
+    FNoms = noms;
+    FIsBulk = FIsParametre && !FIsAutoCommit && FMode != iInsertUpdate &&
+              (FEngine == Engine::PostgreSQL || FEngine == Engine::MySQL);
     if (FIsParametre) {
       FStatements[0] = FSession->Prepare(ParametresPositionnels(GenererTexteInsert(FCible, FColonnes.size()), FOrdre[0]));
       if (FMode == iInsertUpdate) {
@@ -1038,6 +1085,7 @@ bool TChargement::Executer() {
   } catch (const std::exception& e) {
     Erreur(FRun.FNoLigne, TexteErreur(e));
   }
+  FBulk.reset();
   for (auto& statement : FStatements) statement.reset();
   if (FSession) {
     try {
@@ -1049,7 +1097,9 @@ bool TChargement::Executer() {
       } catch (const std::exception&) {}
     }
   }
-  if (FIsIndexSupprimes || (FMode == iInsertUpdate && !arret && FSession && !FErreur)) RecreerIndex();
+  // The full reload made its indexes on the new table; the other modes make theirs after every
+  // load, and after any way out of a load that dropped them.
+  if (FSession && FMode != iSuppInsertion && (FIsIndexSupprimes || !arret)) RecreerIndex();
   FRequete.reset();
   if (!arret) {
     if (StatutCourant() != Msg(strrs_Erreur)) {

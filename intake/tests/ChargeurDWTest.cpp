@@ -377,6 +377,46 @@ TEST_P(ChargeurDWTest, AStopAtABlockBoundaryLeavesEachModeAsDocumented) {
   EXPECT_EQ(Compter(table), 2501);
 }
 
+TEST_P(ChargeurDWTest, ARefusedRowIsReportedAloneAndTheRestOfItsBlockLoads) {
+  // The key column is NOT NULL: the warehouse itself refuses a null key.
+  champs[1]->SetIsClePrimaire(true);
+  modele->SetModeInsertion(iSupprLigneInsert);
+  modele->SetzrChampDeleteInsert(champs[0]);
+  modele->SetOperateurDeleteInsert(opSuperieurEgal);
+  modele->SetValeurDeleteInsertCommaText("0");
+  for (int bloc : {1, 50}) {
+    SCOPED_TRACE(bloc);
+    modele->SetNombreMultiligne(bloc);
+    std::vector<Ligne> lignes = Suite(1, 2500);
+    lignes[1499].nom = std::nullopt;
+    Source(lignes);
+    EXPECT_TRUE(Charger());
+    EXPECT_EQ(Compter(table), 2499);
+    const std::string erreurs = Erreurs();
+    EXPECT_NE(erreurs.find("1500"), std::string::npos) << erreurs;
+    std::filesystem::remove(Kernfold() / "LogErreur.txt");
+  }
+}
+
+TEST_P(ChargeurDWTest, IndexesDroppedForAnAppendComeBackAfterAFailure) {
+  champs[0]->SetIsIndex(true);
+  modele->SetModeInsertion(iCumul);
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  const auto index = [&] {
+    std::size_t n = 0;
+    for (const auto& i : verif->ListIndexes(table)) n += i.primary ? 0 : 1;
+    return n;
+  };
+  ASSERT_EQ(index(), 1u);
+  std::vector<Ligne> lignes = Suite(4, 6);
+  lignes[1].nom = std::string(300, 'z');
+  Source(lignes);
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 3);
+  EXPECT_EQ(index(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTest,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
