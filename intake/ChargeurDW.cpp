@@ -337,6 +337,8 @@ class TChargement {
   std::vector<std::size_t> FOrdre[3];
   // The engine's bulk path for the inserts of a block (PostgreSQL COPY, MariaDB array executes).
   bool FIsBulk = false;
+  // Firebird compares a text key with trailing blanks ignored: its WHERE adds a mark to both sides.
+  bool FIsCleMarquee = false;
   bool FIsBulkEchec = false;
   std::unique_ptr<backends::BulkInserter> FBulk;
   std::vector<std::string> FNoms;
@@ -617,6 +619,9 @@ std::vector<Value> TChargement::Parametres(TAction aAction, const TLigneDW& aLig
     const std::size_t index = aAction == TAction::Delete ? FIndexCle : n;
     params.push_back(ValeurLiee(aLigne.Valeurs[index], FColonnes[index].Type));
   }
+  // The key of the WHERE is the last parameter of an update and the only one of a delete.
+  if (FIsCleMarquee && aAction != TAction::Insert && !params.empty() && params.back().IsText())
+    params.back() = Value(params.back().AsText() + "|");
   return params;
 }
 
@@ -1028,10 +1033,27 @@ bool TChargement::Executer() {
     if (FIsParametre) {
       FStatements[0] = FSession->Prepare(ParametresPositionnels(GenererTexteInsert(FCible, FColonnes.size()), FOrdre[0]));
       if (FMode == iInsertUpdate) {
+        // The warehouse row is found under the merge's own comparison: exact bytes, whatever
+        // the column's collation says about case and trailing blanks.
+        const std::string cle = FColonnes[FIndexCle].NomSQL;
+        const std::string p = ":p" + std::to_string(FIndexCle);
+        const auto exacte = [&](std::string aTexte, const std::string& aParametre) {
+          if (FColonnes[FIndexCle].Type != ftzrTexte) return aTexte;
+          const std::string avant = " WHERE " + cle + "=" + aParametre;
+          if (aTexte.size() < avant.size() || aTexte.compare(aTexte.size() - avant.size(), avant.size(), avant) != 0)
+            return aTexte;
+          aTexte.resize(aTexte.size() - avant.size());
+          if (FEngine == Engine::MySQL) return aTexte + " WHERE " + cle + "=BINARY " + aParametre;
+          if (FEngine == Engine::Firebird) {
+            FIsCleMarquee = true;
+            return aTexte + " WHERE " + cle + "||'|'=" + aParametre;
+          }
+          return aTexte + avant;
+        };
         FStatements[1] = FSession->Prepare(
-            ParametresPositionnels(GenererTexteUpdate(FCible, noms, FIndexCle), FOrdre[1]));
+            ParametresPositionnels(exacte(GenererTexteUpdate(FCible, noms, FIndexCle), p), FOrdre[1]));
         FStatements[2] = FSession->Prepare(
-            ParametresPositionnels(GenererTexteDelete(FCible, FColonnes[FIndexCle].NomSQL), FOrdre[2]));
+            ParametresPositionnels(exacte(GenererTexteDelete(FCible, cle), ":p0"), FOrdre[2]));
       }
     }
 

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -288,7 +290,10 @@ TEST_P(ChargeurDWTest, AFailedFullReloadLeavesTheTableAsItWas) {
   std::vector<Ligne> lignes = Suite(10, 14);
   lignes[2].nom = std::string(300, 'x');  // 300 characters into 255
   Source(lignes);
+  const double dateOK = modele->DateDernierETLOK();
+  maintenant += 1;
   EXPECT_TRUE(Charger());
+  EXPECT_EQ(modele->DateDernierETLOK(), dateOK) << "the last good load stays the one before";
   EXPECT_NE(Erreurs().find(Msg(strrs_ImpInsererDonneeTropGrande)), std::string::npos);
   EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "N1"}, {2, "N2"}, {3, "N3"}}));
   EXPECT_FALSE(Existe(table + "_S"));
@@ -415,6 +420,70 @@ TEST_P(ChargeurDWTest, IndexesDroppedForAnAppendComeBackAfterAFailure) {
   EXPECT_TRUE(Charger());
   EXPECT_EQ(Compter(table), 3);
   EXPECT_EQ(index(), 1u);
+}
+
+TEST_P(ChargeurDWTest, MergeKeysOfEveryShapeUnderEveryCollation) {
+  // Keys that differ only by case or by a trailing blank, which case-blind or padding collations
+  // take for one; a key sorted descending by the model; a key computed by a formula.
+  struct Cas {
+    const char* nom;
+    std::function<TzrChampBI*()> cle;
+  };
+  auto* formule = new TzrChampBI(modele, &modele->zrChampBIList(), "CLE", ftzrTexte, {}, 0, cInterne);
+  modele->zrChampBIList().Add(formule);
+  formule->SetTexteFormule("[(S).(NOM)]&\"|\"");
+  formule->SetTaille(40);
+  formule->SetNomSQL("CLE");
+  const std::vector<Cas> cas = {
+      {"croissante", [&] { return champs[1]; }},
+      {"décroissante", [&] { champs[1]->SetTri(tDecroissant); return champs[1]; }},
+      {"formule", [&] { champs[1]->SetTri(tAucun); return formule; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    modele->SetModeInsertion(iInsertUpdate);
+    modele->SetChampInsertUpdate(c.cle());
+    modele->SetDateDernierETL(0);
+    Source({{1, "b", 1, 1, true}, {2, "B ", 2, 1, true}, {3, "c", 3, 1, true}});
+    ASSERT_FALSE(Charger()) << Erreurs();
+    Source({{4, "a", 4, 1, true}, {1, "b", 1, 1, true}, {5, "B", 5, 1, true}, {6, "b ", 6, 1, true},
+            {30, "c", 3, 1, true}});
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(run.FCompteurs.NbLigneAjouted, 3);
+    EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, 1);
+    EXPECT_EQ(run.FCompteurs.NbLigneModified, 1);
+    EXPECT_EQ(run.FCompteurs.NbLigneNonModified, 1);
+    auto cles = Cles();
+    std::sort(cles.begin(), cles.end());
+    EXPECT_EQ(cles, (std::vector<std::pair<int, std::string>>{{1, "b"}, {4, "a"}, {5, "B"}, {6, "b "}, {30, "c"}}));
+  }
+  formule->Supprimer();
+}
+
+TEST_P(ChargeurDWTest, ANullKeyEndsTheMergeBeforeAnyWrite) {
+  modele->SetModeInsertion(iInsertUpdate);
+  modele->SetChampInsertUpdate(champs[1]);
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  std::vector<Ligne> lignes = Suite(4, 9);
+  lignes[3].nom = std::nullopt;
+  Source(lignes);
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "N1"}, {2, "N2"}, {3, "N3"}}));
+}
+
+TEST_P(ChargeurDWTest, WithAutoCommitEachStatementCommitsOnItsOwn) {
+  dw->IsAutoCommit = true;
+  modele->SetModeInsertion(iCumul);
+  std::vector<Ligne> lignes = Suite(1, 1200);
+  lignes[700].nom = std::string(300, 'q');
+  Source(lignes);
+  std::vector<std::int64_t> vus;
+  chargeur.OnFinBloc = [&](std::int64_t) { vus.push_back(Compter(table)); };
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 1199) << "every good row stays";
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus[0], 1000) << "a block is 1000 statements, all committed at its end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTest,
