@@ -1,6 +1,8 @@
 // The warehouse loader: its statement texts, its key order, and loads from a SQLite source into
 // every warehouse engine here, checked through a session of their own on the warehouse.
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -489,6 +491,59 @@ TEST_P(ChargeurDWTest, WithAutoCommitEachStatementCommitsOnItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTest,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
+                                           Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vantelo
+
+namespace vantelo {
+namespace {
+
+// A run killed outright mid-load, in a child process. Firebird's embedded engine does not go
+// through a fork with its attachments, so the engines here are the ones with their own servers
+// and SQLite.
+class ChargeurDWTueTest : public ChargeurDWTest {};
+
+TEST_P(ChargeurDWTueTest, AKilledRunLeavesEachModeAsDocumentedAndTheNextRunCompletes) {
+  struct Cas {
+    TModeInsertionType mode;
+    std::int64_t apresArret;
+    std::int64_t apresReprise;
+  };
+  for (const Cas& c : std::vector<Cas>{{iSuppInsertion, 3, 2501}, {iCumul, 3, 2504}, {iSupprLigneInsert, 2000, 2501}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    modele->SetModeInsertion(iSuppInsertion);
+    Source(Suite(1, 3));
+    ASSERT_FALSE(Charger()) << Erreurs();
+    modele->SetModeInsertion(c.mode);
+    modele->SetzrChampDeleteInsert(champs[0]);
+    modele->SetOperateurDeleteInsert(opSuperieurEgal);
+    modele->SetValeurDeleteInsertCommaText("0");
+    Source(Suite(100, 2600));
+    std::fflush(nullptr);
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      chargeur.OnFinBloc = [](std::int64_t aNb) {
+        if (aNb >= 2000) raise(SIGKILL);
+      };
+      Charger();
+      _exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << statut;
+    EXPECT_EQ(Compter(table), c.apresArret);
+    EXPECT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(Compter(table), c.apresReprise);
+    EXPECT_FALSE(Existe(table + "_S")) << "the next run dropped the killed run's stage table";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTueTest,
+                         ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
                                            Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
                          [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
