@@ -1068,6 +1068,9 @@ bool TChargement::Executer() {
       FRun.FNbLigne = n;
       ds.Close();
       ds.Open();
+      // A counted, empty source has a record of its own, beside the model's.
+      if (n == 0 && FMode != iInsertUpdate)
+        FRun.EcrireLog(Projet(), &FModele, 0, std::floor(FRun.FTempDebut), FRun.FTempDebut, FRun.FTempDebut, true);
     }
     Libelle(Msg(FMode == iInsertUpdate ? strrs_TraitementEnregistrement : strrs_InsertDonneeDW));
     if (Arret()) throw TArret();

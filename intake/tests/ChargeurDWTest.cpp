@@ -326,6 +326,7 @@ TEST_P(ChargeurDWTest, InsertOrUpdateMergesUnderOneOrder) {
   // a case-blind collation would mix up.
   Source({{2, "b", 2, 1, true}, {3, "C", 3, 1, true}, {4, "d", 4, 1, true}});
   ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_FALSE(run.FCompteurs.IsInsertUpdate) << "never loaded: nothing was compared";
   Source({{1, "a", 1, 1, true}, {20, "b", 2, 1, true}, {4, "d", 4, 1, true}});
   ASSERT_FALSE(Charger()) << Erreurs();
   EXPECT_EQ(run.FCompteurs.NbLigneAjouted, 1);
@@ -460,6 +461,20 @@ TEST_P(ChargeurDWTest, MergeKeysOfEveryShapeUnderEveryCollation) {
     EXPECT_EQ(cles, (std::vector<std::pair<int, std::string>>{{1, "b"}, {4, "a"}, {5, "B"}, {6, "b "}, {30, "c"}}));
   }
   formule->Supprimer();
+}
+
+TEST_P(ChargeurDWTest, ACountedEmptySourceWritesTwoRecordsAndAnEmptyTable) {
+  modele->SetIsCompterLigne(true);
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  std::filesystem::remove(Kernfold() / "Log.txt");
+  Source({});
+  EXPECT_FALSE(Charger()) << Erreurs();
+  const std::string log = Lire("Log.txt");
+  std::size_t n = 0;
+  for (std::size_t p = 0; (p = log.find("Number of rows \t\t= 0\r\n", p)) != std::string::npos; ++p) ++n;
+  EXPECT_EQ(n, 2u) << log;
+  EXPECT_EQ(Compter(table), 0);
 }
 
 TEST_P(ChargeurDWTest, ANullKeyEndsTheMergeBeforeAnyWrite) {
