@@ -235,6 +235,9 @@ std::string TexteErreur(const std::exception& e) {
   return e.what();
 }
 
+// Rows one bulk send may carry over several blocks of a one-transaction model.
+constexpr std::int64_t kSegmentBulk = 50000;
+
 class TArret : public std::exception {
  public:
   const char* what() const noexcept override { return "arrêt demandé"; }
@@ -739,6 +742,16 @@ void TChargement::Ecrire(TAction aAction, TLigneDW aLigne) {
 
 void TChargement::FinBloc(bool aIsDernier) {
   if (!FIsBlocOuvert) return;
+  // In a model written in one transaction, the engine's bulk send runs on over several blocks:
+  // a block's end is then only the stop test (a stop rolls everything back anyway).
+  if (FBulk && !aIsDernier && !FIsCommitParBloc && !FIsBulkEchec &&
+      static_cast<std::int64_t>(FBloc.size()) < kSegmentBulk) {
+    FNbEcrit += FNbDansBloc;
+    FNbDansBloc = 0;
+    if (FOnFinBloc) FOnFinBloc(FNbEcrit);
+    if (Arret()) throw TArret();
+    return;
+  }
   if (FBulk) {
     if (!FIsBulkEchec) {
       try {

@@ -406,6 +406,23 @@ TEST_P(ChargeurDWTest, ARefusedRowIsReportedAloneAndTheRestOfItsBlockLoads) {
   }
 }
 
+TEST_P(ChargeurDWTest, AnAppendTheWarehouseRefusesNamesTheRowAndLeavesTheTable) {
+  champs[1]->SetIsClePrimaire(true);  // NOT NULL
+  modele->SetModeInsertion(iCumul);
+  modele->SetIsConserverIndex(true);
+  Source(Suite(1, 3));
+  // SQLite cannot add a primary key to a made table: only the rows count here.
+  Charger();
+  ASSERT_EQ(Compter(table), 3);
+  std::filesystem::remove(Kernfold() / "LogErreur.txt");
+  std::vector<Ligne> lignes = Suite(4, 2600);
+  lignes[1499].nom = std::nullopt;
+  Source(lignes);
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 3);
+  EXPECT_NE(Erreurs().find("1500"), std::string::npos) << Erreurs();
+}
+
 TEST_P(ChargeurDWTest, IndexesDroppedForAnAppendComeBackAfterAFailure) {
   champs[0]->SetIsIndex(true);
   modele->SetModeInsertion(iCumul);
