@@ -64,6 +64,11 @@ const fs::path& Dossier() {
     fs::path d = fs::temp_directory_path() / ("vantelo-bench-loader-" + std::to_string(getpid()));
     fs::create_directories(d);
     std::ofstream(d / "Utilisateur.inf") << "<TzrUtilisateurList/>";
+    // The source file is large: gone with the program.
+    std::atexit([] {
+      std::error_code erreur;
+      fs::remove_all(Dossier(), erreur);
+    });
     return d;
   }();
   return dossier;
