@@ -184,16 +184,16 @@ std::size_t LongueurUtf8(const std::string& aTexte) {
 
 // The value normalised for the field's type: text, a 0/1 integer for booleans, a double for
 // numbers, a day serial for the date kinds (a date without its time).
-Value Normaliser(const Value& aValeur, TChampType aType) {
+Value Normaliser(Value aValeur, TChampType aType) {
   if (aValeur.IsNull()) return {};
   switch (aType) {
-    case ftzrTexte: return Value(aValeur.AsText());
+    case ftzrTexte: return aValeur.IsText() ? std::move(aValeur) : Value(aValeur.AsText());
     case ftzrBooleen:
       if (aValeur.IsText()) return Value(TzrChamp::ClassTexteVersBooleen(aValeur.AsText()));
       return Value(aValeur.AsDouble() != 0);
-    case ftzrNumerique: return Value(aValeur.AsDouble());
+    case ftzrNumerique: return aValeur.IsDouble() ? std::move(aValeur) : Value(aValeur.AsDouble());
     case ftzrDate: return Value(backends::DateTime{std::floor(Serial(aValeur))});
-    default: return Value(backends::DateTime{Serial(aValeur)});
+    default: return aValeur.IsDateTime() ? std::move(aValeur) : Value(backends::DateTime{Serial(aValeur)});
   }
 }
 
@@ -343,6 +343,7 @@ class TChargement {
   // Firebird compares a text key with trailing blanks ignored: its WHERE adds a mark to both sides.
   bool FIsCleMarquee = false;
   bool FIsBulkEchec = false;
+  bool FIsLigneTelleQuelle = false;
   std::unique_ptr<backends::BulkInserter> FBulk;
   std::vector<std::string> FNoms;
   std::unique_ptr<backends::Statement> FStatements[3];
@@ -702,7 +703,9 @@ void TChargement::Ecrire(TAction aAction, TLigneDW aLigne) {
   if (FBulk) {
     if (!FIsBulkEchec) {
       try {
-        FBulk->Add(Parametres(TAction::Insert, aLigne));
+        // The row as it is when no value needs its warehouse form.
+        if (FIsLigneTelleQuelle) FBulk->Add(aLigne.Valeurs);
+        else FBulk->Add(Parametres(TAction::Insert, aLigne));
       } catch (const std::exception&) {
         FIsBulkEchec = true;
       }
@@ -1041,6 +1044,9 @@ bool TChargement::Executer() {
     std::vector<std::string> noms;
     for (const TColonneDW& colonne : FColonnes) noms.push_back(colonne.NomSQL);
     FNoms = noms;
+    FIsLigneTelleQuelle = FIsVraiBooleen || std::none_of(FColonnes.begin(), FColonnes.end(), [](const TColonneDW& c) {
+      return c.Type == ftzrBooleen;
+    });
     FIsBulk = FIsParametre && !FIsAutoCommit && FMode != iInsertUpdate &&
               (FEngine == Engine::PostgreSQL || FEngine == Engine::MySQL);
     if (FIsParametre) {

@@ -494,6 +494,20 @@ TEST_P(ChargeurDWTest, ACountedEmptySourceWritesTwoRecordsAndAnEmptyTable) {
   EXPECT_EQ(Compter(table), 0);
 }
 
+TEST_P(ChargeurDWTest, AFailedDeletionReloadsTheWholeSourceIntoANewTable) {
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  modele->SetModeInsertion(iSupprLigneInsert);
+  modele->SetzrChampDeleteInsert(champs[0]);
+  modele->SetOperateurDeleteInsert(opSuperieurEgal);
+  modele->SetIsTexteAutomatiqueDeleteInsert(false);
+  modele->SetTexteDeleteInsert("ID >>> 0");  // the warehouse refuses the deletion
+  Source(Suite(10, 14));
+  EXPECT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{
+                        {10, "N10"}, {11, "N11"}, {12, "N12"}, {13, "N13"}, {14, "N14"}}));
+}
+
 TEST_P(ChargeurDWTest, ANullKeyEndsTheMergeBeforeAnyWrite) {
   modele->SetModeInsertion(iInsertUpdate);
   modele->SetChampInsertUpdate(champs[1]);
