@@ -346,7 +346,8 @@ typedef struct VtaDispatchMember {
   VtaInvoker invoke;
 } VtaDispatchMember;
 
-/* Every member an interface answers by name and DISPID, its bases' included. */
+/* Every member an interface answers by name and DISPID, its bases' included; sorted by DISPID a
+ * table is searched faster (the generator sorts its tables), in any other order it still works. */
 typedef struct VtaDispatchTable {
   const VtaDispatchMember* members;
   uint32_t count;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BaseBench.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/ProjetServices.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
@@ -87,9 +88,7 @@ struct Jeu {
   }
 
   Jeu() {
-    char gabarit[] = "/tmp/bulk_bench_XXXXXX";
-    const std::filesystem::path dossier = mkdtemp(gabarit);
-    vantelo::testing::PreparerDossiersDemonstration(dossier);
+    vantelo::testing::PreparerDossiersDemonstration(vantelo::testing::DossierBench());
     SetTypeTableur(tExcel);
     SetProduitType(pBuilder);
     connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");

@@ -141,7 +141,7 @@ void BM_TableauCroise(benchmark::State& state) {
   bool imprime = false;
   for (auto _ : state) {
     TzrMoteursReport moteurs(*jeu->Report, jeu->Selection);
-    std::unique_ptr<TzrTableauSimple> tableau = CreerTableauCroise(*jeu->Report, *jeu->Liste);
+    std::unique_ptr<TzrTableauSimple> tableau = CreerTableauCroise(moteurs, *jeu->Liste);
     benchmark::DoNotOptimize(tableau.get());
     state.PauseTiming();
     if (!imprime) {

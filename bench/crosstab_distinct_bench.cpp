@@ -9,22 +9,14 @@
 //
 //   build/release/bench/bench_crosstab_distinct_bench --benchmark_min_time=0.01
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "connectivity/Connection.h"
-#include "connectivity/SyntaxeSQL.h"
+#include "bench/support/BaseBench.h"
 #include "connectivity/backends/Backend.h"
-#include "connectivity/tests/support/BaseDemonstration.h"
-#include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Editeur.h"
 #include "core/StringList.h"
 #include "report/definition/ChampReport.h"
@@ -42,63 +34,16 @@ int NombreLignes() {
   return texte != nullptr ? std::atoi(texte) : 200000;
 }
 
-struct Dossier {
-  Dossier() {
-    char modele[] = "/tmp/crosstab_distinct_bench_XXXXXX";
-    chemin = mkdtemp(modele);
-    vantelo::testing::VerrousFirebirdPrives();
-  }
-  ~Dossier() {
-    std::error_code erreur;
-    std::filesystem::remove_all(chemin, erreur);
-  }
-  std::filesystem::path chemin;
-};
-
-const std::filesystem::path& CheminTemporaire() {
-  static const Dossier dossier;
-  return dossier.chemin;
-}
-
-const char* Couche(Engine aEngine) {
-  switch (aEngine) {
-    case Engine::Firebird: return "Firebird";
-    case Engine::PostgreSQL: return "PostgreSQL";
-    case Engine::MySQL: return "MySQL";
-    default: return "SQLite";
-  }
-}
-
-const char* Variable(Engine aEngine) {
-  return aEngine == Engine::PostgreSQL ? "VANTELO_TEST_PG" : aEngine == Engine::MySQL ? "VANTELO_TEST_MYSQL" : nullptr;
-}
-
-backends::ConnectionSpec Spec(Engine aEngine) {
-  backends::ConnectionSpec spec;
-  spec.engine = aEngine;
-  if (aEngine == Engine::SQLite) spec.database = (CheminTemporaire() / "ventes.db").string();
-  if (aEngine == Engine::Firebird) {
-    spec.database = (CheminTemporaire() / "ventes.fdb").string();
-    spec.user = "SYSDBA";
-    spec.sql_dialect = 1;
-  }
-  if (const char* variable = Variable(aEngine)) return backends::testing::ServerSpec(aEngine, variable);
-  return spec;
-}
-
 // XDIST(R1, R2, R3, C, V, K): row i holds R1 a(i mod 10), R2 b(i/10 mod 10), R3 c(i/100 mod 10),
 // C m(i/1000 mod 24), V an amount with cents from -500.00 to 1,499.99 and K one of 5,000 keys.
-std::string CreerBase(Engine aEngine) {
-  const backends::ConnectionSpec spec = Spec(aEngine);
-  std::unique_ptr<backends::Session> session =
-      aEngine == Engine::Firebird ? backends::CreateFirebirdDatabase(spec) : backends::OpenSession(spec);
-  if (aEngine == Engine::PostgreSQL || aEngine == Engine::MySQL) session->Execute("DROP TABLE IF EXISTS XDIST");
-  session->Execute(
+void Remplir(backends::Session& aSession, Engine aEngine) {
+  if (aEngine == Engine::PostgreSQL || aEngine == Engine::MySQL) aSession.Execute("DROP TABLE IF EXISTS XDIST");
+  aSession.Execute(
       "CREATE TABLE XDIST (R1 VARCHAR(10), R2 VARCHAR(10), R3 VARCHAR(10), C VARCHAR(10), V DOUBLE PRECISION, "
       "K VARCHAR(10))");
-  if (session->InTransaction()) session->Commit();
+  if (aSession.InTransaction()) aSession.Commit();
   const std::vector<std::string> colonnes = {"R1", "R2", "R3", "C", "V", "K"};
-  auto bulk = session->StartBulkInsert("XDIST", colonnes);
+  auto bulk = aSession.StartBulkInsert("XDIST", colonnes);
   const int n = NombreLignes();
   for (int i = 0; i < n; ++i) {
     const long long centimes = (static_cast<long long>(i) * 7919) % 200000 - 50000;
@@ -107,36 +52,14 @@ std::string CreerBase(Engine aEngine) {
                             static_cast<double>(centimes) / 100.0, "k" + std::to_string((i * 31) % 5000)});
   }
   bulk->Finish();
-  if (aEngine == Engine::PostgreSQL) session->Execute("ANALYZE XDIST");
-
-  StringList parametres;
-  parametres.SetValue("Database", spec.database);
-  if (aEngine == Engine::Firebird) {
-    parametres.SetValue("User_name", spec.user);
-    parametres.SetValue("SQLDialect", std::to_string(spec.sql_dialect));
-  } else {
-    parametres.SetValue("FetchRows", "25");
-  }
-  if (Variable(aEngine) != nullptr) {
-    parametres.SetValue("HostName", spec.host);
-    parametres.SetValue("Port", std::to_string(spec.port));
-    parametres.SetValue("User_name", spec.user);
-    parametres.SetValue("Password", spec.password);
-  }
-  return parametres.CommaText();
+  if (aEngine == Engine::PostgreSQL) aSession.Execute("ANALYZE XDIST");
 }
 
 struct Jeu : testing::ProjetFactice {
-  explicit Jeu(Engine aEngine) : ProjetFactice("Bench", Couche(aEngine)) {
+  explicit Jeu(Engine aEngine) : ProjetFactice("Bench", testing::CoucheMoteur(aEngine)) {
     SetProduitType(pBuilder);
     SetTypeTableur(tExcel);
-    TSyntaxeSQL syntaxe;
-    SyntaxeSQLParDefaut(Couche(aEngine), "", false, syntaxe);
-    connexion->SetSyntaxeSQL(syntaxe);
-    connexion->IsUniDAC = aEngine != Engine::Firebird;
-    connexion->IsIB = aEngine == Engine::Firebird;
-    connexion->SetParametreCommaText(CreerBase(aEngine));
-    connexion->ReInitialiserConnection(false, true);
+    Remplir(*testing::ConnecterBaseBench(*connexion, aEngine, "ventes"), aEngine);
     modele->SetIsChargement(false);
     TzrTable* table = Table("XDIST", "X");
     for (const char* nom : {"R1", "R2", "R3", "C", "K"}) champs[nom] = Colonne(table, nom, ftzrTexte, 10, nom);
@@ -175,10 +98,7 @@ struct Jeu : testing::ProjetFactice {
 };
 
 Jeu* LeJeu(benchmark::State& state, Engine aEngine) {
-  if (const char* variable = Variable(aEngine); variable != nullptr && !std::getenv(variable)) {
-    state.SkipWithError("server not set: run scripts/start-services.sh and source the file it writes");
-    return nullptr;
-  }
+  if (!testing::ServeurDisponible(state, aEngine)) return nullptr;
   static std::map<Engine, Jeu*> jeux;
   Jeu*& jeu = jeux[aEngine];
   if (!jeu) jeu = new Jeu(aEngine);

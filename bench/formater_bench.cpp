@@ -95,7 +95,7 @@ struct Jeu {
       }
     }
     Moteurs = std::make_unique<TzrMoteursReport>(*Report, Selection);
-    Tableau = CreerTableauCroise(*Report, *Liste);
+    Tableau = CreerTableauCroise(*Moteurs, *Liste);
   }
 };
 

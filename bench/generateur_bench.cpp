@@ -10,24 +10,16 @@
 //   build/release/bench/bench_generateur_bench
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "connectivity/tests/support/BaseDemonstration.h"
-#include "connectivity/tests/support/ServeurJetable.h"
+#include "bench/support/BaseBench.h"
 #include "connectivity/Connection.h"
-#include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
 #include "core/Editeur.h"
 #include "core/FormatSettings.h"
@@ -49,107 +41,37 @@ constexpr int kMembres = 500;
 
 std::string Categorie(int aNumero) { return "Catégorie " + std::to_string(aNumero); }
 
-// A temporary folder, removed at exit, and Firebird's private lock folder.
-struct Dossier {
-  Dossier() {
-    char modele[] = "/tmp/generateur_bench_XXXXXX";
-    chemin = mkdtemp(modele);
-    testing::VerrousFirebirdPrives();
-  }
-  ~Dossier() {
-    std::error_code erreur;
-    std::filesystem::remove_all(chemin, erreur);
-  }
-  std::filesystem::path chemin;
-};
-
-const std::filesystem::path& CheminTemporaire() {
-  static const Dossier dossier;
-  return dossier.chemin;
-}
-
-const char* Couche(Engine aEngine) {
-  return aEngine == Engine::Firebird ? "Firebird" : aEngine == Engine::PostgreSQL ? "PostgreSQL" : "SQLite";
-}
-
-backends::ConnectionSpec Spec(Engine aEngine) {
-  backends::ConnectionSpec spec;
-  spec.engine = aEngine;
-  if (aEngine == Engine::SQLite) spec.database = (CheminTemporaire() / "lignes.db").string();
-  if (aEngine == Engine::Firebird) {
-    spec.database = (CheminTemporaire() / "lignes.fdb").string();
-    spec.user = "SYSDBA";
-    spec.sql_dialect = 1;
-  }
-  if (aEngine == Engine::PostgreSQL) {
-    auto faits = vantelo::backends::testing::ServerFacts("VANTELO_TEST_PG");
-    spec.host = faits["host"];
-    spec.port = std::atoi(faits["port"].c_str());
-    spec.database = faits["dbname"];
-    spec.user = faits["user"];
-    spec.password = faits["password"];
-  }
-  return spec;
-}
-
 // LIGNES(ID, CATEGORIE, VILLE, MONTANT, QUANTITE), indexed on CATEGORIE: row N (1 to 1,000,000)
-// holds category N mod 500 (2,000 rows each), town N mod 37, N × 1.25 and N mod 100. Returns the
-// connection settings of the driver layer.
-std::string CreerBase(Engine aEngine) {
-  const backends::ConnectionSpec spec = Spec(aEngine);
-  std::unique_ptr<backends::Session> session =
-      aEngine == Engine::Firebird ? backends::CreateFirebirdDatabase(spec) : backends::OpenSession(spec);
-  if (aEngine == Engine::PostgreSQL) session->Execute("DROP TABLE IF EXISTS LIGNES");
-  session->Execute(
+// holds category N mod 500 (2,000 rows each), town N mod 37, N × 1.25 and N mod 100.
+void Remplir(backends::Session& aSession, Engine aEngine) {
+  if (aEngine == Engine::PostgreSQL) aSession.Execute("DROP TABLE IF EXISTS LIGNES");
+  aSession.Execute(
       "CREATE TABLE LIGNES (ID INTEGER, CATEGORIE VARCHAR(30), VILLE VARCHAR(30), MONTANT DOUBLE PRECISION, "
       "QUANTITE INTEGER)");
   const std::string n = std::to_string(kLignes), m = std::to_string(kMembres);
   if (aEngine == Engine::SQLite) {
-    session->Execute("INSERT INTO LIGNES WITH RECURSIVE G(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM G WHERE N < " +
+    aSession.Execute("INSERT INTO LIGNES WITH RECURSIVE G(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM G WHERE N < " +
                      n + ") SELECT N, 'Catégorie ' || (N % " + m + "), 'Ville ' || (N % 37), N * 1.25, N % 100 FROM G");
   } else if (aEngine == Engine::PostgreSQL) {
-    session->Execute("INSERT INTO LIGNES SELECT N, 'Catégorie ' || (N % " + m + "), 'Ville ' || (N % 37), N * 1.25, " +
+    aSession.Execute("INSERT INTO LIGNES SELECT N, 'Catégorie ' || (N % " + m + "), 'Ville ' || (N % 37), N * 1.25, " +
                      "N % 100 FROM generate_series(1, " + n + ") AS N");
   } else {
     const std::vector<std::string> colonnes = {"ID", "CATEGORIE", "VILLE", "MONTANT", "QUANTITE"};
-    auto bulk = session->StartBulkInsert("LIGNES", colonnes);
+    auto bulk = aSession.StartBulkInsert("LIGNES", colonnes);
     for (int i = 1; i <= kLignes; ++i)
       bulk->Add(backends::Row{i, Categorie(i % kMembres), "Ville " + std::to_string(i % 37), i * 1.25, i % 100});
     bulk->Finish();
   }
-  session->Execute("CREATE INDEX LIGNES_CATEGORIE ON LIGNES (CATEGORIE)");
-  if (aEngine == Engine::PostgreSQL) session->Execute("ANALYZE LIGNES");
-
-  StringList parametres;
-  parametres.SetValue("Database", spec.database);
-  if (aEngine == Engine::Firebird) {
-    parametres.SetValue("User_name", spec.user);
-    parametres.SetValue("SQLDialect", std::to_string(spec.sql_dialect));
-  } else {
-    // A UniDAC connection with its default fetch size.
-    parametres.SetValue("FetchRows", "25");
-  }
-  if (aEngine == Engine::PostgreSQL) {
-    parametres.SetValue("HostName", spec.host);
-    parametres.SetValue("Port", std::to_string(spec.port));
-    parametres.SetValue("User_name", spec.user);
-    parametres.SetValue("Password", spec.password);
-  }
-  return parametres.CommaText();
+  aSession.Execute("CREATE INDEX LIGNES_CATEGORIE ON LIGNES (CATEGORIE)");
+  if (aEngine == Engine::PostgreSQL) aSession.Execute("ANALYZE LIGNES");
 }
 
 // The project, its connection and the model of LIGNES (alias L), made once per engine.
 struct Jeu : testing::ProjetFactice {
-  explicit Jeu(Engine aEngine) : ProjetFactice("Bench", Couche(aEngine)) {
+  explicit Jeu(Engine aEngine) : ProjetFactice("Bench", testing::CoucheMoteur(aEngine)) {
     // The product that writes report filters into the database's queries.
     SetProduitType(pBuilder);
-    TSyntaxeSQL syntaxe;
-    SyntaxeSQLParDefaut(Couche(aEngine), "", false, syntaxe);
-    connexion->SetSyntaxeSQL(syntaxe);
-    connexion->IsUniDAC = aEngine != Engine::Firebird;
-    connexion->IsIB = aEngine == Engine::Firebird;
-    connexion->SetParametreCommaText(CreerBase(aEngine));
-    connexion->ReInitialiserConnection(false, true);
+    Remplir(*testing::ConnecterBaseBench(*connexion, aEngine, "lignes"), aEngine);
     modele->SetIsChargement(false);
     TzrTable* table = Table("LIGNES", "L");
     id = Colonne(table, "ID", ftzrNumerique, 0, "ID");
@@ -187,10 +109,7 @@ struct Jeu : testing::ProjetFactice {
 // The engine's set, made at first use; null (the benchmark skipped) for PostgreSQL without its
 // server.
 Jeu* LeJeu(benchmark::State& state, Engine aEngine) {
-  if (aEngine == Engine::PostgreSQL && !std::getenv("VANTELO_TEST_PG")) {
-    state.SkipWithError("VANTELO_TEST_PG not set: run scripts/start-services.sh and source the file it writes");
-    return nullptr;
-  }
+  if (!testing::ServeurDisponible(state, aEngine)) return nullptr;
   static std::map<Engine, Jeu*> jeux;
   Jeu*& jeu = jeux[aEngine];
   if (!jeu) jeu = new Jeu(aEngine);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BaseBench.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/Entrepot.h"
@@ -127,8 +128,8 @@ struct BaseFirebird : Base {
   BaseFirebird() {
     SetProduitType(pBuilder);
     SetTypeTableur(tExcel);
-    char gabarit[] = "/tmp/report_run_bench_XXXXXX";
-    Dossier = mkdtemp(gabarit);
+    Dossier = vantelo::testing::DossierBench() / "demonstration";
+    std::filesystem::create_directories(Dossier);
     vantelo::testing::PreparerDossiersDemonstration(Dossier);
     Connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");
     Connexion->InitialiserDemonstration("Demonstration");

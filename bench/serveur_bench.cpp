@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/support/BaseBench.h"
 #include "core/Editeur.h"
 #include "core/Messages.h"
 #include "core/ProjetRegistre.h"
@@ -45,8 +46,7 @@ struct Banc {
 
  private:
   Banc() {
-    char modele[] = "/tmp/vantelo-bench-serveur-XXXXXX";
-    Dossier = ::mkdtemp(modele);
+    Dossier = testing::DossierBench();
     testing::DossiersParametres(Dossier);
     testing::DemarrerProduitData();
     fs::create_directories(Dossier / "projets" / "Ventes");

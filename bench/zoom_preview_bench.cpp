@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/support/BaseBench.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
@@ -63,12 +64,8 @@ struct Jeu {
 };
 
 TzrConnexion* Demonstration() {
-  static const std::filesystem::path dossier = [] {
-    char modele[] = "/tmp/zoom_bench_XXXXXX";
-    return std::filesystem::path(mkdtemp(modele));
-  }();
   auto* connexion = new TzrConnexion(nullptr, nullptr, "Demonstration", "Firebird", "");
-  vantelo::testing::OuvrirBaseDemonstration(*connexion, dossier);
+  vantelo::testing::OuvrirBaseDemonstration(*connexion, vantelo::testing::DossierBench());
   return connexion;
 }
 

@@ -40,6 +40,11 @@ void ComboBoxModel::SetItemIndex(int aIndex) {
   Changer();
 }
 
+void ComboBoxModel::Reduire() {
+  FIsReduit = true;
+  if (OnReduire) OnReduire();
+}
+
 void ComboBoxModel::EndUpdate() {
   if (FNiveauMiseAJour == 0) return;
   if (--FNiveauMiseAJour == 0 && FChangeEnAttente) {

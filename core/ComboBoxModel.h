@@ -44,6 +44,13 @@ class ComboBoxModel {
   // Chooses an item; an index outside the items chooses none.
   void SetItemIndex(int aIndex);
 
+  // Asks the control that shows the list to collapse (its width becomes 0 when its window aligns
+  // it, so that the layout gives the room to its neighbours): IsReduit is set and OnReduire, when
+  // set, lets the window module do it.
+  void Reduire();
+  bool IsReduit() const { return FIsReduit; }
+  std::function<void()> OnReduire;
+
   // Changes between BeginUpdate and the matching EndUpdate reach OnChange once, at the end.
   void BeginUpdate() { ++FNiveauMiseAJour; }
   void EndUpdate();
@@ -56,6 +63,7 @@ class ComboBoxModel {
   int FItemIndex = -1;
   int FNiveauMiseAJour = 0;
   bool FChangeEnAttente = false;
+  bool FIsReduit = false;
 };
 
 }  // namespace vantelo

@@ -44,11 +44,17 @@ TzrComponent::TzrComponent(TzrComponent* aOwner, TzrList* aList, std::string aNo
 }
 
 TzrComponent::~TzrComponent() {
+  if (FAliveToken) FAliveToken->store(false, std::memory_order_release);
   while (!FComponents.empty()) {
     // The child's destructor removes it from FComponents.
     delete FComponents.back();
   }
   Unlink();
+}
+
+std::shared_ptr<const std::atomic<bool>> TzrComponent::AliveToken() const {
+  if (!FAliveToken) FAliveToken = std::make_shared<std::atomic<bool>>(true);
+  return FAliveToken;
 }
 
 void TzrComponent::Unlink() {

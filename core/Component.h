@@ -8,8 +8,10 @@
 // it unlinks itself from its list and its owner first, so neither ever holds a freed object.
 // Lists do not own their items; their Liberer, Supprimer and Vider free them explicitly.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -80,6 +82,11 @@ class TzrComponent {
   // A free integer the callers use as a mark during multi-pass operations.
   std::intptr_t Tag = 0;
 
+  // A token that reads true until this component is destroyed, for what outlives the component
+  // and must know whether it may still use it (the automation objects over it). Made on first
+  // request; a component nobody watches carries none.
+  std::shared_ptr<const std::atomic<bool>> AliveToken() const;
+
  protected:
   // Direct access to the stored name for descendants that compute GetNom from it.
   const std::string& NomStocke() const { return FNom; }
@@ -93,6 +100,7 @@ class TzrComponent {
   StringList FzrTraductionList;
   TzrComponent* FOwner = nullptr;
   std::vector<TzrComponent*> FComponents;
+  mutable std::shared_ptr<std::atomic<bool>> FAliveToken;
 };
 
 // Reports an object that failed to load, and lets the loader go on.

@@ -1,5 +1,8 @@
 #include "distribution/Diffusion.h"
 
+#include "distribution/ClientFTP.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -53,7 +56,13 @@ consteval std::size_t Place(std::string_view aNom) {
 }
 
 // The slot of an element met in a document; none for the elements this version does not know.
-std::optional<std::size_t> PlaceElement(std::string_view aNom) {
+// Documents are written in the order of the slots, so the slot after the previous element is
+// tried first (aSuivant), before the table.
+std::optional<std::size_t> PlaceElement(const char* aNom, std::size_t& aSuivant) {
+  if (aSuivant < kNombreElementsConnus) {
+    const std::string_view attendu = kElementsConnus[aSuivant];
+    if (std::strncmp(aNom, attendu.data(), attendu.size()) == 0 && aNom[attendu.size()] == '\0') return aSuivant++;
+  }
   static const std::unordered_map<std::string_view, std::size_t> places = [] {
     std::unordered_map<std::string_view, std::size_t> m;
     for (std::size_t i = 0; i < kNombreElementsConnus; ++i) m.emplace(kElementsConnus[i], i);
@@ -61,6 +70,7 @@ std::optional<std::size_t> PlaceElement(std::string_view aNom) {
   }();
   const auto it = places.find(aNom);
   if (it == places.end()) return std::nullopt;
+  aSuivant = it->second + 1;
   return it->second;
 }
 
@@ -330,9 +340,10 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
   // others kept for the next save and reported.
   std::array<pugi::xml_node, kNombreElementsConnus> enfants{};
   FElementsInconnus.reset();
+  std::size_t suivant = 0;
   for (pugi::xml_node enfant = racine.first_child(); enfant; enfant = enfant.next_sibling()) {
     if (enfant.type() != pugi::node_element) continue;
-    if (const auto place = PlaceElement(enfant.name())) {
+    if (const auto place = PlaceElement(enfant.name(), suivant)) {
       if (!enfants[*place]) enfants[*place] = enfant;
       continue;
     }
@@ -385,7 +396,18 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
     if (messenger) return messenger->TrouverUtilisateur(aNom);
     return utilisateurs ? utilisateurs->GetByNom(aNom) : nullptr;
   };
-  std::unordered_set<const TzrUtilisateur*> presents;
+  // Most lists hold a few dozen recipients: a plain scan beats a hash set that allocates for
+  // each; a long list moves to the set so that the check stays cheap.
+  std::vector<const TzrUtilisateur*> vus;
+  std::unordered_set<const TzrUtilisateur*> vusNombreux;
+  vus.reserve(32);
+  const auto premiereFois = [&vus, &vusNombreux](const TzrUtilisateur* aUtilisateur) {
+    if (!vusNombreux.empty()) return vusNombreux.insert(aUtilisateur).second;
+    if (std::find(vus.begin(), vus.end(), aUtilisateur) != vus.end()) return false;
+    vus.push_back(aUtilisateur);
+    if (vus.size() > 64) vusNombreux.insert(vus.begin(), vus.end());
+    return true;
+  };
   StringList manquants;
   for (pugi::xml_node enfant : noeud(Place("DestinataireList")).children()) {
     if (enfant.type() != pugi::node_element) continue;
@@ -393,7 +415,7 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
     TzrUtilisateur* utilisateur = trouver(nom);
     if (!utilisateur) {
       manquants.Add(std::string(nom));
-    } else if (presents.insert(utilisateur).second) {
+    } else if (premiereFois(utilisateur)) {
       zrDestinataireList().Add(utilisateur);
     }
   }
@@ -407,7 +429,7 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
   }
   if (const std::string_view login = lire(Place("ExportLoginMAJ")); !login.empty()) {
     TzrUtilisateur* utilisateur = trouver(login);
-    if (utilisateur && presents.insert(utilisateur).second) zrDestinataireList().Add(utilisateur);
+    if (utilisateur && premiereFois(utilisateur)) zrDestinataireList().Add(utilisateur);
   }
 
   FSujetEmail = lire(Place("SujetMail"));

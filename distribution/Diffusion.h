@@ -8,7 +8,9 @@
 // succeeds clears the mark. The document keeps elements this version does not know and writes
 // them back.
 
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,12 @@ VT_STORED_ENUM(TIdFTPTransferType, ftASCII, ftBinary);
 
 class TzrProjetMessenger;
 class TzrLogin;
+class ClientFTP;
+
+// How the values put in place of placeholders are written: as they are, HTML-escaped (the HTML
+// body), or as one path component (file and folder names: "/" and "\" become "_", and a value
+// "." or ".." is refused).
+enum class TFormeValeur { Texte, HTML, NomFichier };
 
 // A step of a long operation: the object working and the step's text.
 using TExecuter = std::function<void(TzrComponent* Sender, const std::string& Etat)>;
@@ -86,6 +94,50 @@ class TzrDiffusion : public TzrDestinataireOwner {
   // Makes aDestinataire the current recipient and the owning project's current user.
   void ActiverDestinataire(TzrUtilisateur* aDestinataire);
   TzrUtilisateur* DestinataireActif() const { return FDestinataireActif; }
+
+  // ---- Names and placeholders ----
+  // aTexte with its "@(...)" formulas evaluated (InterpreterArobase of the project), then "{user}"
+  // (aDestinataire's name, lower case with aIsMinuscule), "{date}" (YYYYMMDD), "{time}" (HHMMSS),
+  // "{year}", "{month}", "{week}" (ISO 8601), "{weekofmonth}" (weeks from Monday; days before the
+  // month's first Thursday belong to the previous month's last week), "{day}", each in any case,
+  // then "{attr:<name>}" for every project attribute but "LOGIN". Values take aForme. Throws
+  // ExceptionDetail when a value cannot be a path component for TFormeValeur::NomFichier.
+  std::string RemplacerVariables(const std::string& aTexte, TzrUtilisateur* aDestinataire, bool aIsMinuscule,
+                                 TFormeValeur aForme = TFormeValeur::Texte);
+  // The file name of one output: the portal, destination or FTP pattern with its extension, in
+  // its folder (portal network folder, temporary folder or destination folder; none for FTP
+  // names), "{file}" replaced by the source's name and the placeholders expanded for the current
+  // recipient.
+  std::string NomFichierExport(bool aIsDestination, bool aIsCenter, bool aIsEmail, TFormatExportType aFormat);
+  // The moment the date placeholders show; unset: now.
+  std::optional<double> MomentVariables;
+
+  // ---- Delivery ----
+  // Sends the current recipient's message (subject and body with their placeholders, plain and
+  // HTML alternatives, aFichier attached once when IsJoindreFichier and an output is chosen)
+  // through the messenger project's SMTP account. Throws ExceptionDetail ("Diffusion <Nom>", and
+  // ", <connection problem>" when the server dropped the connection) with the failure as detail;
+  // an address that is not exactly one e-mail address is refused the same way.
+  void EnvoyerEmail(const std::string& aFichier);
+  // Uploads the current recipient's output: the portal's FTP settings and folder with aIsCenter,
+  // else the distribution's. Old files are deleted first (a refusal is only shown), then the
+  // outputs chosen are uploaded; an HTML page takes its companion folder (the first local
+  // directory named aFichierLocalHTML + anything) along. Throws ExceptionDetail on failure.
+  void EnvoyerFTP(const std::string& aFichierLocal, const std::string& aFichierDistant, bool aIsCenter,
+                  const std::string& aFichierLocalHTML);
+  // Tries the FTP settings and shows the outcome (the login reply as detail); never throws for a
+  // failed connection.
+  void TesterFTP(const std::string& aServeurFTP, const std::string& aUserFTP, const std::string& aMotDePasseFTP,
+                 int aPortFTP, TIdFTPTransferType aTransfertTypeFTP);
+  // The sub-folders of aDossierRacine (folder + name; "./" first for the root of a server that
+  // does not describe itself as Windows). Failures propagate.
+  void GetDossierFTPList(const std::string& aDossierRacine, const std::string& aServeurFTP,
+                         const std::string& aUserFTP, const std::string& aMotDePasseFTP, int aPortFTP,
+                         TIdFTPTransferType aTransfertTypeFTP, StringList& aList);
+  // Marks the run cancelled and stops the running transfer or send.
+  void Annuler();
+  // Whether Annuler was called since the last delivery began.
+  bool IsAnnule() const { return FAnnule; }
 
   // ---- Properties ----
   bool IsModified = false;
@@ -207,6 +259,9 @@ class TzrDiffusion : public TzrDestinataireOwner {
   std::string FExtension = ".dff";
   // Child elements of the document this version does not know, written back by Sauver.
   std::unique_ptr<pugi::xml_document> FElementsInconnus;
+  // The distribution's one FTP client, and the cancel mark of the running send.
+  std::unique_ptr<ClientFTP> FClientFTP;
+  std::atomic<bool> FAnnule{false};
 };
 
 class TzrDiffusionList : public TzrList {
@@ -227,6 +282,10 @@ class TzrDiffusionList : public TzrList {
   // Opens the project's options document when it exists, and reads nothing from it: a document
   // that does not parse throws ExceptionDetail naming it.
   void ChargerOption(const TzrProjetMessenger& aProjet) const;
+  // Connects to the SMTP server (and logs in with aIsAuthentification) without sending: true and
+  // the success text, or false and what failed in msg.
+  static bool ClassTesterConnexion(std::string& msg, const std::string& aSMTP, const std::string& aUtilisateur,
+                                   const std::string& aMdp, int aPort, bool aIsAuthentification, bool aIsTLS);
   std::string NomParDefaut(const std::type_info* aClass) const override;
 };
 

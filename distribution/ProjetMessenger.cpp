@@ -162,10 +162,50 @@ void TzrProjetMessenger::ChargerDiffusion(const std::string& aFichier, const std
   FzrDiffusionList->Add(diffusion.release());
 }
 
+std::uint64_t TzrProjetMessenger::TableUtilisateurs::Hacher(std::string_view aNom) {
+  // FNV-1a over the bytes with ASCII letters in lower case.
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : aNom) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+    h = (h ^ c) * 1099511628211ull;
+  }
+  return h;
+}
+
+TzrProjetMessenger::TableUtilisateurs::TableUtilisateurs(const TzrUtilisateurList* aUtilisateurs) {
+  const std::size_t nombre = aUtilisateurs ? aUtilisateurs->Count() : 0;
+  std::size_t taille = 16;
+  while (taille < nombre * 2) taille *= 2;
+  FCases.resize(taille);
+  FMasque = taille - 1;
+  FEntrees.reserve(nombre);
+  for (std::size_t i = 0; i < nombre; ++i) {
+    TzrUtilisateur* utilisateur = aUtilisateurs->GetItem(i);
+    const std::string nom = utilisateur->GetNom();
+    if (Trouver(nom)) continue;
+    const std::uint64_t h = Hacher(nom);
+    std::size_t place = h & FMasque;
+    while (FCases[place].rang) place = (place + 1) & FMasque;
+    FEntrees.push_back({utilisateur, static_cast<std::uint32_t>(FNoms.size()), static_cast<std::uint32_t>(nom.size())});
+    FCases[place] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(FEntrees.size())};
+    FNoms += nom;
+  }
+}
+
+TzrUtilisateur* TzrProjetMessenger::TableUtilisateurs::Trouver(std::string_view aNom) const {
+  const std::uint64_t h = Hacher(aNom);
+  const auto haut = static_cast<std::uint32_t>(h >> 32);
+  for (std::size_t place = h & FMasque; FCases[place].rang; place = (place + 1) & FMasque) {
+    if (FCases[place].hachage != haut) continue;
+    const Entree& e = FEntrees[FCases[place].rang - 1];
+    if (SameTextAscii(std::string_view(FNoms).substr(e.debut, e.longueur), aNom)) return e.utilisateur;
+  }
+  return nullptr;
+}
+
 TzrUtilisateur* TzrProjetMessenger::TrouverUtilisateur(std::string_view aNom) const {
   if (FUtilisateursParNom) {
-    const auto it = FUtilisateursParNom->find(LowerAscii(aNom));
-    return it == FUtilisateursParNom->end() ? nullptr : it->second;
+    return FUtilisateursParNom->Trouver(aNom);
   }
   TzrUtilisateurList* utilisateurs = zrUtilisateurList();
   return utilisateurs ? utilisateurs->GetByNom(aNom) : nullptr;
@@ -174,18 +214,11 @@ TzrUtilisateur* TzrProjetMessenger::TrouverUtilisateur(std::string_view aNom) co
 void TzrProjetMessenger::ChargerDiffusionList(const TGererErreurChargement& aGererErreurChargement) {
   // Each of the thousands of recipient names is looked up in one probe of a table made here,
   // the first user of a name winning as in the user list's own look-up.
-  FUtilisateursParNom = std::make_unique<std::unordered_map<std::string, TzrUtilisateur*>>();
+  FUtilisateursParNom = std::make_unique<TableUtilisateurs>(zrUtilisateurList());
   struct FinDeScan {
-    std::unique_ptr<std::unordered_map<std::string, TzrUtilisateur*>>& table;
+    std::unique_ptr<TableUtilisateurs>& table;
     ~FinDeScan() { table.reset(); }
   } finDeScan{FUtilisateursParNom};
-  if (TzrUtilisateurList* utilisateurs = zrUtilisateurList()) {
-    FUtilisateursParNom->reserve(utilisateurs->Count());
-    for (std::size_t i = 0; i < utilisateurs->Count(); ++i) {
-      TzrUtilisateur* utilisateur = utilisateurs->GetItem(i);
-      FUtilisateursParNom->emplace(LowerAscii(utilisateur->GetNom()), utilisateur);
-    }
-  }
   FzrDiffusionList->Vider(false);
   zrDossierList().Vider(false);
   const std::string racine = CheminDiffusion();
@@ -404,6 +437,7 @@ void TzrProjetMessengerList::RemplirCheckListBox_Diffuser(ComboBoxModel& aCheckL
     if (messenger && messenger->IsDiffuser) aCheckListBox.SetChecked(index, true);
   }
   aCheckListBox.EndUpdate();
+  aCheckListBox.Reduire();
 }
 
 }  // namespace vantelo

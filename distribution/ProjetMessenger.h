@@ -13,7 +13,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -119,8 +120,32 @@ class TzrProjetMessenger : public TzrProjetDossier {
  private:
   void ChargerDiffusion(const std::string& aFichier, const std::string& aNomDossier,
                         const TGererErreurChargement& aGererErreurChargement);
-  // The users by lower-case name while ChargerDiffusionList runs (the users do not change then).
-  std::unique_ptr<std::unordered_map<std::string, TzrUtilisateur*>> FUtilisateursParNom;
+  // The users by name, letter case ignored, the first of a name winning: one flat table probed
+  // in place (the scan looks up tens of thousands of recipient names).
+  class TableUtilisateurs {
+   public:
+    explicit TableUtilisateurs(const TzrUtilisateurList* aUtilisateurs);
+    TzrUtilisateur* Trouver(std::string_view aNom) const;
+
+   private:
+    // A slot holds the high half of the name's hash and the entry's rank + 1 (0: free), so that
+    // the probed table stays small enough for the processor's caches.
+    struct Case {
+      std::uint32_t hachage = 0;
+      std::uint32_t rang = 0;
+    };
+    struct Entree {
+      TzrUtilisateur* utilisateur = nullptr;
+      std::uint32_t debut = 0, longueur = 0;  // the name in FNoms
+    };
+    static std::uint64_t Hacher(std::string_view aNom);
+    std::vector<Case> FCases;
+    std::vector<Entree> FEntrees;
+    std::size_t FMasque = 0;
+    std::string FNoms;
+  };
+  // While ChargerDiffusionList runs (the users do not change then).
+  std::unique_ptr<TableUtilisateurs> FUtilisateursParNom;
   // Options elements this version does not know, written back by SauverOption.
   std::unique_ptr<pugi::xml_document> FOptionsInconnues;
   std::unique_ptr<TzrDiffusionList> FzrDiffusionList;

@@ -168,7 +168,7 @@ void ImprimerTableauCroise(TzrConnection& aPilote) {
   query.reset();
   {
     TzrMoteursReport moteurs(*report, selection);
-    const std::unique_ptr<TzrTableauSimple> tableau = CreerTableauCroise(*report, enregistrements);
+    const std::unique_ptr<TzrTableauSimple> tableau = CreerTableauCroise(moteurs, enregistrements);
     std::cout << "\nCross-tab \"" << report->GetNom() << "\" (" << tableau->GetHauteur(true) << " x "
               << tableau->GetLargeur(true) << "):\n";
     for (int i = 0; i < tableau->GetHauteur(true); ++i) {

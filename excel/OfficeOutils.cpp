@@ -404,4 +404,9 @@ void Redimensionner(const Reference<css::sheet::XSpreadsheet>& aFeuille, const T
   }
 }
 
+Reference<css::sheet::XFormulaParser> ParseurFormuleExcel(const Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                                                         sal_Int16 aConvention) {
+  return ParseurExcel(aDocument, aConvention);
+}
+
 }  // namespace vantelo

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <com/sun/star/sheet/XFormulaParser.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
@@ -61,6 +62,11 @@ sal_Int32 CleFormatNombre(const css::uno::Reference<css::sheet::XSpreadsheetDocu
                           const std::string& aCode);
 // The native format code of a key.
 std::string CodeFormatNombre(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument, sal_Int32 aCle);
+
+// A formula parser of the spreadsheet program's syntax (English function names, "," between
+// arguments) in an address convention (A1 by default).
+css::uno::Reference<css::sheet::XFormulaParser> ParseurFormuleExcel(
+    const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument, sal_Int16 aConvention);
 
 // Column widths (row heights) in points from the first cell of the area on.
 void Redimensionner(const css::uno::Reference<css::sheet::XSpreadsheet>& aFeuille, const TRectangleCellules& aZone,

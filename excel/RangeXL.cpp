@@ -217,15 +217,7 @@ void TzrRangeXL::Debug_Visualiser() {
   });
 }
 
-void TzrRangeXL::AffecterAlerte(TzrTableur*, const TzrAlerte*, const TzrAlerte*, const TzrAlerte*) {
-  Verifier("AffecterAlerte");
-  throw ExceptionDetail(Msg(strrs_OperationTableurNonSupportee, "AffecterAlerte", "TzrRangeXL"));
-}
-
-void TzrRangeXL::AffecterAlerte2007(TzrTableur*, TAlerte2007Type, const std::string&, const std::string&, int) {
-  Verifier("AffecterAlerte2007");
-  throw ExceptionDetail(Msg(strrs_OperationTableurNonSupportee, "AffecterAlerte2007", "TzrRangeXL"));
-}
+// AffecterAlerte and AffecterAlerte2007: excel/AlerteXL.cpp.
 
 void TzrRangeXL::AffecterFormatALaRange(TzrTableur* aTableur, const TzrFormatCellule& aFormatCellule,
                                         bool aIsAvecMasque, bool aIsAlerte, bool aIsAffecterFond) {

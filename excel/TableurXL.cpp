@@ -507,6 +507,7 @@ void TzrTableurXL::Connecter(bool aIsNewInstance, const std::string& aFichier, b
         if (!std::filesystem::is_regular_file(aFichier, ignore)) Erreur(Msg(strrs_ClasseurIntrouvable, aFichier));
         FWorkbook = Office().Appel(Msg(strrs_ClasseurIllisible, aFichier),
                                    [&] { return Ouvrir(aFichier, aIsLectureSeule); });
+        LireExtrasFichier(aFichier);
       } else {
         FWorkbook = Office().Appel(Msg(strrs_ImpSeConnecterAXL), [&]() -> Reference<css::sheet::XSpreadsheetDocument> {
           Reference<css::frame::XModel> courant(FxlApplication->getCurrentComponent(), UNO_QUERY);
@@ -601,6 +602,11 @@ void TzrTableurXL::SupprimerSheetSauvegardeTableur() {
         throw ExceptionDetail(Msg(strrs_ErreurClasseurProtege), DepuisOffice(e.Message));
       }
       if (FWorksheet.get() == feuille.get()) FWorksheet.clear();
+      {
+        TExtrasClasseur extras = ExtrasClasseur(FWorkbook);
+        RetirerFeuilleExtras(extras, nom);
+        DefinirExtrasClasseur(FWorkbook, std::move(extras));
+      }
       auto restantes = FeuillesSauvegarde(FWorkbook);
       std::erase_if(restantes, [&](const std::string& n) { return IsMemeNomFeuille(n, nom); });
       DefinirFeuillesSauvegarde(FWorkbook, restantes);
@@ -708,6 +714,8 @@ void TzrTableurXL::Stocker(const std::string& aFichier, const std::string& aFilt
   // A workbook format makes the workbook that file; exports leave it as it is.
   if (isClasseur) stockage->storeAsURL(UrlFichier(aFichier), arguments);
   else stockage->storeToURL(UrlFichier(aFichier), arguments);
+  // What the office cannot hold goes into the saved file (excel/PaquetXlsx.h).
+  if (aFiltre == "Calc MS Excel 2007 XML") CompleterFichier(aFichier, isClasseur);
 }
 
 void TzrTableurXL::SauverClasseur(const std::string& aFichier, TFormatExportType aFormatExport) {
@@ -766,6 +774,7 @@ void TzrTableurXL::Sauver() {
     if (stockage->isReadonly()) throw ExceptionDetail(Msg(strrs_FichierLectureSeule, NomClasseur()));
     stockage->store();
   });
+  CompleterFichier({}, true);
 }
 
 void TzrTableurXL::FermerFichier(bool aIsSauver, bool aIsQuitter) {
@@ -776,6 +785,7 @@ void TzrTableurXL::FermerFichier(bool aIsSauver, bool aIsQuitter) {
       Reference<css::util::XCloseable> fermer(FWorkbook, UNO_QUERY_THROW);
       fermer->close(true);
     });
+    OublierExtrasClasseur(FWorkbook);
   }
   if (aIsQuitter && FxlApplication.is()) {
     Office().Arreter();
@@ -1124,9 +1134,15 @@ std::string TzrTableurXL::TexteCellule(TzrFeuille* aFeuille, int aLigne, int aCo
 bool TzrTableurXL::IsRectangleVide(const TRectangleCellules& aRectangle) {
   return Office().Appel("IsRectangleVide", [&] {
     Reference<css::sheet::XCellRangesQuery> requete(CelluleOuZone(WorksheetChecked(), aRectangle), UNO_QUERY_THROW);
-    Reference<css::container::XIndexAccess> pleines(requete->queryContentCells(static_cast<sal_Int16>(ContenusValeurs())),
-                                                    UNO_QUERY_THROW);
-    return pleines->getCount() == 0;
+    // The office answers a single cell's query with cells outside it (measured: H5 answered F5),
+    // so only the cells found inside the rectangle count.
+    auto pleines = requete->queryContentCells(static_cast<sal_Int16>(ContenusValeurs()));
+    for (const auto& a : pleines->getRangeAddresses()) {
+      if (TRectangleCellules{a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1}.Chevauche(aRectangle)) {
+        return false;
+      }
+    }
+    return true;
   });
 }
 
@@ -1234,6 +1250,7 @@ void TzrTableurXL::InsererSupprimerLignes(bool aIsLigne, int aIndex, int aNombre
       else colonnes->removeByIndex(aIndex - 1, -aNombre);
     }
   });
+  SuivreLignesSparklines(aIsLigne, aIndex, aNombre);
 }
 
 bool TzrTableurXL::LireZone(const std::string& aNomZone, std::unique_ptr<TzrFeuille>& aFeuille,

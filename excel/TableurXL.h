@@ -16,10 +16,12 @@
 #include <vector>
 
 #include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/sheet/XDataPilotTable.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 
+#include "excel/PaquetXlsx.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/TableurReport.h"
 
@@ -188,6 +190,46 @@ class TzrTableurXL : public ReportSpreadsheet {
   // Shows the save prompt of the user-interaction service and saves under the name chosen.
   void OuvrirEnregistrerSous();
 
+  // Refreshes the report anchored at aCellule of aFeuille and tells whether one of its cells meets a
+  // classic condition (excel/AlerteXL.cpp).
+  bool IsAlerteActived(TzrProjet* aProjet, const std::string& aClasseur, const std::string& aFeuille,
+                       const std::string& aCellule, std::string& aMessage, bool aIsAlignedHorizontalPossible,
+                       bool aIsAlignedVerticalPossible) override;
+
+  // ---- Sparklines (excel/SparklineXL.cpp) ----
+  // A group of sparklines over the source into the destination cells, kept in the driver's list
+  // of the workbook and written into every .xlsx it saves.
+  void AjouterSparkline(TzrRange* aRangeSource, TzrRange* aRangeDestination,
+                        const TzrSparkline& aSparklinePropriete) override;
+  // The settings of the first sparkline group in the address of the sheet (defaults when none).
+  void ClassLireProprieteSparkline(const std::string& aFeuille, const std::string& aRangeSource,
+                                   TzrSparkline& aSparkline);
+  // Drops the sparklines of a rectangle of a sheet (a report's area erased).
+  void EffacerSparklines(const std::string& aFeuille, const TRectangleCellules& aZone);
+
+  // ---- Pivot tables and slicer names (excel/TCDXL.cpp) ----
+  void CreerTCD(TzrRange* aRangeSource, bool aIsTCDACote, const std::string& aNomZone, const std::string& aNomTCD,
+                TzrChampBIList* aChampListingList) override;
+  std::string DefinirNomTCD(TzrRange* aRangeSource, bool aIsTCDACote, const std::string& aNomZone,
+                            const std::string& aNomTCD) override;
+  void DefinirNomSlicer(TzrChampBIList* aChampListingList, StringList& aNomSlicerList) override;
+  // The pivot table of that name, sheets from the last, backup sheets left out; null when none.
+  css::uno::Reference<css::sheet::XDataPilotTable> RetrouverTCD(const std::string& aNomTCD);
+  // A slicer name for a field not used by a shape or a pivot report's definition.
+  std::string ClassDefinirNomSlicer(const std::string& aNomChamp);
+  // The office has no slicers: the first checked field asking for one is reported in the journal,
+  // once per driver.
+  void ClassMAJSlicer(TzrChampBIList* aChampListingList, const std::string& aNomTCD);
+  // Deletes the first shape of that name on a sheet not named "zr_...".
+  void ClassEffacerSlicer(const std::string& aNomSlicer);
+  // Deletes the pivot table of that name (as RetrouverTCD finds it); nothing when there is none.
+  void EffacerTCD(const std::string& aNomTCD);
+  // Removes the conditional formats of a rectangle of the current sheet, the kept colour scales
+  // included (a report's area erased).
+  void EffacerAlertes(const TRectangleCellules& aZone);
+  // The non-empty slicer names of a definition's listing fields.
+  static std::vector<std::string> ClassGetFromCommentaireSlicerList(const ListeDelimitee& aslCommentaire);
+
  protected:
   int CountFeuille() override;
   std::unique_ptr<TzrFeuille> GetFeuilleParIndex(int aIndex) override;
@@ -230,6 +272,16 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::string FxlVersion;
   std::uint64_t FGeneration = 0;
   bool FIsActionLock = false;
+  bool FIsSlicerSignale = false;
+  // The sparklines of an opened .xlsx become the driver's list; the list (read from the workbook's
+  // file first when the driver has none yet); rows or columns moved on the current sheet; a saved
+  // .xlsx completed by the package pass, and read again by the office when asked.
+  void LireExtrasFichier(const std::string& aFichier);
+  TExtrasClasseur ExtrasSuivis();
+  void SuivreLignesSparklines(bool aIsLigne, int aIndex, int aNombre);
+  // An empty file name stands for the workbook's own file.
+  void CompleterFichier(const std::string& aFichier, bool aIsRecharger);
+  void SignalerSlicerIndisponible(TzrChampBIList* aChampListingList);
 };
 
 // The office's automatic saving of recovery copies, switched off while a driver freezes the
@@ -257,6 +309,11 @@ class TzrTableurXLClass : public TzrTableurClass {
   // Stops the office; the documents it held are closed without saving.
   void ClassFermerTableur() const override;
   std::string ClassSyntaxerNomFeuille(const std::string& aNom) const override;
+  std::string ClassSyntaxerAlerte(TzrProjet* aProjet, const TzrLangue* aLangue, const TzrAlerte& aAlerte,
+                                  TDispositionFiltreRupture aDisposition, const std::string& aLibelle) const override;
+  // The toolbar add-in does not exist for the office: both raise, naming the operation and why.
+  void ClassInstallBarreOutil() const override;
+  void ClassUninstallBarreOutil() const override;
 };
 
 class TzrRangeXLClass : public TzrRangeClass {

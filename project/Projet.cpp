@@ -556,7 +556,8 @@ StringList TzrProjet::GetIndexList() const {
   return liste;
 }
 
-std::string TzrProjet::InterpreterArobase(const std::string& aTexte) {
+std::string TzrProjet::InterpreterArobase(const std::string& aTexte,
+                                          const std::function<std::string(const std::string&)>& aTransformer) {
   if (aTexte.find('@') == std::string::npos) return aTexte;
   TzrConnexion* connexion = FzrConnSourceList->GetItem(0);
   auto* modele = new TzrModele(connexion, nullptr, "TEST");
@@ -564,7 +565,7 @@ std::string TzrProjet::InterpreterArobase(const std::string& aTexte) {
     TzrModele* m;
     ~Liberation() { m->Liberer(); }
   } liberation{modele};
-  return TzrModele::ClassInterpreterArobase(modele, aTexte, false, false);
+  return TzrModele::ClassInterpreterArobase(modele, aTexte, false, false, aTransformer);
 }
 
 bool TzrProjet::ClassGetIsRunWin() { return vantelo::ClassGetIsRunWin(); }

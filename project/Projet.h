@@ -175,7 +175,9 @@ class TzrProjet : public TzrProjetReadOnly,
   StringList GetIndexList() const;
   // The text with its "@(...)" formulas evaluated on a temporary model of the first connection;
   // unchanged without "@". Throws the list's std::out_of_range when there is no connection.
-  std::string InterpreterArobase(const std::string& aTexte);
+  // aTransformer, when set, rewrites each formula's value (escaping for where the text goes).
+  std::string InterpreterArobase(const std::string& aTexte,
+                                 const std::function<std::string(const std::string&)>& aTransformer = {});
   static bool ClassGetIsRunWin();
   static bool ClassGetIsTacheFond();
 

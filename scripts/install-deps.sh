@@ -21,6 +21,8 @@ PACKAGES=(
   libgsf-1-dev
   # TLS of the project-server channel, test certificates
   libssl-dev openssl
+  # SMTP and FTP transport of the distributions; their loopback test servers
+  libcurl4-openssl-dev python3-aiosmtpd python3-pyftpdlib python3-openssl
   # directory authentication (throwaway slapd in the tests) and version control
   slapd ldap-utils libldap-dev subversion
   # windows module

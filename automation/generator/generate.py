@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Reads an automation schema (TOML) and writes the public C11/C++20 header of its library and
-its JSON type description.
+"""Reads an automation schema (TOML) and writes the public C11/C++20 header of its library, its
+late-binding tables, its JSON type description, Python type data, reference pages, and the server
+side of its classes (records, thunk vtables, base classes).
 
-    generate.py SCHEMA [--header OUT.h] [--json OUT.json]
+    generate.py SCHEMA [--header OUT.h] [--dispatch OUT.c] [--json OUT.json] [--python OUT.py]
+                       [--markdown FOLDER] [--server OUT.h --server-source OUT.cpp] [--check]
     generate.py SCHEMA --mint
 
 --mint writes into the schema, once, what it leaves to the generator: a GUID for each enumeration,
@@ -28,7 +30,7 @@ BASE_TYPES = {"BSTR": "BSTR", "I4": "int32_t", "Bool": "VARIANT_BOOL", "R8": "do
 IUNKNOWN_AND_IDISPATCH = ("IUnknown", "IDispatch")
 MEMBER = re.compile(r"^(?:(get|put)\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*\(([^)]*)\)\s*(?:->\s*([A-Za-z_][A-Za-z0-9_]*))?"
                     r"\s*(?:\[(\d+)\])?\s*$")
-PARAMETER = re.compile(r"^(out\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*:\s*([A-Za-z_][A-Za-z0-9_]*)$")
+PARAMETER = re.compile(r"^(out\s+)?([A-Za-z_][A-Za-z0-9_]*)\s*:\s*([A-Za-z_][A-Za-z0-9_]*)(\?)?$")
 GUID = re.compile(r"^\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\}$")
 
 
@@ -41,6 +43,7 @@ class Parameter:
     name: str
     type: str
     out: bool
+    nullable: bool = False  # an object argument the member accepts null for ("Type?")
 
 
 @dataclass
@@ -169,7 +172,8 @@ def parse(schema):
                 parameter = PARAMETER.match(argument)
                 if not parameter:
                     schema.fail(member_line, f"parameter {argument!r} of {name} is not 'name: Type'")
-                parameters.append(Parameter(parameter.group(2), parameter.group(3), bool(parameter.group(1))))
+                parameters.append(Parameter(parameter.group(2), parameter.group(3), bool(parameter.group(1)),
+                                            bool(parameter.group(4))))
             member = Member(kind or "method", name, parameters, result, int(dispid) if dispid else None, member_line)
             member.text = text
             member.given = dispid is not None
@@ -187,6 +191,12 @@ def parse(schema):
         for listed in entry.get("interfaces", []):
             if listed not in interfaces:
                 schema.fail(line, f"coclass {entry['name']} lists the unknown interface {listed}")
+        for binding in entry.get("bind", []):
+            if not re.match(r"^\w+\s*=\s*\w+(/\w+)?$", binding):
+                schema.fail(schema.line_of(binding, line - 1),
+                            f"binding {binding!r} of {entry['name']} is not 'Property = Field' or 'Property = Getter/Setter'")
+        if entry.get("built", True) and entry.get("engine") is None:
+            schema.fail(line, f"coclass {entry['name']} is built but names no engine class")
         coclasses.append(entry)
 
     known_types = set(BASE_TYPES) | {e[0] for e in enums} | {r[0] for r in records} | set(interfaces)
@@ -198,6 +208,10 @@ def parse(schema):
             for type_name in [p.type for p in member.parameters] + ([member.result] if member.result else []):
                 if type_name not in known_types:
                     schema.fail(member.line, f"{interface.name}.{member.name}: unknown type {type_name}")
+            for parameter in member.parameters:
+                if parameter.nullable and (parameter.type in BASE_TYPES or parameter.type in {e[0] for e in enums}
+                                           or parameter.type in {r[0] for r in records}):
+                    schema.fail(member.line, f"{interface.name}.{member.name}: only an object parameter can be null")
             if member.kind == "put" and (member.result or len(member.parameters) < 1):
                 schema.fail(member.line, f"{interface.name}.{member.name}: a put takes its value last and returns nothing")
     if not schema.minting:
@@ -243,7 +257,8 @@ def description(library, enums, records, interfaces, coclasses):
     """The JSON type description: what late-bound clients and the Python package read."""
     def member_entry(member, slot_number):
         return {"name": member.name, "kind": member.kind, "dispid": member.dispid, "slot": slot_number,
-                "parameters": [{"name": p.name, "type": p.type, "out": p.out} for p in member.parameters],
+                "parameters": [{"name": p.name, "type": p.type, "out": p.out, "nullable": p.nullable}
+                               for p in member.parameters],
                 "result": member.result}
 
     result = {"library": {key: library.get(key) for key in ("name", "help", "guid", "version", "locale")},
@@ -335,6 +350,10 @@ def c_guid(text):
     return f"{{0x{hex_digits[0:8]}, 0x{hex_digits[8:12]}, 0x{hex_digits[12:16]}, {{{data4}}}}}"
 
 
+def c_enumerator(enum_name, value_name, type_names):
+    return f"{enum_name}_{value_name}" if value_name in type_names else value_name
+
+
 def c_type(type_name, enums, records, coclass_default, incoming):
     if type_name in BASE_TYPES:
         return BASE_TYPES[type_name]
@@ -376,9 +395,12 @@ def header(library, enums, records, interfaces, coclasses):
         out.append(f"VTA_CONSTANT CLSID CLSID_{coclass['name']} = {c_guid(coclass['clsid'])};")
         out.append(f"#define PROGID_{coclass['name']} \"{library['name']}.{coclass['name']}\"")
     out.append("")
+    # C keeps enumerators and type names in one name space: an enumerator named like one of the
+    # library's types (I18nType's IAlert) is spelt with its enumeration's name in front.
+    type_names = set(interfaces) | enum_names | record_names
     for name, values in enums:
         out.append(f"typedef enum {name} {{")
-        out.extend(f"  {value_name} = {value}," for value_name, value in values)
+        out.extend(f"  {c_enumerator(name, value_name, type_names)} = {value}," for value_name, value in values)
         out.append(f"}} {name};")
     out.append("")
     for name, guid, fields in records:
@@ -415,13 +437,16 @@ def header(library, enums, records, interfaces, coclasses):
                     seen.add(member.name)
                     out.append(f"#define DISPID_{name}_{member.name} {member.dispid}")
         out.append("")
-    out += ["#ifdef __cplusplus", "}", "#endif", "", "#endif", ""]
+    out += ["#ifdef __cplusplus", "}", "#endif"]
+    out += client_wrappers(library, enums, records, interfaces, coclasses)
+    out += ["", "#endif", ""]
     return "\n".join(out)
 
 
 def signature(member):
     prefix = {"get": "get ", "put": "put ", "method": ""}[member.kind]
-    parameters = ", ".join(f"{'out ' if p.out else ''}{p.name}: {p.type}" for p in member.parameters)
+    parameters = ", ".join(f"{'out ' if p.out else ''}{p.name}: {p.type}{'?' if p.nullable else ''}"
+                           for p in member.parameters)
     result = f" -> {member.result}" if member.result else ""
     return f"{prefix}{member.name}({parameters}){result}"
 
@@ -459,11 +484,17 @@ def python_types(library, enums, records, interfaces, coclasses):
     """Python type data: enumerations as IntEnum, records' fields, and each interface's members
     (its bases' included) by lower-case name, for the Python package's attribute lookup."""
     lines = [f'"""Type data of the {library["name"]} automation library (generated from its schema)."""', "",
-             "import enum", "", f"LIBRARY = {library['name']!r}", ""]
+             "import dataclasses", "import enum", "", f"LIBRARY = {library['name']!r}", ""]
     for name, values in enums:
         lines.append("")
         lines.append(f"class {name}(enum.IntEnum):")
         lines.extend(f"    {value_name} = {value}" for value_name, value in values)
+        lines.append("")
+    for name, _, fields in records:
+        lines.append("")
+        lines.append("@dataclasses.dataclass")
+        lines.append(f"class {name}:")
+        lines.extend(f"    {field_name}: str = \"\"" for field_name in fields)
         lines.append("")
     lines.append("")
     lines.append("RECORDS = {")
@@ -483,6 +514,10 @@ def python_types(library, enums, records, interfaces, coclasses):
         lines.append(f"    {interface.name!r}: {{")
         lines.extend(f"        {key!r}: {value!r}," for key, value in members.items())
         lines.append("    },")
+    lines.append("}")
+    lines.append("")
+    lines.append("IIDS = {")
+    lines.extend(f"    {interface.name!r}: {interface.iid!r}," for interface in interfaces.values())
     lines.append("}")
     lines.append("")
     lines.append("COCLASSES = {")
@@ -509,8 +544,10 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
             return VARTYPES[type_name]
         if type_name in enum_names:
             return "VT_I4"
-        if type_name in record_names or type_name == "VARIANT":
-            return None
+        if type_name in record_names:
+            return "VT_RECORD"
+        if type_name == "VARIANT":
+            return "VT_VARIANT"
         return "VT_DISPATCH"
 
     def value(type_name, slot_text):
@@ -518,6 +555,8 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
             return f"{slot_text}.{FIELDS[type_name]}"
         if type_name in enum_names:
             return f"({type_name}){slot_text}.lVal"
+        if type_name == "VARIANT":
+            return slot_text
         return f"({coclass_default.get(type_name, type_name)}*){slot_text}.pdispVal"
 
     def address(type_name, slot_text):
@@ -529,6 +568,57 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
 
     out = [f"/* Generated from the {library['name']} automation schema: edit the schema, not this file. */",
            f'#include "{header_name}"', ""]
+    if records:
+        out += ["#include <string.h>", "",
+                "/* Records travel as VT_RECORD over text-record information made once per kind. */",
+                "static IRecordInfo* vta_record_info(IRecordInfo** cache, const GUID* guid, const char* name,",
+                "                                    uint32_t count, const char* const* fields) {",
+                "  IRecordInfo* info = __atomic_load_n(cache, __ATOMIC_ACQUIRE);",
+                "  IRecordInfo* expected = NULL;",
+                "  if (info != NULL) return info;",
+                "  if (FAILED(VtaCreateTextRecordInfo(guid, name, count, fields, &info))) return NULL;",
+                "  if (!__atomic_compare_exchange_n(cache, &expected, info, 0, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {",
+                "    info->lpVtbl->Release(info); /* another thread made it first */",
+                "    return expected;",
+                "  }",
+                "  return info;",
+                "}",
+                "",
+                "/* The record a member wrote, moved into a VT_RECORD result (its texts go with it). */",
+                "static HRESULT vta_record_result(IRecordInfo* info, BSTR* fields, uint32_t count, VARIANT* r) {",
+                "  void* record = info != NULL ? info->lpVtbl->RecordCreate(info) : NULL;",
+                "  uint32_t index;",
+                "  if (record == NULL) {",
+                "    for (index = 0; index < count; ++index) VtaSysFreeString(fields[index]);",
+                "    return E_OUTOFMEMORY;",
+                "  }",
+                "  memcpy(record, fields, count * sizeof(BSTR));",
+                "  info->lpVtbl->AddRef(info);",
+                "  r->vt = VT_RECORD;",
+                "  r->record.pvRecord = record;",
+                "  r->record.pRecInfo = info;",
+                "  return S_OK;",
+                "}",
+                "",
+                "/* The record of a VT_RECORD argument, when it is of the declared kind. */",
+                "static HRESULT vta_record_argument(const VARIANT* given, const GUID* guid, const void** record) {",
+                "  GUID actual;",
+                "  IRecordInfo* info = given->record.pRecInfo;",
+                "  if (info == NULL || given->record.pvRecord == NULL || FAILED(info->lpVtbl->GetGuid(info, &actual)) ||",
+                "      !VtaIsEqualGUID(&actual, guid)) {",
+                "    return DISP_E_TYPEMISMATCH;",
+                "  }",
+                "  *record = given->record.pvRecord;",
+                "  return S_OK;",
+                "}",
+                ""]
+        for record_name, record_guid, fields in records:
+            field_list = ", ".join(f'"{f}"' for f in fields)
+            out += [f"static IRecordInfo* vta_record_info_{record_name}(void) {{",
+                    "  static IRecordInfo* cache = NULL;",
+                    f"  static const char* const fields[] = {{{field_list}}};",
+                    f'  return vta_record_info(&cache, &GUID_{record_name}, "{record_name}", {len(fields)}, fields);',
+                    "}", ""]
     for interface in interfaces.values():
         name = interface.name
         rows = []
@@ -536,25 +626,47 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
             for member in owner.members:
                 prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
                 function = f"vta_invoke_{name}_{prefix}{member.name}"
-                types = [p.type for p in member.parameters] + ([member.result] if member.result else [])
-                supported = all(kind_of(t) for t in types)
+                # Outs of a record or VARIANT kind do not travel through late binding.
+                supported = not any(p.out and (p.type in record_names or p.type == "VARIANT")
+                                    for p in member.parameters)
                 out.append(f"static HRESULT {function}(void* self, VARIANT* a, VARIANT* r) {{")
                 if supported:
+                    out.append(f"  {name}* object = ({name}*)self;")
                     arguments = ["object"]
                     for index, parameter in enumerate(member.parameters):
                         slot_text = f"a[{index}]"
-                        arguments.append(address(parameter.type, slot_text) if parameter.out
-                                         else value(parameter.type, slot_text))
-                    if member.result:
+                        if parameter.type in record_names and not parameter.out:
+                            out.append(f"  const void* record{index} = NULL;")
+                            out.append(f"  const HRESULT given{index} = vta_record_argument(&{slot_text}, "
+                                       f"&GUID_{parameter.type}, &record{index});")
+                            out.append(f"  if (FAILED(given{index})) return given{index};")
+                            arguments.append(f"(const {parameter.type}*)record{index}")
+                        else:
+                            arguments.append(address(parameter.type, slot_text) if parameter.out
+                                             else value(parameter.type, slot_text))
+                    record_result = member.result in record_names
+                    if record_result:
+                        out.append(f"  {member.result} value;")
+                        out.append("  HRESULT hr;")
+                        out.append("  memset(&value, 0, sizeof value);")
+                        arguments.append("&value")
+                    elif member.result == "VARIANT":
+                        arguments.append("r")
+                    elif member.result:
                         arguments.append(address(member.result, "(*r)"))
-                    out.append(f"  {name}* object = ({name}*)self;")
                     if not member.result:
                         out.append("  (void)r;")
                     if not member.parameters:
                         out.append("  (void)a;")
-                    out.append(f"  return object->lpVtbl->{prefix}{member.name}({', '.join(arguments)});")
+                    call = f"object->lpVtbl->{prefix}{member.name}({', '.join(arguments)})"
+                    if record_result:
+                        out.append(f"  hr = {call};")
+                        out.append("  if (FAILED(hr)) return hr;")
+                        out.append(f"  return vta_record_result(vta_record_info_{member.result}(), (BSTR*)&value, "
+                                   f"(uint32_t)(sizeof value / sizeof(BSTR)), r);")
+                    else:
+                        out.append(f"  return {call};")
                 else:
-                    # Records and VARIANT results do not travel through late binding yet.
                     out.append("  (void)self;\n  (void)a;\n  (void)r;")
                     out.append(f'  VtaSetErrorInfoUtf8(&IID_{name}, "{library["name"]}.{name[1:]}", '
                                f'"{member.name}: not available through late binding", 0);')
@@ -570,14 +682,581 @@ def dispatch_source(library, enums, records, interfaces, coclasses, header_name)
                     out.append(f"static const VARTYPE {parameters}[] = {{{', '.join(kinds)}}};")
                 flag = {"get": "DISPATCH_PROPERTYGET", "put": "DISPATCH_PROPERTYPUT", "method": "DISPATCH_METHOD"}[member.kind]
                 result_kind = (kind_of(member.result) or "VT_EMPTY") if member.result else "VT_EMPTY"
-                rows.append(f'  {{"{member.name}", {member.dispid}, {flag}, {len(member.parameters)}, {parameters}, '
-                            f"{result_kind}, {function}}},")
-        out.append(f"static const VtaDispatchMember vta_members_{name}[] = {{")
-        out.extend(rows)
-        out.append("};")
-        out.append(f"const VtaDispatchTable VtaDispatch_{name} = {{vta_members_{name}, {len(rows)}}};")
+                rows.append((member.dispid, len(rows), f'  {{"{member.name}", {member.dispid}, {flag}, '
+                             f"{len(member.parameters)}, {parameters}, {result_kind}, {function}}},"))
+        if rows:
+            # Sorted by DISPID (a get before its put), for the runtime's binary search.
+            out.append(f"static const VtaDispatchMember vta_members_{name}[] = {{")
+            out.extend(row for _, _, row in sorted(rows))
+            out.append("};")
+            out.append(f"const VtaDispatchTable VtaDispatch_{name} = {{vta_members_{name}, {len(rows)}}};")
+        else:  # an interface with IDispatch's members only
+            out.append(f"const VtaDispatchTable VtaDispatch_{name} = {{NULL, 0}};")
         out.append("")
     return "\n".join(out)
+
+
+# ------------------------------------------------------------------------------------------------
+# Server side: per class a record, a vtable of thunks and, for a built class, a base class with
+# native-typed members that a hand-written class implements.
+
+NATIVE_IN = {"BSTR": "const std::string&", "I4": "int32_t", "Bool": "bool", "R8": "double", "DATE": "DATE",
+             "VARIANT": "const VARIANT&"}
+NATIVE_OUT = {"BSTR": "std::string", "I4": "int32_t", "Bool": "bool", "R8": "double", "DATE": "DATE",
+              "VARIANT": "VARIANT"}
+
+
+class ServerModel:
+    def __init__(self, library, enums, records, interfaces, coclasses):
+        self.library = library
+        self.enums = {e[0] for e in enums}
+        self.records = {r[0]: r[2] for r in records}
+        self.interfaces = interfaces
+        self.coclasses = coclasses
+        self.coclass_default = {c["name"]: c["interfaces"][0] for c in coclasses}
+        self.class_of_interface = {}
+        for coclass in coclasses:
+            self.class_of_interface.setdefault(coclass["interfaces"][0], coclass)
+
+    def interface_of(self, type_name):
+        return self.coclass_default.get(type_name, type_name)
+
+    def is_object(self, type_name):
+        return type_name in self.interfaces or type_name in self.coclass_default
+
+    def engine_of(self, type_name):
+        """The C++ engine type behind an object type, or void when its class has none."""
+        coclass = self.class_of_interface.get(self.interface_of(type_name))
+        engine = coclass.get("engine") if coclass else None
+        return engine or "void"
+
+    def native_in(self, parameter):
+        if parameter.out:
+            return f"{self.native_result(parameter.type)}&"
+        if parameter.type in NATIVE_IN:
+            return NATIVE_IN[parameter.type]
+        if parameter.type in self.enums:
+            return parameter.type
+        if parameter.type in self.records:
+            return f"const {parameter.type}Value&"
+        return f"{self.engine_of(parameter.type)}*"
+
+    def native_result(self, type_name):
+        if type_name in NATIVE_OUT:
+            return NATIVE_OUT[type_name]
+        if type_name in self.enums:
+            return type_name
+        if type_name in self.records:
+            return f"{type_name}Value"
+        return "vantelo::automation::Ref"
+
+    def members(self, interface_name):
+        for owner in chain(self.interfaces, self.interfaces[interface_name]):
+            for member in owner.members:
+                yield member
+
+    def declaration(self, member, class_name=None):
+        prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
+        result = self.native_result(member.result) if member.result else "void"
+        arguments = ", ".join(f"{self.native_in(p)} {p.name}" for p in member.parameters)
+        qualified = f"{class_name}::" if class_name else ""
+        return f"{result} {qualified}{prefix}{member.name}({arguments})"
+
+
+def c_parameters(model, member, interface_name):
+    arguments = [f"{interface_name}* self"]
+    for parameter in member.parameters:
+        kind = c_type(parameter.type, model.enums, model.records, model.coclass_default, not parameter.out)
+        arguments.append(f"{kind}{'*' if parameter.out else ''} {parameter.name}")
+    if member.result:
+        arguments.append(f"{c_type(member.result, model.enums, model.records, model.coclass_default, False)}* result")
+    return arguments
+
+
+def out_slots(model, member):
+    """(C name, type) of every pointer a member writes: its out parameters and its result."""
+    slots = [(p.name, p.type) for p in member.parameters if p.out]
+    if member.result:
+        slots.append(("result", member.result))
+    return slots
+
+
+def clear_out(model, name, type_name):
+    """Rule of every member: out objects and texts are null at entry, so a failed call returns them
+    empty; other outs start zeroed."""
+    if type_name in model.records:
+        return f"  std::memset({name}, 0, sizeof(*{name}));"
+    if type_name == "VARIANT":
+        return f"  VtaVariantInit({name});"
+    if type_name in ("BSTR",) or model.is_object(type_name):
+        return f"  *{name} = nullptr;"
+    return f"  *{name} = {{}};"
+
+
+def to_c(model, type_name, native, target):
+    """Statements storing a native value into the C out pointer `target`."""
+    if type_name == "BSTR":
+        return [f"*{target} = NewBstr({native});"]
+    if type_name == "Bool":
+        return [f"*{target} = ToVariantBool({native});"]
+    if type_name in model.records:
+        return [f"{target}->{field} = NewBstr({native}.{field});" for field in model.records[type_name]]
+    if model.is_object(type_name):
+        interface = model.interface_of(type_name)
+        return [f"*{target} = static_cast<{interface}*>({native}.ReleaseFace());"]
+    return [f"*{target} = {native};"]
+
+
+def from_c(model, class_name, interface_name, member, parameter):
+    """The native argument for an incoming C argument."""
+    if parameter.type == "BSTR":
+        return f"TextOf({parameter.name})"
+    if parameter.type == "Bool":
+        return f"BoolOf({parameter.name})"
+    if parameter.type in model.records:
+        fields = ", ".join(f"TextOf({parameter.name}->{field})" for field in model.records[parameter.type])
+        return f"({parameter.name} == nullptr ? {parameter.type}Value{{}} : {parameter.type}Value{{{fields}}})"
+    if model.is_object(parameter.type):
+        declared = model.interface_of(parameter.type)
+        engine = model.engine_of(parameter.type)
+        return (f"static_cast<{engine}*>(EngineOfArgument({parameter.name}, IID_{declared}, \"{declared}\", "
+                f"\"{parameter.name}\", {'true' if parameter.nullable else 'false'}))")
+    return parameter.name
+
+
+def server_sources(library, enums, records, interfaces, coclasses, c_header_name, server_header_name):
+    model = ServerModel(library, enums, records, interfaces, coclasses)
+    lib = library["name"]
+    generated = f"/* Generated from the {lib} automation schema: edit the schema, not this file. */"
+    built = [c for c in coclasses if c.get("built", True)]
+
+    head = [generated.replace("/*", "//").replace(" */", ""), "#pragma once",
+            "// The server side of the library's classes: a record and a vtable per class and, per built",
+            "// class, the base class whose native-typed members its hand-written class implements. A",
+            "// member left without a body leaves the hand-written class abstract: it does not compile.", "",
+            f'#include "{c_header_name}"', '#include "automation/server/Server.h"', "",
+            "#include <cstdint>", "#include <string>", ""]
+    for include in sorted({c["include"] for c in coclasses if c.get("include")}):
+        head.append(f'#include "{include}"')
+    head += ["", f"namespace vantelo::automation::{lib.lower()}_classes {{", ""]
+    for name, fields in model.records.items():
+        head.append(f"// {name} with UTF-8 texts.")
+        head.append(f"struct {name}Value {{")
+        head.extend(f"  std::string {field};" for field in fields)
+        head.append("};")
+        head.append("")
+    head.append("// The record of every class, by name; null for a name the library does not have.")
+    head.append("const ClassRecord* FindClass(std::string_view name);")
+    head.append("// A wrapper of a class not built yet: every member of it fails with E_NOTIMPL.")
+    head.append("Ref MakeNotBuilt(const ClassRecord& record);")
+    head.append("")
+    for coclass in coclasses:
+        head.append(f"extern const ClassRecord k{coclass['name']}Class;")
+    head.append("")
+    for coclass in built:
+        name = coclass["name"]
+        interface = coclass["interfaces"][0]
+        engine = coclass.get("engine") or "void"
+        bound = {}
+        for binding in coclass.get("bind", []):
+            property_name, target = (part.strip() for part in binding.split("=", 1))
+            bound[property_name] = target
+        head.append(f"// {name}: {', '.join(coclass['interfaces'])}.")
+        head.append(f"class {name}Base : public Wrapper {{")
+        head.append(" public:")
+        head.append(f"  using Engine = {engine};")
+        head.append(f"  explicit {name}Base(EngineHandle engine) : Wrapper(k{name}Class, std::move(engine)) {{}}")
+        if engine != "void":
+            head.append("  // The engine object; RPC_E_DISCONNECTED once it is gone.")
+            head.append(f"  Engine* engine() const {{ return static_cast<Engine*>(LiveEngine()); }}")
+        head.append("")
+        seen = set()
+        for member in model.members(interface):
+            key = (member.kind, member.name)
+            if key in seen:
+                continue
+            seen.add(key)
+            target = bound.get(member.name)
+            if target and member.kind in ("get", "put") and len(member.parameters) <= 1:
+                getter, _, setter = target.partition("/")
+                if member.kind == "get":
+                    body = f"return engine()->{getter}();" if setter else f"return engine()->{getter};"
+                else:
+                    value = member.parameters[-1].name
+                    body = (f"engine()->{setter}({value});" if setter else f"engine()->{getter} = {value};")
+                head.append(f"  {model.declaration(member)} {{ {body} }}")
+            else:
+                head.append(f"  virtual {model.declaration(member)} = 0;")
+        head.append("};")
+        head.append("")
+    head.append(f"}}  // namespace vantelo::automation::{lib.lower()}_classes")
+    head.append("")
+
+    source = [generated.replace("/*", "//").replace(" */", ""),
+              f'#include "{server_header_name}"', "", "#include <cstring>", "#include <string_view>", "",
+              'extern "C" {']
+    for interface in interfaces:
+        source.append(f"extern const VtaDispatchTable VtaDispatch_{interface};")
+    source += ["}", "", f"namespace vantelo::automation::{lib.lower()}_classes {{", "", "namespace {", ""]
+    for coclass in coclasses:
+        name = coclass["name"]
+        interface = coclass["interfaces"][0]
+        is_built = coclass.get("built", True)
+        slots = []
+        for member in model.members(interface):
+            prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
+            function = f"{name}_{prefix}{member.name}"
+            slots.append(function)
+            arguments = c_parameters(model, member, interface)
+            outs = out_slots(model, member)
+            source.append(f"HRESULT {function}({', '.join(arguments)}) {{")
+            if outs:
+                source.append(f"  if ({' || '.join(f'{n} == nullptr' for n, _ in outs)}) return E_POINTER;")
+                source.extend(clear_out(model, n, t) for n, t in outs)
+            source.append("  Call call(self);")
+            if not is_built:
+                unused = [p.name for p in member.parameters if not p.out]
+                source.extend(f"  (void){n};" for n in unused)
+                source.append("  return call.NotBuilt();")
+                source.append("}")
+                continue
+            source.append("  try {")
+            source.append(f"    auto& object = static_cast<{name}Base&>(call.Object());")
+            if coclass.get("engine"):
+                source.append("    object.LiveEngine();")
+            natives = []
+            for parameter in member.parameters:
+                if parameter.out:
+                    local = f"out_{parameter.name}"
+                    source.append(f"    {model.native_result(parameter.type)} {local}{{}};")
+                    natives.append(local)
+                else:
+                    natives.append(from_c(model, name, interface, member, parameter))
+            call_text = f"object.{prefix}{member.name}({', '.join(natives)})"
+            if member.result:
+                source.append(f"    {model.native_result(member.result)} value = {call_text};")
+            else:
+                source.append(f"    {call_text};")
+            for parameter in member.parameters:
+                if parameter.out:
+                    source.extend("    " + line for line in to_c(model, parameter.type, f"out_{parameter.name}",
+                                                               parameter.name))
+            if member.result:
+                source.extend("    " + line for line in to_c(model, member.result, "value", "result"))
+            source.append("    return S_OK;")
+            source.append("  } catch (...) {")
+            source.append("    return call.Failed();")
+            source.append("  }")
+            source.append("}")
+        source.append("")
+        source.append(f"const {interface}Vtbl k{name}Vtbl = {{")
+        source.append(f"    [](auto* self, const IID* iid, void** object) {{ return QueryInterface(self, iid, object); }},")
+        source.append("    [](auto* self) { return AddRef(self); },")
+        source.append("    [](auto* self) { return Release(self); },")
+        source.append("    [](auto* self, uint32_t* count) { return GetTypeInfoCount(self, count); },")
+        source.append("    [](auto* self, uint32_t index, LCID locale, void** info) {")
+        source.append("      return GetTypeInfo(self, index, locale, info);")
+        source.append("    },")
+        source.append("    [](auto* self, const IID* reserved, OLECHAR** names, uint32_t count, LCID locale, DISPID* ids) {")
+        source.append("      return GetIDsOfNames(self, reserved, names, count, locale, ids);")
+        source.append("    },")
+        source.append("    [](auto* self, DISPID member, const IID* reserved, LCID locale, uint16_t flags, DISPPARAMS* params,")
+        source.append("       VARIANT* result, EXCEPINFO* exception, uint32_t* argumentError) {")
+        source.append("      return Invoke(self, member, reserved, locale, flags, params, result, exception, argumentError);")
+        source.append("    },")
+        source.extend(f"    &{function}," for function in slots)
+        source.append("};")
+        chain_names = [i.name for i in reversed(chain(interfaces, interfaces[interface]))]
+        source.append(f"const IID* const k{name}Answered[] = {{{', '.join(f'&IID_{i}' for i in coclass['interfaces'])}}};")
+        source.append(f"const IID* const k{name}Passable[] = {{{', '.join(f'&IID_{i}' for i in chain_names)}}};")
+        source.append(f"void* {name}EngineAs(const Wrapper& wrapper, std::size_t level) {{")
+        engine = coclass.get("engine")
+        if is_built and engine:
+            source.append(f"  auto* engine = static_cast<{engine}*>(wrapper.Handle().Get());")
+            source.append("  switch (level) {")
+            for level, level_interface in enumerate(chain_names):
+                level_engine = model.engine_of(level_interface)
+                target = "engine" if level_engine in ("void", engine) else f"static_cast<{level_engine}*>(engine)"
+                source.append(f"    case {level}:")
+                source.append(f"      return {target};")
+            source.append("    default:")
+            source.append("      return nullptr;")
+            source.append("  }")
+        else:
+            source.append("  return level == 0 ? wrapper.Handle().Get() : nullptr;")
+        source.append("}")
+        source.append("")
+    source.append("}  // namespace")
+    source.append("")
+    for coclass in coclasses:
+        name = coclass["name"]
+        interface = coclass["interfaces"][0]
+        chain_length = len(chain(interfaces, interfaces[interface]))
+        not_built = "nullptr" if coclass.get("built", True) else '"not built"'
+        source.append(f"const ClassRecord k{name}Class = {{\"{name}\", \"{lib}.{name}\", &IID_{interface}, k{name}Answered, "
+                      f"{len(coclass['interfaces'])}, k{name}Passable, {chain_length}, &VtaDispatch_{interface}, "
+                      f"&k{name}Vtbl, &{name}EngineAs, {not_built}}};")
+    source.append("")
+    source.append("namespace {")
+    source.append("")
+    source.append("const ClassRecord* const kClasses[] = {")
+    source.extend(f"    &k{c['name']}Class," for c in coclasses)
+    source.append("};")
+    source.append("")
+    source.append("// Faces of the library's classes are accepted as arguments from the moment it is loaded.")
+    source.append("const bool kRegistered = (RegisterClasses(kClasses, std::size(kClasses)), true);")
+    source.append("")
+    source.append("}  // namespace")
+    source.append("")
+    source.append("const ClassRecord* FindClass(std::string_view name) {")
+    source.append("  for (const ClassRecord* record : kClasses) {")
+    source.append("    if (name == record->name) return record;")
+    source.append("  }")
+    source.append("  return nullptr;")
+    source.append("}")
+    source.append("")
+    source.append("Ref MakeNotBuilt(const ClassRecord& record) {")
+    source.append("  return Ref(new Wrapper(record, EngineHandle()));")
+    source.append("}")
+    source.append("")
+    source.append(f"}}  // namespace vantelo::automation::{lib.lower()}_classes")
+    source.append("")
+    return "\n".join(head), "\n".join(source)
+
+
+def client_wrappers(library, enums, records, interfaces, coclasses):
+    """Inline C++ wrappers over the interfaces, for C++ clients: one class per interface (deriving
+    as the interfaces do) that owns one reference, UTF-8 std::string texts, bool flags, wrapper
+    objects, and a failure thrown as an Error carrying the HRESULT and the error information."""
+    model = ServerModel(library, enums, records, interfaces, coclasses)
+    space = f"{library['name']}Client"
+
+    def class_of(interface_name):
+        return interface_name[1:] if interface_name.startswith("I") else interface_name
+
+    def native_in(parameter):
+        t = parameter.type
+        if parameter.out:
+            return f"{native_out(t)}&"
+        if t == "BSTR":
+            return "std::string_view"
+        if t == "Bool":
+            return "bool"
+        if t == "VARIANT":
+            return "const VARIANT&"
+        if t in model.records:
+            return f"const {t}Value&"
+        if model.is_object(t):
+            return f"const {class_of(model.interface_of(t))}&"
+        return f"::{BASE_TYPES.get(t, t)}" if t not in ("I4", "R8") else BASE_TYPES[t]
+
+    def native_out(t):
+        if t == "BSTR":
+            return "std::string"
+        if t == "Bool":
+            return "bool"
+        if t == "VARIANT":
+            return "::VARIANT"
+        if t in model.records:
+            return f"{t}Value"
+        if model.is_object(t):
+            return class_of(model.interface_of(t))
+        return f"::{BASE_TYPES.get(t, t)}" if t not in ("I4", "R8") else BASE_TYPES[t]
+
+    def c_slot_type(t):
+        if t in model.records:
+            return f"::{t}"
+        if model.is_object(t):
+            return f"::{model.interface_of(t)}*"
+        if t in BASE_TYPES:
+            return BASE_TYPES[t] if t in ("I4", "R8") else f"::{BASE_TYPES[t]}"
+        return f"::{t}"
+
+    def argument(parameter):
+        t, name = parameter.type, parameter.name
+        if parameter.out:
+            return f"&out_{name}"
+        if t == "BSTR":
+            return f"in_{name}.get()"
+        if t == "Bool":
+            return f"{name} ? VARIANT_TRUE : VARIANT_FALSE"
+        if t in model.records:
+            return f"&in_{name}.value"
+        if model.is_object(t):
+            return f"reinterpret_cast<::{model.interface_of(t)}*>({name}.get())"
+        if t == "VARIANT":
+            return name
+        return name
+
+    def take(t, c_name):
+        if t == "BSTR":
+            return f"TakeText({c_name})"
+        if t == "Bool":
+            return f"{c_name} != 0"
+        if t in model.records:
+            return f"Take{t}({c_name})"
+        if model.is_object(t):
+            return f"{class_of(model.interface_of(t))}(reinterpret_cast<IDispatch*>({c_name}))"
+        return c_name
+
+    out = ["", "#ifdef __cplusplus", "#include <stdexcept>", "#include <string>", "#include <string_view>",
+           "#include <utility>", "",
+           f"// C++ clients: the interfaces as classes that own one reference each, with UTF-8 texts, bool",
+           f"// flags, objects as these classes, and failures thrown as {space}::Error.",
+           f"namespace {space} {{", "",
+           "// A failed member: its result code and what the object said about the failure.",
+           "class Error : public std::runtime_error {",
+           " public:",
+           "  Error(HRESULT code, const std::string& message, std::string source)",
+           "      : std::runtime_error(message), FCode(code), FSource(std::move(source)) {}",
+           "  HRESULT Code() const { return FCode; }",
+           "  const std::string& Source() const { return FSource; }",
+           "",
+           " private:",
+           "  HRESULT FCode;",
+           "  std::string FSource;",
+           "};",
+           "",
+           "namespace detail {",
+           "inline std::string Utf8(BSTR text) {",
+           "  char* utf8 = nullptr;",
+           "  size_t length = 0;",
+           "  if (text == nullptr || FAILED(VtaBstrToUtf8(text, &utf8, &length))) return std::string();",
+           "  std::string result(utf8, length);",
+           "  VtaUtf8Free(utf8);",
+           "  return result;",
+           "}",
+           "// A BSTR freed at the end of its scope.",
+           "class Text {",
+           " public:",
+           "  explicit Text(std::string_view text) {",
+           "    if (FAILED(VtaBstrFromUtf8(text.empty() ? \"\" : text.data(), text.size(), &FText))) throw std::bad_alloc();",
+           "  }",
+           "  Text(const Text&) = delete;",
+           "  Text& operator=(const Text&) = delete;",
+           "  ~Text() { VtaSysFreeString(FText); }",
+           "  BSTR get() const { return FText; }",
+           "",
+           " private:",
+           "  BSTR FText = nullptr;",
+           "};",
+           "inline std::string TakeText(BSTR text) {",
+           "  std::string result = Utf8(text);",
+           "  VtaSysFreeString(text);",
+           "  return result;",
+           "}",
+           "inline void Check(HRESULT code) {",
+           "  if (!FAILED(code)) return;",
+           "  VtaErrorInfo info{};",
+           "  std::string message = \"automation call failed\";",
+           "  std::string source;",
+           "  if (VtaGetErrorInfo(&info) == S_OK) {",
+           "    message = Utf8(info.description);",
+           "    source = Utf8(info.source);",
+           "    VtaErrorInfoFree(&info);",
+           "  }",
+           "  throw Error(code, message, source);",
+           "}",
+           "}  // namespace detail",
+           "",
+           "// One reference to an automation object; empty for a null result.",
+           "class Object {",
+           " public:",
+           "  Object() = default;",
+           "  // Takes over a reference the caller holds.",
+           "  explicit Object(IDispatch* adopted) : FPointer(adopted) {}",
+           "  Object(const Object& other) : FPointer(other.FPointer) {",
+           "    if (FPointer) FPointer->lpVtbl->AddRef(FPointer);",
+           "  }",
+           "  Object(Object&& other) noexcept : FPointer(std::exchange(other.FPointer, nullptr)) {}",
+           "  Object& operator=(Object other) noexcept {",
+           "    std::swap(FPointer, other.FPointer);",
+           "    return *this;",
+           "  }",
+           "  ~Object() {",
+           "    if (FPointer) FPointer->lpVtbl->Release(FPointer);",
+           "  }",
+           "  IDispatch* get() const { return FPointer; }",
+           "  explicit operator bool() const { return FPointer != nullptr; }",
+           "",
+           " protected:",
+           "  IDispatch* FPointer = nullptr;",
+           "};",
+           ""]
+    for name, fields in model.records.items():
+        out.append(f"struct {name}Value {{")
+        out.extend(f"  std::string {field};" for field in fields)
+        out.append("};")
+        out.append("namespace detail {")
+        out.append(f"inline {name}Value Take{name}(::{name}& value) {{")
+        out.append(f"  {name}Value result{{{', '.join(f'TakeText(value.{f})' for f in fields)}}};")
+        out.append("  return result;")
+        out.append("}")
+        out.append(f"// A {name} whose texts are freed at the end of its scope.")
+        out.append(f"struct {name}Texts {{")
+        out.extend(f"  Text {field};" for field in fields)
+        out.append(f"  ::{name} value;")
+        out.append(f"  explicit {name}Texts(const {name}Value& from)")
+        out.append(f"      : {', '.join(f'{f}(from.{f})' for f in fields)},")
+        out.append(f"        value{{{', '.join(f'{f}.get()' for f in fields)}}} {{}}")
+        out.append("};")
+        out.append("}  // namespace detail")
+        out.append("")
+    for interface in interfaces.values():
+        out.append(f"class {class_of(interface.name)};")
+    out.append("")
+    # Bases first, so that a class derives from a complete base.
+    ordered = []
+    for interface in interfaces.values():
+        for owner in chain(interfaces, interface):
+            if owner not in ordered:
+                ordered.append(owner)
+    definitions = []
+    for interface in ordered:
+        name = class_of(interface.name)
+        base = "Object" if interface.base in IUNKNOWN_AND_IDISPATCH else class_of(interface.base)
+        out.append(f"class {name} : public {base} {{")
+        out.append(" public:")
+        out.append(f"  using {base}::{base};")
+        out.append(f"  ::{interface.name}* self() const {{ return reinterpret_cast<::{interface.name}*>(FPointer); }}")
+        for member in interface.members:
+            prefix = {"get": "get_", "put": "put_", "method": ""}[member.kind]
+            result = native_out(member.result) if member.result else "void"
+            parameters = ", ".join(f"{native_in(p)} {p.name}" for p in member.parameters)
+            out.append(f"  {result} {prefix}{member.name}({parameters}) const;")
+            definitions.append(f"inline {result} {name}::{prefix}{member.name}({parameters}) const {{")
+            body = []
+            for p in member.parameters:
+                if p.out:
+                    initial = "{}"
+                    body.append(f"{c_slot_type(p.type)} out_{p.name}{initial};")
+                elif p.type == "BSTR":
+                    body.append(f"detail::Text in_{p.name}({p.name});")
+                elif p.type in model.records:
+                    body.append(f"detail::{p.type}Texts in_{p.name}({p.name});")
+            arguments = ["self()"] + [argument(p) for p in member.parameters]
+            if member.result:
+                body.append(f"{c_slot_type(member.result)} result{{}};")
+                arguments.append("&result")
+            body.append(f"detail::Check(self()->lpVtbl->{prefix}{member.name}({', '.join(arguments)}));")
+            for p in member.parameters:
+                if p.out:
+                    body.append(f"{p.name} = detail::{take(p.type, f'out_{p.name}')};" if p.type in ("BSTR",) or p.type in model.records
+                                else f"{p.name} = {take(p.type, f'out_{p.name}')};")
+            if member.result:
+                taken = take(member.result, "result")
+                if member.result == "BSTR" or member.result in model.records:
+                    taken = "detail::" + taken
+                body.append(f"return {taken};")
+            definitions.extend("  " + line for line in body)
+            definitions.append("}")
+        out.append("};")
+        out.append("")
+    out.extend(definitions)
+    out.append("")
+    out.append(f"}}  // namespace {space}")
+    out.append("#endif")
+    return out
 
 
 def main(argv=None):
@@ -588,7 +1267,13 @@ def main(argv=None):
     arguments.add_argument("--dispatch", help="the C source of the late-binding tables")
     arguments.add_argument("--markdown", help="the folder of the Markdown reference pages")
     arguments.add_argument("--python", help="the Python module of the type data")
+    arguments.add_argument("--server", help="the C++ header of the classes' records and base classes")
+    arguments.add_argument("--server-source", help="the C++ source of the classes' thunks and records")
+    arguments.add_argument("--header-include", help="how the server header includes the C header")
+    arguments.add_argument("--server-include", help="how the server source includes the server header")
     arguments.add_argument("--mint", action="store_true")
+    arguments.add_argument("--check", action="store_true",
+                           help="write nothing; fail when a committed output differs from what the schema gives")
     options = arguments.parse_args(argv)
     try:
         if options.mint:
@@ -607,17 +1292,49 @@ def main(argv=None):
             outputs[options.dispatch] = dispatch_source(*parsed, header_name=os.path.basename(options.header))
         if options.python:
             outputs[options.python] = python_types(*parsed)
+        if options.server:
+            if not (options.header and options.server_source):
+                raise SchemaError("--server needs --header and --server-source")
+            server_header, server_source = server_sources(*parsed, c_header_name=options.header_include
+                                                          or os.path.basename(options.header),
+                                                          server_header_name=options.server_include
+                                                          or os.path.basename(options.server))
+            outputs[options.server] = server_header
+            outputs[options.server_source] = server_source
         if options.markdown:
-            os.makedirs(options.markdown, exist_ok=True)
+            if not options.check:
+                os.makedirs(options.markdown, exist_ok=True)
             for page, text in reference_pages(*parsed).items():
                 outputs[os.path.join(options.markdown, page)] = text
     except SchemaError as error:
         print(f"error: {error}", file=sys.stderr)
         return 1
+    if options.check:
+        return check(outputs, options.markdown)
     for path, text in outputs.items():
         with open(path, "w", encoding="utf-8") as stream:
             stream.write(text)
     return 0
+
+
+def check(outputs, markdown):
+    """Compares the committed outputs with what the schema gives: a schema edited without
+    regenerating, or an output edited by hand, fails here."""
+    stale = []
+    for path, text in outputs.items():
+        try:
+            with open(path, encoding="utf-8") as stream:
+                if stream.read() == text:
+                    continue
+        except FileNotFoundError:
+            pass
+        stale.append(path)
+    if markdown and os.path.isdir(markdown):
+        stale += [os.path.join(markdown, page) for page in sorted(os.listdir(markdown))
+                  if os.path.join(markdown, page) not in outputs]
+    for path in stale:
+        print(f"error: {path} is not what the schema gives (run the generator without --check)", file=sys.stderr)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":

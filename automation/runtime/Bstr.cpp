@@ -218,8 +218,19 @@ HRESULT VtaBstrFromUtf8(const char* text, size_t length, BSTR* result) {
   if (text == nullptr && length != 0) {
     return E_POINTER;
   }
+  // ASCII, the common case of names and codes, widens straight into the new BSTR.
+  std::size_t ascii = 0;
+  while (ascii < length && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+  if (ascii == length) {
+    if (length > kMaxByteLength / 2) return E_OUTOFMEMORY;
+    BSTR widened = allocate(nullptr, static_cast<uint32_t>(length * 2));
+    if (widened == nullptr) return E_OUTOFMEMORY;
+    for (std::size_t i = 0; i < length; ++i) widened[i] = static_cast<char16_t>(text[i]);
+    *result = widened;
+    return S_OK;
+  }
   try {
-    *result = newBstr(utf8ToUtf16(std::string_view(text == nullptr ? "" : text, length)));
+    *result = newBstr(utf8ToUtf16(std::string_view(text, length)));
     return S_OK;
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;

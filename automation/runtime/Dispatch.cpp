@@ -22,7 +22,28 @@ bool sameName(const OLECHAR* name, const char* member) {
   return name[i] == 0;
 }
 
+bool answers(const VtaDispatchMember& member, uint16_t flags) {
+  if ((flags & DISPATCH_PROPERTYPUT) != 0) return member.kind == DISPATCH_PROPERTYPUT;
+  if ((flags & DISPATCH_METHOD) != 0 && member.kind == DISPATCH_METHOD) return true;
+  return (flags & DISPATCH_PROPERTYGET) != 0 && member.kind == DISPATCH_PROPERTYGET;
+}
+
 const VtaDispatchMember* find(const VtaDispatchTable& table, DISPID dispid, uint16_t flags) {
+  // Generated tables are sorted by DISPID: a binary search finds the member of a large interface
+  // at once. A table in another order is still searched whole when that finds nothing.
+  uint32_t low = 0;
+  uint32_t high = table.count;
+  while (low < high) {
+    const uint32_t middle = low + (high - low) / 2;
+    if (table.members[middle].dispid < dispid) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  for (uint32_t i = low; i < table.count && table.members[i].dispid == dispid; ++i) {
+    if (answers(table.members[i], flags)) return &table.members[i];
+  }
   for (uint32_t i = 0; i < table.count; ++i) {
     const VtaDispatchMember& member = table.members[i];
     if (member.dispid != dispid) continue;
@@ -37,16 +58,42 @@ const VtaDispatchMember* find(const VtaDispatchTable& table, DISPID dispid, uint
   return nullptr;
 }
 
-// The converted arguments of one call, cleared whatever happens.
+// The converted arguments of one call, cleared whatever happens. Most members take a few
+// arguments: those live on the stack. An argument already of its declared kind is borrowed from
+// the caller (the caller's VARIANT outlives the call) rather than copied, and not cleared here.
 struct Arguments {
-  std::vector<VARIANT> values;
-  explicit Arguments(std::size_t count) : values(count) {
-    for (VARIANT& value : values) VtaVariantInit(&value);
+  static constexpr std::size_t kInline = 8;
+  VARIANT inlineValues[kInline];
+  std::vector<VARIANT> spilled;
+  VARIANT* values;
+  uint32_t borrowed = 0;  // one bit per argument of the first 32
+  std::size_t count;
+
+  explicit Arguments(std::size_t count) : count(count) {
+    if (count > kInline) spilled.resize(count);
+    values = count > kInline ? spilled.data() : inlineValues;
+    for (std::size_t i = 0; i < count; ++i) VtaVariantInit(&values[i]);
   }
   ~Arguments() {
-    for (VARIANT& value : values) VtaVariantClear(&value);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i < 32 && (borrowed & (1u << i)) != 0) continue;
+      VtaVariantClear(&values[i]);
+    }
   }
+  Arguments(const Arguments&) = delete;
+  Arguments& operator=(const Arguments&) = delete;
 };
+
+// Kinds whose value a VARIANT holds by value, with nothing to own: borrowed as they are.
+bool plainKind(VARTYPE kind) {
+  switch (kind) {
+    case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_DATE: case VT_BOOL: case VT_I1: case VT_UI1:
+    case VT_UI2: case VT_UI4: case VT_I8: case VT_UI8: case VT_INT: case VT_UINT: case VT_BSTR:
+      return true;
+    default:
+      return false;
+  }
+}
 
 void fillException(EXCEPINFO* exception, HRESULT code) {
   VtaErrorInfo info{};
@@ -131,6 +178,9 @@ HRESULT VtaDispatchInvoke(const VtaDispatchTable* table, void* self, DISPID disp
         }
       }
       if (SUCCEEDED(hr)) hr = VtaVariantCopy(&arguments.values[i], source);
+    } else if (given.vt == declared && plainKind(declared) && i < 32) {
+      arguments.values[i] = given;  // borrowed: the member reads it during the call only
+      arguments.borrowed |= 1u << i;
     } else {
       hr = VtaVariantChangeType(&arguments.values[i], &given, 0, declared);
     }
@@ -144,7 +194,7 @@ HRESULT VtaDispatchInvoke(const VtaDispatchTable* table, void* self, DISPID disp
   VtaVariantInit(&returned);
   returned.vt = member->result;
   VtaClearErrorInfo();
-  const HRESULT hr = member->invoke(self, arguments.values.data(), &returned);
+  const HRESULT hr = member->invoke(self, arguments.values, &returned);
   if (FAILED(hr)) {
     VtaVariantClear(&returned);
     if (exception != nullptr) fillException(exception, hr);

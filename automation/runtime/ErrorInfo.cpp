@@ -13,8 +13,10 @@ struct ThreadErrorInfo {
   ~ThreadErrorInfo() { VtaErrorInfoFree(&info); }
 };
 
+// Every late-bound call clears it: the initial-exec model reaches it without a lookup call (it
+// is small enough for the static TLS room a library loaded later still finds).
 ThreadErrorInfo& threadErrorInfo() {
-  thread_local ThreadErrorInfo state;
+  __attribute__((tls_model("initial-exec"))) thread_local ThreadErrorInfo state;
   return state;
 }
 
@@ -72,6 +74,7 @@ HRESULT VtaGetErrorInfo(VtaErrorInfo* info) {
 
 void VtaClearErrorInfo(void) {
   ThreadErrorInfo& state = threadErrorInfo();
+  if (!state.set && state.info.source == nullptr && state.info.description == nullptr) return;
   VtaErrorInfoFree(&state.info);
   state.set = false;
 }

@@ -22,6 +22,7 @@ struct Circle {
   std::u16string name = u"round";
   int32_t radius = 1;
   ShapeKind kind = skCircle;
+  std::u16string left = u"1cm", right = u"2cm";
 };
 
 Circle& circle(ICircle* self) {
@@ -59,6 +60,16 @@ ICircleVtbl makeVtbl() {
     *result = rounded != 0 ? static_cast<double>(static_cast<long long>(area + 0.5)) : area;
     return S_OK;
   };
+  table.get_Margins = [](ICircle* self, Margins* result) {
+    result->Left = VtaSysAllocString(circle(self).left.c_str());
+    result->Right = VtaSysAllocString(circle(self).right.c_str());
+    return S_OK;
+  };
+  table.put_Margins = [](ICircle* self, const Margins* value) {
+    circle(self).left = textOf(value->Left);
+    circle(self).right = textOf(value->Right);
+    return S_OK;
+  };
   table.Describe = [](ICircle* self, BSTR* detail, VARIANT_BOOL* result) {
     *detail = VtaSysAllocString((u"circle " + circle(self).name).c_str());
     *result = VARIANT_TRUE;
@@ -80,7 +91,7 @@ TEST(GeneratedDispatch, NamesOfTheBaseAndOwnMembersResolve) {
   EXPECT_EQ(idOf(VtaDispatch_ICircle, u"name"), DISPID_ICircle_Name);
   EXPECT_EQ(idOf(VtaDispatch_ICircle, u"RADIUS"), DISPID_ICircle_Radius);
   EXPECT_EQ(idOf(VtaDispatch_IShape, u"Radius"), DISPID_UNKNOWN);
-  EXPECT_EQ(VtaDispatch_ICircle.count, 16u);  // 9 of the base, 7 of its own
+  EXPECT_EQ(VtaDispatch_ICircle.count, 17u);  // 9 of the base, 8 of its own
 }
 
 TEST(GeneratedDispatch, CallsReachTheVtableSlots) {
@@ -134,17 +145,39 @@ TEST(GeneratedDispatch, CallsReachTheVtableSlots) {
   VtaSysFreeString(detail);
 }
 
-TEST(GeneratedDispatch, MembersWithRecordsAreMarkedNotBuilt) {
+TEST(GeneratedDispatch, RecordsTravelAsRecordVariantsOfTheirKind) {
   Circle object;
   object.face.lpVtbl = &kVtbl;
   DISPPARAMS none{nullptr, nullptr, 0, 0};
-  Var result;
-  EXCEPINFO exception{};
-  EXPECT_EQ(VtaDispatchInvoke(&VtaDispatch_ICircle, &object.face, DISPID_ICircle_Margins, DISPATCH_PROPERTYGET, &none,
-                              &result, &exception, nullptr), DISP_E_EXCEPTION);
-  EXPECT_EQ(exception.scode, E_NOTIMPL);
-  EXPECT_EQ(textOf(exception.bstrSource), u"Fixture.Circle");
-  VtaExcepInfoClear(&exception);
+  Var read;
+  ASSERT_EQ(VtaDispatchInvoke(&VtaDispatch_ICircle, &object.face, DISPID_ICircle_Margins, DISPATCH_PROPERTYGET, &none,
+                              &read.v, nullptr, nullptr), S_OK);
+  ASSERT_EQ(read.v.vt, VT_RECORD);
+  GUID kind{};
+  ASSERT_EQ(read.v.record.pRecInfo->lpVtbl->GetGuid(read.v.record.pRecInfo, &kind), S_OK);
+  EXPECT_TRUE(VtaIsEqualGUID(&kind, &GUID_Margins));
+  const Margins* margins = static_cast<const Margins*>(read.v.record.pvRecord);
+  EXPECT_EQ(textOf(margins->Left), u"1cm");
+  EXPECT_EQ(textOf(margins->Right), u"2cm");
+
+  // Written back whole, and refused when of another kind.
+  object.left = object.right = u"";
+  DISPID named = DISPID_PROPERTYPUT;
+  DISPPARAMS put{&read.v, &named, 1, 1};
+  ASSERT_EQ(VtaDispatchInvoke(&VtaDispatch_ICircle, &object.face, DISPID_ICircle_Margins, DISPATCH_PROPERTYPUT, &put,
+                              nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(object.left, u"1cm");
+  EXPECT_EQ(object.right, u"2cm");
+  const char* const fields[] = {"Left", "Right"};
+  IRecordInfo* other = nullptr;
+  ASSERT_EQ(VtaCreateTextRecordInfo(&IID_ICircle, "Other", 2, fields, &other), S_OK);
+  Var foreign;
+  foreign.v.vt = VT_RECORD;
+  foreign.v.record.pRecInfo = other;
+  foreign.v.record.pvRecord = other->lpVtbl->RecordCreate(other);
+  DISPPARAMS wrong{&foreign.v, &named, 1, 1};
+  EXPECT_EQ(VtaDispatchInvoke(&VtaDispatch_ICircle, &object.face, DISPID_ICircle_Margins, DISPATCH_PROPERTYPUT, &wrong,
+                              nullptr, nullptr, nullptr), DISP_E_EXCEPTION);
 }
 
 }  // namespace

@@ -110,6 +110,30 @@ class Refusals(unittest.TestCase):
             """)
         self.assertRefused(body, 'values = ["FNONE = 0"]', "repeats fNone of First")
 
+    def test_null_allowed_for_a_value_that_is_no_object(self):
+        body = BASE.replace('"put Name(value: BSTR) [201]"', '"put Name(value: BSTR?) [201]"')
+        self.assertRefused(body, '  "put Name(value: BSTR?) [201]",', "only an object parameter can be null")
+
+    def test_built_class_without_engine_class(self):
+        body = BASE + textwrap.dedent("""\
+            [[coclass]]
+            name = "Base"
+            clsid = "{00000000-0000-0000-0000-000000000012}"
+            interfaces = ["IBase"]
+            """)
+        self.assertRefused(body, 'name = "Base"', "is built but names no engine class")
+
+    def test_malformed_binding(self):
+        body = BASE + textwrap.dedent("""\
+            [[coclass]]
+            name = "Base"
+            clsid = "{00000000-0000-0000-0000-000000000012}"
+            engine = "Engine"
+            interfaces = ["IBase"]
+            bind = ["Name -> FNom"]
+            """)
+        self.assertRefused(body, 'bind = ["Name -> FNom"]', "is not 'Property = Field'")
+
     def test_member_without_dispid(self):
         body = BASE.replace('"get Name() -> BSTR [201]"', '"get Name() -> BSTR"')
         self.assertRefused(body, '  "get Name() -> BSTR",', "has no DISPID")
@@ -142,6 +166,7 @@ members = [
 [[coclass]]
 name = "Derived"
 interfaces = ["IDerived"]
+built = false
 """
 
 
@@ -207,5 +232,94 @@ class Minting(unittest.TestCase):
             self.assertEqual(namespace["INTERFACES"]["IDerived"]["name"][0][:3], ("get", "Name", 201))
 
 
+class CommittedOutputs(unittest.TestCase):
+    def test_check_finds_an_output_that_differs_from_the_schema(self):
+        with tempfile.TemporaryDirectory() as folder:
+            schema = os.path.join(folder, "schema.toml")
+            with open(schema, "w", encoding="utf-8") as stream:
+                stream.write(HEAD + BASE)
+            outputs = ["--header", os.path.join(folder, "lib.h"), "--markdown", os.path.join(folder, "reference")]
+            generator = [sys.executable, GENERATOR, schema] + outputs
+            missing = subprocess.run(generator + ["--check"], capture_output=True, text=True)
+            self.assertEqual(missing.returncode, 1)
+            self.assertFalse(os.path.exists(os.path.join(folder, "lib.h")))
+            self.assertEqual(subprocess.run(generator, capture_output=True).returncode, 0)
+            self.assertEqual(subprocess.run(generator + ["--check"], capture_output=True).returncode, 0)
+            # A page left over from an interface the schema no longer has is stale too.
+            with open(os.path.join(folder, "reference", "IGone.md"), "w", encoding="utf-8") as stream:
+                stream.write("# IGone\n")
+            stale = subprocess.run(generator + ["--check"], capture_output=True, text=True)
+            self.assertEqual(stale.returncode, 1)
+            self.assertIn("IGone.md", stale.stderr)
+            os.remove(os.path.join(folder, "reference", "IGone.md"))
+            with open(schema, "a", encoding="utf-8") as stream:
+                stream.write('\n[[enum]]\nname = "Added"\nguid = "{00000000-0000-0000-0000-000000000009}"\n'
+                             'values = ["aOne = 1"]\n')
+            edited = subprocess.run(generator + ["--check"], capture_output=True, text=True)
+            self.assertEqual(edited.returncode, 1)
+            self.assertIn("lib.h", edited.stderr)
+
+    def test_an_enumerator_named_like_an_interface_is_prefixed_in_c(self):
+        with tempfile.TemporaryDirectory() as folder:
+            schema = os.path.join(folder, "schema.toml")
+            with open(schema, "w", encoding="utf-8") as stream:
+                stream.write(HEAD + '[[enum]]\nname = "Kind"\nguid = "{00000000-0000-0000-0000-000000000009}"\n'
+                             'values = ["IBase = 0", "kOther = 1"]\n\n' + BASE)
+            header = os.path.join(folder, "lib.h")
+            done = subprocess.run([sys.executable, GENERATOR, schema, "--header", header], capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            with open(header, encoding="utf-8") as stream:
+                text = stream.read()
+            self.assertIn("  Kind_IBase = 0,", text)
+            self.assertIn("  kOther = 1,", text)
+
+
 if __name__ == "__main__":
     unittest.main()
+
+
+class VanteloSchema(unittest.TestCase):
+    """The library's committed description: its classes, interfaces and their inheritance."""
+
+    @classmethod
+    def setUpClass(cls):
+        with open(os.path.join(os.path.dirname(__file__), "..", "generated", "Vantelo.json"), encoding="utf-8") as stream:
+            cls.described = json.load(stream)
+        cls.interfaces = {i["name"]: i for i in cls.described["interfaces"]}
+
+    def test_counts(self):
+        self.assertEqual(len(self.described["coclasses"]), 72)
+        self.assertEqual(len(self.interfaces), 72)
+        self.assertEqual(len(self.described["enumerations"]), 37)
+        self.assertEqual([(r["name"], len(r["fields"])) for r in self.described["records"]], [("SQLSyntax", 19)])
+        # Every class has one interface of its own name, its default.
+        for coclass in self.described["coclasses"]:
+            self.assertEqual(coclass["interfaces"][0], "I" + coclass["name"])
+
+    def test_derived_interfaces_and_their_own_members(self):
+        table = [("IFieldBI", "IField", 36, 301), ("IFieldReport", "IFieldBI", 63, 401),
+                 ("IFieldConso", "IFieldBI", 2, 401), ("IFilterGroup", "IFilterGeneral", 5, 210),
+                 ("IFilter", "IFilterGeneral", 26, 301), ("IFilterReport", "IFilter", 22, 401),
+                 ("ITextModel", "IModel", 12, 301), ("IExcelModel", "IModel", 16, 301),
+                 ("IConsoModel", "IModel", 0, None), ("IProjectBuilder", "IProject", 2, 301),
+                 ("IProjectMessenger", "IProject", 28, 301), ("IProjectWeb", "IProjectBuilder", 11, 401)]
+        for name, base, own, first in table:
+            with self.subTest(interface=name):
+                interface = self.interfaces[name]
+                self.assertEqual(interface["base"], base)
+                self.assertEqual(len(interface["members"]), own)
+                if first is not None:
+                    self.assertEqual(min(m["dispid"] for m in interface["members"]), first)
+        others = set(self.interfaces) - {row[0] for row in table}
+        self.assertTrue(all(self.interfaces[name]["base"] == "IDispatch" for name in others))
+        self.assertEqual(self.interfaces["II18nEntity"]["members"], [])
+
+    def test_versions_and_help_texts(self):
+        zero = {"ITransfoWizard", "IIfThen", "IIfThenList", "IETL"}
+        for name, interface in self.interfaces.items():
+            self.assertEqual(interface["version"], "0.0" if name in zero else "1.0", name)
+        self.assertEqual(self.interfaces["IConnection"]["help"], "Interface dispatch pour zrConnection Objet")
+        self.assertEqual(self.interfaces["IModel"]["help"], "Interface dispatch pour Model Objet")
+        self.assertEqual(self.interfaces["IETL"]["help"], "Interface pour ETL Objet")
+        helps = {c["name"]: c["help"] for c in self.described["coclasses"]}
+        self.assertEqual((helps["Model"], helps["Reporting"], helps["ETL"]), ("Modele Objet", "Page Objet", "ETL"))

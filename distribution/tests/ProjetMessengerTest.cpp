@@ -352,8 +352,13 @@ TEST_F(ProjetMessengerListTest, ProjectsTakingPartInScheduledDistributionGoThrou
 
   ComboBoxModel boite;
   boite.AddItem("ancien");
+  int reductions = 0;
+  boite.OnReduire = [&reductions] { ++reductions; };
   liste.RemplirCheckListBox_Diffuser(boite);
   ASSERT_EQ(boite.Count(), 3u);
+  // The box is asked to collapse once it is filled.
+  EXPECT_TRUE(boite.IsReduit());
+  EXPECT_EQ(reductions, 1);
   EXPECT_EQ(boite.GetItem(1).Text, liste.GetItem(1)->NomAvecKernfold());
   EXPECT_EQ(boite.GetItem(1).Data, liste.GetItem(1));
   EXPECT_TRUE(boite.IsChecked(0));

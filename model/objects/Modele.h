@@ -363,8 +363,11 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   static std::string ClassInterpreterFormule(TzrModele* aModele, const std::string& aFormule,
                                              bool aIsDeleteInsertSuppression, bool aIsFormaterAvecBaseDeDonnees);
   // Replaces every "@(" formula ")" group (blanks allowed before the parenthesis) by its value.
+  // aTransformer, when set, rewrites each group's value before it goes into the text (escaping
+  // for the place the text is used in); the text around the groups stays as written.
   static std::string ClassInterpreterArobase(TzrModele* aModele, const std::string& aFormule,
-                                             bool aIsFiltreDeleteInsertSuppression, bool aIsFormaterAvecBaseDeDonnees);
+                                             bool aIsFiltreDeleteInsertSuppression, bool aIsFormaterAvecBaseDeDonnees,
+                                             const std::function<std::string(const std::string&)>& aTransformer = {});
   // References to SQL, then embedded formulas evaluated into SQL literals.
   std::string InterpreterTexte(const TzrComponent* aOwnerFormule, const std::string& aFormule,
                                bool aIsFiltreDeleteInsertSuppression);

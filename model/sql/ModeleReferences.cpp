@@ -199,7 +199,8 @@ std::string TzrModele::ClassInterpreterFormule(TzrModele* aModele, const std::st
 
 std::string TzrModele::ClassInterpreterArobase(TzrModele* aModele, const std::string& aFormule,
                                                bool aIsFiltreDeleteInsertSuppression,
-                                               bool aIsFormaterAvecBaseDeDonnees) {
+                                               bool aIsFormaterAvecBaseDeDonnees,
+                                               const std::function<std::string(const std::string&)>& aTransformer) {
   std::string texte = aFormule;
   std::size_t recherche = 0;
   for (std::size_t arobase = texte.find('@', recherche); arobase != std::string::npos;
@@ -215,8 +216,9 @@ std::string TzrModele::ClassInterpreterArobase(TzrModele* aModele, const std::st
     if (fermante < 0) throw ExceptionDetail(Msg(strrs_ParentheseFerIntrouvableFonction, "@"));
     const std::size_t debut = static_cast<std::size_t>(ouvrante);  // just after "("
     const std::string formule = texte.substr(debut, static_cast<std::size_t>(fermante - 1) - debut);
-    const std::string valeur =
+    std::string valeur =
         ClassInterpreterFormule(aModele, formule, aIsFiltreDeleteInsertSuppression, aIsFormaterAvecBaseDeDonnees);
+    if (aTransformer) valeur = aTransformer(valeur);
     texte.replace(arobase, static_cast<std::size_t>(fermante) - arobase, valeur);
     // Searching from inside the value would read an "@" it holds as another group.
     recherche = arobase + valeur.size();

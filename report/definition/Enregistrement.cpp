@@ -134,8 +134,19 @@ std::string Glyphe(TSymbole aSymbole, int aRang) {
 
 // ---- TzrValeur ----
 
-TzrValeur::TzrValeur(const TzrValeur& aAutre)
-    : FValeur(aAutre.FValeur), FRare(aAutre.FRare ? std::make_unique<TRare>(*aAutre.FRare) : nullptr) {}
+constinit TzrValeur::TRare TzrValeur::FRareVide{};
+
+void TzrValeur::TLibererRare::operator()(TRare* aRare) const {
+  if (aRare != &FRareVide) delete aRare;
+}
+
+TzrValeur::TzrValeur(const TzrValeur& aAutre) : FValeur(aAutre.FValeur) {
+  if (aAutre.IsVide()) {
+    FRare.reset(&FRareVide);
+  } else if (aAutre.FRare) {
+    FRare.reset(new TRare(*aAutre.FRare));
+  }
+}
 
 TzrValeur& TzrValeur::operator=(const TzrValeur& aAutre) {
   if (this != &aAutre) *this = TzrValeur(aAutre);
@@ -178,7 +189,7 @@ TzrEnregistrement::TzrEnregistrement(Interne aInterne, int aNbreArray, TzrEnregi
   }
   ChangerTaille(aNbreArray);
   if (aIsCreerValeur) {
-    for (auto& valeur : Emplacements()) valeur.emplace();
+    for (auto& valeur : Emplacements()) valeur = TzrValeur();
   }
 }
 
@@ -207,7 +218,6 @@ TzrEnregistrement::TzrEnregistrement(std::string_view aTexte, TzrEnregistrementL
   entrees.SetCommaText(aTexte);
   ChangerTaille(static_cast<int>(entrees.Count()));
   for (std::size_t i = 0; i < entrees.Count(); ++i) {
-    FValeurs[i].emplace();
     AffecterValeur(static_cast<int>(i), entrees[i]);
   }
 }
@@ -217,7 +227,7 @@ std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Clone(TzrEnregistrementLis
   clone->PlaceLigne = PlaceLigne;
   clone->PlaceColonne = PlaceColonne;
   for (int i = 0; i < FTaille; ++i) {
-    if (FValeurs[i]) clone->FValeurs[i] = *FValeurs[i];
+    if (!FValeurs[i].IsVide()) clone->FValeurs[i] = FValeurs[i];
   }
   FzrEnregistrementClone = clone.get();
   return clone;
@@ -226,11 +236,11 @@ std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Clone(TzrEnregistrementLis
 void TzrEnregistrement::ChangerTaille(int aNouvelleTaille) {
   const int taille = std::max(aNouvelleTaille, 0);
   if (FDebordement) {
-    FDebordement->resize(static_cast<std::size_t>(taille));
+    FDebordement->resize(static_cast<std::size_t>(taille), TzrValeur(TzrValeur::TVide{}));
     FValeurs = FDebordement->data();
   } else if (taille <= FCapaciteInterne) {
     if (taille > FTaille) {
-      std::uninitialized_value_construct_n(FValeurs + FTaille, taille - FTaille);
+      std::uninitialized_fill_n(FValeurs + FTaille, taille - FTaille, TzrValeur(TzrValeur::TVide{}));
     } else {
       std::destroy_n(FValeurs + taille, FTaille - taille);
     }
@@ -239,7 +249,7 @@ void TzrEnregistrement::ChangerTaille(int aNouvelleTaille) {
     auto debordement = std::make_unique<std::vector<Emplacement>>();
     debordement->reserve(static_cast<std::size_t>(taille));
     for (int i = 0; i < FTaille; ++i) debordement->push_back(std::move(FValeurs[i]));
-    debordement->resize(static_cast<std::size_t>(taille));
+    debordement->resize(static_cast<std::size_t>(taille), TzrValeur(TzrValeur::TVide{}));
     std::destroy_n(FValeurs, FTaille);
     FDebordement = std::move(debordement);
     FValeurs = FDebordement->data();
@@ -260,15 +270,11 @@ void TzrEnregistrement::SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur) 
     throw ExceptionDetail("Position de valeur " + std::to_string(aIndex) + " hors de l'enregistrement, qui a " +
                           std::to_string(Taille()) + " valeurs");
   }
-  if (aValeur) {
-    FValeurs[aIndex] = std::move(*aValeur);
-  } else {
-    FValeurs[aIndex].reset();
-  }
+  FValeurs[aIndex] = aValeur ? std::move(*aValeur) : TzrValeur(TzrValeur::TVide{});
 }
 
 void TzrEnregistrement::AffecterValeur(int aIndex, std::string aValeur) {
-  if (aIndex >= 0 && aIndex < Taille() && !FValeurs[aIndex]) FValeurs[aIndex].emplace();
+  if (aIndex >= 0 && aIndex < Taille() && FValeurs[aIndex].IsVide()) FValeurs[aIndex] = TzrValeur();
   Item(aIndex).Affecter(std::move(aValeur));
 }
 
@@ -276,7 +282,7 @@ void TzrEnregistrement::AffecterValeur(int aIndex, const TzrEnregistrement& aEnr
   const TzrValeur& source = aEnregistrement.Item(bIndex == -1 ? aIndex : bIndex);
   std::string valeur = source.Valeur();
   const std::string valeurBis = source.ValeurBis();
-  if (aIndex >= 0 && aIndex < Taille() && !FValeurs[aIndex]) FValeurs[aIndex].emplace();
+  if (aIndex >= 0 && aIndex < Taille() && FValeurs[aIndex].IsVide()) FValeurs[aIndex] = TzrValeur();
   TzrValeur& cible = Item(aIndex);
   cible.Affecter(std::move(valeur));
   cible.SetValeurBis(valeurBis);
@@ -284,13 +290,13 @@ void TzrEnregistrement::AffecterValeur(int aIndex, const TzrEnregistrement& aEnr
 
 std::string TzrEnregistrement::Debug() const {
   StringList liste;
-  for (const auto& valeur : Emplacements()) liste.Add(valeur ? valeur->Valeur() : std::string());
+  for (const auto& valeur : Emplacements()) liste.Add(valeur.IsVide() ? std::string() : valeur.Valeur());
   return liste.CommaText();
 }
 
 std::string TzrEnregistrement::DebugBis() const {
   StringList liste;
-  for (const auto& valeur : Emplacements()) liste.Add(valeur ? valeur->ValeurBis() : std::string());
+  for (const auto& valeur : Emplacements()) liste.Add(valeur.IsVide() ? std::string() : valeur.ValeurBis());
   return liste.CommaText();
 }
 

@@ -60,6 +60,7 @@ class TzrValeur {
   std::unique_ptr<TzrValeur> CopierValeur() const { return std::make_unique<TzrValeur>(*this); }
 
  private:
+  friend class TzrEnregistrement;
   // What few values carry: most are never rewritten nor marked, and a large list holds millions
   // of values, so these wait in a block of their own made on first use.
   struct TRare {
@@ -68,13 +69,24 @@ class TzrValeur {
     bool IsDupliqued = false;
     TzrEnregistrement* zrEnregistrementOriginal = nullptr;
   };
+  // Frees the block of a value, never the mark of an empty slot.
+  struct TLibererRare {
+    void operator()(TRare* aRare) const;
+  };
+  // The mark of a record's slot that holds no value yet: a record keeps its values side by side
+  // and millions of them, so an empty slot is told apart by its rare block's address rather than by
+  // a flag of its own. Only a record's slots are ever empty: the record never hands one out.
+  static TRare FRareVide;
+  struct TVide {};
+  explicit TzrValeur(TVide) : FRare(&FRareVide) {}
+  bool IsVide() const { return FRare.get() == &FRareVide; }
   TRare& Rare() {
-    if (!FRare) FRare = std::make_unique<TRare>();
+    if (!FRare) FRare.reset(new TRare());
     return *FRare;
   }
 
   std::string FValeur;
-  std::unique_ptr<TRare> FRare;
+  std::unique_ptr<TRare, TLibererRare> FRare;
 };
 
 class TzrEnregistrement {
@@ -118,11 +130,11 @@ class TzrEnregistrement {
   // The value at a position; throws ExceptionDetail for a position outside the values or an
   // empty slot.
   TzrValeur& Item(int aIndex) const {
-    if (aIndex >= 0 && aIndex < Taille() && FValeurs[aIndex]) return *FValeurs[aIndex];
+    if (aIndex >= 0 && aIndex < Taille() && !FValeurs[aIndex].IsVide()) return FValeurs[aIndex];
     ErreurItem(aIndex);
   }
   bool HasItem(int aIndex) const {
-    return aIndex >= 0 && aIndex < Taille() && FValeurs[aIndex].has_value();
+    return aIndex >= 0 && aIndex < Taille() && !FValeurs[aIndex].IsVide();
   }
   // Installs a value at a position (creating the slots' owner relation).
   void SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur);
@@ -173,7 +185,8 @@ class TzrEnregistrement {
   TzrEnregistrementList* FzrEnregistrementList = nullptr;
   [[noreturn]] void ErreurItem(int aIndex) const;
 
-  using Emplacement = std::optional<TzrValeur>;
+  // A value, or the mark of an empty slot (TzrValeur::IsVide).
+  using Emplacement = TzrValeur;
   struct Interne {
     int Capacite;
   };

@@ -3,7 +3,7 @@
 // at a workbook cell (or placed on a web page), with its model, its fields by role, its WHERE and
 // HAVING filter trees, its 25 cell formats, its sparkline settings and, for a multi-report, the
 // sub-reports whose results are merged. The report engine runs it; this object holds its
-// definition and the run state the engines share.
+// definition (what one run shares between its engines lives in the engine's run context).
 
 #include <array>
 #include <functional>
@@ -38,10 +38,6 @@ class TzrTableur;
 class TzrVisuelTable;
 class TreeView;
 class HtmlTreeView;
-// Engine state the report holds for the dimension engines and record lists (defined above this
-// library).
-class TzrEnregistrementList;
-class TzrMoteurDimension;
 class TzrNoeudFixerV4;
 
 // The kinds of report cell, one format each.
@@ -288,15 +284,6 @@ class TzrReport : public TzrOwnerFormule {
   std::string StyleCSS;
   std::string StyleCelluleCSS;
   bool IsMasquerBordureReport = false;
-
-  // ---- Run state shared with the engines ----
-  TzrEnregistrementList* zrGlobaleEnregistrementList = nullptr;
-  TzrEnregistrementList* zrEnregistrementSousTotauxList = nullptr;
-  TzrMoteurDimension* zrMoteurLigne = nullptr;
-  TzrMoteurDimension* zrMoteurColonne = nullptr;
-  TzrMoteurDimension* zrMoteurEC = nullptr;
-  TzrMoteurDimension* zrSecondMoteur = nullptr;
-  TPodium PodiumTri;
 
   // ---- Queries ----
   bool GetIsCondition() const;

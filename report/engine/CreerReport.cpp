@@ -16,16 +16,6 @@
 
 namespace vantelo {
 
-TzrResultatReport::~TzrResultatReport() {
-  if (FReport == nullptr) return;
-  if (GlobaleEnregistrementList && FReport->zrGlobaleEnregistrementList == GlobaleEnregistrementList.get()) {
-    FReport->zrGlobaleEnregistrementList = nullptr;
-  }
-  for (const auto& liste : SousTotauxLists) {
-    if (FReport->zrEnregistrementSousTotauxList == liste.get()) FReport->zrEnregistrementSousTotauxList = nullptr;
-  }
-}
-
 namespace {
 
 bool IsTypeCroise(TReportType aType) {
@@ -43,13 +33,15 @@ bool IsTypeCroise(TReportType aType) {
   }
 }
 
-std::unique_ptr<TzrTableauSimple> Construire(TzrReport& aReport, TzrEnregistrementList& aListe) {
+std::unique_ptr<TzrTableauSimple> Construire(TzrReport& aReport, TzrEnregistrementList& aListe,
+                                             TzrMoteursReport* aMoteurs) {
   switch (aReport.EtatType()) {
     case etTableau:
     case etCamembert:
     case etGraphique:
       try {
-        return CreerTableauCroise(aReport, aListe);
+        if (aMoteurs == nullptr) throw InternalError("les moteurs du report n'existent pas");
+        return CreerTableauCroise(*aMoteurs, aListe);
       } catch (...) {
         Reprefixer(strrs_ErrCreationTableauCroise);
       }
@@ -67,7 +59,7 @@ std::unique_ptr<TzrTableauSimple> Construire(TzrReport& aReport, TzrEnregistreme
       }
     case etJauge:
       try {
-        return CreerJauge(aReport, aListe);
+        return CreerJauge(aReport, aListe, aMoteurs);
       } catch (...) {
         Reprefixer(strrs_ErrCreationTableauCroise);
       }
@@ -175,48 +167,37 @@ bool HasAfficherZero(TzrReport& aReport) {
   return false;
 }
 
-// Clears what the run left on the report, whichever way it ends.
+// Clears what the run left on the fields and ends its engines, whichever way it ends.
 class NettoyageRun {
  public:
-  NettoyageRun(TzrReport& aReport, TzrChampReportList& aSelection) : FReport(aReport), FSelection(aSelection) {}
+  explicit NettoyageRun(TzrChampReportList& aSelection) : FSelection(aSelection) {}
   ~NettoyageRun() {
     FSelection.DetruireFormule();
     Moteurs.reset();
-    if (FReport.zrGlobaleEnregistrementList == Globale) {
-      if (!FIsGarder) FReport.zrGlobaleEnregistrementList = nullptr;
-    }
-    if (!FIsGarder) FReport.zrEnregistrementSousTotauxList = nullptr;
   }
   NettoyageRun(const NettoyageRun&) = delete;
   NettoyageRun& operator=(const NettoyageRun&) = delete;
 
-  void Garder() { FIsGarder = true; }
   std::unique_ptr<TzrMoteursReport> Moteurs;
-  TzrEnregistrementList* Globale = nullptr;
 
  private:
-  TzrReport& FReport;
   TzrChampReportList& FSelection;
-  bool FIsGarder = false;
 };
 
 }  // namespace
 
 TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
-  TzrResultatReport resultat(aReport);
-  aReport.zrGlobaleEnregistrementList = nullptr;
+  TzrResultatReport resultat;
   PreparerFixer(aReport);
   MajOperateurSymbole(aReport);
   if (IsTypeCroise(aReport.EtatType())) CalculerDimensionDuplicante(aReport);
 
   TzrChampReportList selection;
   aReport.RemplirChampSelectList(selection);
-  NettoyageRun nettoyage(aReport, selection);
+  NettoyageRun nettoyage(selection);
 
   resultat.GlobaleEnregistrementList = TzrGenerateurEnregistrementList::ClassGenererEnregistrementList(aReport, true);
   TzrEnregistrementList& globale = *resultat.GlobaleEnregistrementList;
-  aReport.zrGlobaleEnregistrementList = &globale;
-  nettoyage.Globale = &globale;
   if (TzrReport::ClassGetIsAnnuled()) return resultat;
 
   if (selection.HasCalculByVantelo()) selection.CreerFormule();
@@ -225,6 +206,7 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
   if (IsTypeCroise(aReport.EtatType())) {
     try {
       nettoyage.Moteurs = std::make_unique<TzrMoteursReport>(aReport, globale.zrChampSelectList());
+      nettoyage.Moteurs->Contexte().GlobaleEnregistrementList = &globale;
     } catch (...) {
       Reprefixer(strrs_ErrCreationMoteur);
     }
@@ -232,13 +214,13 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
 
   auto nouvelleSousTotaux = [&]() {
     resultat.SousTotauxLists.push_back(std::make_unique<TzrEnregistrementList>(globale.zrChampSelectList()));
-    aReport.zrEnregistrementSousTotauxList = resultat.SousTotauxLists.back().get();
+    if (nettoyage.Moteurs) nettoyage.Moteurs->Contexte().EnregistrementSousTotauxList = resultat.SousTotauxLists.back().get();
   };
 
   TzrChampReportList& ruptures = aReport.zrChampRuptureTrieeList();
   if (ruptures.Count() == 0) {
     nouvelleSousTotaux();
-    resultat.Tableaux.push_back(Construire(aReport, globale));
+    resultat.Tableaux.push_back(Construire(aReport, globale, nettoyage.Moteurs.get()));
   } else {
     try {
       globale.Trier([&aReport](const TzrEnregistrement& a, const TzrEnregistrement& b) {
@@ -314,7 +296,7 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
       std::unique_ptr<TzrTableauSimple> tableau;
       {
         Rendre rendre{liste, globale, originaux};
-        tableau = Construire(aReport, liste);
+        tableau = Construire(aReport, liste, nettoyage.Moteurs.get());
       }
       if (tableau) {
         for (std::size_t i = 0; i < ruptures.Count(); ++i) {
@@ -350,12 +332,8 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
       }
     }
     nettoyage.Moteurs.reset();
-    aReport.zrGlobaleEnregistrementList = nullptr;
-    aReport.zrEnregistrementSousTotauxList = nullptr;
     resultat.SousTotauxLists.clear();
     resultat.GlobaleEnregistrementList.reset();
-  } else {
-    nettoyage.Garder();
   }
   return resultat;
 }

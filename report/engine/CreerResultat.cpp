@@ -210,8 +210,12 @@ std::unique_ptr<TzrTableauSimple> CreerCellule(TzrReport& aReport, TzrEnregistre
   return tableau;
 }
 
-std::unique_ptr<TzrTableauSimple> CreerJauge(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList) {
-  if (GetProduitType() == pPage) return CreerTableauCroise(aReport, aEnregistrementList);
+std::unique_ptr<TzrTableauSimple> CreerJauge(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList,
+                                             TzrMoteursReport* aMoteurs) {
+  if (GetProduitType() == pPage) {
+    if (aMoteurs == nullptr) throw InternalError("les moteurs du report n'existent pas");
+    return CreerTableauCroise(*aMoteurs, aEnregistrementList);
+  }
   const std::vector<TzrChampReport*> indicateurs = Coches(aReport.zrChampIndicateurList());
   const std::vector<TzrChampReport*> seuils = Coches(aReport.zrChampSeuilCouleurList());
   const int nbreSeuilVisible = static_cast<int>(

@@ -11,6 +11,8 @@
 
 namespace vantelo {
 
+class TzrMoteursReport;
+
 // One listing table from one group's records: an optional label row, one row per record, then one
 // total row per total kind switched on (sum, average, count, distinct count, maximum, minimum,
 // default, in that order). The total records belong to the returned table.
@@ -19,8 +21,9 @@ std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistre
 // alignment).
 std::unique_ptr<TzrTableauSimple> CreerCellule(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList);
 // The checked indicators then the visible colour thresholds of the group's first record, one per
-// row; in the web page product the gauge is a cross-tab (the report's engines must exist).
-std::unique_ptr<TzrTableauSimple> CreerJauge(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList);
+// row; in the web page product the gauge is a cross-tab run by aMoteurs (required there).
+std::unique_ptr<TzrTableauSimple> CreerJauge(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList,
+                                             TzrMoteursReport* aMoteurs);
 
 // The first ordered break field whose value differs between two consecutive tables; the first
 // ordered break field when none differs; nullptr without breaks.

@@ -378,7 +378,6 @@ bool TzrGroupe::AppliquerPodium() {
   bool isApplique = false;
   TzrChampReport* champ = GetChampDimension(FNiveau + 1);
   if (champ != nullptr && champ->IsPodium && champ->Podium.Indicateur != nullptr) {
-    FzrReport->PodiumTri = champ->Podium;
     TPodium podium = champ->Podium;
     TzrChampReport& indicateur = *podium.Indicateur;
     const FormatSettings& regional = *FormatMachine();
@@ -386,7 +385,6 @@ bool TzrGroupe::AppliquerPodium() {
     if (podium.IsAutre) autre = std::make_unique<TzrGroupe>(FzrReport, FMoteur, FNiveau + 1, podium.LibelleAutre, this);
     if (champ->IsPodiumAvecZone()) {
       podium.Valeur = podium.ValeurNum;
-      FzrReport->PodiumTri = podium;
     }
     for (TzrGroupe* enfant : FzrGroupeList) {
       if (enfant->SousTotal(aDefaut) == nullptr) enfant->CalculerSousTotal(aDefaut, &indicateur, false, false, nullptr, nullptr);
@@ -413,7 +411,6 @@ bool TzrGroupe::AppliquerPodium() {
         }
         podium.Valeur = FloatToStr(*seuil / 100 * *valeurBase, regional);
       }
-      FzrReport->PodiumTri = podium;
     }
     int nombreGarde = 0;
     if (podium.PodiumType == sCount) {

@@ -16,14 +16,17 @@
 
 namespace vantelo {
 
-TzrMoteurDimension::TzrMoteurDimension(TzrReport* aReport, TMoteurType aType,
+TzrMoteurDimension::TzrMoteurDimension(TzrReport* aReport, TzrContexteRun& aContexte, TMoteurType aType,
                                        std::vector<TzrChampReport*> aChpSelectList)
-    : TzrGroupe(aReport, this, -1, std::string(), nullptr), FType(aType), FzrChampSelectList(std::move(aChpSelectList)) {}
+    : TzrGroupe(aReport, this, -1, std::string(), nullptr),
+      FType(aType),
+      FContexte(&aContexte),
+      FzrChampSelectList(std::move(aChpSelectList)) {}
 
 TzrMoteurDimension::~TzrMoteurDimension() = default;
 
 TzrMoteurDimension* TzrMoteurDimension::GetAutreMoteur() const {
-  return FType == mLigne ? FzrReport->zrMoteurColonne : FzrReport->zrMoteurLigne;
+  return FType == mLigne ? FContexte->MoteurColonne : FContexte->MoteurLigne;
 }
 
 int TzrMoteurDimension::GetTailleEnregistrement() const {
@@ -31,7 +34,7 @@ int TzrMoteurDimension::GetTailleEnregistrement() const {
 }
 
 TzrComptageDistinct* TzrMoteurDimension::ComptageDistinct(TzrChampReport& aIndicateur) {
-  TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+  TzrMoteurDimension* proprietaire = FContexte->MoteurLigne != nullptr ? FContexte->MoteurLigne : this;
   if (proprietaire != this) return proprietaire->ComptageDistinct(aIndicateur);
   const auto trouve = FComptagesDistincts.find(&aIndicateur);
   if (trouve != FComptagesDistincts.end()) return trouve->second.get();
@@ -51,14 +54,14 @@ void TzrMoteurDimension::RetenirComptages(const std::vector<TzrEnregistrement*>&
 
 void TzrMoteurDimension::FusionnerComptages(const TzrEnregistrement& aGarde,
                                             const std::vector<TzrEnregistrement*>& aSequence) {
-  TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+  TzrMoteurDimension* proprietaire = FContexte->MoteurLigne != nullptr ? FContexte->MoteurLigne : this;
   for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
     if (comptage) comptage->Fusionner(aGarde, aSequence);
   }
 }
 
 void TzrMoteurDimension::OublierEnregistrementsComptages() {
-  TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+  TzrMoteurDimension* proprietaire = FContexte->MoteurLigne != nullptr ? FContexte->MoteurLigne : this;
   for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
     if (comptage) comptage->OublierEnregistrements();
   }
@@ -91,7 +94,7 @@ bool TzrMoteurDimension::IsTotalCroiseAffiche(TAgregationType aAgregation) const
 }
 
 TzrEnregistrement* TzrMoteurDimension::CreerEnregistrementSousTotal() {
-  TzrEnregistrementList* sousTotaux = FzrReport->zrEnregistrementSousTotauxList;
+  TzrEnregistrementList* sousTotaux = FContexte->EnregistrementSousTotauxList;
   if (sousTotaux == nullptr) throw InternalError("liste des sous-totaux du report absente");
   TzrEnregistrement* e =
       sousTotaux->Add(TzrEnregistrement::Creer(GetTailleEnregistrement(), sousTotaux, FzrReport, true));
@@ -113,8 +116,8 @@ void TzrMoteurDimension::ViderGroupe() {
 }
 
 int TzrMoteurDimension::ComparerEnregistrementDimension(const TzrEnregistrement& a, const TzrEnregistrement& b) const {
-  const TzrMoteurDimension* courant = FzrReport->zrMoteurEC != nullptr ? FzrReport->zrMoteurEC : this;
-  const TzrMoteurDimension* second = FzrReport->zrSecondMoteur;
+  const TzrMoteurDimension* courant = FContexte->MoteurEC != nullptr ? FContexte->MoteurEC : this;
+  const TzrMoteurDimension* second = FContexte->SecondMoteur;
   const int l = CountDimensionLigne;
   const int c = CountDimensionColonne;
   auto comparerAxe = [&](TMoteurType aType) {
@@ -139,7 +142,7 @@ int TzrMoteurDimension::ComparerEnregistrementDimension(const TzrEnregistrement&
 void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements) {
   if (aEnregistrements.empty()) return;
   {
-    TzrMoteurDimension* proprietaire = FzrReport->zrMoteurLigne != nullptr ? FzrReport->zrMoteurLigne : this;
+    TzrMoteurDimension* proprietaire = FContexte->MoteurLigne != nullptr ? FContexte->MoteurLigne : this;
     for (auto& [indicateur, comptage] : proprietaire->FComptagesDistincts) {
       if (comptage) comptage->OublierEnregistrements(aEnregistrements);
     }
@@ -163,8 +166,8 @@ void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistr
 // field's own comparison, and the records are ordered by their ranks with a stable counting sort,
 // field by field from the last. Records in the query's order are left as they are.
 void TzrMoteurDimension::TrierEnregistrementsDimension() {
-  const TzrMoteurDimension* courant = FzrReport->zrMoteurEC != nullptr ? FzrReport->zrMoteurEC : this;
-  const TzrMoteurDimension* second = FzrReport->zrSecondMoteur;
+  const TzrMoteurDimension* courant = FContexte->MoteurEC != nullptr ? FContexte->MoteurEC : this;
+  const TzrMoteurDimension* second = FContexte->SecondMoteur;
   const int l = CountDimensionLigne;
   const int c = CountDimensionColonne;
   std::vector<int> positions;
@@ -396,21 +399,21 @@ const int* TzrMoteurDimension::IdentifiantsGroupe(const TzrGroupe& aGroupe, int 
 void TzrMoteurDimension::Demarrer(bool aIsAvecPodium, TzrIndexList* aIndexCacherSousTotalLigneList,
                                   TzrIndexList* aIndexCacherSousTotalColonneList) {
   if (IsVide()) return;
-  FzrReport->zrMoteurEC = this;
-  FzrReport->zrSecondMoteur = GetAutreMoteur();
+  FContexte->MoteurEC = this;
+  FContexte->SecondMoteur = GetAutreMoteur();
   CreerGroupes();
   AlimenterSousTotalArray(nullptr, false, aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
   if (aIsAvecPodium && AppliquerPodium()) {
     // The podium may have renamed members: ranks kept for the other engine are stale.
     if (TzrMoteurDimension* autre = GetAutreMoteur()) autre->FRangs.reset();
     ViderGroupe();
-    if (FzrReport->zrEnregistrementSousTotauxList != nullptr) FzrReport->zrEnregistrementSousTotauxList->Vider();
-    TzrMoteurDimension* ligne = FzrReport->zrMoteurLigne;
+    if (FContexte->EnregistrementSousTotauxList != nullptr) FContexte->EnregistrementSousTotauxList->Vider();
+    TzrMoteurDimension* ligne = FContexte->MoteurLigne;
     if (FType == mColonne && ligne != nullptr) {
       ligne->ViderGroupe();
       ligne->Demarrer(false, aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
-      FzrReport->zrMoteurEC = this;
-      FzrReport->zrSecondMoteur = GetAutreMoteur();
+      FContexte->MoteurEC = this;
+      FContexte->SecondMoteur = GetAutreMoteur();
     }
     Demarrer(false, aIndexCacherSousTotalLigneList, aIndexCacherSousTotalColonneList);
   } else {
@@ -440,7 +443,7 @@ void TzrMoteurDimension::AlimenterSousTotalArray(TzrChampReport* aChpIndic, bool
                                                  TzrIndexList* aIndexCacherSousTotalLigneList,
                                                  TzrIndexList* aIndexCacherSousTotalColonneList) {
   const TPassePartiels passe(*this);
-  const TzrMoteurDimension* ligne = FzrReport->zrMoteurLigne;
+  const TzrMoteurDimension* ligne = FContexte->MoteurLigne;
   if (!IsVide() && (!aIsForcerCalcul || FType == mLigne || ligne == nullptr || ligne->IsVide())) {
     for (int k = aSomme; k <= aDefaut; ++k) {
       const auto agregation = static_cast<TAgregationType>(k);
@@ -533,7 +536,7 @@ void TzrGroupe::CalculerSousTotalCroise(TzrChampReport* aChpLigne, TzrChampRepor
   auto comparerChemin = [](const TzrGroupe* a, const TzrGroupe* b) { return ComparerGroupeChemin(*a, *b); };
   std::stable_sort(collectes.begin(), collectes.end(),
                    [&](const TzrGroupe* a, const TzrGroupe* b) { return comparerChemin(a, b) < 0; });
-  TzrMoteurDimension* colonne = FzrReport->zrMoteurColonne;
+  TzrMoteurDimension* colonne = FMoteur->Contexte().MoteurColonne;
   const bool affiche = aChpLigne->GetSousTotal(aAgregation) && aChpColonne->GetSousTotal(aAgregation);
   std::size_t debut = 0;
   while (debut < collectes.size()) {

@@ -83,6 +83,22 @@ inline std::size_t IndexAgregation(TAgregationType aAgregation) { return static_
 // Sorts groups by the value of their sort field's indicator in their default subtotal record.
 void TrierGroupesSuivantIndicateur(TzrGroupeList& aListe, const TzrChampReport& aChamp);
 
+// What the engines of one run share while it lasts (none of it owned here): owned by the run, not
+// by the report, so that a report definition carries nothing of a run and two runs never meet.
+struct TzrContexteRun {
+  // Every record of a run split by break groups: a placeholder record made for one group is
+  // copied there too. nullptr when the run does not split.
+  TzrEnregistrementList* GlobaleEnregistrementList = nullptr;
+  // Owns the subtotal and total records of the grid being built.
+  TzrEnregistrementList* EnregistrementSousTotauxList = nullptr;
+  TzrMoteurDimension* MoteurLigne = nullptr;
+  TzrMoteurDimension* MoteurColonne = nullptr;
+  // The engine whose axis orders the records first, and the other one (nullptr: each engine
+  // orders by its own axis first).
+  TzrMoteurDimension* MoteurEC = nullptr;
+  TzrMoteurDimension* SecondMoteur = nullptr;
+};
+
 class TzrGroupe {
  public:
   TzrGroupe(TzrReport* aReport, TzrMoteurDimension* aMoteur, int aNiveau, std::string aOccurence,
@@ -262,10 +278,12 @@ class TzrGroupe {
 
 class TzrMoteurDimension : public TzrGroupe {
  public:
-  TzrMoteurDimension(TzrReport* aReport, TMoteurType aType, std::vector<TzrChampReport*> aChpSelectList);
+  TzrMoteurDimension(TzrReport* aReport, TzrContexteRun& aContexte, TMoteurType aType,
+                     std::vector<TzrChampReport*> aChpSelectList);
   ~TzrMoteurDimension() override;
 
   TMoteurType Type() const { return FType; }
+  TzrContexteRun& Contexte() const { return *FContexte; }
   int CountDimensionLigne = 0;
   int CountDimensionColonne = 0;
   int CountDimensionLigneVisible = 0;
@@ -349,6 +367,7 @@ class TzrMoteurDimension : public TzrGroupe {
   void OublierTotaux();
 
   TMoteurType FType;
+  TzrContexteRun* FContexte;
   std::vector<TzrChampReport*> FzrChampSelectList;
   std::vector<TzrChampReport*> FzrChampDimensionList;
   std::array<std::vector<TzrEnregistrement*>, kNombreSousTotal> FzrSousTotalCroiseListArray;

@@ -81,29 +81,25 @@ std::vector<int> OrdrePlacement(const TzrEnregistrementList& aListe, int aLignes
 TzrMoteursReport::TzrMoteursReport(TzrReport& aReport, std::vector<TzrChampReport*> aChpSelectList)
     : FReport(aReport),
       FSousTotaux(std::make_unique<TzrEnregistrementList>(aChpSelectList)),
-      FLigne(std::make_unique<TzrMoteurDimension>(&aReport, mLigne, aChpSelectList)),
-      FColonne(std::make_unique<TzrMoteurDimension>(&aReport, mColonne, aChpSelectList)) {
+      FLigne(std::make_unique<TzrMoteurDimension>(&aReport, FContexte, mLigne, aChpSelectList)),
+      FColonne(std::make_unique<TzrMoteurDimension>(&aReport, FContexte, mColonne, aChpSelectList)) {
   Remplir(*FLigne, aReport);
   Remplir(*FColonne, aReport);
-  aReport.zrMoteurLigne = FLigne.get();
-  aReport.zrMoteurColonne = FColonne.get();
-  aReport.zrEnregistrementSousTotauxList = FSousTotaux.get();
+  FContexte.MoteurLigne = FLigne.get();
+  FContexte.MoteurColonne = FColonne.get();
+  FContexte.EnregistrementSousTotauxList = FSousTotaux.get();
 }
 
 TzrMoteursReport::~TzrMoteursReport() {
   FLigne->ViderGroupe();
   FColonne->ViderGroupe();
-  FReport.zrMoteurLigne = nullptr;
-  FReport.zrMoteurColonne = nullptr;
-  FReport.zrMoteurEC = nullptr;
-  FReport.zrSecondMoteur = nullptr;
-  if (FReport.zrEnregistrementSousTotauxList == FSousTotaux.get()) FReport.zrEnregistrementSousTotauxList = nullptr;
 }
 
-bool CreerEnregistrementVide(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList,
+bool CreerEnregistrementVide(TzrMoteursReport& aMoteurs, TzrEnregistrementList& aEnregistrementList,
                              TzrIndexList* aIndexTotalLigneList, TzrIndexList* aIndexTotalColonneList) {
-  TzrMoteurDimension& ligne = *aReport.zrMoteurLigne;
-  TzrMoteurDimension& colonne = *aReport.zrMoteurColonne;
+  TzrReport& report = aMoteurs.Report();
+  TzrMoteurDimension& ligne = aMoteurs.Ligne();
+  TzrMoteurDimension& colonne = aMoteurs.Colonne();
   const int r = ligne.CountValeur(1);
   const int c = colonne.CountValeur(1);
   std::vector<char> totalLigne(static_cast<std::size_t>(r), 0);
@@ -138,7 +134,7 @@ bool CreerEnregistrementVide(TzrReport& aReport, TzrEnregistrementList& aEnregis
           occupe[static_cast<std::size_t>(i) * static_cast<std::size_t>(c) + static_cast<std::size_t>(j)]) {
         continue;
       }
-      auto nouveau = TzrEnregistrement::Creer(taille, &aEnregistrementList, &aReport, true);
+      auto nouveau = TzrEnregistrement::Creer(taille, &aEnregistrementList, &report, true);
       nouveau->PlaceLigne = i;
       nouveau->PlaceColonne = j;
       for (int n = 0; n < l; ++n) nouveau->AffecterValeur(n, ligne.DonnerOccurence(n, *nouveau));
@@ -149,9 +145,8 @@ bool CreerEnregistrementVide(TzrReport& aReport, TzrEnregistrementList& aEnregis
         nouveau->AffecterValeur(p, premier != nullptr && premier->HasItem(p) ? premier->GetValeur(p) : std::string("_Empty_"));
       }
       TzrEnregistrement* e = aEnregistrementList.Add(std::move(nouveau));
-      if (aReport.zrGlobaleEnregistrementList != nullptr && aReport.zrGlobaleEnregistrementList != &aEnregistrementList) {
-        aReport.zrGlobaleEnregistrementList->Add(e->Clone(aReport.zrGlobaleEnregistrementList));
-      }
+      TzrEnregistrementList* globale = aMoteurs.Contexte().GlobaleEnregistrementList;
+      if (globale != nullptr && globale != &aEnregistrementList) globale->Add(e->Clone(globale));
       ligne.AjouterEnregistrement(e);
       colonne.AjouterEnregistrement(e);
       ajoute = true;
@@ -326,24 +321,23 @@ void CompterPremiersElementsCaches(const std::vector<TzrChampReport*>& aIndicate
 }
 
 // The engine an operation runs on, by its reference direction.
-void OpererSelonReference(TzrReport& aReport, TzrChampReport& aIndicateur, const TOperationIndicateur& aOperation) {
-  TzrMoteurDimension& ligne = *aReport.zrMoteurLigne;
-  TzrMoteurDimension& colonne = *aReport.zrMoteurColonne;
+void OpererSelonReference(TzrMoteursReport& aMoteurs, TzrChampReport& aIndicateur, const TOperationIndicateur& aOperation) {
+  TzrMoteurDimension& ligne = aMoteurs.Ligne();
+  TzrMoteurDimension& colonne = aMoteurs.Colonne();
   if (aOperation.IsReferenceLigne) (colonne.IsVide() ? ligne : colonne).Operer(aIndicateur, aOperation);
   if (aOperation.IsReferenceColonne) (ligne.IsVide() ? colonne : ligne).Operer(aIndicateur, aOperation);
 }
 
 }  // namespace
 
-std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList) {
-  if (aReport.zrMoteurLigne == nullptr || aReport.zrMoteurColonne == nullptr) {
-    throw InternalError("les moteurs du report n'existent pas");
-  }
-  TzrMoteurDimension& ligne = *aReport.zrMoteurLigne;
-  TzrMoteurDimension& colonne = *aReport.zrMoteurColonne;
+std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrMoteursReport& aMoteurs, TzrEnregistrementList& aEnregistrementList) {
+  TzrReport& report = aMoteurs.Report();
+  TzrContexteRun& contexte = aMoteurs.Contexte();
+  TzrMoteurDimension& ligne = aMoteurs.Ligne();
+  TzrMoteurDimension& colonne = aMoteurs.Colonne();
   ligne.ViderGroupe();
   colonne.ViderGroupe();
-  const std::vector<TzrChampReport*> indicateurs = Coches(aReport.zrChampIndicateurList());
+  const std::vector<TzrChampReport*> indicateurs = Coches(report.zrChampIndicateurList());
   for (TzrChampReport* indicateur : indicateurs) indicateur->InitialiserIsUsedTriSurIndicateur();
   // Records take their places from the engines; one that no group holds (a member left out by a
   // fixed tree) keeps no place and is not shown.
@@ -371,17 +365,17 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
              c->DifferenceVariation.Mode == aVariation;
     });
     if ((GetProduitType() == pPage || operations) && !(ligne.IsVide() && colonne.IsVide())) {
-      vides = CreerEnregistrementVide(aReport, aEnregistrementList, &totalLigne, &totalColonne);
+      vides = CreerEnregistrementVide(aMoteurs, aEnregistrementList, &totalLigne, &totalColonne);
     }
   }
-  aReport.zrMoteurEC = &ligne;
-  aReport.zrSecondMoteur = &colonne;
+  contexte.MoteurEC = &ligne;
+  contexte.SecondMoteur = &colonne;
 
   for (TzrChampReport* indicateur : indicateurs) {
     if (!IsOperation(*indicateur)) continue;
-    if (indicateur->DifferenceVariation.Mode == aDifference) OpererSelonReference(aReport, *indicateur, indicateur->DifferenceVariation);
-    if (indicateur->Cumul.Mode == aCumul) OpererSelonReference(aReport, *indicateur, indicateur->Cumul);
-    if (indicateur->DifferenceVariation.Mode == aVariation) OpererSelonReference(aReport, *indicateur, indicateur->DifferenceVariation);
+    if (indicateur->DifferenceVariation.Mode == aDifference) OpererSelonReference(aMoteurs, *indicateur, indicateur->DifferenceVariation);
+    if (indicateur->Cumul.Mode == aCumul) OpererSelonReference(aMoteurs, *indicateur, indicateur->Cumul);
+    if (indicateur->DifferenceVariation.Mode == aVariation) OpererSelonReference(aMoteurs, *indicateur, indicateur->DifferenceVariation);
     ligne.AlimenterSousTotalArray(indicateur, true, &cacherSousTotalLigne, &cacherSousTotalColonne);
     colonne.AlimenterSousTotalArray(indicateur, true, &cacherSousTotalLigne, &cacherSousTotalColonne);
   }
@@ -398,12 +392,12 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
   for (TzrChampReport* indicateur : indicateurs) {
     if (indicateur->IsSymbole && indicateur->CalculSymboleType() == cInterne) {
       aEnregistrementList.CalculerSymbole(*indicateur);
-      if (aReport.zrEnregistrementSousTotauxList != nullptr) aReport.zrEnregistrementSousTotauxList->CalculerSymbole(*indicateur);
+      if (contexte.EnregistrementSousTotauxList != nullptr) contexte.EnregistrementSousTotauxList->CalculerSymbole(*indicateur);
     }
   }
 
   // Geometry.
-  const TAlignementIndicateurType alignement = aReport.AlignementIndicateurTableau;
+  const TAlignementIndicateurType alignement = report.AlignementIndicateurTableau;
   std::vector<TzrChampReport*> visibles;
   for (TzrChampReport* indicateur : indicateurs) {
     if (indicateur->GetIsVisible()) visibles.push_back(indicateur);
@@ -411,25 +405,25 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
   const int nbreVisibles = static_cast<int>(visibles.size());
   const int nbreIndicateurs = static_cast<int>(indicateurs.size());
   // Indicators placed before the members: the whole grid repeats once per visible indicator.
-  const bool amont = aReport.GetIsPositionIndicateurAmontActif();
-  const bool amontLigne = aReport.IsLibelleIndicateurAmontLigne();
-  const bool amontColonne = aReport.IsLibelleIndicateurAmontColonne();
+  const bool amont = report.GetIsPositionIndicateurAmontActif();
+  const bool amontLigne = report.IsLibelleIndicateurAmontLigne();
+  const bool amontColonne = report.IsLibelleIndicateurAmontColonne();
   const int kR = alignement == alLigne ? nbreVisibles : 1;
   const int kC = alignement == alColonne ? nbreVisibles : 1;
   CompterPremiersElementsCaches(indicateurs, ligne, colonne);
-  const int decalage = GetIsDecalageLibelleColonne(aReport) ? 1 : 0;
+  const int decalage = GetIsDecalageLibelleColonne(report) ? 1 : 0;
   const int nbreColonnes = static_cast<int>(colonne.CountDimensionColonne);
   const int nbreLignes = static_cast<int>(ligne.CountDimensionLigne);
-  const int h = decalage + nbreColonnes + (aReport.SparklinePositionColonne == ptTete ? 1 : 0) +
-                (alignement == alColonne && aReport.IsAfficheLibelleIndicateur ? 1 : 0);
-  const int w = nbreLignes + (aReport.SparklinePositionLigne == ptTete ? 1 : 0) +
-                (alignement == alLigne && aReport.IsAfficheLibelleIndicateur ? 1 : 0);
+  const int h = decalage + nbreColonnes + (report.SparklinePositionColonne == ptTete ? 1 : 0) +
+                (alignement == alColonne && report.IsAfficheLibelleIndicateur ? 1 : 0);
+  const int w = nbreLignes + (report.SparklinePositionLigne == ptTete ? 1 : 0) +
+                (alignement == alLigne && report.IsAfficheLibelleIndicateur ? 1 : 0);
   const int d = ligne.CountValeur(kR);
   const int e = colonne.CountValeur(kC);
   auto tableau = std::make_unique<TzrTableauSimple>(
-      &aReport, h + d + (aReport.SparklinePositionColonne == ptPied ? 1 : 0),
-      w + e + (aReport.SparklinePositionLigne == ptPied ? 1 : 0), static_cast<int>(aReport.zrChampRuptureTrieeList().Count()),
-      aReport.SparklinePositionLigne, aReport.SparklinePositionColonne, w, h, aReport.IsEcrireTableauParColonne);
+      &report, h + d + (report.SparklinePositionColonne == ptPied ? 1 : 0),
+      w + e + (report.SparklinePositionLigne == ptPied ? 1 : 0), static_cast<int>(report.zrChampRuptureTrieeList().Count()),
+      report.SparklinePositionLigne, report.SparklinePositionColonne, w, h, report.IsEcrireTableauParColonne);
   tableau->CountIndicateurEnLigneVisible = kR;
   tableau->CountIndicateurEnLigneTotal = alignement == alLigne ? nbreIndicateurs : 1;
   tableau->CountIndicateurEnColonneVisible = kC;
@@ -463,7 +457,7 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
   }
 
   // Field labels.
-  if (aReport.IsAfficheLibelleLigne) {
+  if (report.IsAfficheLibelleLigne) {
     for (int n = 0; n < nbreLignes; ++n) {
       TzrChampReport* champ = ligne.zrChampDimensionList()[static_cast<std::size_t>(n)];
       if (champ->GetIsVisible() && h > 0) {
@@ -472,14 +466,14 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
       }
     }
   }
-  if (aReport.IsAfficheLibelleColonne && aReport.zrChampColonneList().CountCheckedVisible() > 0) {
+  if (report.IsAfficheLibelleColonne && report.zrChampColonneList().CountCheckedVisible() > 0) {
     std::vector<TzrChampReport*> colonnesVisibles;
     for (int n = 0; n < nbreColonnes; ++n) {
       TzrChampReport* champ = colonne.zrChampDimensionList()[static_cast<std::size_t>(nbreLignes + n)];
       if (champ->GetIsVisible()) colonnesVisibles.push_back(champ);
     }
     const int largeur = tableau->GetLargeur(true) - w;
-    if (CountCelluleLibelleColonne(aReport, largeur) == 1) {
+    if (CountCelluleLibelleColonne(report, largeur) == 1) {
       std::string texte;
       for (const TzrChampReport* champ : colonnesVisibles) texte += (texte.empty() ? "" : " - ") + champ->GetLibelle();
       if (nbreVisibles > 0 && w < tableau->GetLargeur(true)) {
@@ -496,16 +490,16 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
     }
   }
   // Indicator labels.
-  if (aReport.IsAfficheLibelleIndicateur && nbreVisibles > 0) {
+  if (report.IsAfficheLibelleIndicateur && nbreVisibles > 0) {
     const bool enColonne = alignement == alColonne;
-    const bool avecChampAxe = enColonne ? aReport.zrChampColonneList().CountCheckedVisible() > 0
-                                        : aReport.zrChampLigneList().CountCheckedVisible() > 0;
-    const int nbreTotaux = enColonne ? aReport.GetCountTotalLigne() : aReport.GetCountTotalColonne();
-    const TPositionTotalType positionTotal = enColonne ? aReport.PositionTotalLigne : aReport.PositionTotalColonne;
+    const bool avecChampAxe = enColonne ? report.zrChampColonneList().CountCheckedVisible() > 0
+                                        : report.zrChampLigneList().CountCheckedVisible() > 0;
+    const int nbreTotaux = enColonne ? report.GetCountTotalLigne() : report.GetCountTotalColonne();
+    const TPositionTotalType positionTotal = enColonne ? report.PositionTotalLigne : report.PositionTotalColonne;
     // Totals switched on without a position are laid out at the foot.
     const TPositionTotalType position = positionTotal == ptAucune ? ptPied : positionTotal;
     auto estTotal = [&](TAgregationType aAgregation) {
-      return enColonne ? aReport.GetTotalLigne(aAgregation) : aReport.GetTotalColonne(aAgregation);
+      return enColonne ? report.GetTotalLigne(aAgregation) : report.GetTotalColonne(aAgregation);
     };
     int fixe = 0;
     int curseur = 0;
@@ -521,15 +515,15 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
     const TDispositionCelluleType natureValeur = enColonne ? rnpColonneValeur : rnpLigneValeur;
     if (amont) {
       // One block per visible indicator: its total names, then its label over every member.
-      const bool avecChampCoche = enColonne ? aReport.zrChampColonneList().GetHasChecked()
-                                            : aReport.zrChampLigneList().GetHasChecked();
+      const bool avecChampCoche = enColonne ? report.zrChampColonneList().GetHasChecked()
+                                            : report.zrChampLigneList().GetHasChecked();
       const int etendue = enColonne ? colonne.CountValeur(1) : ligne.CountValeur(1);
       fixe = enColonne ? decalage : 0;
       auto totaux = [&](TPositionTotalType aPosition, TzrChampReport* aIndicateur) {
         if (position != aPosition || !avecChampCoche) return;
         for (int k = aSomme; k <= aDefaut; ++k) {
           const auto agregation = static_cast<TAgregationType>(k);
-          if (estTotal(agregation)) ecrire(aReport.NomTotalI18N(agregation), natureTotal, aIndicateur);
+          if (estTotal(agregation)) ecrire(report.NomTotalI18N(agregation), natureTotal, aIndicateur);
         }
       };
       for (int b = 0; b < nbreVisibles; ++b) {
@@ -541,8 +535,8 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
         totaux(ptPied, indicateur);
       }
     } else {
-      fixe = enColonne ? h - 1 - (aReport.SparklinePositionColonne == ptTete ? 1 : 0)
-                       : w - 1 - (aReport.SparklinePositionLigne == ptTete ? 1 : 0);
+      fixe = enColonne ? h - 1 - (report.SparklinePositionColonne == ptTete ? 1 : 0)
+                       : w - 1 - (report.SparklinePositionLigne == ptTete ? 1 : 0);
       curseur = enColonne ? w : h;
       auto totaux = [&](TPositionTotalType aPosition) {
         if (position != aPosition || nbreTotaux == 0) return;
@@ -550,7 +544,7 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
           const auto agregation = static_cast<TAgregationType>(k);
           if (!estTotal(agregation)) continue;
           for (TzrChampReport* indicateur : visibles) {
-            ecrire(avecChampAxe ? indicateur->GetLibelle() : aReport.NomSousTotalI18N(agregation, indicateur->GetLibelle()),
+            ecrire(avecChampAxe ? indicateur->GetLibelle() : report.NomSousTotalI18N(agregation, indicateur->GetLibelle()),
                    natureTotal, indicateur);
           }
         }
@@ -636,7 +630,7 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnre
   }
 
   // First elements hidden by differences and variations.
-  if (HasCacherElement1(aReport)) {
+  if (HasCacherElement1(report)) {
     for (std::size_t p = 0; p < visibles.size(); ++p) {
       TzrChampReport* indicateur = visibles[p];
       const int bloc = static_cast<int>(p);

@@ -12,9 +12,9 @@
 
 namespace vantelo {
 
-// The engines of a report for a run, with the subtotal record list that owns every subtotal and
-// total record; installed on the report while alive, cleared from it on destruction. The cells of
-// a grid built meanwhile refer to those records: their record must not be read once it is gone.
+// The engines of a report for a run and the run context they share, with the subtotal record list
+// that owns every subtotal and total record unless the run hands them another one. The cells of a
+// grid built meanwhile refer to those records: their record must not be read once it is gone.
 class TzrMoteursReport {
  public:
   // Creates both engines over the selected fields and fills them alike: the checked row fields
@@ -24,23 +24,26 @@ class TzrMoteursReport {
   TzrMoteursReport(const TzrMoteursReport&) = delete;
   TzrMoteursReport& operator=(const TzrMoteursReport&) = delete;
 
+  TzrReport& Report() { return FReport; }
   TzrMoteurDimension& Ligne() { return *FLigne; }
   TzrMoteurDimension& Colonne() { return *FColonne; }
   TzrEnregistrementList& SousTotaux() { return *FSousTotaux; }
+  TzrContexteRun& Contexte() { return FContexte; }
 
  private:
   TzrReport& FReport;
+  TzrContexteRun FContexte;
   std::unique_ptr<TzrEnregistrementList> FSousTotaux;
   std::unique_ptr<TzrMoteurDimension> FLigne;
   std::unique_ptr<TzrMoteurDimension> FColonne;
 };
 
-// Runs both engines over the records and lays the cross-tab out. The report's engines must exist
-// (TzrMoteursReport). The records stay owned by aEnregistrementList; the podium frees some of them.
-std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList);
+// Runs the report's engines over the records and lays the cross-tab out. The records stay owned by
+// aEnregistrementList; the podium frees some of them.
+std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrMoteursReport& aMoteurs, TzrEnregistrementList& aEnregistrementList);
 // Adds placeholder records for the member combinations without data; true when it added any.
 // Throws ExceptionDetail when a total index lies outside the grid.
-bool CreerEnregistrementVide(TzrReport& aReport, TzrEnregistrementList& aEnregistrementList,
+bool CreerEnregistrementVide(TzrMoteursReport& aMoteurs, TzrEnregistrementList& aEnregistrementList,
                              TzrIndexList* aIndexTotalLigneList, TzrIndexList* aIndexTotalColonneList);
 // 0 without shown column labels; 1 when the labels share one cell (narrower than their count).
 int CountCelluleLibelleColonne(TzrReport& aReport, int aLargeur);

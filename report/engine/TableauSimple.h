@@ -55,16 +55,18 @@ class TzrCellule {
   TzrCellule(std::string aValeur, TDispositionCelluleType aEmplacement, TzrEnregistrement* aEnregistrement,
              TChampType aChampType, TzrChampReport* aChamp)
       : Valeur(std::move(aValeur)),
-        Emplacement(aEmplacement),
         zrEnregistrement(aEnregistrement),
-        ChampType(aChampType),
-        zrChamp(aChamp) {}
+        zrChamp(aChamp),
+        Emplacement(aEmplacement),
+        ChampType(aChampType) {}
 
+  // A grid holds a cell or two per record of the report: the kinds are packed after the pointers
+  // so that a cell takes the smallest heap block that holds it.
   std::string Valeur;
-  TDispositionCelluleType Emplacement;
   TzrEnregistrement* zrEnregistrement;
-  TChampType ChampType;
   TzrChampReport* zrChamp;
+  TDispositionCelluleType Emplacement : 8;
+  TChampType ChampType : 8;
   bool IsAlerte1Enabled = false;
   bool IsAlerte2Enabled = false;
   bool IsAlerte3Enabled = false;
@@ -73,6 +75,7 @@ class TzrCellule {
   // ExceptionDetail naming the field when a number, date or time does not parse.
   void CalculerAlerteEnabled();
 };
+static_assert(sizeof(TzrCellule) <= 56, "a cell fits the 64-byte heap block");
 
 // A date value of the buffer (days since 30 December 1899), told apart from a number.
 struct TDateTableau {

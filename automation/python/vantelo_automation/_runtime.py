@@ -134,7 +134,9 @@ def bstr_to_str(bstr):
     """The text of a BSTR (null = empty); unpaired surrogates and an odd byte read as U+FFFD."""
     if not bstr:
         return ""
-    return ctypes.string_at(bstr, runtime.VtaSysStringByteLen(bstr)).decode("utf-16-le", "replace")
+    # The byte length sits in the 32 bits before the text.
+    length = ctypes.c_uint32.from_address(bstr - 4).value
+    return ctypes.string_at(bstr, length).decode("utf-16-le", "replace")
 
 
 # ---- Dates -------------------------------------------------------------------------------------

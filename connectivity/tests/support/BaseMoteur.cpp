@@ -1,6 +1,6 @@
 #include "connectivity/tests/support/BaseMoteur.h"
 
-#include <cstdlib>
+#include <string>
 
 #include "connectivity/Connexion.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
@@ -11,19 +11,14 @@ namespace vantelo::testing {
 
 backends::ConnectionSpec ConnecterBaseDeTest(TzrConnexion& aConnexion, backends::Engine aEngine,
                                              const char* aVariable, const std::filesystem::path& aDossier,
-                                             const std::string& aNom) {
+                                             const std::string& aNom, int aLignesParLot) {
   StringList parametres;
   backends::ConnectionSpec spec;
   spec.engine = aEngine;
   if (aVariable) {
-    auto faits = backends::testing::ServerFacts(aVariable);
-    spec.host = faits["host"];
-    spec.port = std::atoi(faits["port"].c_str());
-    spec.database = faits["dbname"];
-    spec.user = faits["user"];
-    spec.password = faits["password"];
+    spec = backends::testing::ServerSpec(aEngine, aVariable);
     parametres.SetValue("HostName", spec.host);
-    parametres.SetValue("Port", faits["port"]);
+    parametres.SetValue("Port", std::to_string(spec.port));
     aConnexion.IsUniDAC = true;
   } else if (aEngine == backends::Engine::Firebird) {
     VerrousFirebirdPrives();
@@ -42,7 +37,7 @@ backends::ConnectionSpec ConnecterBaseDeTest(TzrConnexion& aConnexion, backends:
   parametres.SetValue("Database", spec.database);
   parametres.SetValue("User_name", spec.user);
   parametres.SetValue("Password", spec.password);
-  parametres.SetValue("FetchRows", "100");
+  parametres.SetValue("FetchRows", std::to_string(aLignesParLot));
   aConnexion.SetParametreCommaText(parametres.CommaText());
   aConnexion.ReInitialiserConnection(false, true);
   return spec;

@@ -4,7 +4,7 @@
 
 #include "model/objects/DessinJointure.h"
 #include "model/objects/VisuelTable.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 
 namespace vantelo {
 namespace {

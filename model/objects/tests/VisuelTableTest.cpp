@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "model/objects/VisuelTable.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 
 namespace vantelo {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/Messages.h"
 #include "model/filter/Filtre.h"
 #include "model/sql/GenerateurSQL.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 
 namespace vantelo {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/sql/Requete.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 
 namespace vantelo {
 namespace {

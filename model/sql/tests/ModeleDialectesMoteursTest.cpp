@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(Serveurs, ModeleOrdreDateServeur,
 }  // namespace vantelo
 
 #include "model/objects/Jointure.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 
 namespace vantelo {
 namespace {

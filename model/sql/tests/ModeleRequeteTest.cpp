@@ -22,7 +22,7 @@
 #include "model/filter/Filtre.h"
 #include "model/filter/FiltreUtilisateur.h"
 #include "model/filter/OwnerFiltre.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 
 namespace vantelo {
 namespace {

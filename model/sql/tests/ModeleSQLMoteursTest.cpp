@@ -16,7 +16,7 @@
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Exception.h"
 #include "model/filter/Filtre.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 
 namespace vantelo {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "model/filter/Filtre.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 
 namespace vantelo {
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/windows/tests/Outils.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 #include "model/windows/SurfaceModele.h"
 
 namespace vantelo::fenetres {

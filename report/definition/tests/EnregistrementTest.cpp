@@ -139,6 +139,14 @@ TEST_F(EnregistrementTest, LesValeursSurviventAuxChangementsDeTaille) {
     clone->ChangerTaille(0);
     EXPECT_EQ(clone->Taille(), 0);
     EXPECT_EQ(e->Taille(), 6);
+    // A slot emptied and filled again with a copy keeps the copy's rewritten text and mark.
+    e->SetItem(5, nullptr);
+    EXPECT_FALSE(e->HasItem(5));
+    EXPECT_EQ(e->Debug(), "a2,\"une valeur assez longue pour quitter le texte court\",c,,,");
+    e->SetItem(5, e->Item(0).CopierValeur());
+    EXPECT_EQ(e->GetValeur(5), "a2");
+    EXPECT_EQ(e->GetValeurBis(5), "a");
+    EXPECT_TRUE(e->GetIsDupliqued(5));
   }
 }
 

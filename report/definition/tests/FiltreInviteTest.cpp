@@ -17,7 +17,7 @@
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
 #include "model/sql/Requete.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 #include "report/definition/FiltreInvite.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/Report.h"

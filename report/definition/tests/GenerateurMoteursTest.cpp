@@ -21,7 +21,7 @@
 #include "core/FormatSettings.h"
 #include "core/tests/support/TestSupport.h"
 #include "model/sql/Requete.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 #include "report/definition/Enregistrement.h"
 #include "report/definition/GenerateurEnregistrement.h"
 #include "report/definition/Report.h"

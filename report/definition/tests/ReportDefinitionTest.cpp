@@ -16,6 +16,7 @@
 #include "core/tests/SettingsSandbox.h"
 #include "core/FormatSettings.h"
 #include "model/objects/ChampBI.h"
+#include "model/objects/Masque.h"
 #include "model/objects/Modele.h"
 #include "model/objects/Table.h"
 #include "project/DossierDiffuse.h"
@@ -62,6 +63,11 @@ class ReportDefinition : public ::testing::Test {
   void SetUp() override {
     FFormat = SetFormatMachine(FormatFixe());
     SetTypeTableur(tExcel);
+    // The themed formats take their masks from the process-wide list, which every mask made so far
+    // in the process has joined: each test starts from the list of a new process (empty until its
+    // own steps make masks), so that what it writes does not depend on the tests run before it.
+    FMasques = MasqueListGlobale();
+    PublierMasqueListGlobale(TzrMasqueList());
     projet.Utilisateur = &admin;
     connexion = projet.Ajouter("Demonstration", "Firebird");
     modele = new TzrModele(connexion, &connexion->zrModeleList(), "Ventes");
@@ -88,6 +94,7 @@ class ReportDefinition : public ::testing::Test {
     for (TzrReport* report : reports) report->Liberer();
     SetFormatMachine(*FFormat);
     SetTypeTableur(tExcel);
+    PublierMasqueListGlobale(FMasques->Copie());
   }
 
   TzrReport* Nouveau(TReportType aType = etTableau, bool aAvecModele = true) {
@@ -146,6 +153,7 @@ class ReportDefinition : public ::testing::Test {
 
  private:
   std::shared_ptr<const FormatSettings> FFormat;
+  std::shared_ptr<const TzrMasqueList> FMasques;
 };
 
 // ---------------------------------------------------------------------------------------------

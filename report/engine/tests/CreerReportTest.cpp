@@ -94,7 +94,8 @@ TEST_F(CreerReportDemo, ListingTotalsSumFirstAfterTheRecordsWithZebraRoles) {
       EXPECT_GE(cellule->zrEnregistrement->Taille(), 2);
     }
   }
-  EXPECT_EQ(report->zrGlobaleEnregistrementList, nullptr);
+  EXPECT_EQ(resultat.GlobaleEnregistrementList, nullptr);
+  EXPECT_TRUE(resultat.SousTotauxLists.empty());
 }
 
 TEST_F(CreerReportDemo, DistinctCountTotalComesFromTheDatabase) {
@@ -128,9 +129,12 @@ TEST_F(CreerReportDemo, ListingFailureIsWrappedWithItsPrefixAndKeepsTheDetail) {
     EXPECT_NE(message.find("pas un nombre"), std::string::npos);
     EXPECT_EQ(e.Detail(), "pas un nombre");
   }
-  // Nothing of the run stays on the report.
-  EXPECT_EQ(report->zrGlobaleEnregistrementList, nullptr);
-  EXPECT_EQ(report->zrEnregistrementSousTotauxList, nullptr);
+  // Nothing of the failed run stays in the way of the next one.
+  quantite->Alerte1().ValeurNum1 = "1";
+  TzrResultatReport resultat = CreerReport(*report, true);
+  ASSERT_EQ(resultat.Tableaux.size(), 1u);
+  ASSERT_TRUE(resultat.Tableaux[0]);
+  EXPECT_GE(resultat.Tableaux[0]->GetHauteur(true), 2);
 }
 
 TEST_F(CreerReportDemo, BreaksGiveOneTableEachWithTheirValue) {
@@ -153,10 +157,10 @@ TEST_F(CreerReportDemo, BreaksGiveOneTableEachWithTheirValue) {
     EXPECT_EQ(DonnerPremierChampRuptureChangeOccurence(*report, *resultat.Tableaux[0], *resultat.Tableaux[1]),
               report->zrChampRuptureTrieeList().GetItem(0));
     // Kept for the drill-through while the result lives.
-    ASSERT_NE(report->zrGlobaleEnregistrementList, nullptr);
-    EXPECT_GE(report->zrGlobaleEnregistrementList->Count(), 4);
+    ASSERT_NE(resultat.GlobaleEnregistrementList, nullptr);
+    EXPECT_GE(resultat.GlobaleEnregistrementList->Count(), 4);
+    EXPECT_FALSE(resultat.SousTotauxLists.empty());
   }
-  EXPECT_EQ(report->zrGlobaleEnregistrementList, nullptr);
 }
 
 TEST_F(CreerReportDemo, CellsByLineAndGaugeWithoutRowForAnInvisibleThreshold) {
@@ -190,12 +194,10 @@ TEST_F(CreerReportDemo, CrossTabAndCancelledRun) {
   ASSERT_EQ(croise.Tableaux.size(), 1u);
   ASSERT_TRUE(croise.Tableaux[0]);
   EXPECT_GE(croise.Tableaux[0]->GetHauteur(true), 4);
-  EXPECT_EQ(report->zrMoteurLigne, nullptr);
 
   TzrReport::ClassSetIsAnnuled(true);
   TzrResultatReport annule = CreerReport(*report, true);
   EXPECT_TRUE(annule.Tableaux.empty());
-  EXPECT_EQ(report->zrMoteurLigne, nullptr);
 }
 
 // Categories against themselves: only the diagonal has data, the other places are empty until the
@@ -356,7 +358,6 @@ TEST_F(CreerReportDemo, DatabaseTotalFailureStopsTheListing) {
     EXPECT_NE(std::string(e.what()).find("Texte"), std::string::npos) << e.what();
     EXPECT_FALSE(e.Detail().empty());
   }
-  EXPECT_EQ(report->zrGlobaleEnregistrementList, nullptr);
 }
 
 TEST(ClassRecupererNomZone, TrimComesBeforeTheRemovalOfTheKey) {

@@ -23,7 +23,7 @@
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/tests/support/TestSupport.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 #include "report/definition/Enregistrement.h"
 #include "report/definition/Report.h"
 #include "report/definition/tests/support/ReportFixture.h"

@@ -75,7 +75,7 @@ class TableauCroiseFixture : public ReportFixture {
     }
     if (Preparer) Preparer(*liste);
     moteurs = std::make_unique<TzrMoteursReport>(*report, selection);
-    tableau = CreerTableauCroise(*report, *liste);
+    tableau = CreerTableauCroise(*moteurs, *liste);
     return Lignes(*tableau);
   }
 

@@ -17,7 +17,7 @@
 
 #include "core/windows/tests/Outils.h"
 #include "model/sql/Requete.h"
-#include "model/sql/tests/ModeleSQLFixture.h"
+#include "model/tests/support/ModeleSQLFixture.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/Report.h"
 

@@ -1,0 +1,117 @@
+// Generated from the Vantelo automation schema: edit the schema, not this file.
+#pragma once
+// The server side of the library's classes: a record and a vtable per class and, per built
+// class, the base class whose native-typed members its hand-written class implements. A
+// member left without a body leaves the hand-written class abstract: it does not compile.
+
+#include "automation/generated/VanteloAutomation.h"
+#include "automation/server/Server.h"
+
+#include <cstdint>
+#include <string>
+
+
+namespace vantelo::automation::vantelo_classes {
+
+// SQLSyntax with UTF-8 texts.
+struct SQLSyntaxValue {
+  std::string LeftTextDelimiter;
+  std::string RightTextDelimiter;
+  std::string LeftDateDelimiter;
+  std::string RightDateDelimiter;
+  std::string DateSeparator;
+  std::string DateFormat;
+  std::string LeftNumericDelimiter;
+  std::string RightNumericDelimiter;
+  std::string LeftBooleanDelimiter;
+  std::string RightBooleanDelimiter;
+  std::string LeftTableDelimiter;
+  std::string RightTableDelimiter;
+  std::string LeftFieldDelimiter;
+  std::string RightFieldDelimiter;
+  std::string LeftOuterJoin;
+  std::string RightOuterJoin;
+  std::string FullOuterJoin;
+  std::string DropTableParameter;
+  std::string CreateTableParameter;
+};
+
+// The record of every class, by name; null for a name the library does not have.
+const ClassRecord* FindClass(std::string_view name);
+// A wrapper of a class not built yet: every member of it fails with E_NOTIMPL.
+Ref MakeNotBuilt(const ClassRecord& record);
+
+extern const ClassRecord kConnectionListClass;
+extern const ClassRecord kConnectionClass;
+extern const ClassRecord kUserListClass;
+extern const ClassRecord kUserClass;
+extern const ClassRecord kApplicationDataClass;
+extern const ClassRecord kModelListClass;
+extern const ClassRecord kModelClass;
+extern const ClassRecord kTableListClass;
+extern const ClassRecord kTableClass;
+extern const ClassRecord kFieldListClass;
+extern const ClassRecord kFieldClass;
+extern const ClassRecord kDistributedDirectoryListClass;
+extern const ClassRecord kDistributedDirectoryClass;
+extern const ClassRecord kFieldBIClass;
+extern const ClassRecord kJoinListClass;
+extern const ClassRecord kJoinClass;
+extern const ClassRecord kFilterListClass;
+extern const ClassRecord kFilterGeneralClass;
+extern const ClassRecord kFilterGroupClass;
+extern const ClassRecord kFilterClass;
+extern const ClassRecord kAuthorizedModelListClass;
+extern const ClassRecord kAuthorizedModelClass;
+extern const ClassRecord kTextModelClass;
+extern const ClassRecord kExcelModelClass;
+extern const ClassRecord kTextListClass;
+extern const ClassRecord kProjectListClass;
+extern const ClassRecord kProjectClass;
+extern const ClassRecord kApplicationBuilderClass;
+extern const ClassRecord kProjectBuilderClass;
+extern const ClassRecord kReportClass;
+extern const ClassRecord kFieldReportClass;
+extern const ClassRecord kFieldReportListClass;
+extern const ClassRecord kCellFormatClass;
+extern const ClassRecord kCellClass;
+extern const ClassRecord kCellArrayClass;
+extern const ClassRecord kBreakingCellArrayClass;
+extern const ClassRecord kFieldBIListClass;
+extern const ClassRecord kApplicationMessengerClass;
+extern const ClassRecord kProjectMessengerClass;
+extern const ClassRecord kDiffusionClass;
+extern const ClassRecord kDiffusionListClass;
+extern const ClassRecord kConsoModelClass;
+extern const ClassRecord kQueryClass;
+extern const ClassRecord kQueryListClass;
+extern const ClassRecord kVirtualLinkClass;
+extern const ClassRecord kVirtualLinkListClass;
+extern const ClassRecord kFilterReportClass;
+extern const ClassRecord kApplicationIntakeClass;
+extern const ClassRecord kPreferenceDataClass;
+extern const ClassRecord kPreferenceBuilderClass;
+extern const ClassRecord kApplicationWebClass;
+extern const ClassRecord kReportingClass;
+extern const ClassRecord kPageClass;
+extern const ClassRecord kMergeClass;
+extern const ClassRecord kProjectWebClass;
+extern const ClassRecord kReportListClass;
+extern const ClassRecord kMergeListClass;
+extern const ClassRecord kPageListClass;
+extern const ClassRecord kReportingListClass;
+extern const ClassRecord kAlertClass;
+extern const ClassRecord kRecord_Class;
+extern const ClassRecord kRecordListClass;
+extern const ClassRecord kLanguageClass;
+extern const ClassRecord kLanguageListClass;
+extern const ClassRecord kI18nEntityClass;
+extern const ClassRecord kFieldConsoClass;
+extern const ClassRecord kSizeClass;
+extern const ClassRecord kSizeListClass;
+extern const ClassRecord kTransfoWizardClass;
+extern const ClassRecord kIfThenClass;
+extern const ClassRecord kIfThenListClass;
+extern const ClassRecord kETLClass;
+
+}  // namespace vantelo::automation::vantelo_classes
