@@ -531,13 +531,25 @@ bool TChargement::LireLigne(TLigneDW& aLigne) {
         } else if (ds.FieldDef(i).type == backends::ColumnType::Boolean && FConnSource->IsBooleenBooleen()) {
           champ->SetValeurBooleen(ds.Value(i).AsInteger() != 0);
         } else {
+          // The field's text in the machine's regional form, as the preview gives it, so that
+          // formulas read it alike.
           const Value v = ds.Value(i);
-          // A number keeps every digit on its way through the text of the field.
-          champ->SetValeurTexte(v.IsDouble() ? backends::detail::FormatDouble(std::get<double>(v.Data()))
-                                             : (v.IsDateTime() ? FormatDateTime("dd/mm/yyyy hh:nn:ss.zzz",
-                                                                                std::get<backends::DateTime>(v.Data()).serial,
-                                                                                *FormatMachine())
-                                                               : v.AsText()));
+          const FormatSettings& format = *FormatMachine();
+          std::string texte;
+          if (v.IsDateTime()) {
+            const double serial = std::get<backends::DateTime>(v.Data()).serial;
+            const auto type = ds.FieldDef(i).type;
+            texte = type == backends::ColumnType::Date   ? DateToStr(serial, format)
+                    : type == backends::ColumnType::Time ? TimeToStr(serial, format)
+                                                         : DateTimeToStr(serial, format);
+            // The empty date of some source databases.
+            if (std::floor(serial) == EncodeDate(100, 1, 1)) texte.clear();
+          } else if (v.IsDouble()) {
+            texte = FloatToStr(std::get<double>(v.Data()), format);
+          } else {
+            texte = v.AsText();
+          }
+          champ->SetValeurTexte(texte);
         }
       } catch (const std::exception& e) {
         if (FConnSource->IsGererErreurSource)

@@ -209,6 +209,17 @@ class ChargeurDWTest : public IntakeFixture, public ::testing::WithParamInterfac
 
   // One run of the model; true when it ended in error.
   bool Charger() {
+    // Firebird: the checking attachment, idle between checks, is closed around a run that drops
+    // and makes tables (a drop waits for every attachment that used the table).
+    const bool fermer = GetParam().engine == Engine::Firebird && !chargeur.OnFinBloc;
+    if (fermer) verif.reset();
+    struct Rouvrir {
+      ChargeurDWTest& f;
+      bool actif;
+      ~Rouvrir() {
+        if (actif) f.verif = backends::OpenSession(f.dwSpec);
+      }
+    } rouvrir{*this, fermer};
     run.ChargerModeleIntake(projet.get(), run.tvModele, false);
     run.Initialiser(projet.get());
     const bool erreur = run.ExecuterETL();
@@ -506,6 +517,25 @@ TEST_P(ChargeurDWTest, AFailedDeletionReloadsTheWholeSourceIntoANewTable) {
   EXPECT_FALSE(Charger()) << Erreurs();
   EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{
                         {10, "N10"}, {11, "N11"}, {12, "N12"}, {13, "N13"}, {14, "N14"}}));
+}
+
+TEST_P(ChargeurDWTest, FormulasReadSourceValuesInTheMachinesRegionalForm) {
+  FormatSettings format = testing::FormatRegional();
+  format.DecimalSeparator = ",";
+  SetFormatMachine(format);
+  auto* double_ = new TzrChampBI(modele, &modele->zrChampBIList(), "DOUBLE", ftzrNumerique, {}, 0, cInterne);
+  modele->zrChampBIList().Add(double_);
+  double_->SetTexteFormule("[(S).(MONTANT)]*2");
+  double_->SetNomSQL("DOUBLE_M");
+  Source(Suite(1, 3));
+  EXPECT_FALSE(Charger()) << Erreurs();
+  auto lignes = verif->Query("SELECT DOUBLE_M FROM " + table + " ORDER BY 1");
+  for (double attendu : {2.5, 5.0, 7.5}) {
+    ASSERT_TRUE(lignes->Next());
+    EXPECT_DOUBLE_EQ(lignes->GetDouble(0), attendu);
+  }
+  lignes.reset();
+  double_->Supprimer();
 }
 
 TEST_P(ChargeurDWTest, ANullKeyEndsTheMergeBeforeAnyWrite) {
