@@ -30,6 +30,11 @@ struct TChargementInfo {
   // The name of the object stored in the document.
   std::string Nom;
   TEnvoiType EnvoiType = eNormal;
+  // The server said the stored document is empty: there is nothing to read.
+  bool IsStreamVide = false;
+  // Why a record naming a stream holds none (the server refused or did not answer before sending
+  // it): the loader reads nothing and reports this instead.
+  std::string Erreur;
   // The file's document when the caller has parsed it already (to learn its class): read instead
   // of the file, and consumed.
   std::shared_ptr<pugi::xml_document> Document;

@@ -40,7 +40,9 @@
 
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/Codec.h"
 #include "excel/Office.h"
+#include "report/definition/ReportCommentaire.h"
 
 namespace vantelo {
 
@@ -268,14 +270,53 @@ std::string LireCommentaire(const Reference<css::sheet::XSpreadsheet>& aFeuille,
                                                       UNO_QUERY_THROW);
   Reference<css::text::XSimpleText> texte(ancre->getAnnotation(), UNO_QUERY);
   if (!texte.is()) return std::string();
-  return DepuisOffice(texte->getString());
+  std::string lu = DepuisOffice(texte->getString());
+  // The office keeps a comment's line breaks as LF alone; a compressed definition's header ends
+  // with CR LF, without which its compressed part cannot be found.
+  if (IsTexteCompresse(lu) && IsCommentaireReport(std::string_view(lu).substr(1))) {
+    const std::size_t fin = lu.find('\n');
+    if (fin != std::string::npos && (fin == 0 || lu[fin - 1] != '\r')) lu.insert(fin, 1, '\r');
+  }
+  return lu;
 }
+
+namespace {
+
+// The office keeps at most this many characters (UTF-16 units) in one line of a comment and cuts
+// the rest without a word.
+constexpr std::size_t kLongueurMaxLigneCommentaire = 16367;
+
+std::size_t LigneLaPlusLongue(std::string_view aTexte) {
+  std::size_t plusLongue = 0, longueur = 0;
+  for (unsigned char c : aTexte) {
+    if (c == '\n' || c == '\r') {
+      longueur = 0;
+      continue;
+    }
+    if ((c & 0xC0) != 0x80) ++longueur;  // one unit per character
+    if (c >= 0xF0) ++longueur;           // two beyond the basic plane
+    plusLongue = std::max(plusLongue, longueur);
+  }
+  return plusLongue;
+}
+
+}  // namespace
 
 void PoserCommentaire(const Reference<css::sheet::XSpreadsheet>& aFeuille, int aLigne, int aColonne,
                       const std::string& aTexte) {
   if (aTexte.empty()) {
     RetirerCommentaire(aFeuille, aLigne, aColonne);
     return;
+  }
+  if (LigneLaPlusLongue(aTexte) > kLongueurMaxLigneCommentaire) {
+    // A report definition goes in compressed (short lines, the same definition when read); any
+    // other text would be cut.
+    if (IsCommentaireReport(aTexte)) {
+      PoserCommentaire(aFeuille, aLigne, aColonne, CompresserCommentaireReport(aTexte));
+      return;
+    }
+    throw ExceptionDetail("A comment line of more than " + std::to_string(kLongueurMaxLigneCommentaire) +
+                          " characters cannot be kept by the office");
   }
   Reference<css::sheet::XSheetAnnotationsSupplier> fournisseur(aFeuille, UNO_QUERY_THROW);
   Reference<css::sheet::XSheetAnnotations> notes = fournisseur->getAnnotations();

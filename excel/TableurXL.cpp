@@ -281,7 +281,7 @@ constexpr const char* kValeurAutoRecover = "AutoRecover";
 
 }  // namespace
 
-std::vector<std::string> FeuillesSauvegarde(const Reference<css::sheet::XSpreadsheetDocument>& aDocument) {
+std::vector<std::string> FeuillesSauvegardeBrutes(const Reference<css::sheet::XSpreadsheetDocument>& aDocument) {
   std::vector<std::string> noms;
   auto proprietes = ProprietesUtilisateur(aDocument);
   if (!proprietes->getPropertySetInfo()->hasPropertyByName(rtl::OUString::createFromAscii(kProprieteSauvegardes))) return noms;
@@ -299,8 +299,8 @@ std::vector<std::string> FeuillesSauvegarde(const Reference<css::sheet::XSpreads
   return noms;
 }
 
-void DefinirFeuillesSauvegarde(const Reference<css::sheet::XSpreadsheetDocument>& aDocument,
-                               const std::vector<std::string>& aNoms) {
+void DefinirFeuillesSauvegardeBrutes(const Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                                     const std::vector<std::string>& aNoms) {
   std::string texte;
   for (const auto& nom : aNoms) texte += (texte.empty() ? "" : "/") + nom;
   auto proprietes = ProprietesUtilisateur(aDocument);
@@ -607,9 +607,9 @@ void TzrTableurXL::SupprimerSheetSauvegardeTableur() {
         RetirerFeuilleExtras(extras, nom);
         DefinirExtrasClasseur(FWorkbook, std::move(extras));
       }
-      auto restantes = FeuillesSauvegarde(FWorkbook);
-      std::erase_if(restantes, [&](const std::string& n) { return IsMemeNomFeuille(n, nom); });
-      DefinirFeuillesSauvegarde(FWorkbook, restantes);
+      auto restantes = EntreesSauvegarde(FWorkbook);
+      std::erase_if(restantes, [&](const EntreeSauvegarde& e) { return IsMemeNomFeuille(e.Nom, nom); });
+      DefinirEntreesSauvegarde(FWorkbook, restantes);
     }
   });
 }
@@ -911,7 +911,11 @@ std::vector<TRectangleCellules> Selection(const Reference<css::sheet::XSpreadshe
 }
 }  // namespace
 
-std::unique_ptr<TzrRange> TzrTableurXL::GetCelluleActive() {
+std::unique_ptr<TzrRange> TzrTableurXL::GetCelluleActive() { return GetCelluleActiveOuSourceGraphique(); }
+
+std::unique_ptr<TzrRange> TzrTableurXL::GetSelection() { return GetSelectionOuSourceGraphique(); }
+
+std::unique_ptr<TzrRange> TzrTableurXL::CelluleActiveDeSelection() {
   WorkbookChecked();
   return Office().Appel("GetCelluleActive", [&] {
     Reference<css::sheet::XSpreadsheet> feuille;
@@ -923,7 +927,7 @@ std::unique_ptr<TzrRange> TzrTableurXL::GetCelluleActive() {
   });
 }
 
-std::unique_ptr<TzrRange> TzrTableurXL::GetSelection() {
+std::unique_ptr<TzrRange> TzrTableurXL::SelectionDeCellules() {
   WorkbookChecked();
   return Office().Appel("GetSelection", [&] {
     Reference<css::sheet::XSpreadsheet> feuille;
@@ -966,11 +970,6 @@ void TzrTableurXL::SelectionnerFeuille(const std::string& aNomFeuille, bool aIsC
 }
 
 void TzrTableurXL::SelectionnerFeuille(TzrFeuille* aFeuille) { FWorksheet = FeuilleDe(aFeuille); }
-
-void TzrTableurXL::RecupererZoneList(StringList& aListe, StringList&) {
-  aListe.Clear();
-  for (const auto& nom : NomsZones()) aListe.Add(nom);
-}
 
 void TzrTableurXL::CreerNouveauClasseur(const std::string& aNomFeuille) {
   if (!IsNomFeuilleValide(aNomFeuille)) Erreur(Msg(strrs_NomFeuilleInvalide, aNomFeuille));

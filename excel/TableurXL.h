@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 
+#include "excel/GrapheXL.h"
 #include "excel/PaquetXlsx.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/TableurReport.h"
@@ -166,6 +168,26 @@ class TzrTableurXL : public ReportSpreadsheet {
   bool IsExcel2003OuSuperieur() override;
   bool IsExcel2002OuInferieur() override;
 
+  // ---- Workbook operations (ClasseurXL.cpp) ----
+  void SauvegarderFeuille(TzrFeuille* aFeuille, bool aIsVider) override;
+  // The office's print of the whole workbook on the named printer (the document's own when empty).
+  void Imprimer(const std::string& aNomImprimante) override;
+  // The hidden copy of a sheet right after it, named by NomFeuilleSauvegardeXL and entered in the
+  // workbook's list of backups with its source; nothing when one exists already.
+  void SauvegarderFeuilleXL(const css::uno::Reference<css::sheet::XSpreadsheet>& aWorksheet, bool aIsVider);
+  // The worksheet of that name (regardless of case); ExceptionDetail (strrs_FeuilleInexistante)
+  // when there is none.
+  css::uno::Reference<css::sheet::XSpreadsheet> GetExcelFeuille(const std::string& aNom);
+  // "zr_" and the first 28 characters of the sheet's name.
+  static std::string NomFeuilleSauvegardeXL(const std::string& aNomFeuille);
+  // Removes the workbook names that refer to the sheet at that position (from 0), and broken ones.
+  void SupprimerZoneObsolete(int aIndex);
+  // Swaps every backup of the connected workbook with its source sheet (the cancel of a run).
+  void RestaurerSauvegardes();
+  // The range as a picture file: the office installed here cannot export sheet cells as a
+  // picture, so this is a clear error.
+  std::string ExporterLaRange(TzrRange* aRange);
+
   // ---- Version tests on a version text ("16.0") ----
   // Major before the first "." as an integer (the conversion error for a text that is none).
   static bool ClassIsExcel2003OuSuperieur(const std::string& aVersion);
@@ -189,6 +211,39 @@ class TzrTableurXL : public ReportSpreadsheet {
 
   // Shows the save prompt of the user-interaction service and saves under the name chosen.
   void OuvrirEnregistrerSous();
+
+  // ---- Report charts (GrapheXL.cpp) ----
+  // The chart object of that name (exactly): on aFeuilleDuGraphique first, then on every sheet of
+  // the workbook in order; none when no sheet has it.
+  std::optional<TzrGrapheXL> GetGrapheExcel(const std::string& aNomGraphe,
+                                            const css::uno::Reference<css::sheet::XSpreadsheet>& aFeuilleDuGraphique);
+  // "zrGraphe", else "zrGraphe_2", "zrGraphe_3"...: the first name no report definition of the
+  // workbook records (regardless of case) and no chart object bears (exactly).
+  std::string NouveauNomGraphe();
+  // The chart looked up starting with the sheet of that name; the size operations need it to exist.
+  bool IsGraphiqueExiste(const std::string& aNom, const std::string& aNomFeuille);
+  void RecupererDimensionGraphique(const std::string& aNom, const std::string& aNomFeuille, double& aWidth,
+                                   double& aHeight);
+  void RedimensionnerGraphique(const std::string& aNom, const std::string& aNomFeuille, double aWidth, double aHeight);
+  // Selects the cells of the chart's first series values.
+  void ActiverSourceGrapheExcel(const std::string& aNomGraphe, const std::string& aNomFeuilleDuGraphique);
+  // The cells of the chart's first series values; null without series or cells.
+  std::unique_ptr<TzrRangeXL> RecupererSourceGraphique(const TzrGrapheXL& aGraphe);
+  // A selected chart stands for its source cells.
+  std::unique_ptr<TzrRange> GetCelluleActiveOuSourceGraphique();
+  std::unique_ptr<TzrRange> GetSelectionOuSourceGraphique();
+  bool IsGraphiqueSelected();
+  void SelectionnerGraphe(const TzrGrapheXL& aGraphe);
+  // A PNG picture of the selected (the named) chart in the temporary folder; its path.
+  std::string ExporterLeGraphiqueSelected();
+  std::string ExporterLeGraphique(const std::string& aNom, const std::string& aNomFeuille);
+  // The report's chart beside a cross-tab result (GrapheReportXL.cpp).
+  void Graphe(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport, bool aIsBoutonGraphe) override;
+  // The gauge beside a gauge result, made or rebuilt in place under its name (JaugeXL.cpp); the
+  // report's gauge settings read into a TJaugeXL.
+  void Jauge(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport, bool aIsBoutonGraphe);
+  void DessinerJauge(const TJaugeXL& aJauge, TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport,
+                     bool aIsBoutonGraphe);
 
   // Refreshes the report anchored at aCellule of aFeuille and tells whether one of its cells meets a
   // classic condition (excel/AlerteXL.cpp).
@@ -237,6 +292,9 @@ class TzrTableurXL : public ReportSpreadsheet {
   bool IsFeuilleSauvegarde(TzrFeuille* aFeuille) override;
   std::vector<TCelluleFeuille> CellulesCommentaire(TzrFeuille* aFeuille) override;
   std::string CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) override;
+  // One walk over the sheet's annotations; one read of the block (ClasseurXL.cpp).
+  std::vector<TCommentaireFeuille> CommentairesFeuille(TzrFeuille* aFeuille) override;
+  std::vector<std::vector<std::string>> TextesRectangle(TzrFeuille* aFeuille, const TRectangleCellules& aZone) override;
   std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) override;
   bool IsRectangleVide(const TRectangleCellules& aRectangle) override;
   void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) override;
@@ -249,8 +307,14 @@ class TzrTableurXL : public ReportSpreadsheet {
                 TRectangleCellules& aRectangle) override;
   std::vector<std::string> NomsZones() override;
   void SupprimerZone(const std::string& aNomZone) override;
+  void SupprimerGraphe(const std::string& aNomGraphe) override;
 
  private:
+  TzrGrapheXL GrapheExistant(const std::string& aNom, const std::string& aNomFeuille);
+  std::optional<TzrGrapheXL> GrapheSelectionne();
+  // The active cell and the selection of the window, charts aside.
+  std::unique_ptr<TzrRange> CelluleActiveDeSelection();
+  std::unique_ptr<TzrRange> SelectionDeCellules();
   // The workbook, or a clear error when not connected.
   const css::uno::Reference<css::sheet::XSpreadsheetDocument>& WorkbookChecked() const;
   const css::uno::Reference<css::sheet::XSpreadsheet>& WorksheetChecked();
@@ -295,11 +359,25 @@ class TzrReportXP {
   static bool IsAutoRecoverActif();
 };
 
-// The workbook's list of its backup sheets (a custom document property, kept in the saved file).
+// The workbook's list of its backup sheets (a custom document property, kept in the saved file):
+// each backup's name and the name of the sheet it copies ("zr_Ventes:Ventes"; lists written
+// without sources hold names alone).
 inline constexpr char kProprieteSauvegardes[] = "zrSauvegardes";
+struct EntreeSauvegarde {
+  std::string Nom;
+  std::string Source;
+};
+std::vector<EntreeSauvegarde> EntreesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
+void DefinirEntreesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                              const std::vector<EntreeSauvegarde>& aEntrees);
+// The backups' names alone; a list of names without sources.
 std::vector<std::string> FeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
 void DefinirFeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
                                const std::vector<std::string>& aNoms);
+// The list's items as stored.
+std::vector<std::string> FeuillesSauvegardeBrutes(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
+void DefinirFeuillesSauvegardeBrutes(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                                     const std::vector<std::string>& aTextes);
 
 // The class objects to install with DefinirClassesTableur (tExcel).
 class TzrTableurXLClass : public TzrTableurClass {
@@ -314,6 +392,8 @@ class TzrTableurXLClass : public TzrTableurClass {
   // The toolbar add-in does not exist for the office: both raise, naming the operation and why.
   void ClassInstallBarreOutil() const override;
   void ClassUninstallBarreOutil() const override;
+  // Connects to the active workbook, frozen, and swaps its backups back (RestaurerSauvegardes).
+  void ClassAnnuler() const override;
 };
 
 class TzrRangeXLClass : public TzrRangeClass {

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -240,7 +241,12 @@ class TzrClientTCP {
   void ProuverLogin(const std::string& aProjet, const std::string& aUtilisateur, const std::string& aMotDePasse,
                     const std::string& aNomServeur);
 
+  // Held for a whole exchange (command, replies, documents): the connection carries one exchange
+  // at a time, and asynchronous loads run on worker threads.
+  std::recursive_mutex& VerrouEchange() { return FVerrouEchange; }
+
  private:
+  std::recursive_mutex FVerrouEchange;
   std::string FHost;
   std::uint16_t FPort = 0;
   int FIPVersion = 4;

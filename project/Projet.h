@@ -433,6 +433,8 @@ class TzrProjet : public TzrProjetReadOnly,
                                     const TLoadingModele& aLoadingModele);
   // Step 13 of ChargerTout: users and distributed folders.
   void ChargerUtilisateurEtDossierDiffuse(bool aIsChargerAvecUtilisateur, bool aIsServeurCrypte);
+  // The login's client, connected, with the login proved for this project in secured mode.
+  TzrClientTCP& ClientServeur();
 
  private:
   // Both run their own exchange with the project server over the project's client.
@@ -441,8 +443,6 @@ class TzrProjet : public TzrProjetReadOnly,
   void LibererUtilisateurs();
   // The default wording of the 30 translatable texts, in the interface language in force.
   void InitialiserInternationalisation();
-  // The login's client, connected, with the login proved for this project in secured mode.
-  TzrClientTCP& ClientServeur();
 
   TzrLogin* FzrLogin;
   TzrProjetList* FProjetList;

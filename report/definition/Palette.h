@@ -77,6 +77,11 @@ class TzrFusionList {
   TzrFusion* GetItem(std::size_t aIndex) const { return FItems.at(aIndex).get(); }
   TzrFusion* Add(std::unique_ptr<TzrFusion> aFusion);
   void Vider() { FItems.clear(); }
+  // Frees the merge at aIndex (std::out_of_range outside the list).
+  void Supprimer(std::size_t aIndex) {
+    (void)FItems.at(aIndex);
+    FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(aIndex));
+  }
   void Sauver(pugi::xml_node aXMLNode) const;
   // Appends one merge per "TzrFusion" child, in document order (the list is not emptied first).
   void Charger(pugi::xml_node aXMLNode);

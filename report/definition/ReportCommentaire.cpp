@@ -70,9 +70,11 @@ std::string DecompresserCommentaireReport(const std::string& aTexte) {
   const bool isDefinition =
       IsCommentaireReport(aTexte) || (!aTexte.empty() && IsCommentaireReport(std::string_view(aTexte).substr(1)));
   if (!isDefinition || !IsTexteCompresse(aTexte)) return aTexte;
-  const std::size_t fin = aTexte.find("\r\n");
+  // The header ends at the first line break: CR LF as written, LF alone once a spreadsheet program
+  // has normalised the comment's line breaks.
+  const std::size_t fin = aTexte.find('\n');
   if (fin == std::string::npos) return DecompresserTexte(std::string());
-  return DecompresserTexte(aTexte.substr(fin + 2));
+  return DecompresserTexte(aTexte.substr(fin + 1));
 }
 
 bool LireHasRupture(const ListeDelimitee& aListe) {

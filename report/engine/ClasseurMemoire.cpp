@@ -861,6 +861,7 @@ void MemorySpreadsheet::SauvegarderFeuille(TzrFeuille* aFeuille, bool aIsVider) 
   if (classeur.Sheet(nom)) return;
   auto copie = classeur.CopySheet(*feuille, nom);
   copie->FVisibility = SheetVisibility::VeryHidden;
+  copie->FSource = feuille->Name();
 }
 
 void MemorySpreadsheet::RestaurerSauvegardes() {
@@ -868,12 +869,17 @@ void MemorySpreadsheet::RestaurerSauvegardes() {
     const std::vector<std::shared_ptr<MemorySheet>> feuilles = classeur->FSheets;
     for (const auto& sauvegarde : feuilles) {
       if (!IsSauvegarde(*sauvegarde)) continue;
-      // The source: the first sheet whose first 28 characters are what follows "zr_".
+      // The source: the sheet the backup records, else the first sheet whose first 28 characters
+      // are what follows "zr_" (two sheets may share them).
       std::shared_ptr<MemorySheet> source;
-      for (const auto& autre : classeur->FSheets) {
-        if (autre != sauvegarde && "zr_" + Utf8Left(autre->Name(), 28) == sauvegarde->Name()) {
-          source = autre;
-          break;
+      if (!sauvegarde->FSource.empty()) {
+        source = classeur->Sheet(sauvegarde->FSource);
+      } else {
+        for (const auto& autre : classeur->FSheets) {
+          if (autre != sauvegarde && "zr_" + Utf8Left(autre->Name(), 28) == sauvegarde->Name()) {
+            source = autre;
+            break;
+          }
         }
       }
       // A backup whose sheet is gone or hidden by the user ends the undo there.
@@ -885,6 +891,8 @@ void MemorySpreadsheet::RestaurerSauvegardes() {
       *sauvegarde = std::move(contenu);
       std::swap(source->FName, sauvegarde->FName);
       std::swap(source->FVisibility, sauvegarde->FVisibility);
+      source->FSource.clear();
+      sauvegarde->FSource = source->FName;
     }
   }
 }

@@ -181,6 +181,8 @@ class MemorySheet {
   std::vector<ChartRecord> FCharts;
   std::pair<int, int> FActiveCell{1, 1};
   std::vector<TRectangleCellules> FSelection{TRectangleCellules{}};
+  // For a backup: the name of the sheet it copies.
+  std::string FSource;
 };
 
 // A workbook name over cells of one sheet.
@@ -440,11 +442,6 @@ class MemorySpreadsheet : public ReportSpreadsheet {
   // A name no report definition of the workbook records and no sheet's chart bears: "zrGraphe",
   // then "zrGraphe_2", "zrGraphe_3"...
   std::string NouveauNomGraphe();
-
-  // The drill-through configuration rewritten in every definition of the same report, on aFeuille
-  // or on every sheet (ZoomControleurClasseur.cpp).
-  void EcrireConfigurationZoom(bool aIsJusteFeuilleActive, TzrFeuille* aFeuille, const std::string& aConfig,
-                               const std::string& aCommentaire, bool aIsReduireCommentaire) override;
 
   // The name of the backup sheet of a sheet: "zr_" and the first 28 characters of its name.
   static std::string NomFeuilleSauvegarde(const std::string& aNomFeuille);

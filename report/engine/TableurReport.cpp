@@ -257,16 +257,44 @@ int ReportSpreadsheet::VerifierEcrasement(TzrReport& aReport, const TRectangleCe
 
 std::vector<TRectangleCellules> ReportSpreadsheet::ZonesAncre(TzrFeuille* aFeuille, int aLigne, int aColonne,
                                                               bool aIsInclureListeDeroulante) {
-  const std::string texte = CommentaireCellule(aFeuille, aLigne, aColonne);
-  if (!IsDefinition(texte)) return {};
-  return ZonesTableau(LireListeDefinition(texte), aLigne, aColonne, aIsInclureListeDeroulante,
-                      NomDeFeuille(aFeuille) + "." + AdresseCellule(aLigne, aColonne));
+  return ZonesAncre(aFeuille, TCommentaireFeuille{aLigne, aColonne, CommentaireCellule(aFeuille, aLigne, aColonne)},
+                    aIsInclureListeDeroulante);
+}
+
+std::vector<TRectangleCellules> ReportSpreadsheet::ZonesAncre(TzrFeuille* aFeuille,
+                                                              const TCommentaireFeuille& aCommentaire,
+                                                              bool aIsInclureListeDeroulante) {
+  if (!IsDefinition(aCommentaire.Texte)) return {};
+  return ZonesTableau(LireListeDefinition(aCommentaire.Texte), aCommentaire.Ligne, aCommentaire.Colonne,
+                      aIsInclureListeDeroulante,
+                      NomDeFeuille(aFeuille) + "." + AdresseCellule(aCommentaire.Ligne, aCommentaire.Colonne));
+}
+
+std::vector<TCommentaireFeuille> ReportSpreadsheet::CommentairesFeuille(TzrFeuille* aFeuille) {
+  std::vector<TCommentaireFeuille> commentaires;
+  for (const TCelluleFeuille& cellule : CellulesCommentaire(aFeuille)) {
+    commentaires.push_back({cellule.Ligne, cellule.Colonne, CommentaireCellule(aFeuille, cellule.Ligne, cellule.Colonne)});
+  }
+  return commentaires;
+}
+
+std::vector<std::vector<std::string>> ReportSpreadsheet::TextesRectangle(TzrFeuille* aFeuille,
+                                                                         const TRectangleCellules& aZone) {
+  std::vector<std::vector<std::string>> textes;
+  for (int r = aZone.LigneHaut; r <= aZone.LigneBas; ++r) {
+    auto& ligne = textes.emplace_back();
+    for (int c = aZone.ColonneGauche; c <= aZone.ColonneDroite; ++c) ligne.push_back(TexteCellule(aFeuille, r, c, false));
+  }
+  return textes;
 }
 
 std::string ReportSpreadsheet::InterneGetNomZoneUnique(const std::string& aNomDefaut) {
   const std::vector<std::string> noms = NomsZones();
   std::string nom = aNomDefaut;
-  for (int compteur = 1; std::find(noms.begin(), noms.end(), nom) != noms.end();) {
+  const auto pris = [&](const std::string& aNom) {
+    return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return SameTextAscii(n, aNom); });
+  };
+  for (int compteur = 1; pris(nom);) {
     nom = aNomDefaut + "_" + std::to_string(++compteur);
   }
   return nom;
@@ -709,9 +737,9 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
 std::optional<TCelluleFeuille> ReportSpreadsheet::CelluleCommentaire(TzrFeuille* aFeuille, int aLigne, int aColonne,
                                                                      bool aIsInclureListeDeroulante) {
   if (IsDefinition(CommentaireCellule(aFeuille, aLigne, aColonne))) return TCelluleFeuille{aLigne, aColonne};
-  for (const TCelluleFeuille& cellule : CellulesCommentaire(aFeuille)) {
-    for (const auto& zone : ZonesAncre(aFeuille, cellule.Ligne, cellule.Colonne, aIsInclureListeDeroulante)) {
-      if (zone.Contient(aLigne, aColonne)) return cellule;
+  for (const TCommentaireFeuille& commentaire : CommentairesFeuille(aFeuille)) {
+    for (const auto& zone : ZonesAncre(aFeuille, commentaire, aIsInclureListeDeroulante)) {
+      if (zone.Contient(aLigne, aColonne)) return TCelluleFeuille{commentaire.Ligne, commentaire.Colonne};
     }
   }
   return std::nullopt;
@@ -740,9 +768,9 @@ void ReportSpreadsheet::GetCelluleCommentaireRuptureList(TzrRangeList& aListe, c
     if (!isFeuille && i + 1 != indexFeuilleAncre) continue;
     std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
     if (IsFeuilleSauvegarde(feuille.get())) continue;
-    for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
-      const std::string texte =
-          DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
+    for (const TCommentaireFeuille& cellule : CommentairesFeuille(feuille.get())) {
+      if (!IsDefinition(cellule.Texte)) continue;
+      const std::string texte = DecompresserCommentaireReport(cellule.Texte);
       if (!IsMemeCommentaireReport(texte, plain)) continue;
       const bool garder = (isLigne && !isColonne)   ? cellule.Colonne == colonneAncre
                           : (!isLigne && isColonne) ? cellule.Ligne == ligneAncre
@@ -755,14 +783,14 @@ void ReportSpreadsheet::GetCelluleCommentaireRuptureList(TzrRangeList& aListe, c
 std::vector<TCelluleFeuille> ReportSpreadsheet::AncresFeuille(TzrFeuille* aFeuille, std::vector<std::string>& aVues) {
   std::vector<TCelluleFeuille> ancres;
   const std::string nomFeuille = NomDeFeuille(aFeuille);
-  for (const TCelluleFeuille& cellule : CellulesCommentaire(aFeuille)) {
-    const std::string texte =
-        DecompresserCommentaireReport(CommentaireCellule(aFeuille, cellule.Ligne, cellule.Colonne));
+  for (const TCommentaireFeuille& cellule : CommentairesFeuille(aFeuille)) {
+    if (!IsDefinition(cellule.Texte)) continue;
+    const std::string texte = DecompresserCommentaireReport(cellule.Texte);
     if (!IsCommentaireReport(texte)) continue;
     const std::string adresse = nomFeuille + "." + AdresseCellule(cellule.Ligne, cellule.Colonne);
     if (std::find(aVues.begin(), aVues.end(), adresse) != aVues.end()) continue;
     aVues.push_back(adresse);
-    ancres.push_back(cellule);
+    ancres.push_back(TCelluleFeuille{cellule.Ligne, cellule.Colonne});
     if (LireHasRupture(LireListeDefinition(texte))) {
       TzrRangeList ruptures;
       std::unique_ptr<TzrRange> ancre = aFeuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne));
@@ -814,11 +842,15 @@ void ReportSpreadsheet::GetAdresseReportDUneFeuille(StringList& aList, TzrFeuill
   if (!items.empty()) aList.SetValue(NomDeFeuille(aFeuille), CommaText(items));
 }
 
-std::vector<TRectangleCellules> ReportSpreadsheet::RectanglesSelection(std::unique_ptr<TzrFeuille>& aFeuille) {
-  std::unique_ptr<TzrRange> selection = GetSelection();
-  auto [nomFeuille, adresse] = SeparerAdresse(selection->AdresseString(true));
+std::vector<TRectangleCellules> ReportSpreadsheet::RectanglesRange(TzrRange* aRange, std::unique_ptr<TzrFeuille>& aFeuille) {
+  auto [nomFeuille, adresse] = SeparerAdresse(aRange->AdresseString(true));
   aFeuille = GetFeuille(nomFeuille);
   return LireRectangles(adresse);
+}
+
+std::vector<TRectangleCellules> ReportSpreadsheet::RectanglesSelection(std::unique_ptr<TzrFeuille>& aFeuille) {
+  std::unique_ptr<TzrRange> selection = GetSelection();
+  return RectanglesRange(selection.get(), aFeuille);
 }
 
 void ReportSpreadsheet::GetAdresseReportSelected(StringList& aList) {
@@ -834,12 +866,12 @@ void ReportSpreadsheet::GetAdresseReportSelected(StringList& aList) {
   }
   std::vector<std::string> vues;
   std::vector<TCelluleFeuille> ancres;
-  for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
-    const auto zones = ZonesAncre(feuille.get(), cellule.Ligne, cellule.Colonne, true);
+  for (const TCommentaireFeuille& cellule : CommentairesFeuille(feuille.get())) {
+    const auto zones = ZonesAncre(feuille.get(), cellule, true);
     if (zones.empty() || !Intersecte(zones, selection)) continue;
     const std::string adresse = nomFeuille + "." + AdresseCellule(cellule.Ligne, cellule.Colonne);
-    if (std::find(vues.begin(), vues.end(), adresse) == vues.end()) ancres.push_back(cellule);
-    const std::string texte = DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
+    if (std::find(vues.begin(), vues.end(), adresse) == vues.end()) ancres.push_back({cellule.Ligne, cellule.Colonne});
+    const std::string texte = DecompresserCommentaireReport(cellule.Texte);
     if (LireHasRupture(LireListeDefinition(texte))) {
       TzrRangeList ruptures;
       std::unique_ptr<TzrRange> ancre = feuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne));
@@ -863,8 +895,8 @@ void ReportSpreadsheet::GetRangeCommentaireReportClasseur(TzrRangeList& aList) {
 }
 
 void ReportSpreadsheet::GetRangeCommentaireReportFeuille(TzrRangeList& aList, TzrFeuille* aFeuille) {
-  for (const TCelluleFeuille& cellule : CellulesCommentaire(aFeuille)) {
-    if (!ZonesAncre(aFeuille, cellule.Ligne, cellule.Colonne, true).empty()) {
+  for (const TCommentaireFeuille& cellule : CommentairesFeuille(aFeuille)) {
+    if (!ZonesAncre(aFeuille, cellule, true).empty()) {
       aList.Add(aFeuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne)));
     }
   }
@@ -874,8 +906,8 @@ void ReportSpreadsheet::GetRangeCommentaireReportSelected(TzrRangeList& aList) {
   std::unique_ptr<TzrFeuille> feuille;
   const std::vector<TRectangleCellules> selection = RectanglesSelection(feuille);
   if (!feuille) return;
-  for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
-    const auto zones = ZonesAncre(feuille.get(), cellule.Ligne, cellule.Colonne, true);
+  for (const TCommentaireFeuille& cellule : CommentairesFeuille(feuille.get())) {
+    const auto zones = ZonesAncre(feuille.get(), cellule, true);
     if (!zones.empty() && Intersecte(zones, selection)) {
       aList.Add(feuille->GetRange(AdresseCellule(cellule.Ligne, cellule.Colonne)));
     }
@@ -891,8 +923,8 @@ bool ReportSpreadsheet::IsReportSelected() {
     throw ExceptionDetail(Msg(strrs_ExecutionImpossiblePasCelluleActiveXL), e.what());
   }
   if (!feuille) return false;
-  for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
-    const auto zones = ZonesAncre(feuille.get(), cellule.Ligne, cellule.Colonne, true);
+  for (const TCommentaireFeuille& cellule : CommentairesFeuille(feuille.get())) {
+    const auto zones = ZonesAncre(feuille.get(), cellule, true);
     if (!zones.empty() && Intersecte(zones, selection)) return true;
   }
   return false;
@@ -941,10 +973,8 @@ std::string ReportSpreadsheet::GetValeurZoneTestAlignement(const std::string& aN
     } else if (vertical) {
       valeurs.push_back(TexteCellule(feuille.get(), zone.LigneHaut, colonne, true));
     } else {
-      for (int r = zone.LigneHaut; r <= zone.LigneBas; ++r) {
-        for (int c = zone.ColonneGauche; c <= zone.ColonneDroite; ++c) {
-          valeurs.push_back(TexteCellule(feuille.get(), r, c, false));
-        }
+      for (auto& ligneTextes : TextesRectangle(feuille.get(), zone)) {
+        for (auto& texte : ligneTextes) valeurs.push_back(std::move(texte));
       }
     }
   } catch (const ExceptionDetail& e) {
@@ -1071,11 +1101,10 @@ void ReportSpreadsheet::RecupererValeurInvite(TzrReport* aReport, bool aIsFiltre
     for (int i = 0; i < CountFeuille() && restantes > 0; ++i) {
       std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
       if (IsFeuilleSauvegarde(feuille.get())) continue;
-      for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
+      for (const TCommentaireFeuille& cellule : CommentairesFeuille(feuille.get())) {
         if (restantes == 0) break;
         try {
-          const std::string texte =
-              DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
+          const std::string texte = DecompresserCommentaireReport(cellule.Texte);
           if (!IsCommentaireReport(texte)) continue;
           if (!travail->ChargerViaCommentaire(this, texte, true, true, nullptr, {}, {})) continue;
           if (!travail->HasInvite(aIsFiltreWhere, true, false)) continue;
@@ -1120,11 +1149,10 @@ void ReportSpreadsheet::GetNomNouvelleInviteList(TzrProjet* aProjetOwner, String
     std::unique_ptr<TzrFeuille> feuille = GetFeuilleParIndex(i);
     if (IsFeuilleSauvegarde(feuille.get())) continue;
     const std::string nomFeuille = NomDeFeuille(feuille.get());
-    for (const TCelluleFeuille& cellule : CellulesCommentaire(feuille.get())) {
+    for (const TCommentaireFeuille& cellule : CommentairesFeuille(feuille.get())) {
       const std::string adresse = nomFeuille + "." + AdresseCellule(cellule.Ligne, cellule.Colonne);
       if (std::find(vues.begin(), vues.end(), adresse) != vues.end()) continue;
-      const std::string texte =
-          DecompresserCommentaireReport(CommentaireCellule(feuille.get(), cellule.Ligne, cellule.Colonne));
+      const std::string texte = DecompresserCommentaireReport(cellule.Texte);
       if (std::find(exclues.begin(), exclues.end(), adresse) == exclues.end()) {
         try {
           if (IsCommentaireReport(texte) && travail->ChargerViaCommentaire(this, texte, false, true, nullptr, {}, {}) &&
@@ -1166,9 +1194,8 @@ void ReportSpreadsheet::RecupererValeurZoneChampFixerSurZone(TzrReport* aReport)
       }
       if (!trouve) throw ExceptionDetail(Msg(strrs_ChampFixerSurZoneInexistante, champ->GetLibelle(), nomZone));
       StringList membres;
-      for (int r = zone.LigneHaut; r <= zone.LigneBas; ++r) {
-        for (int c = zone.ColonneGauche; c <= zone.ColonneDroite; ++c) {
-          const std::string texte = TexteCellule(feuille.get(), r, c, false);
+      for (const auto& ligneTextes : TextesRectangle(feuille.get(), zone)) {
+        for (const std::string& texte : ligneTextes) {
           const bool present = std::any_of(membres.Lignes().begin(), membres.Lignes().end(),
                                            [&](const std::string& m) { return SameTextAscii(m, texte); });
           if (!present) membres.Add(texte);

@@ -9,6 +9,7 @@
 // that bears the control's name as a workbook name. A program with real controls overrides
 // AfficherCombo and RecupererValeurDropDown.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,13 @@ std::vector<TRectangleCellules> ZonesTableau(const ListeDelimitee& aDefinition, 
 struct TCelluleFeuille {
   int Ligne = 1;
   int Colonne = 1;
+};
+
+// A commented cell of a worksheet and its comment's text as stored.
+struct TCommentaireFeuille {
+  int Ligne = 1;
+  int Colonne = 1;
+  std::string Texte;
 };
 
 class ReportSpreadsheet : public TzrTableur {
@@ -74,12 +82,47 @@ class ReportSpreadsheet : public TzrTableur {
   void RecupererValeurInvite(TzrReport* aReport, bool aIsFiltreWhere) override;
   void GetNomNouvelleInviteList(TzrProjet* aProjetOwner, StringList& aList, TzrRange* aCelluleExclue) override;
   void RecupererValeurZoneChampFixerSurZone(TzrReport* aReport) override;
+  // Workbook-wide walks over the definitions (ZoomControleurClasseur.cpp): the drill-through
+  // configuration rewritten in every copy of a report, every comment removed, the commented cells
+  // of a sheet, the folders and models of the workbook's reports.
+  void EcrireConfigurationZoom(bool aIsJusteFeuilleActive, TzrFeuille* aFeuille, const std::string& aConfig,
+                               const std::string& aCommentaire, bool aIsReduireCommentaire) override;
+  void RetirerCommentaire() override;
+  void ChargerCelluleCommentaireNomList(StringList& aList, const std::string& aNomFeuille) override;
+  void RemplirDossierModeleList(StringList& aslDossier, StringList& aslModele) override;
 
   // The anchor of the report covering a cell of a sheet (the cell itself when it holds a
   // definition), with or without the drop-down rows; none when no report covers it.
   std::optional<TCelluleFeuille> CelluleCommentaire(TzrFeuille* aFeuille, int aLigne, int aColonne,
                                                     bool aIsInclureListeDeroulante);
-  // A zone name not used yet: the name, else the name + "_2", "_3"...
+  // ---- Ranges of reports and single cells (TableurReportRange.cpp) ----
+  // The areas of the report anchored at aCelluleCommentaire, as one range of its sheet: the table
+  // block, the label block when there is one, the drop-down rows when asked and recorded. Null when
+  // the cell's comment is no definition; throws ExceptionDetail (the anchor's address with its
+  // sheet, strrs_ErrReportHorsLimite) for an area past the sheet.
+  std::unique_ptr<TzrRange> GetRangeTableau(TzrRange* aCelluleCommentaire, bool aIsInclureListeDeroulante);
+  // Whether every cell of every area of the range is empty.
+  bool IsRangeVide(TzrRange* aRange);
+  // The table block of the report that owns the active cell; null when it belongs to none.
+  std::unique_ptr<TzrRange> GetRangeTableauSelected();
+  // Whether every area of aRange2 lies inside the first area of aRange1.
+  bool IsIncluse(TzrRange* aRange1, TzrRange* aRange2);
+  // The range itself when it has one area, else a new range on its first area.
+  std::unique_ptr<TzrRange> GetPremiereArea(std::unique_ptr<TzrRange> aRange);
+  // Writes a value into one cell of the current sheet; any failure (a cell inside a pivot table)
+  // raises ExceptionDetail (strrs_ImpEcrireCellule).
+  void EcrireDansCellule(int aIndexHaut, int aIndexGauche, const TValeurTableau& aValue);
+  // The text read with the machine's settings as a date, a date and time, a number or a time of
+  // day; the text itself when it does not read so.
+  void EcrireDateDansCellule(int aIndexHaut, int aIndexGauche, const std::string& aValue);
+  void EcrireDateTimeDansCellule(int aIndexHaut, int aIndexGauche, const std::string& aValue);
+  void EcrireFloatDansCellule(int aIndexHaut, int aIndexGauche, const std::string& aValue);
+  void EcrireTimeDansCellule(int aIndexHaut, int aIndexGauche, const std::string& aValue);
+  // The cell on the range's first row that leaves three empty columns after its last column.
+  std::unique_ptr<TzrRange> GetCelluleACote(TzrRange* aRange);
+
+  // A zone name not used yet (names compared regardless of case, as the programs do): the name,
+  // else the name + "_2", "_3"...
   std::string InterneGetNomZoneUnique(const std::string& aNomDefaut);
 
  protected:
@@ -94,6 +137,12 @@ class ReportSpreadsheet : public TzrTableur {
   virtual std::vector<TCelluleFeuille> CellulesCommentaire(TzrFeuille* aFeuille) = 0;
   // The comment text of a cell; empty without one.
   virtual std::string CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) = 0;
+  // The commented cells of a sheet with their texts, in comment order: the searches' one walk per
+  // sheet. By default CellulesCommentaire, then each cell's text.
+  virtual std::vector<TCommentaireFeuille> CommentairesFeuille(TzrFeuille* aFeuille);
+  // The values of a rectangle as texts (TexteCellule without merge areas), row by row. By default
+  // cell by cell; a program reads the block at once.
+  virtual std::vector<std::vector<std::string>> TextesRectangle(TzrFeuille* aFeuille, const TRectangleCellules& aZone);
   // The value of a cell as text (empty for an empty cell), read at the top-left cell of its merge
   // area when aIsZoneFusion.
   virtual std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) = 0;
@@ -123,6 +172,14 @@ class ReportSpreadsheet : public TzrTableur {
   // without charts has none).
   virtual void SupprimerGraphe(const std::string& aNomGraphe);
 
+  // Runs a cell-level operation of the current sheet on another sheet, the current sheet kept.
+  void SurFeuille(TzrFeuille* aFeuille, const std::function<void()>& aAction);
+
+  // The sheet and rectangles of a range of this workbook.
+  std::vector<TRectangleCellules> RectanglesRange(TzrRange* aRange, std::unique_ptr<TzrFeuille>& aFeuille);
+  // A range over rectangles of a sheet.
+  std::unique_ptr<TzrRange> RangeZones(TzrFeuille* aFeuille, const std::vector<TRectangleCellules>& aZones);
+
   // The current sheet's range on a rectangle.
   std::unique_ptr<TzrRange> RangeRectangle(const TRectangleCellules& aRectangle);
 
@@ -132,6 +189,9 @@ class ReportSpreadsheet : public TzrTableur {
   // The areas of the report anchored at a cell of a sheet; empty for a text that is no definition.
   std::vector<TRectangleCellules> ZonesAncre(TzrFeuille* aFeuille, int aLigne, int aColonne,
                                              bool aIsInclureListeDeroulante);
+  // The same from a comment text already read.
+  std::vector<TRectangleCellules> ZonesAncre(TzrFeuille* aFeuille, const TCommentaireFeuille& aCommentaire,
+                                             bool aIsInclureListeDeroulante);
   // Clears one table area of the current sheet.
   void EffacerTableau(const std::vector<TRectangleCellules>& aZones, const ListeDelimitee& aDefinition,
                       bool aIsVider, const std::string& aNomGrapheASupprimer);
@@ -140,6 +200,8 @@ class ReportSpreadsheet : public TzrTableur {
   // The selection's rectangles on the active sheet.
   std::vector<TRectangleCellules> RectanglesSelection(std::unique_ptr<TzrFeuille>& aFeuille);
   void SelectionnerFeuilleDeRange(TzrRange* aRange);
+  void EcrireConfigurationZoomFeuille(TzrFeuille* aFeuille, const std::string& aConfig, const std::string& aCommentaire,
+                                      bool aIsReduireCommentaire);
 };
 
 }  // namespace vantelo

@@ -95,6 +95,9 @@ enum class Panne {
   TailleExcessive,      // a size above the client's bound
   DocumentIndecodable,  // bytes that do not decode in the mode
   ReponseInconnue,      // a users-document write answered by a word the client does not know
+  ErreurEnregistrement, // a reporting write answered "ErreurEnregistrement"
+  UtilisateurMuet,      // no reply to the user check of a reporting or folder load
+  Refus,                // a change of reportings or folders refused (secured mode)
 };
 
 class ServeurTest {
@@ -149,6 +152,8 @@ class ServeurTest {
     std::lock_guard<std::mutex> verrou(FMutex);
     return FCommandes;
   }
+  // When set, the comma text the reporting and folder listings answer instead of the files.
+  std::string ListeImposee;
   // The wait after the third failed login of a connection (short: tests do not sleep).
   int DelaiEchecLoginMs = 1;
   // Present the certificate that names another host.
@@ -256,7 +261,19 @@ class ServeurTest {
                                                     "ChargerLangue_CC",
                                                     "ChargerConnectionListProjet_CC",
                                                     "ChargerDossierEtChampInterditProjet_CC",
-                                                    "SauverDossierReporting_CC"};
+                                                    "SauverDossierReporting_CC",
+                                                    "SauverReporting_CC",
+                                                    "ChargerNomReportingList_CC",
+                                                    "ChargerNomDossierReportingList_CC",
+                                                    "ChargerReporting_CC",
+                                                    "ChargerDossierReporting_CC",
+                                                    "DeplacerReporting_CC",
+                                                    "RenommerReporting_CC",
+                                                    "SupprimerReporting_CC",
+                                                    "RenommerDossierReporting_CC",
+                                                    "SupprimerDossierReporting_CC",
+                                                    "ChargerReportingInf_CC",
+                                                    "SauverUrlCenter_CC"};
       if (!connues.count(commande)) {
         Mot(t, "MessageInconnu");
         continue;
@@ -312,6 +329,11 @@ class ServeurTest {
         RecevoirDossier(t, lecteur, projet);
         continue;
       }
+      if (commande == "SauverReporting_CC") {
+        RecevoirReporting(t, lecteur, projet, panne);
+        continue;
+      }
+      if (ServirReporting(commande, t, fd, lecteur, projet, panne, userAccepte)) continue;
       if (commande == "ChargerLangue_CC") {
         projet.ChargerLangue();
         EcrireLigneServeur(t, ClassCrypter(projet.zrLangueList().Serialiser(), true));
@@ -370,6 +392,158 @@ class ServeurTest {
     const std::string document = DecodeFromTransfer(recu, Mode.load(), aProjet.GetIsUnicodePropriete());
     std::filesystem::create_directories(aProjet.CheminReporting() + nom);
     std::ofstream(aProjet.CheminReporting() + nom + "/" + nom + ".inf", std::ios::binary) << document;
+  }
+
+  // A reporting sent by the client (folder, backslash and name, or the name alone): stored under the
+  // project's reporting folder, answered "OK" (plain), or "ErreurEnregistrement" for a path that
+  // is no folder and name or when the fault says so.
+  void RecevoirReporting(ITransport& t, LecteurCanal& aLecteur, TzrProjet& aProjet, Panne aPanne) {
+    const std::string chemin = ClassDecrypter(aLecteur.LireLigne(), true);
+    EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+    const std::string recu = aLecteur.LireOctets(aLecteur.LireTailleReseau(8));
+    const std::size_t barre = chemin.find('\\');
+    const std::string dossier = barre == std::string::npos ? std::string() : chemin.substr(0, barre);
+    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    const auto composant = [](const std::string& aNom) {
+      return !aNom.empty() && aNom != "." && aNom != ".." && aNom.find_first_of("/\\") == std::string::npos;
+    };
+    if (aPanne == Panne::ErreurEnregistrement || !composant(nom) || (barre != std::string::npos && !composant(dossier))) {
+      EcrireLigneServeur(t, "ErreurEnregistrement");
+      return;
+    }
+    const std::string document = DecodeFromTransfer(recu, Mode.load(), aProjet.GetIsUnicodePropriete());
+    const std::string repertoire = aProjet.CheminReporting() + (dossier.empty() ? "" : dossier + "/");
+    std::filesystem::create_directories(repertoire);
+    std::ofstream(repertoire + nom + ".rep", std::ios::binary) << document;
+    EcrireLigneServeur(t, "OK");
+  }
+
+  // The web project's commands (reportings, reporting folders, portal settings); false for the
+  // other commands. Paths are one folder level at most, every part one file name.
+  template <typename UserAccepte>
+  bool ServirReporting(const std::string& aCommande, ITransport& t, int fd, LecteurCanal& aLecteur, TzrProjet& aProjet,
+                       Panne aPanne, const UserAccepte& aUserAccepte) {
+    namespace fs = std::filesystem;
+    const std::string racine = aProjet.CheminReporting();
+    const auto composant = [](const std::string& aNom) {
+      return !aNom.empty() && aNom != "." && aNom != ".." && aNom.find_first_of("/\\") == std::string::npos;
+    };
+    // "folder\name" or "name" to the document's path; empty when it is neither.
+    const auto fichier = [&](const std::string& aChemin) -> std::string {
+      const std::size_t barre = aChemin.find('\\');
+      if (barre == std::string::npos) return composant(aChemin) ? racine + aChemin + ".rep" : std::string();
+      const std::string dossier = aChemin.substr(0, barre);
+      const std::string nom = aChemin.substr(barre + 1);
+      return composant(dossier) && composant(nom) ? racine + dossier + "/" + nom + ".rep" : std::string();
+    };
+    const auto texte = [&] { return ClassDecrypter(aLecteur.LireLigne(), true); };
+    // Secured mode confirms each change.
+    const auto confirmer = [&](bool aIsFait) {
+      if (FIsTLS) Mot(t, aIsFait && aPanne != Panne::Refus ? "OK" : "Refus");
+    };
+    const auto verifierUser = [&] {
+      const std::string user = texte();
+      if (aPanne == Panne::UtilisateurMuet) return false;
+      if (!aUserAccepte(user)) {
+        Mot(t, "UserInconnu");
+        return false;
+      }
+      Mot(t, "UserReconnu");
+      return true;
+    };
+    const auto lire = [](const std::string& aFichier) {
+      std::ifstream in(aFichier, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::error_code ec;
+    if (aCommande == "ChargerNomReportingList_CC" || aCommande == "ChargerNomDossierReportingList_CC") {
+      StringList noms;
+      for (const fs::directory_entry& e : fs::directory_iterator(racine, ec)) {
+        if (e.is_directory()) {
+          if (aCommande == "ChargerNomDossierReportingList_CC") {
+            noms.Add(e.path().filename().string());
+            continue;
+          }
+          for (const fs::directory_entry& f : fs::directory_iterator(e.path(), ec))
+            if (SameTextAscii(f.path().extension().string(), ".rep"))
+              noms.Add(e.path().filename().string() + "\\" + f.path().stem().string());
+        } else if (aCommande == "ChargerNomReportingList_CC" && e.path().extension() == ".rep") {
+          noms.Add(e.path().stem().string());
+        }
+      }
+      if (!ListeImposee.empty()) noms.SetCommaText(ListeImposee);
+      EcrireLigneServeur(t, ClassCrypter(noms.CommaText(), true));
+    } else if (aCommande == "ChargerReporting_CC") {
+      if (!verifierUser()) return true;
+      const std::string f = fichier(texte());
+      const bool isVide = f.empty() || !fs::exists(f, ec);
+      Mot(t, isVide ? "True" : "False");
+      if (isVide) return true;
+      EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+      EnvoyerDocument(t, fd, EncodeForTransfer(lire(f), Mode.load(), aProjet.GetIsUnicodePropriete()), aPanne);
+    } else if (aCommande == "ChargerDossierReporting_CC") {
+      if (!verifierUser()) return true;
+      const std::string nom = texte();
+      EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+      const std::string f = racine + nom + "/" + nom + ".inf";
+      const std::string contenu = composant(nom) && fs::exists(f, ec) ? lire(f) : std::string();
+      EnvoyerDocument(t, fd, contenu.empty() ? std::string() : EncodeForTransfer(contenu, Mode.load(), aProjet.GetIsUnicodePropriete()),
+                      aPanne);
+    } else if (aCommande == "DeplacerReporting_CC") {
+      const std::string nom = texte();
+      const std::string ancien = texte();
+      const std::string nouveau = texte();
+      const std::string source = fichier(ancien.empty() ? nom : ancien + "\\" + nom);
+      const std::string cible = fichier(nouveau.empty() ? nom : nouveau + "\\" + nom);
+      bool fait = !source.empty() && !cible.empty() && aPanne != Panne::Refus;
+      if (fait) {
+        fs::create_directories(fs::path(cible).parent_path(), ec);
+        fait = fs::copy_file(source, cible, fs::copy_options::none, ec) && fs::remove(source, ec);
+      }
+      confirmer(fait);
+    } else if (aCommande == "RenommerReporting_CC") {
+      const std::string source = fichier(texte());
+      const std::string cible = fichier(texte());
+      const bool fait = !source.empty() && !cible.empty() && aPanne != Panne::Refus && !fs::exists(cible, ec) &&
+                        (fs::rename(source, cible, ec), !ec);
+      confirmer(fait);
+    } else if (aCommande == "SupprimerReporting_CC") {
+      const std::string f = fichier(texte());
+      confirmer(!f.empty() && aPanne != Panne::Refus && fs::remove(f, ec));
+    } else if (aCommande == "RenommerDossierReporting_CC") {
+      const std::string ancien = texte();
+      const std::string nouveau = texte();
+      bool fait = composant(ancien) && composant(nouveau) && aPanne != Panne::Refus &&
+                  !fs::exists(racine + nouveau, ec);
+      if (fait) {
+        fs::rename(racine + ancien, racine + nouveau, ec);
+        fait = !ec;
+        if (fait && fs::exists(racine + nouveau + "/" + ancien + ".inf", ec))
+          fs::rename(racine + nouveau + "/" + ancien + ".inf", racine + nouveau + "/" + nouveau + ".inf", ec);
+      }
+      confirmer(fait);
+    } else if (aCommande == "SupprimerDossierReporting_CC") {
+      const std::string nom = texte();
+      confirmer(composant(nom) && aPanne != Panne::Refus && fs::remove_all(racine + nom, ec) > 0);
+    } else if (aCommande == "ChargerReportingInf_CC") {
+      EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+      const std::string f = aProjet.FichierReportingInf();
+      if (!fs::exists(f, ec)) {
+        EcrireLigneServeur(t, "Absent");
+        return true;
+      }
+      EnvoyerDocument(t, fd, EncodeForTransfer(lire(f), Mode.load(), aProjet.GetIsUnicodePropriete()), aPanne);
+    } else if (aCommande == "SauverUrlCenter_CC") {
+      EcrireLigneServeur(t, ClassCrypter(std::string(IdentifiantEnum(Mode.load())), true));
+      const std::string recu = aLecteur.LireOctets(aLecteur.LireTailleReseau(8));
+      fs::create_directories(racine, ec);
+      std::ofstream(aProjet.FichierReportingInf(), std::ios::binary)
+          << DecodeFromTransfer(recu, Mode.load(), aProjet.GetIsUnicodePropriete());
+      confirmer(true);
+    } else {
+      return false;
+    }
+    return true;
   }
 
   // A size line and the bytes, spoilt as the fault says.

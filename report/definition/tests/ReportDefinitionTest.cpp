@@ -188,6 +188,11 @@ TEST_F(ReportDefinition, CompressedFormRoundTripsAndSubReportsStayPlain) {
   const std::string plain = report->Commentaire(3, 4, 1, 1, "", false, false, true);
   EXPECT_EQ(DecompresserCommentaireReport(compresse), plain);
   EXPECT_EQ(DecompresserCommentaireReport(plain), plain);
+  // A spreadsheet program that keeps comments with LF line breaks still gives the definition back.
+  std::string normalise = compresse;
+  for (std::size_t p = normalise.find("\r\n"); p != std::string::npos; p = normalise.find("\r\n", p)) normalise.erase(p, 1);
+  ASSERT_EQ(normalise.find('\r'), std::string::npos);
+  EXPECT_EQ(DecompresserCommentaireReport(normalise), plain);
   EXPECT_EQ(DecompresserCommentaireReport("ceci n'est pas une définition"), "ceci n'est pas une définition");
   // The web page product never compresses.
   ScopedProduit page(pPage);
