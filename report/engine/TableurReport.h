@@ -90,6 +90,12 @@ class ReportSpreadsheet : public TzrTableur {
   void RetirerCommentaire() override;
   void ChargerCelluleCommentaireNomList(StringList& aList, const std::string& aNomFeuille) override;
   void RemplirDossierModeleList(StringList& aslDossier, StringList& aslModele) override;
+  // The folder and model of the definitions of the selection, the active sheet or the workbook
+  // changed in place, then the refresh of that scope when asked (ModificationLot.cpp).
+  void ModifierParLot(TzrProjet* aProjet, const StringList& aslDossierUtilisateur, const std::string& aDossierSource,
+                      const std::string& aModeleSource, const std::string& aDossierDest,
+                      const std::string& aModeleDest, bool aIsVerifierDestinationDansCommentaire,
+                      bool aIsVerifierCommentaireDansDestination, TSelectionType aSelection, bool aIsMAJ) override;
 
   // The anchor of the report covering a cell of a sheet (the cell itself when it holds a
   // definition), with or without the drop-down rows; none when no report covers it.
