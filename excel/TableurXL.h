@@ -272,6 +272,11 @@ class TzrTableurXL : public ReportSpreadsheet {
                 TRectangleCellules& aRectangle) override;
   std::vector<std::string> NomsZones() override;
   void SupprimerZone(const std::string& aNomZone) override;
+  // Sheet copies per zone value (DuplicationXL.cpp).
+  std::unique_ptr<TzrFeuille> CopierFeuille(TzrFeuille* aModele, const std::string& aNom, TzrFeuille* aApres) override;
+  void SupprimerFeuille(TzrFeuille* aFeuille) override;
+  std::vector<std::string> FeuillesParValeur() override;
+  void DefinirFeuillesParValeur(const std::vector<std::string>& aNoms) override;
 
  private:
   // The workbook, or a clear error when not connected.
