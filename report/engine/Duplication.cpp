@@ -13,6 +13,7 @@
 #include "core/Journal.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
+#include "core/UserInteraction.h"
 #include "project/Projet.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/FiltreReport.h"
@@ -118,11 +119,11 @@ bool ReportSpreadsheet::DupliquerFeuille(TzrComponent* aProjetOwner, const std::
       resultat = true;
     }
   } catch (...) {
-    if (courante) ActiverFeuille(courante.get());
+    if (courante) SelectionnerFeuille(courante.get());
     progression({}, 0, 0, 0, 0, {});
     throw;
   }
-  if (courante) ActiverFeuille(courante.get());
+  if (courante) SelectionnerFeuille(courante.get());
   progression({}, 0, 0, 0, 0, {});
   return resultat;
 }
@@ -202,6 +203,7 @@ void ReportSpreadsheet::DupliquerValeurs(TzrComponent* aOwner, TzrFeuille* aMode
         Defiger();
         Figer();
       }
+      if (auto service = GetUserInteraction()) service->TraiterEvenements();
     }
   }
 

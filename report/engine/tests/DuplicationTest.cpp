@@ -7,6 +7,7 @@
 
 #include <tuple>
 
+#include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/tests/support/TestSupport.h"
 #include "report/definition/FiltreReport.h"
@@ -164,6 +165,32 @@ TEST_F(DuplicationTest, ObsoleteDeletionRemovesOnlyCopiesMadeForValuesBeforeTheL
   // Without a limit the copies to the end are candidates: "Vieux" goes, the user's sheets stay.
   EXPECT_EQ(Feuilles(), (std::vector<std::string>{"Modele", "Nord-Est 2", "_all_", "_Empty_", "Est_Ouest", "Notes",
                                                   "Fin", "Sud", "Donnees"}));
+}
+
+TEST_F(DuplicationTest, AZoneThatDoesNotExistIsAClearErrorAndTheActiveSheetStays) {
+  PoserReport({"Absente"});
+  FTableur->SelectionnerFeuille("Notes", false);
+  auto* tableur = dynamic_cast<ReportSpreadsheet*>(FTableur.get());
+  try {
+    tableur->DupliquerFeuille(&FProjet, "Modele", "Absente", false, false, "", nullptr, {});
+    ADD_FAILURE() << "no error";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_NE(std::string(e.what()).find("Absente"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(FTableur->NomFeuilleActive(), "Notes");
+  EXPECT_EQ(Feuilles().size(), 7u);
+}
+
+TEST_F(DuplicationTest, AThousandValuesGiveAThousandSheets) {
+  auto donnees = FClasseur->Sheet("Donnees");
+  for (int r = 1; r <= 1000; ++r) donnees->WriteInput(r, 4, "V" + std::to_string(r));
+  FClasseur->DefineName("Regions", donnees, {1, 4, 1000, 4});
+  PoserReport({"Regions"});
+  ASSERT_TRUE(Dupliquer(false));
+  EXPECT_EQ(FClasseur->SheetCount(), 1007u);
+  EXPECT_EQ(FClasseur->SheetAt(1)->Name(), "V1");
+  EXPECT_EQ(FClasseur->SheetAt(1000)->Name(), "V1000");
+  EXPECT_EQ(Filtres("V1000"), (std::vector<std::string>{"=V1000"}));
 }
 
 }  // namespace vantelo::testing
