@@ -3,6 +3,8 @@
 // workbook's record of the sheets made per zone value, a custom document property kept in the
 // saved file beside the list of backups.
 
+#include <vector>
+
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XPropertyContainer.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -10,6 +12,8 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/document/XDocumentProperties.hpp>
 #include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 
 #include "core/Exception.h"
@@ -21,6 +25,7 @@ namespace vantelo {
 
 using css::uno::Any;
 using css::uno::Reference;
+using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
 
 namespace {
@@ -43,6 +48,32 @@ Reference<css::beans::XPropertySet> Proprietes(const Reference<css::sheet::XSpre
   return utilisateur;
 }
 
+// The window's display switches the office keeps for the sheet it shows: formulas, grid lines,
+// headings, scroll bars, outline symbols, sheet tabs, zero values, and the zoom.
+constexpr const char* kReglagesVue[] = {"ShowFormulas",          "ShowGrid",         "HasColumnRowHeaders",
+                                        "HasHorizontalScrollBar", "IsOutlineSymbolsSet", "HasVerticalScrollBar",
+                                        "HasSheetTabs",           "ShowZeroValues",   "ZoomValue"};
+
+// The model's window display, right to left included, given to the copy; nothing without a window.
+void CopierAffichage(const Reference<css::sheet::XSpreadsheetDocument>& aDocument,
+                     const Reference<css::sheet::XSpreadsheet>& aModele, const Reference<css::sheet::XSpreadsheet>& aCopie) {
+  Reference<css::beans::XPropertySet> modele(aModele, UNO_QUERY_THROW);
+  Reference<css::beans::XPropertySet> copie(aCopie, UNO_QUERY_THROW);
+  copie->setPropertyValue("TableLayout", modele->getPropertyValue("TableLayout"));
+  Reference<css::frame::XModel> document(aDocument, UNO_QUERY_THROW);
+  Reference<css::sheet::XSpreadsheetView> vue(document->getCurrentController(), UNO_QUERY);
+  Reference<css::beans::XPropertySet> reglages(vue, UNO_QUERY);
+  if (!vue.is() || !reglages.is()) return;
+  const Reference<css::sheet::XSpreadsheet> active = vue->getActiveSheet();
+  vue->setActiveSheet(aModele);
+  std::vector<Any> valeurs;
+  for (const char* nom : kReglagesVue) valeurs.push_back(reglages->getPropertyValue(rtl::OUString::createFromAscii(nom)));
+  vue->setActiveSheet(aCopie);
+  for (std::size_t i = 0; i < valeurs.size(); ++i)
+    reglages->setPropertyValue(rtl::OUString::createFromAscii(kReglagesVue[i]), valeurs[i]);
+  if (active.is()) vue->setActiveSheet(active);
+}
+
 }  // namespace
 
 std::unique_ptr<TzrFeuille> TzrTableurXL::CopierFeuille(TzrFeuille* aModele, const std::string& aNom,
@@ -57,6 +88,7 @@ std::unique_ptr<TzrFeuille> TzrTableurXL::CopierFeuille(TzrFeuille* aModele, con
     // A copy of a hidden model is still a sheet for the user to read.
     Reference<css::beans::XPropertySet> proprietes(copie, UNO_QUERY_THROW);
     proprietes->setPropertyValue("IsVisible", Any(true));
+    CopierAffichage(classeur, FeuilleDe(aModele), copie);
     return std::make_unique<TzrFeuilleXL>(classeur, copie);
   });
 }

@@ -9,12 +9,15 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XNamedRanges.hpp>
 #include <com/sun/star/sheet/XPrintAreas.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
+#include <com/sun/star/text/WritingMode2.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 
 #include "core/tests/support/TestSupport.h"
@@ -90,6 +93,14 @@ class DuplicationXLTest : public ::testing::Test {
     Reference<css::beans::XPropertySet> style(pages->getByName(nom), UNO_QUERY_THROW);
     return style;
   }
+  // The window's settings while it shows that sheet.
+  Reference<css::beans::XPropertySet> Vue(const std::string& aFeuille) {
+    Reference<css::frame::XModel> document(DocumentOuvert(FFichier), UNO_QUERY_THROW);
+    Reference<css::sheet::XSpreadsheetView> vue(document->getCurrentController(), UNO_QUERY_THROW);
+    vue->setActiveSheet(Feuille(aFeuille));
+    Reference<css::beans::XPropertySet> reglages(vue, UNO_QUERY_THROW);
+    return reglages;
+  }
   bool Dupliquer(bool aIsSuppr) {
     return FTableur->DupliquerFeuille(&FProjet, "Modele", "Regions", false, aIsSuppr, "", nullptr, {});
   }
@@ -104,7 +115,21 @@ class DuplicationXLTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(DuplicationXLTest, TheCopiesKeepNamesDefinitionsAndPageSetUpThroughTheSavedFile) {
+  Vue("Modele")->setPropertyValue("ZoomValue", Any(sal_Int16(150)));
+  Vue("Modele")->setPropertyValue("ShowZeroValues", Any(false));
+  Reference<css::beans::XPropertySet>(Feuille("Modele"), UNO_QUERY_THROW)
+      ->setPropertyValue("TableLayout", Any(sal_Int16(css::text::WritingMode2::RL_TB)));
   ASSERT_TRUE(Dupliquer(false));
+  // The copy is shown as the model is.
+  sal_Int16 zoom = 0;
+  Vue("Sud")->getPropertyValue("ZoomValue") >>= zoom;
+  EXPECT_EQ(zoom, 150);
+  bool zeros = true;
+  Vue("Sud")->getPropertyValue("ShowZeroValues") >>= zeros;
+  EXPECT_FALSE(zeros);
+  sal_Int16 sens = 0;
+  Reference<css::beans::XPropertySet>(Feuille("Sud"), UNO_QUERY_THROW)->getPropertyValue("TableLayout") >>= sens;
+  EXPECT_EQ(sens, css::text::WritingMode2::RL_TB);
   StringList noms;
   FTableur->RemplirFeuilleNomList(noms);
   EXPECT_EQ(noms.Lignes(),
