@@ -9,6 +9,7 @@
 
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/StringList.h"
 #include "core/tests/support/TestSupport.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/Report.h"
@@ -67,9 +68,9 @@ class DuplicationTest : public ::testing::Test {
     for (std::size_t i = 0; i < FClasseur->SheetCount(); ++i) noms.push_back(FClasseur->SheetAt(i)->Name());
     return noms;
   }
-  bool Dupliquer(bool aIsSuppr, const std::string& aLimite = {}) {
+  bool Dupliquer(bool aIsSuppr, const std::string& aLimite = {}, bool aIsAMAJ = false) {
     auto* tableur = dynamic_cast<ReportSpreadsheet*>(FTableur.get());
-    return tableur->DupliquerFeuille(&FProjet, "Modele", "Regions", false, aIsSuppr, aLimite, &FTempsRestant,
+    return tableur->DupliquerFeuille(&FProjet, "Modele", "Regions", aIsAMAJ, aIsSuppr, aLimite, &FTempsRestant,
                                      [this](TzrTableur*, const std::string& aLibelle, int aIndexFeuille, int aCount,
                                             int, int, const std::string& aNom) {
                                        FProgression.push_back(aLibelle + "|" + std::to_string(aIndexFeuille) + "/" +
@@ -191,6 +192,23 @@ TEST_F(DuplicationTest, AThousandValuesGiveAThousandSheets) {
   EXPECT_EQ(FClasseur->SheetAt(1)->Name(), "V1");
   EXPECT_EQ(FClasseur->SheetAt(1000)->Name(), "V1000");
   EXPECT_EQ(Filtres("V1000"), (std::vector<std::string>{"=V1000"}));
+}
+
+TEST_F(DuplicationTest, ARunThatFailsOnOneCopyGoesOnWithTheOthers) {
+  // The demonstration database is not reachable here: every run fails, each copy is still made
+  // and rebound, and the run of each is announced.
+  PoserReport({"Regions"});
+  ASSERT_TRUE(Dupliquer(false, "", true));
+  // Each run backs its sheet up first, as every run does; the visible sheets are the copies.
+  StringList visibles;
+  FTableur->RemplirFeuilleNomList(visibles);
+  EXPECT_EQ(visibles.Lignes(), (std::vector<std::string>{"Modele", "Nord-Est 2", "_all_", "_Empty_", "Est_Ouest", "Notes",
+                                                         "Ancien", "Fin", "Vieux", "Sud", "Donnees"}));
+  const auto maj = std::count_if(FProgression.begin(), FProgression.end(), [](const std::string& p) {
+    return p.rfind(Msg(strrs_MAJFeuille) + "|", 0) == 0;
+  });
+  EXPECT_EQ(maj, 4);
+  EXPECT_EQ(Filtres("_all_"), (std::vector<std::string>{"=<all>"}));
 }
 
 }  // namespace vantelo::testing
