@@ -49,6 +49,8 @@ struct ClassRecord {
   void* (*engineAs)(const Wrapper& wrapper, std::size_t level);
   // Why a class without hand-written members refuses them; null for a built class.
   const char* notBuilt;
+  const CLSID* clsid;
+  const char* description;  // the class's help string: what registration writes for it
 };
 
 // A failure with its own result code: the engine's failure of a nested system or automation call,
