@@ -1,0 +1,65 @@
+"""Objects created from Python by ProgID: the library registered by the registration program in a
+temporary settings store, each class created through the runtime, failures as exceptions."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "python"))
+
+import vantelo_automation as va  # noqa: E402
+from vantelo_automation import vantelo_types as types  # noqa: E402
+
+E_NOTIMPL = 0x80004001
+CO_E_CLASSSTRING = 0x800401F3
+
+
+class CreationByProgID(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        for variable, name in (("VANTELO_SETTINGS_USER", "user"), ("VANTELO_SETTINGS_MACHINE", "machine"),
+                               ("VANTELO_SETTINGS_USERS", "users"), ("VANTELO_JOURNAL_DIR", "journal")):
+            os.environ[variable] = os.path.join(cls.folder.name, name)
+        environment = {key: value for key, value in os.environ.items() if key != "LD_PRELOAD"}
+        subprocess.run([os.environ["VANTELO_REGSVR"], "-s", "--user", os.environ["VANTELO_SDK"]], check=True,
+                       env=environment)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_every_class_is_created_as_its_default_interface(self):
+        for name, (_, interfaces) in types.COCLASSES.items():
+            with self.subTest(name):
+                created = va.create(f"Vantelo.{name}", types)
+                self.assertIsInstance(created, va.Dispatch)
+                self.assertEqual(created._interface, interfaces[0])
+
+    def test_letter_case_of_the_progid_is_ignored(self):
+        self.assertEqual(va.create("vantelo.applicationdata", types)._interface, "IApplicationData")
+
+    def test_a_class_not_built_refuses_its_members(self):
+        application = va.create("Vantelo.ApplicationWeb", types)
+        with self.assertRaises(va.AutomationError) as raised:
+            application.Version
+        self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
+
+    def test_unknown_names(self):
+        for prog_id in ("Vantelo.Nothing", "Other.Report", "Vantelo"):
+            with self.subTest(prog_id), self.assertRaises(ValueError):
+                va.create(prog_id, types)
+        os.rename(os.path.join(self.folder.name, "user"), os.path.join(self.folder.name, "moved"))
+        try:
+            with self.assertRaises(va.AutomationError) as raised:
+                va.create("Vantelo.Report", types)
+            self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, CO_E_CLASSSTRING)
+            self.assertIn("Vantelo.Report", raised.exception.description)
+        finally:
+            os.rename(os.path.join(self.folder.name, "moved"), os.path.join(self.folder.name, "user"))
+
+
+if __name__ == "__main__":
+    unittest.main()
