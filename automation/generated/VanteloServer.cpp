@@ -1042,44 +1042,89 @@ HRESULT ApplicationData_get_Version(IApplicationData* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    std::string value = object.get_Version();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_Syntax(IApplicationData* self, BSTR word, int32_t max, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)word;
-  (void)max;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    std::string value = object.get_Syntax(TextOf(word), max);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_ProjectList(IApplicationData* self, IProjectList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_ProjectList();
+    *result = static_cast<IProjectList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_CurrentProject(IApplicationData* self, IProject** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_CurrentProject();
+    *result = static_cast<IProject*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_put_CurrentProject(IApplicationData* self, IProject* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    object.put_CurrentProject(static_cast<TzrProjet*>(EngineOfArgument(value, IID_IProject, "IProject", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_Publisher(IApplicationData* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    std::string value = object.get_Publisher();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_Preference(IApplicationData* self, IPreferenceData** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_Preference();
+    *result = static_cast<IPreferenceData*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IApplicationDataVtbl kApplicationDataVtbl = {
@@ -10379,19 +10424,40 @@ HRESULT ApplicationIntake_get_Version(IApplicationIntake* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationIntakeBase&>(call.Object());
+    std::string value = object.get_Version();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationIntake_get_ProjectList(IApplicationIntake* self, IProjectList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationIntakeBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_ProjectList();
+    *result = static_cast<IProjectList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationIntake_get_Publisher(IApplicationIntake* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationIntakeBase&>(call.Object());
+    std::string value = object.get_Publisher();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IApplicationIntakeVtbl kApplicationIntakeVtbl = {
@@ -12669,7 +12735,7 @@ const ClassRecord kConnectionListClass = {"ConnectionList", "Vantelo.ConnectionL
 const ClassRecord kConnectionClass = {"Connection", "Vantelo.Connection", &IID_IConnection, kConnectionAnswered, 1, kConnectionPassable, 1, &VtaDispatch_IConnection, &kConnectionVtbl, &ConnectionEngineAs, "not built", &CLSID_Connection, "TComConnection Objet"};
 const ClassRecord kUserListClass = {"UserList", "Vantelo.UserList", &IID_IUserList, kUserListAnswered, 1, kUserListPassable, 1, &VtaDispatch_IUserList, &kUserListVtbl, &UserListEngineAs, "not built", &CLSID_UserList, "CoUtilisateurList Objet"};
 const ClassRecord kUserClass = {"User", "Vantelo.User", &IID_IUser, kUserAnswered, 1, kUserPassable, 1, &VtaDispatch_IUser, &kUserVtbl, &UserEngineAs, "not built", &CLSID_User, "CoUtilisateur Objet"};
-const ClassRecord kApplicationDataClass = {"ApplicationData", "Vantelo.ApplicationData", &IID_IApplicationData, kApplicationDataAnswered, 1, kApplicationDataPassable, 1, &VtaDispatch_IApplicationData, &kApplicationDataVtbl, &ApplicationDataEngineAs, "not built", &CLSID_ApplicationData, "ApplicationData Objet"};
+const ClassRecord kApplicationDataClass = {"ApplicationData", "Vantelo.ApplicationData", &IID_IApplicationData, kApplicationDataAnswered, 1, kApplicationDataPassable, 1, &VtaDispatch_IApplicationData, &kApplicationDataVtbl, &ApplicationDataEngineAs, nullptr, &CLSID_ApplicationData, "ApplicationData Objet"};
 const ClassRecord kModelListClass = {"ModelList", "Vantelo.ModelList", &IID_IModelList, kModelListAnswered, 1, kModelListPassable, 1, &VtaDispatch_IModelList, &kModelListVtbl, &ModelListEngineAs, "not built", &CLSID_ModelList, "ModeleList Objet"};
 const ClassRecord kModelClass = {"Model", "Vantelo.Model", &IID_IModel, kModelAnswered, 1, kModelPassable, 1, &VtaDispatch_IModel, &kModelVtbl, &ModelEngineAs, "not built", &CLSID_Model, "Modele Objet"};
 const ClassRecord kTableListClass = {"TableList", "Vantelo.TableList", &IID_ITableList, kTableListAnswered, 1, kTableListPassable, 1, &VtaDispatch_ITableList, &kTableListVtbl, &TableListEngineAs, "not built", &CLSID_TableList, "TableList Objet"};
@@ -12712,7 +12778,7 @@ const ClassRecord kQueryListClass = {"QueryList", "Vantelo.QueryList", &IID_IQue
 const ClassRecord kVirtualLinkClass = {"VirtualLink", "Vantelo.VirtualLink", &IID_IVirtualLink, kVirtualLinkAnswered, 1, kVirtualLinkPassable, 1, &VtaDispatch_IVirtualLink, &kVirtualLinkVtbl, &VirtualLinkEngineAs, "not built", &CLSID_VirtualLink, "VirtualLink Objet"};
 const ClassRecord kVirtualLinkListClass = {"VirtualLinkList", "Vantelo.VirtualLinkList", &IID_IVirtualLinkList, kVirtualLinkListAnswered, 1, kVirtualLinkListPassable, 1, &VtaDispatch_IVirtualLinkList, &kVirtualLinkListVtbl, &VirtualLinkListEngineAs, "not built", &CLSID_VirtualLinkList, "VirtualLinkList Objet"};
 const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, "not built", &CLSID_FilterReport, "FilterReport Objet"};
-const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.ApplicationIntake", &IID_IApplicationIntake, kApplicationIntakeAnswered, 1, kApplicationIntakePassable, 1, &VtaDispatch_IApplicationIntake, &kApplicationIntakeVtbl, &ApplicationIntakeEngineAs, "not built", &CLSID_ApplicationIntake, "ApplicationIntake Objet"};
+const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.ApplicationIntake", &IID_IApplicationIntake, kApplicationIntakeAnswered, 1, kApplicationIntakePassable, 1, &VtaDispatch_IApplicationIntake, &kApplicationIntakeVtbl, &ApplicationIntakeEngineAs, nullptr, &CLSID_ApplicationIntake, "ApplicationIntake Objet"};
 const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, "not built", &CLSID_PreferenceData, "PreferenceData Objet"};
 const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.PreferenceBuilder", &IID_IPreferenceBuilder, kPreferenceBuilderAnswered, 1, kPreferenceBuilderPassable, 1, &VtaDispatch_IPreferenceBuilder, &kPreferenceBuilderVtbl, &PreferenceBuilderEngineAs, "not built", &CLSID_PreferenceBuilder, "PreferenceBuilder Objet"};
 const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, "not built", &CLSID_ApplicationWeb, "ApplicationWeb Objet"};

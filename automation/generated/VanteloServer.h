@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "project/Projet.h"
 
 namespace vantelo::automation::vantelo_classes {
 
@@ -113,5 +114,31 @@ extern const ClassRecord kTransfoWizardClass;
 extern const ClassRecord kIfThenClass;
 extern const ClassRecord kIfThenListClass;
 extern const ClassRecord kETLClass;
+
+// ApplicationData: IApplicationData.
+class ApplicationDataBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ApplicationDataBase(EngineHandle engine) : Wrapper(kApplicationDataClass, std::move(engine)) {}
+
+  virtual std::string get_Version() = 0;
+  virtual std::string get_Syntax(const std::string& word, int32_t max) = 0;
+  virtual vantelo::automation::Ref get_ProjectList() = 0;
+  virtual vantelo::automation::Ref get_CurrentProject() = 0;
+  virtual void put_CurrentProject(TzrProjet* value) = 0;
+  virtual std::string get_Publisher() = 0;
+  virtual vantelo::automation::Ref get_Preference() = 0;
+};
+
+// ApplicationIntake: IApplicationIntake.
+class ApplicationIntakeBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ApplicationIntakeBase(EngineHandle engine) : Wrapper(kApplicationIntakeClass, std::move(engine)) {}
+
+  virtual std::string get_Version() = 0;
+  virtual vantelo::automation::Ref get_ProjectList() = 0;
+  virtual std::string get_Publisher() = 0;
+};
 
 }  // namespace vantelo::automation::vantelo_classes

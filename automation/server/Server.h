@@ -179,6 +179,14 @@ class Call {
 // source of each library calls it when it is loaded.
 void RegisterClasses(const ClassRecord* const* records, std::size_t count);
 
+// How a client's creation request makes an object of a built class: the hand-written classes that
+// a client may create register it as the library loads. A class not built is created as a plain
+// wrapper that refuses its members; a built class without a creator is made by the library only.
+using Creator = Ref (*)();
+void RegisterCreator(const ClassRecord& record, Creator creator);
+// The creator registered for a class; null for none.
+Creator FindCreator(const ClassRecord& record);
+
 // The conversion of an enumeration of the library to the engine's or back: a fixed table, and the
 // value every other one maps to.
 template <typename From, typename To, std::size_t Size>

@@ -14,6 +14,7 @@ from vantelo_automation import vantelo_types as types  # noqa: E402
 
 E_NOTIMPL = 0x80004001
 CO_E_CLASSSTRING = 0x800401F3
+E_INVALIDARG = 0x80070057
 
 
 class CreationByProgID(unittest.TestCase):
@@ -46,6 +47,30 @@ class CreationByProgID(unittest.TestCase):
         with self.assertRaises(va.AutomationError) as raised:
             application.Version
         self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
+
+    def test_application_objects_start_their_edition(self):
+        for prog_id in ("Vantelo.ApplicationData", "Vantelo.ApplicationIntake"):
+            with self.subTest(prog_id):
+                application = va.create(prog_id, types)
+                self.assertEqual(application.Version, "9.0.1")
+                self.assertEqual(application.Publisher, "Meridane")
+                with self.assertRaises(va.AutomationError) as raised:
+                    application.ProjectList
+                self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
+
+    def test_data_application_members(self):
+        application = va.create("Vantelo.ApplicationData", types)
+        cases = [("Chiffre d'affaires 2024", 0, "CHIFFRE_D_AFFAIRES_2024"), ("abc-def", 3, "ABC"),
+                 ("été", 0, "_T_"), ("", 5, "")]
+        for word, maximum, expected in cases:
+            with self.subTest(word=word, maximum=maximum):
+                self.assertEqual(application.Syntax(word, maximum), expected)
+        # No current project recorded in the settings store.
+        self.assertIsNone(application.CurrentProject)
+        for value in (None, va.create("Vantelo.Report", types)):
+            with self.subTest(value=value), self.assertRaises(va.AutomationError) as raised:
+                application.CurrentProject = value
+            self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_INVALIDARG)
 
     def test_unknown_names(self):
         for prog_id in ("Vantelo.Nothing", "Other.Report", "Vantelo"):

@@ -231,10 +231,16 @@ std::string CreationFailureText(const std::string& message) {
 }
 
 Ref CreateServerObject(const ClassRecord& record) {
+  const Creator creator = FindCreator(record);
+  if (creator == nullptr && record.notBuilt == nullptr) {
+    const std::string message = std::string("Objects of the class ") + record.name + " are made by the library only.";
+    VtaSetErrorInfoUtf8(record.defaultIid, record.progId, message.c_str(), 0);
+    throw HResultError(E_NOTIMPL, message);
+  }
   try {
     // The wrapper counts itself alive; a class's initialisation, where it has one, runs in its
     // construction.
-    return Ref(new Wrapper(record, EngineHandle()));
+    return creator != nullptr ? creator() : Ref(new Wrapper(record, EngineHandle()));
   } catch (const std::exception& error) {
     const std::string text = CreationFailureText(error.what());
     MessageRequest request;

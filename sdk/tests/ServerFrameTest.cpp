@@ -5,6 +5,8 @@
 
 #include "automation/AutomationRuntime.h"
 #include "automation/generated/VanteloAutomation.h"
+#include "automation/generated/VanteloServer.h"
+#include "sdk/server/ServerFrame.h"
 
 #include <dlfcn.h>
 #include <spawn.h>
@@ -17,7 +19,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using vantelo::automation::Ref;
 
 struct ClassCase {
   const char* name;
@@ -367,6 +372,42 @@ TEST_F(ServerFrame, CreationFailuresNameTheirCause) {
   VtaClearErrorInfo();
   EXPECT_EQ(VtaCreateObject("Vantelo.Report", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_FAIL);
   EXPECT_NE(LastError().find("settings.hive"), std::string::npos);
+}
+
+// A class whose start-up fails, as an application object's does when its project list cannot be
+// read: the creation gives no object, shows its message box (the journal, headless) and leaves the
+// message in the error information.
+Ref FailingStartUp() {
+  throw std::runtime_error("The project list cannot be read");
+}
+
+TEST_F(ServerFrame, FailedStartUpGivesNoObjectAndSaysWhy) {
+  ASSERT_EQ(RegisterProgram({"-s", "--user", VANTELO_SDK}), 0);
+  RegisterCreator(vantelo::automation::vantelo_classes::kETLClass, &FailingStartUp);
+  IUnknown* object = reinterpret_cast<IUnknown*>(1);
+  VtaClearErrorInfo();
+  EXPECT_EQ(VtaCreateObject("Vantelo.ETL", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
+  EXPECT_EQ(object, nullptr);
+  EXPECT_EQ(LastError(), "The project list cannot be read.");
+  std::string journal;
+  for (const auto& file : fs::recursive_directory_iterator(FRoot / "journal")) {
+    std::ifstream in(file.path());
+    journal += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_NE(journal.find("Erreur VOZ"), std::string::npos) << journal;
+  EXPECT_NE(journal.find("The project list cannot be read."), std::string::npos) << journal;
+  EXPECT_EQ(Entry<HRESULT (*)()>("DllCanUnloadNow")(), S_OK);
+}
+
+TEST(CreationFailureText, EndsWithAStopWhenItsLastCharacterComesAfterIt) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  };
+  for (const Case& entry : {Case{"", ""}, Case{"Echec", "Echec."}, Case{"Echec.", "Echec."}, Case{"Echec!", "Echec!"},
+                            Case{"Fin -", "Fin -"}, Case{"Code 7", "Code 7."}, Case{"Vu /", "Vu /."}}) {
+    EXPECT_EQ(vantelo::automation::CreationFailureText(entry.message), entry.shown) << entry.message;
+  }
 }
 
 }  // namespace
