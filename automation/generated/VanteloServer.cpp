@@ -10489,111 +10489,251 @@ HRESULT PreferenceData_get_IsDisplayFieldToolTip(IPreferenceData* self, VARIANT_
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayFieldToolTip();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsDisplayFieldToolTip(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayFieldToolTip(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsAllowModifyField(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAllowModifyField();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsAllowModifyField(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAllowModifyField(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsDeleteInRecycleBin(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDeleteInRecycleBin();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsDeleteInRecycleBin(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDeleteInRecycleBin(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsTargetTreeOpen(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTargetTreeOpen();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsTargetTreeOpen(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTargetTreeOpen(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsAskForDelete(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAskForDelete();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsAskForDelete(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAskForDelete(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsAutoRefreshFileModel(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutoRefreshFileModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsAutoRefreshFileModel(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutoRefreshFileModel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsKeepSQLName(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsKeepSQLName();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsKeepSQLName(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsKeepSQLName(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsTakeAccountFormerFilter(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTakeAccountFormerFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsTakeAccountFormerFilter(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTakeAccountFormerFilter(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_ViewMode(IPreferenceData* self, ViewType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    ViewType value = object.get_ViewMode();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_ViewMode(IPreferenceData* self, ViewType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ViewMode(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_DeleteTableModel(IPreferenceData* self, DeleteTableModelType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    DeleteTableModelType value = object.get_DeleteTableModel();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_DeleteTableModel(IPreferenceData* self, DeleteTableModelType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteTableModel(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IPreferenceDataVtbl kPreferenceDataVtbl = {
@@ -10635,7 +10775,13 @@ const IPreferenceDataVtbl kPreferenceDataVtbl = {
 const IID* const kPreferenceDataAnswered[] = {&IID_IPreferenceData};
 const IID* const kPreferenceDataPassable[] = {&IID_IPreferenceData};
 void* PreferenceDataEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrPreferenceData*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT PreferenceBuilder_get_LoadMode(IPreferenceBuilder* self, LoadModeType* result) {
@@ -12779,7 +12925,7 @@ const ClassRecord kVirtualLinkClass = {"VirtualLink", "Vantelo.VirtualLink", &II
 const ClassRecord kVirtualLinkListClass = {"VirtualLinkList", "Vantelo.VirtualLinkList", &IID_IVirtualLinkList, kVirtualLinkListAnswered, 1, kVirtualLinkListPassable, 1, &VtaDispatch_IVirtualLinkList, &kVirtualLinkListVtbl, &VirtualLinkListEngineAs, "not built", &CLSID_VirtualLinkList, "VirtualLinkList Objet"};
 const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, "not built", &CLSID_FilterReport, "FilterReport Objet"};
 const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.ApplicationIntake", &IID_IApplicationIntake, kApplicationIntakeAnswered, 1, kApplicationIntakePassable, 1, &VtaDispatch_IApplicationIntake, &kApplicationIntakeVtbl, &ApplicationIntakeEngineAs, nullptr, &CLSID_ApplicationIntake, "ApplicationIntake Objet"};
-const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, "not built", &CLSID_PreferenceData, "PreferenceData Objet"};
+const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, nullptr, &CLSID_PreferenceData, "PreferenceData Objet"};
 const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.PreferenceBuilder", &IID_IPreferenceBuilder, kPreferenceBuilderAnswered, 1, kPreferenceBuilderPassable, 1, &VtaDispatch_IPreferenceBuilder, &kPreferenceBuilderVtbl, &PreferenceBuilderEngineAs, "not built", &CLSID_PreferenceBuilder, "PreferenceBuilder Objet"};
 const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, "not built", &CLSID_ApplicationWeb, "ApplicationWeb Objet"};
 const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, "not built", &CLSID_Reporting, "Page Objet"};

@@ -72,6 +72,33 @@ class CreationByProgID(unittest.TestCase):
                 application.CurrentProject = value
             self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_INVALIDARG)
 
+    def test_data_preferences_convert_save_and_copy(self):
+        application = va.create("Vantelo.ApplicationData", types)
+        earlier = application.Preference
+        preferences = application.Preference
+        # Values outside the known ones take the catch-all mode.
+        cases = [("ViewMode", 1, 1), ("ViewMode", 2, 0), ("ViewMode", -1, 0), ("ViewMode", 0, 0),
+                 ("DeleteTableModel", 1, 1), ("DeleteTableModel", 2, 2), ("DeleteTableModel", 7, 0),
+                 ("DeleteTableModel", 5, 0), ("DeleteTableModel", -1, 0)]
+        for name, written, read in cases:
+            with self.subTest(name=name, written=written):
+                setattr(preferences, name, written)
+                self.assertEqual(getattr(preferences, name), read)
+        preferences.IsKeepSQLName = False
+        preferences.ViewMode = 1
+        # Each object holds its own copy: one obtained earlier keeps the values it loaded, one
+        # obtained afterwards (or created by its ProgID) loads the saved ones.
+        self.assertTrue(earlier.IsKeepSQLName)
+        self.assertEqual(earlier.ViewMode, 0)
+        for later in (application.Preference, va.create("Vantelo.PreferenceData", types)):
+            self.assertFalse(later.IsKeepSQLName)
+            self.assertEqual(later.ViewMode, 1)
+        later.IsKeepSQLName = True
+        del application
+        # The preferences outlive the application object they came from.
+        preferences.IsAskForDelete = False
+        self.assertFalse(va.create("Vantelo.PreferenceData", types).IsAskForDelete)
+
     def test_unknown_names(self):
         for prog_id in ("Vantelo.Nothing", "Other.Report", "Vantelo"):
             with self.subTest(prog_id), self.assertRaises(ValueError):
