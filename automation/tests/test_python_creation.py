@@ -1,6 +1,8 @@
 """Objects created from Python by ProgID: the library registered by the registration program in a
 temporary settings store, each class created through the runtime, failures as exceptions."""
 
+import ctypes
+import gc
 import os
 import subprocess
 import sys
@@ -15,6 +17,7 @@ from vantelo_automation import vantelo_types as types  # noqa: E402
 E_NOTIMPL = 0x80004001
 CO_E_CLASSSTRING = 0x800401F3
 E_INVALIDARG = 0x80070057
+S_OK, S_FALSE = 0, 1
 
 
 class CreationByProgID(unittest.TestCase):
@@ -98,6 +101,16 @@ class CreationByProgID(unittest.TestCase):
         # The preferences outlive the application object they came from.
         preferences.IsAskForDelete = False
         self.assertFalse(va.create("Vantelo.PreferenceData", types).IsAskForDelete)
+
+    def test_library_stays_in_use_while_an_object_it_handed_out_lives(self):
+        library = ctypes.CDLL(os.environ["VANTELO_SDK"])  # the runtime's load of the same file
+        application = va.create("Vantelo.ApplicationData", types)
+        preferences = application.Preference
+        del application
+        self.assertEqual(library.DllCanUnloadNow(), S_FALSE)
+        del preferences
+        gc.collect()  # objects of earlier tests that a kept traceback still held
+        self.assertEqual(library.DllCanUnloadNow(), S_OK)
 
     def test_unknown_names(self):
         for prog_id in ("Vantelo.Nothing", "Other.Report", "Vantelo"):
