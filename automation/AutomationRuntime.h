@@ -75,6 +75,10 @@ typedef uint32_t LCID;
 #define DISP_E_PARAMNOTOPTIONAL ((HRESULT)0x8002000Fu)
 #define CLASS_E_NOAGGREGATION ((HRESULT)0x80040110u)
 #define CLASS_E_CLASSNOTAVAILABLE ((HRESULT)0x80040111u)
+#define REGDB_E_CLASSNOTREG ((HRESULT)0x80040154u)
+#define CO_E_CLASSSTRING ((HRESULT)0x800401F3u)
+#define CO_E_DLLNOTFOUND ((HRESULT)0x800401F8u)
+#define CO_E_ERRORINDLL ((HRESULT)0x800401F9u)
 /* The result of a member ended by the engine's silent abort: not an error to show. */
 #define VTA_E_SILENTABORT ((HRESULT)0xA0004004u)
 
@@ -159,6 +163,22 @@ typedef struct IDispatchVtbl {
 struct IDispatch {
   const IDispatchVtbl* lpVtbl;
 };
+
+/* What a server library hands out for one class: it makes the class's objects. */
+typedef struct IClassFactory IClassFactory;
+typedef struct IClassFactoryVtbl {
+  HRESULT (*QueryInterface)(IClassFactory* self, const IID* iid, void** object);
+  uint32_t (*AddRef)(IClassFactory* self);
+  uint32_t (*Release)(IClassFactory* self);
+  /* A new object, asked for as iid; outer is the aggregating object (null for none). */
+  HRESULT (*CreateInstance)(IClassFactory* self, IUnknown* outer, const IID* iid, void** object);
+  /* Non-zero keeps the library loaded until the matching zero call. */
+  HRESULT (*LockServer)(IClassFactory* self, int lock);
+} IClassFactoryVtbl;
+struct IClassFactory {
+  const IClassFactoryVtbl* lpVtbl;
+};
+VTA_API extern const IID IID_IClassFactory; /* {00000001-0000-0000-C000-000000000046} */
 
 /* Describes the layout of one record kind, so that a VARIANT can copy and free a record it holds
  * without knowing its type. */
@@ -381,6 +401,24 @@ VTA_API void VtaAutomationUnlock(void);
 VTA_API uint32_t VtaObjectCreated(void);
 VTA_API uint32_t VtaObjectDestroyed(void);
 VTA_API uint32_t VtaLiveObjects(void);
+
+/* ---- Creation by class --------------------------------------------------------------------- */
+
+/* Server libraries are registered in the settings store, under "Software\Classes" of the current
+ * user's hive and then of the machine's (the user's entry wins):
+ *   <ProgID>\Clsid                         default: the CLSID in braces
+ *   CLSID\{clsid}\InprocServer32          default: the absolute path of the library
+ * A library is loaded once and never unloaded; it exports DllGetClassObject. On failure the
+ * calling thread's error information names the ProgID or the library and says why. */
+
+/* The CLSID registered for a ProgID (letter case ignored): CO_E_CLASSSTRING when none is. */
+VTA_API HRESULT VtaCLSIDFromProgID(const char* progId, CLSID* clsid);
+/* A new object of a registered class, asked for as iid: REGDB_E_CLASSNOTREG for a class without
+ * a library, CO_E_DLLNOTFOUND when the library cannot be loaded, CO_E_ERRORINDLL when it lacks
+ * DllGetClassObject, else what the library's factory answers. */
+VTA_API HRESULT VtaCoCreateInstance(const CLSID* clsid, const IID* iid, void** object);
+/* Both: a new object of the class a ProgID names. */
+VTA_API HRESULT VtaCreateObject(const char* progId, const IID* iid, void** object);
 
 /* ---- Error information -------------------------------------------------------------------- */
 

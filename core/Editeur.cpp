@@ -78,6 +78,8 @@ void SetSeparateurDecimalTableur(std::string aSeparateur) {
   separateur.valeur = std::move(aSeparateur);
 }
 
+std::string_view TexteIdentiteEditeur() { return kIdentiteEditeur; }
+
 bool InitialiserEditeur() { return InitialiserEditeur(kIdentiteEditeur); }
 
 bool InitialiserEditeur(std::string_view texteIdentite) {

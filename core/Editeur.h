@@ -39,6 +39,8 @@ bool InitialiserEditeur();
 // publisher gives eAucun.
 bool InitialiserEditeur(std::string_view texteIdentite);
 TEditeurType GetEditeur();
+// The library's identity text itself: what the application objects give as their publisher.
+std::string_view TexteIdentiteEditeur();
 
 // ---- Settings keys (relative to the hive the caller opens) ----
 

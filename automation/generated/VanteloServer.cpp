@@ -1042,44 +1042,89 @@ HRESULT ApplicationData_get_Version(IApplicationData* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    std::string value = object.get_Version();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_Syntax(IApplicationData* self, BSTR word, int32_t max, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)word;
-  (void)max;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    std::string value = object.get_Syntax(TextOf(word), max);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_ProjectList(IApplicationData* self, IProjectList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_ProjectList();
+    *result = static_cast<IProjectList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_CurrentProject(IApplicationData* self, IProject** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_CurrentProject();
+    *result = static_cast<IProject*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_put_CurrentProject(IApplicationData* self, IProject* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    object.put_CurrentProject(static_cast<TzrProjet*>(EngineOfArgument(value, IID_IProject, "IProject", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_Publisher(IApplicationData* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    std::string value = object.get_Publisher();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationData_get_Preference(IApplicationData* self, IPreferenceData** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationDataBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_Preference();
+    *result = static_cast<IPreferenceData*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IApplicationDataVtbl kApplicationDataVtbl = {
@@ -10379,19 +10424,40 @@ HRESULT ApplicationIntake_get_Version(IApplicationIntake* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationIntakeBase&>(call.Object());
+    std::string value = object.get_Version();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationIntake_get_ProjectList(IApplicationIntake* self, IProjectList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationIntakeBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_ProjectList();
+    *result = static_cast<IProjectList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationIntake_get_Publisher(IApplicationIntake* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationIntakeBase&>(call.Object());
+    std::string value = object.get_Publisher();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IApplicationIntakeVtbl kApplicationIntakeVtbl = {
@@ -10423,111 +10489,251 @@ HRESULT PreferenceData_get_IsDisplayFieldToolTip(IPreferenceData* self, VARIANT_
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayFieldToolTip();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsDisplayFieldToolTip(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayFieldToolTip(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsAllowModifyField(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAllowModifyField();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsAllowModifyField(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAllowModifyField(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsDeleteInRecycleBin(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDeleteInRecycleBin();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsDeleteInRecycleBin(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDeleteInRecycleBin(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsTargetTreeOpen(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTargetTreeOpen();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsTargetTreeOpen(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTargetTreeOpen(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsAskForDelete(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAskForDelete();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsAskForDelete(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAskForDelete(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsAutoRefreshFileModel(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutoRefreshFileModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsAutoRefreshFileModel(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutoRefreshFileModel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsKeepSQLName(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsKeepSQLName();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsKeepSQLName(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsKeepSQLName(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_IsTakeAccountFormerFilter(IPreferenceData* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTakeAccountFormerFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_IsTakeAccountFormerFilter(IPreferenceData* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTakeAccountFormerFilter(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_ViewMode(IPreferenceData* self, ViewType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    ViewType value = object.get_ViewMode();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_ViewMode(IPreferenceData* self, ViewType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ViewMode(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_get_DeleteTableModel(IPreferenceData* self, DeleteTableModelType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    DeleteTableModelType value = object.get_DeleteTableModel();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceData_put_DeleteTableModel(IPreferenceData* self, DeleteTableModelType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceDataBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteTableModel(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IPreferenceDataVtbl kPreferenceDataVtbl = {
@@ -10569,7 +10775,13 @@ const IPreferenceDataVtbl kPreferenceDataVtbl = {
 const IID* const kPreferenceDataAnswered[] = {&IID_IPreferenceData};
 const IID* const kPreferenceDataPassable[] = {&IID_IPreferenceData};
 void* PreferenceDataEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrPreferenceData*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT PreferenceBuilder_get_LoadMode(IPreferenceBuilder* self, LoadModeType* result) {
@@ -12665,78 +12877,78 @@ void* ETLEngineAs(const Wrapper& wrapper, std::size_t level) {
 
 }  // namespace
 
-const ClassRecord kConnectionListClass = {"ConnectionList", "Vantelo.ConnectionList", &IID_IConnectionList, kConnectionListAnswered, 1, kConnectionListPassable, 1, &VtaDispatch_IConnectionList, &kConnectionListVtbl, &ConnectionListEngineAs, "not built"};
-const ClassRecord kConnectionClass = {"Connection", "Vantelo.Connection", &IID_IConnection, kConnectionAnswered, 1, kConnectionPassable, 1, &VtaDispatch_IConnection, &kConnectionVtbl, &ConnectionEngineAs, "not built"};
-const ClassRecord kUserListClass = {"UserList", "Vantelo.UserList", &IID_IUserList, kUserListAnswered, 1, kUserListPassable, 1, &VtaDispatch_IUserList, &kUserListVtbl, &UserListEngineAs, "not built"};
-const ClassRecord kUserClass = {"User", "Vantelo.User", &IID_IUser, kUserAnswered, 1, kUserPassable, 1, &VtaDispatch_IUser, &kUserVtbl, &UserEngineAs, "not built"};
-const ClassRecord kApplicationDataClass = {"ApplicationData", "Vantelo.ApplicationData", &IID_IApplicationData, kApplicationDataAnswered, 1, kApplicationDataPassable, 1, &VtaDispatch_IApplicationData, &kApplicationDataVtbl, &ApplicationDataEngineAs, "not built"};
-const ClassRecord kModelListClass = {"ModelList", "Vantelo.ModelList", &IID_IModelList, kModelListAnswered, 1, kModelListPassable, 1, &VtaDispatch_IModelList, &kModelListVtbl, &ModelListEngineAs, "not built"};
-const ClassRecord kModelClass = {"Model", "Vantelo.Model", &IID_IModel, kModelAnswered, 1, kModelPassable, 1, &VtaDispatch_IModel, &kModelVtbl, &ModelEngineAs, "not built"};
-const ClassRecord kTableListClass = {"TableList", "Vantelo.TableList", &IID_ITableList, kTableListAnswered, 1, kTableListPassable, 1, &VtaDispatch_ITableList, &kTableListVtbl, &TableListEngineAs, "not built"};
-const ClassRecord kTableClass = {"Table", "Vantelo.Table", &IID_ITable, kTableAnswered, 1, kTablePassable, 1, &VtaDispatch_ITable, &kTableVtbl, &TableEngineAs, "not built"};
-const ClassRecord kFieldListClass = {"FieldList", "Vantelo.FieldList", &IID_IFieldList, kFieldListAnswered, 1, kFieldListPassable, 1, &VtaDispatch_IFieldList, &kFieldListVtbl, &FieldListEngineAs, "not built"};
-const ClassRecord kFieldClass = {"Field", "Vantelo.Field", &IID_IField, kFieldAnswered, 1, kFieldPassable, 1, &VtaDispatch_IField, &kFieldVtbl, &FieldEngineAs, "not built"};
-const ClassRecord kDistributedDirectoryListClass = {"DistributedDirectoryList", "Vantelo.DistributedDirectoryList", &IID_IDistributedDirectoryList, kDistributedDirectoryListAnswered, 1, kDistributedDirectoryListPassable, 1, &VtaDispatch_IDistributedDirectoryList, &kDistributedDirectoryListVtbl, &DistributedDirectoryListEngineAs, "not built"};
-const ClassRecord kDistributedDirectoryClass = {"DistributedDirectory", "Vantelo.DistributedDirectory", &IID_IDistributedDirectory, kDistributedDirectoryAnswered, 1, kDistributedDirectoryPassable, 1, &VtaDispatch_IDistributedDirectory, &kDistributedDirectoryVtbl, &DistributedDirectoryEngineAs, "not built"};
-const ClassRecord kFieldBIClass = {"FieldBI", "Vantelo.FieldBI", &IID_IFieldBI, kFieldBIAnswered, 2, kFieldBIPassable, 2, &VtaDispatch_IFieldBI, &kFieldBIVtbl, &FieldBIEngineAs, "not built"};
-const ClassRecord kJoinListClass = {"JoinList", "Vantelo.JoinList", &IID_IJoinList, kJoinListAnswered, 1, kJoinListPassable, 1, &VtaDispatch_IJoinList, &kJoinListVtbl, &JoinListEngineAs, "not built"};
-const ClassRecord kJoinClass = {"Join", "Vantelo.Join", &IID_IJoin, kJoinAnswered, 1, kJoinPassable, 1, &VtaDispatch_IJoin, &kJoinVtbl, &JoinEngineAs, "not built"};
-const ClassRecord kFilterListClass = {"FilterList", "Vantelo.FilterList", &IID_IFilterList, kFilterListAnswered, 1, kFilterListPassable, 1, &VtaDispatch_IFilterList, &kFilterListVtbl, &FilterListEngineAs, "not built"};
-const ClassRecord kFilterGeneralClass = {"FilterGeneral", "Vantelo.FilterGeneral", &IID_IFilterGeneral, kFilterGeneralAnswered, 1, kFilterGeneralPassable, 1, &VtaDispatch_IFilterGeneral, &kFilterGeneralVtbl, &FilterGeneralEngineAs, "not built"};
-const ClassRecord kFilterGroupClass = {"FilterGroup", "Vantelo.FilterGroup", &IID_IFilterGroup, kFilterGroupAnswered, 1, kFilterGroupPassable, 2, &VtaDispatch_IFilterGroup, &kFilterGroupVtbl, &FilterGroupEngineAs, "not built"};
-const ClassRecord kFilterClass = {"Filter", "Vantelo.Filter", &IID_IFilter, kFilterAnswered, 1, kFilterPassable, 2, &VtaDispatch_IFilter, &kFilterVtbl, &FilterEngineAs, "not built"};
-const ClassRecord kAuthorizedModelListClass = {"AuthorizedModelList", "Vantelo.AuthorizedModelList", &IID_IAuthorizedModelList, kAuthorizedModelListAnswered, 1, kAuthorizedModelListPassable, 1, &VtaDispatch_IAuthorizedModelList, &kAuthorizedModelListVtbl, &AuthorizedModelListEngineAs, "not built"};
-const ClassRecord kAuthorizedModelClass = {"AuthorizedModel", "Vantelo.AuthorizedModel", &IID_IAuthorizedModel, kAuthorizedModelAnswered, 1, kAuthorizedModelPassable, 1, &VtaDispatch_IAuthorizedModel, &kAuthorizedModelVtbl, &AuthorizedModelEngineAs, "not built"};
-const ClassRecord kTextModelClass = {"TextModel", "Vantelo.TextModel", &IID_ITextModel, kTextModelAnswered, 1, kTextModelPassable, 2, &VtaDispatch_ITextModel, &kTextModelVtbl, &TextModelEngineAs, "not built"};
-const ClassRecord kExcelModelClass = {"ExcelModel", "Vantelo.ExcelModel", &IID_IExcelModel, kExcelModelAnswered, 1, kExcelModelPassable, 2, &VtaDispatch_IExcelModel, &kExcelModelVtbl, &ExcelModelEngineAs, "not built"};
-const ClassRecord kTextListClass = {"TextList", "Vantelo.TextList", &IID_ITextList, kTextListAnswered, 1, kTextListPassable, 1, &VtaDispatch_ITextList, &kTextListVtbl, &TextListEngineAs, "not built"};
-const ClassRecord kProjectListClass = {"ProjectList", "Vantelo.ProjectList", &IID_IProjectList, kProjectListAnswered, 1, kProjectListPassable, 1, &VtaDispatch_IProjectList, &kProjectListVtbl, &ProjectListEngineAs, "not built"};
-const ClassRecord kProjectClass = {"Project", "Vantelo.Project", &IID_IProject, kProjectAnswered, 1, kProjectPassable, 1, &VtaDispatch_IProject, &kProjectVtbl, &ProjectEngineAs, "not built"};
-const ClassRecord kApplicationBuilderClass = {"ApplicationBuilder", "Vantelo.ApplicationBuilder", &IID_IApplicationBuilder, kApplicationBuilderAnswered, 1, kApplicationBuilderPassable, 1, &VtaDispatch_IApplicationBuilder, &kApplicationBuilderVtbl, &ApplicationBuilderEngineAs, "not built"};
-const ClassRecord kProjectBuilderClass = {"ProjectBuilder", "Vantelo.ProjectBuilder", &IID_IProjectBuilder, kProjectBuilderAnswered, 2, kProjectBuilderPassable, 2, &VtaDispatch_IProjectBuilder, &kProjectBuilderVtbl, &ProjectBuilderEngineAs, "not built"};
-const ClassRecord kReportClass = {"Report", "Vantelo.Report", &IID_IReport, kReportAnswered, 1, kReportPassable, 1, &VtaDispatch_IReport, &kReportVtbl, &ReportEngineAs, "not built"};
-const ClassRecord kFieldReportClass = {"FieldReport", "Vantelo.FieldReport", &IID_IFieldReport, kFieldReportAnswered, 2, kFieldReportPassable, 3, &VtaDispatch_IFieldReport, &kFieldReportVtbl, &FieldReportEngineAs, "not built"};
-const ClassRecord kFieldReportListClass = {"FieldReportList", "Vantelo.FieldReportList", &IID_IFieldReportList, kFieldReportListAnswered, 1, kFieldReportListPassable, 1, &VtaDispatch_IFieldReportList, &kFieldReportListVtbl, &FieldReportListEngineAs, "not built"};
-const ClassRecord kCellFormatClass = {"CellFormat", "Vantelo.CellFormat", &IID_ICellFormat, kCellFormatAnswered, 1, kCellFormatPassable, 1, &VtaDispatch_ICellFormat, &kCellFormatVtbl, &CellFormatEngineAs, "not built"};
-const ClassRecord kCellClass = {"Cell", "Vantelo.Cell", &IID_ICell, kCellAnswered, 1, kCellPassable, 1, &VtaDispatch_ICell, &kCellVtbl, &CellEngineAs, "not built"};
-const ClassRecord kCellArrayClass = {"CellArray", "Vantelo.CellArray", &IID_ICellArray, kCellArrayAnswered, 1, kCellArrayPassable, 1, &VtaDispatch_ICellArray, &kCellArrayVtbl, &CellArrayEngineAs, "not built"};
-const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.BreakingCellArray", &IID_IBreakingCellArray, kBreakingCellArrayAnswered, 1, kBreakingCellArrayPassable, 1, &VtaDispatch_IBreakingCellArray, &kBreakingCellArrayVtbl, &BreakingCellArrayEngineAs, "not built"};
-const ClassRecord kFieldBIListClass = {"FieldBIList", "Vantelo.FieldBIList", &IID_IFieldBIList, kFieldBIListAnswered, 1, kFieldBIListPassable, 1, &VtaDispatch_IFieldBIList, &kFieldBIListVtbl, &FieldBIListEngineAs, "not built"};
-const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo.ApplicationMessenger", &IID_IApplicationMessenger, kApplicationMessengerAnswered, 1, kApplicationMessengerPassable, 1, &VtaDispatch_IApplicationMessenger, &kApplicationMessengerVtbl, &ApplicationMessengerEngineAs, "not built"};
-const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, "not built"};
-const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, "not built"};
-const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, "not built"};
-const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, "not built"};
-const ClassRecord kQueryClass = {"Query", "Vantelo.Query", &IID_IQuery, kQueryAnswered, 1, kQueryPassable, 1, &VtaDispatch_IQuery, &kQueryVtbl, &QueryEngineAs, "not built"};
-const ClassRecord kQueryListClass = {"QueryList", "Vantelo.QueryList", &IID_IQueryList, kQueryListAnswered, 1, kQueryListPassable, 1, &VtaDispatch_IQueryList, &kQueryListVtbl, &QueryListEngineAs, "not built"};
-const ClassRecord kVirtualLinkClass = {"VirtualLink", "Vantelo.VirtualLink", &IID_IVirtualLink, kVirtualLinkAnswered, 1, kVirtualLinkPassable, 1, &VtaDispatch_IVirtualLink, &kVirtualLinkVtbl, &VirtualLinkEngineAs, "not built"};
-const ClassRecord kVirtualLinkListClass = {"VirtualLinkList", "Vantelo.VirtualLinkList", &IID_IVirtualLinkList, kVirtualLinkListAnswered, 1, kVirtualLinkListPassable, 1, &VtaDispatch_IVirtualLinkList, &kVirtualLinkListVtbl, &VirtualLinkListEngineAs, "not built"};
-const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, "not built"};
-const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.ApplicationIntake", &IID_IApplicationIntake, kApplicationIntakeAnswered, 1, kApplicationIntakePassable, 1, &VtaDispatch_IApplicationIntake, &kApplicationIntakeVtbl, &ApplicationIntakeEngineAs, "not built"};
-const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, "not built"};
-const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.PreferenceBuilder", &IID_IPreferenceBuilder, kPreferenceBuilderAnswered, 1, kPreferenceBuilderPassable, 1, &VtaDispatch_IPreferenceBuilder, &kPreferenceBuilderVtbl, &PreferenceBuilderEngineAs, "not built"};
-const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, "not built"};
-const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, "not built"};
-const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, "not built"};
-const ClassRecord kMergeClass = {"Merge", "Vantelo.Merge", &IID_IMerge, kMergeAnswered, 1, kMergePassable, 1, &VtaDispatch_IMerge, &kMergeVtbl, &MergeEngineAs, "not built"};
-const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, "not built"};
-const ClassRecord kReportListClass = {"ReportList", "Vantelo.ReportList", &IID_IReportList, kReportListAnswered, 1, kReportListPassable, 1, &VtaDispatch_IReportList, &kReportListVtbl, &ReportListEngineAs, "not built"};
-const ClassRecord kMergeListClass = {"MergeList", "Vantelo.MergeList", &IID_IMergeList, kMergeListAnswered, 1, kMergeListPassable, 1, &VtaDispatch_IMergeList, &kMergeListVtbl, &MergeListEngineAs, "not built"};
-const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, "not built"};
-const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, "not built"};
-const ClassRecord kAlertClass = {"Alert", "Vantelo.Alert", &IID_IAlert, kAlertAnswered, 1, kAlertPassable, 1, &VtaDispatch_IAlert, &kAlertVtbl, &AlertEngineAs, "not built"};
-const ClassRecord kRecord_Class = {"Record_", "Vantelo.Record_", &IID_IRecord_, kRecord_Answered, 1, kRecord_Passable, 1, &VtaDispatch_IRecord_, &kRecord_Vtbl, &Record_EngineAs, "not built"};
-const ClassRecord kRecordListClass = {"RecordList", "Vantelo.RecordList", &IID_IRecordList, kRecordListAnswered, 1, kRecordListPassable, 1, &VtaDispatch_IRecordList, &kRecordListVtbl, &RecordListEngineAs, "not built"};
-const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILanguage, kLanguageAnswered, 1, kLanguagePassable, 1, &VtaDispatch_ILanguage, &kLanguageVtbl, &LanguageEngineAs, "not built"};
-const ClassRecord kLanguageListClass = {"LanguageList", "Vantelo.LanguageList", &IID_ILanguageList, kLanguageListAnswered, 1, kLanguageListPassable, 1, &VtaDispatch_ILanguageList, &kLanguageListVtbl, &LanguageListEngineAs, "not built"};
-const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_II18nEntity, kI18nEntityAnswered, 1, kI18nEntityPassable, 1, &VtaDispatch_II18nEntity, &kI18nEntityVtbl, &I18nEntityEngineAs, "not built"};
-const ClassRecord kFieldConsoClass = {"FieldConso", "Vantelo.FieldConso", &IID_IFieldConso, kFieldConsoAnswered, 2, kFieldConsoPassable, 3, &VtaDispatch_IFieldConso, &kFieldConsoVtbl, &FieldConsoEngineAs, "not built"};
-const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, "not built"};
-const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, "not built"};
-const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, "not built"};
-const ClassRecord kIfThenClass = {"IfThen", "Vantelo.IfThen", &IID_IIfThen, kIfThenAnswered, 1, kIfThenPassable, 1, &VtaDispatch_IIfThen, &kIfThenVtbl, &IfThenEngineAs, "not built"};
-const ClassRecord kIfThenListClass = {"IfThenList", "Vantelo.IfThenList", &IID_IIfThenList, kIfThenListAnswered, 1, kIfThenListPassable, 1, &VtaDispatch_IIfThenList, &kIfThenListVtbl, &IfThenListEngineAs, "not built"};
-const ClassRecord kETLClass = {"ETL", "Vantelo.ETL", &IID_IETL, kETLAnswered, 1, kETLPassable, 1, &VtaDispatch_IETL, &kETLVtbl, &ETLEngineAs, "not built"};
+const ClassRecord kConnectionListClass = {"ConnectionList", "Vantelo.ConnectionList", &IID_IConnectionList, kConnectionListAnswered, 1, kConnectionListPassable, 1, &VtaDispatch_IConnectionList, &kConnectionListVtbl, &ConnectionListEngineAs, "not built", &CLSID_ConnectionList, "TComConnectionList Objet"};
+const ClassRecord kConnectionClass = {"Connection", "Vantelo.Connection", &IID_IConnection, kConnectionAnswered, 1, kConnectionPassable, 1, &VtaDispatch_IConnection, &kConnectionVtbl, &ConnectionEngineAs, "not built", &CLSID_Connection, "TComConnection Objet"};
+const ClassRecord kUserListClass = {"UserList", "Vantelo.UserList", &IID_IUserList, kUserListAnswered, 1, kUserListPassable, 1, &VtaDispatch_IUserList, &kUserListVtbl, &UserListEngineAs, "not built", &CLSID_UserList, "CoUtilisateurList Objet"};
+const ClassRecord kUserClass = {"User", "Vantelo.User", &IID_IUser, kUserAnswered, 1, kUserPassable, 1, &VtaDispatch_IUser, &kUserVtbl, &UserEngineAs, "not built", &CLSID_User, "CoUtilisateur Objet"};
+const ClassRecord kApplicationDataClass = {"ApplicationData", "Vantelo.ApplicationData", &IID_IApplicationData, kApplicationDataAnswered, 1, kApplicationDataPassable, 1, &VtaDispatch_IApplicationData, &kApplicationDataVtbl, &ApplicationDataEngineAs, nullptr, &CLSID_ApplicationData, "ApplicationData Objet"};
+const ClassRecord kModelListClass = {"ModelList", "Vantelo.ModelList", &IID_IModelList, kModelListAnswered, 1, kModelListPassable, 1, &VtaDispatch_IModelList, &kModelListVtbl, &ModelListEngineAs, "not built", &CLSID_ModelList, "ModeleList Objet"};
+const ClassRecord kModelClass = {"Model", "Vantelo.Model", &IID_IModel, kModelAnswered, 1, kModelPassable, 1, &VtaDispatch_IModel, &kModelVtbl, &ModelEngineAs, "not built", &CLSID_Model, "Modele Objet"};
+const ClassRecord kTableListClass = {"TableList", "Vantelo.TableList", &IID_ITableList, kTableListAnswered, 1, kTableListPassable, 1, &VtaDispatch_ITableList, &kTableListVtbl, &TableListEngineAs, "not built", &CLSID_TableList, "TableList Objet"};
+const ClassRecord kTableClass = {"Table", "Vantelo.Table", &IID_ITable, kTableAnswered, 1, kTablePassable, 1, &VtaDispatch_ITable, &kTableVtbl, &TableEngineAs, "not built", &CLSID_Table, "Table Objet"};
+const ClassRecord kFieldListClass = {"FieldList", "Vantelo.FieldList", &IID_IFieldList, kFieldListAnswered, 1, kFieldListPassable, 1, &VtaDispatch_IFieldList, &kFieldListVtbl, &FieldListEngineAs, "not built", &CLSID_FieldList, "ChampList Objet"};
+const ClassRecord kFieldClass = {"Field", "Vantelo.Field", &IID_IField, kFieldAnswered, 1, kFieldPassable, 1, &VtaDispatch_IField, &kFieldVtbl, &FieldEngineAs, "not built", &CLSID_Field, "Champ Objet"};
+const ClassRecord kDistributedDirectoryListClass = {"DistributedDirectoryList", "Vantelo.DistributedDirectoryList", &IID_IDistributedDirectoryList, kDistributedDirectoryListAnswered, 1, kDistributedDirectoryListPassable, 1, &VtaDispatch_IDistributedDirectoryList, &kDistributedDirectoryListVtbl, &DistributedDirectoryListEngineAs, "not built", &CLSID_DistributedDirectoryList, "DossierDiffuseList Objet"};
+const ClassRecord kDistributedDirectoryClass = {"DistributedDirectory", "Vantelo.DistributedDirectory", &IID_IDistributedDirectory, kDistributedDirectoryAnswered, 1, kDistributedDirectoryPassable, 1, &VtaDispatch_IDistributedDirectory, &kDistributedDirectoryVtbl, &DistributedDirectoryEngineAs, "not built", &CLSID_DistributedDirectory, "DossierDiffuse Objet"};
+const ClassRecord kFieldBIClass = {"FieldBI", "Vantelo.FieldBI", &IID_IFieldBI, kFieldBIAnswered, 2, kFieldBIPassable, 2, &VtaDispatch_IFieldBI, &kFieldBIVtbl, &FieldBIEngineAs, "not built", &CLSID_FieldBI, "FieldBI Objet"};
+const ClassRecord kJoinListClass = {"JoinList", "Vantelo.JoinList", &IID_IJoinList, kJoinListAnswered, 1, kJoinListPassable, 1, &VtaDispatch_IJoinList, &kJoinListVtbl, &JoinListEngineAs, "not built", &CLSID_JoinList, "JoinList Objet"};
+const ClassRecord kJoinClass = {"Join", "Vantelo.Join", &IID_IJoin, kJoinAnswered, 1, kJoinPassable, 1, &VtaDispatch_IJoin, &kJoinVtbl, &JoinEngineAs, "not built", &CLSID_Join, "Join Objet"};
+const ClassRecord kFilterListClass = {"FilterList", "Vantelo.FilterList", &IID_IFilterList, kFilterListAnswered, 1, kFilterListPassable, 1, &VtaDispatch_IFilterList, &kFilterListVtbl, &FilterListEngineAs, "not built", &CLSID_FilterList, "FilterList Objet"};
+const ClassRecord kFilterGeneralClass = {"FilterGeneral", "Vantelo.FilterGeneral", &IID_IFilterGeneral, kFilterGeneralAnswered, 1, kFilterGeneralPassable, 1, &VtaDispatch_IFilterGeneral, &kFilterGeneralVtbl, &FilterGeneralEngineAs, "not built", &CLSID_FilterGeneral, "Filter Objet"};
+const ClassRecord kFilterGroupClass = {"FilterGroup", "Vantelo.FilterGroup", &IID_IFilterGroup, kFilterGroupAnswered, 1, kFilterGroupPassable, 2, &VtaDispatch_IFilterGroup, &kFilterGroupVtbl, &FilterGroupEngineAs, "not built", &CLSID_FilterGroup, "FilterGroup Objet"};
+const ClassRecord kFilterClass = {"Filter", "Vantelo.Filter", &IID_IFilter, kFilterAnswered, 1, kFilterPassable, 2, &VtaDispatch_IFilter, &kFilterVtbl, &FilterEngineAs, "not built", &CLSID_Filter, "Filter Objet"};
+const ClassRecord kAuthorizedModelListClass = {"AuthorizedModelList", "Vantelo.AuthorizedModelList", &IID_IAuthorizedModelList, kAuthorizedModelListAnswered, 1, kAuthorizedModelListPassable, 1, &VtaDispatch_IAuthorizedModelList, &kAuthorizedModelListVtbl, &AuthorizedModelListEngineAs, "not built", &CLSID_AuthorizedModelList, "AuthorizedModelList Objet"};
+const ClassRecord kAuthorizedModelClass = {"AuthorizedModel", "Vantelo.AuthorizedModel", &IID_IAuthorizedModel, kAuthorizedModelAnswered, 1, kAuthorizedModelPassable, 1, &VtaDispatch_IAuthorizedModel, &kAuthorizedModelVtbl, &AuthorizedModelEngineAs, "not built", &CLSID_AuthorizedModel, "AuthorizedModel Objet"};
+const ClassRecord kTextModelClass = {"TextModel", "Vantelo.TextModel", &IID_ITextModel, kTextModelAnswered, 1, kTextModelPassable, 2, &VtaDispatch_ITextModel, &kTextModelVtbl, &TextModelEngineAs, "not built", &CLSID_TextModel, "TextModel Objet"};
+const ClassRecord kExcelModelClass = {"ExcelModel", "Vantelo.ExcelModel", &IID_IExcelModel, kExcelModelAnswered, 1, kExcelModelPassable, 2, &VtaDispatch_IExcelModel, &kExcelModelVtbl, &ExcelModelEngineAs, "not built", &CLSID_ExcelModel, "ExcelModel Objet"};
+const ClassRecord kTextListClass = {"TextList", "Vantelo.TextList", &IID_ITextList, kTextListAnswered, 1, kTextListPassable, 1, &VtaDispatch_ITextList, &kTextListVtbl, &TextListEngineAs, "not built", &CLSID_TextList, "TextList Objet"};
+const ClassRecord kProjectListClass = {"ProjectList", "Vantelo.ProjectList", &IID_IProjectList, kProjectListAnswered, 1, kProjectListPassable, 1, &VtaDispatch_IProjectList, &kProjectListVtbl, &ProjectListEngineAs, "not built", &CLSID_ProjectList, "ProjectList Objet"};
+const ClassRecord kProjectClass = {"Project", "Vantelo.Project", &IID_IProject, kProjectAnswered, 1, kProjectPassable, 1, &VtaDispatch_IProject, &kProjectVtbl, &ProjectEngineAs, "not built", &CLSID_Project, "Project Objet"};
+const ClassRecord kApplicationBuilderClass = {"ApplicationBuilder", "Vantelo.ApplicationBuilder", &IID_IApplicationBuilder, kApplicationBuilderAnswered, 1, kApplicationBuilderPassable, 1, &VtaDispatch_IApplicationBuilder, &kApplicationBuilderVtbl, &ApplicationBuilderEngineAs, "not built", &CLSID_ApplicationBuilder, "ApplicationBuilder Objet"};
+const ClassRecord kProjectBuilderClass = {"ProjectBuilder", "Vantelo.ProjectBuilder", &IID_IProjectBuilder, kProjectBuilderAnswered, 2, kProjectBuilderPassable, 2, &VtaDispatch_IProjectBuilder, &kProjectBuilderVtbl, &ProjectBuilderEngineAs, "not built", &CLSID_ProjectBuilder, "ProjectBuilder Objet"};
+const ClassRecord kReportClass = {"Report", "Vantelo.Report", &IID_IReport, kReportAnswered, 1, kReportPassable, 1, &VtaDispatch_IReport, &kReportVtbl, &ReportEngineAs, "not built", &CLSID_Report, "Report Objet"};
+const ClassRecord kFieldReportClass = {"FieldReport", "Vantelo.FieldReport", &IID_IFieldReport, kFieldReportAnswered, 2, kFieldReportPassable, 3, &VtaDispatch_IFieldReport, &kFieldReportVtbl, &FieldReportEngineAs, "not built", &CLSID_FieldReport, "FieldReport Objet"};
+const ClassRecord kFieldReportListClass = {"FieldReportList", "Vantelo.FieldReportList", &IID_IFieldReportList, kFieldReportListAnswered, 1, kFieldReportListPassable, 1, &VtaDispatch_IFieldReportList, &kFieldReportListVtbl, &FieldReportListEngineAs, "not built", &CLSID_FieldReportList, "FieldReportList Objet"};
+const ClassRecord kCellFormatClass = {"CellFormat", "Vantelo.CellFormat", &IID_ICellFormat, kCellFormatAnswered, 1, kCellFormatPassable, 1, &VtaDispatch_ICellFormat, &kCellFormatVtbl, &CellFormatEngineAs, "not built", &CLSID_CellFormat, "CellFormat Objet"};
+const ClassRecord kCellClass = {"Cell", "Vantelo.Cell", &IID_ICell, kCellAnswered, 1, kCellPassable, 1, &VtaDispatch_ICell, &kCellVtbl, &CellEngineAs, "not built", &CLSID_Cell, "Cell Objet"};
+const ClassRecord kCellArrayClass = {"CellArray", "Vantelo.CellArray", &IID_ICellArray, kCellArrayAnswered, 1, kCellArrayPassable, 1, &VtaDispatch_ICellArray, &kCellArrayVtbl, &CellArrayEngineAs, "not built", &CLSID_CellArray, "CellArray Objet"};
+const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.BreakingCellArray", &IID_IBreakingCellArray, kBreakingCellArrayAnswered, 1, kBreakingCellArrayPassable, 1, &VtaDispatch_IBreakingCellArray, &kBreakingCellArrayVtbl, &BreakingCellArrayEngineAs, "not built", &CLSID_BreakingCellArray, "BreakingCellArray Objet"};
+const ClassRecord kFieldBIListClass = {"FieldBIList", "Vantelo.FieldBIList", &IID_IFieldBIList, kFieldBIListAnswered, 1, kFieldBIListPassable, 1, &VtaDispatch_IFieldBIList, &kFieldBIListVtbl, &FieldBIListEngineAs, "not built", &CLSID_FieldBIList, "FieldBIList Objet"};
+const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo.ApplicationMessenger", &IID_IApplicationMessenger, kApplicationMessengerAnswered, 1, kApplicationMessengerPassable, 1, &VtaDispatch_IApplicationMessenger, &kApplicationMessengerVtbl, &ApplicationMessengerEngineAs, "not built", &CLSID_ApplicationMessenger, "ApplicationMessenger Objet"};
+const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, "not built", &CLSID_ProjectMessenger, "ProjectMessenger Objet"};
+const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, "not built", &CLSID_Diffusion, "Diffusion Objet"};
+const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, "not built", &CLSID_DiffusionList, "DiffusionList Objet"};
+const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, "not built", &CLSID_ConsoModel, "ConsoModel Objet"};
+const ClassRecord kQueryClass = {"Query", "Vantelo.Query", &IID_IQuery, kQueryAnswered, 1, kQueryPassable, 1, &VtaDispatch_IQuery, &kQueryVtbl, &QueryEngineAs, "not built", &CLSID_Query, "Query Objet"};
+const ClassRecord kQueryListClass = {"QueryList", "Vantelo.QueryList", &IID_IQueryList, kQueryListAnswered, 1, kQueryListPassable, 1, &VtaDispatch_IQueryList, &kQueryListVtbl, &QueryListEngineAs, "not built", &CLSID_QueryList, "QueryList Objet"};
+const ClassRecord kVirtualLinkClass = {"VirtualLink", "Vantelo.VirtualLink", &IID_IVirtualLink, kVirtualLinkAnswered, 1, kVirtualLinkPassable, 1, &VtaDispatch_IVirtualLink, &kVirtualLinkVtbl, &VirtualLinkEngineAs, "not built", &CLSID_VirtualLink, "VirtualLink Objet"};
+const ClassRecord kVirtualLinkListClass = {"VirtualLinkList", "Vantelo.VirtualLinkList", &IID_IVirtualLinkList, kVirtualLinkListAnswered, 1, kVirtualLinkListPassable, 1, &VtaDispatch_IVirtualLinkList, &kVirtualLinkListVtbl, &VirtualLinkListEngineAs, "not built", &CLSID_VirtualLinkList, "VirtualLinkList Objet"};
+const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, "not built", &CLSID_FilterReport, "FilterReport Objet"};
+const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.ApplicationIntake", &IID_IApplicationIntake, kApplicationIntakeAnswered, 1, kApplicationIntakePassable, 1, &VtaDispatch_IApplicationIntake, &kApplicationIntakeVtbl, &ApplicationIntakeEngineAs, nullptr, &CLSID_ApplicationIntake, "ApplicationIntake Objet"};
+const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, nullptr, &CLSID_PreferenceData, "PreferenceData Objet"};
+const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.PreferenceBuilder", &IID_IPreferenceBuilder, kPreferenceBuilderAnswered, 1, kPreferenceBuilderPassable, 1, &VtaDispatch_IPreferenceBuilder, &kPreferenceBuilderVtbl, &PreferenceBuilderEngineAs, "not built", &CLSID_PreferenceBuilder, "PreferenceBuilder Objet"};
+const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, "not built", &CLSID_ApplicationWeb, "ApplicationWeb Objet"};
+const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, "not built", &CLSID_Reporting, "Page Objet"};
+const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, "not built", &CLSID_Page, "Tab Objet"};
+const ClassRecord kMergeClass = {"Merge", "Vantelo.Merge", &IID_IMerge, kMergeAnswered, 1, kMergePassable, 1, &VtaDispatch_IMerge, &kMergeVtbl, &MergeEngineAs, "not built", &CLSID_Merge, "Merge Objet"};
+const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, "not built", &CLSID_ProjectWeb, "ProjectWeb Objet"};
+const ClassRecord kReportListClass = {"ReportList", "Vantelo.ReportList", &IID_IReportList, kReportListAnswered, 1, kReportListPassable, 1, &VtaDispatch_IReportList, &kReportListVtbl, &ReportListEngineAs, "not built", &CLSID_ReportList, "ReportList Objet"};
+const ClassRecord kMergeListClass = {"MergeList", "Vantelo.MergeList", &IID_IMergeList, kMergeListAnswered, 1, kMergeListPassable, 1, &VtaDispatch_IMergeList, &kMergeListVtbl, &MergeListEngineAs, "not built", &CLSID_MergeList, "MergeList Objet"};
+const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, "not built", &CLSID_PageList, "TabList Objet"};
+const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, "not built", &CLSID_ReportingList, "PageList Objet"};
+const ClassRecord kAlertClass = {"Alert", "Vantelo.Alert", &IID_IAlert, kAlertAnswered, 1, kAlertPassable, 1, &VtaDispatch_IAlert, &kAlertVtbl, &AlertEngineAs, "not built", &CLSID_Alert, "Alert Objet"};
+const ClassRecord kRecord_Class = {"Record_", "Vantelo.Record_", &IID_IRecord_, kRecord_Answered, 1, kRecord_Passable, 1, &VtaDispatch_IRecord_, &kRecord_Vtbl, &Record_EngineAs, "not built", &CLSID_Record_, "Record_ Objet"};
+const ClassRecord kRecordListClass = {"RecordList", "Vantelo.RecordList", &IID_IRecordList, kRecordListAnswered, 1, kRecordListPassable, 1, &VtaDispatch_IRecordList, &kRecordListVtbl, &RecordListEngineAs, "not built", &CLSID_RecordList, "RecordList Objet"};
+const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILanguage, kLanguageAnswered, 1, kLanguagePassable, 1, &VtaDispatch_ILanguage, &kLanguageVtbl, &LanguageEngineAs, "not built", &CLSID_Language, "Language Objet"};
+const ClassRecord kLanguageListClass = {"LanguageList", "Vantelo.LanguageList", &IID_ILanguageList, kLanguageListAnswered, 1, kLanguageListPassable, 1, &VtaDispatch_ILanguageList, &kLanguageListVtbl, &LanguageListEngineAs, "not built", &CLSID_LanguageList, "LanguageList Objet"};
+const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_II18nEntity, kI18nEntityAnswered, 1, kI18nEntityPassable, 1, &VtaDispatch_II18nEntity, &kI18nEntityVtbl, &I18nEntityEngineAs, "not built", &CLSID_I18nEntity, "I18nEntity Objet"};
+const ClassRecord kFieldConsoClass = {"FieldConso", "Vantelo.FieldConso", &IID_IFieldConso, kFieldConsoAnswered, 2, kFieldConsoPassable, 3, &VtaDispatch_IFieldConso, &kFieldConsoVtbl, &FieldConsoEngineAs, "not built", &CLSID_FieldConso, "FieldConso Objet"};
+const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, "not built", &CLSID_Size, "Size Objet"};
+const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, "not built", &CLSID_SizeList, "SizeList Objet"};
+const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, "not built", &CLSID_TransfoWizard, "TransfoWizard Objet"};
+const ClassRecord kIfThenClass = {"IfThen", "Vantelo.IfThen", &IID_IIfThen, kIfThenAnswered, 1, kIfThenPassable, 1, &VtaDispatch_IIfThen, &kIfThenVtbl, &IfThenEngineAs, "not built", &CLSID_IfThen, "IfThen Objet"};
+const ClassRecord kIfThenListClass = {"IfThenList", "Vantelo.IfThenList", &IID_IIfThenList, kIfThenListAnswered, 1, kIfThenListPassable, 1, &VtaDispatch_IIfThenList, &kIfThenListVtbl, &IfThenListEngineAs, "not built", &CLSID_IfThenList, "IfThenList Objet"};
+const ClassRecord kETLClass = {"ETL", "Vantelo.ETL", &IID_IETL, kETLAnswered, 1, kETLPassable, 1, &VtaDispatch_IETL, &kETLVtbl, &ETLEngineAs, "not built", &CLSID_ETL, "ETL"};
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "project/Preference.h"
+#include "project/Projet.h"
 
 namespace vantelo::automation::vantelo_classes {
 
@@ -113,5 +115,61 @@ extern const ClassRecord kTransfoWizardClass;
 extern const ClassRecord kIfThenClass;
 extern const ClassRecord kIfThenListClass;
 extern const ClassRecord kETLClass;
+
+// ApplicationData: IApplicationData.
+class ApplicationDataBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ApplicationDataBase(EngineHandle engine) : Wrapper(kApplicationDataClass, std::move(engine)) {}
+
+  virtual std::string get_Version() = 0;
+  virtual std::string get_Syntax(const std::string& word, int32_t max) = 0;
+  virtual vantelo::automation::Ref get_ProjectList() = 0;
+  virtual vantelo::automation::Ref get_CurrentProject() = 0;
+  virtual void put_CurrentProject(TzrProjet* value) = 0;
+  virtual std::string get_Publisher() = 0;
+  virtual vantelo::automation::Ref get_Preference() = 0;
+};
+
+// ApplicationIntake: IApplicationIntake.
+class ApplicationIntakeBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ApplicationIntakeBase(EngineHandle engine) : Wrapper(kApplicationIntakeClass, std::move(engine)) {}
+
+  virtual std::string get_Version() = 0;
+  virtual vantelo::automation::Ref get_ProjectList() = 0;
+  virtual std::string get_Publisher() = 0;
+};
+
+// PreferenceData: IPreferenceData.
+class PreferenceDataBase : public Wrapper {
+ public:
+  using Engine = TzrPreferenceData;
+  explicit PreferenceDataBase(EngineHandle engine) : Wrapper(kPreferenceDataClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual bool get_IsDisplayFieldToolTip() = 0;
+  virtual void put_IsDisplayFieldToolTip(bool value) = 0;
+  virtual bool get_IsAllowModifyField() = 0;
+  virtual void put_IsAllowModifyField(bool value) = 0;
+  virtual bool get_IsDeleteInRecycleBin() = 0;
+  virtual void put_IsDeleteInRecycleBin(bool value) = 0;
+  virtual bool get_IsTargetTreeOpen() = 0;
+  virtual void put_IsTargetTreeOpen(bool value) = 0;
+  virtual bool get_IsAskForDelete() = 0;
+  virtual void put_IsAskForDelete(bool value) = 0;
+  virtual bool get_IsAutoRefreshFileModel() = 0;
+  virtual void put_IsAutoRefreshFileModel(bool value) = 0;
+  virtual bool get_IsKeepSQLName() = 0;
+  virtual void put_IsKeepSQLName(bool value) = 0;
+  virtual bool get_IsTakeAccountFormerFilter() = 0;
+  virtual void put_IsTakeAccountFormerFilter(bool value) = 0;
+  virtual ViewType get_ViewMode() = 0;
+  virtual void put_ViewMode(ViewType value) = 0;
+  virtual DeleteTableModelType get_DeleteTableModel() = 0;
+  virtual void put_DeleteTableModel(DeleteTableModelType value) = 0;
+};
 
 }  // namespace vantelo::automation::vantelo_classes

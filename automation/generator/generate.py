@@ -995,7 +995,8 @@ def server_sources(library, enums, records, interfaces, coclasses, c_header_name
         not_built = "nullptr" if coclass.get("built", True) else '"not built"'
         source.append(f"const ClassRecord k{name}Class = {{\"{name}\", \"{lib}.{name}\", &IID_{interface}, k{name}Answered, "
                       f"{len(coclass['interfaces'])}, k{name}Passable, {chain_length}, &VtaDispatch_{interface}, "
-                      f"&k{name}Vtbl, &{name}EngineAs, {not_built}}};")
+                      f"&k{name}Vtbl, &{name}EngineAs, {not_built}, &CLSID_{name}, "
+                      f"{json.dumps(coclass.get('help', ''), ensure_ascii=False)}}};")
     source.append("")
     source.append("namespace {")
     source.append("")

@@ -32,6 +32,16 @@ bool isOurs(const void* vtable) {
   return std::binary_search(known.vtables.begin(), known.vtables.end(), vtable);
 }
 
+struct Creators {
+  std::mutex lock;
+  std::vector<std::pair<const ClassRecord*, Creator>> entries;
+};
+
+Creators& creators() {
+  static Creators instance;
+  return instance;
+}
+
 HRESULT fail(const Wrapper& wrapper, HRESULT code, const std::string& message) {
   const ClassRecord& record = wrapper.Record();
   VtaSetErrorInfoUtf8(record.defaultIid, record.progId, message.c_str(), 0);
@@ -45,6 +55,21 @@ void RegisterClasses(const ClassRecord* const* records, std::size_t count) {
   std::lock_guard guard(known.lock);
   for (std::size_t index = 0; index < count; ++index) known.vtables.push_back(records[index]->vtable);
   std::sort(known.vtables.begin(), known.vtables.end());
+}
+
+void RegisterCreator(const ClassRecord& record, Creator creator) {
+  Creators& known = creators();
+  std::lock_guard guard(known.lock);
+  known.entries.emplace_back(&record, creator);
+}
+
+Creator FindCreator(const ClassRecord& record) {
+  Creators& known = creators();
+  std::lock_guard guard(known.lock);
+  for (const auto& [entry, creator] : known.entries) {
+    if (entry == &record) return creator;
+  }
+  return nullptr;
 }
 
 EngineHandle::EngineHandle(void* object, const TzrComponent* lifeline) : FObject(object) {

@@ -49,6 +49,8 @@ struct ClassRecord {
   void* (*engineAs)(const Wrapper& wrapper, std::size_t level);
   // Why a class without hand-written members refuses them; null for a built class.
   const char* notBuilt;
+  const CLSID* clsid;
+  const char* description;  // the class's help string: what registration writes for it
 };
 
 // A failure with its own result code: the engine's failure of a nested system or automation call,
@@ -176,6 +178,14 @@ class Call {
 // Makes a library's classes known, so that their faces are accepted as arguments. The generated
 // source of each library calls it when it is loaded.
 void RegisterClasses(const ClassRecord* const* records, std::size_t count);
+
+// How a client's creation request makes an object of a built class: the hand-written classes that
+// a client may create register it as the library loads. A class not built is created as a plain
+// wrapper that refuses its members; a built class without a creator is made by the library only.
+using Creator = Ref (*)();
+void RegisterCreator(const ClassRecord& record, Creator creator);
+// The creator registered for a class; null for none.
+Creator FindCreator(const ClassRecord& record);
 
 // The conversion of an enumeration of the library to the engine's or back: a fixed table, and the
 // value every other one maps to.

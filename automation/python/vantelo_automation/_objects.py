@@ -45,6 +45,10 @@ _CREATE_RECORD_INFO = runtime.VtaCreateTextRecordInfo
 _CREATE_RECORD_INFO.restype = HRESULT
 _CREATE_RECORD_INFO.argtypes = [ctypes.POINTER(GUID), ctypes.c_char_p, ctypes.c_uint32,
                                 ctypes.POINTER(ctypes.c_char_p), ctypes.POINTER(ctypes.c_void_p)]
+_CREATE_OBJECT = runtime.VtaCreateObject
+_CREATE_OBJECT.restype = HRESULT
+_CREATE_OBJECT.argtypes = [ctypes.c_char_p, ctypes.POINTER(GUID), ctypes.POINTER(ctypes.c_void_p)]
+_IID_IDISPATCH = GUID.in_dll(runtime, "IID_IDispatch")
 _EXCEPTION_CLEAR = runtime.VtaExcepInfoClear
 _EXCEPTION_CLEAR.restype = None
 _EXCEPTION_CLEAR.argtypes = [ctypes.POINTER(EXCEPINFO)]
@@ -412,3 +416,16 @@ def wrap(pointer, types, interface):
     """A Python object over an IDispatch pointer of a library whose type data module is `types`,
     seen as `interface` (or a coclass's default interface); takes over the pointer's reference."""
     return Library(types).wrap(pointer, interface)
+
+
+def create(prog_id, types):
+    """A new object of the class a ProgID names ("Vantelo.ApplicationData", letter case ignored),
+    made by the library registered for it in the settings store, seen as its class's default
+    interface of the type data module `types`."""
+    library_name, _, class_name = prog_id.partition(".")
+    coclass = next((name for name in types.COCLASSES if name.lower() == class_name.lower()), None)
+    if library_name.lower() != types.LIBRARY.lower() or coclass is None:
+        raise ValueError(f"{prog_id!r} names no class of the {types.LIBRARY} library")
+    pointer = ctypes.c_void_p()
+    check(_CREATE_OBJECT(prog_id.encode(), ctypes.byref(_IID_IDISPATCH), ctypes.byref(pointer)))
+    return Library(types).wrap(pointer.value, coclass)
