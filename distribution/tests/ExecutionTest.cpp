@@ -1,0 +1,352 @@
+// The run of a distribution over a spreadsheet that keeps its workbooks in memory and writes its
+// exports as small text files: who is refreshed under whose rights, who shares a refresh, what
+// lands in the destination folder and in the loopback mail server, and what a failure leaves.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/Messages.h"
+#include "distribution/tests/MessengerFixture.h"
+#include "distribution/tests/ServeursLivraison.h"
+#include "model/filter/FiltreUtilisateur.h"
+#include "model/objects/Masque.h"
+#include "report/definition/Report.h"
+#include "report/engine/ClasseurMemoire.h"
+
+namespace vantelo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the spreadsheet did during a run, and what the test asks it to do.
+struct Scenario {
+  std::vector<std::string> journal;
+  // Formats whose export fails.
+  std::set<TFormatExportType> echecs;
+  bool isAlerte = true;
+  TzrProjet* projet = nullptr;
+};
+Scenario& Etat() {
+  static Scenario etat;
+  return etat;
+}
+
+std::string LireTexte(const fs::path& aFichier) {
+  std::ifstream f(aFichier, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The in-memory spreadsheet, opening a "file" as a fresh workbook holding the file's text and
+// writing an export as that text, the format and the user whose refresh the workbook holds.
+class TableurTexte : public MemorySpreadsheet {
+ public:
+  using MemorySpreadsheet::MemorySpreadsheet;
+  void FermerFichier(bool, bool) override {
+    if (ConnectedWorkbook()) Etat().journal.push_back("fermer");
+    Deconnecter();
+  }
+  void SauverClasseur(const std::string& aFichier, TFormatExportType aFormat) override {
+    if (Etat().echecs.count(aFormat)) throw ExceptionDetail("export refusé", "disque plein");
+    Ecrire(aFichier, aFormat);
+  }
+  void ExcelExportPDFNatif(const std::string& aFichier) override { Ecrire(aFichier, ePDF); }
+  void RetirerCommentaire() override {}
+  void GetAdresseReportDUnClasseur(StringList& aList, bool aIsAvec) override {
+    const TzrUtilisateur* u = Etat().projet->GetzrUtilisateur();
+    Etat().journal.push_back("maj " + u->Nom());
+    CurrentSheet()->CellForWrite(2, 1).Value = CellValue("données de " + u->Nom());
+    MemorySpreadsheet::GetAdresseReportDUnClasseur(aList, aIsAvec);
+  }
+  bool IsAlerteActived(TzrProjet*, const std::string&, const std::string& aFeuille, const std::string& aCellule,
+                       std::string& aMessage, bool, bool) override {
+    aMessage = "alerte " + aFeuille + "!" + aCellule;
+    return Etat().isAlerte;
+  }
+
+ protected:
+  void Connecter(bool aIsNewInstance, const std::string& aFichier, bool aIsLectureSeule, int aTempo) override {
+    if (!fs::is_regular_file(aFichier)) throw ExceptionDetail("introuvable " + aFichier);
+    auto classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook(aFichier, {"Feuil1"});
+    classeur->Sheet("Feuil1")->CellForWrite(1, 1).Value = CellValue(LireTexte(aFichier));
+    MemorySpreadsheet::Connecter(aIsNewInstance, aFichier, aIsLectureSeule, aTempo);
+    Etat().journal.push_back("ouvrir " + fs::path(aFichier).filename().string());
+  }
+
+ private:
+  void Ecrire(const std::string& aFichier, TFormatExportType aFormat) {
+    auto texte = [&](int aLigne) {
+      const MemoryCell* c = CurrentSheet()->Cell(aLigne, 1);
+      return c && std::holds_alternative<std::string>(c->Value) ? std::get<std::string>(c->Value) : std::string();
+    };
+    std::ofstream(aFichier, std::ios::binary) << texte(1) << "|" << IdentifiantEnum(aFormat) << "|" << texte(2);
+  }
+};
+
+class ClasseTableurTexte : public MemorySpreadsheetClass {
+ public:
+  std::unique_ptr<TzrTableur> Creer(TzrOwnerFiltre* aReport) const override {
+    return std::make_unique<TableurTexte>(aReport);
+  }
+};
+
+class MasquesVides : public TzrMasqueClass {
+ public:
+  void ChargerMasqueAffichage(TzrTableur*) const override { Etat().journal.push_back("masques"); }
+};
+
+class Execution : public MessengerFixture {
+ protected:
+  void SetUp() override {
+    MessengerFixture::SetUp();
+    Etat() = Scenario{};
+    Etat().projet = projet.get();
+    DefinirClassesTableur(tExcel, std::make_shared<ClasseTableurTexte>(), std::make_shared<MemoryRangeClass>(),
+                          std::make_shared<MasquesVides>());
+    temp = std::make_unique<VariableEnvironnement>("TEMP", (dossier / "temp").string());
+    fs::create_directories(dossier / "temp");
+    fs::create_directories(dossier / "sorties");
+    std::ofstream(dossier / "Ventes.xlsx") << "classeur";
+    admin = Utilisateur("Admin");
+    projet->SetzrUtilisateur(admin);
+    groupe = projet->CreerUtilisateur(true, "Commercial", "", "", impCSV, admin);
+    luc = projet->CreerUtilisateur(false, "Luc", "", "", impCSV, groupe);
+    anne = projet->CreerUtilisateur(false, "Anne", "", "", impCSV, groupe);
+    luc->Email = "luc@example.org";
+    anne->Email = "anne@example.org";
+    diffusion = &Nouvelle("Mensuel");
+    diffusion->SetCheminSource((dossier / "Ventes.xlsx").string());
+    diffusion->SetIsReseauLocal(true);
+    diffusion->SetDossierDestination((dossier / "sorties").string());
+    diffusion->SetFichierDestination("{file}_{user}");
+    diffusion->MomentVariables = EncodeDate(2024, 3, 5);
+  }
+  void TearDown() override {
+    MemorySpreadsheetApplication::Instance().Reset();
+    TzrReport::ClassSetIsAnnuled(false);
+    temp.reset();
+    MessengerFixture::TearDown();
+  }
+
+  void Destinataires(std::initializer_list<TzrUtilisateur*> aListe) {
+    for (TzrUtilisateur* u : aListe) diffusion->zrDestinataireList().Add(u);
+  }
+  std::vector<std::string> Refreshes() const {
+    std::vector<std::string> r;
+    for (const std::string& l : Etat().journal)
+      if (l.rfind("maj ", 0) == 0) r.push_back(l.substr(4));
+    return r;
+  }
+  std::map<std::string, std::string> Sorties() const {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::directory_iterator(dossier / "sorties")) r[e.path().filename().string()] = LireTexte(e.path());
+    return r;
+  }
+
+  TempDir dossier;
+  std::unique_ptr<VariableEnvironnement> temp;
+  TzrDiffusion* diffusion = nullptr;
+  TzrUtilisateur *admin = nullptr, *groupe = nullptr, *luc = nullptr, *anne = nullptr;
+};
+
+TEST_F(Execution, GroupeSeulRienEtVrai) {
+  Destinataires({groupe});
+  std::string message = "ancien";
+  EXPECT_TRUE(diffusion->Executer(message));
+  EXPECT_EQ(message, "");
+  EXPECT_TRUE(Refreshes().empty());
+  EXPECT_TRUE(Sorties().empty());
+  EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+}
+
+TEST_F(Execution, DeuxUtilisateursDuGroupePartagentUnRafraichissement) {
+  Destinataires({groupe, luc, anne, Utilisateur("Paul")});
+  std::string message;
+  EXPECT_TRUE(diffusion->Executer(message));
+  // Luc and Anne share Luc's refresh; Paul is of another branch of the tree.
+  EXPECT_EQ(Refreshes(), (std::vector<std::string>{"Luc", "Paul"}));
+  const std::map<std::string, std::string> attendu = {
+      {"Ventes_Luc.xlsx", "classeur|eTableur|données de Luc"},
+      {"Ventes_Anne.xlsx", "classeur|eTableur|données de Luc"},
+      {"Ventes_Paul.xlsx", "classeur|eTableur|données de Paul"},
+  };
+  EXPECT_EQ(Sorties(), attendu);
+  // The masks are loaded once for the whole run.
+  EXPECT_EQ(std::count(Etat().journal.begin(), Etat().journal.end(), "masques"), 1);
+  // The project's user is given back; every recipient is marked, the last one kept for the logs.
+  EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+  EXPECT_EQ(diffusion->zrUtilisateurEC, Utilisateur("Paul"));
+  for (TzrUtilisateur* u : {groupe, luc, anne, Utilisateur("Paul")}) EXPECT_TRUE(u->IsTraited) << u->Nom();
+}
+
+// Two members of one group share a refresh only when they would see the same data.
+TEST_F(Execution, EquivalenceSelonFiltresModelesDroitsEtLangue) {
+  struct Cas {
+    const char* nom;
+    std::function<void(TzrUtilisateur*)> differencier;
+    bool isPartage;
+  };
+  const std::vector<Cas> cas = {
+      {"aucune différence", [](TzrUtilisateur*) {}, true},
+      {"filtre HAVING",
+       [](TzrUtilisateur* u) {
+         auto* f = new TzrFiltreUtilisateur(u);
+         f->SetAgregation(aSomme);
+         f->Valeur1().Add("100");
+         u->zrFiltreHaving()->AjouterEnfant(f);
+       },
+       false},
+      {"droit", [](TzrUtilisateur* u) { u->SetIsBuilder(!u->GetIsBuilder()); }, false},
+      {"langue",
+       [](TzrUtilisateur* u) {
+         static TzrLangue anglais(nullptr, nullptr, "EN", "English");
+         u->SetzrLangueParDefaut(&anglais);
+       },
+       false},
+  };
+  for (const Cas& c : cas) {
+    TzrUtilisateur* a = projet->CreerUtilisateur(false, std::string("A ") + c.nom, "", "", impCSV, groupe);
+    TzrUtilisateur* b = projet->CreerUtilisateur(false, std::string("B ") + c.nom, "", "", impCSV, groupe);
+    c.differencier(b);
+    EXPECT_EQ(diffusion->IsDestinataireEquivalent(a, b), c.isPartage) << c.nom;
+    EXPECT_EQ(diffusion->IsDestinataireEquivalent(b, a), c.isPartage) << c.nom;
+  }
+  // The tree test alone: a user and his group, two users of different groups.
+  EXPECT_TRUE(diffusion->IsDestinataireEquivalent(luc, anne));
+  EXPECT_FALSE(diffusion->IsDestinataireEquivalent(luc, nullptr));
+}
+
+TEST_F(Execution, AlerteNonAtteinteRienPourLuiNiSesEquivalents) {
+  diffusion->SetHasAlerte(true);
+  diffusion->SetFeuilleAlerte("Feuil1");
+  diffusion->SetCelluleAlerte("B2");
+  diffusion->SetIsEmail(true);
+  Etat().isAlerte = false;
+  anne->Email = "pas une adresse";
+  Destinataires({luc, anne});
+  std::string message;
+  EXPECT_TRUE(diffusion->Executer(message));
+  EXPECT_EQ(message, "alerte Feuil1!B2");
+  EXPECT_TRUE(Refreshes().empty());
+  EXPECT_TRUE(Sorties().empty());
+}
+
+TEST_F(Execution, AdresseInvalideNArretePasLaDiffusion) {
+  diffusion->SetIsEmail(true);
+  diffusion->SetIsReseauLocal(false);
+  diffusion->SetIsJoindreFichier(false);
+  luc->Email = "";
+  anne->Email = "anne(at)example.org";
+  Destinataires({luc, anne});
+  std::string message;
+  EXPECT_FALSE(diffusion->Executer(message));
+  EXPECT_EQ(message, Msg(strrs_DestinataireEmailNonValide, "Luc", "") + "\r\n" +
+                         Msg(strrs_DestinataireEmailNonValide, "Anne", "anne(at)example.org"));
+  // A body-only mail never refreshes the workbook.
+  EXPECT_TRUE(Refreshes().empty());
+  EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+}
+
+TEST_F(Execution, ExportEchoueAucunAncienFichierNeVoyage) {
+  std::ofstream(dossier / "sorties" / "Ventes_Luc.xlsx") << "ancien run";
+  Etat().echecs = {eTableur};
+  Destinataires({luc, anne, Utilisateur("Paul")});
+  std::string message;
+  try {
+    diffusion->Executer(message);
+    FAIL() << "l'échec d'export doit remonter";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), "export refusé disque plein");
+    EXPECT_NE(e.Detail().find(Msg(strrs_DestinatairesSansLivraison, "Luc, Anne, Paul")), std::string::npos)
+        << e.Detail();
+  }
+  EXPECT_FALSE(fs::exists(dossier / "sorties" / "Ventes_Luc.xlsx"));
+  EXPECT_EQ(diffusion->zrUtilisateurEC, luc);
+  EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+  // The workbook was closed on the way out.
+  EXPECT_EQ(Etat().journal.back(), "fermer");
+}
+
+TEST_F(Execution, EntreesRefusees) {
+  Destinataires({luc});
+  std::string message;
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer;
+  };
+  const std::vector<Cas> cas = {
+      {"source absente", [&] { diffusion->SetCheminSource((dossier / "Absent.xlsx").string()); }},
+      {"source relative", [&] { diffusion->SetCheminSource("Ventes.xlsx"); }},
+      {"partage réseau", [&] { diffusion->SetDossierDestination("\\\\serveur\\partage"); }},
+  };
+  for (const Cas& c : cas) {
+    const std::string source = diffusion->CheminSource();
+    const std::string destination = diffusion->DossierDestination();
+    c.preparer();
+    EXPECT_THROW(diffusion->Executer(message), ExceptionDetail) << c.nom;
+    EXPECT_TRUE(Refreshes().empty()) << c.nom;
+    EXPECT_EQ(projet->GetzrUtilisateur(), admin) << c.nom;
+    diffusion->SetCheminSource(source);
+    diffusion->SetDossierDestination(destination);
+  }
+}
+
+TEST_F(Execution, DossierTemporairePrive) {
+  Destinataires({luc});
+  diffusion->SetIsReseauLocal(false);
+  diffusion->SetIsEmail(true);
+  luc->Email = "";
+  const fs::path temporaire = dossier / "temp" / "Diffusion";
+  fs::create_directories(temporaire);
+  fs::permissions(temporaire, fs::perms::all);
+  std::ofstream(temporaire / "reste") << "x";
+  std::string message;
+  diffusion->Executer(message);
+  struct stat etat {};
+  ASSERT_EQ(::lstat(temporaire.c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_mode & 0777, 0700u);
+  EXPECT_FALSE(fs::exists(temporaire / "reste"));
+  // A link in its place is refused.
+  fs::remove_all(temporaire);
+  fs::create_directories(dossier / "ailleurs");
+  fs::create_directory_symlink(dossier / "ailleurs", temporaire);
+  EXPECT_THROW(diffusion->Executer(message), ExceptionDetail);
+}
+
+TEST_F(Execution, PiecesJointesParCourriel) {
+  auto& serveurs = ServeursLivraison::Instance();
+  ASSERT_TRUE(serveurs.Ok()) << serveurs.Erreur();
+  ServeursLivraison::Reglages();
+  projet->Expediteur = "rapports@example.org";
+  projet->ServeurSMTP = "127.0.0.1";
+  projet->Port = serveurs.Port("smtp_simple");
+  diffusion->SetIsEmail(true);
+  diffusion->SetIsReseauLocal(false);
+  diffusion->SetSujetEmail("Rapport {user}");
+  Destinataires({luc, anne});
+  const std::size_t avant = serveurs.Compte();
+  std::string message;
+  EXPECT_TRUE(diffusion->Executer(message)) << message;
+  const auto recus = serveurs.Enregistrements(avant);
+  ASSERT_EQ(recus.size(), 2u);
+  EXPECT_NE(recus[0].find("luc@example.org"), std::string::npos) << recus[0];
+  EXPECT_NE(recus[1].find("anne@example.org"), std::string::npos) << recus[1];
+  EXPECT_EQ(Refreshes(), std::vector<std::string>{"Luc"});
+  // Nothing stays in the temporary folder.
+  EXPECT_TRUE(fs::is_empty(dossier / "temp" / "Diffusion"));
+}
+
+}  // namespace
+}  // namespace vantelo::testing
