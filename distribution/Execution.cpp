@@ -370,7 +370,7 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
       const std::string texte =
           Msg(strrs_DestinataireEmailNonValide, destinataire ? destinataire->Nom() : std::string(),
               destinataire ? destinataire->Email : std::string());
-      Journaliser(texte);
+      if (projet) projet->EcrireLogErreur(this, texte, "");
       if (FMessage) {
         if (!FMessage->empty()) *FMessage += "\r\n";
         *FMessage += texte;

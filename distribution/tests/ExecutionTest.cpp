@@ -14,9 +14,11 @@
 #include <set>
 #include <sstream>
 
+#include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
+#include "distribution/ExecuterDiffusion.h"
 #include "distribution/tests/MessengerFixture.h"
 #include "distribution/tests/ServeursLivraison.h"
 #include "model/filter/FiltreUtilisateur.h"
@@ -35,6 +37,8 @@ struct Scenario {
   // Formats whose export fails.
   std::set<TFormatExportType> echecs;
   bool isAlerte = true;
+  // Stops the run window during the refresh.
+  bool arret = false;
   TzrProjet* projet = nullptr;
 };
 Scenario& Etat() {
@@ -67,6 +71,7 @@ class TableurTexte : public MemorySpreadsheet {
   void GetAdresseReportDUnClasseur(StringList& aList, bool aIsAvec) override {
     const TzrUtilisateur* u = Etat().projet->GetzrUtilisateur();
     Etat().journal.push_back("maj " + u->Nom());
+    if (Etat().arret) TfExecuterDiffusion::Instance().Arreter();
     CurrentSheet()->CellForWrite(2, 1).Value = CellValue("données de " + u->Nom());
     MemorySpreadsheet::GetAdresseReportDUnClasseur(aList, aIsAvec);
   }
@@ -346,6 +351,136 @@ TEST_F(Execution, PiecesJointesParCourriel) {
   EXPECT_EQ(Refreshes(), std::vector<std::string>{"Luc"});
   // Nothing stays in the temporary folder.
   EXPECT_TRUE(fs::is_empty(dossier / "temp" / "Diffusion"));
+}
+
+}  // namespace
+}  // namespace vantelo::testing
+
+// ---------------------------------------------------------------------------------------------
+// A set of distributions and the logs
+
+namespace vantelo::testing {
+namespace {
+
+class ExecutionDiffusions : public Execution {
+ protected:
+  TzrDiffusion& Autre(const std::string& aNom) {
+    TzrDiffusion& d = Nouvelle(aNom);
+    d.SetCheminSource(diffusion->CheminSource());
+    d.SetIsReseauLocal(true);
+    d.SetDossierDestination(diffusion->DossierDestination());
+    d.SetFichierDestination(aNom + "_{user}");
+    return d;
+  }
+  std::string Log(bool aIsErreur, bool aIsCSV = false) const {
+    return LireTexte(aIsErreur ? projet->FichierLogErreurMessenger(aIsCSV, "") : projet->FichierLogMessenger(aIsCSV, ""));
+  }
+  static std::size_t Compter(const std::string& aTexte, const std::string& aMotif) {
+    std::size_t n = 0;
+    for (auto p = aTexte.find(aMotif); p != std::string::npos; p = aTexte.find(aMotif, p + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(ExecutionDiffusions, ChaqueDiffusionASaLigneEtSesEnregistrements) {
+  Destinataires({luc});
+  TzrDiffusion& sans = Autre("Sans");
+  TzrDiffusion& invalide = Autre("Invalide");
+  invalide.SetIsReseauLocal(false);
+  invalide.SetIsEmail(true);
+  invalide.SetIsJoindreFichier(false);
+  anne->Email = "anne;x@example.org";
+  invalide.zrDestinataireList().Add(anne);
+  TzrDiffusion& echec = Autre("Echec");
+  echec.SetIsTableur(false);
+  echec.SetIsHTML(true);
+  Etat().echecs = {eHTML};
+  echec.zrDestinataireList().Add(Utilisateur("Paul"));
+  TzrDiffusion& derniere = Autre("Derniere");
+  derniere.zrDestinataireList().Add(Utilisateur("Jean"));
+
+  TfExecuterDiffusion& fenetre = TfExecuterDiffusion::Instance();
+  fenetre.PreparerDiffusions(projet.get(), {diffusion, &sans, &invalide, &echec, &derniere});
+  fenetre.LancerDiffusions();
+  const auto& lignes = fenetre.Lignes();
+  ASSERT_EQ(lignes.size(), 5u);
+  const std::string adresse = Msg(strrs_DestinataireEmailNonValide, "Anne", "anne;x@example.org");
+  const std::vector<std::pair<std::string, std::string>> attendu = {
+      {Msg(strrs_Termine), Msg(strrs_Aucune)},
+      {Msg(strrs_AucunDestinataireSelectionne), ""},
+      {Msg(strrs_Erreur), adresse},
+      {Msg(strrs_Erreur), "export refusé disque plein\tdisque plein"},
+      {Msg(strrs_Termine), Msg(strrs_Aucune)},
+  };
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ(lignes[i].Etat, attendu[i].first) << lignes[i].Nom;
+    if (i != 3) {
+      EXPECT_EQ(lignes[i].Erreur, attendu[i].second) << lignes[i].Nom;
+    }
+    EXPECT_EQ(lignes[i].Duree.rfind("  ", 0), 0u) << lignes[i].Duree;
+  }
+  EXPECT_EQ(lignes[3].Erreur.rfind("export refusé disque plein\tdisque plein", 0), 0u) << lignes[3].Erreur;
+  EXPECT_FALSE(fenetre.IsEnCours());
+  EXPECT_TRUE(fs::exists(dossier / "sorties" / "Derniere_Jean.xlsx"));
+
+  const std::string run = Log(false);
+  EXPECT_EQ(Compter(run, "Distribution \t= "), 5u) << run;
+  EXPECT_EQ(Compter(run, "Result \t\t= " + Msg(strrs_OK)), 2u) << run;
+  EXPECT_EQ(Compter(run, "Result \t\t= " + Msg(strrs_Erreur)), 3u) << run;
+  EXPECT_EQ(run.rfind(std::string(55, '_') + "\r\n" + std::string(55, '_'), 0), 0u);
+  const std::string erreurs = Log(true);
+  // The invalid address once from the recipient, once from the run; the export failure with its
+  // recipient and detail.
+  // (an ANSI project: the log is in Windows-1252, the accented part of the message left aside)
+  EXPECT_EQ(Compter(erreurs, "Error \t\t= Le destinataire Anne poss"), 2u) << erreurs;
+  EXPECT_NE(erreurs.find("User \t= Paul\r\n"), std::string::npos) << erreurs;
+  EXPECT_NE(erreurs.find("Detail \t= disque plein\r\n" + Msg(strrs_DestinatairesSansLivraison, "Paul")),
+            std::string::npos)
+      << erreurs;
+}
+
+TEST_F(ExecutionDiffusions, JournauxCSV) {
+  projet->IsGenererJournalCSV = true;
+  std::ofstream(projet->FichierLogMessenger(true, "")) << "Autre;entete;\r\nligne;\r\n";
+  TzrDiffusion& invalide = Autre("Invalide");
+  invalide.SetIsReseauLocal(false);
+  invalide.SetIsEmail(true);
+  invalide.SetIsJoindreFichier(false);
+  anne->Email = "anne;\"x\"@example.org";
+  invalide.zrDestinataireList().Add(anne);
+  TfExecuterDiffusion& fenetre = TfExecuterDiffusion::Instance();
+  fenetre.PreparerDiffusions(projet.get(), {&invalide});
+  fenetre.LancerDiffusions();
+  const std::string run = Log(false, true);
+  const std::string entete =
+      "Version;Distribution;Format;LAN;Email;Recipients;FTP Server;" + NomCenter() +
+      ";Date;Start time;End  time;Duration;Machine;Session;Project name;Product;Result;Distribution_StartDateTime;\r\n";
+  EXPECT_EQ(run.rfind(entete, 0), 0u) << run;
+  // The value holding ";" and quotes stays one field.
+  EXPECT_NE(run.find(";\"anne;\"\"x\"\"@example.org\";"), std::string::npos) << run;
+  // The former log with another header was set aside, not lost.
+  bool isMisDeCote = false;
+  for (const auto& e : fs::directory_iterator(projet->GetCheminKernfold()))
+    if (e.path().filename().string().rfind("LogMessenger_", 0) == 0)
+      isMisDeCote = LireTexte(e.path()).rfind("Autre;entete;", 0) == 0;
+  EXPECT_TRUE(isMisDeCote);
+  const std::string erreurs = Log(true, true);
+  EXPECT_EQ(erreurs.rfind("Product;Version;Distribution;User;Project name;Date;Time;Error;\r\n", 0), 0u) << erreurs;
+}
+
+TEST_F(ExecutionDiffusions, ArretAvantLaDiffusionSuivante) {
+  Destinataires({luc});
+  TzrDiffusion& suivante = Autre("Suivante");
+  suivante.zrDestinataireList().Add(Utilisateur("Jean"));
+  diffusion->SetIsEmail(false);
+  TfExecuterDiffusion& fenetre = TfExecuterDiffusion::Instance();
+  fenetre.PreparerDiffusions(projet.get(), {diffusion, &suivante});
+  // The stop comes while the first distribution reports its step.
+  Etat().arret = true;
+  fenetre.LancerDiffusions();
+  EXPECT_EQ(fenetre.Lignes()[0].Etat, Msg(strrs_Termine));
+  EXPECT_EQ(fenetre.Lignes()[1].Etat, "");
+  EXPECT_FALSE(fs::exists(dossier / "sorties" / "Suivante_Jean.xlsx"));
 }
 
 }  // namespace
