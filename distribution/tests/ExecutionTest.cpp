@@ -485,3 +485,35 @@ TEST_F(ExecutionDiffusions, ArretAvantLaDiffusionSuivante) {
 
 }  // namespace
 }  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+// The whole set from the project on disk: names looked up, an unknown one announced and logged.
+TEST_F(ExecutionDiffusions, DiffuserParNoms) {
+  Destinataires({luc});
+  ASSERT_TRUE(projet->SauverUtilisateurList());
+  ASSERT_TRUE(diffusion->Sauver());
+  TzrDiffusion& autre = Autre("Autre");
+  ASSERT_TRUE(autre.Sauver());
+  StringList noms{"Mensuel", "Inconnue"};
+
+  // Without launch the window is only filled.
+  projet->Diffuser(false, &noms, {});
+  TfExecuterDiffusion& fenetre = TfExecuterDiffusion::Instance();
+  ASSERT_EQ(fenetre.Lignes().size(), 1u);
+  EXPECT_EQ(fenetre.Lignes()[0].Nom, "Mensuel");
+  EXPECT_EQ(fenetre.Lignes()[0].Etat, "");
+  EXPECT_TRUE(Refreshes().empty());
+  // Nobody answered the announcement: the run log has the name.
+  EXPECT_NE(Log(false).find(Msg(strrs_DiffusionIntrouvable, "Inconnue")), std::string::npos) << Log(false);
+
+  projet->Diffuser(true, &noms, {});
+  ASSERT_EQ(fenetre.Lignes().size(), 1u);
+  EXPECT_EQ(fenetre.Lignes()[0].Etat, Msg(strrs_Termine));
+  EXPECT_TRUE(fs::exists(dossier / "sorties" / "Ventes_Luc.xlsx"));
+  EXPECT_FALSE(fs::exists(dossier / "sorties" / "Autre_Luc.xlsx"));
+}
+
+}  // namespace
+}  // namespace vantelo::testing
