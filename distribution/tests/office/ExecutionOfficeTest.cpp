@@ -14,6 +14,7 @@
 #include "core/FormatSettings.h"
 #include "distribution/ExecuterDiffusion.h"
 #include "distribution/tests/MessengerFixture.h"
+#include "distribution/tests/ServeursLivraison.h"
 #include "excel/Office.h"
 #include "excel/TableurXL.h"
 #include "report/engine/Tableur.h"
@@ -105,6 +106,48 @@ TEST_F(ExecutionOffice, ChaqueDestinataireRecoitSesFichiers) {
   }
   EXPECT_FALSE(fs::exists(dossier / "sorties" / "Ventes_Commercial.xlsx"));
   EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+}
+
+}  // namespace
+}  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+// With e-mail the workbook is closed for the send and reopened on the mailed copy, from which the
+// second recipient of the same refresh is served.
+TEST_F(ExecutionOffice, CourrielAvecPieceJointeEtReouverture) {
+  auto& serveurs = ServeursLivraison::Instance();
+  ASSERT_TRUE(serveurs.Ok()) << serveurs.Erreur();
+  ServeursLivraison::Reglages();
+  projet->Expediteur = "rapports@example.org";
+  projet->ServeurSMTP = "127.0.0.1";
+  projet->Port = serveurs.Port("smtp_simple");
+  TzrUtilisateur* admin = Utilisateur("Admin");
+  TzrUtilisateur* groupe = projet->CreerUtilisateur(true, "Commercial", "", "", impCSV, admin);
+  TzrUtilisateur* luc = projet->CreerUtilisateur(false, "Luc", "", "", impCSV, groupe);
+  TzrUtilisateur* anne = projet->CreerUtilisateur(false, "Anne", "", "", impCSV, groupe);
+  luc->Email = "luc@example.org";
+  anne->Email = "anne@example.org";
+  TzrDiffusion& diffusion = Nouvelle("Mensuel");
+  diffusion.SetCheminSource(source);
+  diffusion.SetIsEmail(true);
+  diffusion.SetSujetEmail("Ventes de {user}");
+  diffusion.SetFichierDestination("{file}_{user}");
+  diffusion.SetIsTableur(true);
+  for (TzrUtilisateur* u : {luc, anne}) diffusion.zrDestinataireList().Add(u);
+  const std::size_t avant = serveurs.Compte();
+  std::string message;
+  EXPECT_TRUE(diffusion.Executer(message)) << message;
+  const auto recus = serveurs.Enregistrements(avant);
+  ASSERT_EQ(recus.size(), 2u);
+  const std::vector<std::string> pieces = {"Ventes_Luc.xlsx", "Ventes_Anne.xlsx"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto lu = LireMessageEmail(serveurs.Message(avant + i + 1));
+    EXPECT_EQ(Valeur(lu, "attachment").rfind(pieces[i] + "|", 0), 0u) << Valeur(lu, "attachment");
+  }
+  // The temporary copies are gone once the run ends.
+  EXPECT_TRUE(fs::is_empty(dossier / "temp" / "Diffusion"));
 }
 
 }  // namespace
