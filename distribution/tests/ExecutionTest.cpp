@@ -22,6 +22,8 @@
 #include "distribution/tests/MessengerFixture.h"
 #include "distribution/tests/ServeursLivraison.h"
 #include "model/filter/FiltreUtilisateur.h"
+#include "model/objects/ChampBI.h"
+#include "project/DossierDiffuse.h"
 #include "model/objects/Masque.h"
 #include "report/definition/Report.h"
 #include "report/engine/ClasseurMemoire.h"
@@ -120,6 +122,9 @@ class Execution : public MessengerFixture {
     Etat().projet = projet.get();
     DefinirClassesTableur(tExcel, std::make_shared<ClasseTableurTexte>(), std::make_shared<MemoryRangeClass>(),
                           std::make_shared<MasquesVides>());
+    // The loopback servers keep their certificates under the temporary folder of the moment they
+    // start: they start before the test's own folder takes its place.
+    ServeursLivraison::Instance();
     temp = std::make_unique<VariableEnvironnement>("TEMP", (dossier / "temp").string());
     fs::create_directories(dossier / "temp");
     fs::create_directories(dossier / "sorties");
@@ -221,12 +226,54 @@ TEST_F(Execution, EquivalenceSelonFiltresModelesDroitsEtLangue) {
        },
        false},
   };
+  // An allowed model of a user, named only; with a forbidden field when asked.
+  auto autoriser = [](TzrUtilisateur* u, bool aIsChampInterdit) {
+    static TzrChampBI region(nullptr);
+    region.SetNom("REGION");
+    pugi::xml_document document;
+    pugi::xml_node noeud = document.append_child("TzrModeleAutorise");
+    noeud.append_attribute("Dossier").set_value("Commercial");
+    noeud.append_attribute("Modele").set_value("Ventes");
+    auto* modele = new TzrModeleAutorise(u);
+    modele->Charger(noeud, true);
+    if (aIsChampInterdit) modele->zrChampInterditList().Add(&region);
+    u->zrModeleAutoriseList().Ajouter(modele);
+  };
+  auto conditionAttribut = [](TzrUtilisateur* u) {
+    auto* f = new TzrFiltreUtilisateur(u);
+    f->SetChoix(cAttribut);
+    u->GetzrFiltreWhere()->AjouterEnfant(f);
+  };
+  const std::vector<Cas> casModeles = {
+      {"modèle autorisé en plus", [&](TzrUtilisateur* u) { autoriser(u, false); }, false},
+  };
   for (const Cas& c : cas) {
     TzrUtilisateur* a = projet->CreerUtilisateur(false, std::string("A ") + c.nom, "", "", impCSV, groupe);
     TzrUtilisateur* b = projet->CreerUtilisateur(false, std::string("B ") + c.nom, "", "", impCSV, groupe);
     c.differencier(b);
     EXPECT_EQ(diffusion->IsDestinataireEquivalent(a, b), c.isPartage) << c.nom;
     EXPECT_EQ(diffusion->IsDestinataireEquivalent(b, a), c.isPartage) << c.nom;
+  }
+  {
+    // The same model on both sides shares; a forbidden field on one side does not.
+    TzrUtilisateur* a = projet->CreerUtilisateur(false, "A modèle", "", "", impCSV, groupe);
+    TzrUtilisateur* b = projet->CreerUtilisateur(false, "B modèle", "", "", impCSV, groupe);
+    autoriser(a, false);
+    autoriser(b, false);
+    EXPECT_TRUE(diffusion->IsDestinataireEquivalent(a, b));
+    TzrUtilisateur* c = projet->CreerUtilisateur(false, "C modèle", "", "", impCSV, groupe);
+    autoriser(c, true);
+    EXPECT_FALSE(diffusion->IsDestinataireEquivalent(a, c));
+    EXPECT_FALSE(diffusion->IsDestinataireEquivalent(c, b));
+    TzrUtilisateur* d = projet->CreerUtilisateur(false, "D", "", "", impCSV, groupe);
+    for (const Cas& m : casModeles) m.differencier(d);
+    EXPECT_FALSE(diffusion->IsDestinataireEquivalent(d, luc));
+    // The same condition on an attribute on both sides: never shared.
+    TzrUtilisateur* e = projet->CreerUtilisateur(false, "E", "", "", impCSV, groupe);
+    TzrUtilisateur* f = projet->CreerUtilisateur(false, "F", "", "", impCSV, groupe);
+    conditionAttribut(e);
+    conditionAttribut(f);
+    EXPECT_FALSE(diffusion->IsDestinataireEquivalent(e, f));
   }
   // The tree test alone: a user and his group, two users of different groups.
   EXPECT_TRUE(diffusion->IsDestinataireEquivalent(luc, anne));
@@ -513,6 +560,65 @@ TEST_F(ExecutionDiffusions, DiffuserParNoms) {
   EXPECT_EQ(fenetre.Lignes()[0].Etat, Msg(strrs_Termine));
   EXPECT_TRUE(fs::exists(dossier / "sorties" / "Ventes_Luc.xlsx"));
   EXPECT_FALSE(fs::exists(dossier / "sorties" / "Autre_Luc.xlsx"));
+}
+
+}  // namespace
+}  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+// Cancelling during one recipient's refresh: that recipient's step ends, the others get nothing.
+TEST_F(Execution, AnnulerAvantLeDestinataireSuivant) {
+  Destinataires({luc, Utilisateur("Paul"), Utilisateur("Jean")});
+  diffusion->OnExecuter = [this](TzrComponent*, const std::string&) { diffusion->Annuler(); };
+  std::string message;
+  EXPECT_TRUE(diffusion->Executer(message));
+  EXPECT_EQ(Refreshes(), std::vector<std::string>{"Luc"});
+  // Cancelled before the first format: nothing written.
+  EXPECT_TRUE(Sorties().empty());
+  EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+}
+
+class ExecutionFTP : public Execution {
+ protected:
+  void SetUp() override {
+    Execution::SetUp();
+    ASSERT_TRUE(serveurs.Ok()) << serveurs.Erreur();
+    ServeursLivraison::Reglages();
+    diffusion->SetIsFTP(true);
+    diffusion->SetServeurFTP("127.0.0.1");
+    diffusion->SetPortFTP(serveurs.Port("ftps"));
+    diffusion->SetTransfertTypeFTP(ftBinary);
+    diffusion->SetUserFTP(ServeursLivraison::kUtilisateur);
+    diffusion->SetMotDePasseFTP(ServeursLivraison::kMotDePasse);
+    diffusion->SetDossierFTP("/run" + std::to_string(++numero));
+    diffusion->SetFichierFTP("{file}_{user}");
+    fs::create_directories(serveurs.RacineFTP() / ("run" + std::to_string(numero)));
+  }
+  fs::path Distant(const std::string& aNom) const {
+    return serveurs.RacineFTP() / ("run" + std::to_string(numero)) / aNom;
+  }
+  ServeursLivraison& serveurs = ServeursLivraison::Instance();
+  static inline int numero = 0;
+};
+
+TEST_F(ExecutionFTP, ChaqueDestinataireSurLeServeur) {
+  Destinataires({luc, anne});
+  std::string message;
+  EXPECT_TRUE(diffusion->Executer(message)) << message;
+  EXPECT_EQ(LireTexte(Distant("Ventes_Luc.xlsx")), "classeur|eTableur|données de Luc");
+  EXPECT_EQ(LireTexte(Distant("Ventes_Anne.xlsx")), "classeur|eTableur|données de Luc");
+}
+
+// A file that failed to export never travels: an earlier run's copy is not uploaded in its place.
+TEST_F(ExecutionFTP, FichierEnEchecJamaisTransfere) {
+  Destinataires({luc});
+  std::ofstream(dossier / "sorties" / "Ventes_Luc.xlsx") << "ancien run";
+  Etat().echecs = {eTableur};
+  std::string message;
+  EXPECT_THROW(diffusion->Executer(message), ExceptionDetail);
+  EXPECT_FALSE(fs::exists(Distant("Ventes_Luc.xlsx")));
 }
 
 }  // namespace

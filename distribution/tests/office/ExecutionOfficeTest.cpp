@@ -54,6 +54,7 @@ class ExecutionOffice : public MessengerFixture {
     DefinirClassesTableur(tExcel, std::make_shared<TzrTableurXLClass>(), std::make_shared<TzrRangeXLClass>(), nullptr);
     fs::create_directories(dossier / "temp");
     fs::create_directories(dossier / "sorties");
+    ServeursLivraison::Instance();
     temp = std::make_unique<VariableEnvironnement>("TEMP", (dossier / "temp").string());
     source = (dossier / "Ventes.xlsx").string();
     // The source workbook, made by the office itself.
