@@ -120,6 +120,9 @@ class Execution : public MessengerFixture {
     MessengerFixture::SetUp();
     Etat() = Scenario{};
     Etat().projet = projet.get();
+    masquesAvant = TzrMasque::ClassMasqueInstallee();
+    tableurAvant = GetClasseTableur();
+    rangeAvant = GetClasseRange();
     DefinirClassesTableur(tExcel, std::make_shared<ClasseTableurTexte>(), std::make_shared<MemoryRangeClass>(),
                           std::make_shared<MasquesVides>());
     // The loopback servers keep their certificates under the temporary folder of the moment they
@@ -146,6 +149,9 @@ class Execution : public MessengerFixture {
   void TearDown() override {
     MemorySpreadsheetApplication::Instance().Reset();
     TzrReport::ClassSetIsAnnuled(false);
+    // The process-wide classes go back to what the other suites of this program expect.
+    DefinirClassesTableur(tExcel, tableurAvant, rangeAvant, nullptr);
+    TzrMasque::ClassDefinirMasque(masquesAvant);
     temp.reset();
     MessengerFixture::TearDown();
   }
@@ -167,6 +173,9 @@ class Execution : public MessengerFixture {
 
   TempDir dossier;
   std::unique_ptr<VariableEnvironnement> temp;
+  std::shared_ptr<const TzrMasqueClass> masquesAvant;
+  std::shared_ptr<const TzrTableurClass> tableurAvant;
+  std::shared_ptr<const TzrRangeClass> rangeAvant;
   TzrDiffusion* diffusion = nullptr;
   TzrUtilisateur *admin = nullptr, *groupe = nullptr, *luc = nullptr, *anne = nullptr;
 };
