@@ -192,6 +192,15 @@ rtl::OUString UrlFichier(const std::string& aFichier) {
 OfficeProcess& OfficeProcess::Instance() {
   // Never destroyed while the UNO runtime may still run; the office is stopped at exit instead.
   static OfficeProcess* instance = [] {
+    // The bridge writes to the office's pipe from its own threads; an office that ends (or a
+    // user's office that is closed) would otherwise kill this process with SIGPIPE on the next
+    // write instead of letting the write fail. Only the default action is replaced: a handler
+    // the host program installed stays.
+    struct sigaction actuelle {};
+    if (::sigaction(SIGPIPE, nullptr, &actuelle) == 0 && actuelle.sa_handler == SIG_DFL &&
+        !(actuelle.sa_flags & SA_SIGINFO)) {
+      ::signal(SIGPIPE, SIG_IGN);
+    }
     auto* office = new OfficeProcess();
     std::atexit([] { OfficeProcess::Instance().AbandonnerALaSortie(); });
     return office;

@@ -40,6 +40,7 @@
 
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/Codec.h"
 #include "excel/Office.h"
 #include "report/definition/ReportCommentaire.h"
 
@@ -269,7 +270,14 @@ std::string LireCommentaire(const Reference<css::sheet::XSpreadsheet>& aFeuille,
                                                       UNO_QUERY_THROW);
   Reference<css::text::XSimpleText> texte(ancre->getAnnotation(), UNO_QUERY);
   if (!texte.is()) return std::string();
-  return DepuisOffice(texte->getString());
+  std::string lu = DepuisOffice(texte->getString());
+  // The office keeps a comment's line breaks as LF alone; a compressed definition's header ends
+  // with CR LF, without which its compressed part cannot be found.
+  if (IsTexteCompresse(lu) && IsCommentaireReport(std::string_view(lu).substr(1))) {
+    const std::size_t fin = lu.find('\n');
+    if (fin != std::string::npos && (fin == 0 || lu[fin - 1] != '\r')) lu.insert(fin, 1, '\r');
+  }
+  return lu;
 }
 
 namespace {

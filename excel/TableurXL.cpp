@@ -911,7 +911,11 @@ std::vector<TRectangleCellules> Selection(const Reference<css::sheet::XSpreadshe
 }
 }  // namespace
 
-std::unique_ptr<TzrRange> TzrTableurXL::GetCelluleActive() {
+std::unique_ptr<TzrRange> TzrTableurXL::GetCelluleActive() { return GetCelluleActiveOuSourceGraphique(); }
+
+std::unique_ptr<TzrRange> TzrTableurXL::GetSelection() { return GetSelectionOuSourceGraphique(); }
+
+std::unique_ptr<TzrRange> TzrTableurXL::CelluleActiveDeSelection() {
   WorkbookChecked();
   return Office().Appel("GetCelluleActive", [&] {
     Reference<css::sheet::XSpreadsheet> feuille;
@@ -923,7 +927,7 @@ std::unique_ptr<TzrRange> TzrTableurXL::GetCelluleActive() {
   });
 }
 
-std::unique_ptr<TzrRange> TzrTableurXL::GetSelection() {
+std::unique_ptr<TzrRange> TzrTableurXL::SelectionDeCellules() {
   WorkbookChecked();
   return Office().Appel("GetSelection", [&] {
     Reference<css::sheet::XSpreadsheet> feuille;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 
+#include "excel/GrapheXL.h"
 #include "excel/PaquetXlsx.h"
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/TableurReport.h"
@@ -210,6 +212,39 @@ class TzrTableurXL : public ReportSpreadsheet {
   // Shows the save prompt of the user-interaction service and saves under the name chosen.
   void OuvrirEnregistrerSous();
 
+  // ---- Report charts (GrapheXL.cpp) ----
+  // The chart object of that name (exactly): on aFeuilleDuGraphique first, then on every sheet of
+  // the workbook in order; none when no sheet has it.
+  std::optional<TzrGrapheXL> GetGrapheExcel(const std::string& aNomGraphe,
+                                            const css::uno::Reference<css::sheet::XSpreadsheet>& aFeuilleDuGraphique);
+  // "zrGraphe", else "zrGraphe_2", "zrGraphe_3"...: the first name no report definition of the
+  // workbook records (regardless of case) and no chart object bears (exactly).
+  std::string NouveauNomGraphe();
+  // The chart looked up starting with the sheet of that name; the size operations need it to exist.
+  bool IsGraphiqueExiste(const std::string& aNom, const std::string& aNomFeuille);
+  void RecupererDimensionGraphique(const std::string& aNom, const std::string& aNomFeuille, double& aWidth,
+                                   double& aHeight);
+  void RedimensionnerGraphique(const std::string& aNom, const std::string& aNomFeuille, double aWidth, double aHeight);
+  // Selects the cells of the chart's first series values.
+  void ActiverSourceGrapheExcel(const std::string& aNomGraphe, const std::string& aNomFeuilleDuGraphique);
+  // The cells of the chart's first series values; null without series or cells.
+  std::unique_ptr<TzrRangeXL> RecupererSourceGraphique(const TzrGrapheXL& aGraphe);
+  // A selected chart stands for its source cells.
+  std::unique_ptr<TzrRange> GetCelluleActiveOuSourceGraphique();
+  std::unique_ptr<TzrRange> GetSelectionOuSourceGraphique();
+  bool IsGraphiqueSelected();
+  void SelectionnerGraphe(const TzrGrapheXL& aGraphe);
+  // A PNG picture of the selected (the named) chart in the temporary folder; its path.
+  std::string ExporterLeGraphiqueSelected();
+  std::string ExporterLeGraphique(const std::string& aNom, const std::string& aNomFeuille);
+  // The report's chart beside a cross-tab result (GrapheReportXL.cpp).
+  void Graphe(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport, bool aIsBoutonGraphe) override;
+  // The gauge beside a gauge result, made or rebuilt in place under its name (JaugeXL.cpp); the
+  // report's gauge settings read into a TJaugeXL.
+  void Jauge(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport, bool aIsBoutonGraphe);
+  void DessinerJauge(const TJaugeXL& aJauge, TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleReport,
+                     bool aIsBoutonGraphe);
+
   // Refreshes the report anchored at aCellule of aFeuille and tells whether one of its cells meets a
   // classic condition (excel/AlerteXL.cpp).
   bool IsAlerteActived(TzrProjet* aProjet, const std::string& aClasseur, const std::string& aFeuille,
@@ -272,8 +307,14 @@ class TzrTableurXL : public ReportSpreadsheet {
                 TRectangleCellules& aRectangle) override;
   std::vector<std::string> NomsZones() override;
   void SupprimerZone(const std::string& aNomZone) override;
+  void SupprimerGraphe(const std::string& aNomGraphe) override;
 
  private:
+  TzrGrapheXL GrapheExistant(const std::string& aNom, const std::string& aNomFeuille);
+  std::optional<TzrGrapheXL> GrapheSelectionne();
+  // The active cell and the selection of the window, charts aside.
+  std::unique_ptr<TzrRange> CelluleActiveDeSelection();
+  std::unique_ptr<TzrRange> SelectionDeCellules();
   // The workbook, or a clear error when not connected.
   const css::uno::Reference<css::sheet::XSpreadsheetDocument>& WorkbookChecked() const;
   const css::uno::Reference<css::sheet::XSpreadsheet>& WorksheetChecked();

@@ -144,7 +144,7 @@ TEST_F(ClasseurXLTest, ABackupIsAHiddenListedCopyWithoutNamesOfItsOwnInTheSavedF
   EXPECT_EQ(EntreesSauvegarde(Document())[0].Source, "Ventes");
 
   ClasseurSauve sauve = Sauver();
-  EXPECT_EQ(sauve.Etats["zr_Ventes"], "hidden");
+  EXPECT_EQ(sauve.Etats["zr_Ventes"], "veryHidden");
   EXPECT_EQ(sauve.Etats["Ventes"], "visible");
   EXPECT_NE(sauve.Proprietes.find("zr_Ventes:Ventes"), std::string::npos);
   // The copy brings no twin of the sheet's names.
@@ -193,7 +193,7 @@ TEST_F(ClasseurXLTest, CancelMovesTheSheetsOwnNamesAndRemovesBrokenOnes) {
   TzrTableur::ClassAnnuler();
   ClasseurSauve sauve = Sauver();
   EXPECT_EQ(sauve.Noms, (std::map<std::string, std::string>{{"Ventes!Total", "Ventes!$B$2:$C$4"}}));
-  EXPECT_EQ(sauve.Etats["zr_Ventes"], "hidden");
+  EXPECT_EQ(sauve.Etats["zr_Ventes"], "veryHidden");
 }
 
 TEST_F(ClasseurXLTest, TheZoneListLeavesOutBackupsFiltersAndPrintAreasAndDropsBrokenNames) {

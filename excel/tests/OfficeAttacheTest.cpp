@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +119,19 @@ class ReglagePipe {
 
 std::chrono::milliseconds Depuis(Horloge::time_point aDebut) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - aDebut);
+}
+
+// The bridge's pipe to an office that has ended: the write fails, the program goes on. (An
+// unhandled SIGPIPE here ended the whole test program when the user's office was killed.)
+TEST(OfficeAttache, AWriteToAnOfficeThatIsGoneFailsInsteadOfEndingTheProgram) {
+  OfficeProcess::Instance();
+  int extremites[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, extremites), 0);
+  ::close(extremites[1]);
+  errno = 0;
+  EXPECT_EQ(::write(extremites[0], "x", 1), -1);
+  EXPECT_EQ(errno, EPIPE);
+  ::close(extremites[0]);
 }
 
 TEST(OfficeAttache, TheUsersOfficeOnTheSettingsPipeIsAttachedToAndNeverStopped) {
