@@ -274,11 +274,16 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
   };
   // Each format's own e-mail copy, attached once.
   std::string fichierEmail;
+  // The mailed copy the workbook is reopened on after the send: a workbook copy, never a PDF or
+  // web page the spreadsheet cannot serve the next recipients from.
+  std::string copieReouverture;
   auto copieEmail = [&](TFormatExportType aFormat) {
     if (!IsEmail()) return;
     FNoms.Email = NomFichierExport(true, false, true, aFormat);
     ExporterFichier(FNoms.Email, aFormat);
     fichierEmail = FNoms.Email;
+    if (aFormat == eTableur || (copieReouverture.empty() && (aFormat == eCSV || aFormat == eMHT)))
+      copieReouverture = FNoms.Email;
   };
   auto copieCenter = [&](TFormatExportType aFormat) {
     if (IsCenter() && FNoms.Center != FNoms.Destination) {
@@ -362,8 +367,8 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
       const bool isFichierOuvert = IsTableur() || IsTableurVide() || IsCSV() || IsMHT();
       if (isFichierOuvert) FermerClasseur();
       EnvoyerEmail(fichierEmail);
-      if (isFichierOuvert && !fichierEmail.empty())
-        FTableur->SeConnecter(true, true, fichierEmail, Temporisation());
+      if (isFichierOuvert && !copieReouverture.empty())
+        FTableur->SeConnecter(true, true, copieReouverture, Temporisation());
       else if (isFichierOuvert)
         OuvrirClasseur();
     } else {

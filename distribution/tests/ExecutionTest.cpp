@@ -396,6 +396,7 @@ TEST_F(Execution, PiecesJointesParCourriel) {
   diffusion->SetIsEmail(true);
   diffusion->SetIsReseauLocal(false);
   diffusion->SetSujetEmail("Rapport {user}");
+  diffusion->SetIsPDF(true);
   Destinataires({luc, anne});
   const std::size_t avant = serveurs.Compte();
   std::string message;
@@ -405,6 +406,11 @@ TEST_F(Execution, PiecesJointesParCourriel) {
   EXPECT_NE(recus[0].find("luc@example.org"), std::string::npos) << recus[0];
   EXPECT_NE(recus[1].find("anne@example.org"), std::string::npos) << recus[1];
   EXPECT_EQ(Refreshes(), std::vector<std::string>{"Luc"});
+  // After each send the workbook is reopened on the mailed workbook copy, never on the PDF.
+  const auto& journal = Etat().journal;
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "ouvrir Ventes_Luc.xlsx"), 1) << ::testing::PrintToString(journal);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "ouvrir Ventes_Anne.xlsx"), 1);
+  for (const std::string& ligne : journal) EXPECT_EQ(ligne.find(".pdf"), std::string::npos) << ligne;
   // Nothing stays in the temporary folder.
   EXPECT_TRUE(fs::is_empty(dossier / "temp" / "Diffusion"));
 }
