@@ -9,6 +9,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <cctype>
 #include <cerrno>
@@ -201,14 +202,22 @@ OfficeProcess& OfficeProcess::Instance() {
         !(actuelle.sa_flags & SA_SIGINFO)) {
       ::signal(SIGPIPE, SIG_IGN);
     }
-    auto* office = new OfficeProcess();
-    std::atexit([] { OfficeProcess::Instance().AbandonnerALaSortie(); });
-    return office;
+    return new OfficeProcess();
   }();
   return *instance;
 }
 
 OfficeProcess::~OfficeProcess() = default;
+
+void OfficeProcess::InscrireArretALaSortie() {
+  // Exit handlers and the destructors of statics run in the reverse order of their registration.
+  // The UNO runtime's statics (among them the factory that holds the proxies' method tables) are
+  // made with the first bridge and its first proxy, so the handler is registered only now, once:
+  // it then runs while they still stand. Registered earlier, it ran after them and the desktop's
+  // proxy called into freed tables.
+  static std::once_flag inscrit;
+  std::call_once(inscrit, [] { std::atexit([] { OfficeProcess::Instance().AbandonnerALaSortie(); }); });
+}
 
 Reference<css::frame::XDesktop2> OfficeProcess::Desktop(std::chrono::milliseconds aDelai) {
   std::lock_guard lock(FMutex);
@@ -371,6 +380,7 @@ void OfficeProcess::AttacherVerrouille(const std::string& aPipe, std::chrono::mi
     if (!FContexte.is()) throw ExceptionDetail(echec, "the office gave no component context");
     FDesktop = css::frame::Desktop::create(FContexte);
     if (!FDesktop.is()) throw ExceptionDetail(echec, "the office gave no desktop");
+    InscrireArretALaSortie();
   } catch (const css::uno::Exception& e) {
     FDesktop.clear();
     FContexte.clear();
@@ -471,6 +481,7 @@ void OfficeProcess::DemarrerVerrouille(std::chrono::milliseconds aDelai) {
     FContexte.set(distant, UNO_QUERY_THROW);
     FDesktop = css::frame::Desktop::create(FContexte);
     if (!FDesktop.is()) throw ExceptionDetail("Cannot start the office", "the office gave no desktop");
+    InscrireArretALaSortie();
     ++FGeneration;
     LireVersionVerrouille();
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut);

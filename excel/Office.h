@@ -100,6 +100,7 @@ class OfficeProcess {
   void ArreterVerrouille(bool aIsTerminer);
   bool IsVivantVerrouille();
   void AbandonnerALaSortie();
+  static void InscrireArretALaSortie();
 
   std::mutex FMutex;
   pid_t FPid = 0;

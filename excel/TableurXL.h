@@ -308,6 +308,11 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::vector<std::string> NomsZones() override;
   void SupprimerZone(const std::string& aNomZone) override;
   void SupprimerGraphe(const std::string& aNomGraphe) override;
+  // Sheet copies per zone value (DuplicationXL.cpp).
+  std::unique_ptr<TzrFeuille> CopierFeuille(TzrFeuille* aModele, const std::string& aNom, TzrFeuille* aApres) override;
+  void SupprimerFeuille(TzrFeuille* aFeuille) override;
+  std::vector<std::string> FeuillesParValeur() override;
+  void DefinirFeuillesParValeur(const std::vector<std::string>& aNoms) override;
 
  private:
   TzrGrapheXL GrapheExistant(const std::string& aNom, const std::string& aNomFeuille);

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -207,6 +208,59 @@ TEST(OfficeAttache, TheUsersOfficeOnTheSettingsPipeIsAttachedToAndNeverStopped) 
   EXPECT_FALSE(office.IsAttache());
   EXPECT_FALSE(office.IsDemarre());
   EXPECT_EQ(office.Pid(), 0);
+}
+
+
+// The child program of the next test: starts an office, works in it, and ends the program with the
+// office still running, leaving it to the exit handler as any client program does.
+TEST(OfficeSortie, DISABLED_ProgrammeEnfant) {
+  OfficeProcess& office = OfficeProcess::Instance();
+  ASSERT_TRUE(office.Desktop().is());
+  {
+    TzrTableurXL tableur(nullptr);
+    tableur.CreerNouveauClasseur("Feuil1");
+    tableur.FermerFichier(false, false);
+  }
+  std::ofstream(std::getenv("VANTELO_FICHIER_PID_OFFICE")) << office.Pid();
+  std::exit(0);
+}
+
+// A program that ends with its office running exits cleanly and stops the office on its way out.
+// (The exit handler ran after the UNO runtime's statics were gone and crashed, leaving the office.)
+TEST(OfficeSortie, AProgramEndingWithItsOfficeRunningExitsCleanlyAndStopsIt) {
+  const std::filesystem::path fichierPid = DossierTest() / "pid-office-enfant";
+  std::filesystem::remove(fichierPid);
+  ::setenv("VANTELO_FICHIER_PID_OFFICE", fichierPid.c_str(), 1);
+  std::vector<std::string> arguments = {"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                                        "--gtest_filter=OfficeSortie.DISABLED_ProgrammeEnfant"};
+  std::vector<char*> argv;
+  for (auto& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t enfant = 0;
+  ASSERT_EQ(posix_spawn(&enfant, argv[0], &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::unsetenv("VANTELO_FICHIER_PID_OFFICE");
+  int statut = 0;
+  ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0)
+      << (WIFSIGNALED(statut) ? "ended by signal " + std::to_string(WTERMSIG(statut)) : "exit status " + std::to_string(WEXITSTATUS(statut)));
+
+  pid_t office = 0;
+  std::ifstream(fichierPid) >> office;
+  ASSERT_GT(office, 0);
+  // Gone (or a zombie nobody has reaped yet): no office process is left working.
+  auto IsEnVie = [&] {
+    std::ifstream stat("/proc/" + std::to_string(office) + "/stat");
+    std::string pid, nom, etat;
+    return stat >> pid >> nom >> etat && etat != "Z";
+  };
+  const auto debut = Horloge::now();
+  while (IsEnVie() && Depuis(debut) < std::chrono::seconds(10)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(IsEnVie()) << "the office " << office << " outlived its program";
+  if (IsEnVie()) ::kill(office, SIGKILL);
 }
 
 }  // namespace

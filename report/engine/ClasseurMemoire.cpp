@@ -267,11 +267,12 @@ void MemoryWorkbook::SetVisibility(MemorySheet& aSheet, SheetVisibility aVisibil
   }
 }
 
-std::shared_ptr<MemorySheet> MemoryWorkbook::CopySheet(const MemorySheet& aSheet, const std::string& aName) {
+std::shared_ptr<MemorySheet> MemoryWorkbook::CopySheet(const MemorySheet& aSheet, const std::string& aName,
+                                                       const MemorySheet* aAfter) {
   VerifierNomFeuille(*this, aName, nullptr);
   auto copie = std::make_shared<MemorySheet>(aSheet);
   copie->FName = aName;
-  int index = IndexOf(&aSheet);
+  int index = IndexOf(aAfter ? aAfter : &aSheet);
   FSheets.insert(FSheets.begin() + index + 1, copie);
   return copie;
 }
@@ -1125,6 +1126,24 @@ std::vector<std::string> MemorySpreadsheet::NomsZones() {
 }
 
 void MemorySpreadsheet::SupprimerZone(const std::string& aNomZone) { WorkbookChecked().DeleteName(aNomZone); }
+
+std::unique_ptr<TzrFeuille> MemorySpreadsheet::CopierFeuille(TzrFeuille* aModele, const std::string& aNom,
+                                                             TzrFeuille* aApres) {
+  auto modele = SheetOf(aModele);
+  auto copie = WorkbookChecked().CopySheet(*modele, aNom, aApres ? SheetOf(aApres).get() : nullptr);
+  // A copy is a sheet of the user's, not a backup.
+  copie->FVisibility = SheetVisibility::Visible;
+  copie->FSource.clear();
+  return GetFeuille(aNom);
+}
+
+void MemorySpreadsheet::SupprimerFeuille(TzrFeuille* aFeuille) { WorkbookChecked().DeleteSheet(*SheetOf(aFeuille)); }
+
+std::vector<std::string> MemorySpreadsheet::FeuillesParValeur() { return WorkbookChecked().SheetsPerValue(); }
+
+void MemorySpreadsheet::DefinirFeuillesParValeur(const std::vector<std::string>& aNoms) {
+  WorkbookChecked().SetSheetsPerValue(aNoms);
+}
 
 // ---- Class objects ----------------------------------------------------------------------------
 

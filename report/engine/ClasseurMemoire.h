@@ -217,7 +217,11 @@ class MemoryWorkbook {
   // Throws ExceptionDetail when it would leave no visible sheet.
   void SetVisibility(MemorySheet& aSheet, SheetVisibility aVisibility);
   // A copy of the sheet's cells, merges, outline and records, right after it.
-  std::shared_ptr<MemorySheet> CopySheet(const MemorySheet& aSheet, const std::string& aName);
+  std::shared_ptr<MemorySheet> CopySheet(const MemorySheet& aSheet, const std::string& aName,
+                                         const MemorySheet* aAfter = nullptr);
+  // The names of the sheets made per zone value, as the workbook records them.
+  const std::vector<std::string>& SheetsPerValue() const { return FSheetsPerValue; }
+  void SetSheetsPerValue(std::vector<std::string> aNames) { FSheetsPerValue = std::move(aNames); }
   // Removes a sheet and the names that refer to it.
   void DeleteSheet(const MemorySheet& aSheet);
 
@@ -251,6 +255,7 @@ class MemoryWorkbook {
   bool FFrozen = false;
   int FCalculationCount = 0;
   std::string FDecimalSeparator = ".";
+  std::vector<std::string> FSheetsPerValue;
 };
 
 // The kinds of range calls, each counted process-wide.
@@ -474,6 +479,10 @@ class MemorySpreadsheet : public ReportSpreadsheet {
                 TRectangleCellules& aRectangle) override;
   std::vector<std::string> NomsZones() override;
   void SupprimerZone(const std::string& aNomZone) override;
+  std::unique_ptr<TzrFeuille> CopierFeuille(TzrFeuille* aModele, const std::string& aNom, TzrFeuille* aApres) override;
+  void SupprimerFeuille(TzrFeuille* aFeuille) override;
+  std::vector<std::string> FeuillesParValeur() override;
+  void DefinirFeuillesParValeur(const std::vector<std::string>& aNoms) override;
   void SupprimerGraphe(const std::string& aNomGraphe) override;
 
  private:

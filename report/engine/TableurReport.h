@@ -90,6 +90,23 @@ class ReportSpreadsheet : public TzrTableur {
   void RetirerCommentaire() override;
   void ChargerCelluleCommentaireNomList(StringList& aList, const std::string& aNomFeuille) override;
   void RemplirDossierModeleList(StringList& aslDossier, StringList& aslModele) override;
+  // The folder and model of the definitions of the selection, the active sheet or the workbook
+  // changed in place, then the refresh of that scope when asked (ModificationLot.cpp).
+  // One copy of the model sheet per value of the zone, its reports rebound (Duplication.cpp).
+  bool Dupliquer(TzrProjet* aProjetOwner, const std::string& aNomFeuilleModele, const std::string& aNomZone,
+                 bool aIsAMAJ, bool aIsSuppr, const std::string& aFeuilleLimite, std::string* aLabelTempRestant,
+                 const TProgressDuplicat& aProgression) override;
+  // The same with the working reports owned by any component that leads to the project.
+  bool DupliquerFeuille(TzrComponent* aProjetOwner, const std::string& aNomFeuilleModele, const std::string& aNomZone,
+                        bool aIsAMAJ, bool aIsSuppr, const std::string& aFeuilleLimite, std::string* aLabelTempRestant,
+                        const TProgressDuplicat& aProgression);
+  // The sheet name of a zone value: "_all_" for "<all>", "_Empty_" for "<Empty>", else the value
+  // made a valid sheet name.
+  static std::string NomFeuilleValeurDupliquee(const std::string& aValeur);
+  void ModifierParLot(TzrProjet* aProjet, const StringList& aslDossierUtilisateur, const std::string& aDossierSource,
+                      const std::string& aModeleSource, const std::string& aDossierDest,
+                      const std::string& aModeleDest, bool aIsVerifierDestinationDansCommentaire,
+                      bool aIsVerifierCommentaireDansDestination, TSelectionType aSelection, bool aIsMAJ) override;
 
   // The anchor of the report covering a cell of a sheet (the cell itself when it holds a
   // definition), with or without the drop-down rows; none when no report covers it.
@@ -172,6 +189,14 @@ class ReportSpreadsheet : public TzrTableur {
   // without charts has none).
   virtual void SupprimerGraphe(const std::string& aNomGraphe);
 
+  // Sheet copies per zone value: a copy of a sheet (cells, formats, comments, shapes, page style)
+  // under a new name right after aApres; the deletion of a sheet; the workbook's record of the
+  // sheets made per zone value (kept in the workbook). By default unsupported.
+  virtual std::unique_ptr<TzrFeuille> CopierFeuille(TzrFeuille* aModele, const std::string& aNom, TzrFeuille* aApres);
+  virtual void SupprimerFeuille(TzrFeuille* aFeuille);
+  virtual std::vector<std::string> FeuillesParValeur();
+  virtual void DefinirFeuillesParValeur(const std::vector<std::string>& aNoms);
+
   // Runs a cell-level operation of the current sheet on another sheet, the current sheet kept.
   void SurFeuille(TzrFeuille* aFeuille, const std::function<void()>& aAction);
 
@@ -184,6 +209,18 @@ class ReportSpreadsheet : public TzrTableur {
   std::unique_ptr<TzrRange> RangeRectangle(const TRectangleCellules& aRectangle);
 
  private:
+  using TProgressionDuplication = std::function<void(const std::string& aLibelle, int aIndexFeuille,
+                                                     int aCountFeuille, int aIndexReport, int aCountReport,
+                                                     const std::string& aNomFeuille)>;
+  void DupliquerValeurs(TzrComponent* aOwner, TzrFeuille* aModele, const std::string& aNomZone, bool aIsAMAJ,
+                        bool aIsSuppr, const std::string& aFeuilleLimite, std::string* aLabelTempRestant,
+                        const TProgressionDuplication& aProgression);
+  void CopierNomsModele(TzrFeuille* aNouvelle, const std::vector<std::pair<std::string, TRectangleCellules>>& aNoms,
+                        const std::string& aValeur);
+  void RelierReports(TzrComponent* aOwner, TzrFeuille* aNouvelle, const std::string& aNomZone,
+                     const std::string& aValeur, int aIndexFeuille, int aCountFeuille, bool aIsAMAJ,
+                     const std::function<bool(const std::string&)>& aIsZoneModele, bool& aIsZoneIntrouvableSignalee,
+                     const TProgressionDuplication& aProgression);
   // The overwrite check of a rectangle of the current sheet: 1 write, 0 refused, -1 viewer stop.
   int VerifierEcrasement(TzrReport& aReport, const TRectangleCellules& aRectangle);
   // The areas of the report anchored at a cell of a sheet; empty for a text that is no definition.

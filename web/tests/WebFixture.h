@@ -44,23 +44,28 @@ class WebFixture : public ProjetFixture {
   // A web project with its users, models and distributed folders.
   std::unique_ptr<TzrProjetWeb> Nouveau(const std::string& aNom) {
     auto p = std::make_unique<TzrProjetWeb>(nullptr, nullptr, nullptr, aNom, Kernfold(aNom));
+    Equiper(*p);
+    return p;
+  }
+  // Gives a project the users, the connection, the models and the distributed folders.
+  void Equiper(TzrProjetWeb& aProjet) {
+    TzrProjetWeb* p = &aProjet;
     TzrUtilisateur* admin = p->AjouterAdmin();
     p->CreerUtilisateur(false, "Paul", "", "", impCSV, admin);
     p->CreerUtilisateur(false, "Marie", "", "", impCSV, admin);
     p->SetzrUtilisateur(admin);
-    auto* connexion = new TzrConnexion(p.get(), &p->zrConnSourceList(), "Demonstration", "SQLite", "");
+    auto* connexion = new TzrConnexion(p, &p->zrConnSourceList(), "Demonstration", "SQLite", "");
     p->zrConnSourceList().Add(connexion);
     for (const auto& [nomModele, nomDossier] :
          std::vector<std::pair<std::string, std::string>>{{"Ventes", "Commercial"}, {"Achats", "Finance"}}) {
       auto* modele = new TzrModele(connexion, &ModeleListDe(*connexion), nomModele);
       ModeleListDe(*connexion).Add(modele);
       modele->SetIsChargement(false);
-      auto* dossier = new TzrDossierDiffuse(p.get(), nomDossier);
+      auto* dossier = new TzrDossierDiffuse(p, nomDossier);
       dossier->SetList(p->zrDossierDiffuseList());
       p->zrDossierDiffuseList()->Add(dossier);
       dossier->AjouterModele(modele, true);
     }
-    return p;
   }
 
   TzrUtilisateur* Utilisateur(const std::string& aNom) const { return projet->zrUtilisateurList()->GetByNom(aNom); }

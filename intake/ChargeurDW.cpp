@@ -1,0 +1,1206 @@
+#include "intake/ChargeurDW.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "connectivity/Connection.h"
+#include "connectivity/Connexion.h"
+#include "connectivity/Litteraux.h"
+#include "core/Dialogues.h"
+#include "core/Exception.h"
+#include "core/FormatSettings.h"
+#include "core/Journal.h"
+#include "core/Messages.h"
+#include "core/UserInteraction.h"
+#include "core/TextHelpers.h"
+#include "connectivity/backends/BackendSupport.h"
+#include "model/file/ModeleFichier.h"
+#include "model/filter/Filtre.h"
+#include "model/formula/FormuleContexte.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Modele.h"
+#include "model/warehouse/ModeleConso.h"
+#include "model/warehouse/ModeleDDL.h"
+#include "project/Projet.h"
+#include "project/ProjetEdition.h"
+
+namespace vantelo {
+
+using backends::Engine;
+using backends::Value;
+
+// ---------------------------------------------------------------------------------------------
+// Statement texts
+
+std::string GenererTexteInsert(const std::string& aTable, std::size_t aNbChamp) {
+  std::string texte = "INSERT INTO " + aTable + " VALUES (";
+  for (std::size_t i = 0; i < aNbChamp; ++i) texte += ":p" + std::to_string(i) + ", ";
+  if (aNbChamp) texte.resize(texte.size() - 2);
+  texte += ")";
+  MontrerInformation(texte, false);
+  return texte;
+}
+
+std::string GenererTexteUpdate(const std::string& aTable, const std::vector<std::string>& aColonnes,
+                               std::size_t aIndexCle) {
+  std::string texte = "UPDATE " + aTable + " SET ";
+  for (std::size_t i = 0; i < aColonnes.size(); ++i) texte += aColonnes[i] + "=:p" + std::to_string(i) + ", ";
+  if (!aColonnes.empty()) texte.resize(texte.size() - 2);
+  const std::string cle = aIndexCle < aColonnes.size() ? aColonnes[aIndexCle] : std::string();
+  texte += " WHERE " + cle + "=:p" + std::to_string(aIndexCle);
+  MontrerInformation(texte, false);
+  return texte;
+}
+
+std::string GenererTexteDelete(const std::string& aTable, const std::string& aColonneCle) {
+  std::string texte = "DELETE FROM " + aTable + " WHERE " + aColonneCle + "=:p0";
+  MontrerInformation(texte, false);
+  return texte;
+}
+
+std::string ParametresPositionnels(std::string_view aTexte, std::vector<std::size_t>& aOrdre) {
+  aOrdre.clear();
+  std::string resultat;
+  resultat.reserve(aTexte.size());
+  char quote = 0;
+  for (std::size_t i = 0; i < aTexte.size(); ++i) {
+    const char c = aTexte[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+      resultat += c;
+      continue;
+    }
+    if (c == '\'' || c == '"') {
+      quote = c;
+      resultat += c;
+      continue;
+    }
+    if (c == ':' && i + 2 < aTexte.size() + 1 && i + 1 < aTexte.size() && aTexte[i + 1] == 'p' && i + 2 < aTexte.size() &&
+        std::isdigit(static_cast<unsigned char>(aTexte[i + 2]))) {
+      std::size_t j = i + 2;
+      std::size_t n = 0;
+      while (j < aTexte.size() && std::isdigit(static_cast<unsigned char>(aTexte[j])))
+        n = n * 10 + static_cast<std::size_t>(aTexte[j++] - '0');
+      aOrdre.push_back(n);
+      resultat += '?';
+      i = j - 1;
+      continue;
+    }
+    resultat += c;
+  }
+  return resultat;
+}
+
+TTexteMultiligne::TTexteMultiligne(std::string aTable, bool aIsUnion, std::string aFrom)
+    : FTable(std::move(aTable)), FIsUnion(aIsUnion), FFrom(std::move(aFrom)) {}
+
+void TTexteMultiligne::AjouterLigne(const std::vector<std::string>& aLitteraux) {
+  if (FNbLigne == 0) {
+    FTexte = "INSERT INTO " + FTable;
+    if (!FIsUnion) FTexte += " VALUES";
+  } else {
+    FTexte += FIsUnion ? "UNION ALL " : ", ";
+  }
+  FTexte += FIsUnion ? " SELECT " : " ( ";
+  for (std::size_t i = 0; i < aLitteraux.size(); ++i) {
+    if (i) FTexte += ", ";
+    FTexte += aLitteraux[i];
+  }
+  FTexte += FIsUnion ? FFrom : std::string(" )");
+  ++FNbLigne;
+}
+
+std::string TTexteMultiligne::Terminer() {
+  std::string texte = std::move(FTexte);
+  FTexte.clear();
+  FNbLigne = 0;
+  return texte;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Key order
+
+namespace {
+
+bool IsNombre(const Value& v) { return v.IsInteger() || v.IsDouble(); }
+
+double Serial(const Value& v) {
+  if (v.IsDateTime()) return std::get<backends::DateTime>(v.Data()).serial;
+  if (v.IsText()) return backends::ParseIsoDateTime(v.AsText()).value_or(0);
+  return v.AsDouble();
+}
+
+}  // namespace
+
+int ComparerValeurCle(const Value& a, const Value& b) {
+  if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+  if (a.IsText() && b.IsText()) {
+    const int c = a.AsText().compare(b.AsText());
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  }
+  if (a.IsDateTime() || b.IsDateTime()) {
+    const double x = Serial(a), y = Serial(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  if (IsNombre(a) && IsNombre(b) && a.IsInteger() && b.IsInteger()) {
+    const auto x = a.AsInteger(), y = b.AsInteger();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  const double x = a.AsDouble(), y = b.AsDouble();
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// One model's load
+
+namespace {
+
+// A warehouse column: the field, and where a plain source column gives its value typed.
+struct TColonneDW {
+  TzrChampBI* Champ = nullptr;
+  std::string NomSQL;
+  TChampType Type = ftzrTexte;
+  int Taille = 0;
+  int Source = -1;
+};
+
+// A row ready to be written, with its number in the source.
+struct TLigneDW {
+  std::vector<Value> Valeurs;
+  std::int32_t NoLigne = 0;
+};
+
+enum class TAction { Insert, Update, Delete };
+
+std::size_t LongueurUtf8(const std::string& aTexte) {
+  std::size_t n = 0;
+  for (unsigned char c : aTexte)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The value normalised for the field's type: text, a 0/1 integer for booleans, a double for
+// numbers, a day serial for the date kinds (a date without its time).
+Value Normaliser(Value aValeur, TChampType aType) {
+  if (aValeur.IsNull()) return {};
+  switch (aType) {
+    case ftzrTexte: return aValeur.IsText() ? std::move(aValeur) : Value(aValeur.AsText());
+    case ftzrBooleen:
+      if (aValeur.IsText()) return Value(TzrChamp::ClassTexteVersBooleen(aValeur.AsText()));
+      return Value(aValeur.AsDouble() != 0);
+    case ftzrNumerique: return aValeur.IsDouble() ? std::move(aValeur) : Value(aValeur.AsDouble());
+    case ftzrDate: return Value(backends::DateTime{std::floor(Serial(aValeur))});
+    default: return aValeur.IsDateTime() ? std::move(aValeur) : Value(backends::DateTime{Serial(aValeur)});
+  }
+}
+
+// Milliseconds of a day serial (the precision every engine's date-time keeps, MariaDB aside).
+std::int64_t Millisecondes(double aSerial, bool aIsSeconde) {
+  const double ms = aSerial * 86400000.0;
+  const auto arrondi = static_cast<std::int64_t>(std::llround(ms));
+  return aIsSeconde ? static_cast<std::int64_t>(std::llround(ms / 1000.0)) : arrondi;
+}
+
+bool IsMemeValeur(const Value& a, const Value& b, TChampType aType, bool aIsSeconde) {
+  if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+  switch (aType) {
+    case ftzrTexte: return a.AsText() == b.AsText();
+    case ftzrBooleen: return (a.AsDouble() != 0) == (b.AsDouble() != 0);
+    case ftzrNumerique: return a.AsDouble() == b.AsDouble();
+    default: return Millisecondes(Serial(a), aIsSeconde) == Millisecondes(Serial(b), aIsSeconde);
+  }
+}
+
+// Whether a warehouse failure is a duplicate key: the driver's words, or the SQL state class 23
+// some engines give without them.
+bool IsDoublon(const std::string& aMessage) {
+  if (aMessage.find("duplicate") != std::string::npos) return true;
+  for (const char* mot : {"Duplicate", "UNIQUE constraint", "unique constraint", "violation of PRIMARY or UNIQUE KEY"})
+    if (aMessage.find(mot) != std::string::npos) return true;
+  return false;
+}
+
+std::string MessageEcriture(const std::string& aMessage) {
+  if (IsDoublon(aMessage)) return Msg(strrs_DonneeDoublonClePrimaire) + "\r\n" + aMessage;
+  if (aMessage.find("null") != std::string::npos) return Msg(strrs_ValeurNullNonAutorisee) + "\r\n" + aMessage;
+  return aMessage;
+}
+
+std::string TexteErreur(const std::exception& e) {
+  const auto* detail = dynamic_cast<const ExceptionDetail*>(&e);
+  if (detail && !detail->Detail().empty()) return std::string(e.what()) + "\r\n" + detail->Detail();
+  return e.what();
+}
+
+// Rows one bulk send may carry over several blocks of a one-transaction model.
+constexpr std::int64_t kSegmentBulk = 50000;
+
+class TArret : public std::exception {
+ public:
+  const char* what() const noexcept override { return "arrêt demandé"; }
+};
+
+class TChargement {
+ public:
+  TChargement(TChargeurDW& aChargeur, TfIntakeWin& aRun, TzrModele& aModele, backends::Session*& aSession,
+              const std::function<void(std::int64_t)>& aOnFinBloc)
+      : FChargeur(aChargeur), FRun(aRun), FModele(aModele), FSessionRun(aSession), FOnFinBloc(aOnFinBloc) {}
+  ~TChargement() { Nettoyer(); }
+
+  bool Executer();
+
+ private:
+  TzrProjet* Projet() const { return FRun.Projet(); }
+  void Erreur(int aNoLigne, const std::string& aTexte) {
+    FErreur = true;
+    FRun.EcrireLogErreur(Projet(), aNoLigne, aTexte, &FModele);
+  }
+  void Libelle(const std::string& aTexte) {
+    FRun.labModele = aTexte;
+    if (FRun.IsVisible()) GetUserInteraction()->TraiterEvenements();
+  }
+  void Statut(const std::string& aStatut, std::size_t aColonne = 0) {
+    if (FRun.IndexResultat < 0 || static_cast<std::size_t>(FRun.IndexResultat) >= FRun.lvResultat.size()) return;
+    auto& items = FRun.lvResultat[static_cast<std::size_t>(FRun.IndexResultat)].SubItems;
+    if (items.size() < 6) items.resize(6);
+    items[aColonne] = aStatut;
+  }
+  std::string StatutCourant() const {
+    if (FRun.IndexResultat < 0 || static_cast<std::size_t>(FRun.IndexResultat) >= FRun.lvResultat.size()) return {};
+    const auto& items = FRun.lvResultat[static_cast<std::size_t>(FRun.IndexResultat)].SubItems;
+    return items.empty() ? std::string() : items[0];
+  }
+  bool Arret() { return FRun.IsArretDemande(); }
+
+  void PreparerColonnes();
+  bool OuvrirSource(bool aIsFiltreSuppression);
+  bool PreparerTable();
+  void LireSource(const std::function<bool(TLigneDW&)>& aTraiter);
+  bool LireLigne(TLigneDW& aLigne);
+  std::optional<Value> ValeurChamp(const TColonneDW& aColonne, int aNoLigne);
+  void CreerStage();
+  void Publier();
+  void RecreerIndex();
+  void Nettoyer();
+
+  // ---- Writing ----
+  void Ecrire(TAction aAction, TLigneDW aLigne);
+  void FinBloc(bool aIsDernier);
+  bool ExecuterUn(TAction aAction, const TLigneDW& aLigne, bool aIsMultiligne, bool aIsSignaler);
+  std::vector<Value> Parametres(TAction aAction, const TLigneDW& aLigne) const;
+  Value ValeurLiee(const Value& aValeur, TChampType aType) const;
+  std::string Litteral(const Value& aValeur, TChampType aType) const;
+  void Savepoint(const char* aNom);
+  void Release(const char* aNom);
+  void RollbackTo(const char* aNom);
+  void Demarrer();
+  void ChargerInsertUpdate();
+
+  TChargeurDW& FChargeur;
+  TfIntakeWin& FRun;
+  TzrModele& FModele;
+  backends::Session*& FSessionRun;
+  const std::function<void(std::int64_t)>& FOnFinBloc;
+
+  bool FErreur = false;
+  std::vector<TColonneDW> FColonnes;
+  TzrChampList FSourceList;
+  std::unique_ptr<TzrNoLigne> FNoLigne;
+  std::unique_ptr<TzrQuery> FRequete;
+  TzrConnexion* FConnSource = nullptr;
+  TzrConnexion* FDW = nullptr;
+  TzrConnection* FPiloteDW = nullptr;
+  backends::Session* FSession = nullptr;
+  Engine FEngine = Engine::SQLite;
+  std::unique_ptr<TzrModeleDDL> FDDL;
+  std::string FTable;      // the warehouse table
+  std::string FCible;      // the table the rows go into (the stage table in a full reload)
+  std::string FStage;
+  bool FIsFiltreChpDest = false;
+  bool FIsTexteNecessaire = true;
+  bool FIsVraiBooleen = false;
+  bool FIsAutoCommit = false;
+  bool FIsParametre = true;
+  bool FIsCommitParBloc = false;
+  bool FIsIndexSupprimes = false;
+  bool FIsFormules = false;
+  bool FIsFiltreDeleteInsert = false;
+  int FNbMultiligne = 1;
+  std::size_t FIndexCle = 0;
+  TModeInsertionType FMode = iSuppInsertion;
+
+  // The block being written: its statements, kept for a replay row by row.
+  std::vector<std::pair<TAction, TLigneDW>> FBloc;
+  std::int64_t FNbDansBloc = 0;
+  std::int64_t FNbEcrit = 0;
+  bool FIsBlocOuvert = false;
+  std::vector<std::size_t> FOrdre[3];
+  // The engine's bulk path for the inserts of a block (PostgreSQL COPY, MariaDB array executes).
+  bool FIsBulk = false;
+  // Firebird compares a text key with trailing blanks ignored: its WHERE adds a mark to both sides.
+  bool FIsCleMarquee = false;
+  bool FIsBulkEchec = false;
+  bool FIsLigneTelleQuelle = false;
+  std::unique_ptr<backends::BulkInserter> FBulk;
+  std::vector<std::string> FNoms;
+  std::unique_ptr<backends::Statement> FStatements[3];
+};
+
+// ---- Preparation ----
+
+void TChargement::PreparerColonnes() {
+  TzrChampBIList& liste = FModele.zrChampBIList();
+  TzrChampBIList dest;
+  for (std::size_t i = 0; i < liste.Count(); ++i) {
+    TzrChampBI* champ = liste.GetItem(i);
+    if (!champ->IsVisible() || champ->IsGroupe()) continue;
+    dest.Add(champ);
+    TColonneDW colonne;
+    colonne.Champ = champ;
+    colonne.NomSQL = champ->GetNomSQL();
+    colonne.Type = champ->TypeChamp();
+    colonne.Taille = champ->Taille();
+    FColonnes.push_back(colonne);
+  }
+  FModele.RemplirChampBesoinSQLList(FSourceList, liste);
+  FIsTexteNecessaire = false;
+  for (TColonneDW& colonne : FColonnes) {
+    TzrChamp* source = colonne.Champ->zrChampSource();
+    if (source && colonne.Champ->CalculType() != cBDD && colonne.Champ->Agregation() == aAucune) {
+      for (std::size_t i = 0; i < FSourceList.Count(); ++i)
+        if (FSourceList.GetItem(i) == source) colonne.Source = static_cast<int>(i);
+    }
+    if (colonne.Source < 0) FIsTexteNecessaire = true;
+  }
+  if (FIsFiltreChpDest) FIsTexteNecessaire = true;
+}
+
+bool TChargement::OuvrirSource(bool aIsFiltreSuppression) {
+  (void)aIsFiltreSuppression;
+  Libelle(Msg(strrs_OuvrirBD));
+  FConnSource = FModele.Connexion();
+  if (!FConnSource || !FConnSource->zrConnectionSource()) throw ExceptionDetail(Msg(strrs_ImpOuvrirRequete));
+  TzrConnection& pilote = *FConnSource->zrConnectionSource();
+  try {
+    if (!pilote.IsConnected()) pilote.Open();
+  } catch (const std::exception& e) {
+    Erreur(0, FConnSource->GetNom() + ": " + TexteErreur(e));
+    return false;
+  }
+  const std::string sql = FModele.SQL(false, true, nullptr, &FModele.zrChampBIList());
+  if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
+    EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
+  FRequete = pilote.CreerQuery();
+  FRequete->SetSQL(sql);
+  try {
+    const bool ouvert = TzrQuery::ClassPatienceOpenQuery(FRequete->DataSet(), FConnSource->IsOpenDansThread,
+                                                         FModele.IsGererTimeOut(), FModele.TimeOut());
+    if (!ouvert) {
+      FRun.FEtatOuvertureRequete = orAnnuled;
+      Erreur(0, FConnSource->GetNom() + ": " + Msg(strrs_DelaiDepasse));
+      return false;
+    }
+    FRun.FEtatOuvertureRequete = orOuverte;
+  } catch (const ExceptionDetail& e) {
+    FRun.FEtatOuvertureRequete = orTimeOut;
+    Erreur(0, FConnSource->GetNom() + ": " + Msg(strrs_ImpOuvrirRequete) + "\r\n" + sql + e.Detail());
+    return false;
+  } catch (const std::exception& e) {
+    FRun.FEtatOuvertureRequete = orTimeOut;
+    Erreur(0, FConnSource->GetNom() + ": " + Msg(strrs_ImpOuvrirRequete) + "\r\n" + sql + "\r\n" + e.what());
+    return false;
+  }
+  TDataSet& ds = FRequete->DataSet();
+  if (ds.FieldCount() != FSourceList.Count()) {
+    Erreur(0, Msg(strrs_MauvaisNbreChampRequete, std::to_string(ds.FieldCount()), std::to_string(FSourceList.Count())));
+    return false;
+  }
+  return true;
+}
+
+void TChargement::CreerStage() {
+  // A stage table a killed run left behind goes first.
+  try {
+    FSession->Execute("DROP TABLE " + FStage);
+  } catch (const std::exception&) {
+    if (FSession->InTransaction() && FEngine == Engine::PostgreSQL) FSession->Rollback();
+  }
+  std::string ddl = FModele.GetRequeteCreerTable();
+  const std::string tete = "CREATE TABLE " + FTable;
+  if (ddl.compare(0, tete.size(), tete) != 0) throw InternalError("création de la table de chargement : " + ddl);
+  ddl = "CREATE TABLE " + FStage + ddl.substr(tete.size());
+  FSession->Execute(ddl);
+}
+
+bool TChargement::PreparerTable() {
+  switch (FMode) {
+    case iSuppInsertion: Libelle(Msg(strrs_SupprAncienneTable)); break;
+    case iCumul: Libelle(Msg(strrs_SupprIndex)); break;
+    case iSupprLigneInsert: Libelle(Msg(strrs_SupprEnregistrement)); break;
+    case iInsertUpdate: Libelle(Msg(strrs_MiseAJour)); break;
+  }
+  if (Arret()) throw TArret();
+  const bool existe = FDW->IsTableBDExist(FModele.NomTableSQL(false));
+  const auto recreer = [&] {
+    if (existe) FDW->SupprimerTableBD(FTable, FDDL.get(), false, false);
+    TzrConnection::CreerTableBD(*FDDL);
+  };
+  Libelle(Msg(strrs_CreeNouvTable));
+  try {
+    switch (FMode) {
+      case iSuppInsertion: CreerStage(); break;
+      case iCumul:
+        if (existe) {
+          FDW->SupprimerIndexBD(FTable, FDDL.get(), !FModele.IsConserverIndex());
+          FIsIndexSupprimes = true;
+        } else {
+          TzrConnection::CreerTableBD(*FDDL);
+        }
+        break;
+      case iSupprLigneInsert:
+        if (FModele.DateDernierETL() != 0 && existe) {
+          FModele.LibererFiltreDeleteInsert();
+          FModele.CreerFiltreDeleteInsert(true);
+          std::string condition;
+          if (TzrFiltre* filtre = FModele.zrFiltreDeleteInsert()) condition = filtre->SQL(nullptr, false, 0, true, FDW, false);
+          FModele.LibererFiltreDeleteInsert();
+          // Indexes first: their DDL must not run inside the load's transaction (MariaDB commits
+          // it, PostgreSQL aborts it on a failure).
+          FDW->SupprimerIndexBD(FTable, FDDL.get(), !FModele.IsConserverIndex());
+          FIsIndexSupprimes = true;
+          bool supprime = true;
+          try {
+            Demarrer();
+            FSession->Execute("DELETE FROM " + FTable + (condition.empty() ? std::string() : " WHERE " + condition));
+          } catch (const std::exception& e) {
+            MontrerInformation(TexteErreur(e), false);
+            if (FSession->InTransaction()) FSession->Rollback();
+            supprime = false;
+          }
+          if (supprime) {
+            FModele.CreerFiltreDeleteInsert(false);
+            FIsFiltreDeleteInsert = true;
+            return true;
+          }
+          Libelle(Msg(strrs_SupprAncienneTable));
+          if (Arret()) throw TArret();
+        }
+        // Never loaded, or the deletion failed: the whole source into a new table.
+        FModele.LibererFiltreDeleteInsert();
+        recreer();
+        return true;
+      case iInsertUpdate:
+        if (!(FModele.DateDernierETL() != 0 && existe)) recreer();
+        break;
+    }
+  } catch (const TArret&) {
+    throw;
+  } catch (const std::exception& e) {
+    Erreur(0, TexteErreur(e));
+    return false;
+  }
+  return true;
+}
+
+// ---- Reading ----
+
+std::optional<Value> TChargement::ValeurChamp(const TColonneDW& aColonne, int aNoLigne) {
+  TzrChampBI& champ = *aColonne.Champ;
+  (void)aNoLigne;
+  if (champ.GetIsNull(FNoLigne.get())) return Value();
+  switch (aColonne.Type) {
+    case ftzrTexte: return Value(champ.GetValeurTexte(FNoLigne.get()));
+    case ftzrBooleen: return Value(champ.GetValeurBooleen(FNoLigne.get()));
+    case ftzrNumerique: return Value(champ.GetValeurNumerique(FNoLigne.get()));
+    case ftzrDate: return Value(backends::DateTime{std::floor(champ.GetValeurDateTime(FNoLigne.get()))});
+    default: return Value(backends::DateTime{champ.GetValeurDateTime(FNoLigne.get())});
+  }
+}
+
+bool TChargement::LireLigne(TLigneDW& aLigne) {
+  TDataSet& ds = FRequete->DataSet();
+  if (FIsTexteNecessaire) {
+    for (std::size_t i = 0; i < FSourceList.Count(); ++i) {
+      TzrChamp* champ = FSourceList.GetItem(i);
+      try {
+        if (ds.IsNull(i)) {
+          champ->SetValeurTexte(std::string());
+        } else if (ds.FieldDef(i).type == backends::ColumnType::Boolean && FConnSource->IsBooleenBooleen()) {
+          champ->SetValeurBooleen(ds.Value(i).AsInteger() != 0);
+        } else {
+          // The field's text in the machine's regional form, as the preview gives it, so that
+          // formulas read it alike.
+          const Value v = ds.Value(i);
+          const FormatSettings& format = *FormatMachine();
+          std::string texte;
+          if (v.IsDateTime()) {
+            const double serial = std::get<backends::DateTime>(v.Data()).serial;
+            const auto type = ds.FieldDef(i).type;
+            texte = type == backends::ColumnType::Date   ? DateToStr(serial, format)
+                    : type == backends::ColumnType::Time ? TimeToStr(serial, format)
+                                                         : DateTimeToStr(serial, format);
+            // The empty date of some source databases.
+            if (std::floor(serial) == EncodeDate(100, 1, 1)) texte.clear();
+          } else if (v.IsDouble()) {
+            texte = FloatToStr(std::get<double>(v.Data()), format);
+          } else {
+            texte = v.AsText();
+          }
+          champ->SetValeurTexte(texte);
+        }
+      } catch (const std::exception& e) {
+        if (FConnSource->IsGererErreurSource)
+          Erreur(FRun.FNoLigne, Msg(strrs_Champ) + " : " + champ->GetNom() + ", " + e.what());
+        champ->SetValeurTexte(std::string());
+      }
+    }
+  }
+  FNoLigne->Incrementer();
+  if (FIsFiltreChpDest && !FModele.zrFiltreWhere()->ResultatFiltre(FNoLigne.get())) {
+    FNoLigne->Decrementer();
+    return false;
+  }
+  aLigne.Valeurs.resize(FColonnes.size());
+  for (std::size_t c = 0; c < FColonnes.size(); ++c) {
+    const TColonneDW& colonne = FColonnes[c];
+    try {
+      if (colonne.Source >= 0) {
+        aLigne.Valeurs[c] = Normaliser(ds.Value(static_cast<std::size_t>(colonne.Source)), colonne.Type);
+      } else {
+        aLigne.Valeurs[c] = *ValeurChamp(colonne, FNoLigne->NoLigne());
+      }
+    } catch (const std::exception& e) {
+      // A value that does not convert is written as null, and reported.
+      Erreur(aLigne.NoLigne, Msg(strrs_Champ) + " : " + colonne.Champ->GetNom() + ", " + e.what());
+      aLigne.Valeurs[c] = Value();
+    }
+  }
+  return true;
+}
+
+void TChargement::LireSource(const std::function<bool(TLigneDW&)>& aTraiter) {
+  TDataSet& ds = FRequete->DataSet();
+  FRun.FNoLigne = 1;
+  while (!ds.Eof()) {
+    TLigneDW ligne;
+    ligne.NoLigne = FRun.FNoLigne;
+    const bool garder = LireLigne(ligne);
+    if (garder) {
+      if (!aTraiter(ligne)) return;
+      ++FRun.FNoLigne;
+    }
+    ++FRun.FNbNext;
+    if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate)) FRun.AfficherProgression(FMode == iInsertUpdate);
+    try {
+      ds.Next();
+    } catch (const std::exception& e) {
+      MontrerInformation("Erreur à la ligne : " + std::to_string(FRun.FNoLigne), false);
+      throw;
+    }
+  }
+}
+
+// ---- Writing ----
+
+void TChargement::Savepoint(const char* aNom) { FSession->Execute(std::string("SAVEPOINT ") + aNom); }
+void TChargement::Release(const char* aNom) {
+  // Firebird and the others release alike; a release is only bookkeeping.
+  FSession->Execute(std::string("RELEASE SAVEPOINT ") + aNom);
+}
+void TChargement::RollbackTo(const char* aNom) { FSession->Execute(std::string("ROLLBACK TO SAVEPOINT ") + aNom); }
+
+void TChargement::Demarrer() {
+  if (!FIsAutoCommit && !FSession->InTransaction()) FSession->StartTransaction();
+}
+
+Value TChargement::ValeurLiee(const Value& aValeur, TChampType aType) const {
+  if (aValeur.IsNull()) return aValeur;
+  if (aType == ftzrBooleen) {
+    const bool vrai = aValeur.AsDouble() != 0;
+    if (FIsVraiBooleen) return Value(vrai);
+    // 1 for true: the warehouse's boolean domain takes 0 and 1 only.
+    return Value(std::int64_t{vrai ? 1 : 0});
+  }
+  return aValeur;
+}
+
+std::vector<Value> TChargement::Parametres(TAction aAction, const TLigneDW& aLigne) const {
+  const auto& ordre = FOrdre[static_cast<int>(aAction)];
+  std::vector<Value> params;
+  params.reserve(ordre.size());
+  for (std::size_t n : ordre) {
+    const std::size_t index = aAction == TAction::Delete ? FIndexCle : n;
+    params.push_back(ValeurLiee(aLigne.Valeurs[index], FColonnes[index].Type));
+  }
+  // The key of the WHERE is the last parameter of an update and the only one of a delete.
+  if (FIsCleMarquee && aAction != TAction::Insert && !params.empty() && params.back().IsText())
+    params.back() = Value(params.back().AsText() + "|");
+  return params;
+}
+
+std::string TChargement::Litteral(const Value& aValeur, TChampType aType) const {
+  if (aValeur.IsNull()) return "NULL";
+  std::string texte;
+  const FormatSettings& format = *FormatMachine();
+  switch (aType) {
+    case ftzrTexte: texte = aValeur.AsText(); break;
+    case ftzrBooleen:
+      // A warehouse with a real boolean type does not read "-1" as one.
+      if (FIsVraiBooleen) return aValeur.AsDouble() != 0 ? "TRUE" : "FALSE";
+      texte = aValeur.AsDouble() != 0 ? "1" : "0";
+      break;
+    case ftzrNumerique: {
+      // Seventeen digits: the literal gives the same double back.
+      texte = backends::detail::FormatDouble(aValeur.AsDouble());
+      if (format.DecimalSeparator != ".") texte = RemplacerTout(texte, ".", format.DecimalSeparator);
+      break;
+    }
+    default: texte = backends::FormatIsoDateTime(Serial(aValeur)); break;
+  }
+  if (aType == ftzrDate || aType == ftzrDateTime || aType == ftzrTime) {
+    // The engine reads its own ISO form; milliseconds stay.
+    const double serial = Serial(aValeur);
+    if (aType == ftzrTime) return "'" + backends::FormatIsoDateTime(serial).substr(11) + "'";
+    if (aType == ftzrDate) return "'" + backends::FormatIsoDateTime(std::floor(serial)).substr(0, 10) + "'";
+    return "'" + backends::FormatIsoDateTime(serial) + "'";
+  }
+  return FormaterValeur(FDW->SyntaxeSQL(), FDW->CoucheDBExpress(), FDW->Pilote(), texte, aType, opEgal, aAucune, false,
+                        true, false, true);
+}
+
+bool TChargement::ExecuterUn(TAction aAction, const TLigneDW& aLigne, bool aIsMultiligne, bool aIsSignaler) {
+  try {
+    if (aIsMultiligne) {
+      TTexteMultiligne texte(FCible, FDW->IsUtiliseInsertIntoSelectUnion(), FDW->GetInsertIntoFrom());
+      std::vector<std::string> litteraux;
+      for (std::size_t c = 0; c < FColonnes.size(); ++c) litteraux.push_back(Litteral(aLigne.Valeurs[c], FColonnes[c].Type));
+      texte.AjouterLigne(litteraux);
+      FSession->Execute(texte.Terminer());
+    } else {
+      const std::vector<Value> params = Parametres(aAction, aLigne);
+      FStatements[static_cast<int>(aAction)]->Execute(params);
+    }
+    return true;
+  } catch (const std::exception& e) {
+    if (aIsSignaler) Erreur(aLigne.NoLigne, MessageEcriture(TexteErreur(e)));
+    return false;
+  }
+}
+
+void TChargement::Ecrire(TAction aAction, TLigneDW aLigne) {
+  // The size the warehouse column was made for: every engine, not only those that refuse.
+  for (std::size_t c = 0; c < FColonnes.size(); ++c) {
+    const TColonneDW& colonne = FColonnes[c];
+    if (aAction != TAction::Delete && colonne.Type == ftzrTexte && colonne.Taille > 0 && aLigne.Valeurs[c].IsText() &&
+        LongueurUtf8(aLigne.Valeurs[c].AsText()) > static_cast<std::size_t>(colonne.Taille)) {
+      Erreur(aLigne.NoLigne, Msg(strrs_Champ) + " : " + colonne.Champ->GetNom() + " : " +
+                                 Msg(strrs_ImpInsererDonneeTropGrande));
+      return;
+    }
+  }
+  if (!FIsBlocOuvert) {
+    Demarrer();
+    if (!FIsAutoCommit) Savepoint("VT_BLOC");
+    FIsBlocOuvert = true;
+    if (FIsBulk) {
+      FBulk = FSession->StartBulkInsert(FCible, FNoms);
+      FIsBulkEchec = false;
+    }
+  }
+  const bool multi = !FIsParametre;
+  bool ok = true;
+  if (FBulk) {
+    if (!FIsBulkEchec) {
+      try {
+        // The row as it is when no value needs its warehouse form.
+        if (FIsLigneTelleQuelle) FBulk->Add(aLigne.Valeurs);
+        else FBulk->Add(Parametres(TAction::Insert, aLigne));
+      } catch (const std::exception&) {
+        FIsBulkEchec = true;
+      }
+    }
+    FBloc.emplace_back(aAction, std::move(aLigne));
+  } else if (!multi) {
+    if (FIsAutoCommit) {
+      ExecuterUn(aAction, aLigne, false, true);
+    } else {
+      ok = ExecuterUn(aAction, aLigne, false, false);
+      FBloc.emplace_back(aAction, std::move(aLigne));
+    }
+  } else {
+    FBloc.emplace_back(aAction, std::move(aLigne));
+  }
+  ++FNbDansBloc;
+  if (!ok) {
+    // Back to the block's start, then every statement of the block alone: each bad row is
+    // reported with its number, every good one stays.
+    RollbackTo("VT_BLOC");
+    std::vector<std::pair<TAction, TLigneDW>> restant;
+    for (auto& [action, ligne] : FBloc) {
+      Savepoint("VT_LIGNE");
+      if (ExecuterUn(action, ligne, false, true)) {
+        Release("VT_LIGNE");
+        restant.emplace_back(action, std::move(ligne));
+      } else {
+        RollbackTo("VT_LIGNE");
+        Release("VT_LIGNE");
+      }
+    }
+    FBloc = std::move(restant);
+  }
+  const std::int64_t taille = multi ? FNbMultiligne : TChargeurDW::kBlocCommit;
+  if (FNbDansBloc >= taille) FinBloc(false);
+}
+
+void TChargement::FinBloc(bool aIsDernier) {
+  if (!FIsBlocOuvert) return;
+  // In a model written in one transaction, the engine's bulk send runs on over several blocks:
+  // a block's end is then only the stop test (a stop rolls everything back anyway).
+  if (FBulk && !aIsDernier && !FIsCommitParBloc && !FIsBulkEchec &&
+      static_cast<std::int64_t>(FBloc.size()) < kSegmentBulk) {
+    FNbEcrit += FNbDansBloc;
+    FNbDansBloc = 0;
+    if (FOnFinBloc) FOnFinBloc(FNbEcrit);
+    if (Arret()) throw TArret();
+    return;
+  }
+  if (FBulk) {
+    if (!FIsBulkEchec) {
+      try {
+        FBulk->Finish();
+      } catch (const std::exception&) {
+        FIsBulkEchec = true;
+      }
+    }
+    FBulk.reset();
+    if (FIsBulkEchec) {
+      // The block again, one row at a time: each refused row is reported.
+      RollbackTo("VT_BLOC");
+      for (auto& [action, ligne] : FBloc) {
+        Savepoint("VT_LIGNE");
+        if (ExecuterUn(action, ligne, false, true)) {
+          Release("VT_LIGNE");
+        } else {
+          RollbackTo("VT_LIGNE");
+          Release("VT_LIGNE");
+        }
+      }
+    }
+  }
+  if (!FIsParametre && !FBloc.empty()) {
+    TTexteMultiligne texte(FCible, FDW->IsUtiliseInsertIntoSelectUnion(), FDW->GetInsertIntoFrom());
+    bool refus = false;
+    try {
+      for (auto& [action, ligne] : FBloc) {
+        std::vector<std::string> litteraux;
+        for (std::size_t c = 0; c < FColonnes.size(); ++c)
+          litteraux.push_back(Litteral(ligne.Valeurs[c], FColonnes[c].Type));
+        texte.AjouterLigne(litteraux);
+      }
+      FSession->Execute(texte.Terminer());
+    } catch (const std::exception&) {
+      refus = true;
+    }
+    if (refus) {
+      if (FIsAutoCommit) {
+        for (auto& [action, ligne] : FBloc) ExecuterUn(action, ligne, true, true);
+      } else {
+        RollbackTo("VT_BLOC");
+        for (auto& [action, ligne] : FBloc) {
+          Savepoint("VT_LIGNE");
+          if (ExecuterUn(action, ligne, true, true)) {
+            Release("VT_LIGNE");
+          } else {
+            RollbackTo("VT_LIGNE");
+            Release("VT_LIGNE");
+          }
+        }
+      }
+    }
+  }
+  FNbEcrit += FNbDansBloc;
+  FBloc.clear();
+  FNbDansBloc = 0;
+  FIsBlocOuvert = false;
+  if (!FIsAutoCommit) {
+    Release("VT_BLOC");
+    if (FIsCommitParBloc) FSession->Commit();
+  }
+  if (FOnFinBloc) FOnFinBloc(FNbEcrit);
+  if (!aIsDernier && Arret()) throw TArret();
+}
+
+// ---- Insert or update ----
+
+void TChargement::ChargerInsertUpdate() {
+  // Both sides in memory, sorted under the one key order: the engines' own orders (collations,
+  // descending keys, keys computed by formulas) never meet the merge.
+  std::vector<TLigneDW> source;
+  LireSource([&](TLigneDW& aLigne) {
+    source.push_back(std::move(aLigne));
+    return true;
+  });
+  for (const TLigneDW& ligne : source)
+    if (ligne.Valeurs[FIndexCle].IsNull()) {
+      Erreur(ligne.NoLigne, Msg(strrs_ValeurNullNonAutorisee) + "\r\n" + FColonnes[FIndexCle].Champ->GetNom());
+      return;
+    }
+  std::stable_sort(source.begin(), source.end(), [&](const TLigneDW& a, const TLigneDW& b) {
+    return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
+  });
+  for (std::size_t i = 1; i < source.size(); ++i)
+    if (ComparerValeurCle(source[i - 1].Valeurs[FIndexCle], source[i].Valeurs[FIndexCle]) == 0) {
+      MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
+      Erreur(0, Msg(strrs_ValeurDoublonneeCleMiseAJour));
+      return;
+    }
+
+  std::vector<TLigneDW> entrepot;
+  bool comparer = false;
+  if (FModele.DateDernierETL() != 0 && FDW->IsTableBDExist(FModele.NomTableSQL(false))) {
+    comparer = true;
+    std::string sql = "SELECT ";
+    for (std::size_t c = 0; c < FColonnes.size(); ++c) sql += (c ? ", " : "") + FColonnes[c].NomSQL;
+    sql += " FROM " + FTable;
+    if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
+      EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
+    auto lignes = FSession->Query(sql);
+    while (lignes->Next()) {
+      TLigneDW ligne;
+      ligne.Valeurs.resize(FColonnes.size());
+      for (std::size_t c = 0; c < FColonnes.size(); ++c)
+        ligne.Valeurs[c] = Normaliser(lignes->GetValue(c), FColonnes[c].Type);
+      entrepot.push_back(std::move(ligne));
+    }
+    lignes.reset();
+    std::stable_sort(entrepot.begin(), entrepot.end(), [&](const TLigneDW& a, const TLigneDW& b) {
+      return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
+    });
+  }
+  FRun.FCompteurs.IsInsertUpdate = comparer;
+  const bool seconde = FEngine == Engine::MySQL;
+  std::size_t i = 0, j = 0;
+  std::int32_t no = 0;
+  while (i < source.size() || j < entrepot.size()) {
+    int c;
+    if (i >= source.size()) c = 1;
+    else if (j >= entrepot.size()) c = -1;
+    else c = ComparerValeurCle(source[i].Valeurs[FIndexCle], entrepot[j].Valeurs[FIndexCle]);
+    ++no;
+    FRun.FNoLigne = no;
+    if (c < 0) {
+      ++FRun.FCompteurs.NbLigneAjouted;
+      Ecrire(TAction::Insert, source[i++]);
+    } else if (c > 0) {
+      ++FRun.FCompteurs.NbLigneSupprimed;
+      TLigneDW ligne = entrepot[j++];
+      ligne.NoLigne = no;
+      Ecrire(TAction::Delete, std::move(ligne));
+    } else {
+      bool identique = true;
+      for (std::size_t k = 0; k < FColonnes.size() && identique; ++k)
+        identique = IsMemeValeur(source[i].Valeurs[k], entrepot[j].Valeurs[k], FColonnes[k].Type, seconde);
+      if (identique) {
+        ++FRun.FCompteurs.NbLigneNonModified;
+      } else {
+        ++FRun.FCompteurs.NbLigneModified;
+        Ecrire(TAction::Update, source[i]);
+      }
+      ++i;
+      ++j;
+    }
+  }
+  if (!comparer) FRun.FCompteurs = {};
+  FRun.FNbLigne = static_cast<std::int64_t>(source.size());
+}
+
+// ---- End of the load ----
+
+void TChargement::Publier() {
+  // The new rows replace the table in one step where the engine can rename in a transaction.
+  const bool existe = FDW->IsTableBDExist(FModele.NomTableSQL(false));
+  switch (FEngine) {
+    case Engine::MySQL: {
+      if (existe) {
+        const std::string ancienne = FStage + "O";
+        try {
+          FSession->Execute("DROP TABLE " + ancienne);
+        } catch (const std::exception&) {}
+        FSession->Execute("RENAME TABLE " + FTable + " TO " + ancienne + ", " + FStage + " TO " + FTable);
+        FSession->Execute("DROP TABLE " + ancienne);
+      } else {
+        FSession->Execute("RENAME TABLE " + FStage + " TO " + FTable);
+      }
+      break;
+    }
+    case Engine::PostgreSQL:
+    case Engine::SQLite:
+      FSession->StartTransaction();
+      try {
+        if (existe) FSession->Execute("DROP TABLE " + FTable);
+        FSession->Execute("ALTER TABLE " + FStage + " RENAME TO " + FTable);
+        FSession->Commit();
+      } catch (...) {
+        FSession->Rollback();
+        throw;
+      }
+      break;
+    default: {
+      // No rename here: the table is made again and filled from the stage in one statement.
+      if (existe) FDW->SupprimerTableBD(FTable, FDDL.get(), false, false);
+      TzrConnection::CreerTableBD(*FDDL);
+      FSession->StartTransaction();
+      try {
+        FSession->Execute("INSERT INTO " + FTable + " SELECT * FROM " + FStage);
+        FSession->Commit();
+      } catch (...) {
+        FSession->Rollback();
+        throw;
+      }
+      FSession->Execute("DROP TABLE " + FStage);
+      break;
+    }
+  }
+}
+
+void TChargement::RecreerIndex() {
+  bool index = false;
+  for (const TColonneDW& colonne : FColonnes) index = index || colonne.Champ->IsIndex() || colonne.Champ->IsClePrimaire();
+  if (!index) return;
+  Libelle(Msg(strrs_CreerIndex));
+  try {
+    StringList indexList;
+    if (auto* projet = Projet()) indexList = projet->GetIndexList();
+    TzrConnection::CreerIndexBDClePrimaire(*FDDL, indexList, [this](const std::string& aTexte) { Libelle(aTexte); });
+  } catch (const std::exception& e) {
+    Erreur(0, TexteErreur(e));
+  }
+}
+
+void TChargement::Nettoyer() {
+  FBulk.reset();
+  FStatements[0].reset();
+  FStatements[1].reset();
+  FStatements[2].reset();
+  if (FRequete) {
+    try {
+      FRequete->Close();
+    } catch (const std::exception&) {}
+    FRequete.reset();
+  }
+  if (FIsFiltreDeleteInsert || FModele.zrFiltreDeleteInsert()) FModele.LibererFiltreDeleteInsert();
+  FIsFiltreDeleteInsert = false;
+  FModele.zrChampBIList().DetruireFormule();
+  for (std::size_t i = 0; i < FSourceList.Count(); ++i) FSourceList.GetItem(i)->SetValeurTexte(std::string());
+  FSessionRun = nullptr;
+}
+
+// ---- The model's load ----
+
+bool TChargement::Executer() {
+  FRun.FTempDebut = FRun.Horloge();
+  FRun.FCompteurs = {};
+  FRun.FNbLigne = -1;
+  Libelle(Msg(strrs_InitVar));
+  Statut(Msg(strrs_EnCours));
+  FMode = FModele.ModeInsertion();
+  FNbMultiligne = std::max(1, FModele.GetNombreMultiligne());
+  FIsParametre = FMode == iInsertUpdate || FNbMultiligne < 2;
+  if (FModele.zrFiltreWhere()) FIsFiltreChpDest = FModele.zrFiltreWhere()->IsFiltreChpDest();
+  bool arret = false;
+  if (Arret()) return false;
+  try {
+    if (dynamic_cast<TzrModeleFichier*>(&FModele) || dynamic_cast<TzrModeleConso*>(&FModele))
+      throw ExceptionDetail("Chargement de ce type de modèle indisponible");
+    PreparerColonnes();
+    FModele.zrChampBIList().CreerFormule();
+    FNoLigne = std::make_unique<TzrNoLigne>();
+    if (FMode == iSupprLigneInsert) {
+      FModele.CreerFiltreDeleteInsert(false);
+      FIsFiltreDeleteInsert = true;
+    }
+    Libelle(Msg(strrs_OuvrirBD));
+    if (Arret()) throw TArret();
+
+    FDW = Projet() ? Projet()->zrConnDW() : nullptr;
+    if (!FDW) throw ExceptionDetail(Msg(strrs_ProblemeConnexionDatawarehouse));
+    if (!FDW->zrConnectionDestination()) FDW->ReInitialiserConnection(true, false);
+    FPiloteDW = FDW->zrConnectionDestination();
+    if (!FPiloteDW) throw ExceptionDetail(Msg(strrs_ProblemeConnexionDatawarehouse));
+    if (!FPiloteDW->IsConnected()) FPiloteDW->Open();
+    FSession = &FPiloteDW->Session();
+    FSessionRun = FSession;
+    FEngine = FSession->GetEngine();
+    FIsVraiBooleen = FDW->IsBooleenBooleen();
+    FIsAutoCommit = FDW->IsAutoCommit;
+    FIsCommitParBloc = FMode == iSupprLigneInsert || FMode == iInsertUpdate;
+    FDDL = std::make_unique<TzrModeleDDL>(FModele);
+    FTable = FModele.NomTableSQL(true);
+    FStage = FModele.NomTableSQL(false).substr(0, 27) + "_S";
+    FCible = FMode == iSuppInsertion ? FStage : FTable;
+
+    if (FMode == iInsertUpdate) {
+      FIndexCle = 0;
+      for (std::size_t c = 0; c < FColonnes.size(); ++c)
+        if (FColonnes[c].Champ == FModele.ChampInsertUpdate()) FIndexCle = c;
+    }
+
+    if (!PreparerTable()) return true;
+    if (!OuvrirSource(false)) return true;
+
+    Libelle(Msg(strrs_InitRequeteInsert));
+    if (Arret()) throw TArret();
+    std::vector<std::string> noms;
+    for (const TColonneDW& colonne : FColonnes) noms.push_back(colonne.NomSQL);
+    FNoms = noms;
+    FIsLigneTelleQuelle = FIsVraiBooleen || std::none_of(FColonnes.begin(), FColonnes.end(), [](const TColonneDW& c) {
+      return c.Type == ftzrBooleen;
+    });
+    FIsBulk = FIsParametre && !FIsAutoCommit && FMode != iInsertUpdate &&
+              (FEngine == Engine::PostgreSQL || FEngine == Engine::MySQL);
+    if (FIsParametre) {
+      FStatements[0] = FSession->Prepare(ParametresPositionnels(GenererTexteInsert(FCible, FColonnes.size()), FOrdre[0]));
+      if (FMode == iInsertUpdate) {
+        // The warehouse row is found under the merge's own comparison: exact bytes, whatever
+        // the column's collation says about case and trailing blanks.
+        const std::string cle = FColonnes[FIndexCle].NomSQL;
+        const std::string p = ":p" + std::to_string(FIndexCle);
+        const auto exacte = [&](std::string aTexte, const std::string& aParametre) {
+          if (FColonnes[FIndexCle].Type != ftzrTexte) return aTexte;
+          const std::string avant = " WHERE " + cle + "=" + aParametre;
+          if (aTexte.size() < avant.size() || aTexte.compare(aTexte.size() - avant.size(), avant.size(), avant) != 0)
+            return aTexte;
+          aTexte.resize(aTexte.size() - avant.size());
+          if (FEngine == Engine::MySQL) return aTexte + " WHERE " + cle + "=BINARY " + aParametre;
+          if (FEngine == Engine::Firebird) {
+            FIsCleMarquee = true;
+            return aTexte + " WHERE " + cle + "||'|'=" + aParametre;
+          }
+          return aTexte + avant;
+        };
+        FStatements[1] = FSession->Prepare(
+            ParametresPositionnels(exacte(GenererTexteUpdate(FCible, noms, FIndexCle), p), FOrdre[1]));
+        FStatements[2] = FSession->Prepare(
+            ParametresPositionnels(exacte(GenererTexteDelete(FCible, cle), ":p0"), FOrdre[2]));
+      }
+    }
+
+    if (FModele.IsCompterLigne()) {
+      Libelle(Msg(strrs_CompteNbEnr));
+      std::int64_t n = 0;
+      TDataSet& ds = FRequete->DataSet();
+      while (!ds.Eof()) {
+        ++n;
+        ds.Next();
+      }
+      FRun.FNbLigne = n;
+      ds.Close();
+      ds.Open();
+      // A counted, empty source has a record of its own, beside the model's.
+      if (n == 0 && FMode != iInsertUpdate)
+        FRun.EcrireLog(Projet(), &FModele, 0, std::floor(FRun.FTempDebut), FRun.FTempDebut, FRun.FTempDebut, true);
+    }
+    Libelle(Msg(FMode == iInsertUpdate ? strrs_TraitementEnregistrement : strrs_InsertDonneeDW));
+    if (Arret()) throw TArret();
+    FRun.FTempDebutInsert = FRun.Horloge();
+    FRun.FNbNext = 0;
+
+    if (FMode == iInsertUpdate) {
+      ChargerInsertUpdate();
+    } else {
+      LireSource([&](TLigneDW& aLigne) {
+        Ecrire(TAction::Insert, std::move(aLigne));
+        return true;
+      });
+      if (FRun.FNbLigne < 0) FRun.FNbLigne = FRun.FNoLigne - 1;
+    }
+    FinBloc(true);
+
+    // Prepared statements hold their table: Firebird drops or renames none in use.
+    for (auto& statement : FStatements) statement.reset();
+    // What this run leaves: see the loader's header.
+    if (!FIsAutoCommit && FSession->InTransaction()) {
+      if (FErreur && !FIsCommitParBloc) FSession->Rollback();
+      else FSession->Commit();
+    }
+    if (FMode == iSuppInsertion) {
+      if (FErreur) {
+        try {
+          FSession->Execute("DROP TABLE " + FStage);
+        } catch (const std::exception&) {}
+      } else {
+        Publier();
+        RecreerIndex();
+      }
+    }
+  } catch (const TArret&) {
+    arret = true;
+  } catch (const std::exception& e) {
+    Erreur(FRun.FNoLigne, TexteErreur(e));
+  }
+  FBulk.reset();
+  for (auto& statement : FStatements) statement.reset();
+  if (FSession) {
+    try {
+      if (FSession->InTransaction()) FSession->Rollback();
+    } catch (const std::exception&) {}
+    if ((arret || FErreur) && FMode == iSuppInsertion) {
+      try {
+        FSession->Execute("DROP TABLE " + FStage);
+      } catch (const std::exception&) {}
+    }
+  }
+  // The full reload made its indexes on the new table; the other modes make theirs after every
+  // load, and after any way out of a load that dropped them.
+  if (FSession && FMode != iSuppInsertion && (FIsIndexSupprimes || !arret)) RecreerIndex();
+  FRequete.reset();
+  if (!arret) {
+    if (StatutCourant() != Msg(strrs_Erreur)) {
+      Statut(TfIntakeWin::TexteAucuneErreur(), 1);
+      Statut(Msg(strrs_Termine));
+    }
+    const double maintenant = FRun.Horloge();
+    Statut(FormatDateTime("  hh:nn:ss zzz", maintenant - FRun.FTempDebut, *FormatMachine()), 2);
+    Statut(std::to_string(std::max<std::int64_t>(FRun.FNbLigne, 0)) + " " + Msg(strrs_Lignes), 3);
+    FRun.EcrireLog(Projet(), &FModele, std::max<std::int64_t>(FRun.FNbLigne, 0), std::floor(maintenant),
+                   FRun.FTempDebut, maintenant, !FErreur);
+  }
+  Libelle(Msg(strrs_ChargementFini));
+  return FErreur;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The loader
+
+bool TChargeurDW::ChargerModeleDW(TfIntakeWin& aRun, TzrModele& aModele) {
+  TChargement chargement(*this, aRun, aModele, FSession, OnFinBloc);
+  return chargement.Executer();
+}
+
+namespace {
+bool NonDisponible(TfIntakeWin& aRun, TzrModele& aModele) {
+  aRun.EcrireLogErreur(aRun.Projet(), 0, "Export CSV indisponible", &aModele);
+  return true;
+}
+}  // namespace
+
+bool TChargeurDW::ExporterModeleConsoCSV(TfIntakeWin& aRun, TzrModeleConso& aModele) { return NonDisponible(aRun, aModele); }
+bool TChargeurDW::ExporterModeleExcelCSV(TfIntakeWin& aRun, TzrModeleExcel& aModele) { return NonDisponible(aRun, aModele); }
+bool TChargeurDW::ExporterModeleTexteCSV(TfIntakeWin& aRun, TzrModeleTexte& aModele) { return NonDisponible(aRun, aModele); }
+bool TChargeurDW::ExporterModeleCSV(TfIntakeWin& aRun, TzrModele& aModele) { return NonDisponible(aRun, aModele); }
+
+void TChargeurDW::AnnulerTransaction(TfIntakeWin& /*aRun*/) {
+  if (!FSession) return;
+  try {
+    if (FSession->InTransaction()) FSession->Rollback();
+  } catch (const std::exception&) {
+    // The stop goes on; the engine drops an unfinished transaction with the connection.
+  }
+}
+
+}  // namespace vantelo

@@ -1,0 +1,628 @@
+// The warehouse loader: its statement texts, its key order, and loads from a SQLite source into
+// every warehouse engine here, checked through a session of their own on the warehouse.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "connectivity/Connection.h"
+#include "connectivity/Entrepot.h"
+#include "connectivity/ParametresDefaut.h"
+#include "connectivity/SyntaxeSQL.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
+#include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseMoteur.h"
+#include "connectivity/tests/support/ServeurJetable.h"
+#include "core/Messages.h"
+#include "intake/ChargeurDW.h"
+#include "intake/tests/IntakeFixture.h"
+#include "model/objects/Table.h"
+
+namespace vantelo {
+namespace {
+
+using backends::Engine;
+using backends::Value;
+using testing::IntakeFixture;
+
+// ---- Statement texts ----
+
+TEST(TexteChargement, SingleRowStatementsNameTheirParametersByFieldPosition) {
+  EXPECT_EQ(GenererTexteInsert("T", 3), "INSERT INTO T VALUES (:p0, :p1, :p2)");
+  EXPECT_EQ(GenererTexteUpdate("T", {"A", "B", "C"}, 1), "UPDATE T SET A=:p0, B=:p1, C=:p2 WHERE B=:p1");
+  EXPECT_EQ(GenererTexteDelete("T", "B"), "DELETE FROM T WHERE B=:p0");
+}
+
+TEST(TexteChargement, PositionalFormBindsAReusedNameAgain) {
+  std::vector<std::size_t> ordre;
+  EXPECT_EQ(ParametresPositionnels("UPDATE T SET A=:p0, B=:p1 WHERE B=:p1", ordre), "UPDATE T SET A=?, B=? WHERE B=?");
+  EXPECT_EQ(ordre, (std::vector<std::size_t>{0, 1, 1}));
+  EXPECT_EQ(ParametresPositionnels("INSERT INTO T VALUES (':p0', :p12)", ordre), "INSERT INTO T VALUES (':p0', ?)");
+  EXPECT_EQ(ordre, (std::vector<std::size_t>{12}));
+}
+
+TEST(TexteChargement, MultiRowShapes) {
+  struct Cas {
+    bool union_;
+    const char* from;
+    std::vector<std::vector<std::string>> lignes;
+    const char* attendu;
+  };
+  const std::vector<Cas> cas = {
+      {false, "", {{"A", "B"}, {"C", "D"}}, "INSERT INTO T VALUES ( A, B ),  ( C, D )"},
+      {true, " FROM DUAL ", {{"A", "B"}, {"C", "D"}}, "INSERT INTO T SELECT A, B FROM DUAL UNION ALL  SELECT C, D FROM DUAL "},
+      {true, " FROM RDB$DATABASE ", {{"1"}}, "INSERT INTO T SELECT 1 FROM RDB$DATABASE "},
+      {false, "", {{"1"}}, "INSERT INTO T VALUES ( 1 )"},
+  };
+  for (const Cas& c : cas) {
+    TTexteMultiligne texte("T", c.union_, c.from);
+    for (const auto& ligne : c.lignes) texte.AjouterLigne(ligne);
+    EXPECT_EQ(texte.NbLigne(), c.lignes.size());
+    EXPECT_EQ(texte.Terminer(), c.attendu);
+    EXPECT_EQ(texte.NbLigne(), 0u);
+  }
+}
+
+TEST(TexteChargement, KeyOrderIsTotalAndIgnoresTheEnginesCollations) {
+  // Null first, texts by bytes (case and trailing blanks count), false before true.
+  const std::vector<std::pair<Value, Value>> avant = {
+      {Value(), Value("")},          {Value("A"), Value("a")},       {Value("a"), Value("a ")},
+      {Value(false), Value(true)},   {Value(2), Value(10)},          {Value(1.5), Value(2)},
+      {Value(-1.0), Value(0.0)},     {Value(backends::DateTime{1.0}), Value(backends::DateTime{1.5})},
+  };
+  for (const auto& [a, b] : avant) {
+    EXPECT_LT(ComparerValeurCle(a, b), 0) << a.AsText() << " / " << b.AsText();
+    EXPECT_GT(ComparerValeurCle(b, a), 0);
+    EXPECT_EQ(ComparerValeurCle(a, a), 0);
+  }
+  EXPECT_EQ(ComparerValeurCle(Value(), Value()), 0);
+  EXPECT_EQ(ComparerValeurCle(Value(3), Value(3.0)), 0);
+}
+
+// ---- Loads ----
+
+struct Moteur {
+  const char* nom;
+  Engine engine;
+  const char* couche;
+  const char* variable;
+};
+void PrintTo(const Moteur& aMoteur, std::ostream* aSortie) { *aSortie << aMoteur.nom; }
+
+// One source row: ID, NOM, MONTANT, QUAND (day serial), ACTIF; null as std::nullopt.
+struct Ligne {
+  int id;
+  std::optional<std::string> nom;
+  std::optional<double> montant;
+  std::optional<double> quand;
+  std::optional<bool> actif;
+};
+
+class ChargeurDWTest : public IntakeFixture, public ::testing::WithParamInterface<Moteur> {
+ protected:
+  void SetUp() override {
+    const Moteur& m = GetParam();
+    if (m.variable) {
+      VT_EXIGER_SERVEUR(m.variable);
+    }
+    IntakeFixture::SetUp();
+    projet->SetIsUnicode(true);
+    // The source: a SQLite file.
+    Recoucher(*compta, "SQLite");
+    sourceSpec = testing::ConnecterBaseDeTest(*compta, Engine::SQLite, nullptr, sources.Path(), "source");
+    source = backends::OpenSession(sourceSpec);
+    source->Execute("CREATE TABLE SRC (ID INTEGER, NOM VARCHAR(300), MONTANT DOUBLE PRECISION, QUAND TIMESTAMP, "
+                    "ACTIF BOOLEAN)");
+    // The warehouse.
+    if (m.engine == Engine::Firebird) {
+      // The built-in warehouse file, with its own domains.
+      testing::VerrousFirebirdPrives();
+      setenv("VANTELO_DATA_DIR", sources.Path().c_str(), 1);
+      dw->InitialiserDW();
+      dw->ReInitialiserConnection(true, true);
+      dwSpec.engine = Engine::Firebird;
+      dwSpec.database = (sources.Path() / (std::string(kNomDatawarehouse) + kExtensionBaseIntegree)).string();
+      dwSpec.user = "SYSDBA";
+      dwSpec.password = MotDePasseMoteurParDefaut();
+    } else {
+      Recoucher(*dw, m.couche);
+      dwSpec = testing::ConnecterBaseDeTest(*dw, m.engine, m.variable, sources.Path(), "entrepot");
+    }
+    verif = backends::OpenSession(dwSpec);
+
+    // A name of its own per process: tests of other processes share the servers.
+    modele = new TzrModele(compta, &ModeleListDe(*compta), "Ventes" + std::to_string(getpid()));
+    ModeleListDe(*compta).Add(modele);
+    auto* t = new TzrTable(modele, modele->zrTableList(), "SRC");
+    t->SetAlias("S");
+    modele->zrTableList()->Add(t);
+    for (auto [nom, type, taille] : std::vector<std::tuple<const char*, TChampType, int>>{
+             {"ID", ftzrNumerique, 0}, {"NOM", ftzrTexte, 255}, {"MONTANT", ftzrNumerique, 0},
+             {"QUAND", ftzrDateTime, 0}, {"ACTIF", ftzrBooleen, 0}}) {
+      auto* colonne = new TzrChamp(t, &t->zrChampList(), nom, type, taille);
+      t->zrChampList().Add(colonne);
+      auto* champ = new TzrChampBI(modele, &modele->zrChampBIList(), colonne, nullptr);
+      modele->zrChampBIList().Add(champ);
+      champs.push_back(champ);
+    }
+    table = modele->NomTableSQL(false);
+    for (const std::string& nom : {table, table + "_S"}) {
+      try {
+        verif->Execute("DROP TABLE " + nom);
+      } catch (const std::exception&) {}
+    }
+    modele->SetFrequenceMAJ(fQuotidienne);
+    modele->SetIsChargement(true);
+    run.SetChargeur(&chargeur);
+  }
+  void TearDown() override {
+    if (verif) {
+      for (const std::string& nom : {table, table + "_S"}) {
+        try {
+          verif->Execute("DROP TABLE " + nom);
+        } catch (const std::exception&) {}
+      }
+    }
+    verif.reset();
+    source.reset();
+    if (projet) {
+      dw->FermerConnexion();
+      compta->FermerConnexion();
+    }
+    IntakeFixture::TearDown();
+    unsetenv("VANTELO_DATA_DIR");
+  }
+
+  static void Recoucher(TzrConnexion& aConnexion, const std::string& aCouche) {
+    aConnexion.SetCoucheDBExpress(aCouche);
+    TSyntaxeSQL syntaxe;
+    SyntaxeSQLParDefaut(aCouche, "", false, syntaxe);
+    aConnexion.SetSyntaxeSQL(syntaxe);
+  }
+
+  void Source(const std::vector<Ligne>& aLignes) {
+    source->Execute("DELETE FROM SRC");
+    source->StartTransaction();
+    auto insert = source->Prepare("INSERT INTO SRC VALUES (?, ?, ?, ?, ?)");
+    for (const Ligne& l : aLignes) {
+      std::vector<Value> v = {Value(l.id), l.nom ? Value(*l.nom) : Value(), l.montant ? Value(*l.montant) : Value(),
+                              l.quand ? Value(backends::DateTime{*l.quand}) : Value(),
+                              l.actif ? Value(*l.actif) : Value()};
+      insert->Execute(v);
+    }
+    source->Commit();
+  }
+  static std::vector<Ligne> Suite(int aDebut, int aFin) {
+    std::vector<Ligne> lignes;
+    for (int i = aDebut; i <= aFin; ++i)
+      lignes.push_back({i, "N" + std::to_string(i), i * 1.25, 46000 + i / 86400.0, i % 2 == 0});
+    return lignes;
+  }
+
+  // One run of the model; true when it ended in error.
+  bool Charger() {
+    // Firebird: the checking attachment, idle between checks, is closed around a run that drops
+    // and makes tables (a drop waits for every attachment that used the table).
+    const bool fermer = GetParam().engine == Engine::Firebird && !chargeur.OnFinBloc;
+    if (fermer) verif.reset();
+    struct Rouvrir {
+      ChargeurDWTest& f;
+      bool actif;
+      ~Rouvrir() {
+        if (actif) f.verif = backends::OpenSession(f.dwSpec);
+      }
+    } rouvrir{*this, fermer};
+    run.ChargerModeleIntake(projet.get(), run.tvModele, false);
+    run.Initialiser(projet.get());
+    const bool erreur = run.ExecuterETL();
+    return erreur;
+  }
+
+  std::int64_t Compter(const std::string& aTable) {
+    auto lignes = verif->Query("SELECT COUNT(*) FROM " + aTable);
+    lignes->Next();
+    return lignes->GetInteger(0);
+  }
+  bool Existe(const std::string& aTable) {
+    try {
+      Compter(aTable);
+      return true;
+    } catch (const std::exception&) {
+      if (verif->InTransaction()) verif->Rollback();
+      return false;
+    }
+  }
+  std::vector<std::pair<int, std::string>> Cles() {
+    std::vector<std::pair<int, std::string>> cles;
+    auto lignes = verif->Query("SELECT " + champs[0]->GetNomSQL() + ", " + champs[1]->GetNomSQL() + " FROM " + table +
+                               " ORDER BY 1");
+    while (lignes->Next()) cles.emplace_back(static_cast<int>(lignes->GetDouble(0)), std::string(lignes->GetText(1)));
+    return cles;
+  }
+  std::string Erreurs() { return Lire("LogErreur.txt"); }
+
+  testing::TempDir sources;
+  backends::ConnectionSpec sourceSpec, dwSpec;
+  std::unique_ptr<backends::Session> source, verif;
+  std::string table;
+  TzrModele* modele = nullptr;
+  std::vector<TzrChampBI*> champs;
+  TChargeurDW chargeur;
+};
+
+TEST_P(ChargeurDWTest, ValuesArriveExactInEitherSendingForm) {
+  const double montant = 0.1 + 0.2;  // needs 17 digits
+  const double quand = 46000.5 + 123.0 / 86400000.0;  // 12:00:00.123
+  const std::vector<Ligne> lignes = {{1, "Dupont", montant, quand, true},
+                                     {2, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                                     {3, "l'été \"x\"", -1e300, 1.0, false}};
+  for (int bloc : {1, 2}) {
+    SCOPED_TRACE(bloc);
+    modele->SetNombreMultiligne(bloc);
+    Source(lignes);
+    EXPECT_FALSE(Charger()) << Erreurs();
+    auto rangs = verif->Query("SELECT * FROM " + table + " ORDER BY 1");
+    for (const Ligne& attendu : lignes) {
+      ASSERT_TRUE(rangs->Next());
+      EXPECT_EQ(rangs->GetDouble(0), attendu.id);
+      EXPECT_EQ(rangs->IsNull(1), !attendu.nom);
+      if (attendu.nom) {
+        EXPECT_EQ(rangs->GetText(1), *attendu.nom);
+      }
+      EXPECT_EQ(rangs->IsNull(2), !attendu.montant);
+      if (attendu.montant) {
+        EXPECT_EQ(rangs->GetDouble(2), *attendu.montant);
+      }
+      EXPECT_EQ(rangs->IsNull(3), !attendu.quand);
+      if (attendu.quand) {
+        // MariaDB's DATETIME column keeps whole seconds.
+        const double precision = GetParam().engine == Engine::MySQL ? 0.5 / 86400.0 : 0.5 / 86400000.0;
+        EXPECT_NEAR(rangs->GetDateTime(3), *attendu.quand, precision);
+      }
+      EXPECT_EQ(rangs->IsNull(4), !attendu.actif);
+      if (attendu.actif) {
+        EXPECT_EQ(rangs->GetDouble(4) != 0, *attendu.actif);
+      }
+    }
+    EXPECT_FALSE(rangs->Next());
+  }
+  EXPECT_FALSE(Existe(table + "_S")) << "no stage table left";
+}
+
+TEST_P(ChargeurDWTest, AFailedFullReloadLeavesTheTableAsItWas) {
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  std::vector<Ligne> lignes = Suite(10, 14);
+  lignes[2].nom = std::string(300, 'x');  // 300 characters into 255
+  Source(lignes);
+  const double dateOK = modele->DateDernierETLOK();
+  maintenant += 1;
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(modele->DateDernierETLOK(), dateOK) << "the last good load stays the one before";
+  EXPECT_NE(Erreurs().find(Msg(strrs_ImpInsererDonneeTropGrande)), std::string::npos);
+  EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "N1"}, {2, "N2"}, {3, "N3"}}));
+  EXPECT_FALSE(Existe(table + "_S"));
+  // The next run completes.
+  Source(Suite(20, 21));
+  EXPECT_FALSE(Charger());
+  EXPECT_EQ(Compter(table), 2);
+}
+
+TEST_P(ChargeurDWTest, AppendIsOneTransaction) {
+  modele->SetModeInsertion(iCumul);
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  Source(Suite(4, 5));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(Compter(table), 5);
+  std::vector<Ligne> lignes = Suite(6, 2505);
+  lignes[2400].nom = std::string(300, 'y');
+  Source(lignes);
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 5) << "a refused row rolls the whole model back";
+}
+
+TEST_P(ChargeurDWTest, InsertOrUpdateMergesUnderOneOrder) {
+  modele->SetModeInsertion(iInsertUpdate);
+  modele->SetChampInsertUpdate(champs[1]);  // the text key NOM
+  // Warehouse keys 2,3,4 then source keys 1,2,4 with 2 changed; the keys differ in case, which
+  // a case-blind collation would mix up.
+  Source({{2, "b", 2, 1, true}, {3, "C", 3, 1, true}, {4, "d", 4, 1, true}});
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_FALSE(run.FCompteurs.IsInsertUpdate) << "never loaded: nothing was compared";
+  Source({{1, "a", 1, 1, true}, {20, "b", 2, 1, true}, {4, "d", 4, 1, true}});
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(run.FCompteurs.NbLigneAjouted, 1);
+  EXPECT_EQ(run.FCompteurs.NbLigneModified, 1);
+  EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, 1);
+  EXPECT_EQ(run.FCompteurs.NbLigneNonModified, 1);
+  EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "a"}, {4, "d"}, {20, "b"}}));
+  // A duplicate key ends the model before any write.
+  Source({{7, "z", 1, 1, true}, {8, "z", 1, 1, true}});
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 3);
+}
+
+TEST_P(ChargeurDWTest, CommitBlocksAreSeenFromASecondConnection) {
+  struct Cas {
+    int nbMulti;
+    int nbLigne;
+    std::vector<std::int64_t> vus;
+  };
+  for (const Cas& c : std::vector<Cas>{{1, 2500, {1000, 2000, 2500}}, {50, 120, {50, 100, 120}}}) {
+    SCOPED_TRACE(c.nbMulti);
+    modele->SetModeInsertion(iSupprLigneInsert);
+    modele->SetzrChampDeleteInsert(champs[0]);
+    modele->SetOperateurDeleteInsert(opSuperieurEgal);
+    modele->SetValeurDeleteInsertCommaText("0");
+    modele->SetNombreMultiligne(c.nbMulti);
+    Source(Suite(1, c.nbLigne));
+    std::vector<std::int64_t> vus;
+    chargeur.OnFinBloc = [&](std::int64_t) { vus.push_back(Compter(table)); };
+    EXPECT_FALSE(Charger()) << Erreurs();
+    chargeur.OnFinBloc = nullptr;
+    // An engine without multi-row inserts sends single rows, in blocks of 1000.
+    EXPECT_EQ(vus, modele->GetNombreMultiligne() < 2 && c.nbMulti > 1 ? std::vector<std::int64_t>{c.nbLigne} : c.vus);
+  }
+}
+
+TEST_P(ChargeurDWTest, AStopAtABlockBoundaryLeavesEachModeAsDocumented) {
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  Source(Suite(100, 2600));
+  // Full reload: the old table stays, the stage goes.
+  chargeur.OnFinBloc = [&](std::int64_t) { run.DemanderArret(); };
+  EXPECT_FALSE(Charger());
+  EXPECT_EQ(Compter(table), 3);
+  EXPECT_FALSE(Existe(table + "_S"));
+  // Delete-before-insert: the committed block stays, the open one is rolled back.
+  modele->SetModeInsertion(iSupprLigneInsert);
+  modele->SetzrChampDeleteInsert(champs[0]);
+  modele->SetOperateurDeleteInsert(opSuperieurEgal);
+  modele->SetValeurDeleteInsertCommaText("0");
+  EXPECT_FALSE(Charger());
+  EXPECT_EQ(Compter(table), 1000);
+  // The next run repairs it.
+  chargeur.OnFinBloc = nullptr;
+  EXPECT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(Compter(table), 2501);
+}
+
+TEST_P(ChargeurDWTest, ARefusedRowIsReportedAloneAndTheRestOfItsBlockLoads) {
+  // The key column is NOT NULL: the warehouse itself refuses a null key.
+  champs[1]->SetIsClePrimaire(true);
+  modele->SetModeInsertion(iSupprLigneInsert);
+  modele->SetzrChampDeleteInsert(champs[0]);
+  modele->SetOperateurDeleteInsert(opSuperieurEgal);
+  modele->SetValeurDeleteInsertCommaText("0");
+  for (int bloc : {1, 50}) {
+    SCOPED_TRACE(bloc);
+    modele->SetNombreMultiligne(bloc);
+    std::vector<Ligne> lignes = Suite(1, 2500);
+    lignes[1499].nom = std::nullopt;
+    Source(lignes);
+    EXPECT_TRUE(Charger());
+    EXPECT_EQ(Compter(table), 2499);
+    const std::string erreurs = Erreurs();
+    EXPECT_NE(erreurs.find("1500"), std::string::npos) << erreurs;
+    std::filesystem::remove(Kernfold() / "LogErreur.txt");
+  }
+}
+
+TEST_P(ChargeurDWTest, AnAppendTheWarehouseRefusesNamesTheRowAndLeavesTheTable) {
+  champs[1]->SetIsClePrimaire(true);  // NOT NULL
+  modele->SetModeInsertion(iCumul);
+  modele->SetIsConserverIndex(true);
+  Source(Suite(1, 3));
+  // SQLite cannot add a primary key to a made table: only the rows count here.
+  Charger();
+  ASSERT_EQ(Compter(table), 3);
+  std::filesystem::remove(Kernfold() / "LogErreur.txt");
+  std::vector<Ligne> lignes = Suite(4, 2600);
+  lignes[1499].nom = std::nullopt;
+  Source(lignes);
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 3);
+  EXPECT_NE(Erreurs().find("1500"), std::string::npos) << Erreurs();
+}
+
+TEST_P(ChargeurDWTest, IndexesDroppedForAnAppendComeBackAfterAFailure) {
+  champs[0]->SetIsIndex(true);
+  modele->SetModeInsertion(iCumul);
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  const auto index = [&] {
+    std::size_t n = 0;
+    for (const auto& i : verif->ListIndexes(table)) n += i.primary ? 0 : 1;
+    return n;
+  };
+  ASSERT_EQ(index(), 1u);
+  std::vector<Ligne> lignes = Suite(4, 6);
+  lignes[1].nom = std::string(300, 'z');
+  Source(lignes);
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 3);
+  EXPECT_EQ(index(), 1u);
+}
+
+TEST_P(ChargeurDWTest, MergeKeysOfEveryShapeUnderEveryCollation) {
+  // Keys that differ only by case or by a trailing blank, which case-blind or padding collations
+  // take for one; a key sorted descending by the model; a key computed by a formula.
+  struct Cas {
+    const char* nom;
+    std::function<TzrChampBI*()> cle;
+  };
+  auto* formule = new TzrChampBI(modele, &modele->zrChampBIList(), "CLE", ftzrTexte, {}, 0, cInterne);
+  modele->zrChampBIList().Add(formule);
+  formule->SetTexteFormule("[(S).(NOM)]&\"|\"");
+  formule->SetTaille(40);
+  formule->SetNomSQL("CLE");
+  const std::vector<Cas> cas = {
+      {"croissante", [&] { return champs[1]; }},
+      {"décroissante", [&] { champs[1]->SetTri(tDecroissant); return champs[1]; }},
+      {"formule", [&] { champs[1]->SetTri(tAucun); return formule; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    modele->SetModeInsertion(iInsertUpdate);
+    modele->SetChampInsertUpdate(c.cle());
+    modele->SetDateDernierETL(0);
+    Source({{1, "b", 1, 1, true}, {2, "B ", 2, 1, true}, {3, "c", 3, 1, true}});
+    ASSERT_FALSE(Charger()) << Erreurs();
+    Source({{4, "a", 4, 1, true}, {1, "b", 1, 1, true}, {5, "B", 5, 1, true}, {6, "b ", 6, 1, true},
+            {30, "c", 3, 1, true}});
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(run.FCompteurs.NbLigneAjouted, 3);
+    EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, 1);
+    EXPECT_EQ(run.FCompteurs.NbLigneModified, 1);
+    EXPECT_EQ(run.FCompteurs.NbLigneNonModified, 1);
+    auto cles = Cles();
+    std::sort(cles.begin(), cles.end());
+    EXPECT_EQ(cles, (std::vector<std::pair<int, std::string>>{{1, "b"}, {4, "a"}, {5, "B"}, {6, "b "}, {30, "c"}}));
+  }
+  formule->Supprimer();
+}
+
+TEST_P(ChargeurDWTest, ACountedEmptySourceWritesTwoRecordsAndAnEmptyTable) {
+  modele->SetIsCompterLigne(true);
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  std::filesystem::remove(Kernfold() / "Log.txt");
+  Source({});
+  EXPECT_FALSE(Charger()) << Erreurs();
+  const std::string log = Lire("Log.txt");
+  std::size_t n = 0;
+  for (std::size_t p = 0; (p = log.find("Number of rows \t\t= 0\r\n", p)) != std::string::npos; ++p) ++n;
+  EXPECT_EQ(n, 2u) << log;
+  EXPECT_EQ(Compter(table), 0);
+}
+
+TEST_P(ChargeurDWTest, AFailedDeletionReloadsTheWholeSourceIntoANewTable) {
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  modele->SetModeInsertion(iSupprLigneInsert);
+  modele->SetzrChampDeleteInsert(champs[0]);
+  modele->SetOperateurDeleteInsert(opSuperieurEgal);
+  modele->SetIsTexteAutomatiqueDeleteInsert(false);
+  modele->SetTexteDeleteInsert("ID >>> 0");  // the warehouse refuses the deletion
+  Source(Suite(10, 14));
+  EXPECT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{
+                        {10, "N10"}, {11, "N11"}, {12, "N12"}, {13, "N13"}, {14, "N14"}}));
+}
+
+TEST_P(ChargeurDWTest, FormulasReadSourceValuesInTheMachinesRegionalForm) {
+  FormatSettings format = testing::FormatRegional();
+  format.DecimalSeparator = ",";
+  SetFormatMachine(format);
+  auto* double_ = new TzrChampBI(modele, &modele->zrChampBIList(), "DOUBLE", ftzrNumerique, {}, 0, cInterne);
+  modele->zrChampBIList().Add(double_);
+  double_->SetTexteFormule("[(S).(MONTANT)]*2");
+  double_->SetNomSQL("DOUBLE_M");
+  Source(Suite(1, 3));
+  EXPECT_FALSE(Charger()) << Erreurs();
+  auto lignes = verif->Query("SELECT DOUBLE_M FROM " + table + " ORDER BY 1");
+  for (double attendu : {2.5, 5.0, 7.5}) {
+    ASSERT_TRUE(lignes->Next());
+    EXPECT_DOUBLE_EQ(lignes->GetDouble(0), attendu);
+  }
+  lignes.reset();
+  double_->Supprimer();
+}
+
+TEST_P(ChargeurDWTest, ANullKeyEndsTheMergeBeforeAnyWrite) {
+  modele->SetModeInsertion(iInsertUpdate);
+  modele->SetChampInsertUpdate(champs[1]);
+  Source(Suite(1, 3));
+  ASSERT_FALSE(Charger()) << Erreurs();
+  std::vector<Ligne> lignes = Suite(4, 9);
+  lignes[3].nom = std::nullopt;
+  Source(lignes);
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "N1"}, {2, "N2"}, {3, "N3"}}));
+}
+
+TEST_P(ChargeurDWTest, WithAutoCommitEachStatementCommitsOnItsOwn) {
+  dw->IsAutoCommit = true;
+  modele->SetModeInsertion(iCumul);
+  std::vector<Ligne> lignes = Suite(1, 1200);
+  lignes[700].nom = std::string(300, 'q');
+  Source(lignes);
+  std::vector<std::int64_t> vus;
+  chargeur.OnFinBloc = [&](std::int64_t) { vus.push_back(Compter(table)); };
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(Compter(table), 1199) << "every good row stays";
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus[0], 1000) << "a block is 1000 statements, all committed at its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTest,
+                         ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
+                                           Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
+                                           Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vantelo
+
+namespace vantelo {
+namespace {
+
+// A run killed outright mid-load, in a child process. Firebird's embedded engine does not go
+// through a fork with its attachments, so the engines here are the ones with their own servers
+// and SQLite.
+class ChargeurDWTueTest : public ChargeurDWTest {};
+
+TEST_P(ChargeurDWTueTest, AKilledRunLeavesEachModeAsDocumentedAndTheNextRunCompletes) {
+  struct Cas {
+    TModeInsertionType mode;
+    std::int64_t apresArret;
+    std::int64_t apresReprise;
+  };
+  for (const Cas& c : std::vector<Cas>{{iSuppInsertion, 3, 2501}, {iCumul, 3, 2504}, {iSupprLigneInsert, 2000, 2501}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    modele->SetModeInsertion(iSuppInsertion);
+    Source(Suite(1, 3));
+    ASSERT_FALSE(Charger()) << Erreurs();
+    modele->SetModeInsertion(c.mode);
+    modele->SetzrChampDeleteInsert(champs[0]);
+    modele->SetOperateurDeleteInsert(opSuperieurEgal);
+    modele->SetValeurDeleteInsertCommaText("0");
+    Source(Suite(100, 2600));
+    std::fflush(nullptr);
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      chargeur.OnFinBloc = [](std::int64_t aNb) {
+        if (aNb >= 2000) raise(SIGKILL);
+      };
+      Charger();
+      _exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << statut;
+    EXPECT_EQ(Compter(table), c.apresArret);
+    EXPECT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(Compter(table), c.apresReprise);
+    EXPECT_FALSE(Existe(table + "_S")) << "the next run dropped the killed run's stage table";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTueTest,
+                         ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
+                                           Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vantelo
