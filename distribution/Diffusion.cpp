@@ -22,6 +22,7 @@
 #include "core/Fichiers.h"
 #include "core/FormatSettings.h"
 #include "core/Journal.h"
+#include "report/engine/Tableur.h"
 #include "core/Messages.h"
 #include "core/PasswordScrambler.h"
 #include "core/Systeme.h"

@@ -28,6 +28,7 @@ VT_STORED_ENUM(TIdFTPTransferType, ftASCII, ftBinary);
 
 class TzrProjetMessenger;
 class TzrLogin;
+class TzrTableur;
 class ClientFTP;
 
 // How the values put in place of placeholders are written: as they are, HTML-escaped (the HTML
@@ -138,6 +139,29 @@ class TzrDiffusion : public TzrDestinataireOwner {
   void Annuler();
   // Whether Annuler was called since the last delivery began.
   bool IsAnnule() const { return FAnnule; }
+
+  // ---- Run ----
+  // Refreshes the workbook for every recipient under his own rights and filters (recipients that
+  // would see the same data share one refresh) and delivers the chosen outputs. False when some
+  // recipient's e-mail address was not valid (aMessage then lists them, after any alert text). An
+  // export, FTP or SMTP failure raises once its recipient is cleaned up, naming the recipient, with
+  // those left without delivery in the detail. The project's current user is given back on every
+  // way out; one run at a time uses the temporary folder.
+  bool Executer(std::string& aMessage);
+  // Whether the alert cell of the workbook fires; aMessage receives the alert text.
+  bool IsAlerteActived(TzrTableur& aTableur, std::string& aMessage);
+  // Whether aB may be served from aA's refresh: never when a report filters on attributes, else
+  // along the group tree when both see the same rows, fields, models and language.
+  bool IsDestinataireEquivalent(TzrUtilisateur* aA, TzrUtilisateur* aB) const;
+  // The paths of one output format for the current recipient.
+  void CalculerNomsFichiers(TFormatExportType aFormat);
+  // Empties the temporary folder (files only) unless a network or portal copy is made.
+  void SupprimerDonneesTemporaires();
+  // The paths of the current format (see CalculerNomsFichiers).
+  struct TNomsFichiers {
+    std::string Destination, NomFTP, NomFTPHTML, Center, NomFTPCenter, NomFTPHTMLCenter, Email;
+  };
+  const TNomsFichiers& NomsFichiers() const { return FNoms; }
 
   // ---- Properties ----
   bool IsModified = false;
@@ -262,6 +286,19 @@ class TzrDiffusion : public TzrDestinataireOwner {
   // The distribution's one FTP client, and the cancel mark of the running send.
   std::unique_ptr<ClientFTP> FClientFTP;
   std::atomic<bool> FAnnule{false};
+  // Run state (Executer).
+  void TraiterDestinataire(TzrUtilisateur* aDestinataire, bool aIsPremier);
+  void MettreAJourEtDiffuser(bool aIsPremier);
+  void ExporterFichier(const std::string& aChemin, TFormatExportType aFormat);
+  void OuvrirClasseur();
+  void FermerClasseur();
+  void Etape(const std::string& aEtat);
+  bool IsAttributDansClasseur();
+  std::unique_ptr<TzrTableur> FTableur;
+  bool FIsAttribut = false;
+  bool FIsEchecLivraison = false;
+  std::string* FMessage = nullptr;
+  TNomsFichiers FNoms;
 };
 
 class TzrDiffusionList : public TzrList {

@@ -96,6 +96,19 @@ class TzrProjetMessenger : public TzrProjetDossier {
   // Appends the message, under the project's name, to the run log of the current mode; nothing
   // when the log cannot be opened.
   void EcrireErreurDansLog(const std::string& aMessage);
+  // The same for the error log ("LogErreurMessenger").
+  std::string FichierLogErreurMessenger(bool aIsCSV, const std::string& aDate) const;
+  // The run log (text or CSV by IsGenererJournalCSV): the start lines of a run (text only) and
+  // one record per distribution run. Dates are date-time numbers.
+  void EcrireLogDebut();
+  void EcrireLog(TzrDiffusion* aDiffusion, double aDate, double aTimeDeb, double aTimeFin, bool IsBienPasse);
+  // One record of the error log; the user is the distribution's last recipient (none: a blank).
+  void EcrireLogErreur(TzrDiffusion* aDiffusion, const std::string& sErreur, const std::string& sDetail);
+  // Reloads the users and the project, then fills the run window with the named distributions
+  // (those due when no name is given) and, with aIsLancerDiffusion, runs them. A name that matches
+  // no distribution is announced, and written to the run log when nobody answered.
+  void Diffuser(bool aIsLancerDiffusion, const StringList* aNomsDiffusions,
+                const TGererErreurChargement& aGererErreurChargement);
 
   // ---- Options ----
   bool IsDiffuser = false;
