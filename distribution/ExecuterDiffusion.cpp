@@ -15,7 +15,7 @@
 #include "core/UserInteraction.h"
 #include "distribution/Diffusion.h"
 #include "distribution/ProjetMessenger.h"
-#include "intake/JournalIntake.h"
+#include "project/JournalRun.h"
 #include "project/Utilisateur.h"
 
 namespace vantelo {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/TreeModel.h"
-#include "intake/JournalIntake.h"
+#include "project/JournalRun.h"
 
 namespace vantelo {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "core/Messages.h"
-#include "intake/JournalIntake.h"
+#include "project/JournalRun.h"
 #include "intake/tests/IntakeFixture.h"
 
 namespace vantelo {

@@ -1,8 +1,8 @@
 #pragma once
-// The logs of a loading run: the run log (one record per model handled) and the error log (one
-// record per reported failure), each in a text form (key, separator, value lines) or a CSV form
-// (one header line, one line per record), in the project's system folder. Records are composed
-// here and written by the one log-record writer below, which never stops a run.
+// The logs of a run (a loading run, a distribution run): the run log (one record per item handled)
+// and the error log (one record per reported failure), each in a text form (key, separator, value
+// lines) or a CSV form (one header line, one line per record), in the project's system folder.
+// Records are composed here and written by the one log-record writer below, which never stops a run.
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "intake/JournalIntake.h"
+#include "project/JournalRun.h"
 
 #include <fcntl.h>
 #include <stdio.h>
