@@ -303,7 +303,7 @@ Ref DistributedDirectoryList::AddNew(const std::string& name) {
 void DistributedDirectoryList::Save() {
   engine();
   if (!FProject->SauverDossierDiffuseList()) {
-    throw Exception(Msg(strrs_EcritureFichierImpossible, FProject->GetNom()));
+    throw Exception(Msg(strrs_EcritureFichierImpossible, FProject->CheminGestionModele()));
   }
   if (!FProject->SauverUtilisateurList(nullptr, true, false)) {
     throw Exception(Msg(strrs_EcritureFichierImpossible, FProject->CheminUtilisateur()));
