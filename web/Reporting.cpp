@@ -1,5 +1,6 @@
 #include "web/Reporting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -107,6 +108,18 @@ std::vector<long long> NumerosVersion(std::string_view aTexte) {
     debut = fin + 1;
   }
   return numeros;
+}
+
+bool IsElementReportingConnu(std::string_view aNom) {
+  static constexpr std::string_view kConnus[] = {
+      "TzrPageList", "DestinataireList", "CreateurDiffusion", "IsResponsive", "IsActualisationAuto",
+      "IsSansEntete", "IsMasquerOnglet", "IsMasquerBorduresReports", "IsMettreAJourReport",
+      "DescriptionReporting", "DescriptionList", "IsDebutPublication", "IsFinPublication",
+      "DebutPublication_New", "DebutPublication", "FinPublication_New", "FinPublication",
+      "IsAfficherBoutonExportParDefaut", "FeuilleStyleCSS", "IsLangueUtilisateur", "LangueEC", "Traduction",
+      // Read as the first page, written among the pages.
+      "FeuilleCondition"};
+  return std::find(std::begin(kConnus), std::end(kConnus), aNom) != std::end(kConnus);
 }
 
 }  // namespace
@@ -230,6 +243,10 @@ TzrComponent* TzrReporting::Clone(TzrComponent* aNouvelOwner, const std::string&
   for (std::size_t i = 0; i < zrDestinataireList().Count(); ++i)
     copie->zrDestinataireList().Add(zrDestinataireList().GetItem(i));
   copie->FChargementInfo = FChargementInfo;
+  if (FElementsInconnus) {
+    copie->FElementsInconnus = std::make_unique<pugi::xml_document>();
+    copie->FElementsInconnus->reset(*FElementsInconnus);
+  }
   return copie;
 }
 
@@ -417,6 +434,7 @@ void TzrReporting::Charger(TChargementInfo aChargementInfo, const TGererErreurCh
   // 6. Only administrators and the owner read further (nobody when there is no user).
   if (!aUtilisateurLoggued || (!aUtilisateurLoggued->IsAdmin() && aUtilisateurLoggued->GetNom() != Proprietaire()))
     return;
+  GarderElementsInconnus(racine, &IsElementReportingConnu, FElementsInconnus, this, source, aGererErreurChargement);
 
   // 7. Recipients that still exist.
   zrDestinataireList().Clear();
@@ -551,6 +569,8 @@ void TzrReporting::Ecrire(pugi::xml_document& aDocument) {
     langue.append_attribute("Id").set_value(traductions.Names(i).c_str());
     langue.append_attribute("Valeur").set_value(traductions.ValueFromIndex(i).c_str());
   }
+  if (FElementsInconnus)
+    for (pugi::xml_node element : FElementsInconnus->children()) racine.append_copy(element);
 }
 
 void TzrReporting::Sauver(TzrLogin* aLogin, const std::string& aAutreChemin) {
