@@ -22,6 +22,7 @@
 #include "project/Login.h"
 #include "project/Projet.h"
 #include "project/Utilisateur.h"
+#include "web/EchangeServeur.h"
 #include "web/ProjetWeb.h"
 
 namespace vantelo {
@@ -591,52 +592,26 @@ void TzrReporting::Sauver(TzrLogin* aLogin, const std::string& aAutreChemin) {
   SauverServeur(*aLogin, document);
 }
 
-void TzrReporting::SauverServeur(TzrLogin& /*aLogin*/, pugi::xml_document& aDocument) {
+void TzrReporting::SauverServeur(TzrLogin& aLogin, pugi::xml_document& aDocument) {
   TzrProjetWeb* projet = ProjetWeb();
   if (!projet) throw InternalError("reporting sans projet web");
   if (!NomDossier.empty()) VerifierNom(NomDossier);
   VerifierNom(GetNom());
-  const std::string nomServeur = NomServeur();
   // Asked before the exchange: on a server login, the setting is itself an exchange.
   const bool isUnicode = projet->GetIsUnicodePropriete();
-  TzrClientTCP& client = projet->Client();
-  // 1-2.
-  client.EcrireLigne(ClassCrypter("SauverReporting_CC", false));
-  client.EcrireLigne(ClassCrypter(projet->GetNom(), true));
-  const std::string reponse = client.Lecteur().LireLigne();
-  if (reponse.empty()) throw ExceptionDetail(Msg(strrs_ServeurRepondPas, nomServeur));
-  std::string mot;
-  try {
-    mot = ClassDecrypter(reponse, false);
-  } catch (const std::exception&) {
-  }
-  if (mot == "ProjetInconnu") throw ExceptionDetail(Msg(strrs_ProjetInconnu, projet->GetNom()));
+  // The login is held from the command to the last reply.
+  EchangeServeur echange(aLogin, projet->GetNom());
+  // 1-2. Silence and "ProjetInconnu" raise; any other reply goes on.
+  echange.Commande("SauverReporting_CC");
   // 3-4.
-  client.EcrireLigne(ClassCrypter(NomDossier.empty() ? GetNom() : NomDossier + "\\" + GetNom(), true));
-  const std::string ligneMode = client.Lecteur().LireLigne();
-  if (ligneMode.empty()) throw ExceptionDetail(Msg(strrs_ServeurRepondPas, nomServeur));
-  std::optional<TEnvoiType> mode;
-  try {
-    mode = TrouverEnumParIdentifiant<TEnvoiType>(ClassDecrypter(ligneMode, true));
-  } catch (const std::exception&) {
-  }
-  if (!mode) throw ExceptionDetail(Msg(strrs_MessageInconnu, "?"));
+  echange.EcrireTexte(NomDossier.empty() ? GetNom() : NomDossier + "\\" + GetNom());
+  const TEnvoiType mode = echange.LireEnvoiType();
   // 5-6.
   std::ostringstream texte;
   aDocument.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);
-  const std::string code = EncodeForTransfer(texte.str(), *mode, isUnicode);
-  std::string taille(8, '\0');
-  std::uint64_t n = code.size();
-  for (int i = 7; i >= 0; --i) {
-    taille[static_cast<std::size_t>(i)] = static_cast<char>(n & 0xff);
-    n >>= 8;
-  }
-  client.EcrireOctets(taille);
-  client.EcrireOctets(code);
-  // 7.
-  const std::string fin = client.Lecteur().LireLigne();
-  if (fin.empty()) throw ExceptionDetail(Msg(strrs_ServeurRepondPas, nomServeur));
-  if (fin == "ErreurEnregistrement") {
+  echange.EnvoyerDocument(texte.str(), mode, isUnicode);
+  // 7. The final reply, not deciphered.
+  if (echange.LireLigne() == "ErreurEnregistrement") {
     MontrerMessage(Msg(strrs_ErreurEnregistrementReporting, GetNom()), mtInformation, Boutons({mbOK}));
     return;
   }
