@@ -293,7 +293,9 @@ TEST_P(StockageServeurTest, RefusedOrSilentUserCheckLeavesTheReportingUnloaded) 
     std::string message;
   };
   for (const Cas& c : {Cas{Panne::UserInconnu, Msg(strrs_UtilisateurInconnu) + " : Admin"},
-                       Cas{Panne::UtilisateurMuet, Msg(strrs_ServeurRepondPas, NomServeur())}}) {
+                       Cas{Panne::UtilisateurMuet, Msg(strrs_ServeurRepondPas, NomServeur())},
+                       Cas{Panne::ReponseInconnue, Msg(strrs_MessageInconnu, "Peut-etre")}}) {
+    SCOPED_TRACE(c.message);
     ui->dialogues.clear();
     serveur->ProchainePanne = c.panne;
     TzrReporting reporting(client.get(), &client->zrReportingList(), "A");
@@ -304,7 +306,28 @@ TEST_P(StockageServeurTest, RefusedOrSilentUserCheckLeavesTheReportingUnloaded) 
     EXPECT_EQ(reporting.ErreurChargement(), c.message);
     // It can never be written over the server's copy.
     EXPECT_THROW(reporting.Sauver(&login), ExceptionDetail);
+    // A folder's load meets the same check: the box, no stream, the reason recorded.
+    ui->dialogues.clear();
+    serveur->ProchainePanne = c.panne;
+    const TChargementInfo dossier = TzrProjetWeb::ClassCreerChargementInfoDossier(&login, client.get(), "Ventes");
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(dossier.Stream.empty());
+    EXPECT_EQ(dossier.Erreur, c.message);
+    login.SeDeconnecter();
   }
+}
+
+TEST_P(StockageServeurTest, AFolderCountThatIsNoIntegerCountsAsNothing) {
+  Creer("Ventes/Ventes.inf", "<TzrDossier><Proprietaire>Paul</Proprietaire></TzrDossier>");
+  serveur->ProchainePanne = Panne::TailleNonNombre;
+  const TChargementInfo info = TzrProjetWeb::ClassCreerChargementInfoDossier(&login, client.get(), "Ventes");
+  EXPECT_TRUE(info.IsStream);
+  EXPECT_TRUE(info.Stream.empty());
+  EXPECT_TRUE(info.IsStreamVide);
+  EXPECT_TRUE(info.Erreur.empty());
+  // The exchange ended cleanly: the next one on the login reads the folder's description.
+  const TChargementInfo suivant = TzrProjetWeb::ClassCreerChargementInfoDossier(&login, client.get(), "Ventes");
+  EXPECT_NE(suivant.Stream.find("Paul"), std::string::npos);
 }
 
 TEST_P(StockageServeurTest, BadRepliesToALoad) {
