@@ -123,6 +123,15 @@ bool IsElementReportingConnu(std::string_view aNom) {
   return std::find(std::begin(kConnus), std::end(kConnus), aNom) != std::end(kConnus);
 }
 
+bool IsElementPageListConnu(std::string_view aNom) { return aNom == "TzrPage"; }
+
+std::unique_ptr<pugi::xml_document> CopieDocument(const std::unique_ptr<pugi::xml_document>& aSource) {
+  if (!aSource) return nullptr;
+  auto copie = std::make_unique<pugi::xml_document>();
+  copie->reset(*aSource);
+  return copie;
+}
+
 }  // namespace
 
 void OublierRemplacementsModele() {
@@ -244,10 +253,8 @@ TzrComponent* TzrReporting::Clone(TzrComponent* aNouvelOwner, const std::string&
   for (std::size_t i = 0; i < zrDestinataireList().Count(); ++i)
     copie->zrDestinataireList().Add(zrDestinataireList().GetItem(i));
   copie->FChargementInfo = FChargementInfo;
-  if (FElementsInconnus) {
-    copie->FElementsInconnus = std::make_unique<pugi::xml_document>();
-    copie->FElementsInconnus->reset(*FElementsInconnus);
-  }
+  copie->FElementsInconnus = CopieDocument(FElementsInconnus);
+  copie->FElementsInconnusPages = CopieDocument(FElementsInconnusPages);
   return copie;
 }
 
@@ -490,6 +497,8 @@ void TzrReporting::Charger(TChargementInfo aChargementInfo, const TGererErreurCh
   }
   FzrPageList.Vider(false);
   FzrPageList.Charger(this, racine.child("TzrPageList"), aGererErreurChargement);
+  GarderElementsInconnus(racine.child("TzrPageList"), &IsElementPageListConnu, FElementsInconnusPages, this,
+                         source + " - TzrPageList", aGererErreurChargement);
   if (pageCondition && pageCondition->zrReportList().Count() > 0) {
     pageCondition->SetList(&FzrPageList);
     FzrPageList.Insert(0, pageCondition.release());
@@ -529,6 +538,9 @@ void TzrReporting::Ecrire(pugi::xml_document& aDocument) {
   pugi::xml_node racine = aDocument.append_child("TzrReporting");
   racine.append_attribute("Version").set_value(TexteVersion());
   FzrPageList.Sauver(racine);
+  if (FElementsInconnusPages)
+    for (pugi::xml_node element : FElementsInconnusPages->children())
+      racine.child("TzrPageList").append_copy(element);
   pugi::xml_node destinataires = racine.append_child("DestinataireList");
   for (std::size_t i = 0; i < zrDestinataireList().Count(); ++i)
     destinataires.append_child("Destinataire").text().set(zrDestinataireList().GetItem(i)->GetNom().c_str());

@@ -218,8 +218,10 @@ class TzrReporting : public TzrDestinataireOwner {
   // The reports followed by the recursion test under way, from the edited one (nullptr outside).
   std::vector<const TzrReport*>* FChemin = nullptr;
   TChargementInfo FChargementInfo;
-  // The document's elements this reader does not know, kept for write-back.
+  // The document's elements this reader does not know, kept for write-back: at the root, and
+  // among the pages.
   std::unique_ptr<pugi::xml_document> FElementsInconnus;
+  std::unique_ptr<pugi::xml_document> FElementsInconnusPages;
 };
 
 class TzrReportingList : public TzrList {

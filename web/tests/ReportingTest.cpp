@@ -228,10 +228,11 @@ TEST_F(ReportingTest, ElementsOfANewerWriterAreReportedAndWrittenBack) {
   // content, after the elements this reader writes.
   TzrReporting& reporting = Lire(
       "<TzrPageList><TzrPage Nom=\"Accueil\"><NombreLigne>1</NombreLigne><NombreColonne>12</NombreColonne>"
-      "<Grille Mode=\"fluide\"><Pas>8</Pas></Grille></TzrPage></TzrPageList>"
+      "<Grille Mode=\"fluide\"><Pas>8</Pas></Grille></TzrPage><Modele Nom=\"vierge\"/></TzrPageList>"
       "<IsResponsive>True</IsResponsive><Theme Nom=\"sombre\">#000</Theme>");
   EXPECT_EQ(messagesChargement, (std::vector<std::string>{projet->CheminReporting() + "Lu.rep : <Theme>",
-                                                          "Lu - Accueil : <Grille>"}));
+                                                          "Lu - Accueil : <Grille>",
+                                                          projet->CheminReporting() + "Lu.rep - TzrPageList : <Modele>"}));
   EXPECT_TRUE(reporting.IsLoaded());
   EXPECT_TRUE(reporting.IsResponsive());
   reporting.SetIsSansEntete(true);
@@ -242,6 +243,8 @@ TEST_F(ReportingTest, ElementsOfANewerWriterAreReportedAndWrittenBack) {
   EXPECT_STREQ(racine.child("Theme").attribute("Nom").value(), "sombre");
   EXPECT_STREQ(racine.child_value("Theme"), "#000");
   EXPECT_STREQ(racine.child_value("IsSansEntete"), "True");
+  EXPECT_EQ(Enfants(racine.child("TzrPageList")), (std::vector<std::string>{"TzrPage", "Modele"}));
+  EXPECT_STREQ(racine.child("TzrPageList").child("Modele").attribute("Nom").value(), "vierge");
   const pugi::xml_node page = racine.child("TzrPageList").child("TzrPage");
   EXPECT_EQ(Enfants(page).back(), "Grille");
   EXPECT_STREQ(page.child("Grille").attribute("Mode").value(), "fluide");
