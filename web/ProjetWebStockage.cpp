@@ -195,6 +195,9 @@ TChargementInfo TzrProjetWeb::ClassCreerChargementInfoReporting(TzrLogin* aLogin
     return info;
   }
   info.IsStream = true;
+  // The path the server reads, checked as a file path would be.
+  if (!aNomDossier.empty()) VerifierNom(aNomDossier);
+  VerifierNom(aNomReporting);
   // 1.
   Echange echange(*aLogin, aProjet->GetNom());
   echange.Commande("ChargerReporting_CC");

@@ -385,6 +385,15 @@ TEST_P(StockageServeurTest, NamesFromTheServerMustBeFileNames) {
   StringList noms;
   TzrProjetWeb::ClassGetNomReportingList(noms, &login, "", "Ventes");
   EXPECT_EQ(Tries(noms), (std::vector<std::string>{"A", "Ventes\\C"}));
+  // Names given to a load are checked before anything is sent.
+  const std::size_t commandes = serveur->Commandes().size();
+  for (const auto& [dossier, nom] : {std::pair<std::string, std::string>{"..", "x"}, {"Ventes", "a/b"},
+                                     {"", "..\\x"}}) {
+    EXPECT_THROW(TzrProjetWeb::ClassCreerChargementInfoReporting(&login, client.get(), dossier, nom), ExceptionDetail);
+  }
+  for (const char* dossier : {"..", "a/b", "..\\x"})
+    EXPECT_THROW(TzrProjetWeb::ClassCreerChargementInfoDossier(&login, client.get(), dossier), ExceptionDetail);
+  EXPECT_EQ(serveur->Commandes().size(), commandes);
 }
 
 TEST_P(StockageServeurTest, ChangesThroughTheServer) {
