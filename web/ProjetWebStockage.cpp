@@ -401,6 +401,11 @@ void TzrProjetWeb::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtilisate
   if (utilisateurs)
     for (std::size_t i = utilisateurs->Count(); i-- > 0;) utilisateurs->GetItem(i)->RajouterFiltreUtilisateurParent();
   // 7-8.
+  struct AccueilDuChargement {
+    TfAccueil*& Champ;
+    ~AccueilDuChargement() { Champ = nullptr; }
+  } accueilDuChargement{FAccueilChargement};
+  FAccueilChargement = aAccueil;
   ChargerReportingList(aGererErreurChargement);
   if (isAccueil) aAccueil->Cacher();
 }
@@ -415,6 +420,8 @@ void TzrProjetWeb::ChargerReportingList(const TGererErreurChargement& aGererErre
   ClassGetNomReportingList(nomsReporting, zrLogin(), GetCheminKernfold(), GetNom());
   ClassGetNomDossierList(nomsDossier, zrLogin(), GetCheminKernfold(), GetNom());
   const std::shared_ptr<UserInteraction> interaction = GetUserInteraction();
+  // 3.
+  if (FAccueilChargement) FAccueilChargement->ChangerLabel(Msg(strrs_ChargementReporting));
   // 4. Folders: one that fails is shown and skipped.
   for (std::size_t i = 0; i < nomsDossier.Count(); ++i) {
     auto* dossier = new TzrDossier(this, &zrDossierList(), nomsDossier[i], "Admin");

@@ -178,8 +178,17 @@ TEST_F(StockageFichiersTest, WholeLoadLooksTheCurrentUserUpAgain) {
     TzrUtilisateur* avant = c.utilisateur ? charge.zrUtilisateurList()->GetByNom(c.utilisateur) : nullptr;
     charge.SetzrUtilisateur(avant);
     TfAccueil accueil;
+    std::vector<std::string> libelles;
+    accueil.OnChange = [&] {
+      if (libelles.empty() || libelles.back() != accueil.Label()) libelles.push_back(accueil.Label());
+    };
     charge.ChargerTout(&accueil, false, true, "", false, {}, false);
     EXPECT_FALSE(accueil.IsVisible());
+    EXPECT_NE(std::find(libelles.begin(), libelles.end(), Msg(strrs_ChargementReporting)), libelles.end());
+    // Outside a whole load the reporting load has no splash window to label.
+    libelles.clear();
+    charge.ChargerReportingList({});
+    EXPECT_TRUE(libelles.empty());
     if (c.utilisateur) {
       ASSERT_NE(charge.GetzrUtilisateur(), nullptr);
       EXPECT_EQ(charge.GetzrUtilisateur()->GetNom(), c.utilisateur);
