@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "core/Codec.h"
+#include "core/EcritureAtomique.h"
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
 #include "core/TextCipher.h"
@@ -298,11 +301,31 @@ void TzrProjetWeb::ClassDeplacerReporting(TzrLogin* aLogin, TzrProjet* aProjet, 
   const std::string nouveau = TzrReporting::ClassGetFichierReporting(aProjet, aNouveauDossier, aNomReporting);
   if (ancien == nouveau) return;
   std::error_code ec;
+  if (fs::exists(nouveau, ec)) EchecFichier(nouveau, EEXIST);
+  std::string contenu;
+  {
+    std::ifstream entree(ancien, std::ios::binary);
+    if (!entree || !fs::is_regular_file(ancien, ec))
+      throw ExceptionDetail(Msg(strrs_ProblemeLectureFichier, ancien), std::strerror(ENOENT));
+    contenu.assign(std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>());
+    if (entree.bad()) throw ExceptionDetail(Msg(strrs_ProblemeLectureFichier, ancien), std::strerror(EIO));
+  }
+  // The copy is written whole beside the target under a name no listing takes, then renamed onto
+  // the target without replacing: a reporting already there stays, and a failed copy leaves
+  // nothing that could pass for the reporting.
   if (!aNouveauDossier.empty()) fs::create_directories(fs::path(nouveau).parent_path(), ec);
-  // Without overwrite options the copy refuses an existing target: a reporting is never replaced.
-  ec.clear();
-  fs::copy_file(ancien, nouveau, fs::copy_options::none, ec);
-  if (ec) throw ExceptionDetail(Msg(strrs_EcritureFichierImpossible, nouveau), ec.message());
+  const std::string temporaire =
+      (fs::path(nouveau).parent_path() / ("." + fs::path(nouveau).filename().string() + ".copie")).string();
+  try {
+    RemplacerFichierAtomique(temporaire, contenu);
+  } catch (const ExceptionDetail& erreur) {
+    throw ExceptionDetail(Msg(strrs_EcritureFichierImpossible, nouveau), erreur.Detail());
+  }
+  if (!RenommerSansRemplacer(temporaire, nouveau)) {
+    const int erreur = errno;
+    ::unlink(temporaire.c_str());
+    EchecFichier(nouveau, erreur);
+  }
   if (aProjet && aProjet->GetIsSVN()) {
     aProjet->SVNDelete(ancien);
     aProjet->SVNAdd(nouveau);

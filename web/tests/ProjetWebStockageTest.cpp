@@ -8,6 +8,8 @@
 #include <thread>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,8 +105,30 @@ TEST_F(StockageFichiersTest, MoveAndRenameNeverReplaceAReporting) {
   EXPECT_THROW(TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Mensuel", "", "Ventes"), ExceptionDetail);
   EXPECT_TRUE(fs::exists(Chemin("Mensuel.rep")));
   EXPECT_EQ(Document(Chemin("Ventes/Mensuel.rep")).child("TzrReporting").text().as_string(), std::string("ancien"));
-  // A failed copy keeps the old file: the source is missing here.
-  EXPECT_THROW(TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Absent", "", "Ventes"), ExceptionDetail);
+  // A failed copy keeps the old file and leaves nothing at the target, the failure naming the file:
+  // a missing source, a target folder that is a file.
+  try {
+    TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Absent", "", "Ventes");
+    FAIL() << "no exception";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ProblemeLectureFichier, Chemin("Absent.rep")));
+  }
+  EXPECT_FALSE(fs::exists(Chemin("Ventes/Absent.rep")));
+  Creer("Plat", "pas un dossier");
+  try {
+    TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Mensuel", "", "Plat");
+    FAIL() << "no exception";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_EcritureFichierImpossible, Chemin("Plat/Mensuel.rep")));
+  }
+  EXPECT_EQ(Document(Chemin("Mensuel.rep")).child("TzrReporting").text().as_string(), std::string("autre"));
+  // The copy that a move makes is the document byte for byte, and no temporary stays behind.
+  const std::string texte = "<TzrReporting>\n  <IsResponsive>True</IsResponsive>\n</TzrReporting>\n";
+  Creer("Copie.rep", texte);
+  TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Copie", "", "Archives");
+  std::ifstream copie(Chemin("Archives/Copie.rep"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copie), std::istreambuf_iterator<char>()), texte);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Chemin("Archives")), fs::directory_iterator()), 1);
   // Rename onto an existing name: refused, both kept.
   Creer("Annuel.rep");
   EXPECT_THROW(TzrProjetWeb::ClassRenommerReporting(nullptr, projet.get(), "", "Mensuel", "Annuel"), ExceptionDetail);
