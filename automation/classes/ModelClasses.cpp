@@ -4,6 +4,7 @@
 #include "core/Fichiers.h"
 #include "core/Journal.h"
 #include "core/Messages.h"
+#include "core/TextHelpers.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"
@@ -955,167 +956,204 @@ OperatorType ConvertirFiltreOperateurTypeToOperatorType(TFiltreOperateurType val
   return given >= opEgal && given <= opNeFinitPasPar ? static_cast<OperatorType>(given) : oEqual;
 }
 
-TzrChamp* Model::ColumnOfModel(TzrChamp* field, const char* parameter) {
+template <typename Base>
+TzrChamp* ModelMembers<Base>::ColumnOfModel(TzrChamp* field, const char* parameter) {
   auto* table = dynamic_cast<TzrTable*>(field->Owner());
-  if (table == nullptr || table->Modele() != engine()) {
-    throw HResultError(E_INVALIDARG, Msg(strrs_ChampHorsModele, field->GetNom(), parameter, engine()->GetNom()));
+  if (table == nullptr || table->Modele() != this->engine()) {
+    throw HResultError(E_INVALIDARG, Msg(strrs_ChampHorsModele, field->GetNom(), parameter, this->engine()->GetNom()));
   }
   return field;
 }
 
-TzrChampBI* Model::FieldOfModel(TzrChampBI* field, const char* parameter) {
-  if (field != nullptr && !engine()->zrChampBIList().Contient(field)) {
-    throw HResultError(E_INVALIDARG, Msg(strrs_ChampHorsModele, field->GetNom(), parameter, engine()->GetNom()));
+template <typename Base>
+TzrChampBI* ModelMembers<Base>::FieldOfModel(TzrChampBI* field, const char* parameter) {
+  if (field != nullptr && !this->engine()->zrChampBIList().Contient(field)) {
+    throw HResultError(E_INVALIDARG, Msg(strrs_ChampHorsModele, field->GetNom(), parameter, this->engine()->GetNom()));
   }
   return field;
 }
 
-void Model::FieldsAdded() {
-  if (TzrConnexion* warehouse = engine()->ConnexionDW()) AjoutChamp(*warehouse, engine());
+template <typename Base>
+void ModelMembers<Base>::FieldsAdded() {
+  if (TzrConnexion* warehouse = this->engine()->ConnexionDW()) AjoutChamp(*warehouse, this->engine());
 }
 
-std::string Model::get_name() {
-  return engine()->GetNom();
+template <typename Base>
+std::string ModelMembers<Base>::get_name() {
+  return this->engine()->GetNom();
 }
 
-void Model::put_name(const std::string& value) {
-  engine()->SetNom(value);
+template <typename Base>
+void ModelMembers<Base>::put_name(const std::string& value) {
+  this->engine()->SetNom(value);
 }
 
-Ref Model::get_TableList() {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::get_TableList() {
+  TzrModele* model = this->engine();
   return Make<TableList>(EngineHandle(model->zrTableList(), model));
 }
 
-std::string Model::get_fullName() {
-  return engine()->NomArbre();
+template <typename Base>
+std::string ModelMembers<Base>::get_fullName() {
+  return this->engine()->NomArbre();
 }
 
-void Model::Delete() {
-  engine()->Supprimer();
+template <typename Base>
+void ModelMembers<Base>::Delete() {
+  this->engine()->Supprimer();
 }
 
-Ref Model::get_JoinList() {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::get_JoinList() {
+  TzrModele* model = this->engine();
   return Make<JoinList>(EngineHandle(model->zrJointureList(), model));
 }
 
-Ref Model::get_FilterGroupWhere() {
+template <typename Base>
+Ref ModelMembers<Base>::get_FilterGroupWhere() {
   // The filter objects are not available yet: a filter group refuses its members.
-  return engine()->zrFiltreWhere() != nullptr ? MakeNotBuilt(kFilterGroupClass) : Ref();
+  return this->engine()->zrFiltreWhere() != nullptr ? MakeNotBuilt(kFilterGroupClass) : Ref();
 }
 
-Ref Model::get_FilterGroupHaving() {
-  return engine()->zrFiltreHaving() != nullptr ? MakeNotBuilt(kFilterGroupClass) : Ref();
+template <typename Base>
+Ref ModelMembers<Base>::get_FilterGroupHaving() {
+  return this->engine()->zrFiltreHaving() != nullptr ? MakeNotBuilt(kFilterGroupClass) : Ref();
 }
 
-Ref Model::get_FieldList() {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::get_FieldList() {
+  TzrModele* model = this->engine();
   return Make<FieldBIList>(EngineHandle(&model->zrChampBIList(), model));
 }
 
-std::string Model::get_Description() {
-  return engine()->Description();
+template <typename Base>
+std::string ModelMembers<Base>::get_Description() {
+  return this->engine()->Description();
 }
 
-void Model::put_Description(const std::string& value) {
-  engine()->SetDescription(value);
+template <typename Base>
+void ModelMembers<Base>::put_Description(const std::string& value) {
+  this->engine()->SetDescription(value);
 }
 
-bool Model::get_IsLoading() {
-  return engine()->IsChargement();
+template <typename Base>
+bool ModelMembers<Base>::get_IsLoading() {
+  return this->engine()->IsChargement();
 }
 
-void Model::put_IsLoading(bool value) {
-  engine()->SetIsChargement(value);
+template <typename Base>
+void ModelMembers<Base>::put_IsLoading(bool value) {
+  this->engine()->SetIsChargement(value);
 }
 
-bool Model::get_IsCountLine() {
-  return engine()->IsCompterLigne();
+template <typename Base>
+bool ModelMembers<Base>::get_IsCountLine() {
+  return this->engine()->IsCompterLigne();
 }
 
-void Model::put_IsCountLine(bool value) {
-  engine()->SetIsCompterLigne(value);
+template <typename Base>
+void ModelMembers<Base>::put_IsCountLine(bool value) {
+  this->engine()->SetIsCompterLigne(value);
 }
 
-FrequencyType Model::get_UpdateFrequency() {
-  return ConvertirFrequenceMAJTypeToFrequencyType(engine()->FrequenceMAJ());
+template <typename Base>
+FrequencyType ModelMembers<Base>::get_UpdateFrequency() {
+  return ConvertirFrequenceMAJTypeToFrequencyType(this->engine()->FrequenceMAJ());
 }
 
-void Model::put_UpdateFrequency(FrequencyType value) {
-  engine()->SetFrequenceMAJ(ConvertirFrequencyTypeToFrequenceMAJType(value));
+template <typename Base>
+void ModelMembers<Base>::put_UpdateFrequency(FrequencyType value) {
+  this->engine()->SetFrequenceMAJ(ConvertirFrequencyTypeToFrequenceMAJType(value));
 }
 
-DATE Model::get_UpdateDate() {
-  return engine()->DateMAJ();
+template <typename Base>
+DATE ModelMembers<Base>::get_UpdateDate() {
+  return this->engine()->DateMAJ();
 }
 
-void Model::put_UpdateDate(DATE value) {
-  engine()->SetDateMAJ(value);
+template <typename Base>
+void ModelMembers<Base>::put_UpdateDate(DATE value) {
+  this->engine()->SetDateMAJ(value);
 }
 
-InsertionType Model::get_InsertionType() {
-  return ConvertirModeInsertionTypeToInsertionType(engine()->ModeInsertion());
+template <typename Base>
+InsertionType ModelMembers<Base>::get_InsertionType() {
+  return ConvertirModeInsertionTypeToInsertionType(this->engine()->ModeInsertion());
 }
 
-void Model::put_InsertionType(InsertionType value) {
-  engine()->SetModeInsertion(ConvertirInsertionTypeToModeInsertionType(value));
+template <typename Base>
+void ModelMembers<Base>::put_InsertionType(InsertionType value) {
+  this->engine()->SetModeInsertion(ConvertirInsertionTypeToModeInsertionType(value));
 }
 
-bool Model::get_IsTimeOut() {
-  return engine()->IsGererTimeOut();
+template <typename Base>
+bool ModelMembers<Base>::get_IsTimeOut() {
+  return this->engine()->IsGererTimeOut();
 }
 
-void Model::put_IsTimeOut(bool value) {
-  engine()->SetIsGererTimeOut(value);
+template <typename Base>
+void ModelMembers<Base>::put_IsTimeOut(bool value) {
+  this->engine()->SetIsGererTimeOut(value);
 }
 
-DATE Model::get_TimeOut() {
-  return engine()->TimeOut();
+template <typename Base>
+DATE ModelMembers<Base>::get_TimeOut() {
+  return this->engine()->TimeOut();
 }
 
-void Model::put_TimeOut(DATE value) {
+template <typename Base>
+void ModelMembers<Base>::put_TimeOut(DATE value) {
   // A time of day: whole days are dropped.
-  engine()->SetTimeOut(std::fmod(value, 1.0));
+  this->engine()->SetTimeOut(std::fmod(value, 1.0));
 }
 
-bool Model::get_IsSQLTableAutomaticallyNamed() {
-  return engine()->IsNommageAuto();
+template <typename Base>
+bool ModelMembers<Base>::get_IsSQLTableAutomaticallyNamed() {
+  return this->engine()->IsNommageAuto();
 }
 
-void Model::put_IsSQLTableAutomaticallyNamed(bool value) {
-  engine()->SetIsNommageAuto(value);
+template <typename Base>
+void ModelMembers<Base>::put_IsSQLTableAutomaticallyNamed(bool value) {
+  this->engine()->SetIsNommageAuto(value);
 }
 
-std::string Model::get_SQLTableName() {
-  return engine()->NomTableSQL(true);
+template <typename Base>
+std::string ModelMembers<Base>::get_SQLTableName() {
+  return this->engine()->NomTableSQL(true);
 }
 
-void Model::put_SQLTableName(const std::string& value) {
-  engine()->SetNomTableSQL(value);
+template <typename Base>
+void ModelMembers<Base>::put_SQLTableName(const std::string& value) {
+  this->engine()->SetNomTableSQL(value);
 }
 
-bool Model::get_IsAutomaticSQLText() {
-  return engine()->IsTexteSQLAuto();
+template <typename Base>
+bool ModelMembers<Base>::get_IsAutomaticSQLText() {
+  return this->engine()->IsTexteSQLAuto();
 }
 
-void Model::put_IsAutomaticSQLText(bool value) {
-  engine()->SetIsTexteSQLAuto(value);
+template <typename Base>
+void ModelMembers<Base>::put_IsAutomaticSQLText(bool value) {
+  this->engine()->SetIsTexteSQLAuto(value);
 }
 
-std::string Model::get_SQLText() {
-  TzrModele* model = engine();
+template <typename Base>
+std::string ModelMembers<Base>::get_SQLText() {
+  TzrModele* model = this->engine();
   return model->SQL(true, true, model->zrTableList(), &model->zrChampBIList());
 }
 
-void Model::put_SQLText(const std::string& value) {
+template <typename Base>
+void ModelMembers<Base>::put_SQLText(const std::string& value) {
   // A hand-written SQL text is trusted input of an in-process caller, as in the designer.
-  engine()->SetTexteSQL(value);
+  this->engine()->SetTexteSQL(value);
 }
 
-Ref Model::AddTransformedField(const std::string& name, FieldType aFieldType, int32_t Size,
+template <typename Base>
+Ref ModelMembers<Base>::AddTransformedField(const std::string& name, FieldType aFieldType, int32_t Size,
                                const std::string& FormulaText, bool IsCalculatedByDB) {
-  TzrModele* model = engine();
+  TzrModele* model = this->engine();
   // The whole size is kept, not only its low byte.
   auto* champ = new TzrChampBI(model, &model->zrChampBIList(), name, ConvertirFieldTypeToChampType(aFieldType),
                                FormulaText, Size, IsCalculatedByDB ? cBDD : cInterne);
@@ -1124,9 +1162,10 @@ Ref Model::AddTransformedField(const std::string& name, FieldType aFieldType, in
   return fieldBIObject(champ);
 }
 
-Ref Model::AddTable(const std::string& tableName, const std::string& alias, int32_t Top, int32_t Left, int32_t Height,
+template <typename Base>
+Ref ModelMembers<Base>::AddTable(const std::string& tableName, const std::string& alias, int32_t Top, int32_t Left, int32_t Height,
                     int32_t Width) {
-  TzrModele* model = engine();
+  TzrModele* model = this->engine();
   TzrTable* table = nullptr;
   if (auto* warehouse = dynamic_cast<TzrModeleDW*>(model)) {
     // A warehouse table stands for a source model, named by its tree name in any connection.
@@ -1151,8 +1190,9 @@ Ref Model::AddTable(const std::string& tableName, const std::string& alias, int3
   return tableObject(table);
 }
 
-Ref Model::AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) {
+  TzrModele* model = this->engine();
   TzrTable* table1 = ColumnOfModel(Field1, "Field1")->GetTable();
   TzrTable* table2 = ColumnOfModel(Field2, "Field2")->GetTable();
   auto* join = new TzrJointure(model, Field1, Field2, table1->zrVisuelTable(), table2->zrVisuelTable(),
@@ -1171,8 +1211,9 @@ TzrChampBI* parentFor(TzrChampBI* given) {
 }
 }  // namespace
 
-Ref Model::AddGroupField(const std::string& name, TzrChampBI* parentGroup) {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::AddGroupField(const std::string& name, TzrChampBI* parentGroup) {
+  TzrModele* model = this->engine();
   TzrChampBI* parent = parentFor(FieldOfModel(parentGroup, "parentGroup"));
   auto* group = new TzrChampBI(model, &model->zrChampBIList(), name, parent);
   model->zrChampBIList().Add(group);
@@ -1180,8 +1221,9 @@ Ref Model::AddGroupField(const std::string& name, TzrChampBI* parentGroup) {
   return fieldBIObject(group);
 }
 
-Ref Model::AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) {
+  TzrModele* model = this->engine();
   ColumnOfModel(SourceField, "SourceField");
   TzrChampBI* parent = parentFor(FieldOfModel(parentGroup, "parentGroup"));
   auto* champ = new TzrChampBI(model, &model->zrChampBIList(), SourceField, parent);
@@ -1191,71 +1233,94 @@ Ref Model::AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) {
   return fieldBIObject(champ);
 }
 
-bool Model::get_IsExcelModel() {
-  return dynamic_cast<TzrModeleExcel*>(engine()) != nullptr;
+template <typename Base>
+bool ModelMembers<Base>::get_IsExcelModel() {
+  return dynamic_cast<TzrModeleExcel*>(this->engine()) != nullptr;
 }
 
-bool Model::get_IsTextModel() {
-  return dynamic_cast<TzrModeleTexte*>(engine()) != nullptr;
+template <typename Base>
+bool ModelMembers<Base>::get_IsTextModel() {
+  return dynamic_cast<TzrModeleTexte*>(this->engine()) != nullptr;
 }
 
-bool Model::get_IsConsoModel() {
-  return dynamic_cast<TzrModeleConso*>(engine()) != nullptr;
+template <typename Base>
+bool ModelMembers<Base>::get_IsConsoModel() {
+  return dynamic_cast<TzrModeleConso*>(this->engine()) != nullptr;
 }
 
-// The objects of the three model kinds are not available yet: they refuse their members.
-Ref Model::get_AsExcelModel() {
-  return get_IsExcelModel() ? MakeNotBuilt(kExcelModelClass) : Ref();
+namespace {
+// A new object of a model kind over the model, or nil when the model is not of that kind.
+template <typename Class>
+Ref modelKindObject(TzrModele* model) {
+  auto* typed = dynamic_cast<typename Class::Engine*>(model);
+  if (typed == nullptr) return Ref();
+  return Make<Class>(EngineHandle(typed, model));
+}
+}  // namespace
+
+template <typename Base>
+Ref ModelMembers<Base>::get_AsExcelModel() {
+  return modelKindObject<ExcelModel>(this->engine());
 }
 
-Ref Model::get_AsTextModel() {
-  return get_IsTextModel() ? MakeNotBuilt(kTextModelClass) : Ref();
+template <typename Base>
+Ref ModelMembers<Base>::get_AsTextModel() {
+  return modelKindObject<TextModel>(this->engine());
 }
 
-Ref Model::get_AsConsoModel() {
-  return get_IsConsoModel() ? MakeNotBuilt(kConsoModelClass) : Ref();
+template <typename Base>
+Ref ModelMembers<Base>::get_AsConsoModel() {
+  return modelKindObject<ConsoModel>(this->engine());
 }
 
-ModelType Model::get_type() {
+template <typename Base>
+ModelType ModelMembers<Base>::get_type() {
   if (get_IsConsoModel()) return mConso;
   if (get_IsTextModel()) return mText;
   if (get_IsExcelModel()) return mExcel;
   return mSimple;
 }
 
-std::string Model::get_folder() {
-  auto* warehouse = dynamic_cast<TzrModeleDW*>(engine());
+template <typename Base>
+std::string ModelMembers<Base>::get_folder() {
+  auto* warehouse = dynamic_cast<TzrModeleDW*>(this->engine());
   return warehouse != nullptr ? warehouse->NomDossierDW() : std::string();
 }
 
-Ref Model::get_AsModel() {
-  return ModelObject(engine());
+template <typename Base>
+Ref ModelMembers<Base>::get_AsModel() {
+  return ModelObject(this->engine());
 }
 
-bool Model::get_IsModified() {
-  return engine()->IsModified();
+template <typename Base>
+bool ModelMembers<Base>::get_IsModified() {
+  return this->engine()->IsModified();
 }
 
-Ref Model::get_QueryList() {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::get_QueryList() {
+  TzrModele* model = this->engine();
   return Make<QueryList>(EngineHandle(model->zrRequeteList(), model));
 }
 
-Ref Model::AddQuery(const std::string& name) {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::AddQuery(const std::string& name) {
+  TzrModele* model = this->engine();
   auto* query = new TzrRequete(model, model->zrRequeteList(), name);
   model->zrRequeteList()->Add(query);
   model->SetIsModified(false);
   return Make<Query>(EngineHandle(query, query));
 }
 
-Ref Model::get_VirtualLinkList() {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::get_VirtualLinkList() {
+  TzrModele* model = this->engine();
   return Make<VirtualLinkList>(EngineHandle(model->zrLienVirtuelList(), model));
 }
 
-Ref Model::AddVirtualLink(TzrChamp* Field1, TzrChamp* Field2) {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::AddVirtualLink(TzrChamp* Field1, TzrChamp* Field2) {
+  TzrModele* model = this->engine();
   TzrTable* table1 = ColumnOfModel(Field1, "Field1")->GetTable();
   TzrTable* table2 = ColumnOfModel(Field2, "Field2")->GetTable();
   auto* link = new TzrJointure(model, Field1, Field2, table1->zrVisuelTable(), table2->zrVisuelTable(), tjSimple,
@@ -1295,8 +1360,9 @@ void journalRefusal(const TzrModele& model, const std::string& why) {
 
 }  // namespace
 
-TzrModele* Model::CopyTo(TzrConnexion* connection, const std::string& folder, bool isMove, bool& saved) {
-  TzrModele* model = engine();
+template <typename Base>
+TzrModele* ModelMembers<Base>::CopyTo(TzrConnexion* connection, const std::string& folder, bool isMove, bool& saved) {
+  TzrModele* model = this->engine();
   TzrConnexion* warehouse = model->ConnexionDW();
   const bool isWarehouseModel = dynamic_cast<TzrModeleDW*>(model) != nullptr;
   saved = false;
@@ -1371,8 +1437,9 @@ TzrModele* Model::CopyTo(TzrConnexion* connection, const std::string& folder, bo
   return created;
 }
 
-Ref Model::DuplicateTo(TzrConnexion* Connection, const std::string& folder) {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::DuplicateTo(TzrConnexion* Connection, const std::string& folder) {
+  TzrModele* model = this->engine();
   TzrConnexion* warehouse = model->ConnexionDW();
   bool saved = false;
   TzrModele* copy = CopyTo(Connection, folder, false, saved);
@@ -1399,8 +1466,9 @@ Ref Model::DuplicateTo(TzrConnexion* Connection, const std::string& folder) {
   return ModelObject(copy);
 }
 
-bool Model::MoveTo(TzrConnexion* Connection, const std::string& folder) {
-  TzrModele* former = engine();
+template <typename Base>
+bool ModelMembers<Base>::MoveTo(TzrConnexion* Connection, const std::string& folder) {
+  TzrModele* former = this->engine();
   TzrConnexion* warehouse = former->ConnexionDW();
   bool saved = false;
   TzrModele* moved = CopyTo(Connection, folder, true, saved);
@@ -1443,7 +1511,7 @@ bool Model::MoveTo(TzrConnexion* Connection, const std::string& folder) {
   former->OnBeforeSupprimer = nullptr;
   // Leaves its connection's list and deletes its file (to the recycle bin when the project says so).
   former->Supprimer();
-  Rebind(EngineHandle(moved, moved));
+  this->Rebind(EngineHandle(dynamic_cast<typename Base::Engine*>(moved), moved));
   if (warehouse != nullptr) {
     LinkerTableDWModeleDW(*warehouse);
     for (TzrModeleDW* fed : fedModels) fed->LinkerChampBIPere(true, nullptr);
@@ -1452,118 +1520,275 @@ bool Model::MoveTo(TzrConnexion* Connection, const std::string& folder) {
   return true;
 }
 
-Ref Model::get_SourceConnection() {
+template <typename Base>
+Ref ModelMembers<Base>::get_SourceConnection() {
   // The connection objects are not available yet: a connection refuses its members.
-  return engine()->Connexion() != nullptr ? MakeNotBuilt(kConnectionClass) : Ref();
+  return this->engine()->Connexion() != nullptr ? MakeNotBuilt(kConnectionClass) : Ref();
 }
 
-bool Model::get_DeleteLinesIsAutomaticSQLText() {
-  return engine()->IsTexteAutomatiqueDeleteInsert();
+template <typename Base>
+bool ModelMembers<Base>::get_DeleteLinesIsAutomaticSQLText() {
+  return this->engine()->IsTexteAutomatiqueDeleteInsert();
 }
 
-void Model::put_DeleteLinesIsAutomaticSQLText(bool value) {
-  engine()->SetIsTexteAutomatiqueDeleteInsert(value);
+template <typename Base>
+void ModelMembers<Base>::put_DeleteLinesIsAutomaticSQLText(bool value) {
+  this->engine()->SetIsTexteAutomatiqueDeleteInsert(value);
 }
 
-std::string Model::get_DeleteLinesSQLText() {
-  return engine()->TexteDeleteInsert();
+template <typename Base>
+std::string ModelMembers<Base>::get_DeleteLinesSQLText() {
+  return this->engine()->TexteDeleteInsert();
 }
 
-void Model::put_DeleteLinesSQLText(const std::string& value) {
+template <typename Base>
+void ModelMembers<Base>::put_DeleteLinesSQLText(const std::string& value) {
   // Trusted input of an in-process caller, as the model's own SQL text.
-  engine()->SetTexteDeleteInsert(value);
+  this->engine()->SetTexteDeleteInsert(value);
 }
 
-Ref Model::get_DeleteLinesField() {
-  return fieldBIObject(engine()->zrChampDeleteInsert());
+template <typename Base>
+Ref ModelMembers<Base>::get_DeleteLinesField() {
+  return fieldBIObject(this->engine()->zrChampDeleteInsert());
 }
 
-void Model::put_DeleteLinesField(TzrChampBI* value) {
-  engine()->SetzrChampDeleteInsert(FieldOfModel(value, "value"));
+template <typename Base>
+void ModelMembers<Base>::put_DeleteLinesField(TzrChampBI* value) {
+  this->engine()->SetzrChampDeleteInsert(FieldOfModel(value, "value"));
 }
 
-OperatorType Model::get_DeleteLinesOperator() {
-  return ConvertirFiltreOperateurTypeToOperatorType(engine()->OperateurDeleteInsert());
+template <typename Base>
+OperatorType ModelMembers<Base>::get_DeleteLinesOperator() {
+  return ConvertirFiltreOperateurTypeToOperatorType(this->engine()->OperateurDeleteInsert());
 }
 
-void Model::put_DeleteLinesOperator(OperatorType value) {
-  engine()->SetOperateurDeleteInsert(ConvertirOperatorTypeToFiltreOperateurType(value));
+template <typename Base>
+void ModelMembers<Base>::put_DeleteLinesOperator(OperatorType value) {
+  this->engine()->SetOperateurDeleteInsert(ConvertirOperatorTypeToFiltreOperateurType(value));
 }
 
-Ref Model::get_DeleteLinesValue1() {
-  TzrModele* model = engine();
+template <typename Base>
+Ref ModelMembers<Base>::get_DeleteLinesValue1() {
+  TzrModele* model = this->engine();
   return Make<TextList>(EngineHandle(&model->ValeurDeleteInsert(), model), TextList::Sorted{});
 }
 
-std::string Model::get_DeleteLinesValue2() {
-  return engine()->ValeurDeleteInsert2();
+template <typename Base>
+std::string ModelMembers<Base>::get_DeleteLinesValue2() {
+  return this->engine()->ValeurDeleteInsert2();
 }
 
-void Model::put_DeleteLinesValue2(const std::string& value) {
-  engine()->SetValeurDeleteInsert2(value);
+template <typename Base>
+void ModelMembers<Base>::put_DeleteLinesValue2(const std::string& value) {
+  this->engine()->SetValeurDeleteInsert2(value);
 }
 
-std::string Model::get_Translation(const std::string& id) {
-  const StringList& translations = engine()->zrTraductionList();
+template <typename Base>
+std::string ModelMembers<Base>::get_Translation(const std::string& id) {
+  const StringList& translations = this->engine()->zrTraductionList();
   for (std::size_t index = 0; index < translations.Count(); ++index) {
     if (translations.Names(index) == id) return translations.ValueFromIndex(index);
   }
   return {};
 }
 
-void Model::put_Translation(const std::string& id, const std::string& value) {
+template <typename Base>
+void ModelMembers<Base>::put_Translation(const std::string& id, const std::string& value) {
   if (get_Translation(id) == value) return;
-  TzrModele* model = engine();
+  TzrModele* model = this->engine();
   model->zrTraductionList().SetValue(id, value);
   model->SetIsModified(false);
 }
 
-std::string Model::get_DestinationPath() {
-  return engine()->CheminDestination();
+template <typename Base>
+std::string ModelMembers<Base>::get_DestinationPath() {
+  return this->engine()->CheminDestination();
 }
 
-void Model::put_DestinationPath(const std::string& value) {
-  engine()->SetCheminDestination(value);
+template <typename Base>
+void ModelMembers<Base>::put_DestinationPath(const std::string& value) {
+  this->engine()->SetCheminDestination(value);
 }
 
-bool Model::get_IsCSVWithLabel() {
-  return engine()->IsCSVAvecLibelle();
+template <typename Base>
+bool ModelMembers<Base>::get_IsCSVWithLabel() {
+  return this->engine()->IsCSVAvecLibelle();
 }
 
-void Model::put_IsCSVWithLabel(bool value) {
-  engine()->SetIsCSVAvecLibelle(value);
+template <typename Base>
+void ModelMembers<Base>::put_IsCSVWithLabel(bool value) {
+  this->engine()->SetIsCSVAvecLibelle(value);
 }
 
-bool Model::get_IsIncludeSourceModel() {
-  return engine()->IsInclureSourceETL();
+template <typename Base>
+bool ModelMembers<Base>::get_IsIncludeSourceModel() {
+  return this->engine()->IsInclureSourceETL();
 }
 
-void Model::put_IsIncludeSourceModel(bool value) {
-  engine()->SetIsInclureSourceETL(value);
+template <typename Base>
+void ModelMembers<Base>::put_IsIncludeSourceModel(bool value) {
+  this->engine()->SetIsInclureSourceETL(value);
 }
 
-int32_t Model::get_CountMultipleRaws() {
-  return engine()->GetNombreMultiligne();
+template <typename Base>
+int32_t ModelMembers<Base>::get_CountMultipleRaws() {
+  return this->engine()->GetNombreMultiligne();
 }
 
-void Model::put_CountMultipleRaws(int32_t value) {
-  engine()->SetNombreMultiligne(value);
+template <typename Base>
+void ModelMembers<Base>::put_CountMultipleRaws(int32_t value) {
+  this->engine()->SetNombreMultiligne(value);
 }
 
-InsertionDestinationType Model::get_InsertionDestination() {
-  return ConvertirModeleDestinationTypeToInsertionDestinationType(engine()->DestinationType());
+template <typename Base>
+InsertionDestinationType ModelMembers<Base>::get_InsertionDestination() {
+  return ConvertirModeleDestinationTypeToInsertionDestinationType(this->engine()->DestinationType());
 }
 
-void Model::put_InsertionDestination(InsertionDestinationType value) {
-  engine()->SetDestinationType(ConvertirInsertionDestinationTypeToModeleDestinationType(value));
+template <typename Base>
+void ModelMembers<Base>::put_InsertionDestination(InsertionDestinationType value) {
+  this->engine()->SetDestinationType(ConvertirInsertionDestinationTypeToModeleDestinationType(value));
 }
 
-Ref Model::get_KeyInsertUpdate() {
-  return fieldBIObject(engine()->ChampInsertUpdate());
+template <typename Base>
+Ref ModelMembers<Base>::get_KeyInsertUpdate() {
+  return fieldBIObject(this->engine()->ChampInsertUpdate());
 }
 
-void Model::put_KeyInsertUpdate(TzrChampBI* value) {
-  engine()->SetChampInsertUpdate(FieldOfModel(value, "value"));
+template <typename Base>
+void ModelMembers<Base>::put_KeyInsertUpdate(TzrChampBI* value) {
+  this->engine()->SetChampInsertUpdate(FieldOfModel(value, "value"));
+}
+
+template class ModelMembers<ModelBase>;
+template class ModelMembers<ConsoModelBase>;
+template class ModelMembers<ExcelModelBase>;
+template class ModelMembers<TextModelBase>;
+
+// ---- The three model kinds ----
+
+Ref ConsoModel::AddJoin(TzrChamp*, TzrChamp*, JoinType, OperatorType) {
+  // A consolidation stacks its tables one after the other: it has no joins to add.
+  return Ref();
+}
+
+Ref ConsoModel::AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) {
+  TzrModeleConso* model = engine();
+  ColumnOfModel(SourceField, "SourceField");
+  TzrChampBI* parent = parentFor(FieldOfModel(parentGroup, "parentGroup"));
+  auto* champ = new TzrChampConso(model, &model->zrChampBIList(), SourceField, parent);
+  model->zrChampBIList().Add(champ);
+  model->SetIsModified(true);
+  FieldsAdded();
+  return fieldBIObject(champ);
+}
+
+Ref ConsoModel::get_AsConsoModel() {
+  AddRef();
+  return Ref(this);
+}
+
+Ref ConsoModel::DuplicateTo(TzrConnexion*, const std::string& folder) {
+  // Always within the warehouse, into the given folder.
+  return ModelMembers::DuplicateTo(nullptr, folder);
+}
+
+bool ConsoModel::MoveTo(TzrConnexion*, const std::string& folder) {
+  return ModelMembers::MoveTo(nullptr, folder);
+}
+
+template <typename Base>
+std::string FileModelMembers<Base>::get_SourceFile() {
+  return this->engine()->CheminFichier();
+}
+
+template <typename Base>
+void FileModelMembers<Base>::put_SourceFile(const std::string& value) {
+  this->engine()->SetCheminFichier(value);
+}
+
+template <typename Base>
+std::string FileModelMembers<Base>::get_FullSourceFile() {
+  return this->engine()->GetCheminCompletFichier();
+}
+
+template <typename Base>
+int32_t FileModelMembers<Base>::get_FirstLine() {
+  return this->engine()->PremLigneImport();
+}
+
+template <typename Base>
+void FileModelMembers<Base>::put_FirstLine(int32_t value) {
+  this->engine()->SetPremLigneImport(value);
+}
+
+template <typename Base>
+int32_t FileModelMembers<Base>::get_LabelLineNumber() {
+  return this->engine()->LigneLibelle();
+}
+
+template <typename Base>
+void FileModelMembers<Base>::put_LabelLineNumber(int32_t value) {
+  this->engine()->SetLigneLibelle(value);
+}
+
+template <typename Base>
+Ref FileModelMembers<Base>::CreateTable() {
+  TzrModeleFichier* model = this->engine();
+  TzrTableList& tables = *model->zrTableList();
+  if (tables.Count() > 0) {
+    // As a loading run does: columns gone from the file go, with what uses them.
+    model->MajzrChampList(true, tables.GetItem(0), true);
+  } else {
+    model->AjouterTable(nullptr);
+  }
+  return tableObject(tables.GetItem(0));
+}
+
+template class FileModelMembers<ExcelModelBase>;
+template class FileModelMembers<TextModelBase>;
+
+int32_t ExcelModel::get_SheetNumber() {
+  return engine()->NumFeuille();
+}
+
+void ExcelModel::put_SheetNumber(int32_t value) {
+  engine()->SetNumFeuille(value);
+}
+
+std::string ExcelModel::get_SheetName() {
+  return engine()->NomFeuille();
+}
+
+void ExcelModel::put_SheetName(const std::string& value) {
+  engine()->SetNomFeuille(value);
+}
+
+bool ExcelModel::get_IsChoiceByNumber() {
+  return engine()->IsChoixFeuilleNumero();
+}
+
+void ExcelModel::put_IsChoiceByNumber(bool value) {
+  engine()->SetIsChoixFeuilleNumero(value);
+}
+
+Ref ExcelModel::get_AsExcelModel() {
+  AddRef();
+  return Ref(this);
+}
+
+std::string TextModel::get_Separator() {
+  return engine()->Separateur();
+}
+
+void TextModel::put_Separator(const std::string& value) {
+  if (value.empty()) throw HResultError(E_INVALIDARG, Msg(strrs_SeparateurVide));
+  engine()->SetSeparateur(Utf8Left(value, 1));
+}
+
+Ref TextModel::get_AsTextModel() {
+  AddRef();
+  return Ref(this);
 }
 
 // ---- ModelList ----

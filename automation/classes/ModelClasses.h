@@ -267,10 +267,12 @@ InsertionDestinationType ConvertirModeleDestinationTypeToInsertionDestinationTyp
 TFiltreOperateurType ConvertirOperatorTypeToFiltreOperateurType(OperatorType value);
 OperatorType ConvertirFiltreOperateurTypeToOperatorType(TFiltreOperateurType value);
 
-// A data model of a project: its settings, its lists, and the creation of its parts.
-class Model final : public ModelBase {
+// The members every model object has, over its engine model: a plain model object and the objects
+// of the three model kinds repeat them.
+template <typename Base>
+class ModelMembers : public Base {
  public:
-  using ModelBase::ModelBase;
+  using Base::Base;
   std::string get_name() override;
   void put_name(const std::string& value) override;
   Ref get_TableList() override;
@@ -352,7 +354,7 @@ class Model final : public ModelBase {
   Ref get_KeyInsertUpdate() override;
   void put_KeyInsertUpdate(TzrChampBI* value) override;
 
- private:
+ protected:
   // A column of one of this model's tables; anything else is refused, naming the parameter.
   TzrChamp* ColumnOfModel(TzrChamp* field, const char* parameter);
   // A calculated field of this model, or null when none was given; another model's is refused.
@@ -364,6 +366,88 @@ class Model final : public ModelBase {
   // refused or the copy fails; the cause goes to the journal. With aIsMove the names are those of
   // a move. The model is saved first when modified (aSaved tells).
   TzrModele* CopyTo(TzrConnexion* connection, const std::string& folder, bool isMove, bool& saved);
+};
+
+// A data model of a project: its settings, its lists, and the creation of its parts.
+class Model final : public ModelMembers<ModelBase> {
+ public:
+  using ModelMembers::ModelMembers;
+};
+
+// A consolidation model: its tables always stand for source models, its fields are consolidated
+// ones, it takes no join, and it is copied or moved within the warehouse only.
+class ConsoModel final : public ModelMembers<ConsoModelBase> {
+ public:
+  using ModelMembers::ModelMembers;
+  Ref AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) override;
+  Ref AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) override;
+  bool get_IsExcelModel() override { return false; }
+  bool get_IsTextModel() override { return false; }
+  bool get_IsConsoModel() override { return true; }
+  Ref get_AsExcelModel() override { return Ref(); }
+  Ref get_AsTextModel() override { return Ref(); }
+  // This same object.
+  Ref get_AsConsoModel() override;
+  ModelType get_type() override { return mConso; }
+  Ref DuplicateTo(TzrConnexion* Connection, const std::string& folder) override;
+  bool MoveTo(TzrConnexion* Connection, const std::string& folder) override;
+};
+
+// The members of the models that read a data file: their file's settings and the table read from it.
+template <typename Base>
+class FileModelMembers : public ModelMembers<Base> {
+ public:
+  using ModelMembers<Base>::ModelMembers;
+  std::string get_SourceFile() override;
+  void put_SourceFile(const std::string& value) override;
+  std::string get_FullSourceFile() override;
+  int32_t get_FirstLine() override;
+  void put_FirstLine(int32_t value) override;
+  int32_t get_LabelLineNumber() override;
+  void put_LabelLineNumber(int32_t value) override;
+  // Columns always follow the file through CreateTable: the setting reads false and is not stored.
+  bool get_IsAutomaticFieldUpdate() override { return false; }
+  void put_IsAutomaticFieldUpdate(bool) override {}
+  // The model's table, its columns brought up to date from the file, or a new one read from it.
+  Ref CreateTable() override;
+  bool get_IsConsoModel() override { return false; }
+  Ref get_AsConsoModel() override { return Ref(); }
+  // Copies and moves go to a file connection's folder (the model's nature decides): the folder
+  // argument plays no part.
+  std::string get_folder() override { return {}; }
+};
+
+// A model over a sheet of a workbook file.
+class ExcelModel final : public FileModelMembers<ExcelModelBase> {
+ public:
+  using FileModelMembers::FileModelMembers;
+  int32_t get_SheetNumber() override;
+  void put_SheetNumber(int32_t value) override;
+  std::string get_SheetName() override;
+  void put_SheetName(const std::string& value) override;
+  bool get_IsChoiceByNumber() override;
+  void put_IsChoiceByNumber(bool value) override;
+  bool get_IsExcelModel() override { return true; }
+  bool get_IsTextModel() override { return false; }
+  // This same object.
+  Ref get_AsExcelModel() override;
+  Ref get_AsTextModel() override { return Ref(); }
+  ModelType get_type() override { return mExcel; }
+};
+
+// A model over a delimited text file.
+class TextModel final : public FileModelMembers<TextModelBase> {
+ public:
+  using FileModelMembers::FileModelMembers;
+  std::string get_Separator() override;
+  // The first character only; an empty text is refused.
+  void put_Separator(const std::string& value) override;
+  bool get_IsExcelModel() override { return false; }
+  bool get_IsTextModel() override { return true; }
+  Ref get_AsExcelModel() override { return Ref(); }
+  // This same object.
+  Ref get_AsTextModel() override;
+  ModelType get_type() override { return mText; }
 };
 
 // The models of a connection or of a distributed folder, whatever their kind.

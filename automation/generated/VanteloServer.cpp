@@ -4936,549 +4936,1196 @@ HRESULT TextModel_get_name(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_name(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_TableList(ITextModel* self, ITableList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableList();
+    *result = static_cast<ITableList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_fullName(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_fullName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_Delete(ITextModel* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_JoinList(ITextModel* self, IJoinList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_JoinList();
+    *result = static_cast<IJoinList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FilterGroupWhere(ITextModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FilterGroupHaving(ITextModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FieldList(ITextModel* self, IFieldBIList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FieldList();
+    *result = static_cast<IFieldBIList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_Description(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_Description(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsLoading(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoading();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsLoading(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLoading(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsCountLine(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCountLine();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsCountLine(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCountLine(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_UpdateFrequency(ITextModel* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_UpdateFrequency(ITextModel* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_UpdateDate(ITextModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_UpdateDate(ITextModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_InsertionType(ITextModel* self, InsertionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionType value = object.get_InsertionType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_InsertionType(ITextModel* self, InsertionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsTimeOut(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTimeOut();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsTimeOut(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTimeOut(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_TimeOut(ITextModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_TimeOut();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_TimeOut(ITextModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TimeOut(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsSQLTableAutomaticallyNamed(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLTableAutomaticallyNamed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsSQLTableAutomaticallyNamed(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLTableAutomaticallyNamed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_SQLTableName(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLTableName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_SQLTableName(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLTableName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsAutomaticSQLText(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsAutomaticSQLText(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_SQLText(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_SQLText(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddTransformedField(ITextModel* self, BSTR name, FieldType aFieldType, int32_t Size, BSTR FormulaText, VARIANT_BOOL IsCalculatedByDB, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)aFieldType;
-  (void)Size;
-  (void)FormulaText;
-  (void)IsCalculatedByDB;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTransformedField(TextOf(name), aFieldType, Size, TextOf(FormulaText), BoolOf(IsCalculatedByDB));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddTable(ITextModel* self, BSTR tableName, BSTR alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)tableName;
-  (void)alias;
-  (void)Top;
-  (void)Left;
-  (void)Height;
-  (void)Width;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTable(TextOf(tableName), TextOf(alias), Top, Left, Height, Width);
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddJoin(ITextModel* self, IField* Field1, IField* Field2, JoinType type, OperatorType joinOperator, IJoin** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  (void)type;
-  (void)joinOperator;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddJoin(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)), type, joinOperator);
+    *result = static_cast<IJoin*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddGroupField(ITextModel* self, BSTR name, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddGroupField(TextOf(name), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddFieldBI(ITextModel* self, IField* SourceField, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddFieldBI(static_cast<TzrChamp*>(EngineOfArgument(SourceField, IID_IField, "IField", "SourceField", false)), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsExcelModel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsTextModel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTextModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsConsoModel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConsoModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_AsExcelModel(ITextModel* self, IExcelModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsExcelModel();
+    *result = static_cast<IExcelModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_AsTextModel(ITextModel* self, ITextModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsTextModel();
+    *result = static_cast<ITextModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_AsConsoModel(ITextModel* self, IConsoModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsConsoModel();
+    *result = static_cast<IConsoModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_type(ITextModel* self, ModelType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    ModelType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_folder(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_AsModel(ITextModel* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsModified(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsModified();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_QueryList(ITextModel* self, IQueryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_QueryList();
+    *result = static_cast<IQueryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddQuery(ITextModel* self, BSTR name, IQuery** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddQuery(TextOf(name));
+    *result = static_cast<IQuery*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_VirtualLinkList(ITextModel* self, IVirtualLinkList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_VirtualLinkList();
+    *result = static_cast<IVirtualLinkList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddVirtualLink(ITextModel* self, IField* Field1, IField* Field2, IVirtualLink** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddVirtualLink(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)));
+    *result = static_cast<IVirtualLink*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_DuplicateTo(ITextModel* self, IConnection* Connection, BSTR folder, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.DuplicateTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_MoveTo(ITextModel* self, IConnection* Connection, BSTR folder, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.MoveTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_SourceConnection(ITextModel* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceConnection();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesIsAutomaticSQLText(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_DeleteLinesIsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesIsAutomaticSQLText(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesIsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesSQLText(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesSQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesSQLText(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesSQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesField(ITextModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesField();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesField(ITextModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesField(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesOperator(ITextModel* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_DeleteLinesOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesOperator(ITextModel* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesValue1(ITextModel* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesValue1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesValue2(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesValue2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesValue2(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesValue2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_Translation(ITextModel* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_Translation(ITextModel* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DestinationPath(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DestinationPath(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsCSVWithLabel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSVWithLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsCSVWithLabel(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSVWithLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsIncludeSourceModel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIncludeSourceModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsIncludeSourceModel(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIncludeSourceModel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_CountMultipleRaws(ITextModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountMultipleRaws();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_CountMultipleRaws(ITextModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountMultipleRaws(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_InsertionDestination(ITextModel* self, InsertionDestinationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionDestinationType value = object.get_InsertionDestination();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_InsertionDestination(ITextModel* self, InsertionDestinationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionDestination(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_KeyInsertUpdate(ITextModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_KeyInsertUpdate();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_KeyInsertUpdate(ITextModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KeyInsertUpdate(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_SourceFile(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_SourceFile(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SourceFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FullSourceFile(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FullSourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_Separator(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Separator();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_Separator(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Separator(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FirstLine(ITextModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FirstLine();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_FirstLine(ITextModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FirstLine(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_LabelLineNumber(ITextModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_LabelLineNumber();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_LabelLineNumber(ITextModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LabelLineNumber(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsAutomaticFieldUpdate(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticFieldUpdate();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsAutomaticFieldUpdate(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticFieldUpdate(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_CreateTable(ITextModel* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.CreateTable();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ITextModelVtbl kTextModelVtbl = {
@@ -5592,578 +6239,1261 @@ const ITextModelVtbl kTextModelVtbl = {
 const IID* const kTextModelAnswered[] = {&IID_ITextModel};
 const IID* const kTextModelPassable[] = {&IID_ITextModel, &IID_IModel};
 void* TextModelEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleTexte*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrModele*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ExcelModel_get_name(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_name(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_TableList(IExcelModel* self, ITableList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableList();
+    *result = static_cast<ITableList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_fullName(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_fullName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_Delete(IExcelModel* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_JoinList(IExcelModel* self, IJoinList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_JoinList();
+    *result = static_cast<IJoinList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FilterGroupWhere(IExcelModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FilterGroupHaving(IExcelModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FieldList(IExcelModel* self, IFieldBIList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FieldList();
+    *result = static_cast<IFieldBIList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_Description(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_Description(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsLoading(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoading();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsLoading(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLoading(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsCountLine(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCountLine();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsCountLine(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCountLine(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_UpdateFrequency(IExcelModel* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_UpdateFrequency(IExcelModel* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_UpdateDate(IExcelModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_UpdateDate(IExcelModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_InsertionType(IExcelModel* self, InsertionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionType value = object.get_InsertionType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_InsertionType(IExcelModel* self, InsertionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsTimeOut(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTimeOut();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsTimeOut(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTimeOut(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_TimeOut(IExcelModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_TimeOut();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_TimeOut(IExcelModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TimeOut(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsSQLTableAutomaticallyNamed(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLTableAutomaticallyNamed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsSQLTableAutomaticallyNamed(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLTableAutomaticallyNamed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SQLTableName(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLTableName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SQLTableName(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLTableName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsAutomaticSQLText(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsAutomaticSQLText(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SQLText(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SQLText(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddTransformedField(IExcelModel* self, BSTR name, FieldType aFieldType, int32_t Size, BSTR FormulaText, VARIANT_BOOL IsCalculatedByDB, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)aFieldType;
-  (void)Size;
-  (void)FormulaText;
-  (void)IsCalculatedByDB;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTransformedField(TextOf(name), aFieldType, Size, TextOf(FormulaText), BoolOf(IsCalculatedByDB));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddTable(IExcelModel* self, BSTR tableName, BSTR alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)tableName;
-  (void)alias;
-  (void)Top;
-  (void)Left;
-  (void)Height;
-  (void)Width;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTable(TextOf(tableName), TextOf(alias), Top, Left, Height, Width);
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddJoin(IExcelModel* self, IField* Field1, IField* Field2, JoinType type, OperatorType joinOperator, IJoin** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  (void)type;
-  (void)joinOperator;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddJoin(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)), type, joinOperator);
+    *result = static_cast<IJoin*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddGroupField(IExcelModel* self, BSTR name, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddGroupField(TextOf(name), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddFieldBI(IExcelModel* self, IField* SourceField, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddFieldBI(static_cast<TzrChamp*>(EngineOfArgument(SourceField, IID_IField, "IField", "SourceField", false)), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsExcelModel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsTextModel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTextModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsConsoModel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConsoModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_AsExcelModel(IExcelModel* self, IExcelModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsExcelModel();
+    *result = static_cast<IExcelModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_AsTextModel(IExcelModel* self, ITextModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsTextModel();
+    *result = static_cast<ITextModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_AsConsoModel(IExcelModel* self, IConsoModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsConsoModel();
+    *result = static_cast<IConsoModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_type(IExcelModel* self, ModelType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    ModelType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_folder(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_AsModel(IExcelModel* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsModified(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsModified();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_QueryList(IExcelModel* self, IQueryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_QueryList();
+    *result = static_cast<IQueryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddQuery(IExcelModel* self, BSTR name, IQuery** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddQuery(TextOf(name));
+    *result = static_cast<IQuery*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_VirtualLinkList(IExcelModel* self, IVirtualLinkList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_VirtualLinkList();
+    *result = static_cast<IVirtualLinkList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddVirtualLink(IExcelModel* self, IField* Field1, IField* Field2, IVirtualLink** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddVirtualLink(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)));
+    *result = static_cast<IVirtualLink*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_DuplicateTo(IExcelModel* self, IConnection* Connection, BSTR folder, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.DuplicateTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_MoveTo(IExcelModel* self, IConnection* Connection, BSTR folder, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.MoveTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SourceConnection(IExcelModel* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceConnection();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesIsAutomaticSQLText(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_DeleteLinesIsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesIsAutomaticSQLText(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesIsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesSQLText(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesSQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesSQLText(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesSQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesField(IExcelModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesField();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesField(IExcelModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesField(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesOperator(IExcelModel* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_DeleteLinesOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesOperator(IExcelModel* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesValue1(IExcelModel* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesValue1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesValue2(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesValue2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesValue2(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesValue2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_Translation(IExcelModel* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_Translation(IExcelModel* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DestinationPath(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DestinationPath(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsCSVWithLabel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSVWithLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsCSVWithLabel(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSVWithLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsIncludeSourceModel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIncludeSourceModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsIncludeSourceModel(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIncludeSourceModel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_CountMultipleRaws(IExcelModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountMultipleRaws();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_CountMultipleRaws(IExcelModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountMultipleRaws(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_InsertionDestination(IExcelModel* self, InsertionDestinationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionDestinationType value = object.get_InsertionDestination();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_InsertionDestination(IExcelModel* self, InsertionDestinationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionDestination(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_KeyInsertUpdate(IExcelModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_KeyInsertUpdate();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_KeyInsertUpdate(IExcelModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KeyInsertUpdate(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SourceFile(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SourceFile(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SourceFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FullSourceFile(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FullSourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SheetNumber(IExcelModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_SheetNumber();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SheetNumber(IExcelModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SheetNumber(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SheetName(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SheetName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SheetName(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SheetName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsChoiceByNumber(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsChoiceByNumber();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsChoiceByNumber(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsChoiceByNumber(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FirstLine(IExcelModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FirstLine();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_FirstLine(IExcelModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FirstLine(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_LabelLineNumber(IExcelModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_LabelLineNumber();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_LabelLineNumber(IExcelModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LabelLineNumber(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsAutomaticFieldUpdate(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticFieldUpdate();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsAutomaticFieldUpdate(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticFieldUpdate(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_CreateTable(IExcelModel* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.CreateTable();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IExcelModelVtbl kExcelModelVtbl = {
@@ -6281,7 +7611,15 @@ const IExcelModelVtbl kExcelModelVtbl = {
 const IID* const kExcelModelAnswered[] = {&IID_IExcelModel};
 const IID* const kExcelModelPassable[] = {&IID_IExcelModel, &IID_IModel};
 void* ExcelModelEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleExcel*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrModele*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT TextList_Add(ITextList* self, BSTR Value) {
@@ -10797,482 +12135,1043 @@ HRESULT ConsoModel_get_name(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_name(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_TableList(IConsoModel* self, ITableList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableList();
+    *result = static_cast<ITableList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_fullName(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_fullName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_Delete(IConsoModel* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_JoinList(IConsoModel* self, IJoinList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_JoinList();
+    *result = static_cast<IJoinList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_FilterGroupWhere(IConsoModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_FilterGroupHaving(IConsoModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_FieldList(IConsoModel* self, IFieldBIList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FieldList();
+    *result = static_cast<IFieldBIList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_Description(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_Description(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsLoading(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoading();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsLoading(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLoading(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsCountLine(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCountLine();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsCountLine(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCountLine(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_UpdateFrequency(IConsoModel* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_UpdateFrequency(IConsoModel* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_UpdateDate(IConsoModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_UpdateDate(IConsoModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_InsertionType(IConsoModel* self, InsertionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionType value = object.get_InsertionType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_InsertionType(IConsoModel* self, InsertionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsTimeOut(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTimeOut();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsTimeOut(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTimeOut(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_TimeOut(IConsoModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_TimeOut();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_TimeOut(IConsoModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TimeOut(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsSQLTableAutomaticallyNamed(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLTableAutomaticallyNamed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsSQLTableAutomaticallyNamed(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLTableAutomaticallyNamed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_SQLTableName(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLTableName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_SQLTableName(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLTableName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsAutomaticSQLText(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsAutomaticSQLText(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_SQLText(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_SQLText(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddTransformedField(IConsoModel* self, BSTR name, FieldType aFieldType, int32_t Size, BSTR FormulaText, VARIANT_BOOL IsCalculatedByDB, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)aFieldType;
-  (void)Size;
-  (void)FormulaText;
-  (void)IsCalculatedByDB;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTransformedField(TextOf(name), aFieldType, Size, TextOf(FormulaText), BoolOf(IsCalculatedByDB));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddTable(IConsoModel* self, BSTR tableName, BSTR alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)tableName;
-  (void)alias;
-  (void)Top;
-  (void)Left;
-  (void)Height;
-  (void)Width;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTable(TextOf(tableName), TextOf(alias), Top, Left, Height, Width);
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddJoin(IConsoModel* self, IField* Field1, IField* Field2, JoinType type, OperatorType joinOperator, IJoin** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  (void)type;
-  (void)joinOperator;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddJoin(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)), type, joinOperator);
+    *result = static_cast<IJoin*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddGroupField(IConsoModel* self, BSTR name, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddGroupField(TextOf(name), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddFieldBI(IConsoModel* self, IField* SourceField, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddFieldBI(static_cast<TzrChamp*>(EngineOfArgument(SourceField, IID_IField, "IField", "SourceField", false)), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsExcelModel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsTextModel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTextModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsConsoModel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConsoModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_AsExcelModel(IConsoModel* self, IExcelModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsExcelModel();
+    *result = static_cast<IExcelModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_AsTextModel(IConsoModel* self, ITextModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsTextModel();
+    *result = static_cast<ITextModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_AsConsoModel(IConsoModel* self, IConsoModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsConsoModel();
+    *result = static_cast<IConsoModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_type(IConsoModel* self, ModelType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    ModelType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_folder(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_AsModel(IConsoModel* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsModified(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsModified();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_QueryList(IConsoModel* self, IQueryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_QueryList();
+    *result = static_cast<IQueryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddQuery(IConsoModel* self, BSTR name, IQuery** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddQuery(TextOf(name));
+    *result = static_cast<IQuery*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_VirtualLinkList(IConsoModel* self, IVirtualLinkList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_VirtualLinkList();
+    *result = static_cast<IVirtualLinkList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddVirtualLink(IConsoModel* self, IField* Field1, IField* Field2, IVirtualLink** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddVirtualLink(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)));
+    *result = static_cast<IVirtualLink*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_DuplicateTo(IConsoModel* self, IConnection* Connection, BSTR folder, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.DuplicateTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_MoveTo(IConsoModel* self, IConnection* Connection, BSTR folder, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.MoveTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_SourceConnection(IConsoModel* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceConnection();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesIsAutomaticSQLText(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_DeleteLinesIsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesIsAutomaticSQLText(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesIsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesSQLText(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesSQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesSQLText(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesSQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesField(IConsoModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesField();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesField(IConsoModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesField(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesOperator(IConsoModel* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_DeleteLinesOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesOperator(IConsoModel* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesValue1(IConsoModel* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesValue1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesValue2(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesValue2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesValue2(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesValue2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_Translation(IConsoModel* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_Translation(IConsoModel* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DestinationPath(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DestinationPath(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsCSVWithLabel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSVWithLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsCSVWithLabel(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSVWithLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsIncludeSourceModel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIncludeSourceModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsIncludeSourceModel(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIncludeSourceModel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_CountMultipleRaws(IConsoModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountMultipleRaws();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_CountMultipleRaws(IConsoModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountMultipleRaws(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_InsertionDestination(IConsoModel* self, InsertionDestinationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionDestinationType value = object.get_InsertionDestination();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_InsertionDestination(IConsoModel* self, InsertionDestinationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionDestination(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_KeyInsertUpdate(IConsoModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_KeyInsertUpdate();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_KeyInsertUpdate(IConsoModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KeyInsertUpdate(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IConsoModelVtbl kConsoModelVtbl = {
@@ -11374,7 +13273,15 @@ const IConsoModelVtbl kConsoModelVtbl = {
 const IID* const kConsoModelAnswered[] = {&IID_IConsoModel};
 const IID* const kConsoModelPassable[] = {&IID_IConsoModel, &IID_IModel};
 void* ConsoModelEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleConso*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrModele*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Query_get_name(IQuery* self, BSTR* result) {
@@ -15015,8 +16922,8 @@ const ClassRecord kFilterGroupClass = {"FilterGroup", "Vantelo.FilterGroup", &II
 const ClassRecord kFilterClass = {"Filter", "Vantelo.Filter", &IID_IFilter, kFilterAnswered, 1, kFilterPassable, 2, &VtaDispatch_IFilter, &kFilterVtbl, &FilterEngineAs, "not built", &CLSID_Filter, "Filter Objet"};
 const ClassRecord kAuthorizedModelListClass = {"AuthorizedModelList", "Vantelo.AuthorizedModelList", &IID_IAuthorizedModelList, kAuthorizedModelListAnswered, 1, kAuthorizedModelListPassable, 1, &VtaDispatch_IAuthorizedModelList, &kAuthorizedModelListVtbl, &AuthorizedModelListEngineAs, "not built", &CLSID_AuthorizedModelList, "AuthorizedModelList Objet"};
 const ClassRecord kAuthorizedModelClass = {"AuthorizedModel", "Vantelo.AuthorizedModel", &IID_IAuthorizedModel, kAuthorizedModelAnswered, 1, kAuthorizedModelPassable, 1, &VtaDispatch_IAuthorizedModel, &kAuthorizedModelVtbl, &AuthorizedModelEngineAs, "not built", &CLSID_AuthorizedModel, "AuthorizedModel Objet"};
-const ClassRecord kTextModelClass = {"TextModel", "Vantelo.TextModel", &IID_ITextModel, kTextModelAnswered, 1, kTextModelPassable, 2, &VtaDispatch_ITextModel, &kTextModelVtbl, &TextModelEngineAs, "not built", &CLSID_TextModel, "TextModel Objet"};
-const ClassRecord kExcelModelClass = {"ExcelModel", "Vantelo.ExcelModel", &IID_IExcelModel, kExcelModelAnswered, 1, kExcelModelPassable, 2, &VtaDispatch_IExcelModel, &kExcelModelVtbl, &ExcelModelEngineAs, "not built", &CLSID_ExcelModel, "ExcelModel Objet"};
+const ClassRecord kTextModelClass = {"TextModel", "Vantelo.TextModel", &IID_ITextModel, kTextModelAnswered, 1, kTextModelPassable, 2, &VtaDispatch_ITextModel, &kTextModelVtbl, &TextModelEngineAs, nullptr, &CLSID_TextModel, "TextModel Objet"};
+const ClassRecord kExcelModelClass = {"ExcelModel", "Vantelo.ExcelModel", &IID_IExcelModel, kExcelModelAnswered, 1, kExcelModelPassable, 2, &VtaDispatch_IExcelModel, &kExcelModelVtbl, &ExcelModelEngineAs, nullptr, &CLSID_ExcelModel, "ExcelModel Objet"};
 const ClassRecord kTextListClass = {"TextList", "Vantelo.TextList", &IID_ITextList, kTextListAnswered, 1, kTextListPassable, 1, &VtaDispatch_ITextList, &kTextListVtbl, &TextListEngineAs, nullptr, &CLSID_TextList, "TextList Objet"};
 const ClassRecord kProjectListClass = {"ProjectList", "Vantelo.ProjectList", &IID_IProjectList, kProjectListAnswered, 1, kProjectListPassable, 1, &VtaDispatch_IProjectList, &kProjectListVtbl, &ProjectListEngineAs, "not built", &CLSID_ProjectList, "ProjectList Objet"};
 const ClassRecord kProjectClass = {"Project", "Vantelo.Project", &IID_IProject, kProjectAnswered, 1, kProjectPassable, 1, &VtaDispatch_IProject, &kProjectVtbl, &ProjectEngineAs, "not built", &CLSID_Project, "Project Objet"};
@@ -15034,7 +16941,7 @@ const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo
 const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, "not built", &CLSID_ProjectMessenger, "ProjectMessenger Objet"};
 const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, "not built", &CLSID_Diffusion, "Diffusion Objet"};
 const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, "not built", &CLSID_DiffusionList, "DiffusionList Objet"};
-const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, "not built", &CLSID_ConsoModel, "ConsoModel Objet"};
+const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, nullptr, &CLSID_ConsoModel, "ConsoModel Objet"};
 const ClassRecord kQueryClass = {"Query", "Vantelo.Query", &IID_IQuery, kQueryAnswered, 1, kQueryPassable, 1, &VtaDispatch_IQuery, &kQueryVtbl, &QueryEngineAs, nullptr, &CLSID_Query, "Query Objet"};
 const ClassRecord kQueryListClass = {"QueryList", "Vantelo.QueryList", &IID_IQueryList, kQueryListAnswered, 1, kQueryListPassable, 1, &VtaDispatch_IQueryList, &kQueryListVtbl, &QueryListEngineAs, nullptr, &CLSID_QueryList, "QueryList Objet"};
 const ClassRecord kVirtualLinkClass = {"VirtualLink", "Vantelo.VirtualLink", &IID_IVirtualLink, kVirtualLinkAnswered, 1, kVirtualLinkPassable, 1, &VtaDispatch_IVirtualLink, &kVirtualLinkVtbl, &VirtualLinkEngineAs, nullptr, &CLSID_VirtualLink, "VirtualLink Objet"};

@@ -13,6 +13,7 @@
 #include "connectivity/Connexion.h"
 #include "connectivity/ModeleServices.h"
 #include "core/StringList.h"
+#include "model/file/ModeleFichier.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"
@@ -429,6 +430,214 @@ class JoinBase : public Wrapper {
   virtual void put_Color(int32_t value) = 0;
 };
 
+// TextModel: ITextModel.
+class TextModelBase : public Wrapper {
+ public:
+  using Engine = TzrModeleTexte;
+  explicit TextModelBase(EngineHandle engine) : Wrapper(kTextModelClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_TableList() = 0;
+  virtual std::string get_fullName() = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_JoinList() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupWhere() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupHaving() = 0;
+  virtual vantelo::automation::Ref get_FieldList() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual bool get_IsLoading() = 0;
+  virtual void put_IsLoading(bool value) = 0;
+  virtual bool get_IsCountLine() = 0;
+  virtual void put_IsCountLine(bool value) = 0;
+  virtual FrequencyType get_UpdateFrequency() = 0;
+  virtual void put_UpdateFrequency(FrequencyType value) = 0;
+  virtual DATE get_UpdateDate() = 0;
+  virtual void put_UpdateDate(DATE value) = 0;
+  virtual InsertionType get_InsertionType() = 0;
+  virtual void put_InsertionType(InsertionType value) = 0;
+  virtual bool get_IsTimeOut() = 0;
+  virtual void put_IsTimeOut(bool value) = 0;
+  virtual DATE get_TimeOut() = 0;
+  virtual void put_TimeOut(DATE value) = 0;
+  virtual bool get_IsSQLTableAutomaticallyNamed() = 0;
+  virtual void put_IsSQLTableAutomaticallyNamed(bool value) = 0;
+  virtual std::string get_SQLTableName() = 0;
+  virtual void put_SQLTableName(const std::string& value) = 0;
+  virtual bool get_IsAutomaticSQLText() = 0;
+  virtual void put_IsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref AddTransformedField(const std::string& name, FieldType aFieldType, int32_t Size, const std::string& FormulaText, bool IsCalculatedByDB) = 0;
+  virtual vantelo::automation::Ref AddTable(const std::string& tableName, const std::string& alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width) = 0;
+  virtual vantelo::automation::Ref AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) = 0;
+  virtual vantelo::automation::Ref AddGroupField(const std::string& name, TzrChampBI* parentGroup) = 0;
+  virtual vantelo::automation::Ref AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) = 0;
+  virtual bool get_IsExcelModel() = 0;
+  virtual bool get_IsTextModel() = 0;
+  virtual bool get_IsConsoModel() = 0;
+  virtual vantelo::automation::Ref get_AsExcelModel() = 0;
+  virtual vantelo::automation::Ref get_AsTextModel() = 0;
+  virtual vantelo::automation::Ref get_AsConsoModel() = 0;
+  virtual ModelType get_type() = 0;
+  virtual std::string get_folder() = 0;
+  virtual vantelo::automation::Ref get_AsModel() = 0;
+  virtual bool get_IsModified() = 0;
+  virtual vantelo::automation::Ref get_QueryList() = 0;
+  virtual vantelo::automation::Ref AddQuery(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_VirtualLinkList() = 0;
+  virtual vantelo::automation::Ref AddVirtualLink(TzrChamp* Field1, TzrChamp* Field2) = 0;
+  virtual vantelo::automation::Ref DuplicateTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual bool MoveTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual vantelo::automation::Ref get_SourceConnection() = 0;
+  virtual bool get_DeleteLinesIsAutomaticSQLText() = 0;
+  virtual void put_DeleteLinesIsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_DeleteLinesSQLText() = 0;
+  virtual void put_DeleteLinesSQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesField() = 0;
+  virtual void put_DeleteLinesField(TzrChampBI* value) = 0;
+  virtual OperatorType get_DeleteLinesOperator() = 0;
+  virtual void put_DeleteLinesOperator(OperatorType value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesValue1() = 0;
+  virtual std::string get_DeleteLinesValue2() = 0;
+  virtual void put_DeleteLinesValue2(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual std::string get_DestinationPath() = 0;
+  virtual void put_DestinationPath(const std::string& value) = 0;
+  virtual bool get_IsCSVWithLabel() = 0;
+  virtual void put_IsCSVWithLabel(bool value) = 0;
+  virtual bool get_IsIncludeSourceModel() = 0;
+  virtual void put_IsIncludeSourceModel(bool value) = 0;
+  virtual int32_t get_CountMultipleRaws() = 0;
+  virtual void put_CountMultipleRaws(int32_t value) = 0;
+  virtual InsertionDestinationType get_InsertionDestination() = 0;
+  virtual void put_InsertionDestination(InsertionDestinationType value) = 0;
+  virtual vantelo::automation::Ref get_KeyInsertUpdate() = 0;
+  virtual void put_KeyInsertUpdate(TzrChampBI* value) = 0;
+  virtual std::string get_SourceFile() = 0;
+  virtual void put_SourceFile(const std::string& value) = 0;
+  virtual std::string get_FullSourceFile() = 0;
+  virtual std::string get_Separator() = 0;
+  virtual void put_Separator(const std::string& value) = 0;
+  virtual int32_t get_FirstLine() = 0;
+  virtual void put_FirstLine(int32_t value) = 0;
+  virtual int32_t get_LabelLineNumber() = 0;
+  virtual void put_LabelLineNumber(int32_t value) = 0;
+  virtual bool get_IsAutomaticFieldUpdate() = 0;
+  virtual void put_IsAutomaticFieldUpdate(bool value) = 0;
+  virtual vantelo::automation::Ref CreateTable() = 0;
+};
+
+// ExcelModel: IExcelModel.
+class ExcelModelBase : public Wrapper {
+ public:
+  using Engine = TzrModeleExcel;
+  explicit ExcelModelBase(EngineHandle engine) : Wrapper(kExcelModelClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_TableList() = 0;
+  virtual std::string get_fullName() = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_JoinList() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupWhere() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupHaving() = 0;
+  virtual vantelo::automation::Ref get_FieldList() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual bool get_IsLoading() = 0;
+  virtual void put_IsLoading(bool value) = 0;
+  virtual bool get_IsCountLine() = 0;
+  virtual void put_IsCountLine(bool value) = 0;
+  virtual FrequencyType get_UpdateFrequency() = 0;
+  virtual void put_UpdateFrequency(FrequencyType value) = 0;
+  virtual DATE get_UpdateDate() = 0;
+  virtual void put_UpdateDate(DATE value) = 0;
+  virtual InsertionType get_InsertionType() = 0;
+  virtual void put_InsertionType(InsertionType value) = 0;
+  virtual bool get_IsTimeOut() = 0;
+  virtual void put_IsTimeOut(bool value) = 0;
+  virtual DATE get_TimeOut() = 0;
+  virtual void put_TimeOut(DATE value) = 0;
+  virtual bool get_IsSQLTableAutomaticallyNamed() = 0;
+  virtual void put_IsSQLTableAutomaticallyNamed(bool value) = 0;
+  virtual std::string get_SQLTableName() = 0;
+  virtual void put_SQLTableName(const std::string& value) = 0;
+  virtual bool get_IsAutomaticSQLText() = 0;
+  virtual void put_IsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref AddTransformedField(const std::string& name, FieldType aFieldType, int32_t Size, const std::string& FormulaText, bool IsCalculatedByDB) = 0;
+  virtual vantelo::automation::Ref AddTable(const std::string& tableName, const std::string& alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width) = 0;
+  virtual vantelo::automation::Ref AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) = 0;
+  virtual vantelo::automation::Ref AddGroupField(const std::string& name, TzrChampBI* parentGroup) = 0;
+  virtual vantelo::automation::Ref AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) = 0;
+  virtual bool get_IsExcelModel() = 0;
+  virtual bool get_IsTextModel() = 0;
+  virtual bool get_IsConsoModel() = 0;
+  virtual vantelo::automation::Ref get_AsExcelModel() = 0;
+  virtual vantelo::automation::Ref get_AsTextModel() = 0;
+  virtual vantelo::automation::Ref get_AsConsoModel() = 0;
+  virtual ModelType get_type() = 0;
+  virtual std::string get_folder() = 0;
+  virtual vantelo::automation::Ref get_AsModel() = 0;
+  virtual bool get_IsModified() = 0;
+  virtual vantelo::automation::Ref get_QueryList() = 0;
+  virtual vantelo::automation::Ref AddQuery(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_VirtualLinkList() = 0;
+  virtual vantelo::automation::Ref AddVirtualLink(TzrChamp* Field1, TzrChamp* Field2) = 0;
+  virtual vantelo::automation::Ref DuplicateTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual bool MoveTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual vantelo::automation::Ref get_SourceConnection() = 0;
+  virtual bool get_DeleteLinesIsAutomaticSQLText() = 0;
+  virtual void put_DeleteLinesIsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_DeleteLinesSQLText() = 0;
+  virtual void put_DeleteLinesSQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesField() = 0;
+  virtual void put_DeleteLinesField(TzrChampBI* value) = 0;
+  virtual OperatorType get_DeleteLinesOperator() = 0;
+  virtual void put_DeleteLinesOperator(OperatorType value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesValue1() = 0;
+  virtual std::string get_DeleteLinesValue2() = 0;
+  virtual void put_DeleteLinesValue2(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual std::string get_DestinationPath() = 0;
+  virtual void put_DestinationPath(const std::string& value) = 0;
+  virtual bool get_IsCSVWithLabel() = 0;
+  virtual void put_IsCSVWithLabel(bool value) = 0;
+  virtual bool get_IsIncludeSourceModel() = 0;
+  virtual void put_IsIncludeSourceModel(bool value) = 0;
+  virtual int32_t get_CountMultipleRaws() = 0;
+  virtual void put_CountMultipleRaws(int32_t value) = 0;
+  virtual InsertionDestinationType get_InsertionDestination() = 0;
+  virtual void put_InsertionDestination(InsertionDestinationType value) = 0;
+  virtual vantelo::automation::Ref get_KeyInsertUpdate() = 0;
+  virtual void put_KeyInsertUpdate(TzrChampBI* value) = 0;
+  virtual std::string get_SourceFile() = 0;
+  virtual void put_SourceFile(const std::string& value) = 0;
+  virtual std::string get_FullSourceFile() = 0;
+  virtual int32_t get_SheetNumber() = 0;
+  virtual void put_SheetNumber(int32_t value) = 0;
+  virtual std::string get_SheetName() = 0;
+  virtual void put_SheetName(const std::string& value) = 0;
+  virtual bool get_IsChoiceByNumber() = 0;
+  virtual void put_IsChoiceByNumber(bool value) = 0;
+  virtual int32_t get_FirstLine() = 0;
+  virtual void put_FirstLine(int32_t value) = 0;
+  virtual int32_t get_LabelLineNumber() = 0;
+  virtual void put_LabelLineNumber(int32_t value) = 0;
+  virtual bool get_IsAutomaticFieldUpdate() = 0;
+  virtual void put_IsAutomaticFieldUpdate(bool value) = 0;
+  virtual vantelo::automation::Ref CreateTable() = 0;
+};
+
 // TextList: ITextList.
 class TextListBase : public Wrapper {
  public:
@@ -460,6 +669,96 @@ class FieldBIListBase : public Wrapper {
   virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
   virtual vantelo::automation::Ref get_ByName(const std::string& name, bool ExcludeGroup) = 0;
   virtual vantelo::automation::Ref get_BySQLName(const std::string& SQLName) = 0;
+};
+
+// ConsoModel: IConsoModel.
+class ConsoModelBase : public Wrapper {
+ public:
+  using Engine = TzrModeleConso;
+  explicit ConsoModelBase(EngineHandle engine) : Wrapper(kConsoModelClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_TableList() = 0;
+  virtual std::string get_fullName() = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_JoinList() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupWhere() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupHaving() = 0;
+  virtual vantelo::automation::Ref get_FieldList() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual bool get_IsLoading() = 0;
+  virtual void put_IsLoading(bool value) = 0;
+  virtual bool get_IsCountLine() = 0;
+  virtual void put_IsCountLine(bool value) = 0;
+  virtual FrequencyType get_UpdateFrequency() = 0;
+  virtual void put_UpdateFrequency(FrequencyType value) = 0;
+  virtual DATE get_UpdateDate() = 0;
+  virtual void put_UpdateDate(DATE value) = 0;
+  virtual InsertionType get_InsertionType() = 0;
+  virtual void put_InsertionType(InsertionType value) = 0;
+  virtual bool get_IsTimeOut() = 0;
+  virtual void put_IsTimeOut(bool value) = 0;
+  virtual DATE get_TimeOut() = 0;
+  virtual void put_TimeOut(DATE value) = 0;
+  virtual bool get_IsSQLTableAutomaticallyNamed() = 0;
+  virtual void put_IsSQLTableAutomaticallyNamed(bool value) = 0;
+  virtual std::string get_SQLTableName() = 0;
+  virtual void put_SQLTableName(const std::string& value) = 0;
+  virtual bool get_IsAutomaticSQLText() = 0;
+  virtual void put_IsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref AddTransformedField(const std::string& name, FieldType aFieldType, int32_t Size, const std::string& FormulaText, bool IsCalculatedByDB) = 0;
+  virtual vantelo::automation::Ref AddTable(const std::string& tableName, const std::string& alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width) = 0;
+  virtual vantelo::automation::Ref AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) = 0;
+  virtual vantelo::automation::Ref AddGroupField(const std::string& name, TzrChampBI* parentGroup) = 0;
+  virtual vantelo::automation::Ref AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) = 0;
+  virtual bool get_IsExcelModel() = 0;
+  virtual bool get_IsTextModel() = 0;
+  virtual bool get_IsConsoModel() = 0;
+  virtual vantelo::automation::Ref get_AsExcelModel() = 0;
+  virtual vantelo::automation::Ref get_AsTextModel() = 0;
+  virtual vantelo::automation::Ref get_AsConsoModel() = 0;
+  virtual ModelType get_type() = 0;
+  virtual std::string get_folder() = 0;
+  virtual vantelo::automation::Ref get_AsModel() = 0;
+  virtual bool get_IsModified() = 0;
+  virtual vantelo::automation::Ref get_QueryList() = 0;
+  virtual vantelo::automation::Ref AddQuery(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_VirtualLinkList() = 0;
+  virtual vantelo::automation::Ref AddVirtualLink(TzrChamp* Field1, TzrChamp* Field2) = 0;
+  virtual vantelo::automation::Ref DuplicateTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual bool MoveTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual vantelo::automation::Ref get_SourceConnection() = 0;
+  virtual bool get_DeleteLinesIsAutomaticSQLText() = 0;
+  virtual void put_DeleteLinesIsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_DeleteLinesSQLText() = 0;
+  virtual void put_DeleteLinesSQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesField() = 0;
+  virtual void put_DeleteLinesField(TzrChampBI* value) = 0;
+  virtual OperatorType get_DeleteLinesOperator() = 0;
+  virtual void put_DeleteLinesOperator(OperatorType value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesValue1() = 0;
+  virtual std::string get_DeleteLinesValue2() = 0;
+  virtual void put_DeleteLinesValue2(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual std::string get_DestinationPath() = 0;
+  virtual void put_DestinationPath(const std::string& value) = 0;
+  virtual bool get_IsCSVWithLabel() = 0;
+  virtual void put_IsCSVWithLabel(bool value) = 0;
+  virtual bool get_IsIncludeSourceModel() = 0;
+  virtual void put_IsIncludeSourceModel(bool value) = 0;
+  virtual int32_t get_CountMultipleRaws() = 0;
+  virtual void put_CountMultipleRaws(int32_t value) = 0;
+  virtual InsertionDestinationType get_InsertionDestination() = 0;
+  virtual void put_InsertionDestination(InsertionDestinationType value) = 0;
+  virtual vantelo::automation::Ref get_KeyInsertUpdate() = 0;
+  virtual void put_KeyInsertUpdate(TzrChampBI* value) = 0;
 };
 
 // Query: IQuery.
