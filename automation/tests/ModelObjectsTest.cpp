@@ -23,6 +23,7 @@
 #include "model/objects/Table.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -1102,6 +1103,209 @@ TEST(FieldConsoObject, SourceFieldsAndTheFormulaRewrite) {
   EXPECT_EQ(conso->zrChampSource(), nullptr);
   EXPECT_EQ(field.self()->lpVtbl->AddSourceField(field.self(), nullptr), E_INVALIDARG);
   EXPECT_EQ(conso->zrChampSourceList().Count(), 0u);
+}
+
+// The three model kinds: a consolidation model of the warehouse fed by "Suivi", and a text and a
+// workbook model of a file connection.
+struct KindsWorld : ModelWorld {
+  KindsWorld() {
+    entrepot = projet.Ajouter("Entrepot", "SQLite");
+    projet.ConnDW = entrepot;
+    fichiers = projet.Ajouter("Fichiers", std::string(kCoucheFichier));
+    conso = new TzrModeleConso(entrepot, &entrepot->zrModeleList(), "Cumul");
+    conso->SetNomDossierDW("Finance");
+    entrepot->zrModeleList().Add(conso);
+    texte = new TzrModeleTexte(fichiers, &fichiers->zrModeleList(), "Releves");
+    fichiers->zrModeleList().Add(texte);
+    csv = fichiers->CheminRepertoire() + "/releves.csv";
+    texte->SetCheminFichier(csv);
+    excel = new TzrModeleExcel(fichiers, &fichiers->zrModeleList(), "Classeur");
+    fichiers->zrModeleList().Add(excel);
+    excel->SetCheminFichier("classeur.xlsx");
+    Bound("NOM");
+  }
+  void WriteCsv(const std::string& contents) {
+    std::filesystem::create_directories(std::filesystem::path(csv).parent_path());
+    std::ofstream(csv, std::ios::trunc) << contents;
+  }
+  TzrConnexion* entrepot = nullptr;
+  TzrConnexion* fichiers = nullptr;
+  TzrModeleConso* conso = nullptr;
+  TzrModeleTexte* texte = nullptr;
+  TzrModeleExcel* excel = nullptr;
+  std::string csv;
+};
+
+// The text of one element of a model's document, as the file on disk holds it.
+std::string storedSetting(const TzrModele& model, const char* element) {
+  pugi::xml_document document;
+  EXPECT_TRUE(document.load_file(model.CheminModele().c_str())) << model.CheminModele();
+  return document.select_node((std::string("//") + element).c_str()).node().text().as_string();
+}
+
+TEST(ModelKindObjects, KindsTypesAndFoldersByClass) {
+  KindsWorld world;
+  client::ConsoModel cumul = modelOf(world.conso).get_AsConsoModel();
+  client::TextModel releves = modelOf(world.texte).get_AsTextModel();
+  client::ExcelModel classeur = modelOf(world.excel).get_AsExcelModel();
+  ASSERT_TRUE(cumul && releves && classeur);
+  struct Case {
+    const char* what;
+    client::Model model;  // the object's IModel members
+    ModelType type;
+    const char* folder;
+    bool excel, text, conso;
+  };
+  const Case cases[] = {
+      {"consolidation", cumul, mConso, "Finance", false, false, true},
+      {"text", releves, mText, "", false, true, false},
+      {"workbook", classeur, mExcel, "", true, false, false},
+  };
+  for (const Case& item : cases) {
+    EXPECT_EQ(item.model.get_type(), item.type) << item.what;
+    EXPECT_EQ(item.model.get_folder(), item.folder) << item.what;
+    EXPECT_EQ(item.model.get_IsExcelModel(), item.excel) << item.what;
+    EXPECT_EQ(item.model.get_IsTextModel(), item.text) << item.what;
+    EXPECT_EQ(item.model.get_IsConsoModel(), item.conso) << item.what;
+    EXPECT_EQ(static_cast<bool>(item.model.get_AsExcelModel()), item.excel) << item.what;
+    EXPECT_EQ(static_cast<bool>(item.model.get_AsTextModel()), item.text) << item.what;
+    EXPECT_EQ(static_cast<bool>(item.model.get_AsConsoModel()), item.conso) << item.what;
+    // The model's own members through the kind's object.
+    EXPECT_EQ(item.model.get_fullName(), item.model.get_AsModel().get_fullName()) << item.what;
+  }
+  // The kind's object hands itself out; a plain model object a new object at each read.
+  EXPECT_EQ(classeur.get_AsExcelModel().get(), classeur.get());
+  EXPECT_EQ(classeur.get_AsExcelModel().get(), classeur.get_AsExcelModel().get());
+  EXPECT_EQ(releves.get_AsTextModel().get(), releves.get());
+  EXPECT_EQ(cumul.get_AsConsoModel().get(), cumul.get());
+  client::Model plain = modelOf(world.excel);
+  EXPECT_NE(plain.get_AsExcelModel().get(), plain.get_AsExcelModel().get());
+  // QueryInterface answers the kind's interface, not the plain model's.
+  void* face = nullptr;
+  EXPECT_EQ(classeur.get()->lpVtbl->QueryInterface(classeur.get(), &IID_IExcelModel, &face), S_OK);
+  classeur.get()->lpVtbl->Release(classeur.get());
+  EXPECT_EQ(classeur.get()->lpVtbl->QueryInterface(classeur.get(), &IID_ITextModel, &face), E_NOINTERFACE);
+}
+
+TEST(ConsoModelObject, JoinsFieldsAndCopiesWithinTheWarehouse) {
+  KindsWorld world;
+  client::Model asModel = modelOf(world.conso);
+  client::ConsoModel cumul = asModel.get_AsConsoModel();
+  client::Table t1 = cumul.AddTable(world.modele->NomArbre(), "S1", 0, 0, 0, 0);
+  client::Table t2 = cumul.AddTable(world.modele->NomArbre(), "S2", 0, 0, 0, 0);
+  ASSERT_TRUE(t1 && t2);
+  EXPECT_FALSE(static_cast<bool>(cumul.AddTable("Nulle/Part", "X", 0, 0, 0, 0)));
+  // The consolidation object adds no join; a plain object over the same model does.
+  EXPECT_FALSE(static_cast<bool>(
+      cumul.AddJoin(t1.get_FieldList().get_ByIndex(0), t2.get_FieldList().get_ByIndex(0), jInner, oEqual)));
+  EXPECT_EQ(world.conso->zrJointureList()->Count(), 0u);
+  EXPECT_TRUE(static_cast<bool>(
+      asModel.AddJoin(t1.get_FieldList().get_ByIndex(0), t2.get_FieldList().get_ByIndex(0), jInner, oEqual)));
+  EXPECT_EQ(world.conso->zrJointureList()->Count(), 1u);
+  // A field made from a column is a consolidated one, fed by that column.
+  client::FieldBI field = cumul.AddFieldBI(t1.get_FieldList().get_ByIndex(0), client::FieldBI());
+  client::FieldConso consolidated = field.get_AsFieldConso();
+  ASSERT_TRUE(static_cast<bool>(consolidated));
+  auto* engineField = dynamic_cast<TzrChampConso*>(world.conso->zrChampBIList().GetByNom("NOM", false, true));
+  ASSERT_NE(engineField, nullptr);
+  ASSERT_EQ(engineField->zrChampSourceList().Count(), 1u);
+  EXPECT_EQ(engineField->zrChampSourceList().GetItem(0), world.conso->zrTableList()->GetItem(0)->zrChampList().GetItem(0));
+
+  // Copies stay in the warehouse, whatever connection is given; a folder is required.
+  EXPECT_FALSE(static_cast<bool>(cumul.DuplicateTo(connectionOf(world.source), "")));
+  client::Model copy = cumul.DuplicateTo(connectionOf(world.source), "Archives");
+  ASSERT_TRUE(static_cast<bool>(copy));
+  EXPECT_EQ(copy.get_type(), mConso);
+  EXPECT_EQ(copy.get_folder(), "Archives");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(world.entrepot->CheminRepertoire()) / "Archives" /
+                                      "Cumul.mdl"));
+  EXPECT_EQ(world.source->zrModeleList().Count(), 1u);
+  EXPECT_EQ(world.entrepot->zrModeleList().Count(), 2u);
+  EXPECT_EQ(copy.get_TableList().get_Count(), 2);
+}
+
+TEST(FileModelObjects, SettingsAsTheModelsDocumentStoresThem) {
+  KindsWorld world;
+  client::TextModel releves = modelOf(world.texte).get_AsTextModel();
+  client::ExcelModel classeur = modelOf(world.excel).get_AsExcelModel();
+  releves.put_Separator(";,");
+  EXPECT_EQ(releves.get_Separator(), ";");
+  std::string message;
+  EXPECT_EQ(codeOf([&] { releves.put_Separator(""); }, &message), E_INVALIDARG);
+  EXPECT_FALSE(message.empty());
+  EXPECT_EQ(releves.get_Separator(), ";");
+  releves.put_Separator("|");
+  releves.put_FirstLine(3);
+  releves.put_LabelLineNumber(2);
+  releves.put_IsAutomaticFieldUpdate(true);
+  EXPECT_FALSE(releves.get_IsAutomaticFieldUpdate());
+  EXPECT_EQ(releves.get_SourceFile(), world.csv);
+  EXPECT_EQ(releves.get_FullSourceFile(), world.csv);
+
+  classeur.put_SheetName("Ventes 2024");
+  classeur.put_IsChoiceByNumber(false);
+  classeur.put_SheetNumber(4);
+  // A bare file name sits beside the model's document.
+  EXPECT_EQ(classeur.get_SourceFile(), "classeur.xlsx");
+  EXPECT_EQ(classeur.get_FullSourceFile(),
+            (std::filesystem::path(world.excel->CheminModele()).parent_path() / "classeur.xlsx").string());
+
+  world.texte->Sauver();
+  world.excel->Sauver();
+  EXPECT_EQ(storedSetting(*world.texte, "Separateur"), "|");
+  EXPECT_EQ(storedSetting(*world.texte, "PremLigneImport"), "3");
+  EXPECT_EQ(storedSetting(*world.texte, "LigneLibelle"), "2");
+  EXPECT_EQ(storedSetting(*world.texte, "IsMajAuto"), "False");
+  EXPECT_EQ(storedSetting(*world.texte, "CheminFichier"), world.csv);
+  EXPECT_EQ(storedSetting(*world.excel, "IsChoixFeuilleNumero"), "False");
+  EXPECT_EQ(storedSetting(*world.excel, "NomFeuille"), "Ventes 2024");
+
+  // Copies of file models go to file connections only; the folder plays no part.
+  EXPECT_FALSE(static_cast<bool>(classeur.DuplicateTo(connectionOf(world.source), "X")));
+  EXPECT_FALSE(static_cast<bool>(classeur.DuplicateTo(client::Connection(), "X")));
+  EXPECT_FALSE(classeur.MoveTo(connectionOf(world.source), "X"));
+  TzrConnexion* autres = world.projet.Ajouter("Autres", std::string(kCoucheFichier));
+  client::Model copy = releves.DuplicateTo(connectionOf(autres), "ignore");
+  ASSERT_TRUE(static_cast<bool>(copy));
+  EXPECT_EQ(copy.get_type(), mText);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(autres->CheminRepertoire()) / "Releves.mdl"));
+  EXPECT_EQ(copy.get_AsTextModel().get_Separator(), "|");
+}
+
+TEST(FileModelObjects, CreateTableFollowsTheFilesColumns) {
+  KindsWorld world;
+  client::TextModel releves = modelOf(world.texte).get_AsTextModel();
+  std::string message;
+  EXPECT_EQ(codeOf([&] { releves.CreateTable(); }, &message), E_UNEXPECTED);
+  EXPECT_NE(message.find(world.csv), std::string::npos) << message;
+  EXPECT_EQ(world.texte->zrTableList()->Count(), 0u);
+
+  auto columnsOf = [](client::Table table) {
+    std::vector<std::string> names;
+    client::FieldList fields = table.get_FieldList();
+    for (int32_t i = 0; i < fields.get_Count(); ++i) names.push_back(fields.get_ByIndex(i).get_name());
+    return names;
+  };
+  world.WriteCsv("ID;NOM\n1;Dupont\n");
+  client::Table table = releves.CreateTable();
+  EXPECT_EQ(table.get_name(), "Releves");
+  EXPECT_EQ(table.get_Left(), 20);
+  EXPECT_EQ(columnsOf(table), (std::vector<std::string>{"ID", "NOM"}));
+  releves.AddFieldBI(table.get_FieldList().get_ByName("NOM"), client::FieldBI());
+  EXPECT_EQ(releves.get_FieldList().get_Count(), 1);
+
+  // A column appears: it joins the table and the model is marked.
+  world.texte->ClearIsModified();
+  world.WriteCsv("ID;NOM;VILLE\n1;Dupont;Lyon\n");
+  EXPECT_EQ(columnsOf(releves.CreateTable()), (std::vector<std::string>{"ID", "NOM", "VILLE"}));
+  EXPECT_TRUE(releves.get_IsModified());
+  EXPECT_EQ(world.texte->zrTableList()->Count(), 1u);
+  // A column disappears: it goes, with the calculated field built on it.
+  world.texte->ClearIsModified();
+  world.WriteCsv("ID;VILLE\n1;Lyon\n");
+  EXPECT_EQ(columnsOf(releves.CreateTable()), (std::vector<std::string>{"ID", "VILLE"}));
+  EXPECT_EQ(releves.get_FieldList().get_Count(), 0);
+  EXPECT_TRUE(releves.get_IsModified());
 }
 
 TEST(ModelObjectsLateBinding, MembersByNameThroughTheSameThunks) {
