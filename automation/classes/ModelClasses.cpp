@@ -1907,6 +1907,9 @@ namespace {
 // member then answers that the object is disconnected, and nothing reads through a null reference.
 const bool kCreatorsRegistered = [] {
   RegisterCreator(kModelClass, [] { return Make<Model>(EngineHandle()); });
+  RegisterCreator(kConsoModelClass, [] { return Make<ConsoModel>(EngineHandle()); });
+  RegisterCreator(kExcelModelClass, [] { return Make<ExcelModel>(EngineHandle()); });
+  RegisterCreator(kTextModelClass, [] { return Make<TextModel>(EngineHandle()); });
   RegisterCreator(kModelListClass, [] { return Make<ModelList>(EngineHandle()); });
   RegisterCreator(kTableClass, [] { return Make<Table>(EngineHandle()); });
   RegisterCreator(kTableListClass, [] { return Make<TableList>(EngineHandle()); });
