@@ -9,9 +9,9 @@
 #include <string>
 
 #include "automation/classes/ModelClasses.h"
+#include "bench/support/BaseBench.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
-#include "connectivity/tests/support/TestProjet.h"
 #include "core/ProduitType.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
@@ -32,36 +32,26 @@ constexpr int kColonnes = 10;
 
 struct Base {
   Base() {
+    SetProduitType(pData);  // model tables have their diagram boxes
     InstallerServicesModele();
-    projet.Utilisateur = &utilisateur;
-    source = projet.Ajouter("Ventes", "SQLite");
-    const std::string fichier = (projet.Dossier.Path() / "grand.db").string();
-    {
-      backends::ConnectionSpec settings;
-      settings.engine = backends::Engine::SQLite;
-      settings.database = fichier;
-      backends::OpenSession(settings);
-    }
-    source->SetParametreCommaText(StringList({"Database=" + fichier}).CommaText());
+    source = std::make_unique<TzrConnexion>(nullptr, nullptr, "Ventes", "SQLite", "");
+    std::unique_ptr<backends::Session> session =
+        testing::ConnecterBaseBench(*source, backends::Engine::SQLite, "automation_model");
     for (int t = 0; t < kTables; ++t) {
       std::string colonnes = "ID INTEGER NOT NULL, PARENT_ID INTEGER";
       for (int c = 0; c < kColonnes; ++c)
         colonnes += ", COL_" + std::to_string(c) + (c % 2 ? " DOUBLE PRECISION" : " VARCHAR(30)");
-      source->zrConnectionSource()->Session().Execute("CREATE TABLE TABLE_" + std::to_string(t) + " (" + colonnes + ")");
+      session->Execute("CREATE TABLE TABLE_" + std::to_string(t) + " (" + colonnes + ")");
     }
   }
-  ~Base() { projet.Connexions.Vider(true); }
 
   TzrModele* NouveauModele() {
-    auto* modele = new TzrModele(source, &source->zrModeleList(), "Grand");
+    auto* modele = new TzrModele(source.get(), &source->zrModeleList(), "Grand");
     source->zrModeleList().Add(modele);
     return modele;
   }
 
-  testing::ScopedProduit edition{pData};
-  testing::TestUtilisateur utilisateur{"Marie", true};
-  testing::TestProjet projet;
-  TzrConnexion* source = nullptr;
+  std::unique_ptr<TzrConnexion> source;
 };
 
 Base& base() {
