@@ -12,6 +12,7 @@
 #include "bench/support/BaseBench.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
+#include "core/Editeur.h"
 #include "core/ProduitType.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
