@@ -1,8 +1,9 @@
 #pragma once
-// The library's objects over a model's structure: its source tables and their columns, the lists
-// that walk them, and the lists of texts that fields and other objects hand out. Each wraps a live
-// engine object it does not own; the conversions between the library's enumerations and the
-// engine's are shared with every object that reads or writes those values.
+// The library's objects over a data model: the model of each kind, its source tables and their
+// columns, its calculated fields, joins, sub-queries and virtual links, the lists that walk them,
+// and the lists of texts that fields and other objects hand out. Each wraps a live engine object
+// it does not own; the conversions between the library's enumerations and the engine's are shared
+// with every object that reads or writes those values.
 
 #include "automation/generated/VanteloServer.h"
 
