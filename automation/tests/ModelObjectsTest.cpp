@@ -1308,6 +1308,41 @@ TEST(FileModelObjects, CreateTableFollowsTheFilesColumns) {
   EXPECT_TRUE(releves.get_IsModified());
 }
 
+TEST(FieldBIObject, FormulasNamingMissingColumnsAreRefusedWhenTheSQLIsMade) {
+  ModelWorld world;
+  client::Model model = modelOf(world.modele);
+  model.AddFieldBI(world.Field("NOM"), client::FieldBI());
+  const std::string sound = model.get_SQLText();
+  struct Case {
+    const char* formula;
+    bool byDatabase;
+    const char* named;  // what the refusal names; null when the SQL text is made without the field
+  };
+  const Case cases[] = {{"[(CLIENTS).(ABSENT)] * 2", true, "[(CLIENTS).(ABSENT)]"},
+                        {"[NULLE_PART]", true, "NULLE_PART"},
+                        // Computed after the query by the formula language: not part of the SQL.
+                        {"[NULLE_PART]", false, nullptr}};
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.formula);
+    // The field is added as asked: formulas are checked where they are used.
+    client::FieldBI field = model.AddTransformedField("X", fNumeric, 0, item.formula, item.byDatabase);
+    ASSERT_TRUE(static_cast<bool>(field));
+    std::string message;
+    std::string sql;
+    const HRESULT code = codeOf([&] { sql = model.get_SQLText(); }, &message);
+    if (item.named != nullptr) {
+      EXPECT_EQ(code, E_UNEXPECTED);
+      EXPECT_NE(message.find(item.named), std::string::npos) << message;
+      EXPECT_NE(message.find("Ventes/Suivi"), std::string::npos) << message;
+    } else {
+      EXPECT_EQ(code, S_OK);
+      EXPECT_EQ(sql, sound);
+    }
+    field.Delete();
+  }
+  EXPECT_EQ(model.get_SQLText(), sound);
+}
+
 TEST(ModelObjectsLateBinding, MembersByNameThroughTheSameThunks) {
   ModelWorld world;
   client::Field nom = world.Field("NOM");
