@@ -1369,5 +1369,47 @@ TEST(ModelObjectsLateBinding, MembersByNameThroughTheSameThunks) {
   EXPECT_EQ(world.Column("NOM")->TypeChamp(), ftzrNumerique);
 }
 
+TEST(ModelObjectsLateBinding, ModelKindsAnswerTheirOwnAndTheModelsMembersByName) {
+  KindsWorld world;
+  client::ExcelModel classeur = modelOf(world.excel).get_AsExcelModel();
+  IDispatch* dispatch = classeur.get();
+  auto idOf = [&](const char16_t* name) {
+    OLECHAR* names[] = {const_cast<OLECHAR*>(name)};
+    DISPID id = 0;
+    EXPECT_EQ(dispatch->lpVtbl->GetIDsOfNames(dispatch, nullptr, names, 1, 0, &id), S_OK);
+    return id;
+  };
+  // An own member written by name, then read back through the engine and by name.
+  test::Var value;
+  value.v.vt = VT_BSTR;
+  value.v.bstrVal = VtaSysAllocString(u"Ventes");
+  DISPID put = DISPID_PROPERTYPUT;
+  DISPPARAMS one{&value.v, &put, 1, 1};
+  ASSERT_EQ(dispatch->lpVtbl->Invoke(dispatch, idOf(u"sheetname"), nullptr, 0, DISPATCH_PROPERTYPUT, &one, nullptr,
+                                     nullptr, nullptr),
+            S_OK);
+  EXPECT_EQ(world.excel->NomFeuille(), "Ventes");
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  struct Read {
+    const char16_t* name;
+    std::u16string expected;
+  };
+  const Read reads[] = {{u"SheetName", u"Ventes"}, {u"NAME", u"Classeur"}, {u"fullName", u"Fichiers/Classeur"}};
+  for (const Read& read : reads) {
+    test::Var result;
+    ASSERT_EQ(dispatch->lpVtbl->Invoke(dispatch, idOf(read.name), nullptr, 0, DISPATCH_PROPERTYGET, &none, &result.v,
+                                       nullptr, nullptr),
+              S_OK);
+    ASSERT_EQ(result.v.vt, VT_BSTR);
+    EXPECT_EQ(test::textOf(result.v.bstrVal), read.expected);
+  }
+  // The model's type through the kind's object: an enumeration as a 4-byte integer.
+  test::Var type;
+  ASSERT_EQ(dispatch->lpVtbl->Invoke(dispatch, idOf(u"TYPE"), nullptr, 0, DISPATCH_PROPERTYGET, &none, &type.v,
+                                     nullptr, nullptr),
+            S_OK);
+  EXPECT_EQ(type.v.lVal, mExcel);
+}
+
 }  // namespace
 }  // namespace vantelo::automation::vantelo_classes
