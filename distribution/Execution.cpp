@@ -273,7 +273,11 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
     }
   };
   // Each format's own e-mail copy, attached once.
-  std::string fichierEmail;
+  std::vector<std::string> fichiersEmail;
+  auto joindre = [&](const std::string& aFichier) {
+    if (std::find(fichiersEmail.begin(), fichiersEmail.end(), aFichier) == fichiersEmail.end())
+      fichiersEmail.push_back(aFichier);
+  };
   // The mailed copy the workbook is reopened on after the send: a workbook copy, never a PDF or
   // web page the spreadsheet cannot serve the next recipients from.
   std::string copieReouverture;
@@ -281,7 +285,7 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
     if (!IsEmail()) return;
     FNoms.Email = NomFichierExport(true, false, true, aFormat);
     ExporterFichier(FNoms.Email, aFormat);
-    fichierEmail = FNoms.Email;
+    joindre(FNoms.Email);
     if (aFormat == eTableur || (copieReouverture.empty() && (aFormat == eCSV || aFormat == eMHT)))
       copieReouverture = FNoms.Email;
   };
@@ -320,7 +324,7 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
       case ePDF: {
         if (GetTypeTableur() == tOpenOffice) FTableur->RetirerCommentaire();
         // The clean-up must spare the copies the e-mail still needs.
-        if (fichierEmail.empty()) SupprimerDonneesTemporaires();
+        if (fichiersEmail.empty()) SupprimerDonneesTemporaires();
         if (isDestination) {
           if (!FTableur->IsExcel2007OuSuperieur()) throw ExceptionDetail(Msg(strrs_ExportPDFPossibleExcel2007));
           EcrireLogDetaille("Début export PDF");
@@ -334,7 +338,7 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
         if (IsEmail()) {
           FNoms.Email = NomFichierExport(true, false, true, ePDF);
           if (FNoms.Email != FNoms.Destination) FTableur->ExcelExportPDFNatif(FNoms.Email);
-          fichierEmail = FNoms.Email;
+          joindre(FNoms.Email);
         }
         copieCenter(format);
         break;
@@ -366,7 +370,7 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
     if (destinataire && IsAdresseEnveloppe(destinataire->Email)) {
       const bool isFichierOuvert = IsTableur() || IsTableurVide() || IsCSV() || IsMHT();
       if (isFichierOuvert) FermerClasseur();
-      EnvoyerEmail(fichierEmail);
+      EnvoyerEmail(fichiersEmail);
       if (isFichierOuvert && !copieReouverture.empty())
         FTableur->SeConnecter(true, true, copieReouverture, Temporisation());
       else if (isFichierOuvert)
