@@ -247,8 +247,9 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
     EcrireLogDetaille("Début de la mise à jour du classeur");
     StringList adresses;
     FTableur->GetAdresseReportDUnClasseur(adresses, false);
-    ListeDelimitee liste(kConventionAdresse);
-    for (const std::string& ligne : adresses.Lignes()) liste.Add(ligne);
+    // The workbook gives "sheet=addresses"; the refresh takes "sheet|addresses".
+    ListeDelimitee liste = InitialiserListeAdresse();
+    for (std::size_t i = 0; i < adresses.Count(); ++i) liste.Add(adresses.Names(i) + "|" + adresses.ValueFromIndex(i));
     // A report that fails to refresh raises here (the messenger product never asks to go on), so
     // the designer's data never travels to the recipient.
     ClassMAJReportList(*FTableur, projet, liste, IsTableurVide(), {});

@@ -172,7 +172,6 @@ class DiffusionDemonstration : public ProjetFixture {
     TzrUtilisateur* admin = ecrit.AjouterAdmin();
     admin->AutoriserModele(commercial, modele);
     TzrUtilisateur* groupe = ecrit.CreerUtilisateur(true, "Commercial", "", "", impCSV, admin);
-    groupe->AutoriserModele(commercial, modele);
     auto filtre = [&](TzrUtilisateur* aUtilisateur, bool aIsWhere, const char* aChamp, TFiltreOperateurType aOperateur,
                       const std::string& aValeur) {
       auto* f = new TzrFiltreUtilisateur(aUtilisateur);
@@ -187,6 +186,8 @@ class DiffusionDemonstration : public ProjetFixture {
       ASSERT_NE(u, nullptr) << n;
       u->Email = std::string(n) + "@example.org";
     }
+    // The group grants the model to its members.
+    groupe->AutoriserModele(commercial, modele);
     auto* luc = ecrit.zrUtilisateurList()->GetByNom("Luc");
     auto* marc = ecrit.zrUtilisateurList()->GetByNom("Marc");
     auto* anne = ecrit.zrUtilisateurList()->GetByNom("Anne");
@@ -198,7 +199,7 @@ class DiffusionDemonstration : public ProjetFixture {
     filtre(anne, true, "CATEGORY", opEgal, "Computing");
     // Jeanne has Luc's condition and a HAVING of her own: she must not get Luc's refresh.
     filtre(jeanne, true, "CATEGORY", opEgal, "Furniture");
-    filtre(jeanne, false, "QUANTITY", opSuperieur, "100");
+    filtre(jeanne, false, "QUANTITY", opSuperieur, "300");
     // Paul has Luc's condition, but may not see the product names the second report shows.
     filtre(paul, true, "CATEGORY", opEgal, "Furniture");
     paul->InterdireChamp(champs["PRODUCT_NAME"], commercial, modele);
@@ -321,11 +322,7 @@ class DiffusionDemonstration : public ProjetFixture {
   std::string source = (dossiers.Path() / "Ventes.xlsx").string();
 };
 
-// Disabled until a report run into the office keeps its definition: the office driver writes the
-// definition at the anchor (it reads back at once) but the finished run leaves no comment on the
-// sheet, so the saved workbook holds no report for a distribution to refresh, and each recipient
-// would get the designer's rows as they stand.
-TEST_F(DiffusionDemonstration, DISABLED_ChaqueFichierLivreNeContientQueLesLignesDeSonDestinataire) {
+TEST_F(DiffusionDemonstration, ChaqueFichierLivreNeContientQueLesLignesDeSonDestinataire) {
   auto& serveurs = ServeursLivraison::Instance();
   ASSERT_TRUE(serveurs.Ok()) << serveurs.Erreur();
   ServeursLivraison::Reglages();
@@ -360,7 +357,7 @@ TEST_F(DiffusionDemonstration, DISABLED_ChaqueFichierLivreNeContientQueLesLignes
       {"Luc", "P.CATEGORY = 'Furniture'", ""},
       {"Marc", "P.CATEGORY = 'Furniture'", ""},
       {"Anne", "P.CATEGORY = 'Computing'", ""},
-      {"Jeanne", "P.CATEGORY = 'Furniture'", "> 100"},
+      {"Jeanne", "P.CATEGORY = 'Furniture'", "> 300"},
   };
   const auto recus = serveurs.Enregistrements(avant);
   ASSERT_EQ(recus.size(), destinataires.size());
@@ -377,8 +374,7 @@ TEST_F(DiffusionDemonstration, DISABLED_ChaqueFichierLivreNeContientQueLesLignes
 
 // A recipient who may not see a field the second report shows gets nothing, never the designer's
 // rows: the run stops on him with the reason.
-// Disabled for the same reason as the test above.
-TEST_F(DiffusionDemonstration, DISABLED_ChampInterditArreteSaLivraison) {
+TEST_F(DiffusionDemonstration, ChampInterditArreteSaLivraison) {
   auto* diffusion = new TzrDiffusion(projet.get(), &projet->zrDiffusionList(), "Paul");
   projet->zrDiffusionList().Add(diffusion);
   diffusion->SetCheminSource(source);
@@ -393,6 +389,8 @@ TEST_F(DiffusionDemonstration, DISABLED_ChampInterditArreteSaLivraison) {
     ADD_FAILURE() << "the run must stop on the forbidden field";
   } catch (const ExceptionDetail& e) {
     EXPECT_NE(e.Detail().find(Msg(strrs_DestinatairesSansLivraison, "Paul")), std::string::npos) << e.Detail();
+    // The forbidden field is not there for him: the report does not refresh.
+    EXPECT_NE(e.Message().find("PRODUCT_NAME"), std::string::npos) << e.Message();
   }
   EXPECT_FALSE(fs::exists(sorties / "Ventes_Paul.xlsx"));
   EXPECT_EQ(projet->GetzrUtilisateur()->GetNom(), "Admin");
