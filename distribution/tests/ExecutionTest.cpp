@@ -364,6 +364,23 @@ TEST_F(Execution, EntreesRefusees) {
   }
 }
 
+// A destination that cannot be written: the failure names the file and ends the run, nobody is
+// told the distribution went well.
+TEST_F(Execution, DestinationNonInscriptible) {
+  std::ofstream(dossier / "fichier") << "x";
+  diffusion->SetDossierDestination((dossier / "fichier" / "sous").string());
+  Destinataires({luc});
+  std::string message;
+  try {
+    diffusion->Executer(message);
+    FAIL() << "the run must fail";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_NE(std::string(e.what()).find("fichier"), std::string::npos) << e.what();
+    EXPECT_NE(e.Detail().find(Msg(strrs_DestinatairesSansLivraison, "Luc")), std::string::npos) << e.Detail();
+  }
+  EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+}
+
 TEST_F(Execution, DossierTemporairePrive) {
   Destinataires({luc});
   diffusion->SetIsReseauLocal(false);
