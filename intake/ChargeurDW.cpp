@@ -386,6 +386,8 @@ class TChargement {
   bool FIsFiltreModeleLu = false;
   bool FIsFormulesLues = false;
   bool FIsCSV = false;
+  // A table of the consolidation could not be read: the model is not merged.
+  bool FIsTableEchouee = false;
 };
 
 // ---- Preparation ----
@@ -797,6 +799,7 @@ void TChargement::ParcourirConso(const std::function<bool(TLigneDW&)>& aTraiter)
     FModeleLu = nullptr;
     if (!source) {
       Erreur(0, Msg(strrs_ModeleSourceTableIntrouvable, tables.GetItem(i)->GetNom()));
+      FIsTableEchouee = true;
       continue;
     }
     if (!source->IsChargement() || source->DestinationType() != iDW) FModeleLu = source;
@@ -815,7 +818,10 @@ void TChargement::ParcourirConso(const std::function<bool(TLigneDW&)>& aTraiter)
           break;
         }
       }
-      if (!complet) continue;
+      if (!complet) {
+        FIsTableEchouee = true;
+        continue;
+      }
       FListeLue.Clear();
       source->RemplirChampBesoinSQLList(FListeLue, source->zrChampBIList());
       source->zrChampBIList().CreerFormule();
@@ -826,6 +832,7 @@ void TChargement::ParcourirConso(const std::function<bool(TLigneDW&)>& aTraiter)
     } else {
       ouvert = OuvrirRequete(*FConso, FConso->Connexion(), FSourceList);
     }
+    if (!ouvert) FIsTableEchouee = true;
     if (ouvert) {
       Compter();
       Libelle(Msg(FMode == iInsertUpdate ? strrs_TraitementEnregistrement : strrs_InsertDonneeDW));
@@ -1115,6 +1122,8 @@ void TChargement::ChargerInsertUpdate() {
     source.push_back(std::move(aLigne));
     return true;
   });
+  // Rows of a table that could not be read would be taken for deleted ones.
+  if (FIsTableEchouee) return;
   for (const TLigneDW& ligne : source)
     if (ligne.Valeurs[FIndexCle].IsNull()) {
       Erreur(ligne.NoLigne, Msg(strrs_ValeurNullNonAutorisee) + "\r\n" + FColonnes[FIndexCle].Champ->GetNom());

@@ -25,6 +25,7 @@
 #include "intake/ChargeurDW.h"
 #include "intake/tests/IntakeFixture.h"
 #include "model/objects/Table.h"
+#include "model/warehouse/ModeleConso.h"
 
 namespace vantelo {
 namespace {
@@ -188,10 +189,10 @@ class ChargeurDWTest : public IntakeFixture, public ::testing::WithParamInterfac
     aConnexion.SetSyntaxeSQL(syntaxe);
   }
 
-  void Source(const std::vector<Ligne>& aLignes) {
-    source->Execute("DELETE FROM SRC");
+  void Source(const std::vector<Ligne>& aLignes, const std::string& aTable = "SRC") {
+    source->Execute("DELETE FROM " + aTable);
     source->StartTransaction();
-    auto insert = source->Prepare("INSERT INTO SRC VALUES (?, ?, ?, ?, ?)");
+    auto insert = source->Prepare("INSERT INTO " + aTable + " VALUES (?, ?, ?, ?, ?)");
     for (const Ligne& l : aLignes) {
       std::vector<Value> v = {Value(l.id), l.nom ? Value(*l.nom) : Value(), l.montant ? Value(*l.montant) : Value(),
                               l.quand ? Value(backends::DateTime{*l.quand}) : Value(),
@@ -563,6 +564,208 @@ TEST_P(ChargeurDWTest, WithAutoCommitEachStatementCommitsOnItsOwn) {
   ASSERT_FALSE(vus.empty());
   EXPECT_EQ(vus[0], 1000) << "a block is 1000 statements, all committed at its end";
 }
+
+// ---- Consolidation ----
+
+// A consolidation of three source models, each with the five columns of the fixture's model:
+// the fixture's model, loaded into the warehouse (table SRC), and two models of the source
+// connection that are not loaded (tables SRC2, SRC3), read through their own queries.
+class ChargeurConsoTest : public ChargeurDWTest {
+ protected:
+  void SetUp() override {
+    ChargeurDWTest::SetUp();
+    if (IsSkipped()) return;
+    for (const char* nom : {"SRC2", "SRC3"})
+      source->Execute(std::string("CREATE TABLE ") + nom +
+                      " (ID INTEGER, NOM VARCHAR(300), MONTANT DOUBLE PRECISION, QUAND TIMESTAMP, ACTIF BOOLEAN)");
+    sources3 = {modele, ModeleSource("Achats", "SRC2"), ModeleSource("Stocks", "SRC3")};
+    conso = new TzrModeleConso(dw, &ModeleListDe(*dw), "Cumul" + std::to_string(getpid()));
+    conso->SetNomDossierDW("Synthese");
+    ModeleListDe(*dw).Add(conso);
+    for (std::size_t i = 0; i < champs.size(); ++i) {
+      auto* champ = new TzrChampConso(conso, &conso->zrChampBIList());
+      conso->zrChampBIList().Add(champ);
+      champ->SetNom(champs[i]->GetNom());
+      champ->SetTypeChamp(champs[i]->TypeChamp());
+      champ->SetTaille(champs[i]->Taille());
+      champsConso.push_back(champ);
+    }
+    for (TzrModele* p : sources3) {
+      auto* t = new TzrTableDW(conso, conso->zrTableList(), nullptr, p->NomArbre(),
+                               "T" + std::to_string(conso->zrTableList()->Count()), 0, 0, 8, &p->zrChampBIList());
+      t->SetzrModeleSource(p);
+      conso->zrTableList()->Add(t);
+      conso->LierChamp(t);
+    }
+    conso->SetIsChargement(true);
+    conso->SetFrequenceMAJ(fQuotidienne);
+    tableConso = conso->NomTableSQL(false);
+    Nettoyer();
+  }
+  void TearDown() override {
+    if (verif) Nettoyer();
+    ChargeurDWTest::TearDown();
+  }
+  void Nettoyer() {
+    for (const std::string& nom : {tableConso, tableConso.substr(0, 27) + "_S"}) {
+      try {
+        verif->Execute("DROP TABLE " + nom);
+      } catch (const std::exception&) {
+        if (verif->InTransaction()) verif->Rollback();
+      }
+    }
+  }
+  TzrModele* ModeleSource(const std::string& aNom, const std::string& aTable) {
+    auto* m = new TzrModele(compta, &ModeleListDe(*compta), aNom + std::to_string(getpid()));
+    ModeleListDe(*compta).Add(m);
+    auto* t = new TzrTable(m, m->zrTableList(), aTable);
+    t->SetAlias("S");
+    m->zrTableList()->Add(t);
+    for (TzrChampBI* modeleChamp : champs) {
+      auto* colonne = new TzrChamp(t, &t->zrChampList(), modeleChamp->GetNom(), modeleChamp->TypeChamp(),
+                                   modeleChamp->Taille());
+      t->zrChampList().Add(colonne);
+      m->zrChampBIList().Add(new TzrChampBI(m, &m->zrChampBIList(), colonne, nullptr));
+    }
+    m->SetIsChargement(false);
+    return m;
+  }
+  // Ids 1, 4, 7 / 2, 5, 8 / 3, 6, 9: the three tables' keys interleave.
+  void Sources(const std::vector<int>& aDecalage = {1, 2, 3}) {
+    const char* tables[] = {"SRC", "SRC2", "SRC3"};
+    for (std::size_t t = 0; t < 3; ++t) {
+      std::vector<Ligne> lignes;
+      for (int i = aDecalage[t]; i <= 9; i += 3)
+        lignes.push_back({i, "N" + std::to_string(i), i * 1.25, 46000 + i / 86400.0, i % 2 == 0});
+      Source(lignes, tables[t]);
+    }
+  }
+  std::vector<std::pair<int, std::string>> ClesConso() {
+    std::vector<std::pair<int, std::string>> cles;
+    auto lignes = verif->Query("SELECT " + champsConso[0]->GetNomSQL() + ", " + champsConso[1]->GetNomSQL() +
+                               " FROM " + tableConso + " ORDER BY 1");
+    while (lignes->Next()) cles.emplace_back(static_cast<int>(lignes->GetDouble(0)), std::string(lignes->GetText(1)));
+    return cles;
+  }
+  static std::vector<std::pair<int, std::string>> Attendu(int aDe, int aA) {
+    std::vector<std::pair<int, std::string>> cles;
+    for (int i = aDe; i <= aA; ++i) cles.emplace_back(i, "N" + std::to_string(i));
+    return cles;
+  }
+  static std::size_t Occurrences(const std::string& aTexte, const std::string& aMotif) {
+    std::size_t n = 0;
+    for (std::size_t p = aTexte.find(aMotif); p != std::string::npos; p = aTexte.find(aMotif, p + 1)) ++n;
+    return n;
+  }
+
+  std::vector<TzrModele*> sources3;
+  TzrModeleConso* conso = nullptr;
+  std::vector<TzrChampBI*> champsConso;
+  std::string tableConso;
+};
+
+TEST_P(ChargeurConsoTest, EveryTableGoesIntoOneStreamAndTheMergeSeesThemAsOne) {
+  Sources();
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(ClesConso(), Attendu(1, 9));
+  {
+    // Values are exact whichever way a table was read.
+    auto lignes = verif->Query("SELECT " + champsConso[2]->GetNomSQL() + " FROM " + tableConso + " ORDER BY " +
+                               champsConso[0]->GetNomSQL());
+    for (int i = 1; lignes->Next(); ++i) EXPECT_EQ(lignes->GetDouble(0), i * 1.25) << i;
+  }
+
+  conso->SetModeInsertion(iInsertUpdate);
+  conso->SetChampInsertUpdate(champsConso[0]);
+  struct Cas {
+    const char* quoi;
+    std::function<void()> changer;
+    int ajoutes, modifies, supprimes, nonModifies;
+    std::vector<std::pair<int, std::string>> apres;
+  };
+  auto apres = Attendu(1, 9);
+  apres[4].second = "cinq";
+  auto apres2 = apres;
+  apres2.erase(apres2.begin() + 3);
+  apres2.emplace_back(10, "N10");
+  const std::vector<Cas> cas = {
+      {"nothing changed", [] {}, 0, 0, 0, 9, Attendu(1, 9)},
+      {"one row of the second table changed",
+       [&] { source->Execute("UPDATE SRC2 SET NOM = 'cinq' WHERE ID = 5"); }, 0, 1, 0, 8, apres},
+      {"a key gone from the first table, a new one in the third",
+       [&] {
+         source->Execute("DELETE FROM SRC WHERE ID = 4");
+         source->Execute("INSERT INTO SRC3 VALUES (10, 'N10', 12.5, NULL, NULL)");
+       },
+       1, 0, 1, 8, apres2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    c.changer();
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_TRUE(run.FCompteurs.IsInsertUpdate);
+    EXPECT_EQ(run.FCompteurs.NbLigneAjouted, c.ajoutes);
+    EXPECT_EQ(run.FCompteurs.NbLigneModified, c.modifies);
+    EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, c.supprimes);
+    EXPECT_EQ(run.FCompteurs.NbLigneNonModified, c.nonModifies);
+    EXPECT_EQ(ClesConso(), c.apres);
+  }
+  // A key in two tables ends the model before any write.
+  source->Execute("INSERT INTO SRC2 VALUES (1, 'double', 1, NULL, NULL)");
+  EXPECT_TRUE(Charger());
+  EXPECT_NE(Erreurs().find(Msg(strrs_ValeurDoublonneeCleMiseAJour)), std::string::npos);
+  EXPECT_EQ(ClesConso(), apres2);
+}
+
+TEST_P(ChargeurConsoTest, AFailingTableIsReportedTheOthersTriedAndTheTableLeftAsDocumented) {
+  struct Cas {
+    TModeInsertionType mode;
+    const char* quoi;
+  };
+  for (const Cas& c : std::vector<Cas>{{iSuppInsertion, "full reload: not published"},
+                                       {iCumul, "append: rolled back"},
+                                       {iInsertUpdate, "insert-or-update: nothing merged"}}) {
+    SCOPED_TRACE(c.quoi);
+    Nettoyer();
+    conso->SetModeInsertion(iSuppInsertion);
+    Sources();
+    ASSERT_FALSE(Charger()) << Erreurs();
+    conso->SetModeInsertion(c.mode);
+    conso->SetChampInsertUpdate(champsConso[0]);
+    std::filesystem::remove(Kernfold() / "LogErreur.txt");
+    // The second and third tables' queries fail: both are reported in the one run.
+    source->Execute("ALTER TABLE SRC2 RENAME TO SRC2X");
+    source->Execute("ALTER TABLE SRC3 RENAME TO SRC3X");
+    EXPECT_TRUE(Charger());
+    EXPECT_EQ(Occurrences(Erreurs(), Msg(strrs_ImpOuvrirRequete)), 2u) << Erreurs();
+    EXPECT_EQ(ClesConso(), Attendu(1, 9));
+    source->Execute("ALTER TABLE SRC2X RENAME TO SRC2");
+    source->Execute("ALTER TABLE SRC3X RENAME TO SRC3");
+  }
+}
+
+TEST_P(ChargeurConsoTest, ALoadedSourceIsReadFromTheWarehouseAndTheDatesSurviveTheTableSwitches) {
+  Sources();
+  ASSERT_FALSE(Charger()) << Erreurs();
+  // The loaded model's own source goes: the consolidation still reads its rows, from the
+  // warehouse table it filled.
+  source->Execute("ALTER TABLE SRC RENAME TO SRCX");
+  const TDateTime dernier = conso->DateDernierETL(), dernierOK = conso->DateDernierETLOK();
+  ASSERT_NE(dernierOK, 0);
+  run.Initialiser(projet.get());
+  EXPECT_FALSE(chargeur.ChargerModeleDW(run, *conso)) << Erreurs();
+  EXPECT_EQ(ClesConso(), Attendu(1, 9));
+  EXPECT_EQ(conso->DateDernierETL(), dernier);
+  EXPECT_EQ(conso->DateDernierETLOK(), dernierOK);
+  source->Execute("ALTER TABLE SRCX RENAME TO SRC");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurConsoTest,
+                         ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
+                                           Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
+                                           Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
 
 INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTest,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
