@@ -1584,7 +1584,10 @@ bool TChargement::ExecuterCSV() {
       if (FMode == iInsertUpdate && !FColonnes.empty() && !aLigne.Valeurs[indexCle].IsNull())
         cles.push_back(std::move(aLigne.Valeurs[indexCle]));
       // A signal reaches a run without a window too.
-      if (++ecrites % TChargeurDW::kBlocCommit == 0 && Arret()) throw TArret();
+      if (++ecrites % TChargeurDW::kBlocCommit == 0) {
+        if (FOnFinBloc) FOnFinBloc(ecrites);
+        if (Arret()) throw TArret();
+      }
       return true;
     });
     if (FMode == iInsertUpdate) {

@@ -73,7 +73,8 @@ class TChargeurDW : public IChargeurIntake {
   // Statements per commit block with single-row statements.
   static constexpr std::int64_t kBlocCommit = 1000;
 
-  // Called at every block boundary before the stop test (tests watch the blocks through it).
+  // Called at every block boundary before the stop test, and every 1000 rows of a CSV export
+  // (tests watch the blocks through it).
   std::function<void(std::int64_t aNbLigneEcrite)> OnFinBloc;
 
  private:

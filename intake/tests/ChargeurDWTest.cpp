@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <map>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "connectivity/backends/Backend.h"
 #include "connectivity/tests/support/BaseMoteur.h"
 #include "connectivity/tests/support/ServeurJetable.h"
+#include "core/FormatSettings.h"
 #include "core/Messages.h"
 #include "intake/ChargeurDW.h"
 #include "intake/tests/IntakeFixture.h"
@@ -760,6 +763,21 @@ TEST_P(ChargeurConsoTest, ALoadedSourceIsReadFromTheWarehouseAndTheDatesSurviveT
   source->Execute("ALTER TABLE SRCX RENAME TO SRC");
 }
 
+TEST_P(ChargeurConsoTest, ExportsEveryTableToCSVInTableOrder) {
+  Sources();
+  conso->SetDestinationType(iCSV);
+  const std::filesystem::path fichier = sources.Path() / "cumul.csv";
+  conso->SetCheminDestination(fichier.string());
+  ASSERT_FALSE(Charger()) << Erreurs();
+  std::string attendu = "\xEF\xBB\xBF";
+  for (int i : {1, 4, 7, 2, 5, 8, 3, 6, 9}) {
+    const FormatSettings& format = *FormatMachine();
+    attendu += std::to_string(i) + ";N" + std::to_string(i) + ";" + FloatToStr(i * 1.25, format) + ";" +
+               DateTimeToStr(46000 + i / 86400.0, format) + ";" + (i % 2 == 0 ? "-1" : "0") + "\r\n";
+  }
+  EXPECT_EQ(testing::LireOctets(fichier), attendu);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurConsoTest,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
@@ -772,6 +790,191 @@ INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTest,
                                            Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
                                            Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vantelo
+
+namespace vantelo {
+namespace {
+
+// ---- CSV export ----
+
+class ExportCSVTest : public ChargeurDWTest {
+ protected:
+  void SetUp() override {
+    ChargeurDWTest::SetUp();
+    fichier = sources.Path() / "ventes.csv";
+    partiel = sources.Path() / ".ventes.csv.part";
+    modele->SetDestinationType(iCSV);
+    modele->SetCheminDestination(fichier.string());
+    projet->SetIsUnicode(false);
+  }
+  void Ancien() {
+    std::ofstream(fichier, std::ios::binary) << "ancien\r\n";
+  }
+  std::string Contenu() const { return testing::LireOctets(fichier); }
+  std::ptrdiff_t NbLignes() const {
+    const std::string contenu = Contenu();
+    return std::count(contenu.begin(), contenu.end(), '\n');
+  }
+  // The file as Python's csv module reads it: one row per line, each field in hexadecimal.
+  std::vector<std::vector<std::string>> LuParPython(const char* aEncodage) const {
+    const std::string commande = std::string("python3 -c \"import csv,sys\nwith open(sys.argv[1], newline='', encoding='") +
+                                 aEncodage + "') as f:\n  for r in csv.reader(f, delimiter=';'):\n" +
+                                 "    print(','.join(x.encode().hex() for x in r))\" '" + fichier.string() + "'";
+    std::vector<std::vector<std::string>> lignes;
+    FILE* sortie = popen(commande.c_str(), "r");
+    if (!sortie) return lignes;
+    std::string texte;
+    char tampon[4096];
+    for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, sortie)) > 0;) texte.append(tampon, n);
+    pclose(sortie);
+    std::istringstream flux(texte);
+    for (std::string ligne; std::getline(flux, ligne);) {
+      std::vector<std::string> champs(1);
+      for (std::size_t i = 0; i < ligne.size(); ++i) {
+        if (ligne[i] == ',') {
+          champs.emplace_back();
+          continue;
+        }
+        champs.back() += static_cast<char>(std::stoi(ligne.substr(i, 2), nullptr, 16));
+        ++i;
+      }
+      lignes.push_back(champs);
+    }
+    return lignes;
+  }
+  static std::string F(double aValeur) { return FloatToStr(aValeur, *FormatMachine()); }
+  static std::string DT(double aValeur) { return DateTimeToStr(aValeur, *FormatMachine()); }
+
+  std::filesystem::path fichier, partiel;
+};
+
+TEST_P(ExportCSVTest, ValuesWithSeparatorsQuotesAndLineBreaksReadBackByPython) {
+  projet->SetIsUnicode(true);
+  modele->SetIsCSVAvecLibelle(true);
+  Ancien();
+  Source({{1, "a;b", 1.5, 46000.5, true},
+          {2, "dit \"x\"\r\nsuite", 2.25, std::nullopt, false},
+          {3, "plain\tcolonne", std::nullopt, 46001.25, std::nullopt}});
+  ASSERT_FALSE(Charger()) << Erreurs();
+  const std::vector<std::vector<std::string>> attendu = {
+      {"ID", "NOM", "MONTANT", "QUAND", "ACTIF"},
+      {"1", "a;b", F(1.5), DT(46000.5), "-1"},
+      {"2", "dit \"x\"\r\nsuite", F(2.25), "", "0"},
+      {"3", "plain\tcolonne", "", DT(46001.25), ""},
+  };
+  EXPECT_EQ(LuParPython("utf-8-sig"), attendu);
+  const std::string contenu = Contenu();
+  EXPECT_EQ(contenu.substr(0, 3), "\xEF\xBB\xBF");
+  // A value without separator, quote or line break is written as it is; a null last field ends
+  // the line right after its separator.
+  const std::string derniere = "3;plain\tcolonne;;" + DT(46001.25) + ";\r\n";
+  ASSERT_GE(contenu.size(), derniere.size());
+  EXPECT_EQ(contenu.substr(contenu.size() - derniere.size()), derniere);
+  EXPECT_FALSE(std::filesystem::exists(partiel));
+}
+
+TEST_P(ExportCSVTest, AppendWritesNoHeaderAndARewriteDoes) {
+  struct Cas {
+    const char* quoi;
+    TModeInsertionType mode;
+    bool existe;
+    std::string attendu;
+  };
+  const std::string entete = "ID;NOM;MONTANT;QUAND;ACTIF\r\n";
+  const std::string ligne = "1;x;;;-1\r\n";
+  const std::vector<Cas> cas = {
+      {"append to an existing file", iCumul, true, "ancien\r\n" + ligne},
+      {"append to no file: a new file", iCumul, false, entete + ligne},
+      {"rewrite", iSuppInsertion, true, entete + ligne},
+      {"rewrite, insert-or-update mode", iInsertUpdate, true, entete + ligne},
+  };
+  modele->SetIsCSVAvecLibelle(true);
+  modele->SetChampInsertUpdate(champs[0]);
+  Source({{1, "x", std::nullopt, std::nullopt, true}});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    std::filesystem::remove(fichier);
+    if (c.existe) Ancien();
+    modele->SetModeInsertion(c.mode);
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(Contenu(), c.attendu);
+  }
+}
+
+TEST_P(ExportCSVTest, TheEncodingFollowsTheProject) {
+  Source({{1, "é€Ω", std::nullopt, std::nullopt, true}});
+  for (const auto& [unicode, attendu] : std::vector<std::pair<bool, std::string>>{
+           {false, "1;\xE9\x80?;;;-1\r\n"}, {true, "\xEF\xBB\xBF" "1;é€Ω;;;-1\r\n"}}) {
+    SCOPED_TRACE(unicode);
+    projet->SetIsUnicode(unicode);
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(Contenu(), attendu);
+  }
+}
+
+TEST_P(ExportCSVTest, AFailedOrStoppedExportLeavesTheFormerFile) {
+  enum Panne { Doublon, SourceAbsente, Arret };
+  struct Cas {
+    const char* quoi;
+    TModeInsertionType mode;
+    Panne panne;
+  };
+  Source(Suite(1, 2500));
+  modele->SetChampInsertUpdate(champs[0]);
+  for (const Cas& c : std::vector<Cas>{{"rewrite, duplicate key found after the last row", iInsertUpdate, Doublon},
+                                       {"append, source query failing", iCumul, SourceAbsente},
+                                       {"rewrite, stop after 1000 rows", iSuppInsertion, Arret},
+                                       {"append, stop after 1000 rows", iCumul, Arret}}) {
+    SCOPED_TRACE(c.quoi);
+    Ancien();
+    modele->SetModeInsertion(c.mode);
+    if (c.panne == Arret) chargeur.OnFinBloc = [this](std::int64_t) { run.DemanderArret(); };
+    if (c.panne == Doublon) source->Execute("UPDATE SRC SET ID = 1 WHERE ID = 2500");
+    if (c.panne == SourceAbsente) source->Execute("ALTER TABLE SRC RENAME TO SRCX");
+    const bool erreur = Charger();
+    if (c.panne != Arret) {
+      EXPECT_TRUE(erreur);
+    }
+    EXPECT_EQ(Contenu(), "ancien\r\n");
+    EXPECT_FALSE(std::filesystem::exists(partiel));
+    chargeur.OnFinBloc = nullptr;
+    if (c.panne == Doublon) source->Execute("UPDATE SRC SET ID = 2500 WHERE NOM = 'N2500'");
+    if (c.panne == SourceAbsente) source->Execute("ALTER TABLE SRCX RENAME TO SRC");
+  }
+  modele->SetModeInsertion(iSuppInsertion);
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(NbLignes(), 2500);
+}
+
+TEST_P(ExportCSVTest, AKilledExportLeavesTheFormerFileAndTheNextRunCompletes) {
+  Source(Suite(1, 2500));
+  for (TModeInsertionType mode : {iSuppInsertion}) {
+    Ancien();
+    modele->SetModeInsertion(mode);
+    std::fflush(nullptr);
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      chargeur.OnFinBloc = [](std::int64_t aNb) {
+        if (aNb >= 2000) raise(SIGKILL);
+      };
+      Charger();
+      _exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << statut;
+    EXPECT_EQ(Contenu(), "ancien\r\n");
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(NbLignes(), 2500);
+    EXPECT_FALSE(std::filesystem::exists(partiel)) << "the next run wrote over the killed run's part file";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, ExportCSVTest, ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr}),
                          [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
 
 }  // namespace
