@@ -756,9 +756,7 @@ void TChargement::ParcourirFichier(const std::function<bool(TLigneDW&)>& aTraite
   // until the reading ends, so that the first delivery is forgotten, not written.
   const bool isClasseur = dynamic_cast<TzrModeleExcel*>(FFichier) != nullptr;
   std::vector<TLigneDW> lignes;
-  FFichier->ParcourirLignes(
-      champs,
-      [&] {
+  const auto apresLigne = [&] {
         TLigneDW ligne;
         ligne.NoLigne = FRun.FNoLigne;
         if (ConstruireLigne(ligne, nullptr)) {
@@ -769,12 +767,22 @@ void TChargement::ParcourirFichier(const std::function<bool(TLigneDW&)>& aTraite
         ++FRun.FNbNext;
         if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate))
           FRun.AfficherProgression(FMode == iInsertUpdate);
-      },
-      [&] {
-        lignes.clear();
-        FRun.FNoLigne = 1;
-        FNoLigne->ModifierNoLigne(0);
-      });
+  };
+  auto* texte = dynamic_cast<TzrModeleTexte*>(FFichier);
+  if (texte && FIsCSV) {
+    // An export ends on a line that lacks a column; a load takes the missing values as empty.
+    texte->ParcourirLignes(champs, apresLigne, [&](int aNoLigne, std::size_t aNbPiece) {
+      throw ExceptionDetail(Msg(strrs_ImpLireFichier, texte->CheminCompletFichier()),
+                            "Ligne " + std::to_string(aNoLigne + texte->PremLigneImport() - 1) + " : " +
+                                std::to_string(aNbPiece) + " valeurs");
+    });
+  } else {
+    FFichier->ParcourirLignes(champs, apresLigne, [&] {
+      lignes.clear();
+      FRun.FNoLigne = 1;
+      FNoLigne->ModifierNoLigne(0);
+    });
+  }
   for (TLigneDW& ligne : lignes) aTraiter(ligne);
 }
 

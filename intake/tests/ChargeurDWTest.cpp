@@ -28,6 +28,7 @@
 #include "intake/ChargeurDW.h"
 #include "intake/tests/IntakeFixture.h"
 #include "model/objects/Table.h"
+#include "model/file/ModeleFichier.h"
 #include "model/warehouse/ModeleConso.h"
 
 namespace vantelo {
@@ -568,6 +569,66 @@ TEST_P(ChargeurDWTest, WithAutoCommitEachStatementCommitsOnItsOwn) {
   EXPECT_EQ(vus[0], 1000) << "a block is 1000 statements, all committed at its end";
 }
 
+TEST_P(ChargeurDWTest, ATextFileLoadsIntoTheWarehouseAndExportsToCSV) {
+  const std::filesystem::path chemin = sources.Path() / "lignes.csv";
+  const auto ecrire = [&](const std::string& aTexte) { std::ofstream(chemin, std::ios::binary) << aTexte; };
+  // The second line lacks its last column.
+  ecrire("Code;Libelle;Qte\r\nA;un;1\r\nB;deux\r\nC;trois;3\r\n");
+  auto* texte = new TzrModeleTexte(compta, &ModeleListDe(*compta), "Lignes" + std::to_string(getpid()));
+  ModeleListDe(*compta).Add(texte);
+  texte->SetCheminFichier(chemin.string());
+  TzrTable* t = texte->AjouterTable(nullptr);
+  ASSERT_EQ(t->zrChampList().Count(), 3u);
+  std::vector<TzrChampBI*> bi;
+  for (std::size_t i = 0; i < 3; ++i) {
+    bi.push_back(new TzrChampBI(texte, &texte->zrChampBIList(), t->zrChampList().GetItem(i), nullptr));
+    texte->zrChampBIList().Add(bi.back());
+  }
+  texte->SetFrequenceMAJ(fQuotidienne);
+  texte->SetIsChargement(true);
+  modele->SetIsChargement(false);
+  const std::string tableTexte = texte->NomTableSQL(false);
+  const auto supprimer = [&] {
+    for (const std::string& nom : {tableTexte, tableTexte.substr(0, 27) + "_S"}) try {
+        verif->Execute("DROP TABLE " + nom);
+      } catch (const std::exception&) {
+        if (verif->InTransaction()) verif->Rollback();
+      }
+  };
+  supprimer();
+  const auto lignes = [&] {
+    std::vector<std::string> resultat;
+    auto curseur = verif->Query("SELECT " + bi[0]->GetNomSQL() + ", " + bi[1]->GetNomSQL() + ", " + bi[2]->GetNomSQL() +
+                                " FROM " + tableTexte + " ORDER BY 1");
+    while (curseur->Next())
+      resultat.push_back(std::string(curseur->GetText(0)) + "|" + std::string(curseur->GetText(1)) + "|" +
+                         (curseur->IsNull(2) ? std::string() : std::string(curseur->GetText(2))));
+    return resultat;
+  };
+  ASSERT_FALSE(Charger()) << Erreurs();
+  const std::vector<std::string> attendu = {"A|un|1", "B|deux|", "C|trois|3"};
+  EXPECT_EQ(lignes(), attendu) << "a missing column gives an empty value";
+
+  // A missing file ends the model before any write: the table stays.
+  std::filesystem::rename(chemin, chemin.string() + ".x");
+  EXPECT_TRUE(Charger());
+  EXPECT_NE(Erreurs().find(Msg(strrs_FichierSourceInexistant, chemin.string())), std::string::npos) << Erreurs();
+  EXPECT_EQ(lignes(), attendu);
+  std::filesystem::rename(chemin.string() + ".x", chemin);
+
+  // Exported, the short line ends the export with an error and writes no file.
+  const std::filesystem::path csv = sources.Path() / "lignes_export.csv";
+  texte->SetDestinationType(iCSV);
+  texte->SetCheminDestination(csv.string());
+  EXPECT_TRUE(Charger());
+  EXPECT_FALSE(std::filesystem::exists(csv));
+  EXPECT_NE(Erreurs().find(Msg(strrs_ImpLireFichier, chemin.string())), std::string::npos) << Erreurs();
+  ecrire("Code;Libelle;Qte\r\nA;un;1\r\nB;deux;2\r\nC;trois;3\r\n");
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(testing::LireOctets(csv), "\xEF\xBB\xBF" "A;un;1\r\nB;deux;2\r\nC;trois;3\r\n");
+  supprimer();
+}
+
 // ---- Consolidation ----
 
 // A consolidation of three source models, each with the five columns of the fixture's model:
@@ -972,6 +1033,24 @@ TEST_P(ExportCSVTest, AKilledExportLeavesTheFormerFileAndTheNextRunCompletes) {
     EXPECT_EQ(NbLignes(), 2500);
     EXPECT_FALSE(std::filesystem::exists(partiel)) << "the next run wrote over the killed run's part file";
   }
+}
+
+TEST_P(ExportCSVTest, AWorkbookWhoseRowsComeTwiceIsExportedOnce) {
+  // The workbook declares a wrong range: its rows are delivered again from the first.
+  auto* classeur = new TzrModeleExcel(compta, &ModeleListDe(*compta), "Classeur" + std::to_string(getpid()));
+  ModeleListDe(*compta).Add(classeur);
+  classeur->SetCheminFichier(
+      (std::filesystem::path(VANTELO_SOURCE_DIR) / "model/objects/tests/data/dimension_fausse.xlsx").string());
+  TzrTable* t = classeur->AjouterTable(nullptr);
+  ASSERT_GE(t->zrChampList().Count(), 1u);
+  classeur->zrChampBIList().Add(new TzrChampBI(classeur, &classeur->zrChampBIList(), t->zrChampList().GetItem(0), nullptr));
+  classeur->SetFrequenceMAJ(fQuotidienne);
+  classeur->SetIsChargement(true);
+  classeur->SetDestinationType(iCSV);
+  classeur->SetCheminDestination(fichier.string());
+  modele->SetIsChargement(false);
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(LuParPython("cp1252"), (std::vector<std::vector<std::string>>{{"Hello World"}, {"a\nb"}, {"xy"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moteurs, ExportCSVTest, ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr}),
