@@ -322,6 +322,7 @@ class TChargement {
   void Release(const char* aNom);
   void RollbackTo(const char* aNom);
   void Demarrer();
+  bool LireSourceTriee();
   void ChargerInsertUpdate();
 
   TChargeurDW& FChargeur;
@@ -388,6 +389,8 @@ class TChargement {
   bool FIsCSV = false;
   // A table of the consolidation could not be read: the model is not merged.
   bool FIsTableEchouee = false;
+  // Insert-or-update: the source read, checked and sorted before the table is touched.
+  std::vector<TLigneDW> FSourceTriee;
 };
 
 // ---- Preparation ----
@@ -1122,20 +1125,20 @@ void TChargement::FinBloc(bool aIsDernier) {
 
 // ---- Insert or update ----
 
-void TChargement::ChargerInsertUpdate() {
-  // Both sides in memory, sorted under the one key order: the engines' own orders (collations,
-  // descending keys, keys computed by formulas) never meet the merge.
-  std::vector<TLigneDW> source;
+bool TChargement::LireSourceTriee() {
+  // Both sides sorted under the one key order: the engines' own orders (collations, descending
+  // keys, keys computed by formulas) never meet the merge.
+  std::vector<TLigneDW>& source = FSourceTriee;
   Parcourir([&](TLigneDW& aLigne) {
     source.push_back(std::move(aLigne));
     return true;
   });
   // Rows of a table that could not be read would be taken for deleted ones.
-  if (FIsTableEchouee) return;
+  if (FIsTableEchouee) return false;
   for (const TLigneDW& ligne : source)
     if (ligne.Valeurs[FIndexCle].IsNull()) {
       Erreur(ligne.NoLigne, Msg(strrs_ValeurNullNonAutorisee) + "\r\n" + FColonnes[FIndexCle].Champ->GetNom());
-      return;
+      return false;
     }
   std::stable_sort(source.begin(), source.end(), [&](const TLigneDW& a, const TLigneDW& b) {
     return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
@@ -1144,8 +1147,14 @@ void TChargement::ChargerInsertUpdate() {
     if (ComparerValeurCle(source[i - 1].Valeurs[FIndexCle], source[i].Valeurs[FIndexCle]) == 0) {
       MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
       Erreur(0, Msg(strrs_ValeurDoublonneeCleMiseAJour));
-      return;
+      return false;
     }
+  FRun.FNbLigne = static_cast<std::int64_t>(source.size());
+  return true;
+}
+
+void TChargement::ChargerInsertUpdate() {
+  const std::vector<TLigneDW>& source = FSourceTriee;
 
   std::vector<TLigneDW> entrepot;
   bool comparer = false;
@@ -1343,8 +1352,18 @@ bool TChargement::Executer() {
         if (FColonnes[c].Champ == FModele.ChampInsertUpdate()) FIndexCle = c;
     }
 
-    if (!PreparerTable()) return true;
-    if (!FConso && !FFichier && !OuvrirSource(false)) return true;
+    // Insert-or-update reads its whole source first: a duplicate or null key, or a source that
+    // fails, ends the model before the table is touched.
+    if (FMode == iInsertUpdate) {
+      if (!FConso && !FFichier && !OuvrirSource(false)) throw TFin();
+      if (FRequete) Compter();
+      Libelle(Msg(strrs_TraitementEnregistrement));
+      if (Arret()) throw TArret();
+      if (!LireSourceTriee()) throw TFin();
+      FRequete.reset();
+    }
+    if (!PreparerTable()) throw TFin();
+    if (FMode != iInsertUpdate && !FConso && !FFichier && !OuvrirSource(false)) throw TFin();
 
     Libelle(Msg(strrs_InitRequeteInsert));
     if (Arret()) throw TArret();
