@@ -299,9 +299,10 @@ class TChargement {
   void ParcourirConso(const std::function<bool(TLigneDW&)>& aTraiter);
   bool ConstruireLigne(TLigneDW& aLigne, TDataSet* aDataSet);
   void LireValeurs(TDataSet& aDataSet, TzrChampList& aListe, TzrConnexion* aConnexion, bool aIsVraiBooleen);
-  void LireDepuisParents();
+  void LireDepuisParents(TDataSet& aDataSet);
+  std::string TexteRegional(const Value& aValeur, backends::ColumnType aType) const;
   void FinTableConso();
-  std::string TexteCSV(const Value& aValeur, TChampType aType) const;
+  void AjouterValeurCSV(std::string& aLigne, const Value& aValeur, TChampType aType) const;
   bool PreparerTable();
   void LireSource(const std::function<bool(TLigneDW&)>& aTraiter);
   bool LireLigne(TLigneDW& aLigne);
@@ -383,10 +384,16 @@ class TChargement {
   TzrChampList FListeLue;
   std::unique_ptr<TzrNoLigne> FNoLigneLu;
   std::vector<TzrChampBI*> FPeres;
+  // For each parent that is a plain column of the source model's query: its index there (its
+  // value is then taken typed), else -1; and whether that model's value texts are needed.
+  std::vector<int> FIndexPeres;
+  bool FIsTexteLu = true;
   std::vector<Value> FValeursSource;
   bool FIsFiltreModeleLu = false;
   bool FIsFormulesLues = false;
   bool FIsCSV = false;
+  // The machine's regional settings, taken once per model.
+  std::shared_ptr<const FormatSettings> FFormat = FormatMachine();
   // A table of the consolidation could not be read: the model is not merged.
   bool FIsTableEchouee = false;
   // Insert-or-update: the source read, checked and sorted before the table is touched.
@@ -425,7 +432,7 @@ void TChargement::LierSource() {
     }
     if (colonne.Source < 0) FIsTexteNecessaire = true;
   }
-  if (FIsFiltreChpDest || FModeleLu || FFichier) FIsTexteNecessaire = true;
+  if (FIsFiltreChpDest || FFichier) FIsTexteNecessaire = true;
 }
 
 bool TChargement::OuvrirSource(bool aIsFiltreSuppression) {
@@ -593,6 +600,22 @@ std::optional<Value> TChargement::ValeurChamp(const TColonneDW& aColonne, int aN
   }
 }
 
+std::string TChargement::TexteRegional(const Value& v, backends::ColumnType aType) const {
+  // The field's text in the machine's regional form, as the preview gives it, so that formulas
+  // read it alike.
+  const FormatSettings& format = *FFormat;
+  if (v.IsDateTime()) {
+    const double serial = std::get<backends::DateTime>(v.Data()).serial;
+    // The empty date of some source databases.
+    if (std::floor(serial) == EncodeDate(100, 1, 1)) return {};
+    return aType == backends::ColumnType::Date   ? DateToStr(serial, format)
+           : aType == backends::ColumnType::Time ? TimeToStr(serial, format)
+                                                 : DateTimeToStr(serial, format);
+  }
+  if (v.IsDouble()) return FloatToStr(std::get<double>(v.Data()), format);
+  return v.AsText();
+}
+
 void TChargement::LireValeurs(TDataSet& ds, TzrChampList& aListe, TzrConnexion* aConnexion, bool aIsVraiBooleen) {
   for (std::size_t i = 0; i < aListe.Count(); ++i) {
     TzrChamp* champ = aListe.GetItem(i);
@@ -602,25 +625,7 @@ void TChargement::LireValeurs(TDataSet& ds, TzrChampList& aListe, TzrConnexion* 
       } else if (ds.FieldDef(i).type == backends::ColumnType::Boolean && aIsVraiBooleen) {
         champ->SetValeurBooleen(ds.Value(i).AsInteger() != 0);
       } else {
-        // The field's text in the machine's regional form, as the preview gives it, so that
-        // formulas read it alike.
-        const Value v = ds.Value(i);
-        const FormatSettings& format = *FormatMachine();
-        std::string texte;
-        if (v.IsDateTime()) {
-          const double serial = std::get<backends::DateTime>(v.Data()).serial;
-          const auto type = ds.FieldDef(i).type;
-          texte = type == backends::ColumnType::Date   ? DateToStr(serial, format)
-                  : type == backends::ColumnType::Time ? TimeToStr(serial, format)
-                                                       : DateTimeToStr(serial, format);
-          // The empty date of some source databases.
-          if (std::floor(serial) == EncodeDate(100, 1, 1)) texte.clear();
-        } else if (v.IsDouble()) {
-          texte = FloatToStr(std::get<double>(v.Data()), format);
-        } else {
-          texte = v.AsText();
-        }
-        champ->SetValeurTexte(texte);
+        champ->SetValeurTexte(TexteRegional(ds.Value(i), ds.FieldDef(i).type));
       }
     } catch (const std::exception& e) {
       if (aConnexion && aConnexion->IsGererErreurSource)
@@ -630,14 +635,25 @@ void TChargement::LireValeurs(TDataSet& ds, TzrChampList& aListe, TzrConnexion* 
   }
 }
 
-void TChargement::LireDepuisParents() {
+void TChargement::LireDepuisParents(TDataSet& aDataSet) {
   // Each consolidated column takes its parent field's value in the source model's row.
-  const FormatSettings& format = *FormatMachine();
+  const FormatSettings& format = *FFormat;
   FValeursSource.assign(FSourceList.Count(), Value());
   for (std::size_t i = 0; i < FSourceList.Count(); ++i) {
     TzrChamp* colonne = FSourceList.GetItem(i);
     TzrChampBI* pere = FPeres[i];
     try {
+      if (FIndexPeres[i] >= 0) {
+        const auto index = static_cast<std::size_t>(FIndexPeres[i]);
+        FValeursSource[i] = aDataSet.Value(index);
+        if (FIsTexteNecessaire) {
+          const Value& v = FValeursSource[i];
+          if (v.IsNull()) colonne->SetValeurTexte(std::string());
+          else if (pere->TypeChamp() == ftzrBooleen) colonne->SetValeurBooleen(v.AsDouble() != 0);
+          else colonne->SetValeurTexte(TexteRegional(v, aDataSet.FieldDef(index).type));
+        }
+        continue;
+      }
       if (pere->GetIsNull(FNoLigneLu.get())) {
         colonne->SetValeurTexte(std::string());
         continue;
@@ -708,13 +724,13 @@ bool TChargement::ConstruireLigne(TLigneDW& aLigne, TDataSet* aDataSet) {
 bool TChargement::LireLigne(TLigneDW& aLigne) {
   TDataSet& ds = FRequete->DataSet();
   if (FModeleLu) {
-    LireValeurs(ds, FListeLue, FConnSource, FIsVraiBooleen);
+    if (FIsTexteLu) LireValeurs(ds, FListeLue, FConnSource, FIsVraiBooleen);
     FNoLigneLu->Incrementer();
     if (FIsFiltreModeleLu && !FModeleLu->zrFiltreWhere()->ResultatFiltre(FNoLigneLu.get())) {
       FNoLigneLu->Decrementer();
       return false;
     }
-    LireDepuisParents();
+    LireDepuisParents(ds);
   } else if (FIsTexteNecessaire) {
     LireValeurs(ds, FSourceList, FConnSource, FConso ? FIsVraiBooleen : FConnSource->IsBooleenBooleen());
   }
@@ -723,8 +739,9 @@ bool TChargement::LireLigne(TLigneDW& aLigne) {
 
 void TChargement::LireSource(const std::function<bool(TLigneDW&)>& aTraiter) {
   TDataSet& ds = FRequete->DataSet();
+  // One row reused while the writer copies what it keeps.
+  TLigneDW ligne;
   while (!ds.Eof()) {
-    TLigneDW ligne;
     ligne.NoLigne = FRun.FNoLigne;
     const bool garder = LireLigne(ligne);
     if (garder) {
@@ -835,10 +852,19 @@ void TChargement::ParcourirConso(const std::function<bool(TLigneDW&)>& aTraiter)
       }
       FListeLue.Clear();
       source->RemplirChampBesoinSQLList(FListeLue, source->zrChampBIList());
+      FIsFiltreModeleLu = source->zrFiltreWhere() && source->zrFiltreWhere()->IsFiltreChpDest();
+      FIndexPeres.assign(FSourceList.Count(), -1);
+      FIsTexteLu = FIsFiltreModeleLu;
+      for (std::size_t c = 0; c < FSourceList.Count(); ++c) {
+        TzrChampBI* pere = FPeres[c];
+        TzrChamp* colonne = pere->zrChampSource();
+        if (colonne && pere->CalculType() != cBDD && pere->Agregation() == aAucune)
+          FIndexPeres[c] = FListeLue.IndexOf(colonne);
+        if (FIndexPeres[c] < 0) FIsTexteLu = true;
+      }
       source->zrChampBIList().CreerFormule();
       FIsFormulesLues = true;
       FNoLigneLu = std::make_unique<TzrNoLigne>();
-      FIsFiltreModeleLu = source->zrFiltreWhere() && source->zrFiltreWhere()->IsFiltreChpDest();
       ouvert = OuvrirRequete(*source, source->Connexion(), FListeLue);
     } else {
       ouvert = OuvrirRequete(*FConso, FConso->Connexion(), FSourceList);
@@ -934,7 +960,7 @@ std::vector<Value> TChargement::Parametres(TAction aAction, const TLigneDW& aLig
 std::string TChargement::Litteral(const Value& aValeur, TChampType aType) const {
   if (aValeur.IsNull()) return "NULL";
   std::string texte;
-  const FormatSettings& format = *FormatMachine();
+  const FormatSettings& format = *FFormat;
   switch (aType) {
     case ftzrTexte: texte = aValeur.AsText(); break;
     case ftzrBooleen:
@@ -1508,16 +1534,18 @@ void AjouterChampCSV(std::string& aLigne, const std::string& aTexte) {
 
 }  // namespace
 
-std::string TChargement::TexteCSV(const Value& aValeur, TChampType aType) const {
-  if (aValeur.IsNull()) return {};
-  const FormatSettings& format = *FormatMachine();
+void TChargement::AjouterValeurCSV(std::string& aLigne, const Value& aValeur, TChampType aType) const {
+  if (aValeur.IsNull()) return;
+  const FormatSettings& format = *FFormat;
   switch (aType) {
-    case ftzrTexte: return aValeur.AsText();
-    case ftzrBooleen: return aValeur.AsDouble() != 0 ? "-1" : "0";
-    case ftzrNumerique: return FloatToStr(aValeur.AsDouble(), format);
-    case ftzrDate: return DateToStr(Serial(aValeur), format);
-    case ftzrTime: return TimeToStr(Serial(aValeur), format);
-    default: return DateTimeToStr(Serial(aValeur), format);
+    case ftzrTexte:
+      if (const auto* texte = std::get_if<std::string>(&aValeur.Data())) return AjouterChampCSV(aLigne, *texte);
+      return AjouterChampCSV(aLigne, aValeur.AsText());
+    case ftzrBooleen: aLigne += aValeur.AsDouble() != 0 ? "-1" : "0"; return;
+    case ftzrNumerique: return AjouterChampCSV(aLigne, FloatToStr(aValeur.AsDouble(), format));
+    case ftzrDate: return AjouterChampCSV(aLigne, DateToStr(Serial(aValeur), format));
+    case ftzrTime: return AjouterChampCSV(aLigne, TimeToStr(Serial(aValeur), format));
+    default: return AjouterChampCSV(aLigne, DateTimeToStr(Serial(aValeur), format));
   }
 }
 
@@ -1605,7 +1633,7 @@ bool TChargement::ExecuterCSV() {
       ligne.clear();
       for (std::size_t c = 0; c < FColonnes.size(); ++c) {
         if (c) ligne += ';';
-        AjouterChampCSV(ligne, TexteCSV(aLigne.Valeurs[c], FColonnes[c].Type));
+        AjouterValeurCSV(ligne, aLigne.Valeurs[c], FColonnes[c].Type);
       }
       ecrivain->EcrireLigne(ligne);
       if (FMode == iInsertUpdate && !FColonnes.empty() && !aLigne.Valeurs[indexCle].IsNull())
