@@ -324,6 +324,7 @@ class TChargement {
   void RollbackTo(const char* aNom);
   void Demarrer();
   bool LireSourceTriee();
+  void TrierParCle(std::vector<TLigneDW>& aLignes) const;
   void ChargerInsertUpdate();
 
   TChargeurDW& FChargeur;
@@ -1151,6 +1152,13 @@ void TChargement::FinBloc(bool aIsDernier) {
 
 // ---- Insert or update ----
 
+void TChargement::TrierParCle(std::vector<TLigneDW>& aLignes) const {
+  const auto avant = [&](const TLigneDW& a, const TLigneDW& b) {
+    return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
+  };
+  if (!std::is_sorted(aLignes.begin(), aLignes.end(), avant)) std::stable_sort(aLignes.begin(), aLignes.end(), avant);
+}
+
 bool TChargement::LireSourceTriee() {
   // Both sides sorted under the one key order: the engines' own orders (collations, descending
   // keys, keys computed by formulas) never meet the merge.
@@ -1166,9 +1174,7 @@ bool TChargement::LireSourceTriee() {
       Erreur(ligne.NoLigne, Msg(strrs_ValeurNullNonAutorisee) + "\r\n" + FColonnes[FIndexCle].Champ->GetNom());
       return false;
     }
-  std::stable_sort(source.begin(), source.end(), [&](const TLigneDW& a, const TLigneDW& b) {
-    return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
-  });
+  TrierParCle(source);
   for (std::size_t i = 1; i < source.size(); ++i)
     if (ComparerValeurCle(source[i - 1].Valeurs[FIndexCle], source[i].Valeurs[FIndexCle]) == 0) {
       MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
@@ -1188,7 +1194,8 @@ void TChargement::ChargerInsertUpdate() {
     comparer = true;
     std::string sql = "SELECT ";
     for (std::size_t c = 0; c < FColonnes.size(); ++c) sql += (c ? ", " : "") + FColonnes[c].NomSQL;
-    sql += " FROM " + FTable;
+    // Ordered by the engine too: where its order is the merge's, the rows need no sort here.
+    sql += " FROM " + FTable + " ORDER BY " + FColonnes[FIndexCle].NomSQL;
     if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
       EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
     auto lignes = FSession->Query(sql);
@@ -1200,9 +1207,7 @@ void TChargement::ChargerInsertUpdate() {
       entrepot.push_back(std::move(ligne));
     }
     lignes.reset();
-    std::stable_sort(entrepot.begin(), entrepot.end(), [&](const TLigneDW& a, const TLigneDW& b) {
-      return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
-    });
+    TrierParCle(entrepot);
   }
   FRun.FCompteurs.IsInsertUpdate = comparer;
   const bool seconde = FEngine == Engine::MySQL;
