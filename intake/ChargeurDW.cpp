@@ -1,6 +1,9 @@
 #include "intake/ChargeurDW.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -177,6 +180,184 @@ struct TLigneDW {
 
 enum class TAction { Insert, Update, Delete };
 
+// The rows of one side of the merge in key order. Rows beyond what memory may hold go to sorted
+// runs in temporary files (gone with the process, even a killed one), merged again when read.
+// Equal keys keep their arrival order.
+class TFluxTrie {
+ public:
+  TFluxTrie(std::size_t aIndexCle, std::size_t aLignesEnMemoire)
+      : FIndexCle(aIndexCle), FLignesEnMemoire(std::max<std::size_t>(aLignesEnMemoire, 1)) {}
+  TFluxTrie(const TFluxTrie&) = delete;
+  TFluxTrie& operator=(const TFluxTrie&) = delete;
+  ~TFluxTrie() {
+    for (Serie& serie : FSeries)
+      if (serie.fichier) std::fclose(serie.fichier);
+  }
+
+  void Ajouter(TLigneDW aLigne) {
+    FTampon.push_back(std::move(aLigne));
+    ++FNombre;
+    if (FTampon.size() >= FLignesEnMemoire) Deverser();
+  }
+  std::size_t Nombre() const { return FNombre; }
+  bool IsDeverse() const { return !FSeries.empty(); }
+
+  // Ready to read from the first row in key order; may be called again to read once more.
+  void Commencer() {
+    if (FSeries.empty()) {
+      if (!FTrie) Trier(FTampon);
+      FTrie = true;
+      FPosition = 0;
+      return;
+    }
+    if (!FTampon.empty()) Deverser();
+    FTas.clear();
+    for (std::size_t i = 0; i < FSeries.size(); ++i) {
+      std::rewind(FSeries[i].fichier);
+      FSeries[i].restant = FSeries[i].nombre;
+      if (Lire(FSeries[i])) FTas.push_back(i);
+    }
+    std::make_heap(FTas.begin(), FTas.end(), Apres{this});
+  }
+  bool Fin() const { return FSeries.empty() ? FPosition >= FTampon.size() : FTas.empty(); }
+  const TLigneDW& Courant() const {
+    return FSeries.empty() ? FTampon[FPosition] : FSeries[FTas.front()].courant;
+  }
+  void Suivant() {
+    if (FSeries.empty()) {
+      ++FPosition;
+      return;
+    }
+    std::pop_heap(FTas.begin(), FTas.end(), Apres{this});
+    if (Lire(FSeries[FTas.back()])) std::push_heap(FTas.begin(), FTas.end(), Apres{this});
+    else FTas.pop_back();
+  }
+
+ private:
+  struct Serie {
+    std::FILE* fichier = nullptr;
+    std::size_t nombre = 0;
+    std::size_t restant = 0;
+    TLigneDW courant;
+  };
+  // The heap's order: the smallest key first, the earlier run first among equal keys.
+  struct Apres {
+    const TFluxTrie* flux = nullptr;
+    bool operator()(std::size_t a, std::size_t b) const;
+  };
+  friend struct Apres;
+
+  void Trier(std::vector<TLigneDW>& aLignes) const {
+    const auto avant = [&](const TLigneDW& a, const TLigneDW& b) {
+      return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
+    };
+    if (!std::is_sorted(aLignes.begin(), aLignes.end(), avant))
+      std::stable_sort(aLignes.begin(), aLignes.end(), avant);
+  }
+  void Deverser() {
+    Trier(FTampon);
+    Serie serie;
+    serie.fichier = std::tmpfile();
+    if (!serie.fichier) throw ExceptionDetail("Fichier temporaire du tri impossible à créer", std::strerror(errno));
+    std::string octets;
+    for (const TLigneDW& ligne : FTampon) {
+      octets.clear();
+      Ecrire(octets, ligne);
+      if (std::fwrite(octets.data(), 1, octets.size(), serie.fichier) != octets.size())
+        throw ExceptionDetail("Fichier temporaire du tri impossible à écrire", std::strerror(errno));
+    }
+    if (std::fflush(serie.fichier) != 0)
+      throw ExceptionDetail("Fichier temporaire du tri impossible à écrire", std::strerror(errno));
+    serie.nombre = FTampon.size();
+    FSeries.push_back(std::move(serie));
+    FTampon.clear();
+    FTampon.shrink_to_fit();
+  }
+  static void Ecrire(std::string& aOctets, const TLigneDW& aLigne) {
+    const auto entier = [&](std::uint64_t n, int aTaille) {
+      for (int i = 0; i < aTaille; ++i) aOctets += static_cast<char>((n >> (8 * i)) & 0xFF);
+    };
+    const auto reel = [&](double d) {
+      std::uint64_t n;
+      std::memcpy(&n, &d, sizeof n);
+      entier(n, 8);
+    };
+    const auto texte = [&](const std::string& t) {
+      entier(t.size(), 4);
+      aOctets += t;
+    };
+    entier(static_cast<std::uint32_t>(aLigne.NoLigne), 4);
+    entier(aLigne.Valeurs.size(), 4);
+    for (const Value& v : aLigne.Valeurs) {
+      const auto& d = v.Data();
+      aOctets += static_cast<char>(d.index());
+      switch (d.index()) {
+        case 1: entier(static_cast<std::uint64_t>(std::get<std::int64_t>(d)), 8); break;
+        case 2: reel(std::get<double>(d)); break;
+        case 3: texte(std::get<std::string>(d)); break;
+        case 4: reel(std::get<backends::DateTime>(d).serial); break;
+        case 5: texte(std::get<backends::Blob>(d).bytes); break;
+        default: break;
+      }
+    }
+  }
+  static bool Lire(Serie& aSerie) {
+    if (aSerie.restant == 0) return false;
+    --aSerie.restant;
+    std::FILE* f = aSerie.fichier;
+    const auto entier = [&](int aTaille) {
+      unsigned char octets[8] = {};
+      if (std::fread(octets, 1, static_cast<std::size_t>(aTaille), f) != static_cast<std::size_t>(aTaille))
+        throw ExceptionDetail("Fichier temporaire du tri illisible", "fin prématurée");
+      std::uint64_t n = 0;
+      for (int i = aTaille - 1; i >= 0; --i) n = (n << 8) | octets[i];
+      return n;
+    };
+    const auto reel = [&] {
+      const std::uint64_t n = entier(8);
+      double d;
+      std::memcpy(&d, &n, sizeof d);
+      return d;
+    };
+    const auto texte = [&] {
+      std::string t(entier(4), '\0');
+      if (!t.empty() && std::fread(t.data(), 1, t.size(), f) != t.size())
+        throw ExceptionDetail("Fichier temporaire du tri illisible", "fin prématurée");
+      return t;
+    };
+    TLigneDW& ligne = aSerie.courant;
+    ligne.NoLigne = static_cast<std::int32_t>(entier(4));
+    ligne.Valeurs.resize(entier(4));
+    for (Value& v : ligne.Valeurs) {
+      const int type = std::fgetc(f);
+      switch (type) {
+        case 1: v = Value(static_cast<std::int64_t>(entier(8))); break;
+        case 2: v = Value(reel()); break;
+        case 3: v = Value(texte()); break;
+        case 4: v = Value(backends::DateTime{reel()}); break;
+        case 5: v = Value(backends::Blob{texte()}); break;
+        default: v = Value(); break;
+      }
+    }
+    return true;
+  }
+
+  std::size_t FIndexCle;
+  std::size_t FLignesEnMemoire;
+  std::size_t FNombre = 0;
+  std::vector<TLigneDW> FTampon;
+  bool FTrie = false;
+  std::size_t FPosition = 0;
+  std::vector<Serie> FSeries;
+  std::vector<std::size_t> FTas;
+};
+
+bool TFluxTrie::Apres::operator()(std::size_t a, std::size_t b) const {
+  const int c = ComparerValeurCle(flux->FSeries[a].courant.Valeurs[flux->FIndexCle],
+                                  flux->FSeries[b].courant.Valeurs[flux->FIndexCle]);
+  return c != 0 ? c > 0 : a > b;
+}
+
 std::size_t LongueurUtf8(const std::string& aTexte) {
   std::size_t n = 0;
   for (unsigned char c : aTexte)
@@ -324,7 +505,6 @@ class TChargement {
   void RollbackTo(const char* aNom);
   void Demarrer();
   bool LireSourceTriee();
-  void TrierParCle(std::vector<TLigneDW>& aLignes) const;
   void ChargerInsertUpdate();
 
   TChargeurDW& FChargeur;
@@ -398,7 +578,7 @@ class TChargement {
   // A table of the consolidation could not be read: the model is not merged.
   bool FIsTableEchouee = false;
   // Insert-or-update: the source read, checked and sorted before the table is touched.
-  std::vector<TLigneDW> FSourceTriee;
+  std::unique_ptr<TFluxTrie> FSourceTriee;
 };
 
 // ---- Preparation ----
@@ -1152,43 +1332,42 @@ void TChargement::FinBloc(bool aIsDernier) {
 
 // ---- Insert or update ----
 
-void TChargement::TrierParCle(std::vector<TLigneDW>& aLignes) const {
-  const auto avant = [&](const TLigneDW& a, const TLigneDW& b) {
-    return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
-  };
-  if (!std::is_sorted(aLignes.begin(), aLignes.end(), avant)) std::stable_sort(aLignes.begin(), aLignes.end(), avant);
-}
-
 bool TChargement::LireSourceTriee() {
   // Both sides sorted under the one key order: the engines' own orders (collations, descending
   // keys, keys computed by formulas) never meet the merge.
-  std::vector<TLigneDW>& source = FSourceTriee;
+  FSourceTriee = std::make_unique<TFluxTrie>(FIndexCle, FChargeur.LignesEnMemoire);
+  bool isNull = false;
   Parcourir([&](TLigneDW& aLigne) {
-    source.push_back(std::move(aLigne));
+    if (aLigne.Valeurs[FIndexCle].IsNull() && !isNull) {
+      isNull = true;
+      Erreur(aLigne.NoLigne, Msg(strrs_ValeurNullNonAutorisee) + "\r\n" + FColonnes[FIndexCle].Champ->GetNom());
+    }
+    FSourceTriee->Ajouter(std::move(aLigne));
     return true;
   });
   // Rows of a table that could not be read would be taken for deleted ones.
-  if (FIsTableEchouee) return false;
-  for (const TLigneDW& ligne : source)
-    if (ligne.Valeurs[FIndexCle].IsNull()) {
-      Erreur(ligne.NoLigne, Msg(strrs_ValeurNullNonAutorisee) + "\r\n" + FColonnes[FIndexCle].Champ->GetNom());
-      return false;
-    }
-  TrierParCle(source);
-  for (std::size_t i = 1; i < source.size(); ++i)
-    if (ComparerValeurCle(source[i - 1].Valeurs[FIndexCle], source[i].Valeurs[FIndexCle]) == 0) {
+  if (FIsTableEchouee || isNull) return false;
+  // A key twice: nothing is written. The merge reads the rows again.
+  FSourceTriee->Commencer();
+  std::optional<Value> precedente;
+  for (; !FSourceTriee->Fin(); FSourceTriee->Suivant()) {
+    const Value& cle = FSourceTriee->Courant().Valeurs[FIndexCle];
+    if (precedente && ComparerValeurCle(*precedente, cle) == 0) {
       MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
       Erreur(0, Msg(strrs_ValeurDoublonneeCleMiseAJour));
       return false;
     }
-  FRun.FNbLigne = static_cast<std::int64_t>(source.size());
+    precedente = cle;
+  }
+  FRun.FNbLigne = static_cast<std::int64_t>(FSourceTriee->Nombre());
   return true;
 }
 
 void TChargement::ChargerInsertUpdate() {
-  const std::vector<TLigneDW>& source = FSourceTriee;
+  TFluxTrie& source = *FSourceTriee;
+  source.Commencer();
 
-  std::vector<TLigneDW> entrepot;
+  TFluxTrie entrepot(FIndexCle, FChargeur.LignesEnMemoire);
   bool comparer = false;
   if (FModele.DateDernierETL() != 0 && FDW->IsTableBDExist(FModele.NomTableSQL(false))) {
     comparer = true;
@@ -1204,46 +1383,49 @@ void TChargement::ChargerInsertUpdate() {
       ligne.Valeurs.resize(FColonnes.size());
       for (std::size_t c = 0; c < FColonnes.size(); ++c)
         ligne.Valeurs[c] = Normaliser(lignes->GetValue(c), FColonnes[c].Type);
-      entrepot.push_back(std::move(ligne));
+      entrepot.Ajouter(std::move(ligne));
     }
     lignes.reset();
-    TrierParCle(entrepot);
   }
+  entrepot.Commencer();
   FRun.FCompteurs.IsInsertUpdate = comparer;
   const bool seconde = FEngine == Engine::MySQL;
-  std::size_t i = 0, j = 0;
   std::int32_t no = 0;
-  while (i < source.size() || j < entrepot.size()) {
+  while (!source.Fin() || !entrepot.Fin()) {
     int c;
-    if (i >= source.size()) c = 1;
-    else if (j >= entrepot.size()) c = -1;
-    else c = ComparerValeurCle(source[i].Valeurs[FIndexCle], entrepot[j].Valeurs[FIndexCle]);
+    if (source.Fin()) c = 1;
+    else if (entrepot.Fin()) c = -1;
+    else c = ComparerValeurCle(source.Courant().Valeurs[FIndexCle], entrepot.Courant().Valeurs[FIndexCle]);
     ++no;
     FRun.FNoLigne = no;
     if (c < 0) {
       ++FRun.FCompteurs.NbLigneAjouted;
-      Ecrire(TAction::Insert, source[i++]);
+      Ecrire(TAction::Insert, source.Courant());
+      source.Suivant();
     } else if (c > 0) {
       ++FRun.FCompteurs.NbLigneSupprimed;
-      TLigneDW ligne = entrepot[j++];
+      TLigneDW ligne = entrepot.Courant();
+      entrepot.Suivant();
       ligne.NoLigne = no;
       Ecrire(TAction::Delete, std::move(ligne));
     } else {
+      const TLigneDW& lue = source.Courant();
+      const TLigneDW& existante = entrepot.Courant();
       bool identique = true;
       for (std::size_t k = 0; k < FColonnes.size() && identique; ++k)
-        identique = IsMemeValeur(source[i].Valeurs[k], entrepot[j].Valeurs[k], FColonnes[k].Type, seconde);
+        identique = IsMemeValeur(lue.Valeurs[k], existante.Valeurs[k], FColonnes[k].Type, seconde);
       if (identique) {
         ++FRun.FCompteurs.NbLigneNonModified;
       } else {
         ++FRun.FCompteurs.NbLigneModified;
-        Ecrire(TAction::Update, source[i]);
+        Ecrire(TAction::Update, lue);
       }
-      ++i;
-      ++j;
+      source.Suivant();
+      entrepot.Suivant();
     }
   }
   if (!comparer) FRun.FCompteurs = {};
-  FRun.FNbLigne = static_cast<std::int64_t>(source.size());
+  FRun.FNbLigne = static_cast<std::int64_t>(source.Nombre());
 }
 
 // ---- End of the load ----

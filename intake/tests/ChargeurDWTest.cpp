@@ -741,6 +741,8 @@ TEST_P(ChargeurConsoTest, EveryTableGoesIntoOneStreamAndTheMergeSeesThemAsOne) {
 
   conso->SetModeInsertion(iInsertUpdate);
   conso->SetChampInsertUpdate(champsConso[0]);
+  // Runs of two rows on disk: the merge reads both sides back from their sorted runs.
+  chargeur.LignesEnMemoire = 2;
   struct Cas {
     const char* quoi;
     std::function<void()> changer;
