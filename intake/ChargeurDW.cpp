@@ -577,6 +577,8 @@ class TChargement {
   std::shared_ptr<const FormatSettings> FFormat = FormatMachine();
   // A table of the consolidation could not be read: the model is not merged.
   bool FIsTableEchouee = false;
+  int FNoTableConso = 0;
+  int FNbTableConso = 0;
   // Insert-or-update: the source read, checked and sorted before the table is touched.
   std::unique_ptr<TFluxTrie> FSourceTriee;
 };
@@ -930,7 +932,10 @@ void TChargement::LireSource(const std::function<bool(TLigneDW&)>& aTraiter) {
       ++FRun.FNoLigne;
     }
     ++FRun.FNbNext;
-    if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate)) FRun.AfficherProgression(FMode == iInsertUpdate);
+    if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate)) {
+      if (FConso) FRun.AfficherProgressionConso(FNoTableConso, FNbTableConso, FMode == iInsertUpdate);
+      else FRun.AfficherProgression(FMode == iInsertUpdate);
+    }
     try {
       ds.Next();
     } catch (const std::exception& e) {
@@ -993,8 +998,10 @@ void TChargement::ParcourirConso(const std::function<bool(TLigneDW&)>& aTraiter)
   for (std::size_t i = 0; i < tables.Count(); ++i)
     if (tables.GetItem(i)->IsDsETLConso()) participants.push_back(i);
   const bool isFiltreConso = FIsFiltreChpDest;
+  FNbTableConso = static_cast<int>(participants.size());
   for (std::size_t n = 0; n < participants.size(); ++n) {
     const std::size_t i = participants[n];
+    FNoTableConso = static_cast<int>(n);
     // Selecting a table marks the model modified, which would clear its last-run dates.
     const TDateTime dernier = FConso->DateDernierETL(), dernierOK = FConso->DateDernierETLOK();
     FConso->SetNoTable(static_cast<int>(i));
@@ -1522,6 +1529,11 @@ bool TChargement::Executer() {
   FMode = FModele.ModeInsertion();
   FConso = dynamic_cast<TzrModeleConso*>(&FModele);
   FFichier = dynamic_cast<TzrModeleFichier*>(&FModele);
+  if (FConso) {
+    FRun.panConsoVisible = true;
+    FRun.labConso.clear();
+    FRun.pbConso.Visible = true;
+  }
   FNbMultiligne = std::max(1, FModele.GetNombreMultiligne());
   FIsParametre = FMode == iInsertUpdate || FNbMultiligne < 2;
   if (FModele.zrFiltreWhere()) FIsFiltreChpDest = FModele.zrFiltreWhere()->IsFiltreChpDest();

@@ -732,6 +732,8 @@ TEST_P(ChargeurConsoTest, EveryTableGoesIntoOneStreamAndTheMergeSeesThemAsOne) {
   Sources();
   ASSERT_FALSE(Charger()) << Erreurs();
   EXPECT_EQ(ClesConso(), Attendu(1, 9));
+  EXPECT_EQ(run.labConso, Msg(strrs_Modele) + " : " + sources3.back()->NomArbre());
+  EXPECT_FALSE(run.panConsoVisible) << "the consolidation panel goes with the model's end";
   {
     // Values are exact whichever way a table was read.
     auto lignes = verif->Query("SELECT " + champsConso[2]->GetNomSQL() + " FROM " + tableConso + " ORDER BY " +
