@@ -197,7 +197,7 @@ class TFluxTrie {
   void Ajouter(TLigneDW aLigne) {
     FTampon.push_back(std::move(aLigne));
     ++FNombre;
-    if (FTampon.size() >= FLignesEnMemoire) Deverser();
+    if (FTampon.size() > FLignesEnMemoire) Deverser();
   }
   std::size_t Nombre() const { return FNombre; }
   bool IsDeverse() const { return !FSeries.empty(); }
@@ -249,7 +249,13 @@ class TFluxTrie {
 
   void Trier(std::vector<TLigneDW>& aLignes) const {
     const auto avant = [&](const TLigneDW& a, const TLigneDW& b) {
-      return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
+      const Value& x = a.Valeurs[FIndexCle];
+      const Value& y = b.Valeurs[FIndexCle];
+      // Numeric keys, the common case, without the general comparison's dispatch.
+      const double* dx = std::get_if<double>(&x.Data());
+      const double* dy = std::get_if<double>(&y.Data());
+      if (dx && dy) return *dx < *dy;
+      return ComparerValeurCle(x, y) < 0;
     };
     if (!std::is_sorted(aLignes.begin(), aLignes.end(), avant))
       std::stable_sort(aLignes.begin(), aLignes.end(), avant);
