@@ -810,6 +810,24 @@ TEST_P(ChargeurConsoTest, AFailingTableIsReportedTheOthersTriedAndTheTableLeftAs
     source->Execute("ALTER TABLE SRC2X RENAME TO SRC2");
     source->Execute("ALTER TABLE SRC3X RENAME TO SRC3");
   }
+  // Delete before insert: the deleted rows of the failing table stay missing until the next run,
+  // which has the same filter: the last good load date does not move.
+  conso->SetModeInsertion(iSupprLigneInsert);
+  conso->SetzrChampDeleteInsert(champsConso[0]);
+  conso->SetOperateurDeleteInsert(opSuperieurEgal);
+  conso->SetValeurDeleteInsertCommaText("0");
+  const TDateTime dernierOK = conso->DateDernierETLOK();
+  maintenant += 1;
+  source->Execute("ALTER TABLE SRC2 RENAME TO SRC2X");
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(conso->DateDernierETLOK(), dernierOK);
+  auto sans2 = Attendu(1, 9);
+  std::erase_if(sans2, [](const auto& aCle) { return aCle.first % 3 == 2; });
+  EXPECT_EQ(ClesConso(), sans2) << "the first and third tables' rows are written";
+  source->Execute("ALTER TABLE SRC2X RENAME TO SRC2");
+  EXPECT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(ClesConso(), Attendu(1, 9));
+  EXPECT_NE(conso->DateDernierETLOK(), dernierOK);
 }
 
 TEST_P(ChargeurConsoTest, ALoadedSourceIsReadFromTheWarehouseAndTheDatesSurviveTheTableSwitches) {
