@@ -830,6 +830,19 @@ TEST_P(ChargeurConsoTest, AFailingTableIsReportedTheOthersTriedAndTheTableLeftAs
   EXPECT_NE(conso->DateDernierETLOK(), dernierOK);
 }
 
+TEST_P(ChargeurConsoTest, AGoneSourceIsReportedAndTheOtherTablesRead) {
+  Sources();
+  ASSERT_FALSE(Charger()) << Erreurs();
+  auto* table2 = dynamic_cast<TzrTableDW*>(conso->zrTableList()->GetItem(1));
+  ASSERT_NE(table2, nullptr);
+  table2->SetzrModeleSource(nullptr);
+  std::filesystem::remove(Kernfold() / "LogErreur.txt");
+  EXPECT_TRUE(Charger());
+  EXPECT_NE(Erreurs().find(Msg(strrs_ModeleSourceTableIntrouvable, table2->GetNom())), std::string::npos) << Erreurs();
+  EXPECT_EQ(ClesConso(), Attendu(1, 9)) << "a full reload missing a table is not published";
+  table2->SetzrModeleSource(sources3[1]);
+}
+
 TEST_P(ChargeurConsoTest, ALoadedSourceIsReadFromTheWarehouseAndTheDatesSurviveTheTableSwitches) {
   Sources();
   ASSERT_FALSE(Charger()) << Erreurs();
@@ -1073,6 +1086,17 @@ TEST_P(ExportCSVTest, AWorkbookWhoseRowsComeTwiceIsExportedOnce) {
   modele->SetIsChargement(false);
   ASSERT_FALSE(Charger()) << Erreurs();
   EXPECT_EQ(LuParPython("cp1252"), (std::vector<std::vector<std::string>>{{"Hello World"}, {"a\nb"}, {"xy"}}));
+}
+
+TEST_P(ExportCSVTest, ADestinationThatCannotBeWrittenFailsTheModel) {
+  Source({{1, "x", std::nullopt, std::nullopt, true}});
+  for (const std::string& chemin : {std::string(), (sources.Path() / "absent" / "v.csv").string()}) {
+    SCOPED_TRACE(chemin);
+    modele->SetCheminDestination(chemin);
+    EXPECT_TRUE(Charger());
+    EXPECT_NE(Erreurs().find(modele->NomArbre()), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(sources.Path() / "absent"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moteurs, ExportCSVTest, ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr}),
