@@ -1088,6 +1088,41 @@ TEST_P(ExportCSVTest, AWorkbookWhoseRowsComeTwiceIsExportedOnce) {
   EXPECT_EQ(LuParPython("cp1252"), (std::vector<std::vector<std::string>>{{"Hello World"}, {"a\nb"}, {"xy"}}));
 }
 
+TEST_P(ExportCSVTest, AMissingSheetOrAnUnreadableWorkbookEndsTheLoadBeforeAnyWrite) {
+  projet->SetIsUnicode(true);  // the error log in UTF-8
+  auto* classeur = new TzrModeleExcel(compta, &ModeleListDe(*compta), "Feuilles" + std::to_string(getpid()));
+  ModeleListDe(*compta).Add(classeur);
+  const std::string bon =
+      (std::filesystem::path(VANTELO_SOURCE_DIR) / "model/objects/tests/data/valeurs_xlsxwriter.xlsx").string();
+  classeur->SetCheminFichier(bon);
+  TzrTable* t = classeur->AjouterTable(nullptr);
+  ASSERT_GE(t->zrChampList().Count(), 1u);
+  classeur->zrChampBIList().Add(new TzrChampBI(classeur, &classeur->zrChampBIList(), t->zrChampList().GetItem(0), nullptr));
+  classeur->SetFrequenceMAJ(fQuotidienne);
+  classeur->SetIsChargement(true);
+  modele->SetIsChargement(false);
+  const std::string tableClasseur = classeur->NomTableSQL(false);
+  const std::string illisible = (sources.Path() / "illisible.xlsx").string();
+  std::ofstream(illisible, std::ios::binary) << "pas un classeur";
+  struct Cas {
+    const char* quoi;
+    std::string fichier;
+    int feuille;
+    std::string message;
+  };
+  for (const Cas& c : std::vector<Cas>{{"missing sheet", bon, 9, Msg(strrs_FeuilleInexistante, "N°9")},
+                                       {"unreadable workbook", illisible, 1, Msg(strrs_ImpLireFichier, illisible)}}) {
+    SCOPED_TRACE(c.quoi);
+    std::filesystem::remove(Kernfold() / "LogErreur.txt");
+    classeur->SetCheminFichier(c.fichier);
+    classeur->SetIsChoixFeuilleNumero(true);
+    classeur->SetNumFeuille(c.feuille);
+    EXPECT_TRUE(Charger());
+    EXPECT_NE(Erreurs().find(c.message), std::string::npos) << Erreurs();
+    EXPECT_FALSE(Existe(tableClasseur));
+  }
+}
+
 TEST_P(ExportCSVTest, ADestinationThatCannotBeWrittenFailsTheModel) {
   Source({{1, "x", std::nullopt, std::nullopt, true}});
   for (const std::string& chemin : {std::string(), (sources.Path() / "absent" / "v.csv").string()}) {
