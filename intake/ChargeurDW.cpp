@@ -969,16 +969,15 @@ void TChargement::ParcourirFichier(const std::function<bool(TLigneDW&)>& aTraite
   const bool isClasseur = dynamic_cast<TzrModeleExcel*>(FFichier) != nullptr;
   std::vector<TLigneDW> lignes;
   const auto apresLigne = [&] {
-        TLigneDW ligne;
-        ligne.NoLigne = FRun.FNoLigne;
-        if (ConstruireLigne(ligne, nullptr)) {
-          if (isClasseur) lignes.push_back(std::move(ligne));
-          else aTraiter(ligne);
-          ++FRun.FNoLigne;
-        }
-        ++FRun.FNbNext;
-        if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate))
-          FRun.AfficherProgression(FMode == iInsertUpdate);
+    TLigneDW ligne;
+    ligne.NoLigne = FRun.FNoLigne;
+    if (ConstruireLigne(ligne, nullptr)) {
+      if (isClasseur) lignes.push_back(std::move(ligne));
+      else aTraiter(ligne);
+      ++FRun.FNoLigne;
+    }
+    ++FRun.FNbNext;
+    if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate)) FRun.AfficherProgression(FMode == iInsertUpdate);
   };
   auto* texte = dynamic_cast<TzrModeleTexte*>(FFichier);
   if (texte && FIsCSV) {
