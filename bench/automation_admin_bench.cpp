@@ -12,6 +12,7 @@
 #include "automation/classes/ModelClasses.h"
 #include "automation/classes/UserClasses.h"
 #include "connectivity/Connexion.h"
+#include "core/Editeur.h"
 #include "core/ProduitType.h"
 #include "model/filter/Filtre.h"
 #include "model/objects/Champ.h"

@@ -8,6 +8,7 @@
 #include "automation/tests/Support.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
+#include "connectivity/ConnexionProp.h"
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/Messages.h"
 #include "model/file/ModeleFichier.h"
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -458,6 +460,34 @@ TEST_F(ConnectionObjects, NamesThatLeaveTheirFolderAreRefusedAndNothingIsCreated
   // The folder plays no part outside the warehouse: a file connection ignores it.
   TzrConnexion* fichiers = Ajouter("Fichiers", "Fichier");
   EXPECT_TRUE(static_cast<bool>(Object(fichiers).AddModelDW("Classeur", "..", mExcel)));
+}
+
+TEST_F(ConnectionObjects, ThePropertiesWindowAnsweringOKEditsOrCreatesTheConnection) {
+  // The window as a user fills it: a layer and a name, then OK.
+  auto fill = [](const std::string& name, const std::string& description) {
+    return [name, description](DialogController& controller) {
+      auto& window = dynamic_cast<TfConnectionProp&>(controller);
+      const auto& layers = window.Etat().tvPilote;
+      window.ChoisirPilote(static_cast<int>(std::find(layers.begin(), layers.end(), "MySQL") - layers.begin()));
+      window.edNomChange(name);
+      window.Etat().meDescription = description;
+      return window.bitOKClick();
+    };
+  };
+  client::ConnectionList list = List();
+  ui->actionsControleur.push_back(fill("Nouvelle", "Créée"));
+  client::Connection created = list.AddNewAndEditProperties();
+  ASSERT_TRUE(static_cast<bool>(created));
+  EXPECT_EQ(created.get_name(), "Nouvelle");
+  EXPECT_EQ(created.get_Driver(), dMySQL);
+  ASSERT_EQ(projet->zrConnSourceList().Count(), 1u);
+  EXPECT_EQ(projet->zrConnSourceList().GetItem(0)->Description, "Créée");
+  EXPECT_TRUE(std::filesystem::exists(projet->zrConnSourceList().GetItem(0)->GetFichierConnexion()));
+
+  ui->actionsControleur.push_back(fill("Nouvelle", "Modifiée"));
+  created.EditProperties();
+  EXPECT_EQ(created.get_Description(), "Modifiée");
+  EXPECT_EQ(ui->controleurs, (std::vector<std::string>{"TfConnectionProp", "TfConnectionProp"}));
 }
 
 TEST_F(ConnectionObjects, ListMembers) {

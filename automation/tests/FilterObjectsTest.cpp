@@ -367,6 +367,18 @@ TEST_F(FilterObjects, ReportConditionMembers) {
   // The field of a report condition tells the report's model.
   reportCondition.put_Field(Field("NOM"));
   EXPECT_EQ(reportCondition.get_SourceModel().get_name(), "Suivi");
+  // Its text is in the report's language through the report condition's members, in none
+  // through a plain condition over the same node.
+  TzrLangue anglais(nullptr, nullptr, "EN", "English");
+  Column("NOM")->zrTraductionList().SetValue("EN", "Name");
+  report->IsLangueUtilisateur = false;
+  report->zrLangue = &anglais;
+  const std::string inLanguage = reportCondition.get_DisplayText();
+  const std::string plain = reportCondition.get_AsFilter().get_DisplayText();
+  report->zrLangue = nullptr;
+  EXPECT_NE(inLanguage.find("Name"), std::string::npos) << inLanguage;
+  EXPECT_EQ(plain.find("Name"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("NOM"), std::string::npos) << plain;
 }
 
 }  // namespace
