@@ -120,7 +120,14 @@ CurseurOccupe::~CurseurOccupe() {
   }
 }
 
+// The service of the calling thread while an InteractionDuThread lives on it.
+static constinit thread_local UserInteraction* gServiceDuThread = nullptr;
+
 std::shared_ptr<UserInteraction> GetUserInteraction() {
+  if (gServiceDuThread != nullptr) {
+    // Not owned by the pointer: the scope that installed it outlives every use on this thread.
+    return std::shared_ptr<UserInteraction>(std::shared_ptr<UserInteraction>(), gServiceDuThread);
+  }
   std::lock_guard lock(gServiceMutex);
   return Service();
 }
@@ -132,6 +139,13 @@ std::shared_ptr<UserInteraction> SetUserInteraction(std::shared_ptr<UserInteract
   Service() = std::move(service);
   return previous;
 }
+
+InteractionDuThread::InteractionDuThread(std::unique_ptr<UserInteraction> service)
+    : FService(std::move(service)), FPrecedent(gServiceDuThread) {
+  gServiceDuThread = FService.get();
+}
+
+InteractionDuThread::~InteractionDuThread() { gServiceDuThread = FPrecedent; }
 
 void AnnoncerAvantPremierMessage(std::string line) {
   PuitsHeadless& puits = Puits();

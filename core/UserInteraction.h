@@ -201,6 +201,20 @@ std::shared_ptr<UserInteraction> GetUserInteraction();
 // Installs a service (nullptr restores the headless default); returns the previous one.
 std::shared_ptr<UserInteraction> SetUserInteraction(std::shared_ptr<UserInteraction> service);
 
+// Gives the calling thread its own service for the life of the object, whatever the process-wide
+// one: a worker thread has no window to show a dialog in, so its messages go elsewhere.
+class InteractionDuThread {
+ public:
+  explicit InteractionDuThread(std::unique_ptr<UserInteraction> service);
+  ~InteractionDuThread();
+  InteractionDuThread(const InteractionDuThread&) = delete;
+  InteractionDuThread& operator=(const InteractionDuThread&) = delete;
+
+ private:
+  std::unique_ptr<UserInteraction> FService;
+  UserInteraction* FPrecedent;
+};
+
 // Where the headless default writes (standard error until the journal installs itself).
 void SetHeadlessSink(HeadlessUserInteraction::Sink sink);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "automation/classes/FilterClasses.h"
+#include "automation/classes/ResultClasses.h"
 #include "automation/classes/UserClasses.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -32,10 +33,6 @@ Ref alertObject(TzrAlerte& alert) {
   return Make<Alert>(EngineHandle(&alert, &alert));
 }
 
-// The running members come with the report's execution.
-[[noreturn]] void notAvailable(const char* member) {
-  throw HResultError(E_NOTIMPL, Msg(strrs_ObjetAutomationNonDisponible, std::string("Report.") + member));
-}
 
 }  // namespace
 
@@ -303,7 +300,10 @@ std::string Report::get_LoadError() { return engine()->GetErreurChargement(); }
 bool Report::get_IsFieldAreaConditionVisible() { return engine()->IsConditionZoneChampVisible(); }
 void Report::put_IsFieldAreaConditionVisible(bool value) { engine()->IsConditionZoneChampVisibleStocke = value; }
 
-Ref Report::get_SubReportList() { notAvailable("SubReportList"); }
+Ref Report::get_SubReportList() {
+  TzrReport* report = engine();
+  return ReportListObject(report->zrSousReportList(), *report);
+}
 
 // ---- Report: display and chart ----
 
@@ -389,31 +389,7 @@ void Report::LibererTableur() noexcept {
   delete tableur;
 }
 
-// ---- Report: running, with the report's execution ----
-
-bool Report::get_HasReportSelected() { notAvailable("HasReportSelected"); }
-void Report::Load() { notAvailable("Load"); }
-void Report::Execute(bool) { notAvailable("Execute"); }
-Ref Report::CreateReport() { notAvailable("CreateReport"); }
-std::string Report::get_SQLText() { notAvailable("SQLText"); }
-Ref Report::GetRecordList() { notAvailable("GetRecordList"); }
-void Report::GetValueFromWorkbook() { notAvailable("GetValueFromWorkbook"); }
-Ref Report::GetFilterBreakingAlertTab(TzrTableauSimple*) { notAvailable("GetFilterBreakingAlertTab"); }
-bool Report::get_IsDetailOf(TzrReport*) { notAvailable("IsDetailOf"); }
-void Report::ZoomMasterDetail(TzrEnregistrement*) { notAvailable("ZoomMasterDetail"); }
-Ref Report::NewRecord(const std::string&) { notAvailable("NewRecord"); }
-std::string Report::GetTimestamp() { notAvailable("GetTimestamp"); }
-bool Report::IsUseCondition(const std::string&) { notAvailable("IsUseCondition"); }
-void Report::CreateReportAsync() { notAvailable("CreateReportAsync"); }
-bool Report::get_IsCreateReportAsyncBusy() { notAvailable("IsCreateReportAsyncBusy"); }
-Ref Report::get_ResultCreateReportAsync() { notAvailable("ResultCreateReportAsync"); }
-bool Report::get_IsCreateReportAsyncError() { notAvailable("IsCreateReportAsyncError"); }
-std::string Report::get_CreateReportAsyncErrorMessage() { notAvailable("CreateReportAsyncErrorMessage"); }
-void Report::GetRecordListAsync() { notAvailable("GetRecordListAsync"); }
-bool Report::get_IsGetRecordListAsyncBusy() { notAvailable("IsGetRecordListAsyncBusy"); }
-bool Report::get_IsGetRecordListAsyncError() { notAvailable("IsGetRecordListAsyncError"); }
-std::string Report::get_GetRecordListAsyncErrorMessage() { notAvailable("GetRecordListAsyncErrorMessage"); }
-Ref Report::get_ResultGetRecordListAsync() { notAvailable("ResultGetRecordListAsync"); }
+// Running the report and reading from the workbook: ReportExecution.cpp.
 
 // ---- Report fields ----
 

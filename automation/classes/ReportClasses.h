@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "automation/classes/Asynchrone.h"
 #include "automation/classes/ModelClasses.h"
 #include "report/definition/ChampReport.h"
 #include "report/definition/FormatCellule.h"
@@ -148,7 +149,8 @@ class Report final : public ReportBase {
   void put_IsFieldAreaConditionVisible(bool value) override;
   Ref get_SubReportList() override;
 
-  // Running the report and reading from the workbook: not available yet.
+  // Running the report and reading from the workbook (ReportExecution.cpp). Members that need
+  // the workbook connect when not connected and disconnect before returning, also on failure.
   bool get_HasReportSelected() override;
   void Load() override;
   void Execute(bool IsDisplayStandBy) override;
@@ -176,6 +178,11 @@ class Report final : public ReportBase {
   // The driver while connected, else null.
   TzrTableur* Tableur() const;
 
+  // What the workers run: the ordinary members, their failures raised with the message the
+  // member's error information would hold.
+  Ref PublicCreateReport();
+  Ref PublicGetRecordList();
+
  private:
   Ref AddField(TzrChampBI* source, TFonctionType role, TzrChampReportList& list);
   Ref ListObject(TzrChampReportList& list);
@@ -185,6 +192,8 @@ class Report final : public ReportBase {
 
   TzrTableur* FzrTableur = nullptr;
   std::shared_ptr<const std::atomic<bool>> FTableurVivant;
+  AsyncOperation FCreateReportAsync;
+  AsyncOperation FGetRecordListAsync;
 };
 
 // A field of a report: the calculated-field members over it, and its report settings.

@@ -12140,10 +12140,9 @@ HRESULT Report_CreateReportAsync(IReport* self) {
 HRESULT Report_get_IsCreateReportAsyncBusy(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ReportBase&>(call.Object());
-    object.LiveEngine();
     bool value = object.get_IsCreateReportAsyncBusy();
     *result = ToVariantBool(value);
     return S_OK;
@@ -12207,10 +12206,9 @@ HRESULT Report_get_IsDisplayUpdateButton(IReport* self, VARIANT_BOOL* result) {
 HRESULT Report_get_IsCreateReportAsyncError(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ReportBase&>(call.Object());
-    object.LiveEngine();
     bool value = object.get_IsCreateReportAsyncError();
     *result = ToVariantBool(value);
     return S_OK;
@@ -12221,10 +12219,9 @@ HRESULT Report_get_IsCreateReportAsyncError(IReport* self, VARIANT_BOOL* result)
 HRESULT Report_get_CreateReportAsyncErrorMessage(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ReportBase&>(call.Object());
-    object.LiveEngine();
     std::string value = object.get_CreateReportAsyncErrorMessage();
     *result = NewBstr(value);
     return S_OK;
@@ -12246,10 +12243,9 @@ HRESULT Report_GetRecordListAsync(IReport* self) {
 HRESULT Report_get_IsGetRecordListAsyncBusy(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ReportBase&>(call.Object());
-    object.LiveEngine();
     bool value = object.get_IsGetRecordListAsyncBusy();
     *result = ToVariantBool(value);
     return S_OK;
@@ -12260,10 +12256,9 @@ HRESULT Report_get_IsGetRecordListAsyncBusy(IReport* self, VARIANT_BOOL* result)
 HRESULT Report_get_IsGetRecordListAsyncError(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ReportBase&>(call.Object());
-    object.LiveEngine();
     bool value = object.get_IsGetRecordListAsyncError();
     *result = ToVariantBool(value);
     return S_OK;
@@ -12274,10 +12269,9 @@ HRESULT Report_get_IsGetRecordListAsyncError(IReport* self, VARIANT_BOOL* result
 HRESULT Report_get_GetRecordListAsyncErrorMessage(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ReportBase&>(call.Object());
-    object.LiveEngine();
     std::string value = object.get_GetRecordListAsyncErrorMessage();
     *result = NewBstr(value);
     return S_OK;
@@ -15074,56 +15068,127 @@ HRESULT Cell_get_Value(ICell* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Cell_get_Disposition(ICell* self, CellDispositionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellBase&>(call.Object());
+    object.LiveEngine();
+    CellDispositionType value = object.get_Disposition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Cell_get_RecordValue(ICell* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RecordValue(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Cell_get_Field(ICell* self, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Field();
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Cell_get_IsAlert1Enabled(ICell* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlert1Enabled();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Cell_get_IsAlert2Enabled(ICell* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlert2Enabled();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Cell_get_IsAlert3Enabled(ICell* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlert3Enabled();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Cell_get_record(ICell* self, IRecord_** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_record();
+    *result = static_cast<IRecord_*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Cell_get_FieldUniqueID(ICell* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FieldUniqueID();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ICellVtbl kCellVtbl = {
@@ -15154,136 +15219,252 @@ const ICellVtbl kCellVtbl = {
 const IID* const kCellAnswered[] = {&IID_ICell};
 const IID* const kCellPassable[] = {&IID_ICell};
 void* CellEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrCellule*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT CellArray_get_Cell(ICellArray* self, int32_t Row, int32_t Column, ICell** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Cell(Row, Column);
+    *result = static_cast<ICell*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_CountRow(ICellArray* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountRow();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_CountColumn(ICellArray* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountColumn();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_CountBreaking(ICellArray* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountBreaking();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_BreakingValue(ICellArray* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_BreakingValue(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_MergeList(ICellArray* self, IMergeList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_MergeList();
+    *result = static_cast<IMergeList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_IsCellNull(ICellArray* self, int32_t Row, int32_t Column, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCellNull(Row, Column);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_CellDisposition(ICellArray* self, int32_t Row, int32_t Column, CellDispositionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    CellDispositionType value = object.get_CellDisposition(Row, Column);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_CellRecord(ICellArray* self, int32_t Row, int32_t Column, IRecord_** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CellRecord(Row, Column);
+    *result = static_cast<IRecord_*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_CellValue(ICellArray* self, int32_t Row, int32_t Column, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_CellValue(Row, Column);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_CellFieldUniqueID(ICellArray* self, int32_t Row, int32_t Column, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_CellFieldUniqueID(Row, Column);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_IsCellAlert1Enabled(ICellArray* self, int32_t Row, int32_t Column, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCellAlert1Enabled(Row, Column);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_IsCellAlert2Enabled(ICellArray* self, int32_t Row, int32_t Column, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCellAlert2Enabled(Row, Column);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_IsCellAlert3Enabled(ICellArray* self, int32_t Row, int32_t Column, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCellAlert3Enabled(Row, Column);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_IsCellRecordNull(ICellArray* self, int32_t Row, int32_t Column, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCellRecordNull(Row, Column);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_CellRecordValue(ICellArray* self, int32_t Row, int32_t Column, int32_t IndexValue, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Row;
-  (void)Column;
-  (void)IndexValue;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_CellRecordValue(Row, Column, IndexValue);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellArray_get_CellRecordCountValue(ICellArray* self, int32_t Row, int32_t Column, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellArrayBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CellRecordCountValue(Row, Column);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ICellArrayVtbl kCellArrayVtbl = {
@@ -15322,21 +15503,42 @@ const ICellArrayVtbl kCellArrayVtbl = {
 const IID* const kCellArrayAnswered[] = {&IID_ICellArray};
 const IID* const kCellArrayPassable[] = {&IID_ICellArray};
 void* CellArrayEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTableauSimple*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT BreakingCellArray_get_CountBreaking(IBreakingCellArray* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<BreakingCellArrayBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountBreaking();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT BreakingCellArray_get_CellArray(IBreakingCellArray* self, int32_t index, ICellArray** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<BreakingCellArrayBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CellArray(index);
+    *result = static_cast<ICellArray*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IBreakingCellArrayVtbl kBreakingCellArrayVtbl = {
@@ -15360,7 +15562,13 @@ const IBreakingCellArrayVtbl kBreakingCellArrayVtbl = {
 const IID* const kBreakingCellArrayAnswered[] = {&IID_IBreakingCellArray};
 const IID* const kBreakingCellArrayPassable[] = {&IID_IBreakingCellArray};
 void* BreakingCellArrayEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTableauSimpleArray*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldBIList_get_Count(IFieldBIList* self, int32_t* result) {
@@ -19607,45 +19815,101 @@ HRESULT Merge_get_FirstRow(IMerge* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FirstRow();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Merge_put_FirstRow(IMerge* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FirstRow(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Merge_get_FirstColumn(IMerge* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FirstColumn();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Merge_put_FirstColumn(IMerge* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FirstColumn(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Merge_get_LastRow(IMerge* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_LastRow();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Merge_put_LastRow(IMerge* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LastRow(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Merge_get_LastColumn(IMerge* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_LastColumn();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Merge_put_LastColumn(IMerge* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LastColumn(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IMergeVtbl kMergeVtbl = {
@@ -19675,7 +19939,13 @@ const IMergeVtbl kMergeVtbl = {
 const IID* const kMergeAnswered[] = {&IID_IMerge};
 const IID* const kMergePassable[] = {&IID_IMerge};
 void* MergeEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFusion*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ProjectWeb_Load(IProjectWeb* self, VARIANT_BOOL WithSplash) {
@@ -19961,49 +20231,99 @@ HRESULT ReportList_get_ByIndex(IReportList* self, int32_t index, IReport** resul
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportList_get_ByName(IReportList* self, BSTR name, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportList_get_Count(IReportList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportList_get_ByRowAndColumn(IReportList* self, int32_t Row, int32_t Column, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByRowAndColumn(Row, Column);
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportList_get_NameByIndex(IReportList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportList_get_HasFieldAreaConditionVisible(IReportList* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportListBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_HasFieldAreaConditionVisible();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportList_get_TypeByIndex(IReportList* self, int32_t index, ReportType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportListBase&>(call.Object());
+    object.LiveEngine();
+    ReportType value = object.get_TypeByIndex(index);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IReportListVtbl kReportListVtbl = {
@@ -20032,49 +20352,98 @@ const IReportListVtbl kReportListVtbl = {
 const IID* const kReportListAnswered[] = {&IID_IReportList};
 const IID* const kReportListPassable[] = {&IID_IReportList};
 void* ReportListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrReportList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT MergeList_get_ByIndex(IMergeList* self, int32_t index, IMerge** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IMerge*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT MergeList_get_Count(IMergeList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT MergeList_get_FirstRowByIndex(IMergeList* self, int32_t index, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FirstRowByIndex(index);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT MergeList_get_FirstColumnByIndex(IMergeList* self, int32_t index, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FirstColumnByIndex(index);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT MergeList_get_LastRowByIndex(IMergeList* self, int32_t index, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_LastRowByIndex(index);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT MergeList_get_LastColumnByIndex(IMergeList* self, int32_t index, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<MergeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_LastColumnByIndex(index);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IMergeListVtbl kMergeListVtbl = {
@@ -20102,7 +20471,13 @@ const IMergeListVtbl kMergeListVtbl = {
 const IID* const kMergeListAnswered[] = {&IID_IMergeList};
 const IID* const kMergeListPassable[] = {&IID_IMergeList};
 void* MergeListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFusionList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT PageList_get_ByIndex(IPageList* self, int32_t index, IPage** result) {
@@ -20458,14 +20833,29 @@ HRESULT Record__get_Value(IRecord_* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<Record_Base&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Record__get_CountValue(IRecord_* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<Record_Base&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountValue();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IRecord_Vtbl kRecord_Vtbl = {
@@ -20489,35 +20879,70 @@ const IRecord_Vtbl kRecord_Vtbl = {
 const IID* const kRecord_Answered[] = {&IID_IRecord_};
 const IID* const kRecord_Passable[] = {&IID_IRecord_};
 void* Record_EngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrEnregistrement*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT RecordList_get_ByIndex(IRecordList* self, int32_t index, IRecord_** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<RecordListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IRecord_*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT RecordList_get_Count(IRecordList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<RecordListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT RecordList_get_RecordValue(IRecordList* self, int32_t indexRecord, int32_t IndexValue, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)indexRecord;
-  (void)IndexValue;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<RecordListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RecordValue(indexRecord, IndexValue);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT RecordList_get_RecordCountValue(IRecordList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<RecordListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_RecordCountValue();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IRecordListVtbl kRecordListVtbl = {
@@ -20543,7 +20968,13 @@ const IRecordListVtbl kRecordListVtbl = {
 const IID* const kRecordListAnswered[] = {&IID_IRecordList};
 const IID* const kRecordListPassable[] = {&IID_IRecordList};
 void* RecordListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrEnregistrementList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Language_get_id(ILanguage* self, BSTR* result) {
@@ -21873,9 +22304,9 @@ const ClassRecord kReportClass = {"Report", "Vantelo.Report", &IID_IReport, kRep
 const ClassRecord kFieldReportClass = {"FieldReport", "Vantelo.FieldReport", &IID_IFieldReport, kFieldReportAnswered, 2, kFieldReportPassable, 3, &VtaDispatch_IFieldReport, &kFieldReportVtbl, &FieldReportEngineAs, nullptr, &CLSID_FieldReport, "FieldReport Objet"};
 const ClassRecord kFieldReportListClass = {"FieldReportList", "Vantelo.FieldReportList", &IID_IFieldReportList, kFieldReportListAnswered, 1, kFieldReportListPassable, 1, &VtaDispatch_IFieldReportList, &kFieldReportListVtbl, &FieldReportListEngineAs, nullptr, &CLSID_FieldReportList, "FieldReportList Objet"};
 const ClassRecord kCellFormatClass = {"CellFormat", "Vantelo.CellFormat", &IID_ICellFormat, kCellFormatAnswered, 1, kCellFormatPassable, 1, &VtaDispatch_ICellFormat, &kCellFormatVtbl, &CellFormatEngineAs, nullptr, &CLSID_CellFormat, "CellFormat Objet"};
-const ClassRecord kCellClass = {"Cell", "Vantelo.Cell", &IID_ICell, kCellAnswered, 1, kCellPassable, 1, &VtaDispatch_ICell, &kCellVtbl, &CellEngineAs, "not built", &CLSID_Cell, "Cell Objet"};
-const ClassRecord kCellArrayClass = {"CellArray", "Vantelo.CellArray", &IID_ICellArray, kCellArrayAnswered, 1, kCellArrayPassable, 1, &VtaDispatch_ICellArray, &kCellArrayVtbl, &CellArrayEngineAs, "not built", &CLSID_CellArray, "CellArray Objet"};
-const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.BreakingCellArray", &IID_IBreakingCellArray, kBreakingCellArrayAnswered, 1, kBreakingCellArrayPassable, 1, &VtaDispatch_IBreakingCellArray, &kBreakingCellArrayVtbl, &BreakingCellArrayEngineAs, "not built", &CLSID_BreakingCellArray, "BreakingCellArray Objet"};
+const ClassRecord kCellClass = {"Cell", "Vantelo.Cell", &IID_ICell, kCellAnswered, 1, kCellPassable, 1, &VtaDispatch_ICell, &kCellVtbl, &CellEngineAs, nullptr, &CLSID_Cell, "Cell Objet"};
+const ClassRecord kCellArrayClass = {"CellArray", "Vantelo.CellArray", &IID_ICellArray, kCellArrayAnswered, 1, kCellArrayPassable, 1, &VtaDispatch_ICellArray, &kCellArrayVtbl, &CellArrayEngineAs, nullptr, &CLSID_CellArray, "CellArray Objet"};
+const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.BreakingCellArray", &IID_IBreakingCellArray, kBreakingCellArrayAnswered, 1, kBreakingCellArrayPassable, 1, &VtaDispatch_IBreakingCellArray, &kBreakingCellArrayVtbl, &BreakingCellArrayEngineAs, nullptr, &CLSID_BreakingCellArray, "BreakingCellArray Objet"};
 const ClassRecord kFieldBIListClass = {"FieldBIList", "Vantelo.FieldBIList", &IID_IFieldBIList, kFieldBIListAnswered, 1, kFieldBIListPassable, 1, &VtaDispatch_IFieldBIList, &kFieldBIListVtbl, &FieldBIListEngineAs, nullptr, &CLSID_FieldBIList, "FieldBIList Objet"};
 const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo.ApplicationMessenger", &IID_IApplicationMessenger, kApplicationMessengerAnswered, 1, kApplicationMessengerPassable, 1, &VtaDispatch_IApplicationMessenger, &kApplicationMessengerVtbl, &ApplicationMessengerEngineAs, "not built", &CLSID_ApplicationMessenger, "ApplicationMessenger Objet"};
 const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, "not built", &CLSID_ProjectMessenger, "ProjectMessenger Objet"};
@@ -21893,15 +22324,15 @@ const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.Prefe
 const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, "not built", &CLSID_ApplicationWeb, "ApplicationWeb Objet"};
 const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, "not built", &CLSID_Reporting, "Page Objet"};
 const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, "not built", &CLSID_Page, "Tab Objet"};
-const ClassRecord kMergeClass = {"Merge", "Vantelo.Merge", &IID_IMerge, kMergeAnswered, 1, kMergePassable, 1, &VtaDispatch_IMerge, &kMergeVtbl, &MergeEngineAs, "not built", &CLSID_Merge, "Merge Objet"};
+const ClassRecord kMergeClass = {"Merge", "Vantelo.Merge", &IID_IMerge, kMergeAnswered, 1, kMergePassable, 1, &VtaDispatch_IMerge, &kMergeVtbl, &MergeEngineAs, nullptr, &CLSID_Merge, "Merge Objet"};
 const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, "not built", &CLSID_ProjectWeb, "ProjectWeb Objet"};
-const ClassRecord kReportListClass = {"ReportList", "Vantelo.ReportList", &IID_IReportList, kReportListAnswered, 1, kReportListPassable, 1, &VtaDispatch_IReportList, &kReportListVtbl, &ReportListEngineAs, "not built", &CLSID_ReportList, "ReportList Objet"};
-const ClassRecord kMergeListClass = {"MergeList", "Vantelo.MergeList", &IID_IMergeList, kMergeListAnswered, 1, kMergeListPassable, 1, &VtaDispatch_IMergeList, &kMergeListVtbl, &MergeListEngineAs, "not built", &CLSID_MergeList, "MergeList Objet"};
+const ClassRecord kReportListClass = {"ReportList", "Vantelo.ReportList", &IID_IReportList, kReportListAnswered, 1, kReportListPassable, 1, &VtaDispatch_IReportList, &kReportListVtbl, &ReportListEngineAs, nullptr, &CLSID_ReportList, "ReportList Objet"};
+const ClassRecord kMergeListClass = {"MergeList", "Vantelo.MergeList", &IID_IMergeList, kMergeListAnswered, 1, kMergeListPassable, 1, &VtaDispatch_IMergeList, &kMergeListVtbl, &MergeListEngineAs, nullptr, &CLSID_MergeList, "MergeList Objet"};
 const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, "not built", &CLSID_PageList, "TabList Objet"};
 const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, "not built", &CLSID_ReportingList, "PageList Objet"};
 const ClassRecord kAlertClass = {"Alert", "Vantelo.Alert", &IID_IAlert, kAlertAnswered, 1, kAlertPassable, 1, &VtaDispatch_IAlert, &kAlertVtbl, &AlertEngineAs, nullptr, &CLSID_Alert, "Alert Objet"};
-const ClassRecord kRecord_Class = {"Record_", "Vantelo.Record_", &IID_IRecord_, kRecord_Answered, 1, kRecord_Passable, 1, &VtaDispatch_IRecord_, &kRecord_Vtbl, &Record_EngineAs, "not built", &CLSID_Record_, "Record_ Objet"};
-const ClassRecord kRecordListClass = {"RecordList", "Vantelo.RecordList", &IID_IRecordList, kRecordListAnswered, 1, kRecordListPassable, 1, &VtaDispatch_IRecordList, &kRecordListVtbl, &RecordListEngineAs, "not built", &CLSID_RecordList, "RecordList Objet"};
+const ClassRecord kRecord_Class = {"Record_", "Vantelo.Record_", &IID_IRecord_, kRecord_Answered, 1, kRecord_Passable, 1, &VtaDispatch_IRecord_, &kRecord_Vtbl, &Record_EngineAs, nullptr, &CLSID_Record_, "Record_ Objet"};
+const ClassRecord kRecordListClass = {"RecordList", "Vantelo.RecordList", &IID_IRecordList, kRecordListAnswered, 1, kRecordListPassable, 1, &VtaDispatch_IRecordList, &kRecordListVtbl, &RecordListEngineAs, nullptr, &CLSID_RecordList, "RecordList Objet"};
 const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILanguage, kLanguageAnswered, 1, kLanguagePassable, 1, &VtaDispatch_ILanguage, &kLanguageVtbl, &LanguageEngineAs, nullptr, &CLSID_Language, "Language Objet"};
 const ClassRecord kLanguageListClass = {"LanguageList", "Vantelo.LanguageList", &IID_ILanguageList, kLanguageListAnswered, 1, kLanguageListPassable, 1, &VtaDispatch_ILanguageList, &kLanguageListVtbl, &LanguageListEngineAs, nullptr, &CLSID_LanguageList, "LanguageList Objet"};
 const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_II18nEntity, kI18nEntityAnswered, 1, kI18nEntityPassable, 1, &VtaDispatch_II18nEntity, &kI18nEntityVtbl, &I18nEntityEngineAs, nullptr, &CLSID_I18nEntity, "I18nEntity Objet"};

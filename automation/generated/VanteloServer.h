@@ -32,7 +32,9 @@
 #include "report/definition/Enregistrement.h"
 #include "report/definition/FiltreReport.h"
 #include "report/definition/FormatCellule.h"
+#include "report/definition/Palette.h"
 #include "report/definition/Report.h"
+#include "report/engine/CreerReport.h"
 #include "report/engine/TableauSimple.h"
 
 namespace vantelo::automation::vantelo_classes {
@@ -1405,6 +1407,64 @@ class CellFormatBase : public Wrapper {
   virtual std::string get_BorderColorHTML() = 0;
 };
 
+// Cell: ICell.
+class CellBase : public Wrapper {
+ public:
+  using Engine = TzrCellule;
+  explicit CellBase(EngineHandle engine) : Wrapper(kCellClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_Value() = 0;
+  virtual CellDispositionType get_Disposition() = 0;
+  virtual std::string get_RecordValue(int32_t index) = 0;
+  virtual vantelo::automation::Ref get_Field() = 0;
+  virtual bool get_IsAlert1Enabled() = 0;
+  virtual bool get_IsAlert2Enabled() = 0;
+  virtual bool get_IsAlert3Enabled() = 0;
+  virtual vantelo::automation::Ref get_record() = 0;
+  virtual std::string get_FieldUniqueID() = 0;
+};
+
+// CellArray: ICellArray.
+class CellArrayBase : public Wrapper {
+ public:
+  using Engine = TzrTableauSimple;
+  explicit CellArrayBase(EngineHandle engine) : Wrapper(kCellArrayClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_Cell(int32_t Row, int32_t Column) = 0;
+  virtual int32_t get_CountRow() = 0;
+  virtual int32_t get_CountColumn() = 0;
+  virtual int32_t get_CountBreaking() = 0;
+  virtual std::string get_BreakingValue(int32_t index) = 0;
+  virtual vantelo::automation::Ref get_MergeList() = 0;
+  virtual bool get_IsCellNull(int32_t Row, int32_t Column) = 0;
+  virtual CellDispositionType get_CellDisposition(int32_t Row, int32_t Column) = 0;
+  virtual vantelo::automation::Ref get_CellRecord(int32_t Row, int32_t Column) = 0;
+  virtual std::string get_CellValue(int32_t Row, int32_t Column) = 0;
+  virtual std::string get_CellFieldUniqueID(int32_t Row, int32_t Column) = 0;
+  virtual bool get_IsCellAlert1Enabled(int32_t Row, int32_t Column) = 0;
+  virtual bool get_IsCellAlert2Enabled(int32_t Row, int32_t Column) = 0;
+  virtual bool get_IsCellAlert3Enabled(int32_t Row, int32_t Column) = 0;
+  virtual bool get_IsCellRecordNull(int32_t Row, int32_t Column) = 0;
+  virtual std::string get_CellRecordValue(int32_t Row, int32_t Column, int32_t IndexValue) = 0;
+  virtual int32_t get_CellRecordCountValue(int32_t Row, int32_t Column) = 0;
+};
+
+// BreakingCellArray: IBreakingCellArray.
+class BreakingCellArrayBase : public Wrapper {
+ public:
+  using Engine = TzrTableauSimpleArray;
+  explicit BreakingCellArrayBase(EngineHandle engine) : Wrapper(kBreakingCellArrayClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_CountBreaking() = 0;
+  virtual vantelo::automation::Ref get_CellArray(int32_t index) = 0;
+};
+
 // FieldBIList: IFieldBIList.
 class FieldBIListBase : public Wrapper {
  public:
@@ -1675,6 +1735,57 @@ class PreferenceDataBase : public Wrapper {
   virtual void put_DeleteTableModel(DeleteTableModelType value) = 0;
 };
 
+// Merge: IMerge.
+class MergeBase : public Wrapper {
+ public:
+  using Engine = TzrFusion;
+  explicit MergeBase(EngineHandle engine) : Wrapper(kMergeClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_FirstRow() = 0;
+  virtual void put_FirstRow(int32_t value) = 0;
+  virtual int32_t get_FirstColumn() = 0;
+  virtual void put_FirstColumn(int32_t value) = 0;
+  virtual int32_t get_LastRow() = 0;
+  virtual void put_LastRow(int32_t value) = 0;
+  virtual int32_t get_LastColumn() = 0;
+  virtual void put_LastColumn(int32_t value) = 0;
+};
+
+// ReportList: IReportList.
+class ReportListBase : public Wrapper {
+ public:
+  using Engine = TzrReportList;
+  explicit ReportListBase(EngineHandle engine) : Wrapper(kReportListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByRowAndColumn(int32_t Row, int32_t Column) = 0;
+  virtual std::string get_NameByIndex(int32_t index) = 0;
+  virtual bool get_HasFieldAreaConditionVisible() = 0;
+  virtual ReportType get_TypeByIndex(int32_t index) = 0;
+};
+
+// MergeList: IMergeList.
+class MergeListBase : public Wrapper {
+ public:
+  using Engine = TzrFusionList;
+  explicit MergeListBase(EngineHandle engine) : Wrapper(kMergeListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual int32_t get_FirstRowByIndex(int32_t index) = 0;
+  virtual int32_t get_FirstColumnByIndex(int32_t index) = 0;
+  virtual int32_t get_LastRowByIndex(int32_t index) = 0;
+  virtual int32_t get_LastColumnByIndex(int32_t index) = 0;
+};
+
 // Alert: IAlert.
 class AlertBase : public Wrapper {
  public:
@@ -1698,6 +1809,32 @@ class AlertBase : public Wrapper {
   virtual vantelo::automation::Ref get_Format() = 0;
   bool get_IsDisplayed() { return engine()->IsAfficher; }
   void put_IsDisplayed(bool value) { engine()->IsAfficher = value; }
+};
+
+// Record_: IRecord_.
+class Record_Base : public Wrapper {
+ public:
+  using Engine = TzrEnregistrement;
+  explicit Record_Base(EngineHandle engine) : Wrapper(kRecord_Class, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_Value(int32_t index) = 0;
+  virtual int32_t get_CountValue() = 0;
+};
+
+// RecordList: IRecordList.
+class RecordListBase : public Wrapper {
+ public:
+  using Engine = TzrEnregistrementList;
+  explicit RecordListBase(EngineHandle engine) : Wrapper(kRecordListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual std::string get_RecordValue(int32_t indexRecord, int32_t IndexValue) = 0;
+  virtual int32_t get_RecordCountValue() = 0;
 };
 
 // Language: ILanguage.

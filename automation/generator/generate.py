@@ -197,6 +197,13 @@ def parse(schema):
                             f"binding {binding!r} of {entry['name']} is not 'Property = Field' or 'Property = Getter/Setter'")
         if entry.get("built", True) and entry.get("engine") is None:
             schema.fail(line, f"coclass {entry['name']} is built but names no engine class")
+        for unlocked in entry.get("unlocked", []):
+            if not isinstance(unlocked, str) or not re.match(r"^\w+$", unlocked):
+                schema.fail(line, f"unlocked member {unlocked!r} of {entry['name']} is no member name")
+            default = entry.get("interfaces", [None])[0]
+            if default in interfaces and not any(m.name == unlocked and m.kind == "get"
+                                                 for i in chain(interfaces, interfaces[default]) for m in i.members):
+                schema.fail(line, f"unlocked member {unlocked} of {entry['name']} is no property read of {default}")
         coclasses.append(entry)
 
     known_types = set(BASE_TYPES) | {e[0] for e in enums} | {r[0] for r in records} | set(interfaces)
@@ -913,7 +920,13 @@ def server_sources(library, enums, records, interfaces, coclasses, c_header_name
             if outs:
                 source.append(f"  if ({' || '.join(f'{n} == nullptr' for n, _ in outs)}) return E_POINTER;")
                 source.extend(clear_out(model, n, t) for n, t in outs)
-            source.append("  Call call(self);")
+            unlocked = member.kind == "get" and member.name in coclass.get("unlocked", [])
+            if unlocked:
+                # A plain read of state a worker publishes: no automation lock (a poll must not wait
+                # for the worker that holds it) and no alive check; it never fails.
+                source.append("  Call call(self, Call::kUnlocked);")
+            else:
+                source.append("  Call call(self);")
             if not is_built:
                 unused = [p.name for p in member.parameters if not p.out]
                 source.extend(f"  (void){n};" for n in unused)
@@ -922,7 +935,7 @@ def server_sources(library, enums, records, interfaces, coclasses, c_header_name
                 continue
             source.append("  try {")
             source.append(f"    auto& object = static_cast<{name}Base&>(call.Object());")
-            if coclass.get("engine"):
+            if coclass.get("engine") and not unlocked:
                 source.append("    object.LiveEngine();")
             natives = []
             for parameter in member.parameters:

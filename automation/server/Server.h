@@ -163,7 +163,13 @@ Ref Make(EngineHandle engine, Arguments&&... arguments) {
 class Call {
  public:
   explicit Call(const void* self) : FWrapper(static_cast<const Face*>(self)->wrapper) { VtaAutomationLock(); }
-  ~Call() { VtaAutomationUnlock(); }
+  // A call without the lock: the plain reads of what a worker thread publishes, which must answer
+  // while the worker holds the lock.
+  enum UnlockedTag { kUnlocked };
+  Call(const void* self, UnlockedTag) : FWrapper(static_cast<const Face*>(self)->wrapper), FLocked(false) {}
+  ~Call() {
+    if (FLocked) VtaAutomationUnlock();
+  }
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
 
@@ -176,6 +182,7 @@ class Call {
 
  private:
   Wrapper* FWrapper;
+  bool FLocked = true;
 };
 
 // Makes a library's classes known, so that their faces are accepted as arguments. The generated
