@@ -313,6 +313,17 @@ class TzrTableurXL : public ReportSpreadsheet {
   void SupprimerFeuille(TzrFeuille* aFeuille) override;
   std::vector<std::string> FeuillesParValeur() override;
   void DefinirFeuillesParValeur(const std::vector<std::string>& aNoms) override;
+  // Drop-downs as validation lists over a column of the hidden list sheet (ListeDeroulanteXL.cpp).
+  void PoserListeDeroulante(int aLigne, int aColonne, const std::string& aNom,
+                            const std::vector<std::string>& aItems) override;
+  std::optional<std::vector<std::string>> ItemsListeDeroulante(const std::string& aNom) override;
+  void SupprimerListeDeroulante(const std::string& aNom) override;
+
+ public:
+  // The drop-downs of the current sheet in the list sheet's order: name + " (" + cell + ")".
+  void GetComboExistanteList(StringList& aList) override;
+
+ protected:
 
  private:
   TzrGrapheXL GrapheExistant(const std::string& aNom, const std::string& aNomFeuille);
@@ -383,6 +394,9 @@ void DefinirFeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadshee
 std::vector<std::string> FeuillesSauvegardeBrutes(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
 void DefinirFeuillesSauvegardeBrutes(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
                                      const std::vector<std::string>& aTextes);
+
+// The hidden sheet holding the items of the workbook's drop-down lists, one column per control.
+inline constexpr char kFeuilleListesDeroulantes[] = "zrListes";
 
 // The class objects to install with DefinirClassesTableur (tExcel).
 class TzrTableurXLClass : public TzrTableurClass {

@@ -301,6 +301,11 @@ void Executer(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecut
                             report.IsAjoutSupprLigne, report.EtatType() == etJauge ? false : report.IsAjoutSupprColonne,
                             nbreLigne, nbreColonne);
   });
+  if (!nettoyage.Ancre) {
+    // The user refused that rows or columns holding foreign data go: the run is undone.
+    TzrTableur::ClassAnnuler();
+    return;
+  }
   // 17.
   if (!aIsMAJ) report.ConfigurationZoom.clear();
 
