@@ -1180,10 +1180,22 @@ void TzrTableurXL::EcrireBloc(int aLigne, int aColonne, const std::vector<std::v
       }
       lignes[i] = ligne;
     }
-    Reference<css::sheet::XCellRangeFormula> formules(
-        CelluleOuZone(WorksheetChecked(), {aLigne, aColonne, aLigne + static_cast<int>(aValeurs.size()) - 1,
-                                           aColonne + static_cast<int>(largeur) - 1}),
-        UNO_QUERY_THROW);
+    const TRectangleCellules rectangle{aLigne, aColonne, aLigne + static_cast<int>(aValeurs.size()) - 1,
+                                       aColonne + static_cast<int>(largeur) - 1};
+    auto zone = CelluleOuZone(WorksheetChecked(), rectangle);
+    // The office's block write takes the cells' comments with their values (measured); a value
+    // write keeps them, as in the spreadsheet program: those of the block are put back.
+    std::vector<TCommentaireFeuille> notes;
+    Reference<css::sheet::XCellRangesQuery> requete(zone, UNO_QUERY_THROW);
+    for (const auto& a : requete->queryContentCells(css::sheet::CellFlags::ANNOTATION)->getRangeAddresses()) {
+      for (int l = std::max(a.StartRow + 1, rectangle.LigneHaut); l <= std::min(a.EndRow + 1, rectangle.LigneBas); ++l) {
+        for (int c = std::max(a.StartColumn + 1, rectangle.ColonneGauche);
+             c <= std::min(a.EndColumn + 1, rectangle.ColonneDroite); ++c) {
+          notes.push_back({l, c, LireCommentaire(FWorksheet, l, c)});
+        }
+      }
+    }
+    Reference<css::sheet::XCellRangeFormula> formules(zone, UNO_QUERY_THROW);
     formules->setFormulaArray(bloc);
     if (isFormule) {
       // Formulas in the block are the spreadsheet program's syntax: each goes through its parser.
@@ -1196,6 +1208,9 @@ void TzrTableurXL::EcrireBloc(int aLigne, int aColonne, const std::vector<std::v
           }
         }
       }
+    }
+    for (const auto& note : notes) {
+      if (!note.Texte.empty()) PoserCommentaire(FWorksheet, note.Ligne, note.Colonne, note.Texte);
     }
   });
 }

@@ -333,7 +333,8 @@ void Executer(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecut
     });
     report.IsComboDansRequete = true;
     if (!isPlace) return;
-    origineLigne += 2 * std::min(report.CountComboNouvelle(true), report.NombreLignePourComboBox) + 1;
+    // A zero row count is one row, as the drop-downs were placed.
+    origineLigne += 2 * std::min(report.CountComboNouvelle(true), std::max(1, report.NombreLignePourComboBox)) + 1;
   }
   report.IsComboDansRequete = true;
 
