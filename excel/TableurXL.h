@@ -313,6 +313,10 @@ class TzrTableurXL : public ReportSpreadsheet {
   void SupprimerFeuille(TzrFeuille* aFeuille) override;
   std::vector<std::string> FeuillesParValeur() override;
   void DefinirFeuillesParValeur(const std::vector<std::string>& aNoms) override;
+  // Links to sheets, the automatic filter, fitted widths and heights (FinitionXL.cpp).
+  void AjouterLienFeuille(int aLigne, int aColonne, const std::string& aNomFeuille) override;
+  void DefinirFiltreAutomatique(const TRectangleCellules& aRectangle) override;
+  void AjusterTaille(const TRectangleCellules& aRectangle, bool aIsColonnes) override;
   // Drop-downs as validation lists over a column of the hidden list sheet (ListeDeroulanteXL.cpp).
   void PoserListeDeroulante(int aLigne, int aColonne, const std::string& aNom,
                             const std::vector<std::string>& aItems) override;
@@ -320,6 +324,9 @@ class TzrTableurXL : public ReportSpreadsheet {
   void SupprimerListeDeroulante(const std::string& aNom) override;
 
  public:
+  // The sub-address of a sheet's first cell in the spreadsheet program's syntax: the name cut to
+  // 31 characters between "'" (a "'" inside doubled), then "!A1".
+  static std::string SousAdresseFeuille(const std::string& aNomFeuille);
   // The drop-downs of the current sheet in the list sheet's order: name + " (" + cell + ")".
   void GetComboExistanteList(StringList& aList) override;
 

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -439,6 +440,49 @@ TEST_F(EcrireXLTest, FortyThousandValuesFillTheFirst32766Items) {
   for (const auto& d : ui->dialogues) limites += d.message.rfind(Msg(strrs_ErrMaxValeurListeXL), 0) == 0 ? 1 : 0;
   EXPECT_EQ(limites, 1u);
   EXPECT_EQ(SourceListe(3, 2), "$zrListes.$A$2:$A$32768");
+}
+
+}  // namespace
+}  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+TEST_F(EcrireXLTest, AListingIsFinishedWithLinksFilterTimeStampAndMention) {
+  report->SetEtatType(etListing);
+  report->IsLienACreer = true;
+  report->IsFiltreAuto = true;
+  report->SetIsHorodate(true);
+  report->IsMentionnerChampSupplementaire = true;
+  TzrChampReport* feuilles = Champ(biCategorie, fListing);
+  Champ(biQuantite, fListing)->IsChecked = false;  // a field left out: the mention shows
+  const std::string longue = "Une feuille au nom de quarante caractères";
+  const std::vector<std::string> valeurs = {"Feuille", "Ventes 2024", "L'été", longue};
+  auto table = std::make_unique<TzrTableauSimple>(report, 4, 1, 0, ptAucune, ptAucune, 0, 1, false);
+  for (int r = 0; r < 4; ++r) {
+    table->Alimenter(r, 0, valeurs[static_cast<std::size_t>(r)], r == 0 ? rnpLibelleListing : rnpLigne1Listing,
+                     nullptr, feuilles, alColonne, false);
+  }
+  ASSERT_TRUE(tableur->Ecrire(report, *table, 2, 2, nullptr, true, true, true));
+  // The time stamp below the first column, the mention one row lower; the definition counts both.
+  EXPECT_NE(Texte(6, 2), "");
+  EXPECT_EQ(Texte(7, 2), "\u25CA");
+  EXPECT_EQ(LireListeDefinition(Commentaire(3, 2)).Valeur("Hauteur"), "6");
+  EXPECT_EQ(Texte(4, 2), "L'été");
+  tableur->Sauver();
+  LecteurXlsx fichier(FFichier);
+  pugi::xml_document feuille;
+  feuille.load_string(fichier.PartieFeuille("Feuil1").c_str());
+  auto racine = feuille.child("worksheet");
+  std::map<std::string, std::string> liens;
+  for (auto lien : racine.child("hyperlinks").children("hyperlink")) {
+    liens[lien.attribute("ref").value()] = lien.attribute("location").value();
+  }
+  // The header row gets none; a "'" in the name is doubled; a name is cut to 31 characters.
+  EXPECT_EQ(liens, (std::map<std::string, std::string>{{"B3", "'Ventes 2024'!A1"},
+                                                       {"B4", "'L''été'!A1"},
+                                                       {"B5", "'" + Utf8Left(longue, 31) + "'!A1"}}));
+  EXPECT_EQ(std::string(racine.child("autoFilter").attribute("ref").value()), "B2:B5");
 }
 
 }  // namespace

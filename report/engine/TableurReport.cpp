@@ -12,6 +12,7 @@
 #include "core/TextHelpers.h"
 #include "model/filter/Filtre.h"
 #include "model/objects/CommentText.h"
+#include "model/objects/Masque.h"
 #include "project/Projet.h"
 #include "report/definition/ReportCommentaire.h"
 #include "report/definition/Sparkline.h"
@@ -24,6 +25,9 @@ namespace vantelo {
 namespace {
 
 const std::string kCRLF = "\r\n";
+// The time stamp's mask and the mention of extra fields below a table.
+constexpr char kMasqueHorodate[] = "m/d/yyyy h:mm";
+constexpr char kMentionChampSupplementaire[] = "\u25CA";
 
 std::vector<TzrFiltreReport*> FiltresCombo(const TzrReport& aReport, bool aIsFiltreWhere, bool aIsJusteActif,
                                            bool aIsJusteNouvelle, bool aIsJusteExistante) {
@@ -508,19 +512,24 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
   if (erreurPlace) throw *erreurPlace;
 
   // 7. Formats, by the report's type.
-  try {
-    switch (report.EtatType()) {
-      case etTableau:
-        FormaterTableauCroise(this, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
-        break;
-      case etListing: FormaterListing(this, aTableau, ligne, colonne); break;
-      case etCellule: FormaterCellule(this, aTableau, ligne, colonne); break;
-      case etJauge: FormaterJauge(this, aTableau, ligne, colonne); break;
-      default: break;
+  auto formater = [&](bool aIsAvecJauge) {
+    try {
+      switch (report.EtatType()) {
+        case etTableau:
+          FormaterTableauCroise(this, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
+          break;
+        case etListing: FormaterListing(this, aTableau, ligne, colonne); break;
+        case etCellule: FormaterCellule(this, aTableau, ligne, colonne); break;
+        case etJauge:
+          if (aIsAvecJauge) FormaterJauge(this, aTableau, ligne, colonne);
+          break;
+        default: break;
+      }
+    } catch (const std::exception& e) {
+      Prefixer(Msg(strrs_ErrFormatReport), e);
     }
-  } catch (const std::exception& e) {
-    Prefixer(Msg(strrs_ErrFormatReport), e);
-  }
+  };
+  formater(true);
 
   // 8. Values: in one block (or one per column), else cell by cell with the type's conversion.
   if (!table) return true;
@@ -566,6 +575,80 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
     } catch (const std::exception& e2) {
       Envelopper(strrs_ErrEcritureValeurXL, e2);
     }
+  }
+
+  // 12. A listing's cells link to the sheets they name, then the formats again.
+  if (report.IsLienACreer) {
+    if (report.EtatType() == etListing) {
+      std::unique_ptr<TzrFeuille> feuille = GetFeuilleEC();
+      const std::vector<std::vector<std::string>> textes = TextesRectangle(feuille.get(), *table);
+      const int premiere = report.IsAfficheLibelleListing ? 1 : 0;
+      for (int c = 0; c < largeur; ++c) {
+        for (int r = premiere; r < hauteur; ++r) {
+          try {
+            AjouterLienFeuille(ligne + r, colonne + c,
+                               textes[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+          } catch (const std::exception&) {
+            // A cell the link does not take keeps its value.
+          }
+        }
+      }
+    }
+    formater(false);
+  }
+  // 13. Automatic filter.
+  if (report.GetIsFiltreAutomatique()) {
+    try {
+      DefinirFiltreAutomatique(*table);
+    } catch (const std::exception& e) {
+      Envelopper(strrs_ErrFiltreAuto, e);
+    }
+  }
+  // 14. Column widths and row heights.
+  try {
+    if (report.IsAutoFit) AjusterTaille(*table, true);
+    if (report.IsAutoFitLigne) AjusterTaille(*table, false);
+  } catch (const std::exception& e) {
+    Envelopper(strrs_ErrRedimColonneXL, e);
+  }
+  // 15-16. The time stamp and the mention of extra fields just below the table's first column.
+  int ligneSous = ligne + hauteur;
+  auto ecrireSous = [&](const TValeurTableau& aValeur, const std::string& aTexte, const std::string& aMasqueNatif) -> int {
+    const TRectangleCellules cellule{ligneSous, colonne, ligneSous, colonne};
+    int verdict = 1;
+    try {
+      if (!IsRectangleDansFeuille(ligneSous, colonne, 1, 1)) throw ExceptionDetail(Msg(strrs_ErrReportHorsLimite));
+      verdict = VerifierEcrasement(report, cellule);
+      if (verdict != 1) return verdict;
+      TValeurTableau valeur = aValeur;
+      try {
+        const std::unique_ptr<TzrMasque> masque = MasqueGlobal(
+            aMasqueNatif, [&] { return TzrMasque::ClassCreerMasque(aMasqueNatif, aMasqueNatif); });
+        RangeRectangle(cellule)->AffecterMasque(this, *masque);
+      } catch (const std::exception&) {
+        // Without its mask the cell shows the text itself.
+        valeur = "'" + aTexte;
+      }
+      EcrireBloc(ligneSous, colonne, {{valeur}});
+      if (report.IsAutoFit) AjusterTaille(cellule, true);
+      if (report.IsAutoFitLigne) AjusterTaille(cellule, false);
+    } catch (const std::exception& e) {
+      Envelopper(strrs_ErrEcritureHorodatageXL, e);
+    }
+    ++ligneSous;
+    return verdict;
+  };
+  if (report.IsHorodate()) {
+    const std::string horodate = report.Horodater();
+    const std::optional<double> date = TryStrToDateTime(horodate, FormatFixe());
+    const int verdict = ecrireSous(date ? TValeurTableau(*date) : TValeurTableau("'" + horodate), horodate,
+                                   kMasqueHorodate);
+    if (verdict != 1) return verdict > 0;
+  }
+  if (report.IsAfficherMentionChampSupplementaire()) {
+    const int verdict = ecrireSous(TValeurTableau(std::string(kMentionChampSupplementaire)),
+                                   kMentionChampSupplementaire, "General");
+    if (verdict != 1) return verdict > 0;
   }
   return true;
 }
@@ -1166,6 +1249,10 @@ bool ReportSpreadsheet::AfficherCombo(TzrReport* aReport, int PosX0, int PosY0, 
   }
   return true;
 }
+
+void ReportSpreadsheet::AjouterLienFeuille(int, int, const std::string&) {}
+void ReportSpreadsheet::DefinirFiltreAutomatique(const TRectangleCellules&) {}
+void ReportSpreadsheet::AjusterTaille(const TRectangleCellules&, bool) {}
 
 void ReportSpreadsheet::PoserListeDeroulante(int, int, const std::string&, const std::vector<std::string>&) {}
 std::optional<std::vector<std::string>> ReportSpreadsheet::ItemsListeDeroulante(const std::string&) {

@@ -199,6 +199,13 @@ class ReportSpreadsheet : public TzrTableur {
   // without charts has none).
   virtual void SupprimerGraphe(const std::string& aNomGraphe);
 
+  // What finishes a written table, on the current sheet: a link from a cell to the first cell of
+  // the sheet a text names (cut to 31 characters, a "'" doubled), the automatic filter over a
+  // table, the fitted widths of its columns (or heights of its rows). By default nothing.
+  virtual void AjouterLienFeuille(int aLigne, int aColonne, const std::string& aNomFeuille);
+  virtual void DefinirFiltreAutomatique(const TRectangleCellules& aRectangle);
+  virtual void AjusterTaille(const TRectangleCellules& aRectangle, bool aIsColonnes);
+
   // Drop-down lists of the current sheet (AfficherCombo places the named cell and its value): the
   // items a user picks from in the named cell, the items of a control (none when the program keeps
   // no list), and the removal of a control's list. By default a drop-down is its named cell alone.
