@@ -1,4 +1,5 @@
 #include "excel/TableurXL.h"
+#include "excel/ClassesTableurXL.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1322,5 +1323,9 @@ std::string TzrTableurXLClass::ClassSyntaxerNomFeuille(const std::string& aNom) 
 std::string TzrRangeXLClass::NomClasse() const { return "TzrRangeXL"; }
 
 std::unique_ptr<TzrRange> TzrRangeXLClass::Creer() const { return std::make_unique<TzrRangeXL>(); }
+
+void InstallerClassesTableurXL() {
+  DefinirClassesTableur(tExcel, std::make_shared<TzrTableurXLClass>(), std::make_shared<TzrRangeXLClass>(), nullptr);
+}
 
 }  // namespace vantelo
