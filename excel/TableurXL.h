@@ -298,6 +298,8 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) override;
   bool IsRectangleVide(const TRectangleCellules& aRectangle) override;
   void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) override;
+  // One data-array write of a result table's values (texts never parsed), formulas after it.
+  void EcrireValeurs(int aLigne, int aColonne, std::vector<std::vector<TValeurTableau>>& aValeurs) override;
   void EcrireCommentaire(int aLigne, int aColonne, const std::optional<std::string>& aTexte) override;
   void EffacerCommentaires(const TRectangleCellules& aRectangle) override;
   void EffacerRectangle(const TRectangleCellules& aRectangle, bool aIsFormats, bool aIsFusions, int aNiveauxLigne,

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -483,6 +484,56 @@ TEST_F(EcrireXLTest, AListingIsFinishedWithLinksFilterTimeStampAndMention) {
                                                        {"B4", "'L''été'!A1"},
                                                        {"B5", "'" + Utf8Left(longue, 31) + "'!A1"}}));
   EXPECT_EQ(std::string(racine.child("autoFilter").attribute("ref").value()), "B2:B5");
+}
+
+}  // namespace
+}  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+TEST_F(EcrireXLTest, LabelBlocksInEachLayoutMoveTheTableAndKeepTheirTexts) {
+  report->SetEtatType(etListing);
+  TzrChampReport* rupture = Champ(biCategorie, fRupture);
+  report->RemplirChampRuptureTrieeList();
+  const std::string libelle = rupture->GetLibelle();
+  // A break value that reads as a formula stays a text.
+  const std::string valeur = "=1+1";
+  struct Cas {
+    TDispositionFiltreRupture disposition;
+    std::vector<std::tuple<int, int, std::string>> cellules;  // label block cells at L = 5, C = 2
+    int premiereLigne;                                        // first row of the table
+  };
+  const Cas cas[] = {
+      {dfrLibelleSurValeur, {{5, 2, libelle}, {6, 2, valeur}, {7, 2, ""}}, 8},
+      {dfrLibelleGaucheValeur2Cellules, {{5, 2, libelle}, {5, 3, valeur}, {6, 2, ""}}, 7},
+      {dfrLibelleGaucheValeur1Cellule, {{5, 2, libelle + " : " + valeur}, {5, 3, ""}}, 7},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(IdentifiantEnum(c.disposition));
+    Connecter();
+    report->DispositionFiltreRupture = c.disposition;
+    auto table = std::make_unique<TzrTableauSimple>(report, 3, 2, 1, ptAucune, ptAucune, 1, 1, false);
+    for (int r = 0; r < 3; ++r) {
+      for (int col = 0; col < 2; ++col) {
+        table->Alimenter(r, col, "v" + std::to_string(r) + std::to_string(col), rnpLigne1Listing, nullptr, nullptr,
+                         alColonne, false);
+      }
+    }
+    table->SetValeurRupture(0, valeur);
+    ASSERT_TRUE(tableur->Ecrire(report, *table, 5, 2, nullptr, true, true, true));
+    for (const auto& [ligne, colonne, texte] : c.cellules) {
+      EXPECT_EQ(Texte(ligne, colonne), texte);
+      if (!texte.empty()) {
+        EXPECT_EQ(Cellule(ligne, colonne)->getType(), css::table::CellContentType_TEXT);
+      }
+    }
+    EXPECT_EQ(Texte(c.premiereLigne, 2), "v00");
+    EXPECT_EQ(Texte(c.premiereLigne + 2, 3), "v21");
+    // The definition is at the first value cell and records the break value.
+    const ListeDelimitee definition = LireListeDefinition(Commentaire(c.premiereLigne + 1, 3));
+    EXPECT_EQ(definition.Valeur("ValeurRupture"), valeur);
+  }
 }
 
 }  // namespace

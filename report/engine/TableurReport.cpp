@@ -112,10 +112,15 @@ std::vector<TRectangleCellules> SoustraireRectangles(const TRectangleCellules& a
   return restes;
 }
 
+// Label texts as typed texts: a value starting with "=" or "'" (or reading as a number) stays the
+// text it is.
 std::vector<std::vector<TValeurTableau>> EnValeurs(const std::vector<std::vector<std::string>>& aTextes) {
   std::vector<std::vector<TValeurTableau>> valeurs;
   valeurs.reserve(aTextes.size());
-  for (const auto& ligne : aTextes) valeurs.emplace_back(ligne.begin(), ligne.end());
+  for (const auto& ligne : aTextes) {
+    auto& sortie = valeurs.emplace_back();
+    for (const auto& texte : ligne) sortie.emplace_back(texte.empty() ? texte : "'" + texte);
+  }
   return valeurs;
 }
 
@@ -544,7 +549,7 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
         std::vector<std::vector<TValeurTableau>> bloc;
         bloc.reserve(colonneValeurs.size());
         for (const auto& v : colonneValeurs) bloc.push_back({v});
-        EcrireBloc(ligne, colonne + c, bloc);
+        EcrireValeurs(ligne, colonne + c, bloc);
         aTableau.LibererColonne(c);
       }
       TzrReport::ClassDeclencherExecuter(&report, Msg(strrs_EcritureColonneTerminee));
@@ -560,7 +565,7 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
               isInverse ? aTableau.TableauVariant(c, r) : aTableau.TableauVariant(r, c);
         }
       }
-      EcrireBloc(ligne, colonne, bloc);
+      EcrireValeurs(ligne, colonne, bloc);
     }
   } catch (const std::exception& e) {
     MontrerInformation(e.what(), false);
@@ -1248,6 +1253,19 @@ bool ReportSpreadsheet::AfficherCombo(TzrReport* aReport, int PosX0, int PosY0, 
     }
   }
   return true;
+}
+
+void ReportSpreadsheet::EcrireValeurs(int aLigne, int aColonne, std::vector<std::vector<TValeurTableau>>& aValeurs) {
+  // As typed, a text goes in behind one "'": the one the engine put before a "'" or a "=" stays
+  // the only one, and no other text reads as a number.
+  for (auto& ligneValeurs : aValeurs) {
+    for (auto& valeur : ligneValeurs) {
+      auto* texte = std::get_if<std::string>(&valeur);
+      if (!texte || texte->empty() || texte->front() == '\'' || texte->front() == '=') continue;
+      texte->insert(texte->begin(), '\'');
+    }
+  }
+  EcrireBloc(aLigne, aColonne, aValeurs);
 }
 
 void ReportSpreadsheet::AjouterLienFeuille(int, int, const std::string&) {}

@@ -199,6 +199,12 @@ class ReportSpreadsheet : public TzrTableur {
   // without charts has none).
   virtual void SupprimerGraphe(const std::string& aNomGraphe);
 
+  // On the current sheet: a result table's values whose top-left cell is (aLigne, aColonne):
+  // numbers and dates as such, a text as that text (without the one "'" the engine puts before a
+  // "'" or a "=" for the spreadsheet program), a text starting with "=" as a formula. By default
+  // through EcrireBloc (the block may be changed); a program writes the block at once.
+  virtual void EcrireValeurs(int aLigne, int aColonne, std::vector<std::vector<TValeurTableau>>& aValeurs);
+
   // What finishes a written table, on the current sheet: a link from a cell to the first cell of
   // the sheet a text names (cut to 31 characters, a "'" doubled), the automatic filter over a
   // table, the fitted widths of its columns (or heights of its rows). By default nothing.
