@@ -69,6 +69,19 @@ void TzrTableurXL::DefinirFiltreAutomatique(const TRectangleCellules& aRectangle
   });
 }
 
+void TzrTableurXL::RetirerFiltreAutomatique() {
+  auto feuille = WorksheetChecked();
+  Office().Appel("RetirerFiltreAutomatique", [&] {
+    Reference<css::beans::XPropertySet> document(WorkbookChecked(), UNO_QUERY_THROW);
+    Reference<css::sheet::XUnnamedDatabaseRanges> plages(document->getPropertyValue("UnnamedDatabaseRanges"),
+                                                         UNO_QUERY_THROW);
+    const sal_Int16 index = IndexFeuille(feuille);
+    if (!plages->hasByTable(index)) return;
+    Reference<css::beans::XPropertySet> plage(plages->getByTable(index), UNO_QUERY_THROW);
+    plage->setPropertyValue("AutoFilter", Any(false));
+  });
+}
+
 void TzrTableurXL::AjusterTaille(const TRectangleCellules& aRectangle, bool aIsColonnes) {
   auto feuille = WorksheetChecked();
   Office().Appel("AjusterTaille", [&] {

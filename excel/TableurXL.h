@@ -318,6 +318,7 @@ class TzrTableurXL : public ReportSpreadsheet {
   // Links to sheets, the automatic filter, fitted widths and heights (FinitionXL.cpp).
   void AjouterLienFeuille(int aLigne, int aColonne, const std::string& aNomFeuille) override;
   void DefinirFiltreAutomatique(const TRectangleCellules& aRectangle) override;
+  void RetirerFiltreAutomatique() override;
   void AjusterTaille(const TRectangleCellules& aRectangle, bool aIsColonnes) override;
   // Drop-downs as validation lists over a column of the hidden list sheet (ListeDeroulanteXL.cpp).
   void PoserListeDeroulante(int aLigne, int aColonne, const std::string& aNom,

@@ -484,6 +484,16 @@ TEST_F(EcrireXLTest, AListingIsFinishedWithLinksFilterTimeStampAndMention) {
                                                        {"B4", "'L''été'!A1"},
                                                        {"B5", "'" + Utf8Left(longue, 31) + "'!A1"}}));
   EXPECT_EQ(std::string(racine.child("autoFilter").attribute("ref").value()), "B2:B5");
+  // Erased, the listing takes its filter buttons, links, time stamp and mention with it.
+  auto cellule = tableur->GetFeuilleEC()->GetRange("B3");
+  tableur->Effacer(cellule.get(), false, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+  for (int ligne = 2; ligne <= 7; ++ligne) EXPECT_EQ(Texte(ligne, 2), "") << ligne;
+  tableur->Sauver();
+  LecteurXlsx efface(FFichier);
+  pugi::xml_document apres;
+  apres.load_string(efface.PartieFeuille("Feuil1").c_str());
+  EXPECT_FALSE(apres.child("worksheet").child("autoFilter"));
+  EXPECT_FALSE(apres.child("worksheet").child("hyperlinks"));
 }
 
 }  // namespace

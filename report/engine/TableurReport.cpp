@@ -670,6 +670,7 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
     SauvegarderFeuille(feuille.get(), aIsVider);
   }
   const std::string type = aDefinition.Valeur("EtatType");
+  if (type == "etListing" && LireBooleen(aDefinition, "IsFiltreAuto", false)) RetirerFiltreAutomatique();
   if (!aNomGrapheASupprimer.empty()) SupprimerGraphe(aNomGrapheASupprimer);
   if (type == "etListing" && LireBooleen(aDefinition, "IsZoneACreer", false)) {
     StringList noms;
@@ -1270,6 +1271,7 @@ void ReportSpreadsheet::EcrireValeurs(int aLigne, int aColonne, std::vector<std:
 
 void ReportSpreadsheet::AjouterLienFeuille(int, int, const std::string&) {}
 void ReportSpreadsheet::DefinirFiltreAutomatique(const TRectangleCellules&) {}
+void ReportSpreadsheet::RetirerFiltreAutomatique() {}
 void ReportSpreadsheet::AjusterTaille(const TRectangleCellules&, bool) {}
 
 void ReportSpreadsheet::PoserListeDeroulante(int, int, const std::string&, const std::vector<std::string>&) {}

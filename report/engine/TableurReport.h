@@ -210,6 +210,8 @@ class ReportSpreadsheet : public TzrTableur {
   // table, the fitted widths of its columns (or heights of its rows). By default nothing.
   virtual void AjouterLienFeuille(int aLigne, int aColonne, const std::string& aNomFeuille);
   virtual void DefinirFiltreAutomatique(const TRectangleCellules& aRectangle);
+  // The current sheet's automatic filter off (an erased listing's).
+  virtual void RetirerFiltreAutomatique();
   virtual void AjusterTaille(const TRectangleCellules& aRectangle, bool aIsColonnes);
 
   // Drop-down lists of the current sheet (AfficherCombo places the named cell and its value): the
