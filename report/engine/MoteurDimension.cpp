@@ -380,6 +380,11 @@ void TzrMoteurDimension::CreerGroupes() {
   }
   FIsIdentifiantsValides = false;
   FDebutDansMoteur = kSansDebut;
+  // Once both engines have their groups the ranks serve no one (an engine started again ranks
+  // anew): a record list of millions would otherwise keep them to the end of the run.
+  if (const TzrMoteurDimension* autre = GetAutreMoteur(); autre == nullptr || !autre->FzrGroupeList.IsEmpty()) {
+    FRangs.reset();
+  }
 }
 
 const int* TzrMoteurDimension::IdentifiantsGroupe(const TzrGroupe& aGroupe, int aPosition) const {

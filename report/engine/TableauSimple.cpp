@@ -96,6 +96,34 @@ TValeurTableau TElementTableau::Valeur() const {
   }
 }
 
+// ---- Cells ----
+
+void TLibererCellule::operator()(TzrCellule* aCellule) const noexcept {
+  if (aCellule == nullptr) return;
+  if (aCellule->FIsDansBloc) {
+    aCellule->~TzrCellule();
+  } else {
+    delete aCellule;
+  }
+}
+
+std::unique_ptr<TzrCellule, TLibererCellule> TzrTableauSimple::NouvelleCellule(std::string aValeur,
+                                                                               TDispositionCelluleType aEmplacement,
+                                                                               TzrEnregistrement* aEnregistrement,
+                                                                               TChampType aChampType,
+                                                                               TzrChampReport* aChamp) {
+  static_assert(alignof(TzrCellule) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  if (FCellulesLibres == 0) {
+    FBlocsCellules.emplace_back(new unsigned char[kCellulesParBloc * sizeof(TzrCellule)]);
+    FCellulesLibres = kCellulesParBloc;
+  }
+  unsigned char* place = FBlocsCellules.back().get() + (kCellulesParBloc - FCellulesLibres) * sizeof(TzrCellule);
+  auto* cellule = ::new (place) TzrCellule(std::move(aValeur), aEmplacement, aEnregistrement, aChampType, aChamp);
+  cellule->FIsDansBloc = true;
+  --FCellulesLibres;
+  return std::unique_ptr<TzrCellule, TLibererCellule>(cellule);
+}
+
 // ---- TzrIndexList ----
 
 const TzrIndex& TzrIndexList::GetItem(int aIndex) const {
@@ -456,8 +484,8 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, const std::string& aV
 
   auto& place = FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)];
   if (place == nullptr || !valeur.empty()) {
-    place = std::make_unique<TzrCellule>(valeur, aNature, aEnregistrement,
-                                         aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte, aChamp);
+    place = NouvelleCellule(valeur, aNature, aEnregistrement, aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte,
+                            aChamp);
     if (FTypeTableur == tWeb && aIsCalculerAlerte && aChamp != nullptr) place->CalculerAlerteEnabled();
   }
   if (FTypeTableur == tWeb) return;
@@ -531,7 +559,7 @@ void TzrTableauSimple::CacherElement(TzrIndexList& aIndexCacherLigneList, TzrInd
       }
     }
   }
-  std::vector<std::vector<std::unique_ptr<TzrCellule>>> grille(static_cast<std::size_t>(h));
+  std::vector<std::vector<std::unique_ptr<TzrCellule, TLibererCellule>>> grille(static_cast<std::size_t>(h));
   for (int i = 0; i < h; ++i) {
     auto& source = FaaTableau[static_cast<std::size_t>(lignes[static_cast<std::size_t>(i)])];
     auto& cible = grille[static_cast<std::size_t>(i)];

@@ -75,8 +75,21 @@ class TzrCellule {
   // Sets the flag of the first of the field's active alerts that holds for the cell's value. Throws
   // ExceptionDetail naming the field when a number, date or time does not parse.
   void CalculerAlerteEnabled();
+
+ private:
+  friend class TzrTableauSimple;
+  friend struct TLibererCellule;
+  // Made in its grid's cell blocks (then freed with them) rather than in a heap block of its own.
+  bool FIsDansBloc = false;
 };
-static_assert(sizeof(TzrCellule) <= 56, "a cell fits the 64-byte heap block");
+static_assert(sizeof(TzrCellule) <= 56, "a cell takes 56 bytes");
+
+// Frees a cell of a grid: one made in the grid's blocks ends there, any other is deleted.
+struct TLibererCellule {
+  TLibererCellule() = default;
+  TLibererCellule(std::default_delete<TzrCellule>) noexcept {}  // NOLINT: a cell made by the caller
+  void operator()(TzrCellule* aCellule) const noexcept;
+};
 
 // A date value of the buffer (days since 30 December 1899), told apart from a number.
 struct TDateTableau {
@@ -196,7 +209,16 @@ class TzrTableauSimple {
   void PreparerTableau(int aNbreLigne, int aNbreColonne);
 
   TzrReport* FzrReport;
-  std::vector<std::vector<std::unique_ptr<TzrCellule>>> FaaTableau;
+  // A grid holds a cell or two per record of a report: the cells it makes lie side by side in
+  // blocks of kCellulesParBloc, freed with the grid (declared before the cells, so freed after
+  // them). A cell replaced keeps its room until then.
+  static constexpr std::size_t kCellulesParBloc = 4096;
+  std::vector<std::unique_ptr<unsigned char[]>> FBlocsCellules;
+  std::size_t FCellulesLibres = 0;
+  std::unique_ptr<TzrCellule, TLibererCellule> NouvelleCellule(std::string aValeur, TDispositionCelluleType aEmplacement,
+                                                               TzrEnregistrement* aEnregistrement, TChampType aChampType,
+                                                               TzrChampReport* aChamp);
+  std::vector<std::vector<std::unique_ptr<TzrCellule, TLibererCellule>>> FaaTableau;
   int FNbreColonne = 0;
   std::vector<std::string> FValeurRuptureArray;
   int FLargeurLigne = 0;
