@@ -351,12 +351,9 @@ TzrEnregistrementList::TzrEnregistrementList(const TzrChampReportList& aChpSelec
   for (std::size_t i = 0; i < aChpSelectList.Count(); ++i) FzrChampSelectList.push_back(aChpSelectList.GetItem(i));
 }
 
-TzrEnregistrement* TzrEnregistrementList::GetItem(int aIndex) const {
-  if (aIndex < 0 || aIndex >= Count()) {
-    throw ExceptionDetail("Indice d'enregistrement " + std::to_string(aIndex) + " hors de la liste (" +
-                          std::to_string(Count()) + " enregistrements)");
-  }
-  return FItems[aIndex].get();
+void TzrEnregistrementList::ErreurIndice(int aIndex) const {
+  throw ExceptionDetail("Indice d'enregistrement " + std::to_string(aIndex) + " hors de la liste (" +
+                        std::to_string(Count()) + " enregistrements)");
 }
 
 TzrEnregistrement* TzrEnregistrementList::Add(std::unique_ptr<TzrEnregistrement> aEnregistrement) {

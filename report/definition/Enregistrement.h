@@ -235,8 +235,12 @@ class TzrEnregistrementList {
 
   const std::vector<TzrChampReport*>& zrChampSelectList() const { return FzrChampSelectList; }
   int Count() const { return static_cast<int>(FItems.size()); }
-  // Throws ExceptionDetail outside 0..Count-1.
-  TzrEnregistrement* GetItem(int aIndex) const;
+  // Throws ExceptionDetail outside 0..Count-1. Here, so that walks over millions of records
+  // pay only the check.
+  TzrEnregistrement* GetItem(int aIndex) const {
+    if (aIndex < 0 || aIndex >= Count()) ErreurIndice(aIndex);
+    return FItems[static_cast<std::size_t>(aIndex)].get();
+  }
   TzrEnregistrement* Add(std::unique_ptr<TzrEnregistrement> aEnregistrement);
   TzrEnregistrement* Insert(int aIndex, std::unique_ptr<TzrEnregistrement> aEnregistrement);
   // Takes the record at aIndex out of the list (the caller then owns it). Throws ExceptionDetail
@@ -277,6 +281,7 @@ class TzrEnregistrementList {
   void OublierOrdreAvantPermutation() { std::vector<int>().swap(FOrdreAvantPermutation); }
 
  private:
+  [[noreturn]] void ErreurIndice(int aIndex) const;
   std::vector<TzrChampReport*> FzrChampSelectList;
   std::vector<std::unique_ptr<TzrEnregistrement>> FItems;
   std::vector<int> FOrdreAvantPermutation;
