@@ -87,7 +87,8 @@ static_assert(sizeof(TzrCellule) <= 56, "a cell takes 56 bytes");
 // Frees a cell of a grid: one made in the grid's blocks ends there, any other is deleted.
 struct TLibererCellule {
   TLibererCellule() = default;
-  TLibererCellule(std::default_delete<TzrCellule>) noexcept {}  // NOLINT: a cell made by the caller
+  // Not explicit: a cell the caller made with make_unique is handed to SetCellule as it is.
+  TLibererCellule(std::default_delete<TzrCellule>) noexcept {}
   void operator()(TzrCellule* aCellule) const noexcept;
 };
 
