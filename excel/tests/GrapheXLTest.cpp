@@ -34,6 +34,7 @@
 #include "report/definition/Palette.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
+#include "report/definition/tests/support/ProjetFactice.h"
 
 namespace vantelo::testing {
 namespace {
@@ -349,13 +350,21 @@ class MessagesGardes : public HeadlessUserInteraction {
   std::vector<std::string> Messages;
 };
 
+struct LibererReport {
+  void operator()(TzrReport* aReport) const { aReport->Liberer(); }
+};
+
+// What a stored definition needs to load: its folder and model in the project, and the chart
+// settings the tests rely on.
+const std::string kStocke = "\nDossier:Commercial\nModele:Demonstration/Ventes\nAbscisseGraphe:agLigne\nTitreGraphe:Ventes";
+
 class GrapheReportXLTest : public GrapheXLTest {
  protected:
   void SetUp() override {
     GrapheXLTest::SetUp();
     FMessages = std::make_shared<MessagesGardes>();
     FAvant = SetUserInteraction(FMessages);
-    FReport = std::make_unique<TzrReport>(nullptr);
+    FReport.reset(new TzrReport(&FProjet));
     FReport->SetEtatType(etTableau);
     FReport->TypeGraphiqueStocke = gHistogramme;
     FReport->AbscisseGraphe = agLigne;
@@ -373,7 +382,7 @@ class GrapheReportXLTest : public GrapheXLTest {
             {"Bois", "1", "2", "3", "4", "5"},
             {"Pin", "6", "7", "8", "9", "10"},
             {"Papier", "11", "12", "13", "14", "15"}});
-    PoserCommentaire(Feuille(), aLigne + 1, aColonne + 1, DefinitionTableau(6, 4, 1, 1, aAutres));
+    PoserCommentaire(Feuille(), aLigne + 1, aColonne + 1, DefinitionTableau(6, 4, 1, 1, kStocke + aAutres));
   }
   std::string NomGrapheDefinition(int aLigne = 3, int aColonne = 3) {
     return LireNomGrapheCommentaire(DecompresserCommentaireReport(LireCommentaire(Feuille(), aLigne, aColonne)));
@@ -388,9 +397,10 @@ class GrapheReportXLTest : public GrapheXLTest {
     return Reference<css::beans::XPropertySet>(aGraphe.Chart(), UNO_QUERY_THROW);
   }
 
+  ProjetFactice FProjet{"Paul"};
   std::shared_ptr<MessagesGardes> FMessages;
   std::shared_ptr<UserInteraction> FAvant;
-  std::unique_ptr<TzrReport> FReport;
+  std::unique_ptr<TzrReport, LibererReport> FReport;
 };
 
 TEST_F(GrapheReportXLTest, ACrossTabGetsItsChartBesideTheTableUnderTheNameItsDefinitionKeeps) {
@@ -561,7 +571,7 @@ TEST_F(GrapheReportXLTest, BadInputGivesItsMessagesAndChangesNothing) {
   FTableur->SelectionnerCellule("K20");
   FTableur->Graphe(FReport.get(), false, nullptr, false);
   // A report that is no cross-tab.
-  PoserCommentaire(Feuille(), 30, 3, "Vantelo\nEtatType:etListing\nLargeur:2\nHauteur:2");
+  PoserCommentaire(Feuille(), 30, 3, "Vantelo\nEtatType:etListing\nLargeur:2\nHauteur:2" + kStocke);
   FTableur->Graphe(FReport.get(), false, Cellule("C30").get(), false);
   EXPECT_EQ(FMessages->Messages,
             (std::vector<std::string>{Msg(strrs_AucunReportSelectionne), Msg(strrs_GraphiqueUniquementSurTableau)}));
