@@ -67,11 +67,13 @@ std::vector<std::string> ListerValeursChamps(TzrChampReportList& aListe, TzrRepo
   for (std::size_t i = 0; i < aListe.Count(); ++i) {
     TzrChampReport* champ = aListe.GetItem(i);
     if (!champ->GetIsCheckedVisible()) continue;
+    // The members are the model field's: a report field stands on it.
+    TzrChamp* source = champ->zrChampSource() ? champ->zrChampSource() : champ;
     std::string erreur;
-    if (!champ->RafraichirValeurList(&aReport, "", true, erreur) && !erreur.empty()) {
+    if (!source->RafraichirValeurList(&aReport, "", true, erreur) && !erreur.empty()) {
       throw ExceptionDetail("The values of the field " + champ->GetNom() + " could not be read for the chart", erreur);
     }
-    const StringList* valeurs = champ->ValeurList();
+    const StringList* valeurs = source->ValeurList();
     resultat = CroiserListes(resultat, valeurs ? valeurs->Lignes() : std::vector<std::string>{});
   }
   return resultat;

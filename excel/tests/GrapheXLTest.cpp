@@ -21,6 +21,9 @@
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/table/XCell.hpp>
 
+#include "connectivity/Connexion.h"
+#include "connectivity/SyntaxeSQL.h"
+#include "connectivity/backends/Backend.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/Processus.h"
@@ -31,10 +34,12 @@
 #include "excel/OfficeOutils.h"
 #include "excel/TableurXL.h"
 #include "excel/tests/OfficeTest.h"
+#include "report/definition/ChampReport.h"
 #include "report/definition/Palette.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
 #include "report/definition/tests/support/ProjetFactice.h"
+#include "report/engine/TableauCroise.h"
 
 namespace vantelo::testing {
 namespace {
@@ -645,6 +650,118 @@ TEST_F(GrapheReportXLTest, ADefinitionTooLongForAnAnchorKeepsItsOldCommentAndThe
             (std::vector<std::string>{Msg(strrs_TailleCommentaireTropGrande) + "\r\n" + Msg(strrs_TailleCommentaireConseil)}));
   EXPECT_TRUE(LireCommentaire(Feuille(), 3, 3) == avant) << "the comment changed";
   EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
+}
+
+TEST_F(GrapheReportXLTest, ADefinitionReducedUnderTheLimitIsWrittenReducedAndARowsOnlyTableGivesUnnamedSeries) {
+  // A row field with a long list of fixed members: 40,000 characters whole, about 30,000 without
+  // the members.
+  TzrChampBI* region = FProjet.Colonne(FProjet.Table("SALES", "S"), "REGION", ftzrTexte, 40, "REGION");
+  FReport->zrDossierDiffuse = FProjet.dossier;
+  FReport->SetzrModele(FProjet.modele);
+  FReport->AbscisseGraphe = agLigne;
+  TzrChampReportList& lignes = FReport->zrChampLigneList();
+  auto* champ = new TzrChampReport(FReport.get(), &lignes, region);
+  champ->Fonction = fLigne;
+  lignes.Add(champ);
+  champ->SetTri(tFixeSansAjout);
+  std::string membres;
+  for (int i = 0; i < 1000; ++i) membres += (i ? "," : "") + std::string("Membre") + std::to_string(1000 + i);
+  champ->SetValeurFixerCommaText(membres);
+  std::string definition = FReport->Commentaire(6, 4, 1, 1, "", false, false, true);
+  ASSERT_NE(definition.find("Membre1999"), std::string::npos);
+  for (int i = 0; definition.size() < 40000; ++i) definition += "\nRemplissage" + std::to_string(i) + ":" + std::string(90, 'x');
+  Ecrire("Feuil1", 2, 2,
+         {{"", "Nord", "Sud", "Est", "Ouest", "Centre"},
+          {"Bois", "1", "2", "3", "4", "5"},
+          {"Pin", "6", "7", "8", "9", "10"},
+          {"Papier", "11", "12", "13", "14", "15"}});
+  PoserCommentaire(Feuille(), 3, 3, definition);
+  FTableur->Graphe(FReport.get(), false, Cellule("C3").get(), false);
+  std::string attendu = Msg(strrs_TailleCommentaireReduite);
+  if (!FReport->IsReduireCommentaire) attendu += "\r\n" + Msg(strrs_TailleCommentaireConseil);
+  EXPECT_EQ(FMessages->Messages, (std::vector<std::string>{attendu}));
+  // The reduced text replaces the comment: no fixed members, the chart's name.
+  const std::string apres = DecompresserCommentaireReport(LireCommentaire(Feuille(), 3, 3));
+  EXPECT_LT(LireCommentaire(Feuille(), 3, 3).size(), kLongueurMaxCommentaire);
+  EXPECT_GT(apres.size(), 29000u);
+  EXPECT_EQ(apres.find("Membre1999"), std::string::npos);
+  EXPECT_EQ(LireNomGrapheCommentaire(apres), "zrGraphe");
+  // Rows only: one series per value column, without a name, over the value rows.
+  TzrGrapheXL graphe = Graphe("zrGraphe");
+  EXPECT_EQ(Sources(graphe), (std::vector<std::string>{"C3:C5", "D3:D5", "E3:E5", "F3:F5", "G3:G5"}));
+  EXPECT_EQ(NomsSeries(graphe), (std::vector<std::string>(5, "")));
+}
+
+TEST_F(GrapheReportXLTest, ALeftOutIndicatorsSeriesAndTheHeadTotalsAreNotInTheChart) {
+  // The regions come from the database, as the table's column labels do.
+  const std::filesystem::path base = DossierTest() / "graphe-indicateurs.db";
+  std::filesystem::remove(base);
+  backends::ConnectionSpec spec;
+  spec.engine = backends::Engine::SQLite;
+  spec.database = base.string();
+  {
+    std::unique_ptr<backends::Session> session = backends::OpenSession(spec);
+    for (const char* sql : {"CREATE TABLE SALES (REGION VARCHAR(40), CATEGORY VARCHAR(40), QTE DOUBLE PRECISION, "
+                            "CA DOUBLE PRECISION)",
+                            "INSERT INTO SALES VALUES ('Nord', 'Bois', 1, 2), ('Sud', 'Pin', 3, 4)"}) {
+      session->Prepare(sql)->Execute();
+    }
+    if (session->InTransaction()) session->Commit();
+  }
+  TzrConnexion* connexion = FProjet.connexion;
+  connexion->SetCoucheDBExpress("SQLite");
+  connexion->SetPilote("");
+  TSyntaxeSQL syntaxe;
+  SyntaxeSQLParDefaut("SQLite", "", false, syntaxe);
+  connexion->SetSyntaxeSQL(syntaxe);
+  connexion->IsUniDAC = true;
+  StringList parametres;
+  parametres.SetValue("Database", spec.database);
+  parametres.SetValue("FetchRows", "100");
+  connexion->SetParametreCommaText(parametres.CommaText());
+  connexion->ReInitialiserConnection(false, true);
+
+  TzrTable* ventes = FProjet.Table("SALES", "S");
+  FReport->zrDossierDiffuse = FProjet.dossier;
+  FReport->SetzrModele(FProjet.modele);
+  const auto placer = [&](TzrChampBI* aChamp, TFonctionType aFonction) {
+    TzrChampReportList& liste = FReport->GetChampReportList(aFonction);
+    auto* champ = new TzrChampReport(FReport.get(), &liste, aChamp);
+    champ->Fonction = aFonction;
+    liste.Add(champ);
+    return champ;
+  };
+  placer(FProjet.Colonne(ventes, "CATEGORY", ftzrTexte, 40, "CATEGORY"), fLigne);
+  placer(FProjet.Colonne(ventes, "REGION", ftzrTexte, 40, "REGION"), fColonne);
+  TzrChampReport* quantite = placer(FProjet.Colonne(ventes, "QTE", ftzrNumerique, 0, "QTE"), fIndicateur);
+  TzrChampReport* chiffre = placer(FProjet.Colonne(ventes, "CA", ftzrNumerique, 0, "CA"), fIndicateur);
+  chiffre->IsDansLeGraphe = false;
+  FReport->IsAfficheLibelleIndicateur = true;
+  FReport->AlignementIndicateurTableau = alColonne;
+  FReport->IsAfficheLibelleColonne = false;
+  FReport->AbscisseGraphe = agLigne;
+  FReport->IsExecuterAvecGraphe = true;
+  FReport->IsGrapheSansSsTotaux = true;
+  FReport->PositionTotalColonne = ptTete;
+  FReport->SetTotalColonne(aSomme, true);
+  ASSERT_EQ(FReport->GetTailleTotalColonne(), 1);
+  ASSERT_FALSE(GetIsDecalageLibelleColonne(*FReport));
+  // Two label rows (region, then indicator), the total row at the head, two categories.
+  const std::string q = quantite->GetNom();
+  const std::string ca = chiffre->GetNom();
+  Ecrire("Feuil1", 2, 2,
+         {{"", "Nord", "Nord", "Sud", "Sud"},
+          {"", q, ca, q, ca},
+          {"Total", "1", "2", "3", "4"},
+          {"Bois", "1", "2", "", ""},
+          {"Pin", "", "", "3", "4"}});
+  PoserCommentaire(Feuille(), 4, 3, FReport->Commentaire(5, 5, 1, 2, "", false, false, true));
+  FTableur->Graphe(FReport.get(), false, Cellule("C4").get(), false);
+  connexion->FermerConnexion();
+  TzrGrapheXL graphe = Graphe("zrGraphe");
+  EXPECT_EQ(NomsSeries(graphe), (std::vector<std::string>{"Nord " + q, "Sud " + q}));
+  EXPECT_EQ(Sources(graphe), (std::vector<std::string>{"C5:C6", "E5:E6"}));
+  EXPECT_TRUE(FMessages->Messages.empty());
 }
 
 // ---- Gauges -----------------------------------------------------------------------------------
