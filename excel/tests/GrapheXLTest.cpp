@@ -16,6 +16,7 @@
 #include <com/sun/star/chart2/XChartTypeContainer.hpp>
 #include <com/sun/star/chart2/XCoordinateSystemContainer.hpp>
 #include <com/sun/star/chart2/XDataSeriesContainer.hpp>
+#include <com/sun/star/chart2/data/XDataSource.hpp>
 #include <com/sun/star/chart2/XDataPointCustomLabelField.hpp>
 #include <com/sun/star/drawing/FillStyle.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
@@ -772,7 +773,7 @@ class JaugeXLTest : public GrapheReportXLTest {
   // D) and the four needle values in E3:E6.
   void EcrireJauge(const std::string& aBorneMilieu = "50") {
     Ecrire("Feuil1", 3, 3,
-           {{"42", "", "42"}, {"0", "100", "2"}, {aBorneMilieu, "50", "56"}, {"100", "50", "100"}});
+           {{"42", "", "=100/3"}, {"0", "100", "42"}, {aBorneMilieu, "50", "0"}, {"100", "50", "58"}});
     PoserCommentaire(Feuille(), 3, 3, "Vantelo\nEtatType:etJauge\nLargeur:2\nHauteur:4");
     FReport->LargeurGraphe = 250;
     FReport->HauteurGraphe = 250;
@@ -864,6 +865,44 @@ TEST_F(JaugeXLTest, ASpeedometerIsAHalfRingOfTheBandsWithAFourPointNeedle) {
   FFichier = copie;
   EXPECT_TRUE(FTableur->IsGraphiqueExiste("zrGraphe", "Feuil1"));
   RendrePdf("jauge-rouverte-page");
+}
+
+TEST_F(JaugeXLTest, WithItsValuesShownASpeedometerLabelsTheBandLimitsOnAThirdRingOfSixPoints) {
+  EcrireJauge();
+  TJaugeXL jauge = Jauge(gCompteur);
+  jauge.IsAfficherValeur = true;
+  FTableur->DessinerJauge(jauge, FReport.get(), false, Cellule("C3").get(), false);
+  TzrGrapheXL graphe = Graphe("zrGraphe");
+  OfficeProcess::Instance().Appel("test", [&] {
+    auto series = SeriesChart(graphe);
+    ASSERT_EQ(series.size(), 3u);
+    // A band size and a zero for each threshold, every slice invisible; the zero slices carry
+    // the bounds, the others a blank.
+    Reference<css::chart2::data::XDataSource> source(series[2], UNO_QUERY_THROW);
+    const auto sequences = source->getDataSequences();
+    ASSERT_EQ(sequences.getLength(), 1);
+    std::vector<double> valeurs;
+    for (const css::uno::Any& v : sequences[0]->getValues()->getData()) {
+      double d = -1;
+      v >>= d;
+      valeurs.push_back(d);
+    }
+    EXPECT_EQ(valeurs, (std::vector<double>{100, 0, 50, 0, 50, 0}));
+    const char* textes[] = {" ", "0", " ", "50", " ", "100"};
+    for (sal_Int32 p = 0; p < 6; ++p) {
+      SCOPED_TRACE(p);
+      auto point = series[2]->getDataPointByIndex(p);
+      EXPECT_FALSE(IsVisible(point));
+      css::uno::Sequence<Reference<css::chart2::XDataPointCustomLabelField>> champs;
+      point->getPropertyValue("CustomLabelFields") >>= champs;
+      ASSERT_EQ(champs.getLength(), 1);
+      EXPECT_EQ(DepuisOffice(champs[0]->getString()), textes[p]);
+    }
+  });
+  std::filesystem::create_directories(VANTELO_DOSSIER_ARTEFACTS);
+  OfficeProcess::Instance().Appel("test", [&] {
+    ExporterGraphePNG(graphe, (std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "jauge-compteur-valeurs.png").string());
+  });
 }
 
 TEST_F(JaugeXLTest, CylinderAndLinearGaugesStackTheBandsWithTheIndicatorOnTheSecondaryAxis) {
