@@ -573,6 +573,11 @@ TEST_F(GrapheReportXLTest, APaletteOnALoneSeriesColoursItsPointsInTurn) {
 }
 
 TEST_F(GrapheReportXLTest, BadInputGivesItsMessagesAndChangesNothing) {
+  // A driver without a workbook has no active cell.
+  {
+    TableurXLOuvert sansClasseur(nullptr);
+    sansClasseur.Graphe(FReport.get(), false, nullptr, false);
+  }
   // No report under the active cell.
   FTableur->SelectionnerCellule("K20");
   FTableur->Graphe(FReport.get(), false, nullptr, false);
@@ -580,7 +585,8 @@ TEST_F(GrapheReportXLTest, BadInputGivesItsMessagesAndChangesNothing) {
   PoserCommentaire(Feuille(), 30, 3, "Vantelo\nEtatType:etListing\nLargeur:2\nHauteur:2" + kStocke);
   FTableur->Graphe(FReport.get(), false, Cellule("C30").get(), false);
   EXPECT_EQ(FMessages->Messages,
-            (std::vector<std::string>{Msg(strrs_AucunReportSelectionne), Msg(strrs_GraphiqueUniquementSurTableau)}));
+            (std::vector<std::string>{Msg(strrs_ExecutionImpossiblePasCelluleActiveXL), Msg(strrs_AucunReportSelectionne),
+                                      Msg(strrs_GraphiqueUniquementSurTableau)}));
   EXPECT_TRUE(Noms("Feuil1").empty());
   // A table touching the last column: the chart goes over it, 20 points right of its left edge.
   EcrireTableau({}, 2, kNombreColonnesFeuille - 5);
