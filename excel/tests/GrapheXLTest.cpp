@@ -870,6 +870,11 @@ TEST_F(JaugeXLTest, ASpeedometerIsAHalfRingOfTheBandsWithAFourPointNeedle) {
   FTableur->SeConnecter(false, false, copie, 0);
   FFichier = copie;
   EXPECT_TRUE(FTableur->IsGraphiqueExiste("zrGraphe", "Feuil1"));
+  const std::string png = FTableur->ExporterLeGraphique("zrGraphe", "Feuil1");
+  EXPECT_EQ(LireFichier(png).substr(0, 4), "\x89PNG");
+  std::filesystem::copy_file(png, std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "jauge-rouverte.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(png);
   RendrePdf("jauge-rouverte-page");
 }
 
