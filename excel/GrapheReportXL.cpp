@@ -213,7 +213,8 @@ void TzrTableurXL::Graphe(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleRep
       if (!aReport->IsReduireCommentaire) message += kCRLF + Msg(strrs_TailleCommentaireConseil);
       TzrReport::ClassMessageErreur(message, {}, false);
     }
-    if (nouveau.size() < kLongueurMaxCommentaire) {
+    // A text the comment already holds is not written again (a refresh usually changes nothing).
+    if (nouveau.size() < kLongueurMaxCommentaire && nouveau != brut) {
       Office().Appel("Graphe", [&] { PoserCommentaire(feuille, ligne, colonne, nouveau); });
     }
 
@@ -279,7 +280,7 @@ void TzrTableurXL::Graphe(TzrReport* aReport, bool aIsMAJ, TzrRange* aCelluleRep
     TCouleursSeries avant;
     Office().Appel("Graphe " + nom, [&] {
       // The series' colours before the source changes, given back when series are removed.
-      if (format.Couleurs.empty()) avant = LireCouleursSeries(g);
+      if (format.Couleurs.empty() && !retires.empty()) avant = LireCouleursSeries(g);
       // Empty label corners would make the office read the label block as values.
       for (auto [l, c] : {std::pair{ligne - (hc + sparkHaut), colonne}, std::pair{ligne, colonne - (ll + sparkGauche)}}) {
         if (l < 1 || c < 1) continue;
