@@ -227,9 +227,19 @@ TEST_F(SparklineXLTest, ADamagedSparklinePartIsKeptAsItWas) {
   const auto position = texte.find("<xm:sqref>F3</xm:sqref>");
   ASSERT_NE(position, std::string::npos) << texte;
   texte.replace(position, 23, "<xm:sqref>XX</xm:sqref>");
+  // A colour value that is no hexadecimal RGB.
+  const std::string serie = "<x14:colorSeries rgb=\"";
+  const auto couleur = texte.find(serie);
+  ASSERT_NE(couleur, std::string::npos) << texte;
+  texte.replace(couleur + serie.size(), 8, "FFZZZZZZ");
   RemplacerPartie(fichier, "xl/worksheets/sheet1.xml", texte);
 
   Connecter(fichier);
+  // Read back, the damaged colour is absent (black); the rest of the group reads.
+  TzrSparkline lu;
+  EXPECT_NO_THROW(FTableur->ClassLireProprieteSparkline("Feuil1", "F2", lu));
+  EXPECT_EQ(lu.SeriesColorColor(), 0);
+  EXPECT_EQ(lu.TypeSparkline(), slSparklineLigne);
   Feuille()->getCellByPosition(0, 0)->setValue(7);
   auto relu = Relire(Sauver("abime-resauve.xlsx"));
   EXPECT_NE(relu->Texte.find("<xm:sqref>XX</xm:sqref>"), std::string::npos) << relu->Texte;
