@@ -34,7 +34,9 @@ struct Banc {
     Projet.modele->SetIsChargement(false);
     TzrChampBI* region = Projet.Colonne(Projet.Table("SALES", "S"), "REGION", ftzrTexte, 40, "REGION");
     // One row per region, for the copies' reports to read.
-    auto session = testing::ConnecterBaseBench(*Projet.connexion, backends::Engine::SQLite, "duplication");
+    static int banc = 0;
+    auto session = testing::ConnecterBaseBench(*Projet.connexion, backends::Engine::SQLite,
+                                               "duplication" + std::to_string(++banc));
     session->Prepare("CREATE TABLE SALES (REGION VARCHAR(40))")->Execute();
     for (int i = 1; i <= kValeurs; ++i) {
       session->Prepare("INSERT INTO SALES VALUES ('Region" + std::to_string(i) + "')")->Execute();

@@ -680,8 +680,9 @@ void LireGroupeSparkline(const TSparklinesFeuille& aFeuille, const TRectangleCel
       if (!n.attribute("rgb") && c.Theme) c.Color = VersExcel(CouleurTheme(c.Theme, c.TintShade).value_or(0));
       // A colour written another way (indexed, automatic, a damaged value) is read as absent.
       if (n && !isRgb && !c.Theme) {
-        Journaliser(std::string("Sparkline colour ") + aElement + " of a kind this reader does not know, read as black: " +
-                    Serialiser(n));
+        EcrireJournal(std::string("Sparkline colour ") + aElement + " of a kind this reader does not know, read as black: " +
+                          Serialiser(n),
+                      {}, {}, true);
       }
       if (aAttribut) c.Visible = IsVrai(groupe.attribute(aAttribut));
       return c;
