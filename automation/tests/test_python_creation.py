@@ -46,20 +46,48 @@ class CreationByProgID(unittest.TestCase):
         self.assertEqual(va.create("vantelo.applicationdata", types)._interface, "IApplicationData")
 
     def test_a_class_not_built_refuses_its_members(self):
-        application = va.create("Vantelo.ApplicationWeb", types)
+        report = va.create("Vantelo.Report", types)
         with self.assertRaises(va.AutomationError) as raised:
-            application.Version
+            report.DistributedDirectory
         self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
 
     def test_application_objects_start_their_edition(self):
-        for prog_id in ("Vantelo.ApplicationData", "Vantelo.ApplicationIntake"):
+        for prog_id in ("Vantelo.ApplicationData", "Vantelo.ApplicationIntake", "Vantelo.ApplicationBuilder",
+                        "Vantelo.ApplicationMessenger", "Vantelo.ApplicationWeb"):
             with self.subTest(prog_id):
                 application = va.create(prog_id, types)
                 self.assertEqual(application.Version, "9.0.1")
                 self.assertEqual(application.Publisher, "Meridane")
-                with self.assertRaises(va.AutomationError) as raised:
-                    application.ProjectList
-                self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
+                if prog_id != "Vantelo.ApplicationWeb":
+                    self.assertEqual(len(application.ProjectList), 0)
+
+    def test_projects_through_late_binding(self):
+        folder = os.path.join(self.folder.name, "Ventes")
+        os.makedirs(folder, exist_ok=True)
+        application = va.create("Vantelo.ApplicationData", types)
+        projects = application.ProjectList
+        project = projects.AddNew()
+        project.Name = "Ventes"
+        project.KernfoldPath = folder
+        projects.Save()
+        try:
+            again = va.create("Vantelo.ApplicationData", types)
+            self.assertEqual([p.name for p in again.ProjectList], ["Ventes"])
+            self.assertIsNone(again.ProjectList.ByName("VENTES"))
+            with self.assertRaises(va.AutomationError) as raised:
+                again.ProjectList.ByIndex(-1)
+            self.assertEqual(raised.exception.description, "Index de liste hors limites (-1)")
+            again.CurrentProject = again.ProjectList.ByName("Ventes")
+            self.assertEqual(va.create("Vantelo.ApplicationData", types).CurrentProject.NameAndKernfoldPath,
+                             "Ventes : " + folder + "/")
+            loaded = again.CurrentProject
+            loaded.Load(False)
+            self.assertTrue(os.path.exists(os.path.join(folder, "Utilisateur.inf")))
+            builder = va.create("Vantelo.ApplicationBuilder", types).ProjectList.ByName("Ventes")
+            self.assertTrue(builder.IsProjectBuilder)
+            self.assertIsNotNone(builder.AsProjectBuilder.Report)
+        finally:
+            va.create("Vantelo.ApplicationData", types).ProjectList.ByName("Ventes").Delete()
 
     def test_data_application_members(self):
         application = va.create("Vantelo.ApplicationData", types)
