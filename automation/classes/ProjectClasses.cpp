@@ -5,6 +5,7 @@
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
+#include "core/Registry.h"
 #include "core/UserInteraction.h"
 #include "distribution/Diffusion.h"
 #include "distribution/ProjetMessenger.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vantelo::automation::vantelo_classes {
@@ -225,10 +227,17 @@ void ProjectMembers<Base>::put_KernfoldPath(const std::string& value) {
 }
 
 // Out of the stored list, then freed (which takes it out of the engine list); its files stay.
+// When it is the recorded current project that record goes too: the next start would otherwise
+// bring the deleted project back into the list as the current one.
 template <typename Base>
 void ProjectMembers<Base>::Delete() {
   TzrProjet& projet = Projet();
   projet.RetirerProjetDansRegistre();
+  if (auto parametre = TzrProjet::ClassOuvrirRegistreParametre(true, false, HKEY_CURRENT_USER)) {
+    const std::optional<std::string> courant = LireTexteReglage(*parametre, "zrCheminKernfold");
+    parametre.reset();
+    if (courant && *courant == projet.GetCheminKernfold()) TzrProjet::ClassSupprimerProjetECDansRegistre();
+  }
   projet.Liberer();
 }
 

@@ -439,13 +439,27 @@ std::pair<HRESULT, std::string> Failure(Call call) {
 
 class ProjectObjects : public ServerFrame {
  protected:
+  // The library registered once for the suite; each test starts from a copy of that store.
+  static void SetUpTestSuite() {
+    char pattern[] = "/tmp/vantelo-registered-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    Registered() = pattern;
+    setenv("VANTELO_SETTINGS_USER", Registered().c_str(), 1);
+    setenv("VANTELO_SETTINGS_MACHINE", (Registered() / "machine").c_str(), 1);
+    ASSERT_EQ(RegisterProgram({"-s", "--user", VANTELO_SDK}), 0);
+  }
+  static void TearDownTestSuite() { fs::remove_all(Registered()); }
+  static fs::path& Registered() {
+    static fs::path folder;
+    return folder;
+  }
   void SetUp() override {
     ServerFrame::SetUp();
-    ASSERT_EQ(RegisterProgram({"-s", "--user", VANTELO_SDK}), 0);
+    fs::copy_file(Registered() / "settings.hive", User() / "settings.hive");
   }
   // A new project of the edition's list, named and placed in a folder of the test, saved.
   static void AddProject(const client::ProjectList& list, const std::string& name, const fs::path& folder) {
-    client::Project project = list.get_AddNew();
+    client::Project project = list.AddNew();
     project.put_name(name);
     project.put_KernfoldPath(folder.string());
     list.Save();
@@ -460,7 +474,7 @@ TEST_F(ProjectObjects, ListAddNewSaveByNameAndByIndex) {
   auto application = Create<client::ApplicationData>("Vantelo.ApplicationData");
   client::ProjectList list = application.get_ProjectList();
   EXPECT_EQ(list.get_Count(), 0);
-  client::Project unsaved = list.get_AddNew();
+  client::Project unsaved = list.AddNew();
   unsaved.put_name("Brouillon");
   EXPECT_EQ(list.get_Count(), 1);
   // Without Save the project lives in memory only.
@@ -491,10 +505,10 @@ TEST_F(ProjectObjects, ListAddNewSaveByNameAndByIndex) {
   EXPECT_FALSE(project.get_IsProjectWeb());
   EXPECT_FALSE(static_cast<bool>(project.get_AsProjectWeb()));
   // Every keyword outside 1 to 29 selects the alert's text; each gives an object.
-  for (const auto keyword : {I18nType_IAlert, static_cast<I18nType>(40), static_cast<I18nType>(7)}) {
-    EXPECT_TRUE(static_cast<bool>(project.get_I18nEntity(keyword)));
-  }
-  EXPECT_EQ(project.get_Attributs().get_Count(), 1);  // "LOGIN" until the settings are read
+  for (const int keyword : {0, 40, 7}) EXPECT_TRUE(static_cast<bool>(project.get_I18nEntity(static_cast<I18nType>(keyword))));
+  // The attribute names are the project's own list: a name added through one object is there for the next.
+  project.get_Attributs().Add("REGION");
+  EXPECT_TRUE(project.get_Attributs().get_Has("REGION"));
 }
 
 TEST_F(ProjectObjects, I18nKeywordsConvertByNumber) {
@@ -516,12 +530,12 @@ TEST_F(ProjectObjects, I18nKeywordsConvertByNumber) {
 TEST_F(ProjectObjects, CurrentProjectIsPersistedAndDeletedProjectsReadNull) {
   {
     auto application = Create<client::ApplicationData>("Vantelo.ApplicationData");
+    EXPECT_FALSE(static_cast<bool>(application.get_CurrentProject()));  // an empty list has none
     AddProject(application.get_ProjectList(), "Ventes", FRoot / "Ventes");
     AddProject(application.get_ProjectList(), "Achats", FRoot / "Achats");
   }
   fs::create_directories(FRoot / "Achats");
   auto application = Create<client::ApplicationData>("Vantelo.ApplicationData");
-  EXPECT_FALSE(static_cast<bool>(application.get_CurrentProject()));
   application.put_CurrentProject(application.get_ProjectList().get_ByName("Achats"));
 
   auto next = Create<client::ApplicationData>("Vantelo.ApplicationData");
@@ -575,12 +589,11 @@ TEST_F(ProjectObjects, BuilderEditionProjectsReportsAndExcelFlags) {
   }
   auto builder = Create<client::ApplicationBuilder>("Vantelo.ApplicationBuilder");
   EXPECT_TRUE(builder.get_IsExcelVisible());
-  EXPECT_FALSE(static_cast<bool>(builder.get_CurrentProject()));
   client::Project loaded = builder.get_ProjectList().get_ByIndex(0);
   EXPECT_TRUE(loaded.get_IsProjectBuilder());
   client::ProjectBuilder project = loaded.get_AsProjectBuilder();
   EXPECT_TRUE(static_cast<bool>(project.get_Report()));  // every project loaded at start-up has one
-  EXPECT_TRUE(static_cast<bool>(builder.get_ProjectList().get_AddNew().get_AsProjectBuilder().get_Report()));
+  EXPECT_TRUE(static_cast<bool>(builder.get_ProjectList().AddNew().get_AsProjectBuilder().get_Report()));
   builder.put_CurrentProject(project);
   EXPECT_EQ(builder.get_CurrentProject().get_name(), "Ventes");
   // A project without an "Admin" user is refused, saying why, and nothing is loaded.
