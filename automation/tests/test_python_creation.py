@@ -17,6 +17,7 @@ from vantelo_automation import vantelo_types as types  # noqa: E402
 E_NOTIMPL = 0x80004001
 CO_E_CLASSSTRING = 0x800401F3
 E_INVALIDARG = 0x80070057
+RPC_E_DISCONNECTED = 0x80010108
 S_OK, S_FALSE = 0, 1
 
 
@@ -78,16 +79,23 @@ class CreationByProgID(unittest.TestCase):
                 again.ProjectList.ByIndex(-1)
             self.assertEqual(raised.exception.description, "Index de liste hors limites (-1)")
             again.CurrentProject = again.ProjectList.ByName("Ventes")
-            self.assertEqual(va.create("Vantelo.ApplicationData", types).CurrentProject.NameAndKernfoldPath,
-                             "Ventes : " + folder + "/")
-            loaded = again.CurrentProject
-            loaded.Load(False)
+            # Objects over the engine's projects last as long as the application object they came from.
+            restarted = va.create("Vantelo.ApplicationData", types)
+            self.assertEqual(restarted.CurrentProject.NameAndKernfoldPath, "Ventes : " + folder + "/")
+            restarted.CurrentProject.Load(False)
             self.assertTrue(os.path.exists(os.path.join(folder, "Utilisateur.inf")))
-            builder = va.create("Vantelo.ApplicationBuilder", types).ProjectList.ByName("Ventes")
-            self.assertTrue(builder.IsProjectBuilder)
-            self.assertIsNotNone(builder.AsProjectBuilder.Report)
+            builder = va.create("Vantelo.ApplicationBuilder", types)
+            project = builder.ProjectList.ByName("Ventes")
+            self.assertTrue(project.IsProjectBuilder)
+            self.assertIsNotNone(project.AsProjectBuilder.Report)
+            del builder
+            with self.assertRaises(va.AutomationError) as raised:
+                project.Name
+            self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, RPC_E_DISCONNECTED)
         finally:
-            va.create("Vantelo.ApplicationData", types).ProjectList.ByName("Ventes").Delete()
+            last = va.create("Vantelo.ApplicationData", types)
+            last.ProjectList.ByName("Ventes").Delete()
+            self.assertIsNone(va.create("Vantelo.ApplicationData", types).CurrentProject)
 
     def test_data_application_members(self):
         application = va.create("Vantelo.ApplicationData", types)
