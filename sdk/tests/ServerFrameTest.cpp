@@ -8,6 +8,7 @@
 #include "automation/generated/VanteloAutomation.h"
 #include "automation/generated/VanteloServer.h"
 #include "core/Editeur.h"
+#include "model/objects/Masque.h"
 #include "report/definition/Report.h"
 #include "sdk/server/ServerFrame.h"
 
@@ -587,6 +588,9 @@ TEST_F(ProjectObjects, BuilderEditionProjectsReportsAndExcelFlags) {
     auto data = Create<client::ApplicationData>("Vantelo.ApplicationData");
     AddProject(data.get_ProjectList(), "Ventes", FRoot / "Ventes");
   }
+  // The display masks read already, as a Builder load reads them once per process (through the
+  // office once the Builder edition installs its spreadsheet): the loads below need no office.
+  if (!vantelo::IsMasqueAffichageCharge()) vantelo::TzrMasque::ClassChargerMasqueAffichage(nullptr);
   auto builder = Create<client::ApplicationBuilder>("Vantelo.ApplicationBuilder");
   EXPECT_TRUE(builder.get_IsExcelVisible());
   client::Project loaded = builder.get_ProjectList().get_ByIndex(0);
