@@ -43,6 +43,7 @@
 #include <com/sun/star/sheet/XSheetAnnotation.hpp>
 #include <com/sun/star/sheet/XSheetAnnotations.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationsSupplier.hpp>
+#include <com/sun/star/text/XSimpleText.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSheetOutline.hpp>
@@ -1180,11 +1181,35 @@ void TzrTableurXL::EcrireBloc(int aLigne, int aColonne, const std::vector<std::v
       }
       lignes[i] = ligne;
     }
-    Reference<css::sheet::XCellRangeFormula> formules(
-        CelluleOuZone(WorksheetChecked(), {aLigne, aColonne, aLigne + static_cast<int>(aValeurs.size()) - 1,
-                                           aColonne + static_cast<int>(largeur) - 1}),
-        UNO_QUERY_THROW);
+    const TRectangleCellules zone{aLigne, aColonne, aLigne + static_cast<int>(aValeurs.size()) - 1,
+                                  aColonne + static_cast<int>(largeur) - 1};
+    auto feuille = WorksheetChecked();
+    // The office's block write clears the comments of the area with its contents: a report's
+    // definition at its anchor, inside the area, would be lost. They are put back as they were.
+    std::vector<std::pair<css::table::CellAddress, std::string>> commentaires;
+    {
+      Reference<css::sheet::XSheetAnnotationsSupplier> fournisseur(feuille, UNO_QUERY_THROW);
+      Reference<css::sheet::XSheetAnnotations> notes = fournisseur->getAnnotations();
+      const sal_Int32 nombre = notes.is() ? notes->getCount() : 0;
+      for (sal_Int32 i = 0; i < nombre; ++i) {
+        Reference<css::sheet::XSheetAnnotation> note(notes->getByIndex(i), UNO_QUERY);
+        if (!note.is()) continue;
+        const css::table::CellAddress position = note->getPosition();
+        const int l = position.Row + 1, c = position.Column + 1;
+        if (l < zone.LigneHaut || l > zone.LigneBas || c < zone.ColonneGauche || c > zone.ColonneDroite) continue;
+        Reference<css::text::XSimpleText> texte(note, UNO_QUERY);
+        if (texte.is()) commentaires.emplace_back(position, DepuisOffice(texte->getString()));
+      }
+    }
+    Reference<css::sheet::XCellRangeFormula> formules(CelluleOuZone(feuille, zone), UNO_QUERY_THROW);
     formules->setFormulaArray(bloc);
+    if (!commentaires.empty()) {
+      Reference<css::sheet::XSheetAnnotationsSupplier> fournisseur(feuille, UNO_QUERY_THROW);
+      Reference<css::sheet::XSheetAnnotations> notes = fournisseur->getAnnotations();
+      for (const auto& [position, texte] : commentaires)
+        if (LireCommentaire(feuille, position.Row + 1, position.Column + 1).empty())
+          notes->insertNew(position, VersOffice(texte));
+    }
     if (isFormule) {
       // Formulas in the block are the spreadsheet program's syntax: each goes through its parser.
       for (std::size_t i = 0; i < aValeurs.size(); ++i) {
