@@ -631,6 +631,13 @@ TEST_F(ProjectObjects, DistributionProjectSettings) {
   messenger.put_SMTPPassword("secret");
   EXPECT_EQ(messenger.get_SMTPServer(), "smtp.example.org");
   EXPECT_EQ(messenger.get_SMTPPort(), 2525);
+  // A server that refuses the connection: false, and the message says why.
+  messenger.put_SMTPServer("127.0.0.1");
+  messenger.put_SMTPPort(1);
+  std::string why;
+  EXPECT_FALSE(messenger.IsSMTPConnectionSucceded(why));
+  EXPECT_FALSE(why.empty());
+  messenger.put_SMTPServer("smtp.example.org");
   messenger.InitializePDF();
   messenger.FinalizePDF();
   EXPECT_EQ(messenger.get_SMTPServer(), "smtp.example.org");
