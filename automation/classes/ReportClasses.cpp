@@ -656,4 +656,22 @@ void IfThen::put_If_(const std::string& value) { engine()->Si = value; }
 std::string IfThen::get_Then_() { return engine()->Alors; }
 void IfThen::put_Then_(const std::string& value) { engine()->Alors = value; }
 
+namespace {
+
+// Created by a client, an object is bound to no engine object: every member answers that it is
+// disconnected.
+[[maybe_unused]] const bool registered = [] {
+  RegisterCreator(kReportClass, [] { return Make<Report>(EngineHandle()); });
+  RegisterCreator(kFieldReportClass, [] { return Make<FieldReport>(EngineHandle()); });
+  RegisterCreator(kFieldReportListClass, [] { return Make<FieldReportList>(EngineHandle()); });
+  RegisterCreator(kCellFormatClass, [] { return Make<CellFormat>(EngineHandle()); });
+  RegisterCreator(kAlertClass, [] { return Make<Alert>(EngineHandle()); });
+  RegisterCreator(kTransfoWizardClass, [] { return Make<TransfoWizard>(EngineHandle(), nullptr); });
+  RegisterCreator(kIfThenListClass, [] { return Make<IfThenList>(EngineHandle(), nullptr); });
+  RegisterCreator(kIfThenClass, [] { return Make<IfThen>(EngineHandle()); });
+  return true;
+}();
+
+}  // namespace
+
 }  // namespace vantelo::automation::vantelo_classes

@@ -4,6 +4,7 @@
 // spreadsheet connection on the in-memory workbook.
 
 #include "automation/classes/ModelClasses.h"
+#include "automation/tests/Support.h"
 #include "automation/classes/ReportClasses.h"
 #include "core/Messages.h"
 #include "model/formula/AssistantTransfo.h"
@@ -603,6 +604,59 @@ TEST_F(ReportObjects, DirectPutsMarkNothingModified) {
   r.put_Type_(rGauge);
   r.put_IsTimestamp(true);
   EXPECT_FALSE(r.get_IsTimestamp());
+}
+
+TEST_F(ReportObjects, MembersByNameThroughTheSameThunks) {
+  client::Report r = Report();
+  IDispatch* dispatch = r.get();
+  auto idOf = [](IDispatch* object, const char16_t* name) {
+    OLECHAR* names[] = {const_cast<OLECHAR*>(name)};
+    DISPID id = 0;
+    EXPECT_EQ(object->lpVtbl->GetIDsOfNames(object, nullptr, names, 1, 0, &id), S_OK) << "a name";
+    return id;
+  };
+  // The VARIANT property put by name with a text, read back as a Boolean.
+  test::Var value;
+  value.v.vt = VT_BSTR;
+  value.v.bstrVal = VtaSysAllocString(u"True");
+  DISPID put = DISPID_PROPERTYPUT;
+  DISPPARAMS one{&value.v, &put, 1, 1};
+  const DISPID rowLabels = idOf(dispatch, u"isrowlabels");
+  ASSERT_EQ(dispatch->lpVtbl->Invoke(dispatch, rowLabels, nullptr, 0, DISPATCH_PROPERTYPUT, &one, nullptr, nullptr,
+                                     nullptr),
+            S_OK);
+  EXPECT_TRUE(report->IsAfficheLibelleLigne);
+  test::Var read;
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  ASSERT_EQ(dispatch->lpVtbl->Invoke(dispatch, rowLabels, nullptr, 0, DISPATCH_PROPERTYGET, &none, &read, nullptr,
+                                     nullptr),
+            S_OK);
+  EXPECT_EQ(read.v.vt, VT_BOOL);
+  EXPECT_EQ(read.v.boolVal, VARIANT_TRUE);
+
+  // A field added by name; the report field answers the plain field's members by name.
+  client::FieldBI source = BI(biQuantite);
+  test::Var argument;
+  argument.v.vt = VT_DISPATCH;
+  argument.v.pdispVal = source.get();
+  source.get()->lpVtbl->AddRef(source.get());
+  DISPPARAMS call{&argument.v, nullptr, 1, 0};
+  test::Var added;
+  ASSERT_EQ(dispatch->lpVtbl->Invoke(dispatch, idOf(dispatch, u"AddCellField"), nullptr, 0, DISPATCH_METHOD, &call,
+                                     &added, nullptr, nullptr),
+            S_OK);
+  ASSERT_EQ(added.v.vt, VT_DISPATCH);
+  ASSERT_EQ(report->zrChampCelluleList().Count(), 1u);
+  IDispatch* field = added.v.pdispVal;
+  test::Var aggregation;
+  ASSERT_EQ(field->lpVtbl->Invoke(field, idOf(field, u"Aggregation"), nullptr, 0, DISPATCH_PROPERTYGET, &none,
+                                  &aggregation, nullptr, nullptr),
+            S_OK);
+  EXPECT_EQ(aggregation.v.lVal, agSum);
+  void* asField = nullptr;
+  ASSERT_EQ(field->lpVtbl->QueryInterface(field, &IID_IField, &asField), S_OK);
+  EXPECT_EQ(asField, field);
+  field->lpVtbl->Release(field);
 }
 
 }  // namespace
