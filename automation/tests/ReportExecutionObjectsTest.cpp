@@ -82,13 +82,14 @@ class ReportExecution : public testing::ReportFixture {
     connexion->IsUniDAC = true;
     StringList parametres;
     parametres.SetValue("Database", spec.database);
+    parametres.SetValue("FetchRows", "100");
     connexion->SetParametreCommaText(parametres.CommaText());
     connexion->ReInitialiserConnection(false, true);
     ouverte = true;
   }
   void CroiseParCategorie() {
-    Placer(biCategorie, fLigne);
-    Placer(biQuantite, fIndicateur);
+    Placer(biCategorie, fLigne)->SetAgregation(aAucune);
+    Placer(biQuantite, fIndicateur)->SetAgregation(aSomme);
   }
   client::Report Report() { return clientOf<client::Report>(ReportObject(report)); }
   std::string Journal() {
@@ -404,7 +405,7 @@ TEST_F(ReportExecution, AsyncRecordListAndAReleaseDuringTheRun) {
     r.GetRecordListAsync();
     Attendre([&] { return r.get_IsGetRecordListAsyncBusy(); });
     ASSERT_FALSE(r.get_IsGetRecordListAsyncError()) << r.get_GetRecordListAsyncErrorMessage();
-    EXPECT_EQ(r.get_ResultGetRecordListAsync().get_Count(), 3);
+    EXPECT_EQ(r.get_ResultGetRecordListAsync().get_Count(), 2);  // one record per category
     EXPECT_EQ(r.get_ResultGetRecordListAsync().get(), r.get_ResultGetRecordListAsync().get());
   }
   // The object released while its worker waits: the worker's reference keeps it until the end.
