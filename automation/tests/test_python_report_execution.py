@@ -39,6 +39,7 @@ class ReportRunFromPython(unittest.TestCase):
         objects.ModelObjectsStart(self.database.encode())
         self.live_before = objects.ModelObjectsLiveObjects()
         self.model = va.wrap(objects.ModelObjectsNewModel(b"Suivi"), types, "Model")
+        self.model.IsLoading = False  # the report reads the source tables
         table = self.model.AddTable("VENTES", "V", 10, 10, 120, 100)
         self.region = self.model.AddFieldBI(table.FieldList.ByName("REGION"), None)
         self.montant = self.model.AddFieldBI(table.FieldList.ByName("MONTANT"), None)
