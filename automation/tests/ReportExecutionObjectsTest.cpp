@@ -15,6 +15,9 @@
 #include "report/engine/ClasseurMemoire.h"
 #include "report/engine/CreerReport.h"
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
+#include "report/engine/Tableur.h"
+#include "web/TableurWeb.h"
+#include "model/objects/Masque.h"
 
 #include <gtest/gtest.h>
 
@@ -306,6 +309,51 @@ TEST_F(ReportExecution, MergeListsExistInTheWebModeAndTakeUncheckedBounds) {
   fusion.put_LastRow(-3);  // before the first row: stored as given
   EXPECT_EQ(fusions.get_LastRowByIndex(0), -3);
   EXPECT_EQ(fusion.get_FirstColumn(), 0);
+}
+
+TEST_F(ReportExecution, WebGridsCarryTheirMergesAndEachRunStartsFromEmptyRanges) {
+  OuvrirSQLite();
+  SetTypeTableur(tWeb);
+  DefinirClassesTableur(tWeb, std::make_shared<TzrTableurWebClass>(), std::make_shared<TzrRangeWebClass>(),
+                        std::make_shared<TzrMasqueWebClass>());
+  // Made once the classes are installed: its cell formats have their web ranges.
+  report->Liberer();
+  report = new TzrReport(&projet);
+  report->SetNom("Rapport");
+  report->SetzrModele(modele);
+  // Papier shows two quantities: its label spans two rows.
+  Placer(biCategorie, fLigne)->SetAgregation(aAucune);
+  Placer(biQuantite, fLigne)->SetAgregation(aAucune);
+  Placer(biChiffre, fIndicateur)->SetAgregation(aSomme);
+  client::Report r = Report();
+  std::vector<int> comptes;
+  for (int passe = 0; passe < 2; ++passe) {
+    client::CellArray grille = r.CreateReport().get_CellArray(0);
+    client::MergeList fusions = grille.get_MergeList();
+    ASSERT_TRUE(fusions.get() != nullptr);
+    comptes.push_back(fusions.get_Count());
+    bool papier = false;
+    for (int i = 0; i < fusions.get_Count(); ++i) {
+      const int haut = fusions.get_FirstRowByIndex(i);
+      papier = papier || (grille.get_CellValue(haut, fusions.get_FirstColumnByIndex(i)) == "Papier" &&
+                          fusions.get_LastRowByIndex(i) == haut + 1);
+    }
+    EXPECT_TRUE(papier) << passe;
+  }
+  EXPECT_EQ(comptes[0], comptes[1]);  // nothing left over from the first run
+  EXPECT_FALSE(r.get_IsConnected());
+  DefinirClassesTableur(tExcel, nullptr, nullptr, std::make_shared<TzrMasqueClass>());
+}
+
+TEST_F(ReportExecution, ReportMembersOverTheWorkbook) {
+  testing::InstallerClasseurMemoire();
+  MemorySpreadsheetApplication::Instance().CreateWorkbook("Ventes.xlsx", {"Feuil1"});
+  client::Report r = Report();
+  EXPECT_FALSE(r.get_HasReportSelected());
+  r.GetValueFromWorkbook();
+  EXPECT_FALSE(r.get_IsConnected());
+  EXPECT_FALSE(r.IsUseCondition("Aucune"));
+  EXPECT_FALSE(r.GetTimestamp().empty());
 }
 
 TEST_F(ReportExecution, MasterDetailMembersOutsideAWebProject) {

@@ -110,6 +110,19 @@ class Refusals(unittest.TestCase):
             """)
         self.assertRefused(body, 'values = ["FNONE = 0"]', "repeats fNone of First")
 
+    def test_unlocked_member_that_is_no_property_read(self):
+        for unlocked in ("Size", "Describe"):
+            with self.subTest(unlocked=unlocked):
+                body = BASE + f"""
+[[coclass]]
+name = "Thing"
+clsid = "{{00000000-0000-0000-0000-000000000003}}"
+engine = "Thing"
+interfaces = ["IBase"]
+unlocked = ["{unlocked}"]
+"""
+                self.assertRefused(body, 'name = "Thing"', f"unlocked member {unlocked} of Thing is no property read")
+
     def test_null_allowed_for_a_value_that_is_no_object(self):
         body = BASE.replace('"put Name(value: BSTR) [201]"', '"put Name(value: BSTR?) [201]"')
         self.assertRefused(body, '  "put Name(value: BSTR?) [201]",', "only an object parameter can be null")
