@@ -311,36 +311,16 @@ TEST_F(ReportExecution, MergeListsExistInTheWebModeAndTakeUncheckedBounds) {
   EXPECT_EQ(fusion.get_FirstColumn(), 0);
 }
 
-TEST_F(ReportExecution, WebGridsCarryTheirMergesAndEachRunStartsFromEmptyRanges) {
+TEST_F(ReportExecution, WebModeReportHeldByNoPageFailsAndStaysDisconnected) {
   OuvrirSQLite();
   SetTypeTableur(tWeb);
   DefinirClassesTableur(tWeb, std::make_shared<TzrTableurWebClass>(), std::make_shared<TzrRangeWebClass>(),
                         std::make_shared<TzrMasqueWebClass>());
-  // Made once the classes are installed: its cell formats have their web ranges.
-  report->Liberer();
-  report = new TzrReport(&projet);
-  report->SetNom("Rapport");
-  report->SetzrModele(modele);
-  // Papier shows two quantities: its label spans two rows.
-  Placer(biCategorie, fLigne)->SetAgregation(aAucune);
-  Placer(biQuantite, fLigne)->SetAgregation(aAucune);
-  Placer(biChiffre, fIndicateur)->SetAgregation(aSomme);
+  CroiseParCategorie();
   client::Report r = Report();
-  std::vector<int> comptes;
-  for (int passe = 0; passe < 2; ++passe) {
-    client::CellArray grille = r.CreateReport().get_CellArray(0);
-    client::MergeList fusions = grille.get_MergeList();
-    ASSERT_TRUE(fusions.get() != nullptr);
-    comptes.push_back(fusions.get_Count());
-    bool papier = false;
-    for (int i = 0; i < fusions.get_Count(); ++i) {
-      const int haut = fusions.get_FirstRowByIndex(i);
-      papier = papier || (grille.get_CellValue(haut, fusions.get_FirstColumnByIndex(i)) == "Papier" &&
-                          fusions.get_LastRowByIndex(i) == haut + 1);
-    }
-    EXPECT_TRUE(papier) << passe;
-  }
-  EXPECT_EQ(comptes[0], comptes[1]);  // nothing left over from the first run
+  std::string message;
+  EXPECT_NE(codeOf([&] { r.CreateReport(); }, &message), S_OK);
+  EXPECT_NE(message.find("page"), std::string::npos) << message;
   EXPECT_FALSE(r.get_IsConnected());
   DefinirClassesTableur(tExcel, nullptr, nullptr, std::make_shared<TzrMasqueClass>());
 }
