@@ -186,6 +186,7 @@ bool TfIntakeWin::ExecuterModeles() {
     if (!modele) continue;
     bool arret = false;
     const bool erreur = ExecuterModele(*modele, arret);
+    if (OnFinModele) OnFinModele(lvResultat[index]);
     if (arret) return unEchec;
     unEchec = unEchec || erreur;
     if (FIsArret) return unEchec;

@@ -195,6 +195,9 @@ class TfIntakeWin {
   // The clock of the run (tests set a fixed one) and what the log records say of the machine.
   std::function<double()> Horloge;
   TContexteLog ContexteLog;
+  // Called on the run's thread after each model of the run has ended, also a stopped one, with its
+  // journal row (status, error, duration, volume).
+  std::function<void(const TLigneJournal&)> OnFinModele;
 
  private:
   void Signaler(TZoneIntake aZone) const;
