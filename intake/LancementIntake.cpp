@@ -1,7 +1,12 @@
 #include "intake/LancementIntake.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 #include "connectivity/Connexion.h"
 #include "core/Dialogues.h"
@@ -63,6 +68,19 @@ class ChargeurLancement : public IChargeurIntake {
   const std::atomic<bool>& FIsArret;
   TChargeurDW FChargeur;
 };
+
+// Whether another run holds the lock of the project's run (the run takes it itself).
+bool IsRunAilleurs(const TzrProjet& aProjet) {
+  const std::string fichier = aProjet.GetCheminKernfold() + "ExecutionETL.lock";
+  const int fd = ::open(fichier.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  int resultat;
+  while ((resultat = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  const bool occupe = resultat != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return occupe;
+}
 
 }  // namespace
 
@@ -168,6 +186,13 @@ void TLancementIntake::Lancer(TzrProjetData& aProjet, const std::string& aCompte
     }
   } finRun{*this};
 
+  // Another process's run of the project is told before anything is loaded or opened: the
+  // warehouse it holds may not even open beside it.
+  if (IsRunAilleurs(aProjet)) {
+    FRapport->Message(Msg(strrs_ChargementProjetEnCours, aProjet.NomAvecKernfold()));
+    aResultat.IsOccupe = true;
+    return;
+  }
   if (!Charger(aProjet, aCompteur, run, aResultat)) return;
   std::vector<TzrModele*> modeles;
   if (aIsModelesNommes) {
@@ -203,6 +228,7 @@ bool TLancementIntake::Charger(TzrProjetData& aProjet, const std::string& aCompt
   }
   aProjet.SetzrUtilisateur(aProjet.zrUtilisateurList()->GetByNom("Admin"));
   TfAccueil accueil;
+  FRapport->Accueil(accueil);
   try {
     aProjet.ChargerTout(
         &accueil, false, !FIsModeSilencieux, aCompteur, false,

@@ -18,6 +18,7 @@
 
 namespace vantelo {
 
+class TfAccueil;
 class TzrLogin;
 class TzrProjetData;
 class TzrProjetList;
@@ -45,6 +46,8 @@ class IRapportLancement {
   virtual void Message(const std::string& /*aTexte*/) {}
   // A model of the run has ended; its journal row holds its status, error, duration and volume.
   virtual void FinModele(const TzrProjetData& /*aProjet*/, const TLigneJournal& /*aLigne*/) {}
+  // The splash of a project's load, before the load: a display follows its changes.
+  virtual void Accueil(TfAccueil& /*aAccueil*/) {}
   // The listener of each run controller (a progress display), or nullptr for none.
   virtual IObservateurIntake* Observateur() { return nullptr; }
 };

@@ -233,11 +233,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // The runner edition: publisher, language, product type and project class, its login.
+  // The runner edition: publisher, product type (its settings are the machine's), language,
+  // project class, its login.
   InitialiserEditeur();
-  InitialiserLangue();
   SetProduitType(pSDK);
   SetProduitType(pIntakeWin);
+  InitialiserLangue();
   SetClasseProjet(&ConstruireProjet<TzrProjetData>);
   TzrLogin login;
   if (!login.LireRegistre(false, true)) login.LireRegistre(false, false);
