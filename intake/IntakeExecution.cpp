@@ -173,6 +173,8 @@ bool TfIntakeWin::ExecuterETL() {
   return erreur;
 }
 
+bool TfIntakeWin::ClassIsRunEnCours() { return RunDuProcessus(); }
+
 bool TfIntakeWin::ExecuterModeles() {
   RemplirResultat();
   for (TLigneJournal& ligne : lvResultat)

@@ -139,6 +139,8 @@ class TfIntakeWin {
   // when any model of the run ended in error. Throws ExceptionDetail when another run is going
   // on in this process, or on this project in another process.
   bool ExecuterETL();
+  // Whether a run is going on in this process (one run at a time).
+  static bool ClassIsRunEnCours();
   // The pause-and-stop test of the loaders: waits while paused; true when the run must stop
   // (the open warehouse transaction is then rolled back).
   bool IsArretDemande();

@@ -172,4 +172,13 @@ class PreferenceDataBase : public Wrapper {
   virtual void put_DeleteTableModel(DeleteTableModelType value) = 0;
 };
 
+// ETL: IETL.
+class ETLBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ETLBase(EngineHandle engine) : Wrapper(kETLClass, std::move(engine)) {}
+
+  virtual bool Execute(TzrModele* Model) = 0;
+};
+
 }  // namespace vantelo::automation::vantelo_classes
