@@ -99,7 +99,7 @@ class LanceurIntakeTest : public testing::IntakeFixture {
 
   // A model of the source table, saved; loaded into the warehouse by a full reload.
   TzrModele* Modele(TzrConnexion* aConnexion, const std::string& aNom, TFrequenceMAJType aFrequence = fQuotidienne,
-                    const std::string& aTable = "SRC") {
+                    const std::string& aTable = "SRC", bool aIsChargement = true) {
     auto* modele = new TzrModele(aConnexion, &ModeleListDe(*aConnexion), aNom);
     ModeleListDe(*aConnexion).Add(modele);
     auto* t = new TzrTable(modele, modele->zrTableList(), aTable);
@@ -112,7 +112,7 @@ class LanceurIntakeTest : public testing::IntakeFixture {
       modele->zrChampBIList().Add(new TzrChampBI(modele, &modele->zrChampBIList(), colonne, nullptr));
     }
     modele->SetFrequenceMAJ(aFrequence);
-    modele->SetIsChargement(true);
+    modele->SetIsChargement(aIsChargement);
     modele->Sauver();
     tables[aNom] = modele->NomTableSQL(false);
     return modele;
@@ -156,7 +156,10 @@ class LanceurIntakeTest : public testing::IntakeFixture {
     options.captureOutput = true;
     options.captureErrors = true;
     options.timeoutMs = 240000;
-    const ProcessResult resultat = RunProcess(options);
+    ProcessResult resultat = RunProcess(options);
+    // The leak checker of a sanitized build sometimes crashes while it stops the threads of a
+    // process ending (its tracer, not a leak found): that run says nothing of the program.
+    if (resultat.output.find("Tracer caught signal") != std::string::npos) resultat = RunProcess(options);
     EXPECT_TRUE(resultat.started) << resultat.error;
     EXPECT_FALSE(resultat.timedOut);
     return {resultat.exitCode, resultat.output};
@@ -221,6 +224,7 @@ class LanceurIntakeTest : public testing::IntakeFixture {
 TEST_F(LanceurIntakeTest, CommandLinesOfOneProject) {
   Modele(compta, "A");
   Modele(compta, "Clients", fManuelle);
+  Modele(compta, "Liste", fManuelle, "SRC", false);
   Lister({projet.get()}, {projet.get()});
   struct Cas {
     std::vector<std::string> arguments;
@@ -237,6 +241,8 @@ TEST_F(LanceurIntakeTest, CommandLinesOfOneProject) {
       {{"/Project:Ventes", "/Model:Compta/A||Compta/Clients"}, 3, {}, Msg(strrs_ModeleIntrouvable, "")},
       // A model named is loaded whatever its frequency.
       {{"--project=Ventes", "--model=compta/clients"}, 0, {"Clients"}, "Ventes / Compta/Clients : "},
+      // A model not loaded into the warehouse: nothing to do, and said.
+      {{"--project", "Ventes", "--model", "Compta/Liste"}, 0, {}, Msg(strrs_ModeleSansChargement, "Compta/Liste")},
       // The one marked project: "/silent" in lower case runs its due models.
       {{"/silent"}, 0, {"A"}, "Ventes / Compta/A : "},
       // The single argument names a model, or names none (the due models, with a warning).
@@ -319,6 +325,10 @@ TEST_F(LanceurIntakeTest, TwoMarkedProjectsIgnoreTheArgumentAndCountTheirLoads) 
   TzrProjetData& achats = AutreProjet("Achats");
   Modele(achats.zrConnSourceList().GetByNom("Compta"), "Fournisseurs");
   Lister({projet.get(), &achats}, {projet.get(), &achats});
+  // A model of another project is not found.
+  const Issue autre = Lancer({"--project", "Ventes", "--model", "Compta/Fournisseurs"});
+  EXPECT_EQ(autre.code, 3) << autre.sortie;
+  EXPECT_EQ(Lignes("Fournisseurs"), -1);
   const Issue issue = Lancer({"Compta/A"});
   EXPECT_EQ(issue.code, 0) << issue.sortie;
   EXPECT_NE(issue.sortie.find(Msg(strrs_ArgumentIgnorePlusieursProjets, 2, "Compta/A")), std::string::npos);

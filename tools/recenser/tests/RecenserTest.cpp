@@ -63,7 +63,10 @@ class RecenserTest : public ::testing::Test {
     options.captureOutput = true;
     options.captureErrors = true;
     options.timeoutMs = 120000;
-    const ProcessResult resultat = RunProcess(options);
+    ProcessResult resultat = RunProcess(options);
+    // The leak checker of a sanitized build sometimes crashes while it stops the threads of a
+    // process ending (its tracer, not a leak found): that run says nothing of the program.
+    if (resultat.output.find("Tracer caught signal") != std::string::npos) resultat = RunProcess(options);
     EXPECT_TRUE(resultat.started) << resultat.error;
     return {resultat.exitCode, resultat.output};
   }
