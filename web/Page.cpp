@@ -46,6 +46,14 @@ int CompterBorne(std::string_view aTexte, std::string_view aElement) {
   return valeur;
 }
 
+bool IsElementPageConnu(std::string_view aNom) {
+  static constexpr std::string_view kConnus[] = {
+      "NombreLigne", "NombreColonne", "IsVisible", "IsCentPourcent", "CSS", "CouleurFond", "ImageFond",
+      "ImageFondRepetition", "Horz", "Vert", "ReportList", "TzrFusionList", "TailleLigneList",
+      "TailleColonneList", "Traduction"};
+  return std::find(std::begin(kConnus), std::end(kConnus), aNom) != std::end(kConnus);
+}
+
 }  // namespace
 
 int NombreMaxLigneColonnePage() {
@@ -182,6 +190,10 @@ TzrComponent* TzrPage::Clone(TzrComponent* aNouvelOwner, const std::string& aNom
     copie->FzrTailleLigneList.Add(FzrTailleLigneList.GetItem(i)->Clone(copie, &copie->FzrTailleLigneList));
   for (std::size_t i = 0; i < FzrTailleColonneList.Count(); ++i)
     copie->FzrTailleColonneList.Add(FzrTailleColonneList.GetItem(i)->Clone(copie, &copie->FzrTailleColonneList));
+  if (FElementsInconnus) {
+    copie->FElementsInconnus = std::make_unique<pugi::xml_document>();
+    copie->FElementsInconnus->reset(*FElementsInconnus);
+  }
   return copie;
 }
 
@@ -202,10 +214,12 @@ void TzrPage::Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGe
   LireIdentifiant(aXMLNode, "ImageFondRepetition", FImageFondRepetition);
   LireIdentifiant(aXMLNode, "Horz", FImageFondAlignHorz);
   LireIdentifiant(aXMLNode, "Vert", FImageFondAlignVert);
+  TzrReporting* reporting = Reporting();
+  GarderElementsInconnus(aXMLNode, &IsElementPageConnu, FElementsInconnus, this,
+                         (reporting ? reporting->GetNom() + " - " : std::string()) + GetNom(), aGererErreurChargement);
 
   // 2. Reports, owned by the web project, each reading its definition.
   FzrReportList.Vider(false);
-  TzrReporting* reporting = Reporting();
   TzrComponent* projet = reporting ? reporting->Owner() : nullptr;
   TRemplacerModele remplacer;
   if (reporting)
@@ -286,6 +300,8 @@ void TzrPage::Sauver(pugi::xml_node aXMLNode) {
     langue.append_attribute("Id").set_value(traductions.Names(i).c_str());
     langue.append_attribute("Valeur").set_value(traductions.ValueFromIndex(i).c_str());
   }
+  if (FElementsInconnus)
+    for (pugi::xml_node element : FElementsInconnus->children()) page.append_copy(element);
 }
 
 void TzrPage::RemplacerReport(TzrReport* aAncienReport, TzrReport* aNouveauReport) {

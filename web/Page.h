@@ -13,6 +13,7 @@
 //     <TailleColonneList>..., <Traduction><Langue Id="" Valeur=""/>...</Traduction>
 //   </TzrPage>
 
+#include <memory>
 #include <string>
 
 #include <pugixml.hpp>
@@ -117,7 +118,8 @@ class TzrPage : public TzrComponent {
   void Liberer() override;
 
   // Reads the page element. A count, position or size that is no integer, or a count beyond
-  // NombreMaxLigneColonnePage, throws ExceptionDetail and the load stops there.
+  // NombreMaxLigneColonnePage, throws ExceptionDetail and the load stops there. Elements this
+  // reader does not know are reported through the handler (else the journal) and written back.
   void Charger(pugi::xml_node aXMLNode, const TGererErreurChargement& aGererErreurChargement,
                const std::string& aIndexPage);
   // Adds the page element under aXMLNode; a report without a cell is placed first.
@@ -157,6 +159,8 @@ class TzrPage : public TzrComponent {
   TzrFusionList FzrFusionList;
   TzrTailleList FzrTailleLigneList;
   TzrTailleList FzrTailleColonneList;
+  // The page's elements this reader does not know, kept for write-back.
+  std::unique_ptr<pugi::xml_document> FElementsInconnus;
 };
 
 class TzrPageList : public TzrList {

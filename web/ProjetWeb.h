@@ -35,7 +35,8 @@ class TzrProjetWeb : public TzrProjetDossier {
                    const std::string& aCompteurProjet, bool aIsServeurCrypte,
                    const TGererErreurChargement& aGererErreurChargement, bool aIsChargerCorrespondance) override;
   // Empties and refills the folders and the reportings. A folder that fails to load is shown and
-  // skipped; a reporting that fails to load stops the load with its exception.
+  // skipped; a reporting that fails to load stops the load with its exception. Within ChargerTout,
+  // its splash window says that the reportings load.
   void ChargerReportingList(const TGererErreurChargement& aGererErreurChargement);
   // The portal settings ("Reporting.inf"): an empty or missing document leaves them unchanged;
   // one that does not parse throws ExceptionDetail (strrs_ProblemeLectureFichier).
@@ -88,6 +89,8 @@ class TzrProjetWeb : public TzrProjetDossier {
 
  private:
   std::unique_ptr<TzrReportingList> FzrReportingList;
+  // The splash window of the whole load under way (ChargerTout), which the reporting load labels.
+  TfAccueil* FAccueilChargement = nullptr;
 };
 
 }  // namespace vantelo

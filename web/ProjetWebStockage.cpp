@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "core/Codec.h"
+#include "core/EcritureAtomique.h"
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
 #include "core/TextCipher.h"
@@ -26,6 +29,7 @@
 #include "project/Dossier.h"
 #include "project/Login.h"
 #include "project/Utilisateur.h"
+#include "web/EchangeServeur.h"
 #include "web/ProjetWeb.h"
 
 namespace vantelo {
@@ -88,82 +92,7 @@ bool RenommerSansRemplacer(const std::string& aSource, const std::string& aCible
 
 // ---- The project server ----
 
-// One exchange with the project server: the login's client, connected and proved for the
-// project, held for the whole exchange.
-class Echange {
- public:
-  Echange(TzrLogin& aLogin, const std::string& aNomProjet)
-      : FNomProjet(aNomProjet), FNomServeur(::vantelo::NomServeur()) {
-    aLogin.SetTypeLogin(aLogin.TypeLogin());
-    if (!aLogin.tcpClient()) throw InternalError("login sans serveur de projet");
-    FClient = aLogin.tcpClient();
-    FVerrou = std::unique_lock(FClient->VerrouEchange());
-    FClient->Connecter();
-    FClient->ProuverLogin(aNomProjet, aLogin.NomUtilisateur(), aLogin.GetMotDePasseClair(), FNomServeur);
-  }
-  TzrClientTCP& Client() { return *FClient; }
-  const std::string& NomServeur() const { return FNomServeur; }
-  // Secured mode confirms the changes it makes; compatible mode answers nothing.
-  bool IsConfirme() const { return !FClient->IsModeCompatible(); }
-
-  // The command, the project's name, and the first reply screened: silence and "ProjetInconnu"
-  // raise. The reply (command form) is returned.
-  std::string Commande(const char* aCommande) {
-    FClient->EcrireLigne(ClassCrypter(aCommande, false));
-    FClient->EcrireLigne(ClassCrypter(FNomProjet, true));
-    const std::string reponse = Mot(LireLigne());
-    if (reponse == "ProjetInconnu") throw ExceptionDetail(Msg(strrs_ProjetInconnu, FNomProjet));
-    return reponse;
-  }
-  // A reply word (command form); an older server answers a command it does not know with a clear
-  // "MessageInconnu".
-  static std::string Mot(const std::string& aLigne) {
-    try {
-      return ClassDecrypter(aLigne, false);
-    } catch (const std::exception&) {
-      return aLigne.find("MessageInconnu") != std::string::npos ? std::string("MessageInconnu") : std::string();
-    }
-  }
-  // A line that must come.
-  std::string LireLigne() {
-    std::string ligne = FClient->Lecteur().LireLigne();
-    if (ligne.empty()) throw ExceptionDetail(Msg(strrs_ServeurRepondPas, FNomServeur));
-    return ligne;
-  }
-  void EcrireTexte(const std::string& aTexte) { FClient->EcrireLigne(ClassCrypter(aTexte, true)); }
-  // The transfer-mode line.
-  TEnvoiType LireEnvoiType() {
-    const std::string mot = Dechiffrer(LireLigne(), true);
-    if (const std::optional<TEnvoiType> mode = TrouverEnumParIdentifiant<TEnvoiType>(mot)) return *mode;
-    throw ExceptionDetail(Msg(strrs_MessageInconnu, Montrable(mot)));
-  }
-  // The final confirmation of a change (secured mode only).
-  void Confirmer(const std::string& aObjet) {
-    if (!IsConfirme()) return;
-    const std::string reponse = Dechiffrer(LireLigne(), false);
-    if (reponse != "OK") throw ExceptionDetail(Msg(strrs_EcritureFichierImpossible, aObjet), Montrable(reponse));
-  }
-
-  static std::string Dechiffrer(const std::string& aLigne, bool aIsUnicode) {
-    try {
-      return ClassDecrypter(aLigne, aIsUnicode);
-    } catch (const std::exception&) {
-      return std::string();
-    }
-  }
-  // A received text shown in a message: bounded, without control characters.
-  static std::string Montrable(std::string_view aTexte) {
-    std::string resultat;
-    for (char c : aTexte.substr(0, 80)) resultat += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return resultat;
-  }
-
- private:
-  std::string FNomProjet;
-  std::string FNomServeur;
-  TzrClientTCP* FClient = nullptr;
-  std::unique_lock<std::recursive_mutex> FVerrou;
-};
+using Echange = EchangeServeur;
 
 std::optional<std::uint64_t> LireEntierPositif(std::string_view aTexte) {
   if (aTexte.empty() || aTexte.size() > 19 || aTexte.find_first_not_of("0123456789") != std::string_view::npos)
@@ -269,6 +198,9 @@ TChargementInfo TzrProjetWeb::ClassCreerChargementInfoReporting(TzrLogin* aLogin
     return info;
   }
   info.IsStream = true;
+  // The path the server reads, checked as a file path would be.
+  if (!aNomDossier.empty()) VerifierNom(aNomDossier);
+  VerifierNom(aNomReporting);
   // 1.
   Echange echange(*aLogin, aProjet->GetNom());
   echange.Commande("ChargerReporting_CC");
@@ -369,11 +301,31 @@ void TzrProjetWeb::ClassDeplacerReporting(TzrLogin* aLogin, TzrProjet* aProjet, 
   const std::string nouveau = TzrReporting::ClassGetFichierReporting(aProjet, aNouveauDossier, aNomReporting);
   if (ancien == nouveau) return;
   std::error_code ec;
+  if (fs::exists(nouveau, ec)) EchecFichier(nouveau, EEXIST);
+  std::string contenu;
+  {
+    std::ifstream entree(ancien, std::ios::binary);
+    if (!entree || !fs::is_regular_file(ancien, ec))
+      throw ExceptionDetail(Msg(strrs_ProblemeLectureFichier, ancien), std::strerror(ENOENT));
+    contenu.assign(std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>());
+    if (entree.bad()) throw ExceptionDetail(Msg(strrs_ProblemeLectureFichier, ancien), std::strerror(EIO));
+  }
+  // The copy is written whole beside the target under a name no listing takes, then renamed onto
+  // the target without replacing: a reporting already there stays, and a failed copy leaves
+  // nothing that could pass for the reporting.
   if (!aNouveauDossier.empty()) fs::create_directories(fs::path(nouveau).parent_path(), ec);
-  // Without overwrite options the copy refuses an existing target: a reporting is never replaced.
-  ec.clear();
-  fs::copy_file(ancien, nouveau, fs::copy_options::none, ec);
-  if (ec) throw ExceptionDetail(Msg(strrs_EcritureFichierImpossible, nouveau), ec.message());
+  const std::string temporaire =
+      (fs::path(nouveau).parent_path() / ("." + fs::path(nouveau).filename().string() + ".copie")).string();
+  try {
+    RemplacerFichierAtomique(temporaire, contenu);
+  } catch (const ExceptionDetail& erreur) {
+    throw ExceptionDetail(Msg(strrs_EcritureFichierImpossible, nouveau), erreur.Detail());
+  }
+  if (!RenommerSansRemplacer(temporaire, nouveau)) {
+    const int erreur = errno;
+    ::unlink(temporaire.c_str());
+    EchecFichier(nouveau, erreur);
+  }
   if (aProjet && aProjet->GetIsSVN()) {
     aProjet->SVNDelete(ancien);
     aProjet->SVNAdd(nouveau);
@@ -472,6 +424,11 @@ void TzrProjetWeb::ChargerTout(TfAccueil* aAccueil, bool aIsChargerAvecUtilisate
   if (utilisateurs)
     for (std::size_t i = utilisateurs->Count(); i-- > 0;) utilisateurs->GetItem(i)->RajouterFiltreUtilisateurParent();
   // 7-8.
+  struct AccueilDuChargement {
+    TfAccueil*& Champ;
+    ~AccueilDuChargement() { Champ = nullptr; }
+  } accueilDuChargement{FAccueilChargement};
+  FAccueilChargement = aAccueil;
   ChargerReportingList(aGererErreurChargement);
   if (isAccueil) aAccueil->Cacher();
 }
@@ -486,6 +443,8 @@ void TzrProjetWeb::ChargerReportingList(const TGererErreurChargement& aGererErre
   ClassGetNomReportingList(nomsReporting, zrLogin(), GetCheminKernfold(), GetNom());
   ClassGetNomDossierList(nomsDossier, zrLogin(), GetCheminKernfold(), GetNom());
   const std::shared_ptr<UserInteraction> interaction = GetUserInteraction();
+  // 3.
+  if (FAccueilChargement) FAccueilChargement->ChangerLabel(Msg(strrs_ChargementReporting));
   // 4. Folders: one that fails is shown and skipped.
   for (std::size_t i = 0; i < nomsDossier.Count(); ++i) {
     auto* dossier = new TzrDossier(this, &zrDossierList(), nomsDossier[i], "Admin");
@@ -542,12 +501,7 @@ bool TzrProjetWeb::SauverReportingInf() {
   const TEnvoiType mode = echange.LireEnvoiType();
   std::ostringstream texte;
   document.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);
-  const std::string code = EncodeForTransfer(texte.str(), mode, isUnicode);
-  std::string taille(8, '\0');
-  std::uint64_t n = code.size();
-  for (int i = 7; i >= 0; --i, n >>= 8) taille[static_cast<std::size_t>(i)] = static_cast<char>(n & 0xff);
-  echange.Client().EcrireOctets(taille);
-  echange.Client().EcrireOctets(code);
+  echange.EnvoyerDocument(texte.str(), mode, isUnicode);
   echange.Confirmer(ClassGetNomFichierReportingInf());
   return true;
 }

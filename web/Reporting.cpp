@@ -1,5 +1,6 @@
 #include "web/Reporting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "project/Login.h"
 #include "project/Projet.h"
 #include "project/Utilisateur.h"
+#include "web/EchangeServeur.h"
 #include "web/ProjetWeb.h"
 
 namespace vantelo {
@@ -107,6 +109,27 @@ std::vector<long long> NumerosVersion(std::string_view aTexte) {
     debut = fin + 1;
   }
   return numeros;
+}
+
+bool IsElementReportingConnu(std::string_view aNom) {
+  static constexpr std::string_view kConnus[] = {
+      "TzrPageList", "DestinataireList", "CreateurDiffusion", "IsResponsive", "IsActualisationAuto",
+      "IsSansEntete", "IsMasquerOnglet", "IsMasquerBorduresReports", "IsMettreAJourReport",
+      "DescriptionReporting", "DescriptionList", "IsDebutPublication", "IsFinPublication",
+      "DebutPublication_New", "DebutPublication", "FinPublication_New", "FinPublication",
+      "IsAfficherBoutonExportParDefaut", "FeuilleStyleCSS", "IsLangueUtilisateur", "LangueEC", "Traduction",
+      // Read as the first page, written among the pages.
+      "FeuilleCondition"};
+  return std::find(std::begin(kConnus), std::end(kConnus), aNom) != std::end(kConnus);
+}
+
+bool IsElementPageListConnu(std::string_view aNom) { return aNom == "TzrPage"; }
+
+std::unique_ptr<pugi::xml_document> CopieDocument(const std::unique_ptr<pugi::xml_document>& aSource) {
+  if (!aSource) return nullptr;
+  auto copie = std::make_unique<pugi::xml_document>();
+  copie->reset(*aSource);
+  return copie;
 }
 
 }  // namespace
@@ -230,6 +253,8 @@ TzrComponent* TzrReporting::Clone(TzrComponent* aNouvelOwner, const std::string&
   for (std::size_t i = 0; i < zrDestinataireList().Count(); ++i)
     copie->zrDestinataireList().Add(zrDestinataireList().GetItem(i));
   copie->FChargementInfo = FChargementInfo;
+  copie->FElementsInconnus = CopieDocument(FElementsInconnus);
+  copie->FElementsInconnusPages = CopieDocument(FElementsInconnusPages);
   return copie;
 }
 
@@ -417,6 +442,7 @@ void TzrReporting::Charger(TChargementInfo aChargementInfo, const TGererErreurCh
   // 6. Only administrators and the owner read further (nobody when there is no user).
   if (!aUtilisateurLoggued || (!aUtilisateurLoggued->IsAdmin() && aUtilisateurLoggued->GetNom() != Proprietaire()))
     return;
+  GarderElementsInconnus(racine, &IsElementReportingConnu, FElementsInconnus, this, source, aGererErreurChargement);
 
   // 7. Recipients that still exist.
   zrDestinataireList().Clear();
@@ -471,6 +497,8 @@ void TzrReporting::Charger(TChargementInfo aChargementInfo, const TGererErreurCh
   }
   FzrPageList.Vider(false);
   FzrPageList.Charger(this, racine.child("TzrPageList"), aGererErreurChargement);
+  GarderElementsInconnus(racine.child("TzrPageList"), &IsElementPageListConnu, FElementsInconnusPages, this,
+                         source + " - TzrPageList", aGererErreurChargement);
   if (pageCondition && pageCondition->zrReportList().Count() > 0) {
     pageCondition->SetList(&FzrPageList);
     FzrPageList.Insert(0, pageCondition.release());
@@ -510,6 +538,9 @@ void TzrReporting::Ecrire(pugi::xml_document& aDocument) {
   pugi::xml_node racine = aDocument.append_child("TzrReporting");
   racine.append_attribute("Version").set_value(TexteVersion());
   FzrPageList.Sauver(racine);
+  if (FElementsInconnusPages)
+    for (pugi::xml_node element : FElementsInconnusPages->children())
+      racine.child("TzrPageList").append_copy(element);
   pugi::xml_node destinataires = racine.append_child("DestinataireList");
   for (std::size_t i = 0; i < zrDestinataireList().Count(); ++i)
     destinataires.append_child("Destinataire").text().set(zrDestinataireList().GetItem(i)->GetNom().c_str());
@@ -551,6 +582,8 @@ void TzrReporting::Ecrire(pugi::xml_document& aDocument) {
     langue.append_attribute("Id").set_value(traductions.Names(i).c_str());
     langue.append_attribute("Valeur").set_value(traductions.ValueFromIndex(i).c_str());
   }
+  if (FElementsInconnus)
+    for (pugi::xml_node element : FElementsInconnus->children()) racine.append_copy(element);
 }
 
 void TzrReporting::Sauver(TzrLogin* aLogin, const std::string& aAutreChemin) {
@@ -571,52 +604,26 @@ void TzrReporting::Sauver(TzrLogin* aLogin, const std::string& aAutreChemin) {
   SauverServeur(*aLogin, document);
 }
 
-void TzrReporting::SauverServeur(TzrLogin& /*aLogin*/, pugi::xml_document& aDocument) {
+void TzrReporting::SauverServeur(TzrLogin& aLogin, pugi::xml_document& aDocument) {
   TzrProjetWeb* projet = ProjetWeb();
   if (!projet) throw InternalError("reporting sans projet web");
   if (!NomDossier.empty()) VerifierNom(NomDossier);
   VerifierNom(GetNom());
-  const std::string nomServeur = NomServeur();
   // Asked before the exchange: on a server login, the setting is itself an exchange.
   const bool isUnicode = projet->GetIsUnicodePropriete();
-  TzrClientTCP& client = projet->Client();
-  // 1-2.
-  client.EcrireLigne(ClassCrypter("SauverReporting_CC", false));
-  client.EcrireLigne(ClassCrypter(projet->GetNom(), true));
-  const std::string reponse = client.Lecteur().LireLigne();
-  if (reponse.empty()) throw ExceptionDetail(Msg(strrs_ServeurRepondPas, nomServeur));
-  std::string mot;
-  try {
-    mot = ClassDecrypter(reponse, false);
-  } catch (const std::exception&) {
-  }
-  if (mot == "ProjetInconnu") throw ExceptionDetail(Msg(strrs_ProjetInconnu, projet->GetNom()));
+  // The login is held from the command to the last reply.
+  EchangeServeur echange(aLogin, projet->GetNom());
+  // 1-2. Silence and "ProjetInconnu" raise; any other reply goes on.
+  echange.Commande("SauverReporting_CC");
   // 3-4.
-  client.EcrireLigne(ClassCrypter(NomDossier.empty() ? GetNom() : NomDossier + "\\" + GetNom(), true));
-  const std::string ligneMode = client.Lecteur().LireLigne();
-  if (ligneMode.empty()) throw ExceptionDetail(Msg(strrs_ServeurRepondPas, nomServeur));
-  std::optional<TEnvoiType> mode;
-  try {
-    mode = TrouverEnumParIdentifiant<TEnvoiType>(ClassDecrypter(ligneMode, true));
-  } catch (const std::exception&) {
-  }
-  if (!mode) throw ExceptionDetail(Msg(strrs_MessageInconnu, "?"));
+  echange.EcrireTexte(NomDossier.empty() ? GetNom() : NomDossier + "\\" + GetNom());
+  const TEnvoiType mode = echange.LireEnvoiType();
   // 5-6.
   std::ostringstream texte;
   aDocument.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);
-  const std::string code = EncodeForTransfer(texte.str(), *mode, isUnicode);
-  std::string taille(8, '\0');
-  std::uint64_t n = code.size();
-  for (int i = 7; i >= 0; --i) {
-    taille[static_cast<std::size_t>(i)] = static_cast<char>(n & 0xff);
-    n >>= 8;
-  }
-  client.EcrireOctets(taille);
-  client.EcrireOctets(code);
-  // 7.
-  const std::string fin = client.Lecteur().LireLigne();
-  if (fin.empty()) throw ExceptionDetail(Msg(strrs_ServeurRepondPas, nomServeur));
-  if (fin == "ErreurEnregistrement") {
+  echange.EnvoyerDocument(texte.str(), mode, isUnicode);
+  // 7. The final reply, not deciphered.
+  if (echange.LireLigne() == "ErreurEnregistrement") {
     MontrerMessage(Msg(strrs_ErreurEnregistrementReporting, GetNom()), mtInformation, Boutons({mbOK}));
     return;
   }

@@ -138,7 +138,8 @@ class TzrReporting : public TzrDestinataireOwner {
   // Reads the document the information points at (see the file's comment). A user who is neither
   // administrator nor the owner reads up to the owner only: the reporting then stays not loaded.
   // A document that does not parse throws ExceptionDetail (strrs_ProblemeLectureFichier); a
-  // missing file or an empty stream reads nothing.
+  // missing file or an empty stream reads nothing. Elements this reader does not know are
+  // reported through the handler (else the journal) and written back by Sauver.
   void Charger(TChargementInfo aChargementInfo, const TGererErreurChargement& aGererErreurChargement,
                TzrUtilisateur* aUtilisateurLoggued);
   // Writes the document: with no login or a file-share login, to aAutreChemin (IsModified kept)
@@ -217,6 +218,10 @@ class TzrReporting : public TzrDestinataireOwner {
   // The reports followed by the recursion test under way, from the edited one (nullptr outside).
   std::vector<const TzrReport*>* FChemin = nullptr;
   TChargementInfo FChargementInfo;
+  // The document's elements this reader does not know, kept for write-back: at the root, and
+  // among the pages.
+  std::unique_ptr<pugi::xml_document> FElementsInconnus;
+  std::unique_ptr<pugi::xml_document> FElementsInconnusPages;
 };
 
 class TzrReportingList : public TzrList {

@@ -175,6 +175,8 @@ class TzrTableurWeb : public TzrTableur {
 
   // The index of the bound reporting: every report in report-list order, the first zone-like
   // report of each name, and the drop-down and list reports of each name in report-list order.
+  // It is the reporting as Connecter found it: a report added, freed or renamed since needs a new
+  // Connecter (a driver is bound for one run of its report, then unbound).
   std::vector<TzrReport*> FReports;
   std::unordered_map<std::string, TzrReport*> FZones;
   std::unordered_map<std::string, std::vector<TzrReport*>> FCombos;

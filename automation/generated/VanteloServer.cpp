@@ -1160,21 +1160,43 @@ HRESULT ModelList_get_Count(IModelList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ModelList_get_ByIndex(IModelList* self, int32_t index, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ModelList_get_ByName(IModelList* self, BSTR name, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IModelListVtbl kModelListVtbl = {
@@ -1199,489 +1221,1056 @@ const IModelListVtbl kModelListVtbl = {
 const IID* const kModelListAnswered[] = {&IID_IModelList};
 const IID* const kModelListPassable[] = {&IID_IModelList};
 void* ModelListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleBaseList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Model_get_name(IModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_name(IModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_TableList(IModel* self, ITableList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableList();
+    *result = static_cast<ITableList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_fullName(IModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_fullName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_Delete(IModel* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_JoinList(IModel* self, IJoinList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_JoinList();
+    *result = static_cast<IJoinList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_FilterGroupWhere(IModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_FilterGroupHaving(IModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_FieldList(IModel* self, IFieldBIList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FieldList();
+    *result = static_cast<IFieldBIList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_Description(IModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_Description(IModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsLoading(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoading();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_IsLoading(IModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLoading(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsCountLine(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCountLine();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_IsCountLine(IModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCountLine(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_UpdateFrequency(IModel* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_UpdateFrequency(IModel* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_UpdateDate(IModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_UpdateDate(IModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_InsertionType(IModel* self, InsertionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionType value = object.get_InsertionType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_InsertionType(IModel* self, InsertionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsTimeOut(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTimeOut();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_IsTimeOut(IModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTimeOut(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_TimeOut(IModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_TimeOut();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_TimeOut(IModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TimeOut(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsSQLTableAutomaticallyNamed(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLTableAutomaticallyNamed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_IsSQLTableAutomaticallyNamed(IModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLTableAutomaticallyNamed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_SQLTableName(IModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLTableName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_SQLTableName(IModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLTableName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsAutomaticSQLText(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_IsAutomaticSQLText(IModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_SQLText(IModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_SQLText(IModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_AddTransformedField(IModel* self, BSTR name, FieldType aFieldType, int32_t Size, BSTR FormulaText, VARIANT_BOOL IsCalculatedByDB, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)aFieldType;
-  (void)Size;
-  (void)FormulaText;
-  (void)IsCalculatedByDB;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTransformedField(TextOf(name), aFieldType, Size, TextOf(FormulaText), BoolOf(IsCalculatedByDB));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_AddTable(IModel* self, BSTR tableName, BSTR alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)tableName;
-  (void)alias;
-  (void)Top;
-  (void)Left;
-  (void)Height;
-  (void)Width;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTable(TextOf(tableName), TextOf(alias), Top, Left, Height, Width);
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_AddJoin(IModel* self, IField* Field1, IField* Field2, JoinType type, OperatorType joinOperator, IJoin** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  (void)type;
-  (void)joinOperator;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddJoin(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)), type, joinOperator);
+    *result = static_cast<IJoin*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_AddGroupField(IModel* self, BSTR name, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddGroupField(TextOf(name), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_AddFieldBI(IModel* self, IField* SourceField, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddFieldBI(static_cast<TzrChamp*>(EngineOfArgument(SourceField, IID_IField, "IField", "SourceField", false)), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsExcelModel(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsTextModel(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTextModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsConsoModel(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConsoModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_AsExcelModel(IModel* self, IExcelModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsExcelModel();
+    *result = static_cast<IExcelModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_AsTextModel(IModel* self, ITextModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsTextModel();
+    *result = static_cast<ITextModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_AsConsoModel(IModel* self, IConsoModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsConsoModel();
+    *result = static_cast<IConsoModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_type(IModel* self, ModelType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    ModelType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_folder(IModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_AsModel(IModel* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsModified(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsModified();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_QueryList(IModel* self, IQueryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_QueryList();
+    *result = static_cast<IQueryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_AddQuery(IModel* self, BSTR name, IQuery** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddQuery(TextOf(name));
+    *result = static_cast<IQuery*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_VirtualLinkList(IModel* self, IVirtualLinkList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_VirtualLinkList();
+    *result = static_cast<IVirtualLinkList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_AddVirtualLink(IModel* self, IField* Field1, IField* Field2, IVirtualLink** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddVirtualLink(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)));
+    *result = static_cast<IVirtualLink*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_DuplicateTo(IModel* self, IConnection* Connection, BSTR folder, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.DuplicateTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_MoveTo(IModel* self, IConnection* Connection, BSTR folder, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.MoveTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_SourceConnection(IModel* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceConnection();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_DeleteLinesIsAutomaticSQLText(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_DeleteLinesIsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_DeleteLinesIsAutomaticSQLText(IModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesIsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_DeleteLinesSQLText(IModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesSQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_DeleteLinesSQLText(IModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesSQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_DeleteLinesField(IModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesField();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_DeleteLinesField(IModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesField(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_DeleteLinesOperator(IModel* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_DeleteLinesOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_DeleteLinesOperator(IModel* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_DeleteLinesValue1(IModel* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesValue1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_DeleteLinesValue2(IModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesValue2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_DeleteLinesValue2(IModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesValue2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_Translation(IModel* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_Translation(IModel* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_DestinationPath(IModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_DestinationPath(IModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsCSVWithLabel(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSVWithLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_IsCSVWithLabel(IModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSVWithLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_IsIncludeSourceModel(IModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIncludeSourceModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_IsIncludeSourceModel(IModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIncludeSourceModel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_CountMultipleRaws(IModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountMultipleRaws();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_CountMultipleRaws(IModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountMultipleRaws(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_InsertionDestination(IModel* self, InsertionDestinationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionDestinationType value = object.get_InsertionDestination();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_InsertionDestination(IModel* self, InsertionDestinationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionDestination(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_get_KeyInsertUpdate(IModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_KeyInsertUpdate();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Model_put_KeyInsertUpdate(IModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KeyInsertUpdate(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IModelVtbl kModelVtbl = {
@@ -1783,35 +2372,70 @@ const IModelVtbl kModelVtbl = {
 const IID* const kModelAnswered[] = {&IID_IModel};
 const IID* const kModelPassable[] = {&IID_IModel};
 void* ModelEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModele*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT TableList_get_Count(ITableList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TableList_get_ByIndex(ITableList* self, int32_t index, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TableList_get_ByName(ITableList* self, BSTR alias, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)alias;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(alias));
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TableList_get_ByAlias(ITableList* self, BSTR name, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByAlias(TextOf(name));
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ITableListVtbl kTableListVtbl = {
@@ -1837,122 +2461,267 @@ const ITableListVtbl kTableListVtbl = {
 const IID* const kTableListAnswered[] = {&IID_ITableList};
 const IID* const kTableListPassable[] = {&IID_ITableList};
 void* TableListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTableList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Table_get_name(ITable* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_put_name(ITable* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_Delete(ITable* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_get_alias(ITable* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_alias();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_put_alias(ITable* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    object.put_alias(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_get_FieldList(ITable* self, IFieldList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FieldList();
+    *result = static_cast<IFieldList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_get_Left(ITable* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Left();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_put_Left(ITable* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Left(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_get_Top(ITable* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Top();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_put_Top(ITable* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Top(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_get_Width(ITable* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Width();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_put_Width(ITable* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Width(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_get_Height(ITable* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Height();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_put_Height(ITable* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Height(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_ChangeSource(ITable* self, BSTR newName, IModel* newSourceModel) {
   Call call(self);
-  (void)newName;
-  (void)newSourceModel;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    object.ChangeSource(TextOf(newName), static_cast<TzrModele*>(EngineOfArgument(newSourceModel, IID_IModel, "IModel", "newSourceModel", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_get_SQLName(ITable* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_AddField(ITable* self, BSTR name, FieldType type, int32_t Size, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)type;
-  (void)Size;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddField(TextOf(name), type, Size);
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_get_SourceModel(ITable* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_get_SQLAlias(ITable* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLAlias();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Table_RefreshFieldList(ITable* self, VARIANT_BOOL isDeleteOldUsedFields) {
   Call call(self);
-  (void)isDeleteOldUsedFields;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TableBase&>(call.Object());
+    object.LiveEngine();
+    object.RefreshFieldList(BoolOf(isDeleteOldUsedFields));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ITableVtbl kTableVtbl = {
@@ -1994,35 +2763,70 @@ const ITableVtbl kTableVtbl = {
 const IID* const kTableAnswered[] = {&IID_ITable};
 const IID* const kTablePassable[] = {&IID_ITable};
 void* TableEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTable*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldList_get_Count(IFieldList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldList_get_ByIndex(IFieldList* self, int32_t index, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldList_get_ByName(IFieldList* self, BSTR name, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldList_get_BySQLName(IFieldList* self, BSTR SQLName, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SQLName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_BySQLName(TextOf(SQLName));
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFieldListVtbl kFieldListVtbl = {
@@ -2048,99 +2852,226 @@ const IFieldListVtbl kFieldListVtbl = {
 const IID* const kFieldListAnswered[] = {&IID_IFieldList};
 const IID* const kFieldListPassable[] = {&IID_IFieldList};
 void* FieldListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrChampList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Field_get_name(IField* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_put_name(IField* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_get_FieldType(IField* self, FieldType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    FieldType value = object.get_FieldType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_put_FieldType(IField* self, FieldType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FieldType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_get_Size(IField* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Size();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_put_Size(IField* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Size(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_get_SQLName(IField* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_put_SQLName(IField* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_get_SourceTable(IField* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceTable();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_get_ValueList(IField* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ValueList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_RefreshValueList(IField* self, BSTR* errorMessage, VARIANT_BOOL* result) {
   if (errorMessage == nullptr || result == nullptr) return E_POINTER;
   *errorMessage = nullptr;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    std::string out_errorMessage{};
+    bool value = object.RefreshValueList(out_errorMessage);
+    *errorMessage = NewBstr(out_errorMessage);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_Delete(IField* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_get_SourceModel(IField* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_get_AliasSQL(IField* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_AliasSQL();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_get_IsFieldConso(IField* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFieldConso();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Field_get_AsFieldConso(IField* self, IFieldConso** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFieldConso();
+    *result = static_cast<IFieldConso*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFieldVtbl kFieldVtbl = {
@@ -2178,7 +3109,13 @@ const IFieldVtbl kFieldVtbl = {
 const IID* const kFieldAnswered[] = {&IID_IField};
 const IID* const kFieldPassable[] = {&IID_IField};
 void* FieldEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrChamp*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT DistributedDirectoryList_get_Count(IDistributedDirectoryList* self, int32_t* result) {
@@ -2326,294 +3263,669 @@ HRESULT FieldBI_get_name(IFieldBI* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_name(IFieldBI* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_FieldType(IFieldBI* self, FieldType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    FieldType value = object.get_FieldType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_FieldType(IFieldBI* self, FieldType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FieldType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_Size(IFieldBI* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Size();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_Size(IFieldBI* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Size(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_SQLName(IFieldBI* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_SQLName(IFieldBI* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_SourceTable(IFieldBI* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceTable();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_ValueList(IFieldBI* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ValueList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_RefreshValueList(IFieldBI* self, BSTR* errorMessage, VARIANT_BOOL* result) {
   if (errorMessage == nullptr || result == nullptr) return E_POINTER;
   *errorMessage = nullptr;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    std::string out_errorMessage{};
+    bool value = object.RefreshValueList(out_errorMessage);
+    *errorMessage = NewBstr(out_errorMessage);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_Delete(IFieldBI* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_SourceModel(IFieldBI* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_AliasSQL(IFieldBI* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_AliasSQL();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_IsFieldConso(IFieldBI* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFieldConso();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_AsFieldConso(IFieldBI* self, IFieldConso** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFieldConso();
+    *result = static_cast<IFieldConso*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_Formula(IFieldBI* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Formula();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_Formula(IFieldBI* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Formula(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_Aggregation(IFieldBI* self, AggregationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    AggregationType value = object.get_Aggregation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_Aggregation(IFieldBI* self, AggregationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Aggregation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_Sort(IFieldBI* self, SortType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    SortType value = object.get_Sort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_Sort(IFieldBI* self, SortType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Sort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_IsIndex(IFieldBI* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIndex();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_IsIndex(IFieldBI* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIndex(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_IsVisible(IFieldBI* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsVisible();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_IsVisible(IFieldBI* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsVisible(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_IsSQLNameCustomized(IFieldBI* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLNameCustomized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_IsSQLNameCustomized(IFieldBI* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLNameCustomized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_parentGroup(IFieldBI* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_parentGroup();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_parentGroup(IFieldBI* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_parentGroup(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_IsCalculatedByDB(IFieldBI* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCalculatedByDB();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_IsCalculatedByDB(IFieldBI* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCalculatedByDB(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_Qualification(IFieldBI* self, QualificationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    QualificationType value = object.get_Qualification();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_Qualification(IFieldBI* self, QualificationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Qualification(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_IsGroup(IFieldBI* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_AsField(IFieldBI* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsField();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_Description(IFieldBI* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_Description(IFieldBI* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_SourceField(IFieldBI* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceField();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_GetSourceFieldList(IFieldBI* self, IFieldList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.GetSourceFieldList();
+    *result = static_cast<IFieldList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_FormulaAggregation(IFieldBI* self, FormulaAggregationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    FormulaAggregationType value = object.get_FormulaAggregation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_FormulaAggregation(IFieldBI* self, FormulaAggregationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FormulaAggregation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_IsTotalCalculatedFromFormula(IFieldBI* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTotalCalculatedFromFormula();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_IsTotalCalculatedFromFormula(IFieldBI* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTotalCalculatedFromFormula(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_NumberFormat(IFieldBI* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NumberFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_NumberFormat(IFieldBI* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_NumberFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_DisplayFormat(IFieldBI* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DisplayFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_DisplayFormat(IFieldBI* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DisplayFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_Translation(IFieldBI* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_Translation(IFieldBI* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_get_IsPrimaryKey(IFieldBI* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPrimaryKey();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBI_put_IsPrimaryKey(IFieldBI* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPrimaryKey(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFieldBIVtbl kFieldBIVtbl = {
@@ -2687,21 +3999,44 @@ const IFieldBIVtbl kFieldBIVtbl = {
 const IID* const kFieldBIAnswered[] = {&IID_IFieldBI, &IID_IField};
 const IID* const kFieldBIPassable[] = {&IID_IFieldBI, &IID_IField};
 void* FieldBIEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrChampBI*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrChamp*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT JoinList_get_Count(IJoinList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT JoinList_get_ByIndex(IJoinList* self, int32_t index, IJoin** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IJoin*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IJoinListVtbl kJoinListVtbl = {
@@ -2725,101 +4060,228 @@ const IJoinListVtbl kJoinListVtbl = {
 const IID* const kJoinListAnswered[] = {&IID_IJoinList};
 const IID* const kJoinListPassable[] = {&IID_IJoinList};
 void* JoinListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrJointureList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Join_get_Table1(IJoin* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Table1();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_get_Table2(IJoin* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Table2();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_get_Field1(IJoin* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Field1();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_put_Field1(IJoin* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Field1(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_get_Field2(IJoin* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Field2();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_put_Field2(IJoin* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Field2(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_get_Type_(IJoin* self, JoinType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    JoinType value = object.get_Type_();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_put_Type_(IJoin* self, JoinType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Type_(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_get_joinOperator(IJoin* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_joinOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_put_joinOperator(IJoin* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    object.put_joinOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_get_SQLText(IJoin* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_put_SQLText(IJoin* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_get_IsDynamicSQLText(IJoin* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDynamicSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_put_IsDynamicSQLText(IJoin* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDynamicSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_Delete(IJoin* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_get_Color(IJoin* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Color();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Join_put_Color(IJoin* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<JoinBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Color(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IJoinVtbl kJoinVtbl = {
@@ -2858,7 +4320,13 @@ const IJoinVtbl kJoinVtbl = {
 const IID* const kJoinAnswered[] = {&IID_IJoin};
 const IID* const kJoinPassable[] = {&IID_IJoin};
 void* JoinEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrJointure*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FilterList_get_Count(IFilterList* self, int32_t* result) {
@@ -3468,549 +4936,1196 @@ HRESULT TextModel_get_name(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_name(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_TableList(ITextModel* self, ITableList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableList();
+    *result = static_cast<ITableList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_fullName(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_fullName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_Delete(ITextModel* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_JoinList(ITextModel* self, IJoinList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_JoinList();
+    *result = static_cast<IJoinList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FilterGroupWhere(ITextModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FilterGroupHaving(ITextModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FieldList(ITextModel* self, IFieldBIList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FieldList();
+    *result = static_cast<IFieldBIList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_Description(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_Description(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsLoading(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoading();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsLoading(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLoading(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsCountLine(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCountLine();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsCountLine(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCountLine(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_UpdateFrequency(ITextModel* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_UpdateFrequency(ITextModel* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_UpdateDate(ITextModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_UpdateDate(ITextModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_InsertionType(ITextModel* self, InsertionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionType value = object.get_InsertionType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_InsertionType(ITextModel* self, InsertionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsTimeOut(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTimeOut();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsTimeOut(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTimeOut(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_TimeOut(ITextModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_TimeOut();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_TimeOut(ITextModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TimeOut(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsSQLTableAutomaticallyNamed(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLTableAutomaticallyNamed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsSQLTableAutomaticallyNamed(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLTableAutomaticallyNamed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_SQLTableName(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLTableName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_SQLTableName(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLTableName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsAutomaticSQLText(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsAutomaticSQLText(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_SQLText(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_SQLText(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddTransformedField(ITextModel* self, BSTR name, FieldType aFieldType, int32_t Size, BSTR FormulaText, VARIANT_BOOL IsCalculatedByDB, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)aFieldType;
-  (void)Size;
-  (void)FormulaText;
-  (void)IsCalculatedByDB;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTransformedField(TextOf(name), aFieldType, Size, TextOf(FormulaText), BoolOf(IsCalculatedByDB));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddTable(ITextModel* self, BSTR tableName, BSTR alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)tableName;
-  (void)alias;
-  (void)Top;
-  (void)Left;
-  (void)Height;
-  (void)Width;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTable(TextOf(tableName), TextOf(alias), Top, Left, Height, Width);
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddJoin(ITextModel* self, IField* Field1, IField* Field2, JoinType type, OperatorType joinOperator, IJoin** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  (void)type;
-  (void)joinOperator;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddJoin(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)), type, joinOperator);
+    *result = static_cast<IJoin*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddGroupField(ITextModel* self, BSTR name, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddGroupField(TextOf(name), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddFieldBI(ITextModel* self, IField* SourceField, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddFieldBI(static_cast<TzrChamp*>(EngineOfArgument(SourceField, IID_IField, "IField", "SourceField", false)), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsExcelModel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsTextModel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTextModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsConsoModel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConsoModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_AsExcelModel(ITextModel* self, IExcelModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsExcelModel();
+    *result = static_cast<IExcelModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_AsTextModel(ITextModel* self, ITextModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsTextModel();
+    *result = static_cast<ITextModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_AsConsoModel(ITextModel* self, IConsoModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsConsoModel();
+    *result = static_cast<IConsoModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_type(ITextModel* self, ModelType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    ModelType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_folder(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_AsModel(ITextModel* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsModified(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsModified();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_QueryList(ITextModel* self, IQueryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_QueryList();
+    *result = static_cast<IQueryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddQuery(ITextModel* self, BSTR name, IQuery** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddQuery(TextOf(name));
+    *result = static_cast<IQuery*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_VirtualLinkList(ITextModel* self, IVirtualLinkList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_VirtualLinkList();
+    *result = static_cast<IVirtualLinkList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_AddVirtualLink(ITextModel* self, IField* Field1, IField* Field2, IVirtualLink** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddVirtualLink(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)));
+    *result = static_cast<IVirtualLink*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_DuplicateTo(ITextModel* self, IConnection* Connection, BSTR folder, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.DuplicateTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_MoveTo(ITextModel* self, IConnection* Connection, BSTR folder, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.MoveTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_SourceConnection(ITextModel* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceConnection();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesIsAutomaticSQLText(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_DeleteLinesIsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesIsAutomaticSQLText(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesIsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesSQLText(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesSQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesSQLText(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesSQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesField(ITextModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesField();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesField(ITextModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesField(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesOperator(ITextModel* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_DeleteLinesOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesOperator(ITextModel* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesValue1(ITextModel* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesValue1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DeleteLinesValue2(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesValue2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DeleteLinesValue2(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesValue2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_Translation(ITextModel* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_Translation(ITextModel* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_DestinationPath(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_DestinationPath(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsCSVWithLabel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSVWithLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsCSVWithLabel(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSVWithLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsIncludeSourceModel(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIncludeSourceModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsIncludeSourceModel(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIncludeSourceModel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_CountMultipleRaws(ITextModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountMultipleRaws();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_CountMultipleRaws(ITextModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountMultipleRaws(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_InsertionDestination(ITextModel* self, InsertionDestinationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionDestinationType value = object.get_InsertionDestination();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_InsertionDestination(ITextModel* self, InsertionDestinationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionDestination(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_KeyInsertUpdate(ITextModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_KeyInsertUpdate();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_KeyInsertUpdate(ITextModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KeyInsertUpdate(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_SourceFile(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_SourceFile(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SourceFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FullSourceFile(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FullSourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_Separator(ITextModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Separator();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_Separator(ITextModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Separator(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_FirstLine(ITextModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FirstLine();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_FirstLine(ITextModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FirstLine(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_LabelLineNumber(ITextModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_LabelLineNumber();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_LabelLineNumber(ITextModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LabelLineNumber(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_get_IsAutomaticFieldUpdate(ITextModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticFieldUpdate();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_put_IsAutomaticFieldUpdate(ITextModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticFieldUpdate(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextModel_CreateTable(ITextModel* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.CreateTable();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ITextModelVtbl kTextModelVtbl = {
@@ -4124,578 +6239,1261 @@ const ITextModelVtbl kTextModelVtbl = {
 const IID* const kTextModelAnswered[] = {&IID_ITextModel};
 const IID* const kTextModelPassable[] = {&IID_ITextModel, &IID_IModel};
 void* TextModelEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleTexte*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrModele*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ExcelModel_get_name(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_name(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_TableList(IExcelModel* self, ITableList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableList();
+    *result = static_cast<ITableList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_fullName(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_fullName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_Delete(IExcelModel* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_JoinList(IExcelModel* self, IJoinList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_JoinList();
+    *result = static_cast<IJoinList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FilterGroupWhere(IExcelModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FilterGroupHaving(IExcelModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FieldList(IExcelModel* self, IFieldBIList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FieldList();
+    *result = static_cast<IFieldBIList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_Description(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_Description(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsLoading(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoading();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsLoading(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLoading(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsCountLine(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCountLine();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsCountLine(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCountLine(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_UpdateFrequency(IExcelModel* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_UpdateFrequency(IExcelModel* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_UpdateDate(IExcelModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_UpdateDate(IExcelModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_InsertionType(IExcelModel* self, InsertionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionType value = object.get_InsertionType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_InsertionType(IExcelModel* self, InsertionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsTimeOut(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTimeOut();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsTimeOut(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTimeOut(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_TimeOut(IExcelModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_TimeOut();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_TimeOut(IExcelModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TimeOut(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsSQLTableAutomaticallyNamed(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLTableAutomaticallyNamed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsSQLTableAutomaticallyNamed(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLTableAutomaticallyNamed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SQLTableName(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLTableName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SQLTableName(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLTableName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsAutomaticSQLText(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsAutomaticSQLText(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SQLText(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SQLText(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddTransformedField(IExcelModel* self, BSTR name, FieldType aFieldType, int32_t Size, BSTR FormulaText, VARIANT_BOOL IsCalculatedByDB, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)aFieldType;
-  (void)Size;
-  (void)FormulaText;
-  (void)IsCalculatedByDB;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTransformedField(TextOf(name), aFieldType, Size, TextOf(FormulaText), BoolOf(IsCalculatedByDB));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddTable(IExcelModel* self, BSTR tableName, BSTR alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)tableName;
-  (void)alias;
-  (void)Top;
-  (void)Left;
-  (void)Height;
-  (void)Width;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTable(TextOf(tableName), TextOf(alias), Top, Left, Height, Width);
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddJoin(IExcelModel* self, IField* Field1, IField* Field2, JoinType type, OperatorType joinOperator, IJoin** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  (void)type;
-  (void)joinOperator;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddJoin(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)), type, joinOperator);
+    *result = static_cast<IJoin*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddGroupField(IExcelModel* self, BSTR name, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddGroupField(TextOf(name), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddFieldBI(IExcelModel* self, IField* SourceField, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddFieldBI(static_cast<TzrChamp*>(EngineOfArgument(SourceField, IID_IField, "IField", "SourceField", false)), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsExcelModel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsTextModel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTextModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsConsoModel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConsoModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_AsExcelModel(IExcelModel* self, IExcelModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsExcelModel();
+    *result = static_cast<IExcelModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_AsTextModel(IExcelModel* self, ITextModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsTextModel();
+    *result = static_cast<ITextModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_AsConsoModel(IExcelModel* self, IConsoModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsConsoModel();
+    *result = static_cast<IConsoModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_type(IExcelModel* self, ModelType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    ModelType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_folder(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_AsModel(IExcelModel* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsModified(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsModified();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_QueryList(IExcelModel* self, IQueryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_QueryList();
+    *result = static_cast<IQueryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddQuery(IExcelModel* self, BSTR name, IQuery** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddQuery(TextOf(name));
+    *result = static_cast<IQuery*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_VirtualLinkList(IExcelModel* self, IVirtualLinkList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_VirtualLinkList();
+    *result = static_cast<IVirtualLinkList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_AddVirtualLink(IExcelModel* self, IField* Field1, IField* Field2, IVirtualLink** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddVirtualLink(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)));
+    *result = static_cast<IVirtualLink*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_DuplicateTo(IExcelModel* self, IConnection* Connection, BSTR folder, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.DuplicateTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_MoveTo(IExcelModel* self, IConnection* Connection, BSTR folder, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.MoveTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SourceConnection(IExcelModel* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceConnection();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesIsAutomaticSQLText(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_DeleteLinesIsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesIsAutomaticSQLText(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesIsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesSQLText(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesSQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesSQLText(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesSQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesField(IExcelModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesField();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesField(IExcelModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesField(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesOperator(IExcelModel* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_DeleteLinesOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesOperator(IExcelModel* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesValue1(IExcelModel* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesValue1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DeleteLinesValue2(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesValue2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DeleteLinesValue2(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesValue2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_Translation(IExcelModel* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_Translation(IExcelModel* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_DestinationPath(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_DestinationPath(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsCSVWithLabel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSVWithLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsCSVWithLabel(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSVWithLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsIncludeSourceModel(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIncludeSourceModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsIncludeSourceModel(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIncludeSourceModel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_CountMultipleRaws(IExcelModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountMultipleRaws();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_CountMultipleRaws(IExcelModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountMultipleRaws(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_InsertionDestination(IExcelModel* self, InsertionDestinationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionDestinationType value = object.get_InsertionDestination();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_InsertionDestination(IExcelModel* self, InsertionDestinationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionDestination(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_KeyInsertUpdate(IExcelModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_KeyInsertUpdate();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_KeyInsertUpdate(IExcelModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KeyInsertUpdate(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SourceFile(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SourceFile(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SourceFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FullSourceFile(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FullSourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SheetNumber(IExcelModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_SheetNumber();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SheetNumber(IExcelModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SheetNumber(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_SheetName(IExcelModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SheetName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_SheetName(IExcelModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SheetName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsChoiceByNumber(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsChoiceByNumber();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsChoiceByNumber(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsChoiceByNumber(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_FirstLine(IExcelModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FirstLine();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_FirstLine(IExcelModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FirstLine(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_LabelLineNumber(IExcelModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_LabelLineNumber();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_LabelLineNumber(IExcelModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LabelLineNumber(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_get_IsAutomaticFieldUpdate(IExcelModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticFieldUpdate();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_put_IsAutomaticFieldUpdate(IExcelModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticFieldUpdate(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ExcelModel_CreateTable(IExcelModel* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ExcelModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.CreateTable();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IExcelModelVtbl kExcelModelVtbl = {
@@ -4813,61 +7611,127 @@ const IExcelModelVtbl kExcelModelVtbl = {
 const IID* const kExcelModelAnswered[] = {&IID_IExcelModel};
 const IID* const kExcelModelPassable[] = {&IID_IExcelModel, &IID_IModel};
 void* ExcelModelEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleExcel*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrModele*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT TextList_Add(ITextList* self, BSTR Value) {
   Call call(self);
-  (void)Value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextListBase&>(call.Object());
+    object.LiveEngine();
+    object.Add(TextOf(Value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextList_get_ByIndex(ITextList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextList_get_Count(ITextList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextList_Delete(ITextList* self, int32_t index) {
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextListBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete(index);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextList_get_Has(ITextList* self, BSTR Value, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextListBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_Has(TextOf(Value));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextList_get_Value(ITextList* self, BSTR Key, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Key;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value(TextOf(Key));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextList_put_Value(ITextList* self, BSTR Key, BSTR value) {
   Call call(self);
-  (void)Key;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextListBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Value(TextOf(Key), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextList_Clear(ITextList* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextListBase&>(call.Object());
+    object.LiveEngine();
+    object.Clear();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TextList_SetValue(ITextList* self, BSTR Key, BSTR Value) {
   Call call(self);
-  (void)Key;
-  (void)Value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TextListBase&>(call.Object());
+    object.LiveEngine();
+    object.SetValue(TextOf(Key), TextOf(Value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ITextListVtbl kTextListVtbl = {
@@ -4898,7 +7762,13 @@ const ITextListVtbl kTextListVtbl = {
 const IID* const kTextListAnswered[] = {&IID_ITextList};
 const IID* const kTextListPassable[] = {&IID_ITextList};
 void* TextListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<StringList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ProjectList_get_Count(IProjectList* self, int32_t* result) {
@@ -8239,29 +11109,57 @@ HRESULT FieldBIList_get_Count(IFieldBIList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBIList_get_ByIndex(IFieldBIList* self, int32_t index, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBIList_get_ByName(IFieldBIList* self, BSTR name, VARIANT_BOOL ExcludeGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)ExcludeGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name), BoolOf(ExcludeGroup));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldBIList_get_BySQLName(IFieldBIList* self, BSTR SQLName, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SQLName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldBIListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_BySQLName(TextOf(SQLName));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFieldBIListVtbl kFieldBIListVtbl = {
@@ -8287,7 +11185,13 @@ const IFieldBIListVtbl kFieldBIListVtbl = {
 const IID* const kFieldBIListAnswered[] = {&IID_IFieldBIList};
 const IID* const kFieldBIListPassable[] = {&IID_IFieldBIList};
 void* FieldBIListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrChampBIList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ApplicationMessenger_get_Version(IApplicationMessenger* self, BSTR* result) {
@@ -9231,482 +12135,1043 @@ HRESULT ConsoModel_get_name(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_name(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_TableList(IConsoModel* self, ITableList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableList();
+    *result = static_cast<ITableList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_fullName(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_fullName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_Delete(IConsoModel* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_JoinList(IConsoModel* self, IJoinList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_JoinList();
+    *result = static_cast<IJoinList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_FilterGroupWhere(IConsoModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_FilterGroupHaving(IConsoModel* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_FieldList(IConsoModel* self, IFieldBIList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FieldList();
+    *result = static_cast<IFieldBIList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_Description(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_Description(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsLoading(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoading();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsLoading(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLoading(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsCountLine(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCountLine();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsCountLine(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCountLine(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_UpdateFrequency(IConsoModel* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_UpdateFrequency(IConsoModel* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_UpdateDate(IConsoModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_UpdateDate(IConsoModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_InsertionType(IConsoModel* self, InsertionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionType value = object.get_InsertionType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_InsertionType(IConsoModel* self, InsertionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsTimeOut(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTimeOut();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsTimeOut(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTimeOut(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_TimeOut(IConsoModel* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_TimeOut();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_TimeOut(IConsoModel* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TimeOut(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsSQLTableAutomaticallyNamed(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLTableAutomaticallyNamed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsSQLTableAutomaticallyNamed(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLTableAutomaticallyNamed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_SQLTableName(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLTableName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_SQLTableName(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLTableName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsAutomaticSQLText(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsAutomaticSQLText(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_SQLText(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_SQLText(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddTransformedField(IConsoModel* self, BSTR name, FieldType aFieldType, int32_t Size, BSTR FormulaText, VARIANT_BOOL IsCalculatedByDB, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)aFieldType;
-  (void)Size;
-  (void)FormulaText;
-  (void)IsCalculatedByDB;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTransformedField(TextOf(name), aFieldType, Size, TextOf(FormulaText), BoolOf(IsCalculatedByDB));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddTable(IConsoModel* self, BSTR tableName, BSTR alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)tableName;
-  (void)alias;
-  (void)Top;
-  (void)Left;
-  (void)Height;
-  (void)Width;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddTable(TextOf(tableName), TextOf(alias), Top, Left, Height, Width);
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddJoin(IConsoModel* self, IField* Field1, IField* Field2, JoinType type, OperatorType joinOperator, IJoin** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  (void)type;
-  (void)joinOperator;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddJoin(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)), type, joinOperator);
+    *result = static_cast<IJoin*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddGroupField(IConsoModel* self, BSTR name, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddGroupField(TextOf(name), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddFieldBI(IConsoModel* self, IField* SourceField, IFieldBI* parentGroup, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  (void)parentGroup;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddFieldBI(static_cast<TzrChamp*>(EngineOfArgument(SourceField, IID_IField, "IField", "SourceField", false)), static_cast<TzrChampBI*>(EngineOfArgument(parentGroup, IID_IFieldBI, "IFieldBI", "parentGroup", true)));
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsExcelModel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsTextModel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTextModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsConsoModel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConsoModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_AsExcelModel(IConsoModel* self, IExcelModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsExcelModel();
+    *result = static_cast<IExcelModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_AsTextModel(IConsoModel* self, ITextModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsTextModel();
+    *result = static_cast<ITextModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_AsConsoModel(IConsoModel* self, IConsoModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsConsoModel();
+    *result = static_cast<IConsoModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_type(IConsoModel* self, ModelType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    ModelType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_folder(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_AsModel(IConsoModel* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsModified(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsModified();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_QueryList(IConsoModel* self, IQueryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_QueryList();
+    *result = static_cast<IQueryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddQuery(IConsoModel* self, BSTR name, IQuery** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddQuery(TextOf(name));
+    *result = static_cast<IQuery*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_VirtualLinkList(IConsoModel* self, IVirtualLinkList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_VirtualLinkList();
+    *result = static_cast<IVirtualLinkList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_AddVirtualLink(IConsoModel* self, IField* Field1, IField* Field2, IVirtualLink** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Field1;
-  (void)Field2;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddVirtualLink(static_cast<TzrChamp*>(EngineOfArgument(Field1, IID_IField, "IField", "Field1", false)), static_cast<TzrChamp*>(EngineOfArgument(Field2, IID_IField, "IField", "Field2", false)));
+    *result = static_cast<IVirtualLink*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_DuplicateTo(IConsoModel* self, IConnection* Connection, BSTR folder, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.DuplicateTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_MoveTo(IConsoModel* self, IConnection* Connection, BSTR folder, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Connection;
-  (void)folder;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.MoveTo(static_cast<TzrConnexion*>(EngineOfArgument(Connection, IID_IConnection, "IConnection", "Connection", true)), TextOf(folder));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_SourceConnection(IConsoModel* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceConnection();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesIsAutomaticSQLText(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_DeleteLinesIsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesIsAutomaticSQLText(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesIsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesSQLText(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesSQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesSQLText(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesSQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesField(IConsoModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesField();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesField(IConsoModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesField(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesOperator(IConsoModel* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_DeleteLinesOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesOperator(IConsoModel* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesValue1(IConsoModel* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DeleteLinesValue1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DeleteLinesValue2(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DeleteLinesValue2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DeleteLinesValue2(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DeleteLinesValue2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_Translation(IConsoModel* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_Translation(IConsoModel* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_DestinationPath(IConsoModel* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_DestinationPath(IConsoModel* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsCSVWithLabel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSVWithLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsCSVWithLabel(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSVWithLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_IsIncludeSourceModel(IConsoModel* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIncludeSourceModel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_IsIncludeSourceModel(IConsoModel* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIncludeSourceModel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_CountMultipleRaws(IConsoModel* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountMultipleRaws();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_CountMultipleRaws(IConsoModel* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountMultipleRaws(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_InsertionDestination(IConsoModel* self, InsertionDestinationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    InsertionDestinationType value = object.get_InsertionDestination();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_InsertionDestination(IConsoModel* self, InsertionDestinationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InsertionDestination(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_get_KeyInsertUpdate(IConsoModel* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_KeyInsertUpdate();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConsoModel_put_KeyInsertUpdate(IConsoModel* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConsoModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KeyInsertUpdate(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IConsoModelVtbl kConsoModelVtbl = {
@@ -9808,39 +13273,88 @@ const IConsoModelVtbl kConsoModelVtbl = {
 const IID* const kConsoModelAnswered[] = {&IID_IConsoModel};
 const IID* const kConsoModelPassable[] = {&IID_IConsoModel, &IID_IModel};
 void* ConsoModelEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleConso*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrModele*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Query_get_name(IQuery* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<QueryBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Query_put_name(IQuery* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<QueryBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Query_get_TableList(IQuery* self, ITableList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<QueryBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableList();
+    *result = static_cast<ITableList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Query_AddTable(IQuery* self, ITable* aTable) {
   Call call(self);
-  (void)aTable;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<QueryBase&>(call.Object());
+    object.LiveEngine();
+    object.AddTable(static_cast<TzrTable*>(EngineOfArgument(aTable, IID_ITable, "ITable", "aTable", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Query_RemoveTable(IQuery* self, ITable* aTable) {
   Call call(self);
-  (void)aTable;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<QueryBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveTable(static_cast<TzrTable*>(EngineOfArgument(aTable, IID_ITable, "ITable", "aTable", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Query_Delete(IQuery* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<QueryBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IQueryVtbl kQueryVtbl = {
@@ -9868,28 +13382,56 @@ const IQueryVtbl kQueryVtbl = {
 const IID* const kQueryAnswered[] = {&IID_IQuery};
 const IID* const kQueryPassable[] = {&IID_IQuery};
 void* QueryEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrRequete*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT QueryList_get_ByName(IQueryList* self, BSTR name, IQuery** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<QueryListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IQuery*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT QueryList_get_ByIndex(IQueryList* self, int32_t index, IQuery** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<QueryListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IQuery*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT QueryList_get_Count(IQueryList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<QueryListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IQueryListVtbl kQueryListVtbl = {
@@ -9914,46 +13456,103 @@ const IQueryListVtbl kQueryListVtbl = {
 const IID* const kQueryListAnswered[] = {&IID_IQueryList};
 const IID* const kQueryListPassable[] = {&IID_IQueryList};
 void* QueryListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrRequeteList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT VirtualLink_get_Table1(IVirtualLink* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<VirtualLinkBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Table1();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT VirtualLink_get_Table2(IVirtualLink* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<VirtualLinkBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Table2();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT VirtualLink_get_Field1(IVirtualLink* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<VirtualLinkBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Field1();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT VirtualLink_put_Field1(IVirtualLink* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<VirtualLinkBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Field1(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT VirtualLink_get_Field2(IVirtualLink* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<VirtualLinkBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Field2();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT VirtualLink_put_Field2(IVirtualLink* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<VirtualLinkBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Field2(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT VirtualLink_Delete(IVirtualLink* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<VirtualLinkBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IVirtualLinkVtbl kVirtualLinkVtbl = {
@@ -9982,21 +13581,42 @@ const IVirtualLinkVtbl kVirtualLinkVtbl = {
 const IID* const kVirtualLinkAnswered[] = {&IID_IVirtualLink};
 const IID* const kVirtualLinkPassable[] = {&IID_IVirtualLink};
 void* VirtualLinkEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrJointure*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT VirtualLinkList_get_ByIndex(IVirtualLinkList* self, int32_t index, IVirtualLink** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<VirtualLinkListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IVirtualLink*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT VirtualLinkList_get_Count(IVirtualLinkList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<VirtualLinkListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IVirtualLinkListVtbl kVirtualLinkListVtbl = {
@@ -10020,7 +13640,13 @@ const IVirtualLinkListVtbl kVirtualLinkListVtbl = {
 const IID* const kVirtualLinkListAnswered[] = {&IID_IVirtualLinkList};
 const IID* const kVirtualLinkListPassable[] = {&IID_IVirtualLinkList};
 void* VirtualLinkListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrLienVirtuelList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FilterReport_get_IsNot(IFilterReport* self, VARIANT_BOOL* result) {
@@ -12256,304 +15882,691 @@ HRESULT FieldConso_get_name(IFieldConso* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_name(IFieldConso* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_FieldType(IFieldConso* self, FieldType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    FieldType value = object.get_FieldType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_FieldType(IFieldConso* self, FieldType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FieldType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_Size(IFieldConso* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Size();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_Size(IFieldConso* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Size(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_SQLName(IFieldConso* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_SQLName(IFieldConso* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_SourceTable(IFieldConso* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceTable();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_ValueList(IFieldConso* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ValueList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_RefreshValueList(IFieldConso* self, BSTR* errorMessage, VARIANT_BOOL* result) {
   if (errorMessage == nullptr || result == nullptr) return E_POINTER;
   *errorMessage = nullptr;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    std::string out_errorMessage{};
+    bool value = object.RefreshValueList(out_errorMessage);
+    *errorMessage = NewBstr(out_errorMessage);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_Delete(IFieldConso* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_SourceModel(IFieldConso* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_AliasSQL(IFieldConso* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_AliasSQL();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_IsFieldConso(IFieldConso* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFieldConso();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_AsFieldConso(IFieldConso* self, IFieldConso** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFieldConso();
+    *result = static_cast<IFieldConso*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_Formula(IFieldConso* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Formula();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_Formula(IFieldConso* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Formula(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_Aggregation(IFieldConso* self, AggregationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    AggregationType value = object.get_Aggregation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_Aggregation(IFieldConso* self, AggregationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Aggregation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_Sort(IFieldConso* self, SortType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    SortType value = object.get_Sort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_Sort(IFieldConso* self, SortType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Sort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_IsIndex(IFieldConso* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIndex();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_IsIndex(IFieldConso* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIndex(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_IsVisible(IFieldConso* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsVisible();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_IsVisible(IFieldConso* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsVisible(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_IsSQLNameCustomized(IFieldConso* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLNameCustomized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_IsSQLNameCustomized(IFieldConso* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLNameCustomized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_parentGroup(IFieldConso* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_parentGroup();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_parentGroup(IFieldConso* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_parentGroup(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_IsCalculatedByDB(IFieldConso* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCalculatedByDB();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_IsCalculatedByDB(IFieldConso* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCalculatedByDB(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_Qualification(IFieldConso* self, QualificationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    QualificationType value = object.get_Qualification();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_Qualification(IFieldConso* self, QualificationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Qualification(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_IsGroup(IFieldConso* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_AsField(IFieldConso* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsField();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_Description(IFieldConso* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_Description(IFieldConso* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_SourceField(IFieldConso* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceField();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_GetSourceFieldList(IFieldConso* self, IFieldList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.GetSourceFieldList();
+    *result = static_cast<IFieldList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_FormulaAggregation(IFieldConso* self, FormulaAggregationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    FormulaAggregationType value = object.get_FormulaAggregation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_FormulaAggregation(IFieldConso* self, FormulaAggregationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FormulaAggregation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_IsTotalCalculatedFromFormula(IFieldConso* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTotalCalculatedFromFormula();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_IsTotalCalculatedFromFormula(IFieldConso* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTotalCalculatedFromFormula(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_NumberFormat(IFieldConso* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NumberFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_NumberFormat(IFieldConso* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_NumberFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_DisplayFormat(IFieldConso* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DisplayFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_DisplayFormat(IFieldConso* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DisplayFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_Translation(IFieldConso* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_Translation(IFieldConso* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_get_IsPrimaryKey(IFieldConso* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPrimaryKey();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_put_IsPrimaryKey(IFieldConso* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPrimaryKey(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_AddSourceField(IFieldConso* self, IField* SourceField) {
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.AddSourceField(static_cast<TzrChamp*>(EngineOfArgument(SourceField, IID_IField, "IField", "SourceField", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldConso_RemoveSourceField(IFieldConso* self, IField* SourceField) {
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldConsoBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveSourceField(static_cast<TzrChamp*>(EngineOfArgument(SourceField, IID_IField, "IField", "SourceField", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFieldConsoVtbl kFieldConsoVtbl = {
@@ -12629,7 +16642,17 @@ const IFieldConsoVtbl kFieldConsoVtbl = {
 const IID* const kFieldConsoAnswered[] = {&IID_IFieldConso, &IID_IFieldBI};
 const IID* const kFieldConsoPassable[] = {&IID_IFieldConso, &IID_IFieldBI, &IID_IField};
 void* FieldConsoEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrChampConso*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrChampBI*>(engine);
+    case 2:
+      return static_cast<TzrChamp*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Size_get_Size(ISize* self, int32_t* result) {
@@ -12888,26 +16911,26 @@ const ClassRecord kConnectionClass = {"Connection", "Vantelo.Connection", &IID_I
 const ClassRecord kUserListClass = {"UserList", "Vantelo.UserList", &IID_IUserList, kUserListAnswered, 1, kUserListPassable, 1, &VtaDispatch_IUserList, &kUserListVtbl, &UserListEngineAs, "not built", &CLSID_UserList, "CoUtilisateurList Objet"};
 const ClassRecord kUserClass = {"User", "Vantelo.User", &IID_IUser, kUserAnswered, 1, kUserPassable, 1, &VtaDispatch_IUser, &kUserVtbl, &UserEngineAs, "not built", &CLSID_User, "CoUtilisateur Objet"};
 const ClassRecord kApplicationDataClass = {"ApplicationData", "Vantelo.ApplicationData", &IID_IApplicationData, kApplicationDataAnswered, 1, kApplicationDataPassable, 1, &VtaDispatch_IApplicationData, &kApplicationDataVtbl, &ApplicationDataEngineAs, nullptr, &CLSID_ApplicationData, "ApplicationData Objet"};
-const ClassRecord kModelListClass = {"ModelList", "Vantelo.ModelList", &IID_IModelList, kModelListAnswered, 1, kModelListPassable, 1, &VtaDispatch_IModelList, &kModelListVtbl, &ModelListEngineAs, "not built", &CLSID_ModelList, "ModeleList Objet"};
-const ClassRecord kModelClass = {"Model", "Vantelo.Model", &IID_IModel, kModelAnswered, 1, kModelPassable, 1, &VtaDispatch_IModel, &kModelVtbl, &ModelEngineAs, "not built", &CLSID_Model, "Modele Objet"};
-const ClassRecord kTableListClass = {"TableList", "Vantelo.TableList", &IID_ITableList, kTableListAnswered, 1, kTableListPassable, 1, &VtaDispatch_ITableList, &kTableListVtbl, &TableListEngineAs, "not built", &CLSID_TableList, "TableList Objet"};
-const ClassRecord kTableClass = {"Table", "Vantelo.Table", &IID_ITable, kTableAnswered, 1, kTablePassable, 1, &VtaDispatch_ITable, &kTableVtbl, &TableEngineAs, "not built", &CLSID_Table, "Table Objet"};
-const ClassRecord kFieldListClass = {"FieldList", "Vantelo.FieldList", &IID_IFieldList, kFieldListAnswered, 1, kFieldListPassable, 1, &VtaDispatch_IFieldList, &kFieldListVtbl, &FieldListEngineAs, "not built", &CLSID_FieldList, "ChampList Objet"};
-const ClassRecord kFieldClass = {"Field", "Vantelo.Field", &IID_IField, kFieldAnswered, 1, kFieldPassable, 1, &VtaDispatch_IField, &kFieldVtbl, &FieldEngineAs, "not built", &CLSID_Field, "Champ Objet"};
+const ClassRecord kModelListClass = {"ModelList", "Vantelo.ModelList", &IID_IModelList, kModelListAnswered, 1, kModelListPassable, 1, &VtaDispatch_IModelList, &kModelListVtbl, &ModelListEngineAs, nullptr, &CLSID_ModelList, "ModeleList Objet"};
+const ClassRecord kModelClass = {"Model", "Vantelo.Model", &IID_IModel, kModelAnswered, 1, kModelPassable, 1, &VtaDispatch_IModel, &kModelVtbl, &ModelEngineAs, nullptr, &CLSID_Model, "Modele Objet"};
+const ClassRecord kTableListClass = {"TableList", "Vantelo.TableList", &IID_ITableList, kTableListAnswered, 1, kTableListPassable, 1, &VtaDispatch_ITableList, &kTableListVtbl, &TableListEngineAs, nullptr, &CLSID_TableList, "TableList Objet"};
+const ClassRecord kTableClass = {"Table", "Vantelo.Table", &IID_ITable, kTableAnswered, 1, kTablePassable, 1, &VtaDispatch_ITable, &kTableVtbl, &TableEngineAs, nullptr, &CLSID_Table, "Table Objet"};
+const ClassRecord kFieldListClass = {"FieldList", "Vantelo.FieldList", &IID_IFieldList, kFieldListAnswered, 1, kFieldListPassable, 1, &VtaDispatch_IFieldList, &kFieldListVtbl, &FieldListEngineAs, nullptr, &CLSID_FieldList, "ChampList Objet"};
+const ClassRecord kFieldClass = {"Field", "Vantelo.Field", &IID_IField, kFieldAnswered, 1, kFieldPassable, 1, &VtaDispatch_IField, &kFieldVtbl, &FieldEngineAs, nullptr, &CLSID_Field, "Champ Objet"};
 const ClassRecord kDistributedDirectoryListClass = {"DistributedDirectoryList", "Vantelo.DistributedDirectoryList", &IID_IDistributedDirectoryList, kDistributedDirectoryListAnswered, 1, kDistributedDirectoryListPassable, 1, &VtaDispatch_IDistributedDirectoryList, &kDistributedDirectoryListVtbl, &DistributedDirectoryListEngineAs, "not built", &CLSID_DistributedDirectoryList, "DossierDiffuseList Objet"};
 const ClassRecord kDistributedDirectoryClass = {"DistributedDirectory", "Vantelo.DistributedDirectory", &IID_IDistributedDirectory, kDistributedDirectoryAnswered, 1, kDistributedDirectoryPassable, 1, &VtaDispatch_IDistributedDirectory, &kDistributedDirectoryVtbl, &DistributedDirectoryEngineAs, "not built", &CLSID_DistributedDirectory, "DossierDiffuse Objet"};
-const ClassRecord kFieldBIClass = {"FieldBI", "Vantelo.FieldBI", &IID_IFieldBI, kFieldBIAnswered, 2, kFieldBIPassable, 2, &VtaDispatch_IFieldBI, &kFieldBIVtbl, &FieldBIEngineAs, "not built", &CLSID_FieldBI, "FieldBI Objet"};
-const ClassRecord kJoinListClass = {"JoinList", "Vantelo.JoinList", &IID_IJoinList, kJoinListAnswered, 1, kJoinListPassable, 1, &VtaDispatch_IJoinList, &kJoinListVtbl, &JoinListEngineAs, "not built", &CLSID_JoinList, "JoinList Objet"};
-const ClassRecord kJoinClass = {"Join", "Vantelo.Join", &IID_IJoin, kJoinAnswered, 1, kJoinPassable, 1, &VtaDispatch_IJoin, &kJoinVtbl, &JoinEngineAs, "not built", &CLSID_Join, "Join Objet"};
+const ClassRecord kFieldBIClass = {"FieldBI", "Vantelo.FieldBI", &IID_IFieldBI, kFieldBIAnswered, 2, kFieldBIPassable, 2, &VtaDispatch_IFieldBI, &kFieldBIVtbl, &FieldBIEngineAs, nullptr, &CLSID_FieldBI, "FieldBI Objet"};
+const ClassRecord kJoinListClass = {"JoinList", "Vantelo.JoinList", &IID_IJoinList, kJoinListAnswered, 1, kJoinListPassable, 1, &VtaDispatch_IJoinList, &kJoinListVtbl, &JoinListEngineAs, nullptr, &CLSID_JoinList, "JoinList Objet"};
+const ClassRecord kJoinClass = {"Join", "Vantelo.Join", &IID_IJoin, kJoinAnswered, 1, kJoinPassable, 1, &VtaDispatch_IJoin, &kJoinVtbl, &JoinEngineAs, nullptr, &CLSID_Join, "Join Objet"};
 const ClassRecord kFilterListClass = {"FilterList", "Vantelo.FilterList", &IID_IFilterList, kFilterListAnswered, 1, kFilterListPassable, 1, &VtaDispatch_IFilterList, &kFilterListVtbl, &FilterListEngineAs, "not built", &CLSID_FilterList, "FilterList Objet"};
 const ClassRecord kFilterGeneralClass = {"FilterGeneral", "Vantelo.FilterGeneral", &IID_IFilterGeneral, kFilterGeneralAnswered, 1, kFilterGeneralPassable, 1, &VtaDispatch_IFilterGeneral, &kFilterGeneralVtbl, &FilterGeneralEngineAs, "not built", &CLSID_FilterGeneral, "Filter Objet"};
 const ClassRecord kFilterGroupClass = {"FilterGroup", "Vantelo.FilterGroup", &IID_IFilterGroup, kFilterGroupAnswered, 1, kFilterGroupPassable, 2, &VtaDispatch_IFilterGroup, &kFilterGroupVtbl, &FilterGroupEngineAs, "not built", &CLSID_FilterGroup, "FilterGroup Objet"};
 const ClassRecord kFilterClass = {"Filter", "Vantelo.Filter", &IID_IFilter, kFilterAnswered, 1, kFilterPassable, 2, &VtaDispatch_IFilter, &kFilterVtbl, &FilterEngineAs, "not built", &CLSID_Filter, "Filter Objet"};
 const ClassRecord kAuthorizedModelListClass = {"AuthorizedModelList", "Vantelo.AuthorizedModelList", &IID_IAuthorizedModelList, kAuthorizedModelListAnswered, 1, kAuthorizedModelListPassable, 1, &VtaDispatch_IAuthorizedModelList, &kAuthorizedModelListVtbl, &AuthorizedModelListEngineAs, "not built", &CLSID_AuthorizedModelList, "AuthorizedModelList Objet"};
 const ClassRecord kAuthorizedModelClass = {"AuthorizedModel", "Vantelo.AuthorizedModel", &IID_IAuthorizedModel, kAuthorizedModelAnswered, 1, kAuthorizedModelPassable, 1, &VtaDispatch_IAuthorizedModel, &kAuthorizedModelVtbl, &AuthorizedModelEngineAs, "not built", &CLSID_AuthorizedModel, "AuthorizedModel Objet"};
-const ClassRecord kTextModelClass = {"TextModel", "Vantelo.TextModel", &IID_ITextModel, kTextModelAnswered, 1, kTextModelPassable, 2, &VtaDispatch_ITextModel, &kTextModelVtbl, &TextModelEngineAs, "not built", &CLSID_TextModel, "TextModel Objet"};
-const ClassRecord kExcelModelClass = {"ExcelModel", "Vantelo.ExcelModel", &IID_IExcelModel, kExcelModelAnswered, 1, kExcelModelPassable, 2, &VtaDispatch_IExcelModel, &kExcelModelVtbl, &ExcelModelEngineAs, "not built", &CLSID_ExcelModel, "ExcelModel Objet"};
-const ClassRecord kTextListClass = {"TextList", "Vantelo.TextList", &IID_ITextList, kTextListAnswered, 1, kTextListPassable, 1, &VtaDispatch_ITextList, &kTextListVtbl, &TextListEngineAs, "not built", &CLSID_TextList, "TextList Objet"};
+const ClassRecord kTextModelClass = {"TextModel", "Vantelo.TextModel", &IID_ITextModel, kTextModelAnswered, 1, kTextModelPassable, 2, &VtaDispatch_ITextModel, &kTextModelVtbl, &TextModelEngineAs, nullptr, &CLSID_TextModel, "TextModel Objet"};
+const ClassRecord kExcelModelClass = {"ExcelModel", "Vantelo.ExcelModel", &IID_IExcelModel, kExcelModelAnswered, 1, kExcelModelPassable, 2, &VtaDispatch_IExcelModel, &kExcelModelVtbl, &ExcelModelEngineAs, nullptr, &CLSID_ExcelModel, "ExcelModel Objet"};
+const ClassRecord kTextListClass = {"TextList", "Vantelo.TextList", &IID_ITextList, kTextListAnswered, 1, kTextListPassable, 1, &VtaDispatch_ITextList, &kTextListVtbl, &TextListEngineAs, nullptr, &CLSID_TextList, "TextList Objet"};
 const ClassRecord kProjectListClass = {"ProjectList", "Vantelo.ProjectList", &IID_IProjectList, kProjectListAnswered, 1, kProjectListPassable, 1, &VtaDispatch_IProjectList, &kProjectListVtbl, &ProjectListEngineAs, "not built", &CLSID_ProjectList, "ProjectList Objet"};
 const ClassRecord kProjectClass = {"Project", "Vantelo.Project", &IID_IProject, kProjectAnswered, 1, kProjectPassable, 1, &VtaDispatch_IProject, &kProjectVtbl, &ProjectEngineAs, "not built", &CLSID_Project, "Project Objet"};
 const ClassRecord kApplicationBuilderClass = {"ApplicationBuilder", "Vantelo.ApplicationBuilder", &IID_IApplicationBuilder, kApplicationBuilderAnswered, 1, kApplicationBuilderPassable, 1, &VtaDispatch_IApplicationBuilder, &kApplicationBuilderVtbl, &ApplicationBuilderEngineAs, "not built", &CLSID_ApplicationBuilder, "ApplicationBuilder Objet"};
@@ -12919,16 +16942,16 @@ const ClassRecord kCellFormatClass = {"CellFormat", "Vantelo.CellFormat", &IID_I
 const ClassRecord kCellClass = {"Cell", "Vantelo.Cell", &IID_ICell, kCellAnswered, 1, kCellPassable, 1, &VtaDispatch_ICell, &kCellVtbl, &CellEngineAs, "not built", &CLSID_Cell, "Cell Objet"};
 const ClassRecord kCellArrayClass = {"CellArray", "Vantelo.CellArray", &IID_ICellArray, kCellArrayAnswered, 1, kCellArrayPassable, 1, &VtaDispatch_ICellArray, &kCellArrayVtbl, &CellArrayEngineAs, "not built", &CLSID_CellArray, "CellArray Objet"};
 const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.BreakingCellArray", &IID_IBreakingCellArray, kBreakingCellArrayAnswered, 1, kBreakingCellArrayPassable, 1, &VtaDispatch_IBreakingCellArray, &kBreakingCellArrayVtbl, &BreakingCellArrayEngineAs, "not built", &CLSID_BreakingCellArray, "BreakingCellArray Objet"};
-const ClassRecord kFieldBIListClass = {"FieldBIList", "Vantelo.FieldBIList", &IID_IFieldBIList, kFieldBIListAnswered, 1, kFieldBIListPassable, 1, &VtaDispatch_IFieldBIList, &kFieldBIListVtbl, &FieldBIListEngineAs, "not built", &CLSID_FieldBIList, "FieldBIList Objet"};
+const ClassRecord kFieldBIListClass = {"FieldBIList", "Vantelo.FieldBIList", &IID_IFieldBIList, kFieldBIListAnswered, 1, kFieldBIListPassable, 1, &VtaDispatch_IFieldBIList, &kFieldBIListVtbl, &FieldBIListEngineAs, nullptr, &CLSID_FieldBIList, "FieldBIList Objet"};
 const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo.ApplicationMessenger", &IID_IApplicationMessenger, kApplicationMessengerAnswered, 1, kApplicationMessengerPassable, 1, &VtaDispatch_IApplicationMessenger, &kApplicationMessengerVtbl, &ApplicationMessengerEngineAs, "not built", &CLSID_ApplicationMessenger, "ApplicationMessenger Objet"};
 const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, "not built", &CLSID_ProjectMessenger, "ProjectMessenger Objet"};
 const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, "not built", &CLSID_Diffusion, "Diffusion Objet"};
 const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, "not built", &CLSID_DiffusionList, "DiffusionList Objet"};
-const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, "not built", &CLSID_ConsoModel, "ConsoModel Objet"};
-const ClassRecord kQueryClass = {"Query", "Vantelo.Query", &IID_IQuery, kQueryAnswered, 1, kQueryPassable, 1, &VtaDispatch_IQuery, &kQueryVtbl, &QueryEngineAs, "not built", &CLSID_Query, "Query Objet"};
-const ClassRecord kQueryListClass = {"QueryList", "Vantelo.QueryList", &IID_IQueryList, kQueryListAnswered, 1, kQueryListPassable, 1, &VtaDispatch_IQueryList, &kQueryListVtbl, &QueryListEngineAs, "not built", &CLSID_QueryList, "QueryList Objet"};
-const ClassRecord kVirtualLinkClass = {"VirtualLink", "Vantelo.VirtualLink", &IID_IVirtualLink, kVirtualLinkAnswered, 1, kVirtualLinkPassable, 1, &VtaDispatch_IVirtualLink, &kVirtualLinkVtbl, &VirtualLinkEngineAs, "not built", &CLSID_VirtualLink, "VirtualLink Objet"};
-const ClassRecord kVirtualLinkListClass = {"VirtualLinkList", "Vantelo.VirtualLinkList", &IID_IVirtualLinkList, kVirtualLinkListAnswered, 1, kVirtualLinkListPassable, 1, &VtaDispatch_IVirtualLinkList, &kVirtualLinkListVtbl, &VirtualLinkListEngineAs, "not built", &CLSID_VirtualLinkList, "VirtualLinkList Objet"};
+const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, nullptr, &CLSID_ConsoModel, "ConsoModel Objet"};
+const ClassRecord kQueryClass = {"Query", "Vantelo.Query", &IID_IQuery, kQueryAnswered, 1, kQueryPassable, 1, &VtaDispatch_IQuery, &kQueryVtbl, &QueryEngineAs, nullptr, &CLSID_Query, "Query Objet"};
+const ClassRecord kQueryListClass = {"QueryList", "Vantelo.QueryList", &IID_IQueryList, kQueryListAnswered, 1, kQueryListPassable, 1, &VtaDispatch_IQueryList, &kQueryListVtbl, &QueryListEngineAs, nullptr, &CLSID_QueryList, "QueryList Objet"};
+const ClassRecord kVirtualLinkClass = {"VirtualLink", "Vantelo.VirtualLink", &IID_IVirtualLink, kVirtualLinkAnswered, 1, kVirtualLinkPassable, 1, &VtaDispatch_IVirtualLink, &kVirtualLinkVtbl, &VirtualLinkEngineAs, nullptr, &CLSID_VirtualLink, "VirtualLink Objet"};
+const ClassRecord kVirtualLinkListClass = {"VirtualLinkList", "Vantelo.VirtualLinkList", &IID_IVirtualLinkList, kVirtualLinkListAnswered, 1, kVirtualLinkListPassable, 1, &VtaDispatch_IVirtualLinkList, &kVirtualLinkListVtbl, &VirtualLinkListEngineAs, nullptr, &CLSID_VirtualLinkList, "VirtualLinkList Objet"};
 const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, "not built", &CLSID_FilterReport, "FilterReport Objet"};
 const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.ApplicationIntake", &IID_IApplicationIntake, kApplicationIntakeAnswered, 1, kApplicationIntakePassable, 1, &VtaDispatch_IApplicationIntake, &kApplicationIntakeVtbl, &ApplicationIntakeEngineAs, nullptr, &CLSID_ApplicationIntake, "ApplicationIntake Objet"};
 const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, nullptr, &CLSID_PreferenceData, "PreferenceData Objet"};
@@ -12948,7 +16971,7 @@ const ClassRecord kRecordListClass = {"RecordList", "Vantelo.RecordList", &IID_I
 const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILanguage, kLanguageAnswered, 1, kLanguagePassable, 1, &VtaDispatch_ILanguage, &kLanguageVtbl, &LanguageEngineAs, "not built", &CLSID_Language, "Language Objet"};
 const ClassRecord kLanguageListClass = {"LanguageList", "Vantelo.LanguageList", &IID_ILanguageList, kLanguageListAnswered, 1, kLanguageListPassable, 1, &VtaDispatch_ILanguageList, &kLanguageListVtbl, &LanguageListEngineAs, "not built", &CLSID_LanguageList, "LanguageList Objet"};
 const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_II18nEntity, kI18nEntityAnswered, 1, kI18nEntityPassable, 1, &VtaDispatch_II18nEntity, &kI18nEntityVtbl, &I18nEntityEngineAs, "not built", &CLSID_I18nEntity, "I18nEntity Objet"};
-const ClassRecord kFieldConsoClass = {"FieldConso", "Vantelo.FieldConso", &IID_IFieldConso, kFieldConsoAnswered, 2, kFieldConsoPassable, 3, &VtaDispatch_IFieldConso, &kFieldConsoVtbl, &FieldConsoEngineAs, "not built", &CLSID_FieldConso, "FieldConso Objet"};
+const ClassRecord kFieldConsoClass = {"FieldConso", "Vantelo.FieldConso", &IID_IFieldConso, kFieldConsoAnswered, 2, kFieldConsoPassable, 3, &VtaDispatch_IFieldConso, &kFieldConsoVtbl, &FieldConsoEngineAs, nullptr, &CLSID_FieldConso, "FieldConso Objet"};
 const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, "not built", &CLSID_Size, "Size Objet"};
 const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, "not built", &CLSID_SizeList, "SizeList Objet"};
 const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, "not built", &CLSID_TransfoWizard, "TransfoWizard Objet"};

@@ -10,6 +10,17 @@
 #include <cstdint>
 #include <string>
 
+#include "connectivity/Connexion.h"
+#include "connectivity/ModeleServices.h"
+#include "core/StringList.h"
+#include "model/file/ModeleFichier.h"
+#include "model/objects/Champ.h"
+#include "model/objects/ChampBI.h"
+#include "model/objects/Jointure.h"
+#include "model/objects/Modele.h"
+#include "model/objects/Table.h"
+#include "model/sql/Requete.h"
+#include "model/warehouse/ModeleConso.h"
 #include "project/Preference.h"
 #include "project/Projet.h"
 
@@ -131,6 +142,683 @@ class ApplicationDataBase : public Wrapper {
   virtual vantelo::automation::Ref get_Preference() = 0;
 };
 
+// ModelList: IModelList.
+class ModelListBase : public Wrapper {
+ public:
+  using Engine = TzrModeleBaseList;
+  explicit ModelListBase(EngineHandle engine) : Wrapper(kModelListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+};
+
+// Model: IModel.
+class ModelBase : public Wrapper {
+ public:
+  using Engine = TzrModele;
+  explicit ModelBase(EngineHandle engine) : Wrapper(kModelClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_TableList() = 0;
+  virtual std::string get_fullName() = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_JoinList() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupWhere() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupHaving() = 0;
+  virtual vantelo::automation::Ref get_FieldList() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual bool get_IsLoading() = 0;
+  virtual void put_IsLoading(bool value) = 0;
+  virtual bool get_IsCountLine() = 0;
+  virtual void put_IsCountLine(bool value) = 0;
+  virtual FrequencyType get_UpdateFrequency() = 0;
+  virtual void put_UpdateFrequency(FrequencyType value) = 0;
+  virtual DATE get_UpdateDate() = 0;
+  virtual void put_UpdateDate(DATE value) = 0;
+  virtual InsertionType get_InsertionType() = 0;
+  virtual void put_InsertionType(InsertionType value) = 0;
+  virtual bool get_IsTimeOut() = 0;
+  virtual void put_IsTimeOut(bool value) = 0;
+  virtual DATE get_TimeOut() = 0;
+  virtual void put_TimeOut(DATE value) = 0;
+  virtual bool get_IsSQLTableAutomaticallyNamed() = 0;
+  virtual void put_IsSQLTableAutomaticallyNamed(bool value) = 0;
+  virtual std::string get_SQLTableName() = 0;
+  virtual void put_SQLTableName(const std::string& value) = 0;
+  virtual bool get_IsAutomaticSQLText() = 0;
+  virtual void put_IsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref AddTransformedField(const std::string& name, FieldType aFieldType, int32_t Size, const std::string& FormulaText, bool IsCalculatedByDB) = 0;
+  virtual vantelo::automation::Ref AddTable(const std::string& tableName, const std::string& alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width) = 0;
+  virtual vantelo::automation::Ref AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) = 0;
+  virtual vantelo::automation::Ref AddGroupField(const std::string& name, TzrChampBI* parentGroup) = 0;
+  virtual vantelo::automation::Ref AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) = 0;
+  virtual bool get_IsExcelModel() = 0;
+  virtual bool get_IsTextModel() = 0;
+  virtual bool get_IsConsoModel() = 0;
+  virtual vantelo::automation::Ref get_AsExcelModel() = 0;
+  virtual vantelo::automation::Ref get_AsTextModel() = 0;
+  virtual vantelo::automation::Ref get_AsConsoModel() = 0;
+  virtual ModelType get_type() = 0;
+  virtual std::string get_folder() = 0;
+  virtual vantelo::automation::Ref get_AsModel() = 0;
+  virtual bool get_IsModified() = 0;
+  virtual vantelo::automation::Ref get_QueryList() = 0;
+  virtual vantelo::automation::Ref AddQuery(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_VirtualLinkList() = 0;
+  virtual vantelo::automation::Ref AddVirtualLink(TzrChamp* Field1, TzrChamp* Field2) = 0;
+  virtual vantelo::automation::Ref DuplicateTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual bool MoveTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual vantelo::automation::Ref get_SourceConnection() = 0;
+  virtual bool get_DeleteLinesIsAutomaticSQLText() = 0;
+  virtual void put_DeleteLinesIsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_DeleteLinesSQLText() = 0;
+  virtual void put_DeleteLinesSQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesField() = 0;
+  virtual void put_DeleteLinesField(TzrChampBI* value) = 0;
+  virtual OperatorType get_DeleteLinesOperator() = 0;
+  virtual void put_DeleteLinesOperator(OperatorType value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesValue1() = 0;
+  virtual std::string get_DeleteLinesValue2() = 0;
+  virtual void put_DeleteLinesValue2(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual std::string get_DestinationPath() = 0;
+  virtual void put_DestinationPath(const std::string& value) = 0;
+  virtual bool get_IsCSVWithLabel() = 0;
+  virtual void put_IsCSVWithLabel(bool value) = 0;
+  virtual bool get_IsIncludeSourceModel() = 0;
+  virtual void put_IsIncludeSourceModel(bool value) = 0;
+  virtual int32_t get_CountMultipleRaws() = 0;
+  virtual void put_CountMultipleRaws(int32_t value) = 0;
+  virtual InsertionDestinationType get_InsertionDestination() = 0;
+  virtual void put_InsertionDestination(InsertionDestinationType value) = 0;
+  virtual vantelo::automation::Ref get_KeyInsertUpdate() = 0;
+  virtual void put_KeyInsertUpdate(TzrChampBI* value) = 0;
+};
+
+// TableList: ITableList.
+class TableListBase : public Wrapper {
+ public:
+  using Engine = TzrTableList;
+  explicit TableListBase(EngineHandle engine) : Wrapper(kTableListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& alias) = 0;
+  virtual vantelo::automation::Ref get_ByAlias(const std::string& name) = 0;
+};
+
+// Table: ITable.
+class TableBase : public Wrapper {
+ public:
+  using Engine = TzrTable;
+  explicit TableBase(EngineHandle engine) : Wrapper(kTableClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual void Delete() = 0;
+  virtual std::string get_alias() = 0;
+  virtual void put_alias(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_FieldList() = 0;
+  virtual int32_t get_Left() = 0;
+  virtual void put_Left(int32_t value) = 0;
+  virtual int32_t get_Top() = 0;
+  virtual void put_Top(int32_t value) = 0;
+  virtual int32_t get_Width() = 0;
+  virtual void put_Width(int32_t value) = 0;
+  virtual int32_t get_Height() = 0;
+  virtual void put_Height(int32_t value) = 0;
+  virtual void ChangeSource(const std::string& newName, TzrModele* newSourceModel) = 0;
+  virtual std::string get_SQLName() = 0;
+  virtual vantelo::automation::Ref AddField(const std::string& name, FieldType type, int32_t Size) = 0;
+  virtual vantelo::automation::Ref get_SourceModel() = 0;
+  virtual std::string get_SQLAlias() = 0;
+  virtual void RefreshFieldList(bool isDeleteOldUsedFields) = 0;
+};
+
+// FieldList: IFieldList.
+class FieldListBase : public Wrapper {
+ public:
+  using Engine = TzrChampList;
+  explicit FieldListBase(EngineHandle engine) : Wrapper(kFieldListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_BySQLName(const std::string& SQLName) = 0;
+};
+
+// Field: IField.
+class FieldBase : public Wrapper {
+ public:
+  using Engine = TzrChamp;
+  explicit FieldBase(EngineHandle engine) : Wrapper(kFieldClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual FieldType get_FieldType() = 0;
+  virtual void put_FieldType(FieldType value) = 0;
+  virtual int32_t get_Size() = 0;
+  virtual void put_Size(int32_t value) = 0;
+  virtual std::string get_SQLName() = 0;
+  virtual void put_SQLName(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_SourceTable() = 0;
+  virtual vantelo::automation::Ref get_ValueList() = 0;
+  virtual bool RefreshValueList(std::string& errorMessage) = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_SourceModel() = 0;
+  virtual std::string get_AliasSQL() = 0;
+  virtual bool get_IsFieldConso() = 0;
+  virtual vantelo::automation::Ref get_AsFieldConso() = 0;
+};
+
+// FieldBI: IFieldBI, IField.
+class FieldBIBase : public Wrapper {
+ public:
+  using Engine = TzrChampBI;
+  explicit FieldBIBase(EngineHandle engine) : Wrapper(kFieldBIClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual FieldType get_FieldType() = 0;
+  virtual void put_FieldType(FieldType value) = 0;
+  virtual int32_t get_Size() = 0;
+  virtual void put_Size(int32_t value) = 0;
+  virtual std::string get_SQLName() = 0;
+  virtual void put_SQLName(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_SourceTable() = 0;
+  virtual vantelo::automation::Ref get_ValueList() = 0;
+  virtual bool RefreshValueList(std::string& errorMessage) = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_SourceModel() = 0;
+  virtual std::string get_AliasSQL() = 0;
+  virtual bool get_IsFieldConso() = 0;
+  virtual vantelo::automation::Ref get_AsFieldConso() = 0;
+  virtual std::string get_Formula() = 0;
+  virtual void put_Formula(const std::string& value) = 0;
+  virtual AggregationType get_Aggregation() = 0;
+  virtual void put_Aggregation(AggregationType value) = 0;
+  virtual SortType get_Sort() = 0;
+  virtual void put_Sort(SortType value) = 0;
+  virtual bool get_IsIndex() = 0;
+  virtual void put_IsIndex(bool value) = 0;
+  virtual bool get_IsVisible() = 0;
+  virtual void put_IsVisible(bool value) = 0;
+  virtual bool get_IsSQLNameCustomized() = 0;
+  virtual void put_IsSQLNameCustomized(bool value) = 0;
+  virtual vantelo::automation::Ref get_parentGroup() = 0;
+  virtual void put_parentGroup(TzrChampBI* value) = 0;
+  virtual bool get_IsCalculatedByDB() = 0;
+  virtual void put_IsCalculatedByDB(bool value) = 0;
+  virtual QualificationType get_Qualification() = 0;
+  virtual void put_Qualification(QualificationType value) = 0;
+  virtual bool get_IsGroup() = 0;
+  virtual vantelo::automation::Ref get_AsField() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_SourceField() = 0;
+  virtual vantelo::automation::Ref GetSourceFieldList() = 0;
+  virtual FormulaAggregationType get_FormulaAggregation() = 0;
+  virtual void put_FormulaAggregation(FormulaAggregationType value) = 0;
+  virtual bool get_IsTotalCalculatedFromFormula() = 0;
+  virtual void put_IsTotalCalculatedFromFormula(bool value) = 0;
+  virtual std::string get_NumberFormat() = 0;
+  virtual void put_NumberFormat(const std::string& value) = 0;
+  virtual std::string get_DisplayFormat() = 0;
+  virtual void put_DisplayFormat(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual bool get_IsPrimaryKey() = 0;
+  virtual void put_IsPrimaryKey(bool value) = 0;
+};
+
+// JoinList: IJoinList.
+class JoinListBase : public Wrapper {
+ public:
+  using Engine = TzrJointureList;
+  explicit JoinListBase(EngineHandle engine) : Wrapper(kJoinListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+};
+
+// Join: IJoin.
+class JoinBase : public Wrapper {
+ public:
+  using Engine = TzrJointure;
+  explicit JoinBase(EngineHandle engine) : Wrapper(kJoinClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_Table1() = 0;
+  virtual vantelo::automation::Ref get_Table2() = 0;
+  virtual vantelo::automation::Ref get_Field1() = 0;
+  virtual void put_Field1(TzrChamp* value) = 0;
+  virtual vantelo::automation::Ref get_Field2() = 0;
+  virtual void put_Field2(TzrChamp* value) = 0;
+  virtual JoinType get_Type_() = 0;
+  virtual void put_Type_(JoinType value) = 0;
+  virtual OperatorType get_joinOperator() = 0;
+  virtual void put_joinOperator(OperatorType value) = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual bool get_IsDynamicSQLText() = 0;
+  virtual void put_IsDynamicSQLText(bool value) = 0;
+  virtual void Delete() = 0;
+  virtual int32_t get_Color() = 0;
+  virtual void put_Color(int32_t value) = 0;
+};
+
+// TextModel: ITextModel.
+class TextModelBase : public Wrapper {
+ public:
+  using Engine = TzrModeleTexte;
+  explicit TextModelBase(EngineHandle engine) : Wrapper(kTextModelClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_TableList() = 0;
+  virtual std::string get_fullName() = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_JoinList() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupWhere() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupHaving() = 0;
+  virtual vantelo::automation::Ref get_FieldList() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual bool get_IsLoading() = 0;
+  virtual void put_IsLoading(bool value) = 0;
+  virtual bool get_IsCountLine() = 0;
+  virtual void put_IsCountLine(bool value) = 0;
+  virtual FrequencyType get_UpdateFrequency() = 0;
+  virtual void put_UpdateFrequency(FrequencyType value) = 0;
+  virtual DATE get_UpdateDate() = 0;
+  virtual void put_UpdateDate(DATE value) = 0;
+  virtual InsertionType get_InsertionType() = 0;
+  virtual void put_InsertionType(InsertionType value) = 0;
+  virtual bool get_IsTimeOut() = 0;
+  virtual void put_IsTimeOut(bool value) = 0;
+  virtual DATE get_TimeOut() = 0;
+  virtual void put_TimeOut(DATE value) = 0;
+  virtual bool get_IsSQLTableAutomaticallyNamed() = 0;
+  virtual void put_IsSQLTableAutomaticallyNamed(bool value) = 0;
+  virtual std::string get_SQLTableName() = 0;
+  virtual void put_SQLTableName(const std::string& value) = 0;
+  virtual bool get_IsAutomaticSQLText() = 0;
+  virtual void put_IsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref AddTransformedField(const std::string& name, FieldType aFieldType, int32_t Size, const std::string& FormulaText, bool IsCalculatedByDB) = 0;
+  virtual vantelo::automation::Ref AddTable(const std::string& tableName, const std::string& alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width) = 0;
+  virtual vantelo::automation::Ref AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) = 0;
+  virtual vantelo::automation::Ref AddGroupField(const std::string& name, TzrChampBI* parentGroup) = 0;
+  virtual vantelo::automation::Ref AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) = 0;
+  virtual bool get_IsExcelModel() = 0;
+  virtual bool get_IsTextModel() = 0;
+  virtual bool get_IsConsoModel() = 0;
+  virtual vantelo::automation::Ref get_AsExcelModel() = 0;
+  virtual vantelo::automation::Ref get_AsTextModel() = 0;
+  virtual vantelo::automation::Ref get_AsConsoModel() = 0;
+  virtual ModelType get_type() = 0;
+  virtual std::string get_folder() = 0;
+  virtual vantelo::automation::Ref get_AsModel() = 0;
+  virtual bool get_IsModified() = 0;
+  virtual vantelo::automation::Ref get_QueryList() = 0;
+  virtual vantelo::automation::Ref AddQuery(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_VirtualLinkList() = 0;
+  virtual vantelo::automation::Ref AddVirtualLink(TzrChamp* Field1, TzrChamp* Field2) = 0;
+  virtual vantelo::automation::Ref DuplicateTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual bool MoveTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual vantelo::automation::Ref get_SourceConnection() = 0;
+  virtual bool get_DeleteLinesIsAutomaticSQLText() = 0;
+  virtual void put_DeleteLinesIsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_DeleteLinesSQLText() = 0;
+  virtual void put_DeleteLinesSQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesField() = 0;
+  virtual void put_DeleteLinesField(TzrChampBI* value) = 0;
+  virtual OperatorType get_DeleteLinesOperator() = 0;
+  virtual void put_DeleteLinesOperator(OperatorType value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesValue1() = 0;
+  virtual std::string get_DeleteLinesValue2() = 0;
+  virtual void put_DeleteLinesValue2(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual std::string get_DestinationPath() = 0;
+  virtual void put_DestinationPath(const std::string& value) = 0;
+  virtual bool get_IsCSVWithLabel() = 0;
+  virtual void put_IsCSVWithLabel(bool value) = 0;
+  virtual bool get_IsIncludeSourceModel() = 0;
+  virtual void put_IsIncludeSourceModel(bool value) = 0;
+  virtual int32_t get_CountMultipleRaws() = 0;
+  virtual void put_CountMultipleRaws(int32_t value) = 0;
+  virtual InsertionDestinationType get_InsertionDestination() = 0;
+  virtual void put_InsertionDestination(InsertionDestinationType value) = 0;
+  virtual vantelo::automation::Ref get_KeyInsertUpdate() = 0;
+  virtual void put_KeyInsertUpdate(TzrChampBI* value) = 0;
+  virtual std::string get_SourceFile() = 0;
+  virtual void put_SourceFile(const std::string& value) = 0;
+  virtual std::string get_FullSourceFile() = 0;
+  virtual std::string get_Separator() = 0;
+  virtual void put_Separator(const std::string& value) = 0;
+  virtual int32_t get_FirstLine() = 0;
+  virtual void put_FirstLine(int32_t value) = 0;
+  virtual int32_t get_LabelLineNumber() = 0;
+  virtual void put_LabelLineNumber(int32_t value) = 0;
+  virtual bool get_IsAutomaticFieldUpdate() = 0;
+  virtual void put_IsAutomaticFieldUpdate(bool value) = 0;
+  virtual vantelo::automation::Ref CreateTable() = 0;
+};
+
+// ExcelModel: IExcelModel.
+class ExcelModelBase : public Wrapper {
+ public:
+  using Engine = TzrModeleExcel;
+  explicit ExcelModelBase(EngineHandle engine) : Wrapper(kExcelModelClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_TableList() = 0;
+  virtual std::string get_fullName() = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_JoinList() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupWhere() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupHaving() = 0;
+  virtual vantelo::automation::Ref get_FieldList() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual bool get_IsLoading() = 0;
+  virtual void put_IsLoading(bool value) = 0;
+  virtual bool get_IsCountLine() = 0;
+  virtual void put_IsCountLine(bool value) = 0;
+  virtual FrequencyType get_UpdateFrequency() = 0;
+  virtual void put_UpdateFrequency(FrequencyType value) = 0;
+  virtual DATE get_UpdateDate() = 0;
+  virtual void put_UpdateDate(DATE value) = 0;
+  virtual InsertionType get_InsertionType() = 0;
+  virtual void put_InsertionType(InsertionType value) = 0;
+  virtual bool get_IsTimeOut() = 0;
+  virtual void put_IsTimeOut(bool value) = 0;
+  virtual DATE get_TimeOut() = 0;
+  virtual void put_TimeOut(DATE value) = 0;
+  virtual bool get_IsSQLTableAutomaticallyNamed() = 0;
+  virtual void put_IsSQLTableAutomaticallyNamed(bool value) = 0;
+  virtual std::string get_SQLTableName() = 0;
+  virtual void put_SQLTableName(const std::string& value) = 0;
+  virtual bool get_IsAutomaticSQLText() = 0;
+  virtual void put_IsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref AddTransformedField(const std::string& name, FieldType aFieldType, int32_t Size, const std::string& FormulaText, bool IsCalculatedByDB) = 0;
+  virtual vantelo::automation::Ref AddTable(const std::string& tableName, const std::string& alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width) = 0;
+  virtual vantelo::automation::Ref AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) = 0;
+  virtual vantelo::automation::Ref AddGroupField(const std::string& name, TzrChampBI* parentGroup) = 0;
+  virtual vantelo::automation::Ref AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) = 0;
+  virtual bool get_IsExcelModel() = 0;
+  virtual bool get_IsTextModel() = 0;
+  virtual bool get_IsConsoModel() = 0;
+  virtual vantelo::automation::Ref get_AsExcelModel() = 0;
+  virtual vantelo::automation::Ref get_AsTextModel() = 0;
+  virtual vantelo::automation::Ref get_AsConsoModel() = 0;
+  virtual ModelType get_type() = 0;
+  virtual std::string get_folder() = 0;
+  virtual vantelo::automation::Ref get_AsModel() = 0;
+  virtual bool get_IsModified() = 0;
+  virtual vantelo::automation::Ref get_QueryList() = 0;
+  virtual vantelo::automation::Ref AddQuery(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_VirtualLinkList() = 0;
+  virtual vantelo::automation::Ref AddVirtualLink(TzrChamp* Field1, TzrChamp* Field2) = 0;
+  virtual vantelo::automation::Ref DuplicateTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual bool MoveTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual vantelo::automation::Ref get_SourceConnection() = 0;
+  virtual bool get_DeleteLinesIsAutomaticSQLText() = 0;
+  virtual void put_DeleteLinesIsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_DeleteLinesSQLText() = 0;
+  virtual void put_DeleteLinesSQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesField() = 0;
+  virtual void put_DeleteLinesField(TzrChampBI* value) = 0;
+  virtual OperatorType get_DeleteLinesOperator() = 0;
+  virtual void put_DeleteLinesOperator(OperatorType value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesValue1() = 0;
+  virtual std::string get_DeleteLinesValue2() = 0;
+  virtual void put_DeleteLinesValue2(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual std::string get_DestinationPath() = 0;
+  virtual void put_DestinationPath(const std::string& value) = 0;
+  virtual bool get_IsCSVWithLabel() = 0;
+  virtual void put_IsCSVWithLabel(bool value) = 0;
+  virtual bool get_IsIncludeSourceModel() = 0;
+  virtual void put_IsIncludeSourceModel(bool value) = 0;
+  virtual int32_t get_CountMultipleRaws() = 0;
+  virtual void put_CountMultipleRaws(int32_t value) = 0;
+  virtual InsertionDestinationType get_InsertionDestination() = 0;
+  virtual void put_InsertionDestination(InsertionDestinationType value) = 0;
+  virtual vantelo::automation::Ref get_KeyInsertUpdate() = 0;
+  virtual void put_KeyInsertUpdate(TzrChampBI* value) = 0;
+  virtual std::string get_SourceFile() = 0;
+  virtual void put_SourceFile(const std::string& value) = 0;
+  virtual std::string get_FullSourceFile() = 0;
+  virtual int32_t get_SheetNumber() = 0;
+  virtual void put_SheetNumber(int32_t value) = 0;
+  virtual std::string get_SheetName() = 0;
+  virtual void put_SheetName(const std::string& value) = 0;
+  virtual bool get_IsChoiceByNumber() = 0;
+  virtual void put_IsChoiceByNumber(bool value) = 0;
+  virtual int32_t get_FirstLine() = 0;
+  virtual void put_FirstLine(int32_t value) = 0;
+  virtual int32_t get_LabelLineNumber() = 0;
+  virtual void put_LabelLineNumber(int32_t value) = 0;
+  virtual bool get_IsAutomaticFieldUpdate() = 0;
+  virtual void put_IsAutomaticFieldUpdate(bool value) = 0;
+  virtual vantelo::automation::Ref CreateTable() = 0;
+};
+
+// TextList: ITextList.
+class TextListBase : public Wrapper {
+ public:
+  using Engine = StringList;
+  explicit TextListBase(EngineHandle engine) : Wrapper(kTextListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual void Add(const std::string& Value) = 0;
+  virtual std::string get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual void Delete(int32_t index) = 0;
+  virtual bool get_Has(const std::string& Value) = 0;
+  virtual std::string get_Value(const std::string& Key) = 0;
+  virtual void put_Value(const std::string& Key, const std::string& value) = 0;
+  virtual void Clear() = 0;
+  virtual void SetValue(const std::string& Key, const std::string& Value) = 0;
+};
+
+// FieldBIList: IFieldBIList.
+class FieldBIListBase : public Wrapper {
+ public:
+  using Engine = TzrChampBIList;
+  explicit FieldBIListBase(EngineHandle engine) : Wrapper(kFieldBIListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& name, bool ExcludeGroup) = 0;
+  virtual vantelo::automation::Ref get_BySQLName(const std::string& SQLName) = 0;
+};
+
+// ConsoModel: IConsoModel.
+class ConsoModelBase : public Wrapper {
+ public:
+  using Engine = TzrModeleConso;
+  explicit ConsoModelBase(EngineHandle engine) : Wrapper(kConsoModelClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_TableList() = 0;
+  virtual std::string get_fullName() = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_JoinList() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupWhere() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupHaving() = 0;
+  virtual vantelo::automation::Ref get_FieldList() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual bool get_IsLoading() = 0;
+  virtual void put_IsLoading(bool value) = 0;
+  virtual bool get_IsCountLine() = 0;
+  virtual void put_IsCountLine(bool value) = 0;
+  virtual FrequencyType get_UpdateFrequency() = 0;
+  virtual void put_UpdateFrequency(FrequencyType value) = 0;
+  virtual DATE get_UpdateDate() = 0;
+  virtual void put_UpdateDate(DATE value) = 0;
+  virtual InsertionType get_InsertionType() = 0;
+  virtual void put_InsertionType(InsertionType value) = 0;
+  virtual bool get_IsTimeOut() = 0;
+  virtual void put_IsTimeOut(bool value) = 0;
+  virtual DATE get_TimeOut() = 0;
+  virtual void put_TimeOut(DATE value) = 0;
+  virtual bool get_IsSQLTableAutomaticallyNamed() = 0;
+  virtual void put_IsSQLTableAutomaticallyNamed(bool value) = 0;
+  virtual std::string get_SQLTableName() = 0;
+  virtual void put_SQLTableName(const std::string& value) = 0;
+  virtual bool get_IsAutomaticSQLText() = 0;
+  virtual void put_IsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref AddTransformedField(const std::string& name, FieldType aFieldType, int32_t Size, const std::string& FormulaText, bool IsCalculatedByDB) = 0;
+  virtual vantelo::automation::Ref AddTable(const std::string& tableName, const std::string& alias, int32_t Top, int32_t Left, int32_t Height, int32_t Width) = 0;
+  virtual vantelo::automation::Ref AddJoin(TzrChamp* Field1, TzrChamp* Field2, JoinType type, OperatorType joinOperator) = 0;
+  virtual vantelo::automation::Ref AddGroupField(const std::string& name, TzrChampBI* parentGroup) = 0;
+  virtual vantelo::automation::Ref AddFieldBI(TzrChamp* SourceField, TzrChampBI* parentGroup) = 0;
+  virtual bool get_IsExcelModel() = 0;
+  virtual bool get_IsTextModel() = 0;
+  virtual bool get_IsConsoModel() = 0;
+  virtual vantelo::automation::Ref get_AsExcelModel() = 0;
+  virtual vantelo::automation::Ref get_AsTextModel() = 0;
+  virtual vantelo::automation::Ref get_AsConsoModel() = 0;
+  virtual ModelType get_type() = 0;
+  virtual std::string get_folder() = 0;
+  virtual vantelo::automation::Ref get_AsModel() = 0;
+  virtual bool get_IsModified() = 0;
+  virtual vantelo::automation::Ref get_QueryList() = 0;
+  virtual vantelo::automation::Ref AddQuery(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_VirtualLinkList() = 0;
+  virtual vantelo::automation::Ref AddVirtualLink(TzrChamp* Field1, TzrChamp* Field2) = 0;
+  virtual vantelo::automation::Ref DuplicateTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual bool MoveTo(TzrConnexion* Connection, const std::string& folder) = 0;
+  virtual vantelo::automation::Ref get_SourceConnection() = 0;
+  virtual bool get_DeleteLinesIsAutomaticSQLText() = 0;
+  virtual void put_DeleteLinesIsAutomaticSQLText(bool value) = 0;
+  virtual std::string get_DeleteLinesSQLText() = 0;
+  virtual void put_DeleteLinesSQLText(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesField() = 0;
+  virtual void put_DeleteLinesField(TzrChampBI* value) = 0;
+  virtual OperatorType get_DeleteLinesOperator() = 0;
+  virtual void put_DeleteLinesOperator(OperatorType value) = 0;
+  virtual vantelo::automation::Ref get_DeleteLinesValue1() = 0;
+  virtual std::string get_DeleteLinesValue2() = 0;
+  virtual void put_DeleteLinesValue2(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual std::string get_DestinationPath() = 0;
+  virtual void put_DestinationPath(const std::string& value) = 0;
+  virtual bool get_IsCSVWithLabel() = 0;
+  virtual void put_IsCSVWithLabel(bool value) = 0;
+  virtual bool get_IsIncludeSourceModel() = 0;
+  virtual void put_IsIncludeSourceModel(bool value) = 0;
+  virtual int32_t get_CountMultipleRaws() = 0;
+  virtual void put_CountMultipleRaws(int32_t value) = 0;
+  virtual InsertionDestinationType get_InsertionDestination() = 0;
+  virtual void put_InsertionDestination(InsertionDestinationType value) = 0;
+  virtual vantelo::automation::Ref get_KeyInsertUpdate() = 0;
+  virtual void put_KeyInsertUpdate(TzrChampBI* value) = 0;
+};
+
+// Query: IQuery.
+class QueryBase : public Wrapper {
+ public:
+  using Engine = TzrRequete;
+  explicit QueryBase(EngineHandle engine) : Wrapper(kQueryClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_TableList() = 0;
+  virtual void AddTable(TzrTable* aTable) = 0;
+  virtual void RemoveTable(TzrTable* aTable) = 0;
+  virtual void Delete() = 0;
+};
+
+// QueryList: IQueryList.
+class QueryListBase : public Wrapper {
+ public:
+  using Engine = TzrRequeteList;
+  explicit QueryListBase(EngineHandle engine) : Wrapper(kQueryListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+};
+
+// VirtualLink: IVirtualLink.
+class VirtualLinkBase : public Wrapper {
+ public:
+  using Engine = TzrJointure;
+  explicit VirtualLinkBase(EngineHandle engine) : Wrapper(kVirtualLinkClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_Table1() = 0;
+  virtual vantelo::automation::Ref get_Table2() = 0;
+  virtual vantelo::automation::Ref get_Field1() = 0;
+  virtual void put_Field1(TzrChamp* value) = 0;
+  virtual vantelo::automation::Ref get_Field2() = 0;
+  virtual void put_Field2(TzrChamp* value) = 0;
+  virtual void Delete() = 0;
+};
+
+// VirtualLinkList: IVirtualLinkList.
+class VirtualLinkListBase : public Wrapper {
+ public:
+  using Engine = TzrLienVirtuelList;
+  explicit VirtualLinkListBase(EngineHandle engine) : Wrapper(kVirtualLinkListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+};
+
 // ApplicationIntake: IApplicationIntake.
 class ApplicationIntakeBase : public Wrapper {
  public:
@@ -170,6 +858,70 @@ class PreferenceDataBase : public Wrapper {
   virtual void put_ViewMode(ViewType value) = 0;
   virtual DeleteTableModelType get_DeleteTableModel() = 0;
   virtual void put_DeleteTableModel(DeleteTableModelType value) = 0;
+};
+
+// FieldConso: IFieldConso, IFieldBI.
+class FieldConsoBase : public Wrapper {
+ public:
+  using Engine = TzrChampConso;
+  explicit FieldConsoBase(EngineHandle engine) : Wrapper(kFieldConsoClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual FieldType get_FieldType() = 0;
+  virtual void put_FieldType(FieldType value) = 0;
+  virtual int32_t get_Size() = 0;
+  virtual void put_Size(int32_t value) = 0;
+  virtual std::string get_SQLName() = 0;
+  virtual void put_SQLName(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_SourceTable() = 0;
+  virtual vantelo::automation::Ref get_ValueList() = 0;
+  virtual bool RefreshValueList(std::string& errorMessage) = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_SourceModel() = 0;
+  virtual std::string get_AliasSQL() = 0;
+  virtual bool get_IsFieldConso() = 0;
+  virtual vantelo::automation::Ref get_AsFieldConso() = 0;
+  virtual std::string get_Formula() = 0;
+  virtual void put_Formula(const std::string& value) = 0;
+  virtual AggregationType get_Aggregation() = 0;
+  virtual void put_Aggregation(AggregationType value) = 0;
+  virtual SortType get_Sort() = 0;
+  virtual void put_Sort(SortType value) = 0;
+  virtual bool get_IsIndex() = 0;
+  virtual void put_IsIndex(bool value) = 0;
+  virtual bool get_IsVisible() = 0;
+  virtual void put_IsVisible(bool value) = 0;
+  virtual bool get_IsSQLNameCustomized() = 0;
+  virtual void put_IsSQLNameCustomized(bool value) = 0;
+  virtual vantelo::automation::Ref get_parentGroup() = 0;
+  virtual void put_parentGroup(TzrChampBI* value) = 0;
+  virtual bool get_IsCalculatedByDB() = 0;
+  virtual void put_IsCalculatedByDB(bool value) = 0;
+  virtual QualificationType get_Qualification() = 0;
+  virtual void put_Qualification(QualificationType value) = 0;
+  virtual bool get_IsGroup() = 0;
+  virtual vantelo::automation::Ref get_AsField() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_SourceField() = 0;
+  virtual vantelo::automation::Ref GetSourceFieldList() = 0;
+  virtual FormulaAggregationType get_FormulaAggregation() = 0;
+  virtual void put_FormulaAggregation(FormulaAggregationType value) = 0;
+  virtual bool get_IsTotalCalculatedFromFormula() = 0;
+  virtual void put_IsTotalCalculatedFromFormula(bool value) = 0;
+  virtual std::string get_NumberFormat() = 0;
+  virtual void put_NumberFormat(const std::string& value) = 0;
+  virtual std::string get_DisplayFormat() = 0;
+  virtual void put_DisplayFormat(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual bool get_IsPrimaryKey() = 0;
+  virtual void put_IsPrimaryKey(bool value) = 0;
+  virtual void AddSourceField(TzrChamp* SourceField) = 0;
+  virtual void RemoveSourceField(TzrChamp* SourceField) = 0;
 };
 
 // ETL: IETL.

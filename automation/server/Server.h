@@ -107,6 +107,9 @@ class Wrapper {
   // The engine object; HResultError RPC_E_DISCONNECTED naming the class when it is gone (freed by
   // Delete or by its owner) or was never given.
   void* LiveEngine() const;
+  // Points the wrapper at another engine object: for an object whose engine object is replaced by
+  // one of its own members (a model moved to another connection). Other wrappers are untouched.
+  void Rebind(EngineHandle engine) { FEngine = std::move(engine); }
 
   // The wrapper behind a face of this library, or null for a pointer that is not ours.
   static Wrapper* FromFace(const void* face);

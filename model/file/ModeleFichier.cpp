@@ -174,7 +174,8 @@ std::unique_ptr<TzrChampList> TzrModeleFichier::LireChampListSource(TzrTable& aT
   std::vector<std::string> noms = NomsColonnes();
   RendreNomsUniques(noms);
   auto liste = std::make_unique<TzrChampList>();
-  for (const std::string& nom : noms) liste->Add(new TzrChamp(&aTable, nullptr, nom, ftzrTexte, kTailleChampFichier));
+  // In the list, as a database table's columns are: a column freed unadopted leaves it.
+  for (const std::string& nom : noms) liste->Add(new TzrChamp(&aTable, liste.get(), nom, ftzrTexte, kTailleChampFichier));
   return liste;
 }
 

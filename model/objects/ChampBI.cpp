@@ -244,7 +244,7 @@ TzrChampBI::TzrChampBI(TzrComponent* aOwner, TzrList* aList, TzrChamp* aChampSou
 }
 
 TzrChampBI::TzrChampBI(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, TChampType aTypeChamp,
-                       const std::string& aTexteFormule, std::uint8_t aTaille, TCalculType aCalculType)
+                       const std::string& aTexteFormule, int aTaille, TCalculType aCalculType)
     : TzrChampBI(aOwner) {
   SetList(aList);
   StockerNom(aNom);

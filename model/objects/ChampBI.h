@@ -34,7 +34,7 @@ class TzrChampBI : public TzrChamp {
   TzrChampBI(TzrComponent* aOwner, TzrList* aList, TzrChamp* aChampSource, TzrChampBI* aGroupeParent);
   // 3. A formula field; the text is stored as is, without binding.
   TzrChampBI(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, TChampType aTypeChamp,
-             const std::string& aTexteFormule, std::uint8_t aTaille, TCalculType aCalculType);
+             const std::string& aTexteFormule, int aTaille, TCalculType aCalculType);
   // 4. A group.
   TzrChampBI(TzrComponent* aOwner, TzrList* aList, const std::string& aNom, TzrChampBI* aGroupeParent);
   // 5. A field derived from another BI field (the copy of a model field in a table using the model).

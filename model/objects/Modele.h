@@ -202,6 +202,8 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   TFiltreOperateurType OperateurDeleteInsert() const { return FOperateurDeleteInsert; }
   void SetOperateurDeleteInsert(TFiltreOperateurType aValeur);
   const SortedTextList& ValeurDeleteInsert() const { return FValeurDeleteInsert; }
+  // The live list, for the automation layer's view of it (changes mark nothing).
+  SortedTextList& ValeurDeleteInsert() { return FValeurDeleteInsert; }
   std::string ValeurDeleteInsertCommaText() const { return FValeurDeleteInsert.CommaText(); }
   void SetValeurDeleteInsertCommaText(std::string_view aTexte);
   const std::string& ValeurDeleteInsert2() const { return FValeurDeleteInsert2; }

@@ -11,6 +11,7 @@
 #include "connectivity/Litteraux.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
+#include "core/Journal.h"
 #include "core/Messages.h"
 #include "core/StringList.h"
 #include "core/TextHelpers.h"
@@ -176,10 +177,14 @@ void TzrTable::RemplirChampListSource(TzrParentVisuel* aParent, const TzrChampBI
       auto* champ = new TzrChamp(this, FzrChampList.get(), colonne.Nom, colonne.TypeChamp, colonne.Taille);
       FzrChampList->Add(champ);
     }
-  } catch (...) {
+  } catch (const std::exception& erreur) {
     // Without a designer surface (automation, loading runs) a table whose structure cannot be
-    // read is kept without columns.
+    // read is kept without columns; the cause goes to the journal, where it can be found later.
     if (aParent) throw;
+    EcrireJournal("Structure de la table " + GetNom() + " illisible : " + erreur.what(), {}, {}, true);
+  } catch (...) {
+    if (aParent) throw;
+    EcrireJournal("Structure de la table " + GetNom() + " illisible", {}, {}, true);
   }
 }
 

@@ -36,6 +36,11 @@ TzrChampConso::TzrChampConso(TzrComponent* aOwner) : TzrChampBI(aOwner) {}
 
 TzrChampConso::TzrChampConso(TzrComponent* aOwner, TzrList* aList) : TzrChampBI(aOwner) { SetList(aList); }
 
+TzrChampConso::TzrChampConso(TzrComponent* aOwner, TzrList* aList, TzrChamp* aChampSource, TzrChampBI* aGroupeParent)
+    : TzrChampBI(aOwner, aList, aChampSource, aGroupeParent) {
+  AjouterChampSource(aChampSource);
+}
+
 TzrChampConso::~TzrChampConso() { ViderChampSourceList(); }
 
 void TzrChampConso::AjouterChampSource(TzrChamp* aChamp) {

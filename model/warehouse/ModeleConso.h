@@ -14,6 +14,9 @@ class TzrChampConso : public TzrChampBI {
  public:
   explicit TzrChampConso(TzrComponent* aOwner);
   TzrChampConso(TzrComponent* aOwner, TzrList* aList);
+  // Made from a field as a calculated field is (name, type, size, qualification, mask,
+  // translations, a formula naming a column), aChampSource its first feeding column.
+  TzrChampConso(TzrComponent* aOwner, TzrList* aList, TzrChamp* aChampSource, TzrChampBI* aGroupeParent);
   // Leaves the destinations of every feeding column.
   ~TzrChampConso() override;
 

@@ -8,6 +8,8 @@
 #include <thread>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,8 +105,30 @@ TEST_F(StockageFichiersTest, MoveAndRenameNeverReplaceAReporting) {
   EXPECT_THROW(TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Mensuel", "", "Ventes"), ExceptionDetail);
   EXPECT_TRUE(fs::exists(Chemin("Mensuel.rep")));
   EXPECT_EQ(Document(Chemin("Ventes/Mensuel.rep")).child("TzrReporting").text().as_string(), std::string("ancien"));
-  // A failed copy keeps the old file: the source is missing here.
-  EXPECT_THROW(TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Absent", "", "Ventes"), ExceptionDetail);
+  // A failed copy keeps the old file and leaves nothing at the target, the failure naming the file:
+  // a missing source, a target folder that is a file.
+  try {
+    TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Absent", "", "Ventes");
+    FAIL() << "no exception";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ProblemeLectureFichier, Chemin("Absent.rep")));
+  }
+  EXPECT_FALSE(fs::exists(Chemin("Ventes/Absent.rep")));
+  Creer("Plat", "pas un dossier");
+  try {
+    TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Mensuel", "", "Plat");
+    FAIL() << "no exception";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_EcritureFichierImpossible, Chemin("Plat/Mensuel.rep")));
+  }
+  EXPECT_EQ(Document(Chemin("Mensuel.rep")).child("TzrReporting").text().as_string(), std::string("autre"));
+  // The copy that a move makes is the document byte for byte, and no temporary stays behind.
+  const std::string texte = "<TzrReporting>\n  <IsResponsive>True</IsResponsive>\n</TzrReporting>\n";
+  Creer("Copie.rep", texte);
+  TzrProjetWeb::ClassDeplacerReporting(nullptr, projet.get(), "Copie", "", "Archives");
+  std::ifstream copie(Chemin("Archives/Copie.rep"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copie), std::istreambuf_iterator<char>()), texte);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Chemin("Archives")), fs::directory_iterator()), 1);
   // Rename onto an existing name: refused, both kept.
   Creer("Annuel.rep");
   EXPECT_THROW(TzrProjetWeb::ClassRenommerReporting(nullptr, projet.get(), "", "Mensuel", "Annuel"), ExceptionDetail);
@@ -178,8 +202,17 @@ TEST_F(StockageFichiersTest, WholeLoadLooksTheCurrentUserUpAgain) {
     TzrUtilisateur* avant = c.utilisateur ? charge.zrUtilisateurList()->GetByNom(c.utilisateur) : nullptr;
     charge.SetzrUtilisateur(avant);
     TfAccueil accueil;
+    std::vector<std::string> libelles;
+    accueil.OnChange = [&] {
+      if (libelles.empty() || libelles.back() != accueil.Label()) libelles.push_back(accueil.Label());
+    };
     charge.ChargerTout(&accueil, false, true, "", false, {}, false);
     EXPECT_FALSE(accueil.IsVisible());
+    EXPECT_NE(std::find(libelles.begin(), libelles.end(), Msg(strrs_ChargementReporting)), libelles.end());
+    // Outside a whole load the reporting load has no splash window to label.
+    libelles.clear();
+    charge.ChargerReportingList({});
+    EXPECT_TRUE(libelles.empty());
     if (c.utilisateur) {
       ASSERT_NE(charge.GetzrUtilisateur(), nullptr);
       EXPECT_EQ(charge.GetzrUtilisateur()->GetNom(), c.utilisateur);
@@ -293,7 +326,9 @@ TEST_P(StockageServeurTest, RefusedOrSilentUserCheckLeavesTheReportingUnloaded) 
     std::string message;
   };
   for (const Cas& c : {Cas{Panne::UserInconnu, Msg(strrs_UtilisateurInconnu) + " : Admin"},
-                       Cas{Panne::UtilisateurMuet, Msg(strrs_ServeurRepondPas, NomServeur())}}) {
+                       Cas{Panne::UtilisateurMuet, Msg(strrs_ServeurRepondPas, NomServeur())},
+                       Cas{Panne::ReponseInconnue, Msg(strrs_MessageInconnu, "Peut-etre")}}) {
+    SCOPED_TRACE(c.message);
     ui->dialogues.clear();
     serveur->ProchainePanne = c.panne;
     TzrReporting reporting(client.get(), &client->zrReportingList(), "A");
@@ -304,7 +339,28 @@ TEST_P(StockageServeurTest, RefusedOrSilentUserCheckLeavesTheReportingUnloaded) 
     EXPECT_EQ(reporting.ErreurChargement(), c.message);
     // It can never be written over the server's copy.
     EXPECT_THROW(reporting.Sauver(&login), ExceptionDetail);
+    // A folder's load meets the same check: the box, no stream, the reason recorded.
+    ui->dialogues.clear();
+    serveur->ProchainePanne = c.panne;
+    const TChargementInfo dossier = TzrProjetWeb::ClassCreerChargementInfoDossier(&login, client.get(), "Ventes");
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(dossier.Stream.empty());
+    EXPECT_EQ(dossier.Erreur, c.message);
+    login.SeDeconnecter();
   }
+}
+
+TEST_P(StockageServeurTest, AFolderCountThatIsNoIntegerCountsAsNothing) {
+  Creer("Ventes/Ventes.inf", "<TzrDossier><Proprietaire>Paul</Proprietaire></TzrDossier>");
+  serveur->ProchainePanne = Panne::TailleNonNombre;
+  const TChargementInfo info = TzrProjetWeb::ClassCreerChargementInfoDossier(&login, client.get(), "Ventes");
+  EXPECT_TRUE(info.IsStream);
+  EXPECT_TRUE(info.Stream.empty());
+  EXPECT_TRUE(info.IsStreamVide);
+  EXPECT_TRUE(info.Erreur.empty());
+  // The exchange ended cleanly: the next one on the login reads the folder's description.
+  const TChargementInfo suivant = TzrProjetWeb::ClassCreerChargementInfoDossier(&login, client.get(), "Ventes");
+  EXPECT_NE(suivant.Stream.find("Paul"), std::string::npos);
 }
 
 TEST_P(StockageServeurTest, BadRepliesToALoad) {
@@ -362,6 +418,15 @@ TEST_P(StockageServeurTest, NamesFromTheServerMustBeFileNames) {
   StringList noms;
   TzrProjetWeb::ClassGetNomReportingList(noms, &login, "", "Ventes");
   EXPECT_EQ(Tries(noms), (std::vector<std::string>{"A", "Ventes\\C"}));
+  // Names given to a load are checked before anything is sent.
+  const std::size_t commandes = serveur->Commandes().size();
+  for (const auto& [dossier, nom] : {std::pair<std::string, std::string>{"..", "x"}, {"Ventes", "a/b"},
+                                     {"", "..\\x"}}) {
+    EXPECT_THROW(TzrProjetWeb::ClassCreerChargementInfoReporting(&login, client.get(), dossier, nom), ExceptionDetail);
+  }
+  for (const char* dossier : {"..", "a/b", "..\\x"})
+    EXPECT_THROW(TzrProjetWeb::ClassCreerChargementInfoDossier(&login, client.get(), dossier), ExceptionDetail);
+  EXPECT_EQ(serveur->Commandes().size(), commandes);
 }
 
 TEST_P(StockageServeurTest, ChangesThroughTheServer) {

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/Registry.h"
+#include "core/tests/SettingsSandbox.h"
 #include "project/Login.h"
 #include "project/tests/support/ServeurTest.h"
 #include "web/tests/WebFixture.h"
@@ -107,6 +110,36 @@ TEST_P(ReportingServeurTest, ServerSilenceRaises) {
   } catch (const ExceptionDetail& e) {
     EXPECT_EQ(e.Message(), Msg(strrs_ServeurRepondPas, NomServeur()));
   }
+}
+
+TEST_P(ReportingServeurTest, SaveAndLoadOnTwoThreadsShareTheLoginOneExchangeAtATime) {
+  WriteFileText(projet->CheminReporting() + "Lu.rep",
+                "<TzrReporting><CreateurDiffusion>Admin</CreateurDiffusion></TzrReporting>");
+  TzrReporting& reporting = ReportingClient("Ventes\\Mensuel");
+  std::atomic<int> sauves{0};
+  std::atomic<int> lus{0};
+  std::thread sauver([&] {
+    for (int i = 0; i < 20; ++i) {
+      try {
+        reporting.Sauver(&login);
+        ++sauves;
+      } catch (const std::exception&) {
+      }
+    }
+  });
+  std::thread charger([&] {
+    for (int i = 0; i < 20; ++i) {
+      try {
+        if (!TzrProjetWeb::ClassCreerChargementInfoReporting(&login, client.get(), "", "Lu").Stream.empty()) ++lus;
+      } catch (const std::exception&) {
+      }
+    }
+  });
+  sauver.join();
+  charger.join();
+  EXPECT_EQ(sauves.load(), 20);
+  EXPECT_EQ(lus.load(), 20);
+  EXPECT_TRUE(Messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReportingServeurTest, ::testing::Values(false, true),

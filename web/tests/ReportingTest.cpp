@@ -223,6 +223,42 @@ TEST_F(ReportingTest, DocumentWithEveryElementRoundTrips) {
   EXPECT_EQ(Texte(projet->CheminReporting() + "copie.rep"), Texte(fichier));
 }
 
+TEST_F(ReportingTest, ElementsOfANewerWriterAreReportedAndWrittenBack) {
+  // Unknown elements at the root and inside a page: each reported, each written back with its
+  // content, after the elements this reader writes.
+  TzrReporting& reporting = Lire(
+      "<TzrPageList><TzrPage Nom=\"Accueil\"><NombreLigne>1</NombreLigne><NombreColonne>12</NombreColonne>"
+      "<Grille Mode=\"fluide\"><Pas>8</Pas></Grille></TzrPage><Modele Nom=\"vierge\"/></TzrPageList>"
+      "<IsResponsive>True</IsResponsive><Theme Nom=\"sombre\">#000</Theme>");
+  EXPECT_EQ(messagesChargement, (std::vector<std::string>{projet->CheminReporting() + "Lu.rep : <Theme>",
+                                                          "Lu - Accueil : <Grille>",
+                                                          projet->CheminReporting() + "Lu.rep - TzrPageList : <Modele>"}));
+  EXPECT_TRUE(reporting.IsLoaded());
+  EXPECT_TRUE(reporting.IsResponsive());
+  reporting.SetIsSansEntete(true);
+  reporting.Sauver(nullptr);
+  const pugi::xml_document document = Document(reporting.GetFichierReporting());
+  const pugi::xml_node racine = document.child("TzrReporting");
+  EXPECT_EQ(Enfants(racine).back(), "Theme");
+  EXPECT_STREQ(racine.child("Theme").attribute("Nom").value(), "sombre");
+  EXPECT_STREQ(racine.child_value("Theme"), "#000");
+  EXPECT_STREQ(racine.child_value("IsSansEntete"), "True");
+  EXPECT_EQ(Enfants(racine.child("TzrPageList")), (std::vector<std::string>{"TzrPage", "Modele"}));
+  EXPECT_STREQ(racine.child("TzrPageList").child("Modele").attribute("Nom").value(), "vierge");
+  const pugi::xml_node page = racine.child("TzrPageList").child("TzrPage");
+  EXPECT_EQ(Enfants(page).back(), "Grille");
+  EXPECT_STREQ(page.child("Grille").attribute("Mode").value(), "fluide");
+  EXPECT_STREQ(page.child("Grille").child_value("Pas"), "8");
+  // A copy keeps them too.
+  auto* copie = static_cast<TzrReporting*>(reporting.Clone(projet.get(), "Copie"));
+  projet->zrReportingList().Add(copie);
+  copie->Sauver(nullptr);
+  const pugi::xml_document documentCopie = Document(projet->CheminReporting() + "Copie.rep");
+  EXPECT_STREQ(documentCopie.child("TzrReporting").child_value("Theme"), "#000");
+  EXPECT_STREQ(
+      documentCopie.child("TzrReporting").child("TzrPageList").child("TzrPage").child("Grille").child_value("Pas"), "8");
+}
+
 TEST_F(ReportingTest, DescriptionsFromOlderDocuments) {
   struct Cas {
     const char* nom;

@@ -4,6 +4,7 @@
 
 #include "automation/generated/VanteloAutomation.h"
 #include "automation/generated/VanteloServer.h"
+#include "automation/classes/ModelClasses.h"
 
 #include <thread>
 
@@ -86,7 +87,7 @@ class ETLTest : public testing::IntakeFixture {
   }
   // A Model object over an engine model, as the library hands one out.
   IModel* Objet(TzrModele* aModele) {
-    modeles.emplace_back(new va::Wrapper(classes::kModelClass, va::EngineHandle(aModele, aModele)));
+    modeles.push_back(classes::ModelObject(aModele));
     return static_cast<IModel*>(modeles.back()->FacePointer());
   }
 

@@ -454,6 +454,19 @@ TEST_F(ModeleFichierTest, TextFieldsFromTheHeaderOrNumbered) {
   EXPECT_EQ(noms, (std::vector<std::string>{"A", "a3", "A2"}));
 }
 
+TEST_F(ModeleFichierTest, RefreshFollowsColumnsAddedAndRemovedInTheFile) {
+  // The file's columns that the table already has are read, matched and freed unadopted.
+  Ecrire(projet.Dossier / "v.csv", "A;B\n1;2\n");
+  auto* modele = Creer<TzrModeleTexte>("Ventes", "v.csv");
+  TzrTable* table = modele->AjouterTable(nullptr);
+  Ecrire(projet.Dossier / "v.csv", "A;B;C\n1;2;3\n");
+  modele->MajzrChampList(true, table, true);
+  EXPECT_EQ(Noms(*table), (std::vector<std::string>{"A", "B", "C"}));
+  Ecrire(projet.Dossier / "v.csv", "B;C\n2;3\n");
+  modele->MajzrChampList(true, table, true);
+  EXPECT_EQ(Noms(*table), (std::vector<std::string>{"B", "C"}));
+}
+
 TEST_F(ModeleFichierTest, LineBreaksOfHeaderNamesGoTheSameWayInTextAndWorkbookModels) {
   Ecrire(projet.Dossier / "v.csv", "\"Code\nclient\";\"Qte\r\nvendue\"\na;1\n");
   Ecrire(projet.Dossier / "c.xlsx", Xlsx({{"F", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"

@@ -94,7 +94,8 @@ enum class Panne {
   FluxCourt,            // fewer bytes than announced, then the connection closes
   TailleExcessive,      // a size above the client's bound
   DocumentIndecodable,  // bytes that do not decode in the mode
-  ReponseInconnue,      // a users-document write answered by a word the client does not know
+  ReponseInconnue,      // a users-document write or a reporting's user check answered by a word the
+                        // client does not know
   ErreurEnregistrement, // a reporting write answered "ErreurEnregistrement"
   UtilisateurMuet,      // no reply to the user check of a reporting or folder load
   Refus,                // a change of reportings or folders refused (secured mode)
@@ -444,6 +445,10 @@ class ServeurTest {
     const auto verifierUser = [&] {
       const std::string user = texte();
       if (aPanne == Panne::UtilisateurMuet) return false;
+      if (aPanne == Panne::ReponseInconnue) {
+        Mot(t, "Peut-etre");
+        return false;
+      }
       if (!aUserAccepte(user)) {
         Mot(t, "UserInconnu");
         return false;

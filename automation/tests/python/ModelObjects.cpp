@@ -1,0 +1,65 @@
+// The library's model objects for the Python tests: a project with one SQLite connection over a
+// database the test made, and a new empty model of it handed out as a Model object.
+
+#include "automation/classes/ModelClasses.h"
+#include "connectivity/Connexion.h"
+#include "connectivity/tests/support/TestProjet.h"
+#include "core/ProduitType.h"
+#include "core/StringList.h"
+#include "model/objects/Modele.h"
+#include "model/objects/ServicesModele.h"
+
+#include <memory>
+#include <string>
+
+#define MODEL_OBJECTS_EXPORT extern "C" __attribute__((visibility("default")))
+
+using namespace vantelo;
+using namespace vantelo::automation;
+
+namespace {
+
+struct World {
+  explicit World(const std::string& database) {
+    InstallerServicesModele();
+    projet.Utilisateur = &utilisateur;
+    source = projet.Ajouter("Ventes", "SQLite");
+    source->SetParametreCommaText(StringList({"Database=" + database}).CommaText());
+  }
+  ~World() { projet.Connexions.Vider(true); }
+
+  // The Data edition: model tables have their diagram boxes.
+  testing::ScopedProduit edition{pData};
+  testing::TestUtilisateur utilisateur{"Marie", true};
+  testing::TestProjet projet;
+  TzrConnexion* source = nullptr;
+};
+
+std::unique_ptr<World>& world() {
+  static std::unique_ptr<World> instance;
+  return instance;
+}
+
+}  // namespace
+
+// Starts a project over the SQLite database file (which must exist).
+MODEL_OBJECTS_EXPORT void ModelObjectsStart(const char* database) {
+  world() = std::make_unique<World>(database);
+}
+
+// A new empty model of the project's connection, as a Model object.
+MODEL_OBJECTS_EXPORT void* ModelObjectsNewModel(const char* name) {
+  TzrConnexion* source = world()->source;
+  auto* model = new TzrModele(source, &source->zrModeleList(), name);
+  source->zrModeleList().Add(model);
+  return vantelo_classes::ModelObject(model).ReleaseFace();
+}
+
+// Ends the project: its connection and models are freed.
+MODEL_OBJECTS_EXPORT void ModelObjectsStop() {
+  world().reset();
+}
+
+MODEL_OBJECTS_EXPORT uint32_t ModelObjectsLiveObjects() {
+  return VtaLiveObjects();
+}
