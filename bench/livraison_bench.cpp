@@ -3,12 +3,16 @@
 // a 200 KB attachment through EnvoyerEmail beside plain libcurl sending 1,000 prepared messages of
 // the same size, one connection each; 200 uploads of 1 MB through EnvoyerFTP beside plain libcurl
 // uploading the same file 200 times, one connection each.
+// The run of a distribution to 1,000 recipients of one group without own filters (one refresh),
+// each mailed the workbook over STARTTLS and AUTH, over a spreadsheet that holds the workbook in
+// memory and exports it as the 200 KB file: its spreadsheet calls are timed apart.
 //   VANTELO_BENCH_MESSAGES (default 1000), VANTELO_BENCH_ENVOIS (default 200) change the counts.
 #include <benchmark/benchmark.h>
 
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,10 +20,13 @@
 #include <memory>
 #include <string>
 
+#include "core/Exception.h"
 #include "distribution/Courriel.h"
 #include "distribution/ProjetMessenger.h"
 #include "distribution/tests/ServeursLivraison.h"
 #include "project/Utilisateur.h"
+#include "report/engine/ClasseurMemoire.h"
+#include "report/engine/Tableur.h"
 
 namespace {
 
@@ -203,5 +210,83 @@ void BM_CurlFTPSeul(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * banc.envois);
 }
 BENCHMARK(BM_CurlFTPSeul)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- The run of a distribution -----------------------------------------------------------
+
+// Time spent in the spreadsheet's calls (open, close, export) during a run.
+std::chrono::steady_clock::duration& TempsTableur() {
+  static std::chrono::steady_clock::duration temps{};
+  return temps;
+}
+
+struct Chrono {
+  std::chrono::steady_clock::time_point debut = std::chrono::steady_clock::now();
+  ~Chrono() { TempsTableur() += std::chrono::steady_clock::now() - debut; }
+};
+
+// A workbook opened from any file as an empty one, exported as a copy of the 200 KB piece.
+class TableurBanc : public MemorySpreadsheet {
+ public:
+  using MemorySpreadsheet::MemorySpreadsheet;
+  void FermerFichier(bool, bool) override {
+    Chrono c;
+    Deconnecter();
+  }
+  void SauverClasseur(const std::string& aFichier, TFormatExportType) override {
+    Chrono c;
+    fs::copy_file(LeBanc().piece, aFichier, fs::copy_options::overwrite_existing);
+  }
+
+ protected:
+  void Connecter(bool aIsNewInstance, const std::string& aFichier, bool aIsLectureSeule, int aTempo) override {
+    Chrono c;
+    if (!fs::is_regular_file(aFichier)) throw ExceptionDetail("missing " + aFichier);
+    MemorySpreadsheetApplication::Instance().CreateWorkbook(aFichier, {"Feuil1"});
+    MemorySpreadsheet::Connecter(aIsNewInstance, aFichier, aIsLectureSeule, aTempo);
+  }
+};
+
+class ClasseTableurBanc : public MemorySpreadsheetClass {
+ public:
+  std::unique_ptr<TzrTableur> Creer(TzrOwnerFiltre* aReport) const override {
+    return std::make_unique<TableurBanc>(aReport);
+  }
+};
+
+void BM_ExecuterDiffusion(benchmark::State& state) {
+  Banc& banc = LeBanc();
+  setenv("TEMP", (banc.racine / "temp").c_str(), 1);
+  fs::create_directories(banc.racine / "temp");
+  DefinirClassesTableur(tExcel, std::make_shared<ClasseTableurBanc>(), std::make_shared<MemoryRangeClass>(), nullptr);
+  TzrProjetMessenger& projet = *banc.projet;
+  TzrUtilisateur* admin = projet.AjouterAdmin();
+  projet.SetzrUtilisateur(admin);
+  TzrUtilisateur* groupe = projet.CreerUtilisateur(true, "Equipe", "", "", impCSV, admin);
+  auto* diffusion = new TzrDiffusion(&projet, &projet.zrDiffusionList(), "Run");
+  projet.zrDiffusionList().Add(diffusion);
+  diffusion->SetCheminSource(banc.piece);
+  diffusion->SetIsEmail(true);
+  diffusion->SetIsTableur(true);
+  diffusion->SetSujetEmail("Rapport {file} pour {user}");
+  diffusion->SetCorpsEmailCommaText("\"Bonjour {user},\",\"\",\"Voir www.exemple.com/rapports\"");
+  diffusion->SetFichierDestination("{file}_{user}");
+  diffusion->zrDestinataireList().Add(groupe);
+  for (int i = 0; i < banc.messages; ++i) {
+    TzrUtilisateur* u = projet.CreerUtilisateur(false, "M" + std::to_string(i), "", "", impCSV, groupe);
+    u->Email = "m" + std::to_string(i) + "@example.org";
+    diffusion->zrDestinataireList().Add(u);
+  }
+  for (auto _ : state) {
+    TempsTableur() = {};
+    std::string message;
+    const auto debut = std::chrono::steady_clock::now();
+    if (!diffusion->Executer(message)) state.SkipWithError(message.c_str());
+    const auto fin = std::chrono::steady_clock::now();
+    state.counters["tableur_s"] = std::chrono::duration<double>(TempsTableur()).count();
+    state.counters["hors_tableur_s"] = std::chrono::duration<double>(fin - debut - TempsTableur()).count();
+  }
+  state.SetItemsProcessed(state.iterations() * banc.messages);
+}
+BENCHMARK(BM_ExecuterDiffusion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

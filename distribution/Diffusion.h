@@ -119,7 +119,9 @@ class TzrDiffusion : public TzrDestinataireOwner {
   // through the messenger project's SMTP account. Throws ExceptionDetail ("Diffusion <Nom>", and
   // ", <connection problem>" when the server dropped the connection) with the failure as detail;
   // an address that is not exactly one e-mail address is refused the same way.
-  void EnvoyerEmail(const std::string& aFichier);
+  void EnvoyerEmail(const std::string& aFichier) { EnvoyerEmail(std::vector<std::string>{aFichier}); }
+  // The same with every produced output attached, each once (several output flags).
+  void EnvoyerEmail(const std::vector<std::string>& aFichiers);
   // Uploads the current recipient's output: the portal's FTP settings and folder with aIsCenter,
   // else the distribution's. Old files are deleted first (a refusal is only shown), then the
   // outputs chosen are uploaded; an HTML page takes its companion folder (the first local

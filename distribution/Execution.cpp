@@ -247,8 +247,9 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
     EcrireLogDetaille("Début de la mise à jour du classeur");
     StringList adresses;
     FTableur->GetAdresseReportDUnClasseur(adresses, false);
-    ListeDelimitee liste(kConventionAdresse);
-    for (const std::string& ligne : adresses.Lignes()) liste.Add(ligne);
+    // The workbook gives "sheet=addresses"; the refresh takes "sheet|addresses".
+    ListeDelimitee liste = InitialiserListeAdresse();
+    for (std::size_t i = 0; i < adresses.Count(); ++i) liste.Add(adresses.Names(i) + "|" + adresses.ValueFromIndex(i));
     // A report that fails to refresh raises here (the messenger product never asks to go on), so
     // the designer's data never travels to the recipient.
     ClassMAJReportList(*FTableur, projet, liste, IsTableurVide(), {});
@@ -273,7 +274,11 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
     }
   };
   // Each format's own e-mail copy, attached once.
-  std::string fichierEmail;
+  std::vector<std::string> fichiersEmail;
+  auto joindre = [&](const std::string& aFichier) {
+    if (std::find(fichiersEmail.begin(), fichiersEmail.end(), aFichier) == fichiersEmail.end())
+      fichiersEmail.push_back(aFichier);
+  };
   // The mailed copy the workbook is reopened on after the send: a workbook copy, never a PDF or
   // web page the spreadsheet cannot serve the next recipients from.
   std::string copieReouverture;
@@ -281,7 +286,7 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
     if (!IsEmail()) return;
     FNoms.Email = NomFichierExport(true, false, true, aFormat);
     ExporterFichier(FNoms.Email, aFormat);
-    fichierEmail = FNoms.Email;
+    joindre(FNoms.Email);
     if (aFormat == eTableur || (copieReouverture.empty() && (aFormat == eCSV || aFormat == eMHT)))
       copieReouverture = FNoms.Email;
   };
@@ -320,7 +325,7 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
       case ePDF: {
         if (GetTypeTableur() == tOpenOffice) FTableur->RetirerCommentaire();
         // The clean-up must spare the copies the e-mail still needs.
-        if (fichierEmail.empty()) SupprimerDonneesTemporaires();
+        if (fichiersEmail.empty()) SupprimerDonneesTemporaires();
         if (isDestination) {
           if (!FTableur->IsExcel2007OuSuperieur()) throw ExceptionDetail(Msg(strrs_ExportPDFPossibleExcel2007));
           EcrireLogDetaille("Début export PDF");
@@ -334,7 +339,7 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
         if (IsEmail()) {
           FNoms.Email = NomFichierExport(true, false, true, ePDF);
           if (FNoms.Email != FNoms.Destination) FTableur->ExcelExportPDFNatif(FNoms.Email);
-          fichierEmail = FNoms.Email;
+          joindre(FNoms.Email);
         }
         copieCenter(format);
         break;
@@ -366,7 +371,7 @@ void TzrDiffusion::MettreAJourEtDiffuser(bool aIsPremier) {
     if (destinataire && IsAdresseEnveloppe(destinataire->Email)) {
       const bool isFichierOuvert = IsTableur() || IsTableurVide() || IsCSV() || IsMHT();
       if (isFichierOuvert) FermerClasseur();
-      EnvoyerEmail(fichierEmail);
+      EnvoyerEmail(fichiersEmail);
       if (isFichierOuvert && !copieReouverture.empty())
         FTableur->SeConnecter(true, true, copieReouverture, Temporisation());
       else if (isFichierOuvert)

@@ -1,6 +1,7 @@
 // What a distribution delivers: placeholders and file names, the e-mail of a recipient, the FTP
 // upload of an output, and the FTP test and folder list of the editors.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -212,7 +213,7 @@ std::string TzrDiffusion::NomFichierExport(bool aIsDestination, bool aIsCenter, 
 // ---------------------------------------------------------------------------------------------
 // E-mail
 
-void TzrDiffusion::EnvoyerEmail(const std::string& aFichier) {
+void TzrDiffusion::EnvoyerEmail(const std::vector<std::string>& aFichiers) {
   EcrireLogDetaille("Début envoi email");
   FAnnule = TzrReport::ClassGetIsAnnuled();
   try {
@@ -239,9 +240,12 @@ void TzrDiffusion::EnvoyerEmail(const std::string& aFichier) {
     }
     message.html = CorpsEmailHTML(lignesHTML).Text();
     message.logiciel = NomProduit(GetProduitType(), GetTypeTableur());
-    // One produced file, attached once whichever output flags are set.
+    // Each produced file attached once, whichever output flags are set.
     if (IsJoindreFichier() && (IsTableur() || IsTableurVide() || IsHTML() || IsPDF() || IsCSV() || IsMHT()))
-      message.piecesJointes.push_back(aFichier);
+      for (const std::string& fichier : aFichiers)
+        if (!fichier.empty() &&
+            std::find(message.piecesJointes.begin(), message.piecesJointes.end(), fichier) == message.piecesJointes.end())
+          message.piecesJointes.push_back(fichier);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> tampon(std::tmpfile(), &std::fclose);
     if (!tampon) throw std::runtime_error("no temporary file for the message");
     EcrireMessageEmail(message, tampon.get());

@@ -23,6 +23,8 @@ PACKAGES=(
   libssl-dev openssl
   # SMTP and FTP transport of the distributions; their loopback test servers
   libcurl4-openssl-dev python3-aiosmtpd python3-pyftpdlib python3-openssl
+  # a reference reader of the delivered workbooks
+  python3-openpyxl
   # directory authentication (throwaway slapd in the tests) and version control
   slapd ldap-utils libldap-dev subversion
   # windows module

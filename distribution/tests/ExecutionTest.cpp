@@ -364,6 +364,23 @@ TEST_F(Execution, EntreesRefusees) {
   }
 }
 
+// A destination that cannot be written: the failure names the file and ends the run, nobody is
+// told the distribution went well.
+TEST_F(Execution, DestinationNonInscriptible) {
+  std::ofstream(dossier / "fichier") << "x";
+  diffusion->SetDossierDestination((dossier / "fichier" / "sous").string());
+  Destinataires({luc});
+  std::string message;
+  try {
+    diffusion->Executer(message);
+    FAIL() << "the run must fail";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_NE(std::string(e.what()).find("fichier"), std::string::npos) << e.what();
+    EXPECT_NE(e.Detail().find(Msg(strrs_DestinatairesSansLivraison, "Luc")), std::string::npos) << e.Detail();
+  }
+  EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+}
+
 TEST_F(Execution, DossierTemporairePrive) {
   Destinataires({luc});
   diffusion->SetIsReseauLocal(false);
@@ -406,6 +423,14 @@ TEST_F(Execution, PiecesJointesParCourriel) {
   EXPECT_NE(recus[0].find("luc@example.org"), std::string::npos) << recus[0];
   EXPECT_NE(recus[1].find("anne@example.org"), std::string::npos) << recus[1];
   EXPECT_EQ(Refreshes(), std::vector<std::string>{"Luc"});
+  // Each output flag's own copy is attached, once.
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string nom = i == 0 ? "Luc" : "Anne";
+    std::multiset<std::string> pieces;
+    for (const auto& [cle, valeur] : LireMessageEmail(serveurs.Message(avant + i + 1)))
+      if (cle == "attachment") pieces.insert(valeur.substr(0, valeur.find('|')));
+    EXPECT_EQ(pieces, (std::multiset<std::string>{"Ventes_" + nom + ".pdf", "Ventes_" + nom + ".xlsx"})) << nom;
+  }
   // After each send the workbook is reopened on the mailed workbook copy, never on the PDF.
   const auto& journal = Etat().journal;
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "ouvrir Ventes_Luc.xlsx"), 1) << ::testing::PrintToString(journal);
