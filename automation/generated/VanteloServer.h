@@ -1148,4 +1148,13 @@ class FieldConsoBase : public Wrapper {
   virtual void RemoveSourceField(TzrChamp* SourceField) = 0;
 };
 
+// ETL: IETL.
+class ETLBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ETLBase(EngineHandle engine) : Wrapper(kETLClass, std::move(engine)) {}
+
+  virtual bool Execute(TzrModele* Model) = 0;
+};
+
 }  // namespace vantelo::automation::vantelo_classes
