@@ -149,7 +149,14 @@ Ref Connection::CreateModel(const std::string& name, const std::string* folder, 
     };
   }
   model->SetIsModified(false);
-  model->Sauver();
+  try {
+    model->Sauver();
+  } catch (...) {
+    // A model whose document could not be written is not left half made.
+    model->OnBeforeSupprimer = nullptr;
+    model->Liberer();
+    throw;
+  }
   return ModelObject(model);
 }
 

@@ -268,7 +268,14 @@ int32_t DistributedDirectory::get_CountModel() { return static_cast<int32_t>(eng
 
 void DistributedDirectory::Delete() {
   TzrDossierDiffuse* folder = engine();
-  if (auto* list = dynamic_cast<TzrDossierDiffuseList*>(folder->List())) list->RetirerDossier(folder);
+  // Every allowed model given through the folder goes with it, last model first.
+  if (auto* list = dynamic_cast<TzrDossierDiffuseList*>(folder->List())) {
+    list->RetirerDossier(folder);
+  } else {
+    for (std::size_t index = folder->zrModeleList().Count(); index-- > 0;) {
+      folder->RetirerModele(folder->zrModeleList().GetItem(index));
+    }
+  }
   folder->Liberer();
 }
 

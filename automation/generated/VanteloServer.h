@@ -2201,4 +2201,13 @@ class IfThenListBase : public Wrapper {
   virtual int32_t get_Count() = 0;
 };
 
+// ETL: IETL.
+class ETLBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ETLBase(EngineHandle engine) : Wrapper(kETLClass, std::move(engine)) {}
+
+  virtual bool Execute(TzrModele* Model) = 0;
+};
+
 }  // namespace vantelo::automation::vantelo_classes

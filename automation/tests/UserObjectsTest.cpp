@@ -6,6 +6,7 @@
 
 #include "automation/classes/FilterClasses.h"
 #include "automation/classes/ModelClasses.h"
+#include "automation/classes/ProjectClasses.h"
 #include "automation/classes/UserClasses.h"
 #include "connectivity/Connexion.h"
 #include "core/FichierTexte.h"
@@ -395,6 +396,22 @@ TEST_F(UserObjects, FolderLookupsAndTranslations) {
   commercial.put_Translation("EN", "");
   EXPECT_EQ(commercial.get_Translation("EN"), "");
   EXPECT_LT(projet->zrDossierDiffuseList()->GetItem(0)->zrTraductionList().IndexOfName("EN"), 0);
+}
+
+TEST_F(UserObjects, TheProjectHandsOutItsListsOverItsOwnObjects) {
+  client::Project project = clientOf<client::Project>(ProjectObject(nullptr, projet.get()));
+  EXPECT_EQ(project.get_ConnectionList().get_Count(), 1);
+  EXPECT_EQ(project.get_ConnectionList().get_ByIndex(0).get_name(), "Base");
+  EXPECT_FALSE(static_cast<bool>(project.get_DW()));
+  projet->SetzrConnDW(connexion);
+  EXPECT_TRUE(project.get_DW().get_IsDW());
+  EXPECT_EQ(project.get_UserList().get_Count(), 3);
+  EXPECT_EQ(project.get_UserList().get_Admin().get_name(), "Admin");
+  project.get_DistributedDirectoryList().AddNew("Commercial");
+  EXPECT_EQ(projet->zrDossierDiffuseList()->Count(), 1u);
+  project.get_LanguageList().AddNew("EN", "English");
+  EXPECT_NE(projet->zrLangueList().GetById("EN"), nullptr);
+  EXPECT_TRUE(static_cast<bool>(project.get_I18nEntity(static_cast<I18nType>(1))));
 }
 
 TEST_F(UserObjects, LanguagesAcceptARepeatedIdentifierAndFindTheFirst) {
