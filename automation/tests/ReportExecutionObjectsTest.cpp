@@ -453,8 +453,8 @@ TEST_F(ReportExecution, CallsFromTwoThreadsWhileWorkersRun) {
   OuvrirSQLite();
   CroiseParCategorie();
   client::Report r = Report();
+  client::Report s = Report();  // made here: objects are made under a member's lock, as a client gets them
   std::thread autre([&] {
-    client::Report s = Report();
     for (int i = 0; i < 3; ++i) {
       s.CreateReportAsync();
       Attendre([&] { return s.get_IsCreateReportAsyncBusy(); });
