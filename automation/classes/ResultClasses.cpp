@@ -242,3 +242,25 @@ bool ReportList::get_HasFieldAreaConditionVisible() {
 ReportType ReportList::get_TypeByIndex(int32_t index) { return ConvertirEtatTypeToReportType(Item(index)->EtatType()); }
 
 }  // namespace vantelo::automation::vantelo_classes
+
+namespace vantelo::automation::vantelo_classes {
+
+namespace {
+
+// Created by a client, an object is bound to no result: every member answers that it is
+// disconnected.
+[[maybe_unused]] const bool registered = [] {
+  RegisterCreator(kBreakingCellArrayClass, [] { return Make<BreakingCellArray>(EngineHandle(), ResultOwner{}); });
+  RegisterCreator(kCellArrayClass, [] { return Make<CellArray>(EngineHandle(), ResultOwner{}); });
+  RegisterCreator(kCellClass, [] { return Make<Cell>(EngineHandle(), ResultOwner{}); });
+  RegisterCreator(kMergeListClass, [] { return Make<MergeList>(EngineHandle(), ResultOwner{}); });
+  RegisterCreator(kMergeClass, [] { return Make<Merge>(EngineHandle(), ResultOwner{}); });
+  RegisterCreator(kRecordListClass, [] { return Make<RecordList>(EngineHandle(), ResultOwner{}); });
+  RegisterCreator(kRecord_Class, [] { return Make<Record_>(EngineHandle(), ResultOwner{}); });
+  RegisterCreator(kReportListClass, [] { return Make<ReportList>(EngineHandle(), nullptr); });
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace vantelo::automation::vantelo_classes

@@ -47,9 +47,9 @@ class CreationByProgID(unittest.TestCase):
         self.assertEqual(va.create("vantelo.applicationdata", types)._interface, "IApplicationData")
 
     def test_a_class_not_built_refuses_its_members(self):
-        cell = va.create("Vantelo.Cell", types)
+        size = va.create("Vantelo.Size", types)
         with self.assertRaises(va.AutomationError) as raised:
-            cell.Value
+            size.Size
         self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
 
     def test_application_objects_start_their_edition(self):
