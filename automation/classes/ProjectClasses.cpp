@@ -1,5 +1,6 @@
 #include "automation/classes/ProjectClasses.h"
 
+#include "automation/classes/DiffusionClasses.h"
 #include "automation/classes/ModelClasses.h"
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
@@ -393,8 +394,7 @@ void ProjectMessenger::Load(bool WithSplash) {
 }
 
 Ref ProjectMessenger::get_DiffusionList() {
-  engine();
-  return MakeNotBuilt(kDiffusionListClass);
+  return DiffusionListObject(*engine());
 }
 
 std::string ProjectMessenger::get_Sender() { return engine()->Expediteur; }

@@ -1,0 +1,337 @@
+#include "automation/classes/WebClasses.h"
+
+#include "automation/classes/ModelClasses.h"
+#include "core/Exception.h"
+#include "core/Fichiers.h"
+#include "project/Login.h"
+#include "project/Utilisateur.h"
+#include "report/definition/Palette.h"
+#include "report/definition/Report.h"
+#include "web/Page.h"
+#include "web/ProjetWeb.h"
+#include "web/Reporting.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vantelo::automation::vantelo_classes {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Ref SizeObject(TzrTaille* size) {
+  if (size == nullptr) return Ref();
+  return Make<Size>(EngineHandle(size, size));
+}
+
+Ref PageObject(TzrPage* page) {
+  if (page == nullptr) return Ref();
+  return Make<Page>(EngineHandle(page, page));
+}
+
+bool IsConditionReport(TReportType type) {
+  return type == etZoneLibre || type == etZoneChamp || type == etComboBox || type == etListe;
+}
+
+bool IsReportResultat(TReportType type) {
+  return type == etTableau || type == etListing || type == etCamembert || type == etGraphique || type == etJauge ||
+         type == etTitre;
+}
+
+}  // namespace
+
+Ref ReportingListObject(TzrProjetWeb& project) {
+  return Make<ReportingList>(EngineHandle(&project.zrReportingList(), &project), &project);
+}
+
+Ref ReportingObject(TzrReporting* reporting) {
+  if (reporting == nullptr) return Ref();
+  return Make<Reporting>(EngineHandle(reporting, reporting));
+}
+
+TzrPage* PageCondition(const TzrReporting& reporting) {
+  const TzrPageList& pages = reporting.zrPageList();
+  for (std::size_t index = 0; index < pages.Count(); ++index) {
+    TzrPage* page = pages.GetItem(index);
+    if (page->GetNom() == "Condition") return page;
+  }
+  return nullptr;
+}
+
+std::vector<TzrReport*> TrierReportsReporting(TzrReporting& reporting) {
+  TzrReportList tous;
+  reporting.RemplirReportList(tous);
+  std::vector<TzrReport*> reports;
+  reports.reserve(tous.Count());
+  for (std::size_t index = 0; index < tous.Count(); ++index) {
+    TzrReport* report = tous.GetItem(index);
+    report->Rang = -1;
+    reports.push_back(report);
+  }
+  std::vector<TzrReport*> conditions;
+  for (TzrReport* report : reports) {
+    if (!IsConditionReport(report->EtatType())) continue;
+    report->CalculerRang(tous);
+    conditions.push_back(report);
+  }
+  std::stable_sort(conditions.begin(), conditions.end(),
+                   [](const TzrReport* a, const TzrReport* b) { return a->Rang < b->Rang; });
+  for (std::size_t rang = 0; rang < conditions.size(); ++rang) conditions[rang]->Rang = static_cast<int>(rang);
+  const int rangResultat = static_cast<int>(conditions.size()) + 1;
+  for (TzrReport* report : reports) {
+    if (IsReportResultat(report->EtatType())) report->Rang = rangResultat;
+  }
+  std::stable_sort(reports.begin(), reports.end(),
+                   [](const TzrReport* a, const TzrReport* b) { return a->Rang < b->Rang; });
+  return reports;
+}
+
+// ---- Size ----
+
+int32_t Size::get_Size() { return engine()->Taille; }
+void Size::put_Size(int32_t value) { engine()->Taille = value; }
+
+// ---- SizeList ----
+
+Ref SizeList::get_ByIndex(int32_t index) {
+  TzrTailleList& list = *engine();
+  CheckListIndex(index, list.Count());
+  return SizeObject(list.GetItem(static_cast<std::size_t>(index)));
+}
+
+int32_t SizeList::get_Count() { return static_cast<int32_t>(engine()->Count()); }
+
+int32_t SizeList::get_SizeByIndex(int32_t index) {
+  TzrTailleList& list = *engine();
+  CheckListIndex(index, list.Count());
+  return list.GetItem(static_cast<std::size_t>(index))->Taille;
+}
+
+// ---- Page ----
+
+// The report objects are made by their own classes; until those are built here their objects
+// refuse their members.
+Ref Page::get_ReportList() {
+  engine();
+  return MakeNotBuilt(kReportListClass);
+}
+
+int32_t Page::get_CountRow() { return engine()->NombreLigne(); }
+void Page::put_CountRow(int32_t value) { engine()->SetNombreLigne(value); }
+int32_t Page::get_CountColumn() { return engine()->NombreColonne(); }
+void Page::put_CountColumn(int32_t value) { engine()->SetNombreColonne(value); }
+
+Ref Page::get_MergeList() {
+  engine();
+  return MakeNotBuilt(kMergeListClass);
+}
+
+std::string Page::get_name() { return engine()->GetNom(); }
+
+Ref Page::get_SizeRowList() {
+  TzrPage& page = *engine();
+  return Make<SizeList>(EngineHandle(&page.zrTailleLigneList(), &page));
+}
+
+Ref Page::AddNewMerge(int32_t FirstRow, int32_t FirstColumn, int32_t LastRow, int32_t LastColumn) {
+  engine()->zrFusionList().Add(std::make_unique<TzrFusion>(FirstRow, FirstColumn, LastRow, LastColumn));
+  return MakeNotBuilt(kMergeClass);
+}
+
+Ref Page::AddNewReport(int32_t Row, int32_t Column) {
+  TzrPage& page = *engine();
+  TzrReporting* reporting = page.Reporting();
+  if (reporting == nullptr) throw Exception("Page " + page.GetNom() + " belongs to no reporting.");
+  TzrReport* report = reporting->CreateReport(&page.zrReportList(), "Report", true);
+  report->InitialiserPropParDefaut(false);
+  report->PositionLigne = Row;
+  report->PositionColonne = Column;
+  report->IsAfficherBoutonExport = reporting->IsAfficherBoutonExportParDefaut();
+  page.zrReportList().Add(report);
+  return MakeNotBuilt(kReportClass);
+}
+
+// ---- PageList ----
+
+Ref PageList::get_ByIndex(int32_t index) {
+  TzrPageList& list = *engine();
+  CheckListIndex(index, list.Count());
+  return PageObject(list.GetItem(static_cast<std::size_t>(index)));
+}
+
+int32_t PageList::get_Count() { return static_cast<int32_t>(engine()->Count()); }
+
+// ---- Reporting ----
+
+Ref Reporting::get_PageHeader() { return PageObject(PageCondition(*engine())); }
+
+Ref Reporting::get_PageList() {
+  TzrReporting& reporting = *engine();
+  return Make<PageList>(EngineHandle(&reporting.zrPageList(), &reporting));
+}
+
+// The user objects are made by their own class; until it is built here its object refuses its
+// members.
+Ref Reporting::get_RecipientList() {
+  engine();
+  return MakeNotBuilt(kUserListClass);
+}
+
+bool Reporting::get_IsStartPublication() { return engine()->IsDebutPublication(); }
+void Reporting::put_IsStartPublication(bool value) { engine()->SetIsDebutPublication(value); }
+bool Reporting::get_IsEndPublication() { return engine()->IsFinPublication(); }
+void Reporting::put_IsEndPublication(bool value) { engine()->SetIsFinPublication(value); }
+DATE Reporting::get_StartDatePublication() { return engine()->DateDebutPublication(); }
+void Reporting::put_StartDatePublication(DATE value) { engine()->SetDateDebutPublication(value); }
+DATE Reporting::get_EndDatePublication() { return engine()->DateFinPublication(); }
+void Reporting::put_EndDatePublication(DATE value) { engine()->SetDateFinPublication(value); }
+std::string Reporting::get_name() { return engine()->GetNom(); }
+
+Ref Reporting::get_ReportByName(const std::string& name) {
+  TzrReportList tous;
+  engine()->RemplirReportList(tous);
+  return tous.GetByNom(name) != nullptr ? MakeNotBuilt(kReportClass) : Ref();
+}
+
+Ref Reporting::SortedReportList() {
+  TrierReportsReporting(*engine());
+  return MakeNotBuilt(kReportListClass);
+}
+
+bool Reporting::get_IsWithoutHeader() { return engine()->IsSansEntete(); }
+void Reporting::put_IsWithoutHeader(bool value) { engine()->SetIsSansEntete(value); }
+
+std::string Reporting::get_Description() {
+  const TzrReporting& reporting = *engine();
+  return reporting.DescriptionList().Values(reporting.GetIdLangue());
+}
+
+void Reporting::put_Description(const std::string& value) {
+  TzrReporting& reporting = *engine();
+  reporting.DescriptionList().SetValue(reporting.GetIdLangue(), value);
+}
+
+// The portal takes the text as HTML: only the line breaks are written for it.
+std::string Reporting::get_DescriptionHTML() {
+  const std::string description = get_Description();
+  std::string html;
+  html.reserve(description.size());
+  for (const char c : description) {
+    if (c == '\r') {
+      html += "<br />";
+    } else {
+      html += c;
+    }
+  }
+  return html;
+}
+
+std::string Reporting::get_LoadError() { return engine()->ErreurChargement(); }
+bool Reporting::get_IsHideTab() { return engine()->IsMasquerOnglet(); }
+void Reporting::put_IsHideTab(bool value) { engine()->SetIsMasquerOnglet(value); }
+
+void Reporting::Save() {
+  TzrReporting& reporting = *engine();
+  TzrProjetWeb* projet = reporting.ProjetWeb();
+  reporting.Sauver(projet != nullptr ? projet->zrLogin() : nullptr);
+}
+
+void Reporting::Delete() { engine()->Supprimer(); }
+
+void Reporting::RemoveRecipient(TzrUtilisateur* User) {
+  TzrReporting& reporting = *engine();
+  TzrUtilisateurList& destinataires = reporting.zrDestinataireList();
+  if (TzrUtilisateur* trouve = destinataires.GetByNom(User->GetNom())) {
+    if (destinataires.Remove(trouve) >= 0) reporting.IsModified = true;
+  }
+}
+
+void Reporting::AddRecipient(TzrUtilisateur* User) {
+  TzrReporting& reporting = *engine();
+  TzrUtilisateurList& destinataires = reporting.zrDestinataireList();
+  if (destinataires.GetByNom(User->GetNom()) != nullptr) return;
+  destinataires.Add(User);
+  reporting.IsModified = true;
+}
+
+Ref Reporting::AddNewPage(const std::string& name) {
+  TzrReporting& reporting = *engine();
+  auto* page = new TzrPage(&reporting, &reporting.zrPageList(), name);
+  reporting.zrPageList().Add(page);
+  return PageObject(page);
+}
+
+std::string Reporting::get_folder() { return engine()->NomDossier; }
+
+void Reporting::put_folder(const std::string& value) {
+  TzrReporting& reporting = *engine();
+  if (value == reporting.NomDossier) return;
+  if (!value.empty() && !IsNomFichierValide(value)) {
+    throw Exception("Reporting " + reporting.GetNom() + ": \"" + value + "\" is not a valid folder name.");
+  }
+  TzrProjetWeb* projet = reporting.ProjetWeb();
+  TzrLogin* login = projet != nullptr ? projet->zrLogin() : nullptr;
+  bool stocke = false;
+  if (login == nullptr || login->IsReseau()) {
+    std::error_code ec;
+    stocke = fs::exists(reporting.GetFichierReporting(), ec);
+  } else {
+    const TChargementInfo& info = reporting.ChargementInfo();
+    stocke = info.IsStream || !info.Fichier.empty();
+  }
+  if (stocke) {
+    if (projet == nullptr) throw Exception("Reporting " + reporting.GetNom() + " has no web project.");
+    TzrProjetWeb::ClassDeplacerReporting(login, projet, reporting.GetNom(), reporting.NomDossier, value);
+  }
+  reporting.NomDossier = value;
+}
+
+std::string Reporting::get_Owner() { return engine()->Proprietaire(); }
+void Reporting::put_Owner(const std::string& value) { engine()->SetProprietaire(value); }
+
+// ---- ReportingList ----
+
+TzrReporting& ReportingList::Item(int32_t index) {
+  TzrReportingList& list = *engine();
+  CheckListIndex(index, list.Count());
+  return *list.GetItem(static_cast<std::size_t>(index));
+}
+
+Ref ReportingList::get_ByIndex(int32_t index) { return ReportingObject(&Item(index)); }
+int32_t ReportingList::get_Count() { return static_cast<int32_t>(engine()->Count()); }
+Ref ReportingList::get_ByName(const std::string& name) { return ReportingObject(engine()->GetByNom(name)); }
+std::string ReportingList::get_NameByIndex(int32_t index) { return Item(index).GetNom(); }
+
+std::string ReportingList::get_DescriptionHTMLByIndex(int32_t index) {
+  Ref reporting = ReportingObject(&Item(index));
+  return static_cast<Reporting*>(reporting.Get())->get_DescriptionHTML();
+}
+
+std::string ReportingList::get_LoadErrorByIndex(int32_t index) { return Item(index).ErreurChargement(); }
+
+Ref ReportingList::AddNew(const std::string& name) {
+  TzrReportingList& list = *engine();
+  auto* reporting = new TzrReporting(FzrProjet, &list, name);
+  list.Add(reporting);
+  return ReportingObject(reporting);
+}
+
+namespace {
+
+// Made by a client through their class they hold no engine object and refuse their members.
+const bool kCreatorsRegistered = [] {
+  RegisterCreator(kSizeClass, [] { return Make<Size>(EngineHandle()); });
+  RegisterCreator(kSizeListClass, [] { return Make<SizeList>(EngineHandle()); });
+  RegisterCreator(kPageClass, [] { return Make<Page>(EngineHandle()); });
+  RegisterCreator(kPageListClass, [] { return Make<PageList>(EngineHandle()); });
+  RegisterCreator(kReportingClass, [] { return Make<Reporting>(EngineHandle()); });
+  RegisterCreator(kReportingListClass, [] { return Make<ReportingList>(EngineHandle(), nullptr); });
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace vantelo::automation::vantelo_classes
