@@ -3,6 +3,9 @@
 #include "automation/classes/ModelClasses.h"
 #include "core/Exception.h"
 #include "core/Fichiers.h"
+#include "core/FormatSettings.h"
+#include "model/objects/Masque.h"
+#include "project/Accueil.h"
 #include "project/Login.h"
 #include "project/Utilisateur.h"
 #include "report/definition/Palette.h"
@@ -12,6 +15,7 @@
 #include "web/Reporting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,6 +54,23 @@ Ref ReportingListObject(TzrProjetWeb& project) {
 Ref ReportingObject(TzrReporting* reporting) {
   if (reporting == nullptr) return Ref();
   return Make<Reporting>(EngineHandle(reporting, reporting));
+}
+
+Ref ProjectWebObject(TzrProjetList* list, TzrProjetWeb* project) {
+  if (project == nullptr) return Ref();
+  return Make<ProjectWeb>(EngineHandle(project, project), list);
+}
+
+Ref ProjectWebOwning(std::shared_ptr<TzrLogin> login, const std::string& name, const std::string& kernfold) {
+  auto* project = new TzrProjetWeb(nullptr, login.get(), nullptr, name, kernfold);
+  CreerReportSDK(*project);
+  return Make<ProjectWeb>(EngineHandle(project, project), nullptr, std::move(login));
+}
+
+bool IsPublieStrictementLe(const TzrReporting& reporting, double jour) {
+  if (reporting.IsDebutPublication() && !(jour > std::trunc(reporting.DateDebutPublication()))) return false;
+  if (reporting.IsFinPublication() && jour >= std::trunc(reporting.DateFinPublication())) return false;
+  return true;
 }
 
 TzrPage* PageCondition(const TzrReporting& reporting) {
@@ -294,15 +315,22 @@ void Reporting::put_Owner(const std::string& value) { engine()->SetProprietaire(
 
 // ---- ReportingList ----
 
+TzrReportingList& ReportingList::List() const {
+  if (FVieProjet.IsSet() && FVieProjet.Get() == nullptr) {
+    throw HResultError(RPC_E_DISCONNECTED, "The web project of this reporting list is gone.");
+  }
+  return *engine();
+}
+
 TzrReporting& ReportingList::Item(int32_t index) {
-  TzrReportingList& list = *engine();
+  TzrReportingList& list = List();
   CheckListIndex(index, list.Count());
   return *list.GetItem(static_cast<std::size_t>(index));
 }
 
 Ref ReportingList::get_ByIndex(int32_t index) { return ReportingObject(&Item(index)); }
-int32_t ReportingList::get_Count() { return static_cast<int32_t>(engine()->Count()); }
-Ref ReportingList::get_ByName(const std::string& name) { return ReportingObject(engine()->GetByNom(name)); }
+int32_t ReportingList::get_Count() { return static_cast<int32_t>(List().Count()); }
+Ref ReportingList::get_ByName(const std::string& name) { return ReportingObject(List().GetByNom(name)); }
 std::string ReportingList::get_NameByIndex(int32_t index) { return Item(index).GetNom(); }
 
 std::string ReportingList::get_DescriptionHTMLByIndex(int32_t index) {
@@ -313,10 +341,92 @@ std::string ReportingList::get_DescriptionHTMLByIndex(int32_t index) {
 std::string ReportingList::get_LoadErrorByIndex(int32_t index) { return Item(index).ErreurChargement(); }
 
 Ref ReportingList::AddNew(const std::string& name) {
-  TzrReportingList& list = *engine();
+  TzrReportingList& list = List();
   auto* reporting = new TzrReporting(FzrProjet, &list, name);
   list.Add(reporting);
   return ReportingObject(reporting);
+}
+
+// ---- ProjectWeb ----
+
+ProjectWeb::~ProjectWeb() {
+  if (!FLogin) return;
+  AutomationLock lock;
+  if (auto* project = static_cast<TzrProjetWeb*>(Handle().Get())) project->Liberer();
+}
+
+void ProjectWeb::Load(bool WithSplash) {
+  TzrProjetWeb& projet = *engine();
+  const std::unique_ptr<TfAccueil> accueil = WithSplash ? std::make_unique<TfAccueil>() : nullptr;
+  CreerKernfold(projet);
+  if (!IsMasqueAffichageCharge()) TzrMasque::ClassChargerMasqueAffichage(nullptr);
+  LireProprieteEtUtilisateurs(projet);
+  ChoisirAdmin(projet);
+  projet.ChargerTout(accueil.get(), true, WithSplash, "", false, {}, false);
+}
+
+Ref ProjectWeb::get_Report() {
+  return engine()->zrReportSDK() != nullptr ? MakeNotBuilt(kReportClass) : Ref();
+}
+
+void ProjectWeb::LoadWithUser(bool WithSplash, TzrUtilisateur* User) {
+  TzrProjetWeb& projet = *engine();
+  const std::unique_ptr<TfAccueil> accueil = WithSplash ? std::make_unique<TfAccueil>() : nullptr;
+  CreerKernfold(projet);
+  if (!IsMasqueAffichageCharge()) TzrMasque::ClassChargerMasqueAffichage(nullptr);
+  if (User == nullptr) return;
+  projet.SetzrUtilisateur(User);
+  projet.ChargerTout(accueil.get(), true, WithSplash, "", false, {}, false);
+}
+
+void ProjectWeb::put_IsETL(bool value) { engine()->IsETL = value; }
+
+Ref ProjectWeb::get_ReportingList() { return ReportingListObject(*engine()); }
+
+Ref ProjectWeb::get_ReportingListWithUser(const std::string& User) {
+  TzrProjetWeb& projet = *engine();
+  // The reportings stay the project's and may be freed before the list: the list forgets them
+  // without reading them again.
+  std::shared_ptr<TzrReportingList> liste(new TzrReportingList(), [](TzrReportingList* l) {
+    l->Clear();
+    delete l;
+  });
+  const double aujourdhui = std::trunc(Now());
+  const TzrReportingList& toutes = projet.zrReportingList();
+  for (std::size_t index = 0; index < toutes.Count(); ++index) {
+    TzrReporting* reporting = toutes.GetItem(index);
+    if (!IsPublieStrictementLe(*reporting, aujourdhui)) continue;
+    if (reporting->zrDestinataireList().GetByNom(User) != nullptr) liste->Add(reporting);
+  }
+  return Make<ReportingList>(EngineHandle(std::shared_ptr<void>(liste, liste.get())), &projet,
+                             EngineHandle(&projet, &projet));
+}
+
+void ProjectWeb::LoadReportingListWithUser(const std::string& UserName) {
+  TzrProjetWeb& projet = *engine();
+  projet.ChargerUtilisateurList(false, false);
+  TzrUtilisateurList* users = projet.zrUtilisateurList();
+  if (users != nullptr) users->NettoyerModeleAutoriseList();
+  // An unknown name leaves no current user: the reportings then load as for a user who is
+  // neither administrator nor owner.
+  projet.SetzrUtilisateur(users != nullptr ? users->GetByNom(UserName) : nullptr);
+  if (users != nullptr) {
+    for (std::size_t index = users->Count(); index-- > 0;) users->GetItem(index)->RajouterFiltreUtilisateurParent();
+  }
+  projet.ChargerReportingList({});
+}
+
+void ProjectWeb::LoadWithUserAsync(bool WithSplash, TzrUtilisateur* User) {
+  static_cast<void>(WithSplash);
+  static_cast<void>(User);
+  engine();
+  throw HResultError(E_NOTIMPL, "LoadWithUserAsync is not available yet.");
+}
+
+void ProjectWeb::LoadReportingListWithUserAsync(const std::string& UserName) {
+  static_cast<void>(UserName);
+  engine();
+  throw HResultError(E_NOTIMPL, "LoadReportingListWithUserAsync is not available yet.");
 }
 
 namespace {
@@ -329,6 +439,7 @@ const bool kCreatorsRegistered = [] {
   RegisterCreator(kPageListClass, [] { return Make<PageList>(EngineHandle()); });
   RegisterCreator(kReportingClass, [] { return Make<Reporting>(EngineHandle()); });
   RegisterCreator(kReportingListClass, [] { return Make<ReportingList>(EngineHandle(), nullptr); });
+  RegisterCreator(kProjectWebClass, [] { return Make<ProjectWeb>(EngineHandle(), nullptr); });
   return true;
 }();
 

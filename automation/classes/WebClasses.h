@@ -4,14 +4,29 @@
 // component that frees it (a reporting, a page or a size itself; a list through its holder), so
 // once a reporting is deleted every object over it or its pages refuses its members.
 
+#include "automation/classes/ProjectClasses.h"
 #include "automation/generated/VanteloServer.h"
 
+#include <memory>
 #include <vector>
+
+namespace vantelo {
+class TzrLogin;
+}
 
 namespace vantelo::automation::vantelo_classes {
 
 // A new ReportingList object over the reportings of a web project.
 Ref ReportingListObject(TzrProjetWeb& project);
+// A new ProjectWeb object over a web project it does not own; list may be null. Null for a null
+// project.
+Ref ProjectWebObject(TzrProjetList* list, TzrProjetWeb* project);
+// A new ProjectWeb object that owns a new web project with no list (named, in its folder) and
+// shares the login the project uses: both go with the object (or the project with Delete).
+Ref ProjectWebOwning(std::shared_ptr<TzrLogin> login, const std::string& name, const std::string& kernfold);
+// Whether a reporting is published on that day (a day number): strictly after its start day and
+// strictly before its end day, each when set.
+bool IsPublieStrictementLe(const TzrReporting& reporting, double jour);
 // A new Reporting object; null for a null reporting.
 Ref ReportingObject(TzrReporting* reporting);
 
@@ -102,7 +117,10 @@ class Reporting final : public ReportingBase {
 
 class ReportingList final : public ReportingListBase {
  public:
-  ReportingList(EngineHandle engine, TzrProjetWeb* project) : ReportingListBase(std::move(engine)), FzrProjet(project) {}
+  // projectLife, when given, watches the project that owns the reportings of a list the object
+  // holds itself (the reportings a user sees).
+  ReportingList(EngineHandle engine, TzrProjetWeb* project, EngineHandle projectLife = EngineHandle())
+      : ReportingListBase(std::move(engine)), FzrProjet(project), FVieProjet(std::move(projectLife)) {}
   Ref get_ByIndex(int32_t index) override;
   int32_t get_Count() override;
   Ref get_ByName(const std::string& name) override;
@@ -113,8 +131,45 @@ class ReportingList final : public ReportingListBase {
   Ref AddNew(const std::string& name) override;
 
  private:
+  TzrReportingList& List() const;
   TzrReporting& Item(int32_t index);
   TzrProjetWeb* FzrProjet;
+  EngineHandle FVieProjet;
+};
+
+class ProjectWeb final : public ProjectMembers<ProjectWebBase> {
+ public:
+  ProjectWeb(EngineHandle engine, TzrProjetList* list, std::shared_ptr<TzrLogin> login = nullptr)
+      : ProjectMembers(std::move(engine), list), FLogin(std::move(login)) {}
+  // The project of an owning object is freed with it (unless deleted before).
+  ~ProjectWeb() override;
+  ProjectWeb(const ProjectWeb&) = delete;
+  ProjectWeb& operator=(const ProjectWeb&) = delete;
+
+  // Loads with the user "Admin" as the current user; a project without one loads with none, which
+  // reads the reportings as a user who is neither administrator nor owner.
+  void Load(bool WithSplash) override;
+  Ref get_Report() override;
+  void LoadWithUser(bool WithSplash, TzrUtilisateur* User) override;
+  // The mark only: a web project's list is not saved.
+  void put_IsETL(bool value) override;
+  Ref get_ReportingList() override;
+  // The reportings published today whose recipients hold a user of that name (any letter case).
+  Ref get_ReportingListWithUser(const std::string& User) override;
+  void LoadReportingListWithUser(const std::string& UserName) override;
+  // The worker-thread loads are not available yet: both starters answer E_NOTIMPL.
+  void LoadWithUserAsync(bool WithSplash, TzrUtilisateur* User) override;
+  bool get_IsLoadWithUserAsyncBusy() override { return false; }
+  bool get_IsLoadWithUserAsyncError() override { return false; }
+  std::string get_LoadWithUserAsyncErrorMessage() override { return {}; }
+  void LoadReportingListWithUserAsync(const std::string& UserName) override;
+  bool get_IsLoadReportingListWithUserAsyncBusy() override { return false; }
+  bool get_IsLoadReportingListWithUserAsyncError() override { return false; }
+  std::string get_LoadReportingListWithUserErrorMessage() override { return {}; }
+
+ private:
+  // The login an owning object shares with its application object; null otherwise.
+  std::shared_ptr<TzrLogin> FLogin;
 };
 
 }  // namespace vantelo::automation::vantelo_classes

@@ -16916,221 +16916,502 @@ void* MergeEngineAs(const Wrapper& wrapper, std::size_t level) {
 
 HRESULT ProjectWeb_Load(IProjectWeb* self, VARIANT_BOOL WithSplash) {
   Call call(self);
-  (void)WithSplash;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.Load(BoolOf(WithSplash));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_name(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_name(IProjectWeb* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ConnectionList(IProjectWeb* self, IConnectionList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConnectionList();
+    *result = static_cast<IConnectionList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_DW(IProjectWeb* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DW();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_UserList(IProjectWeb* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_UserList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_DistributedDirectoryList(IProjectWeb* self, IDistributedDirectoryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectoryList();
+    *result = static_cast<IDistributedDirectoryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_KernfoldPath(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_KernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_KernfoldPath(IProjectWeb* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KernfoldPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_Delete(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_NameAndKernfoldPath(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameAndKernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectMessenger(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectMessenger();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectMessenger(IProjectWeb* self, IProjectMessenger** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectMessenger();
+    *result = static_cast<IProjectMessenger*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectBuilder(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectBuilder();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectBuilder(IProjectWeb* self, IProjectBuilder** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectBuilder();
+    *result = static_cast<IProjectBuilder*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsETL(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsETL();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_IsETL(IProjectWeb* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsETL(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadUserList(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.LoadUserList();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectWeb(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectWeb();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectWeb(IProjectWeb* self, IProjectWeb** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectWeb();
+    *result = static_cast<IProjectWeb*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LanguageList(IProjectWeb* self, ILanguageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_LanguageList();
+    *result = static_cast<ILanguageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_SaveLanguageList(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveLanguageList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_I18nEntity(IProjectWeb* self, I18nType i18n, II18nEntity** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)i18n;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_I18nEntity(i18n);
+    *result = static_cast<II18nEntity*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_Attributs(IProjectWeb* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attributs();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_SaveProperties(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveProperties();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_Report(IProjectWeb* self, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Report();
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadWithUser(IProjectWeb* self, VARIANT_BOOL WithSplash, IUser* User) {
   Call call(self);
-  (void)WithSplash;
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadWithUser(BoolOf(WithSplash), static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ReportingList(IProjectWeb* self, IReportingList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportingList();
+    *result = static_cast<IReportingList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ReportingListWithUser(IProjectWeb* self, BSTR User, IReportingList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportingListWithUser(TextOf(User));
+    *result = static_cast<IReportingList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadReportingListWithUser(IProjectWeb* self, BSTR UserName) {
   Call call(self);
-  (void)UserName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadReportingListWithUser(TextOf(UserName));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadWithUserAsync(IProjectWeb* self, VARIANT_BOOL WithSplash, IUser* User) {
   Call call(self);
-  (void)WithSplash;
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadWithUserAsync(BoolOf(WithSplash), static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadWithUserAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadWithUserAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LoadWithUserAsyncErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadWithUserAsyncErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadReportingListWithUserAsync(IProjectWeb* self, BSTR UserName) {
   Call call(self);
-  (void)UserName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadReportingListWithUserAsync(TextOf(UserName));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadReportingListWithUserAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadReportingListWithUserAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LoadReportingListWithUserErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadReportingListWithUserErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IProjectWebVtbl kProjectWebVtbl = {
@@ -17190,7 +17471,17 @@ const IProjectWebVtbl kProjectWebVtbl = {
 const IID* const kProjectWebAnswered[] = {&IID_IProjectWeb, &IID_IProjectBuilder};
 const IID* const kProjectWebPassable[] = {&IID_IProjectWeb, &IID_IProjectBuilder, &IID_IProject};
 void* ProjectWebEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrProjetWeb*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrProjetBuilder*>(engine);
+    case 2:
+      return static_cast<TzrProjet*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ReportList_get_ByIndex(IReportList* self, int32_t index, IReport** result) {
@@ -18992,7 +19283,7 @@ const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.Application
 const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, nullptr, &CLSID_Reporting, "Page Objet"};
 const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, nullptr, &CLSID_Page, "Tab Objet"};
 const ClassRecord kMergeClass = {"Merge", "Vantelo.Merge", &IID_IMerge, kMergeAnswered, 1, kMergePassable, 1, &VtaDispatch_IMerge, &kMergeVtbl, &MergeEngineAs, "not built", &CLSID_Merge, "Merge Objet"};
-const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, "not built", &CLSID_ProjectWeb, "ProjectWeb Objet"};
+const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, nullptr, &CLSID_ProjectWeb, "ProjectWeb Objet"};
 const ClassRecord kReportListClass = {"ReportList", "Vantelo.ReportList", &IID_IReportList, kReportListAnswered, 1, kReportListPassable, 1, &VtaDispatch_IReportList, &kReportListVtbl, &ReportListEngineAs, "not built", &CLSID_ReportList, "ReportList Objet"};
 const ClassRecord kMergeListClass = {"MergeList", "Vantelo.MergeList", &IID_IMergeList, kMergeListAnswered, 1, kMergeListPassable, 1, &VtaDispatch_IMergeList, &kMergeListVtbl, &MergeListEngineAs, "not built", &CLSID_MergeList, "MergeList Objet"};
 const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, nullptr, &CLSID_PageList, "TabList Objet"};

@@ -28,6 +28,7 @@
 #include "project/ProjetEdition.h"
 #include "project/ProjetList.h"
 #include "web/Page.h"
+#include "web/ProjetWeb.h"
 #include "web/Reporting.h"
 
 namespace vantelo::automation::vantelo_classes {
@@ -1238,6 +1239,54 @@ class PageBase : public Wrapper {
   virtual vantelo::automation::Ref get_SizeRowList() = 0;
   virtual vantelo::automation::Ref AddNewMerge(int32_t FirstRow, int32_t FirstColumn, int32_t LastRow, int32_t LastColumn) = 0;
   virtual vantelo::automation::Ref AddNewReport(int32_t Row, int32_t Column) = 0;
+};
+
+// ProjectWeb: IProjectWeb, IProjectBuilder.
+class ProjectWebBase : public Wrapper {
+ public:
+  using Engine = TzrProjetWeb;
+  explicit ProjectWebBase(EngineHandle engine) : Wrapper(kProjectWebClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual void Load(bool WithSplash) = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_ConnectionList() = 0;
+  virtual vantelo::automation::Ref get_DW() = 0;
+  virtual vantelo::automation::Ref get_UserList() = 0;
+  virtual vantelo::automation::Ref get_DistributedDirectoryList() = 0;
+  virtual std::string get_KernfoldPath() = 0;
+  virtual void put_KernfoldPath(const std::string& value) = 0;
+  virtual void Delete() = 0;
+  virtual std::string get_NameAndKernfoldPath() = 0;
+  virtual bool get_IsProjectMessenger() = 0;
+  virtual vantelo::automation::Ref get_AsProjectMessenger() = 0;
+  virtual bool get_IsProjectBuilder() = 0;
+  virtual vantelo::automation::Ref get_AsProjectBuilder() = 0;
+  virtual bool get_IsETL() = 0;
+  virtual void put_IsETL(bool value) = 0;
+  virtual bool LoadUserList() = 0;
+  virtual bool get_IsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_AsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_LanguageList() = 0;
+  virtual void SaveLanguageList() = 0;
+  virtual vantelo::automation::Ref get_I18nEntity(I18nType i18n) = 0;
+  virtual vantelo::automation::Ref get_Attributs() = 0;
+  virtual void SaveProperties() = 0;
+  virtual vantelo::automation::Ref get_Report() = 0;
+  virtual void LoadWithUser(bool WithSplash, TzrUtilisateur* User) = 0;
+  virtual vantelo::automation::Ref get_ReportingList() = 0;
+  virtual vantelo::automation::Ref get_ReportingListWithUser(const std::string& User) = 0;
+  virtual void LoadReportingListWithUser(const std::string& UserName) = 0;
+  virtual void LoadWithUserAsync(bool WithSplash, TzrUtilisateur* User) = 0;
+  virtual bool get_IsLoadWithUserAsyncBusy() = 0;
+  virtual bool get_IsLoadWithUserAsyncError() = 0;
+  virtual std::string get_LoadWithUserAsyncErrorMessage() = 0;
+  virtual void LoadReportingListWithUserAsync(const std::string& UserName) = 0;
+  virtual bool get_IsLoadReportingListWithUserAsyncBusy() = 0;
+  virtual bool get_IsLoadReportingListWithUserAsyncError() = 0;
+  virtual std::string get_LoadReportingListWithUserErrorMessage() = 0;
 };
 
 // PageList: IPageList.

@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -356,6 +358,96 @@ TEST_F(ReportingObjectsOnServer, SaveGoesToTheServer) {
   EXPECT_EQ(serveur->Commandes().back(), "SauverReporting_CC");
   const pugi::xml_document document = Document(projet->CheminReporting() + "Commercial/Mensuel.rep");
   EXPECT_STREQ(document.child("TzrReporting").child_value("IsSansEntete"), "True");
+}
+
+
+// ---- The web project object ----
+
+class ProjectWebObjects : public vantelo::testing::WebFixture {
+ protected:
+  client::ProjectWeb Object() { return clientOf<client::ProjectWeb>(ProjectWebObject(nullptr, projet.get())); }
+  // A reporting of the project for these recipients, published from start to end (day offsets
+  // from today; none for an open side).
+  TzrReporting& Published(const std::string& name, std::vector<std::string> recipients, std::optional<int> start,
+                          std::optional<int> end) {
+    TzrReporting& reporting = Reporting(name);
+    const double today = std::trunc(Now());
+    if (start) {
+      reporting.SetIsDebutPublication(true);
+      reporting.SetDateDebutPublication(today + *start + 0.4);  // a time of day does not count
+    }
+    if (end) {
+      reporting.SetIsFinPublication(true);
+      reporting.SetDateFinPublication(today + *end + 0.4);
+    }
+    for (const std::string& recipient : recipients) reporting.zrDestinataireList().Add(Utilisateur(recipient));
+    return reporting;
+  }
+};
+
+TEST_F(ProjectWebObjects, ReportingsOfAUserStrictlyWithinTheirWindow) {
+  Published("DebutAujourdhui", {"Paul"}, 0, std::nullopt);
+  Published("DebutHier", {"Paul", "Marie"}, -1, std::nullopt);
+  Published("FinAujourdhui", {"Paul"}, std::nullopt, 0);
+  Published("FinDemain", {"Paul"}, -3, 1);
+  Published("Toujours", {"Marie"}, std::nullopt, std::nullopt);
+  struct Case {
+    const char* user;
+    std::vector<std::string> names;
+  };
+  for (const Case& entry : {Case{"paul", {"DebutHier", "FinDemain"}}, Case{"MARIE", {"DebutHier", "Toujours"}},
+                            Case{"Admin", {}}, Case{"Inconnu", {}}}) {
+    client::ReportingList list = Object().get_ReportingListWithUser(entry.user);
+    ASSERT_TRUE(static_cast<bool>(list)) << entry.user << ": an empty list, not null";
+    std::vector<std::string> names;
+    for (int32_t index = 0; index < list.get_Count(); ++index) names.push_back(list.get_NameByIndex(index));
+    EXPECT_EQ(names, entry.names) << entry.user;
+  }
+  EXPECT_EQ(Object().get_ReportingList().get_Count(), 5);
+  // The list of a user goes with the project.
+  client::ReportingList seen = Object().get_ReportingListWithUser("Paul");
+  projet.reset();
+  EXPECT_EQ(Failure([&] { (void)seen.get_Count(); }), RPC_E_DISCONNECTED);
+}
+
+TEST_F(ProjectWebObjects, KindsMarksAndTheLoadsNotAvailable) {
+  client::ProjectWeb web = Object();
+  EXPECT_TRUE(web.get_IsProjectWeb());
+  EXPECT_TRUE(web.get_IsProjectBuilder());
+  EXPECT_FALSE(web.get_IsProjectMessenger());
+  EXPECT_FALSE(static_cast<bool>(web.get_AsProjectMessenger()));
+  EXPECT_TRUE(web.get_AsProjectWeb().get_IsProjectWeb());
+  web.put_IsETL(true);
+  EXPECT_TRUE(projet->IsETL);
+  EXPECT_EQ(Failure([&] { web.LoadReportingListWithUserAsync("Paul"); }), E_NOTIMPL);
+  EXPECT_FALSE(web.get_IsLoadReportingListWithUserAsyncBusy());
+  EXPECT_EQ(Failure([&] { web.LoadWithUserAsync(false, client::User()); }), E_NOTIMPL);
+  EXPECT_FALSE(web.get_IsLoadWithUserAsyncBusy());
+}
+
+// A user name the project does not have leaves no current user: a reporting of another owner is
+// then read as by a user who is neither administrator nor owner (not in full).
+TEST_F(ProjectWebObjects, ReportingsLoadedForAUserOrForNobody) {
+  TzrReporting& owned = Reporting("DePaul");
+  owned.SetProprietaire("Paul");
+  owned.SetIsSansEntete(true);
+  owned.Sauver(nullptr);
+  ASSERT_TRUE(projet->SauverUtilisateurList(nullptr));
+  struct Case {
+    const char* user;
+    const char* current;
+    bool loaded;
+  };
+  for (const Case entry : {Case{"paul", "Paul", true}, Case{"Inconnu", nullptr, false}, Case{"Admin", "Admin", true}}) {
+    Object().LoadReportingListWithUser(entry.user);
+    const TzrUtilisateur* current = projet->GetzrUtilisateur();
+    EXPECT_EQ(current != nullptr ? current->Nom() : std::string("(none)"),
+              entry.current != nullptr ? entry.current : "(none)")
+        << entry.user;
+    TzrReporting* read = projet->zrReportingList().GetByNom("DePaul");
+    ASSERT_NE(read, nullptr) << entry.user;
+    EXPECT_EQ(read->IsLoaded() && read->IsSansEntete(), entry.loaded) << entry.user;
+  }
 }
 
 }  // namespace
