@@ -11,6 +11,10 @@
 #include "core/Registry.h"
 #include "core/tests/SettingsSandbox.h"
 #include "distribution/tests/MessengerFixture.h"
+#include "distribution/tests/ServeursLivraison.h"
+#include "model/objects/Masque.h"
+#include "report/engine/ClasseurMemoire.h"
+#include "report/engine/Tableur.h"
 #include "project/Login.h"
 #include "project/tests/support/ServeurTest.h"
 #include "web/tests/WebFixture.h"
@@ -20,6 +24,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -187,6 +192,54 @@ TEST_F(DiffusionObjects, FolderMovesTheDocumentAndDeleteEndsTheObject) {
   diffusion.Delete();
   EXPECT_EQ(Failure([&] { (void)diffusion.get_name(); }), RPC_E_DISCONNECTED);
   EXPECT_EQ(List().get_Count(), 0);
+}
+
+// A recipient whose address is not valid gets nothing; the others are served, then the call fails
+// with the run's message.
+TEST_F(DiffusionObjects, ExecuteServesTheValidRecipientsThenFailsWithTheMessage) {
+  auto& serveurs = vantelo::testing::ServeursLivraison::Instance();
+  ASSERT_TRUE(serveurs.Ok()) << serveurs.Erreur();
+  vantelo::testing::ServeursLivraison::Reglages();
+  projet->Expediteur = "rapports@example.org";
+  projet->ServeurSMTP = "127.0.0.1";
+  projet->Port = serveurs.Port("smtp_simple");
+  // The workbook of an in-memory spreadsheet: a body-only mail opens it without refreshing it.
+  const std::shared_ptr<const TzrTableurClass> tableurAvant = GetClasseTableur();
+  const std::shared_ptr<const TzrRangeClass> rangeAvant = GetClasseRange();
+  const std::shared_ptr<const TzrMasqueClass> masquesAvant = TzrMasque::ClassMasqueInstallee();
+  DefinirClassesTableur(tExcel, std::make_shared<MemorySpreadsheetClass>(), std::make_shared<MemoryRangeClass>(),
+                        nullptr);
+  const fs::path source = dossiers.Path() / "Ventes.xlsx";
+  std::ofstream(source) << "classeur";
+  MemorySpreadsheetApplication::Instance().CreateWorkbook(source.string(), {"Feuil1"});
+  client::Diffusion diffusion = List().AddNew("Mensuel");
+  diffusion.put_SourceFile(source.string());
+  diffusion.put_IsLocalNetwork(false);
+  diffusion.put_IsEmail(true);
+  diffusion.put_IsAttached(false);
+  diffusion.put_IsExcel(false);  // the body alone: no output is made
+  diffusion.put_EmailSubject("Rapport");
+  TzrDiffusion& engine = *projet->zrDiffusionList().GetByNom("Mensuel");
+  Utilisateur("Marie")->Email = "marie(at)example.org";
+  engine.zrDestinataireList().Add(Utilisateur("Paul"));
+  engine.zrDestinataireList().Add(Utilisateur("Marie"));
+  const std::size_t before = serveurs.Compte();
+  HRESULT code = S_OK;
+  std::string message;
+  try {
+    diffusion.Execute();
+  } catch (const client::Error& error) {
+    code = error.Code();
+    message = error.what();
+  }
+  EXPECT_EQ(code, E_UNEXPECTED);
+  EXPECT_NE(message.find("Marie"), std::string::npos) << message;
+  const auto received = serveurs.Enregistrements(before);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_NE(received[0].find("\"Paul@example.org\""), std::string::npos) << received[0];
+  MemorySpreadsheetApplication::Instance().Reset();
+  DefinirClassesTableur(tExcel, tableurAvant, rangeAvant, nullptr);
+  TzrMasque::ClassDefinirMasque(masquesAvant);
 }
 
 // ---- Web reportings ----
