@@ -9,6 +9,7 @@
 #include "excel/TableurXL.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
+#include "report/definition/tests/support/ProjetFactice.h"
 
 namespace vantelo {
 namespace {
@@ -20,7 +21,7 @@ constexpr int kColonnes = 20;
 int LigneAncre(int aTable) { return 2 + aTable * 55; }
 
 struct Banc {
-  explicit Banc(bool aIsAvecGraphes) : Report(nullptr) {
+  explicit Banc(bool aIsAvecGraphes) : Report(&Projet) {
     DefinirClassesTableur(tExcel, std::make_shared<TzrTableurXLClass>(), std::make_shared<TzrRangeXLClass>(), nullptr);
     Tableur = std::make_unique<TzrTableurXL>(nullptr);
     Tableur->CreerNouveauClasseur("Feuil1");
@@ -33,7 +34,8 @@ struct Banc {
       OfficeProcess::Instance().Appel("banc", [&] {
         PoserCommentaire(Feuille(), ligne, 2,
                          "Vantelo\nEtatType:etTableau\nLargeur:" + std::to_string(kColonnes + 1) +
-                             "\nHauteur:" + std::to_string(kLignes + 1) + "\nLargeurLigne:1\nHauteurColonne:1");
+                             "\nHauteur:" + std::to_string(kLignes + 1) +
+                             "\nLargeurLigne:1\nHauteurColonne:1\nDossier:Commercial\nModele:Demonstration/Ventes");
       });
       if (aIsAvecGraphes) Tableur->Graphe(&Report, false, Ancre(t).get(), false);
     }
@@ -65,6 +67,8 @@ struct Banc {
       Tableur->Graphe(&Report, true, Ancre(t).get(), false);
     }
   }
+  // The stored definitions load against the project's folder and model.
+  testing::ProjetFactice Projet{"Banc"};
   std::unique_ptr<TzrTableurXL> Tableur;
   TzrReport Report;
 };

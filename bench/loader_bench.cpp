@@ -8,12 +8,20 @@
 // BM_Charger: the model's load through the run controller, full reload (0), append (1) or
 // insert-or-update changing 1% of the rows of a loaded table (2); headless (no listener) or with
 // a listener (third argument 1), whose progress the run then formats.
+// BM_Conso: a consolidation of three source tables of a third of the rows each, their keys
+// interleaved (ID mod 3); the first table's model is loaded into the warehouse beforehand and read
+// through the consolidation's own query, the two others through their models' queries. Full
+// reload (0) or insert-or-update changing 1% of the consolidated rows (2). The consolidation is
+// handed to the loader directly (its source models are not run again).
+// BM_ExportCSV: the model exported to a CSV file through the run controller; BM_BoucleCSV, its
+// anchor, fetches the same rows and writes the same texts with a plain loop.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <tuple>
 #include <filesystem>
 #include <map>
@@ -28,6 +36,7 @@
 #include "connectivity/SyntaxeSQL.h"
 #include "connectivity/backends/Backend.h"
 #include "core/Editeur.h"
+#include "core/FormatSettings.h"
 #include "core/Messages.h"
 #include "intake/ChargeurDW.h"
 #include "intake/IntakeWin.h"
@@ -35,6 +44,8 @@
 #include "model/objects/Modele.h"
 #include "model/objects/ServicesModele.h"
 #include "model/objects/Table.h"
+#include "model/warehouse/ModeleConso.h"
+#include "model/warehouse/ModeleDW.h"
 #include "project/ProjetEdition.h"
 
 namespace {
@@ -92,6 +103,13 @@ backends::ConnectionSpec Source() {
       insert->Execute(ligne);
     }
     session->Commit();
+    // The three tables of the consolidation, keys interleaved.
+    for (int t = 0; t < 3; ++t) {
+      const std::string nom = "SRC" + std::to_string(t);
+      session->Execute("CREATE TABLE " + nom +
+                       " (ID INTEGER, NOM VARCHAR(40), MONTANT DOUBLE PRECISION, QUAND TIMESTAMP, ACTIF BOOLEAN)");
+      session->Execute("INSERT INTO " + nom + " SELECT * FROM SRC WHERE ID % 3 = " + std::to_string((t + 1) % 3));
+    }
     return s;
   }();
   return spec;
@@ -157,29 +175,36 @@ struct Banc {
     } else {
       Relier(*dw, aMoteur == 0 ? "PostgreSQL" : "MySQL", Entrepot(aMoteur));
     }
-    modele = new TzrModele(compta, &ModeleListDe(*compta), "Ventes" + std::to_string(getpid()));
-    ModeleListDe(*compta).Add(modele);
-    auto* table = new TzrTable(modele, modele->zrTableList(), "SRC");
+    modele = Modele("Ventes", "SRC", &champs);
+    modele->SetIsChargement(true);
+    run.SetChargeur(&chargeur);
+  }
+  TzrModele* Modele(const std::string& aNom, const std::string& aTable, std::vector<TzrChampBI*>* aChamps) {
+    auto* m = new TzrModele(compta, &ModeleListDe(*compta), aNom + std::to_string(getpid()));
+    ModeleListDe(*compta).Add(m);
+    auto* table = new TzrTable(m, m->zrTableList(), aTable);
     table->SetAlias("S");
-    modele->zrTableList()->Add(table);
+    m->zrTableList()->Add(table);
     for (auto [nom, type, taille] : std::vector<std::tuple<const char*, TChampType, int>>{
              {"ID", ftzrNumerique, 0}, {"NOM", ftzrTexte, 40}, {"MONTANT", ftzrNumerique, 0},
              {"QUAND", ftzrDateTime, 0}, {"ACTIF", ftzrBooleen, 0}}) {
       auto* colonne = new TzrChamp(table, &table->zrChampList(), nom, type, taille);
       table->zrChampList().Add(colonne);
-      auto* champ = new TzrChampBI(modele, &modele->zrChampBIList(), colonne, nullptr);
-      modele->zrChampBIList().Add(champ);
-      champs.push_back(champ);
+      auto* champ = new TzrChampBI(m, &m->zrChampBIList(), colonne, nullptr);
+      m->zrChampBIList().Add(champ);
+      if (aChamps) aChamps->push_back(champ);
     }
-    modele->SetFrequenceMAJ(fQuotidienne);
-    modele->SetIsChargement(true);
-    run.SetChargeur(&chargeur);
+    m->SetFrequenceMAJ(fQuotidienne);
+    return m;
   }
   ~Banc() {
-    try {
-      auto session = backends::OpenSession(spec());
-      session->Execute("DROP TABLE " + modele->NomTableSQL(false));
-    } catch (const std::exception&) {}
+    for (const std::string& table : {modele->NomTableSQL(false), tableConso}) {
+      if (table.empty()) continue;
+      try {
+        auto session = backends::OpenSession(spec());
+        session->Execute("DROP TABLE " + table);
+      } catch (const std::exception&) {}
+    }
     dw->FermerConnexion();
     compta->FermerConnexion();
     projet.reset();
@@ -192,6 +217,7 @@ struct Banc {
   }
 
   int moteur = 0;
+  std::string tableConso;
   std::unique_ptr<TzrProjetData> projet;
   TzrConnexion* compta = nullptr;
   TzrConnexion* dw = nullptr;
@@ -301,6 +327,135 @@ void BM_Boucle(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * NombreLignes());
 }
+
+void BM_Conso(benchmark::State& state) {
+  const int moteur = static_cast<int>(state.range(0));
+  const auto mode = static_cast<int>(state.range(1));
+  Banc banc(moteur);
+  banc.moteur = moteur;
+  // The first table's model, loaded into the warehouse once.
+  std::vector<TzrChampBI*> champs0;
+  TzrModele* charge = banc.Modele("Nord", "SRC0", &champs0);
+  charge->SetIsChargement(true);
+  banc.modele->SetIsChargement(false);
+  if (banc.Charger()) state.SkipWithError("the first table's model did not load");
+  auto* conso = new TzrModeleConso(banc.dw, &ModeleListDe(*banc.dw), "Cumul" + std::to_string(getpid()));
+  conso->SetNomDossierDW("Synthese");
+  ModeleListDe(*banc.dw).Add(conso);
+  std::vector<TzrChampBI*> champsConso;
+  for (TzrChampBI* modele : banc.champs) {
+    auto* champ = new TzrChampConso(conso, &conso->zrChampBIList());
+    conso->zrChampBIList().Add(champ);
+    champ->SetNom(modele->GetNom());
+    champ->SetTypeChamp(modele->TypeChamp());
+    champ->SetTaille(modele->Taille());
+    champsConso.push_back(champ);
+  }
+  TzrModele* sud = banc.Modele("Sud", "SRC1", nullptr);
+  TzrModele* est = banc.Modele("Est", "SRC2", nullptr);
+  sud->SetIsChargement(false);
+  est->SetIsChargement(false);
+  for (TzrModele* source : {charge, sud, est}) {
+    auto* table = new TzrTableDW(conso, conso->zrTableList(), nullptr, source->NomArbre(),
+                                 "T" + std::to_string(conso->zrTableList()->Count()), 0, 0, 8,
+                                 &source->zrChampBIList());
+    table->SetzrModeleSource(source);
+    conso->zrTableList()->Add(table);
+    conso->LierChamp(table);
+  }
+  conso->SetIsChargement(true);
+  banc.tableConso = conso->NomTableSQL(false);
+  banc.run.Initialiser(banc.projet.get());
+  const auto modifier = [&] {
+    auto session = backends::OpenSession(banc.spec());
+    session->Execute("UPDATE " + banc.tableConso + " SET " + champsConso[2]->GetNomSQL() + " = 0 WHERE " +
+                     champsConso[0]->GetNomSQL() + " <= " + std::to_string(NombreLignes() / 100));
+  };
+  if (mode == 2) {
+    champsConso[0]->SetIsClePrimaire(true);
+    conso->SetModeInsertion(iSuppInsertion);
+    if (banc.chargeur.ChargerModeleDW(banc.run, *conso)) state.SkipWithError("the first consolidation failed");
+    conso->SetDateDernierETL(45000);
+    conso->SetDateDernierETLOK(45000);
+    conso->SetModeInsertion(iInsertUpdate);
+    conso->SetChampInsertUpdate(champsConso[0]);
+    modifier();
+  }
+  for (auto _ : state) {
+    if (banc.chargeur.ChargerModeleDW(banc.run, *conso)) {
+      std::ifstream journal(banc.projet->GetCheminKernfold() + "LogErreur.txt");
+      std::cerr << journal.rdbuf();
+      state.SkipWithError("the consolidation ended in error");
+    }
+    if (mode == 2) {
+      state.PauseTiming();
+      modifier();
+      state.ResumeTiming();
+    }
+  }
+  try {
+    auto session = backends::OpenSession(banc.spec());
+    session->Execute("DROP TABLE " + charge->NomTableSQL(false));
+  } catch (const std::exception&) {}
+  state.SetItemsProcessed(state.iterations() * NombreLignes());
+}
+
+std::string CheminCSV() { return (Dossier() / "export.csv").string(); }
+
+void BM_ExportCSV(benchmark::State& state) {
+  Banc banc(2);
+  banc.projet->SetIsUnicode(true);
+  // Saved: a model turned to CSV reads the users document again.
+  banc.projet->SauverUtilisateurList();
+  banc.modele->SetDestinationType(iCSV);
+  banc.modele->SetCheminDestination(CheminCSV());
+  for (auto _ : state)
+    if (banc.Charger()) state.SkipWithError("the export ended in error");
+  std::error_code erreur;
+  if (fs::file_size(CheminCSV(), erreur) < static_cast<std::uintmax_t>(NombreLignes()) || erreur)
+    state.SkipWithError("the export wrote too little");
+  state.SetItemsProcessed(state.iterations() * NombreLignes());
+}
+
+// The same texts written by a plain loop: the regional forms of the values, ";" between them.
+void BM_BoucleCSV(benchmark::State& state) {
+  CreerModuleLangue();
+  const backends::ConnectionSpec source = Source();
+  const FormatSettings& format = *FormatMachine();
+  for (auto _ : state) {
+    auto lecture = backends::OpenSession(source);
+    std::FILE* sortie = std::fopen((CheminCSV() + ".boucle").c_str(), "wb");
+    std::fwrite("\xEF\xBB\xBF", 1, 3, sortie);
+    auto lignes = lecture->Query("SELECT ID, NOM, MONTANT, QUAND, ACTIF FROM SRC");
+    std::string ligne;
+    while (lignes->Next()) {
+      ligne.clear();
+      ligne += FloatToStr(lignes->GetValue(0).AsDouble(), format);
+      ligne += ';';
+      const Value nom = lignes->GetValue(1);
+      ligne += nom.AsText();
+      ligne += ';';
+      ligne += FloatToStr(lignes->GetValue(2).AsDouble(), format);
+      ligne += ';';
+      const Value quand = lignes->GetValue(3);
+      ligne += DateTimeToStr(quand.IsDateTime() ? std::get<backends::DateTime>(quand.Data()).serial : 0, format);
+      ligne += ';';
+      ligne += lignes->GetValue(4).AsInteger() != 0 ? "-1" : "0";
+      ligne += "\r\n";
+      std::fwrite(ligne.data(), 1, ligne.size(), sortie);
+    }
+    std::fclose(sortie);
+  }
+  state.SetItemsProcessed(state.iterations() * NombreLignes());
+}
+
+BENCHMARK(BM_Conso)
+    ->ArgNames({"moteur", "mode"})
+    ->ArgsProduct({{0, 1, 2}, {0, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ExportCSV)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoucleCSV)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_Boucle)->ArgNames({"moteur"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Charger)

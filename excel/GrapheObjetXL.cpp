@@ -438,6 +438,57 @@ int SupprimerSeriesNommees(const TzrGrapheXL& aGraphe, const std::vector<std::st
   return supprimees;
 }
 
+void RetirerTeteGraphe(const TzrGrapheXL& aGraphe, int aSeries, int aPoints) {
+  // The first series go (head-total columns or rows along the series).
+  auto series = Series(aGraphe);
+  for (int i = 0; i < aSeries && static_cast<std::size_t>(i) < series.size(); ++i) {
+    series[static_cast<std::size_t>(i)].Conteneur->removeDataSeries(series[static_cast<std::size_t>(i)].Serie);
+  }
+  if (aPoints <= 0) return;
+  // The first points of the others, with their categories, start later.
+  Reference<css::chart2::XChartDocument> chart = aGraphe.Chart();
+  Reference<css::chart2::data::XDataProvider> fournisseur = chart->getDataProvider();
+  // Points run down the columns of series in columns, along the rows of series in rows.
+  const bool colonne = IsGrapheParColonnes(aGraphe);
+  const auto raccourcie = [&](const Reference<css::chart2::data::XDataSequence>& aSequence)
+      -> Reference<css::chart2::data::XDataSequence> {
+    if (!aSequence.is()) return {};
+    auto [feuille, zone] = LireRangeOffice(DepuisOffice(aSequence->getSourceRangeRepresentation()));
+    if (!zone) return {};
+    TRectangleCellules reste = *zone;
+    if (colonne) {
+      reste.LigneHaut += aPoints;
+    } else {
+      reste.ColonneGauche += aPoints;
+    }
+    if (reste.LigneHaut > reste.LigneBas || reste.ColonneGauche > reste.ColonneDroite) return {};
+    rtl::OUString role;
+    Proprietes(aSequence)->getPropertyValue("Role") >>= role;
+    Reference<css::chart2::data::XDataSequence> s =
+        fournisseur->createDataSequenceByRangeRepresentation(VersOffice(NomAbsolu(aGraphe.Feuille, reste)));
+    Proprietes(s)->setPropertyValue("Role", Any(role));
+    return s;
+  };
+  for (const SerieContenue& s : Series(aGraphe)) {
+    Reference<css::chart2::data::XDataSource> source(s.Serie, UNO_QUERY_THROW);
+    for (const auto& sequence : source->getDataSequences()) {
+      if (!sequence.is()) continue;
+      if (auto nouvelle = raccourcie(sequence->getValues()); nouvelle.is()) sequence->setValues(nouvelle);
+    }
+  }
+  Reference<css::chart2::XCoordinateSystemContainer> systemes(chart->getFirstDiagram(), UNO_QUERY_THROW);
+  for (const auto& systeme : systemes->getCoordinateSystems()) {
+    Reference<css::chart2::XAxis> axe = systeme->getAxisByDimension(0, 0);
+    if (!axe.is()) continue;
+    css::chart2::ScaleData echelle = axe->getScaleData();
+    if (!echelle.Categories.is()) continue;
+    if (auto nouvelle = raccourcie(echelle.Categories->getValues()); nouvelle.is()) {
+      echelle.Categories->setValues(nouvelle);
+      axe->setScaleData(echelle);
+    }
+  }
+}
+
 std::optional<TTypeDiagramme> TypeDiagramme(TGraphiqueType aType, TGraphiqueSousType aSousType, bool aIs3D) {
   const bool empile = aSousType == gEmpile || aSousType == gEmpile100;
   const bool pourcent = aSousType == gEmpile100;

@@ -78,6 +78,10 @@ std::vector<TSerieGraphe> SeriesGraphe(const TzrGrapheXL& aGraphe);
 // returns how many went.
 int SupprimerSeriesNommees(const TzrGrapheXL& aGraphe, const std::vector<std::string>& aNoms);
 
+// Head totals left out: the first aSeries series are deleted and the other series, with their
+// categories, lose their first aPoints points.
+void RetirerTeteGraphe(const TzrGrapheXL& aGraphe, int aSeries, int aPoints);
+
 // ---- Type and formatting ----
 struct TFormatGrapheXL {
   TGraphiqueType Type = gHistogramme;

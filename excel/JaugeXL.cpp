@@ -23,6 +23,8 @@
 #include <com/sun/star/drawing/LineStyle.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/table/CellContentType.hpp>
+#include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/text/XText.hpp>
 
@@ -118,6 +120,47 @@ Reference<css::chart2::XDataSeries> AjouterSerie(const TzrGrapheXL& aGraphe, con
   return serie;
 }
 
+// A new series of numbers held by the chart itself (no cells), appended to the diagram.
+Reference<css::chart2::XDataSeries> AjouterSerieNombres(const TzrGrapheXL& aGraphe, const std::vector<double>& aValeurs) {
+  Reference<css::uno::XComponentContext> contexte = Office().Contexte();
+  std::string tableau = "{";
+  for (std::size_t i = 0; i < aValeurs.size(); ++i) {
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "%.15g", aValeurs[i]);
+    if (i) tableau += ';';
+    tableau += nombre;
+  }
+  tableau += '}';
+  // The spreadsheet's provider makes sequences of cells only; numbers of their own come from the
+  // chart's internal provider.
+  Reference<css::chart2::data::XDataProvider> interne(
+      contexte->getServiceManager()->createInstanceWithContext("com.sun.star.comp.chart.InternalDataProvider", contexte),
+      UNO_QUERY);
+  Reference<css::chart2::data::XDataSequence> valeurs;
+  if (interne.is()) valeurs = interne->createDataSequenceByValueArray("values-y", VersOffice(tableau), rtl::OUString());
+  if (!valeurs.is()) throw ExceptionDetail("The office made no series of the gauge's label values " + tableau);
+  Proprietes(valeurs)->setPropertyValue("Role", Any(rtl::OUString("values-y")));
+  Reference<css::chart2::data::XLabeledDataSequence> sequence(css::chart2::data::LabeledDataSequence::create(contexte),
+                                                              UNO_QUERY_THROW);
+  sequence->setValues(valeurs);
+  Reference<css::chart2::XDataSeries> serie(
+      contexte->getServiceManager()->createInstanceWithContext("com.sun.star.chart2.DataSeries", contexte),
+      UNO_QUERY_THROW);
+  Reference<css::chart2::data::XDataSink> puits(serie, UNO_QUERY_THROW);
+  puits->setData(Sequence<Reference<css::chart2::data::XLabeledDataSequence>>(&sequence, 1));
+  PremierConteneur(aGraphe)->addDataSeries(serie);
+  return serie;
+}
+
+// A cell's value as text: a number in its shortest form, else the cell's text.
+std::string TexteValeur(const Reference<css::sheet::XSpreadsheet>& aFeuille, int aLigne, int aColonne) {
+  Reference<css::table::XCell> cellule = aFeuille->getCellByPosition(aColonne - 1, aLigne - 1);
+  if (cellule->getType() != css::table::CellContentType_VALUE) return TexteAffiche(aFeuille, aLigne, aColonne);
+  char nombre[32];
+  std::snprintf(nombre, sizeof nombre, "%.15g", cellule->getValue());
+  return nombre;
+}
+
 void Invisible(const Reference<css::beans::XPropertySet>& aPoint) {
   aPoint->setPropertyValue("FillStyle", Any(css::drawing::FillStyle_NONE));
   aPoint->setPropertyValue("BorderStyle", Any(css::drawing::LineStyle_NONE));
@@ -206,6 +249,28 @@ void DessinerJaugeXL(const TzrGrapheXL& aGraphe, int aLigneAncre, int aColonneAn
     pointe->setPropertyValue("BorderColor", Any(kGrisFonce));
     pointe->setPropertyValue("BorderWidth", Any(sal_Int32(106)));  // a thick line, 3 points
     if (aIsCree) SupprimerLegende(aGraphe);
+    if (aJauge.IsAfficherValeur) {
+      // The threshold labels sit on zero-width slices at the band limits: a third ring of a
+      // value and a zero per threshold, every slice invisible, the zero slices labelled.
+      std::vector<double> valeurs;
+      for (int t = 0; t < nS; ++t) {
+        valeurs.push_back(Valeur(f, ligne + t + 1, colonne + 1));
+        valeurs.push_back(0);
+      }
+      auto etiquettes = AjouterSerieNombres(aGraphe, valeurs);
+      try {
+        Proprietes(etiquettes)->setPropertyValue("ShowCustomLeaderLines", Any(false));
+      } catch (const css::uno::Exception&) {
+      }
+      for (int t = 0; t < nS; ++t) {
+        auto vide = etiquettes->getDataPointByIndex(2 * t);
+        auto limite = etiquettes->getDataPointByIndex(2 * t + 1);
+        Invisible(vide);
+        Invisible(limite);
+        Etiquette(vide, " ");
+        Etiquette(limite, TexteValeur(f, ligne + t + 1, colonne));
+      }
+    }
     // The first slice (the invisible half) starts at 135 degrees: the bands make the upper half.
     Proprietes(aGraphe.Chart()->getFirstDiagram())->setPropertyValue("StartingAngle", Any(sal_Int32(135)));
   } else if (aJauge.Type == gCylindre || aJauge.Type == gJaugeLineaire) {
@@ -327,6 +392,8 @@ void TzrTableurXL::DessinerJauge(const TJaugeXL& aJauge, TzrReport* aReport, boo
     SupprimerGrapheXL(*ancien);
     return AjouterGrapheXL(feuille, nom, cadre.Left, cadre.Top, cadre.Width, cadre.Height);
   });
+  // The label values are read from the cells: the frozen workbook computes them first.
+  if (aJauge.Type == gCompteur && aJauge.IsAfficherValeur) ForcerCalcul();
   // The rebuilt chart is formatted as a new one.
   const bool isCree = true;
   Office().Appel("Jauge " + nom, [&] {

@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -670,10 +671,19 @@ void LireGroupeSparkline(const TSparklinesFeuille& aFeuille, const TRectangleCel
       TSparklineCouleur c;
       pugi::xml_node n = Enfant(groupe, aElement);
       const std::string rgb = n.attribute("rgb").value();
-      if (rgb.size() == 8) c.Color = VersExcel(static_cast<std::uint32_t>(std::stoul(rgb.substr(2), nullptr, 16)));
+      std::uint32_t valeur = 0;
+      const bool isRgb = rgb.size() == 8 &&
+                         std::from_chars(rgb.data() + 2, rgb.data() + 8, valeur, 16).ptr == rgb.data() + 8;
+      if (isRgb) c.Color = VersExcel(valeur);
       if (n.attribute("theme")) c.Theme = n.attribute("theme").as_int() + 1;
       c.TintShade = n.attribute("tint").as_double();
       if (!n.attribute("rgb") && c.Theme) c.Color = VersExcel(CouleurTheme(c.Theme, c.TintShade).value_or(0));
+      // A colour written another way (indexed, automatic, a damaged value) is read as absent.
+      if (n && !isRgb && !c.Theme) {
+        EcrireJournal(std::string("Sparkline colour ") + aElement + " of a kind this reader does not know, read as black: " +
+                          Serialiser(n),
+                      {}, {}, true);
+      }
       if (aAttribut) c.Visible = IsVrai(groupe.attribute(aAttribut));
       return c;
     };

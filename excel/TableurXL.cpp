@@ -1,4 +1,5 @@
 #include "excel/TableurXL.h"
+#include "excel/ClassesTableurXL.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,7 +44,6 @@
 #include <com/sun/star/sheet/XSheetAnnotation.hpp>
 #include <com/sun/star/sheet/XSheetAnnotations.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationsSupplier.hpp>
-#include <com/sun/star/text/XSimpleText.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSheetOutline.hpp>
@@ -95,6 +95,30 @@ constexpr int kCalculAutomatique = -4105;
 constexpr int kCalculManuel = -4135;
 
 OfficeProcess& Office() { return OfficeProcess::Instance(); }
+
+// The office's block writes take the cells' comments with their values (measured); a value write
+// keeps them, as in the spreadsheet program: the comments of the block are read before and put back.
+std::vector<TCommentaireFeuille> NotesDuBloc(const Reference<css::sheet::XSpreadsheet>& aFeuille,
+                                             const Reference<css::table::XCellRange>& aZone,
+                                             const TRectangleCellules& aRectangle) {
+  std::vector<TCommentaireFeuille> notes;
+  Reference<css::sheet::XCellRangesQuery> requete(aZone, UNO_QUERY_THROW);
+  for (const auto& a : requete->queryContentCells(css::sheet::CellFlags::ANNOTATION)->getRangeAddresses()) {
+    for (int l = std::max(a.StartRow + 1, aRectangle.LigneHaut); l <= std::min(a.EndRow + 1, aRectangle.LigneBas); ++l) {
+      for (int c = std::max(a.StartColumn + 1, aRectangle.ColonneGauche);
+           c <= std::min(a.EndColumn + 1, aRectangle.ColonneDroite); ++c) {
+        notes.push_back({l, c, LireCommentaire(aFeuille, l, c)});
+      }
+    }
+  }
+  return notes;
+}
+
+void RemettreNotes(const Reference<css::sheet::XSpreadsheet>& aFeuille, const std::vector<TCommentaireFeuille>& aNotes) {
+  for (const auto& note : aNotes) {
+    if (!note.Texte.empty()) PoserCommentaire(aFeuille, note.Ligne, note.Colonne, note.Texte);
+  }
+}
 
 [[noreturn]] void Erreur(const std::string& aMessage) { throw ExceptionDetail(aMessage); }
 
@@ -1181,35 +1205,12 @@ void TzrTableurXL::EcrireBloc(int aLigne, int aColonne, const std::vector<std::v
       }
       lignes[i] = ligne;
     }
-    const TRectangleCellules zone{aLigne, aColonne, aLigne + static_cast<int>(aValeurs.size()) - 1,
-                                  aColonne + static_cast<int>(largeur) - 1};
-    auto feuille = WorksheetChecked();
-    // The office's block write clears the comments of the area with its contents: a report's
-    // definition at its anchor, inside the area, would be lost. They are put back as they were.
-    std::vector<std::pair<css::table::CellAddress, std::string>> commentaires;
-    {
-      Reference<css::sheet::XSheetAnnotationsSupplier> fournisseur(feuille, UNO_QUERY_THROW);
-      Reference<css::sheet::XSheetAnnotations> notes = fournisseur->getAnnotations();
-      const sal_Int32 nombre = notes.is() ? notes->getCount() : 0;
-      for (sal_Int32 i = 0; i < nombre; ++i) {
-        Reference<css::sheet::XSheetAnnotation> note(notes->getByIndex(i), UNO_QUERY);
-        if (!note.is()) continue;
-        const css::table::CellAddress position = note->getPosition();
-        const int l = position.Row + 1, c = position.Column + 1;
-        if (l < zone.LigneHaut || l > zone.LigneBas || c < zone.ColonneGauche || c > zone.ColonneDroite) continue;
-        Reference<css::text::XSimpleText> texte(note, UNO_QUERY);
-        if (texte.is()) commentaires.emplace_back(position, DepuisOffice(texte->getString()));
-      }
-    }
-    Reference<css::sheet::XCellRangeFormula> formules(CelluleOuZone(feuille, zone), UNO_QUERY_THROW);
+    const TRectangleCellules rectangle{aLigne, aColonne, aLigne + static_cast<int>(aValeurs.size()) - 1,
+                                       aColonne + static_cast<int>(largeur) - 1};
+    auto zone = CelluleOuZone(WorksheetChecked(), rectangle);
+    const std::vector<TCommentaireFeuille> notes = NotesDuBloc(FWorksheet, zone, rectangle);
+    Reference<css::sheet::XCellRangeFormula> formules(zone, UNO_QUERY_THROW);
     formules->setFormulaArray(bloc);
-    if (!commentaires.empty()) {
-      Reference<css::sheet::XSheetAnnotationsSupplier> fournisseur(feuille, UNO_QUERY_THROW);
-      Reference<css::sheet::XSheetAnnotations> notes = fournisseur->getAnnotations();
-      for (const auto& [position, texte] : commentaires)
-        if (LireCommentaire(feuille, position.Row + 1, position.Column + 1).empty())
-          notes->insertNew(position, VersOffice(texte));
-    }
     if (isFormule) {
       // Formulas in the block are the spreadsheet program's syntax: each goes through its parser.
       for (std::size_t i = 0; i < aValeurs.size(); ++i) {
@@ -1222,6 +1223,57 @@ void TzrTableurXL::EcrireBloc(int aLigne, int aColonne, const std::vector<std::v
         }
       }
     }
+    RemettreNotes(FWorksheet, notes);
+  });
+}
+
+void TzrTableurXL::EcrireValeurs(int aLigne, int aColonne, std::vector<std::vector<TValeurTableau>>& aValeurs) {
+  if (aValeurs.empty()) return;
+  std::size_t largeur = 0;
+  for (const auto& ligne : aValeurs) largeur = std::max(largeur, ligne.size());
+  if (largeur == 0) return;
+  if (aValeurs.size() > static_cast<std::size_t>(kNombreLignesFeuille) ||
+      largeur > static_cast<std::size_t>(kNombreColonnesFeuille) ||
+      !IsRectangleDansFeuille(aLigne, aColonne, static_cast<int>(aValeurs.size()), static_cast<int>(largeur))) {
+    Erreur(Msg(strrs_RangeHorsFeuille, aValeurs.size(), largeur, aLigne, aColonne));
+  }
+  Office().Appel("EcrireValeurs", [&] {
+    // One block of values: numbers as numbers, texts as texts (nothing parsed), formulas after.
+    const TRectangleCellules rectangle{aLigne, aColonne, aLigne + static_cast<int>(aValeurs.size()) - 1,
+                                       aColonne + static_cast<int>(largeur) - 1};
+    Sequence<Sequence<Any>> bloc(static_cast<sal_Int32>(aValeurs.size()));
+    auto* lignes = bloc.getArray();
+    std::vector<std::pair<TRectangleCellules, const std::string*>> formules;
+    for (std::size_t i = 0; i < aValeurs.size(); ++i) {
+      Sequence<Any> ligne(static_cast<sal_Int32>(largeur));
+      auto* cellules = ligne.getArray();
+      for (std::size_t j = 0; j < aValeurs[i].size(); ++j) {
+        const auto& valeur = aValeurs[i][j];
+        if (const auto* n = std::get_if<double>(&valeur)) {
+          cellules[j] <<= *n;
+        } else if (const auto* d = std::get_if<TDateTableau>(&valeur)) {
+          cellules[j] <<= d->Valeur;
+        } else if (const auto* texte = std::get_if<std::string>(&valeur); texte && !texte->empty()) {
+          if (texte->size() > 1 && texte->front() == '=') {
+            const int l = aLigne + static_cast<int>(i), c = aColonne + static_cast<int>(j);
+            formules.push_back({{l, c, l, c}, texte});
+            cellules[j] <<= rtl::OUString();
+          } else {
+            cellules[j] <<= VersOffice(texte->front() == '\'' ? texte->substr(1) : *texte);
+          }
+        } else {
+          cellules[j] <<= rtl::OUString();
+        }
+      }
+      for (std::size_t j = aValeurs[i].size(); j < largeur; ++j) cellules[j] <<= rtl::OUString();
+      lignes[i] = ligne;
+    }
+    auto zone = CelluleOuZone(WorksheetChecked(), rectangle);
+    const std::vector<TCommentaireFeuille> notes = NotesDuBloc(FWorksheet, zone, rectangle);
+    Reference<css::sheet::XCellRangeData> donnees(zone, UNO_QUERY_THROW);
+    donnees->setDataArray(bloc);
+    for (const auto& [cellule, texte] : formules) EcrireSaisie(FWorkbook, FWorksheet, {cellule}, *texte);
+    RemettreNotes(FWorksheet, notes);
   });
 }
 
@@ -1332,5 +1384,9 @@ std::string TzrTableurXLClass::ClassSyntaxerNomFeuille(const std::string& aNom) 
 std::string TzrRangeXLClass::NomClasse() const { return "TzrRangeXL"; }
 
 std::unique_ptr<TzrRange> TzrRangeXLClass::Creer() const { return std::make_unique<TzrRangeXL>(); }
+
+void InstallerClassesTableurXL() {
+  DefinirClassesTableur(tExcel, std::make_shared<TzrTableurXLClass>(), std::make_shared<TzrRangeXLClass>(), nullptr);
+}
 
 }  // namespace vantelo

@@ -298,6 +298,8 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) override;
   bool IsRectangleVide(const TRectangleCellules& aRectangle) override;
   void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) override;
+  // One data-array write of a result table's values (texts never parsed), formulas after it.
+  void EcrireValeurs(int aLigne, int aColonne, std::vector<std::vector<TValeurTableau>>& aValeurs) override;
   void EcrireCommentaire(int aLigne, int aColonne, const std::optional<std::string>& aTexte) override;
   void EffacerCommentaires(const TRectangleCellules& aRectangle) override;
   void EffacerRectangle(const TRectangleCellules& aRectangle, bool aIsFormats, bool aIsFusions, int aNiveauxLigne,
@@ -313,6 +315,25 @@ class TzrTableurXL : public ReportSpreadsheet {
   void SupprimerFeuille(TzrFeuille* aFeuille) override;
   std::vector<std::string> FeuillesParValeur() override;
   void DefinirFeuillesParValeur(const std::vector<std::string>& aNoms) override;
+  // Links to sheets, the automatic filter, fitted widths and heights (FinitionXL.cpp).
+  void AjouterLienFeuille(int aLigne, int aColonne, const std::string& aNomFeuille) override;
+  void DefinirFiltreAutomatique(const TRectangleCellules& aRectangle) override;
+  void RetirerFiltreAutomatique() override;
+  void AjusterTaille(const TRectangleCellules& aRectangle, bool aIsColonnes) override;
+  // Drop-downs as validation lists over a column of the hidden list sheet (ListeDeroulanteXL.cpp).
+  void PoserListeDeroulante(int aLigne, int aColonne, const std::string& aNom,
+                            const std::vector<std::string>& aItems) override;
+  std::optional<std::vector<std::string>> ItemsListeDeroulante(const std::string& aNom) override;
+  void SupprimerListeDeroulante(const std::string& aNom) override;
+
+ public:
+  // The sub-address of a sheet's first cell in the spreadsheet program's syntax: the name cut to
+  // 31 characters between "'" (a "'" inside doubled), then "!A1".
+  static std::string SousAdresseFeuille(const std::string& aNomFeuille);
+  // The drop-downs of the current sheet in the list sheet's order: name + " (" + cell + ")".
+  void GetComboExistanteList(StringList& aList) override;
+
+ protected:
 
  private:
   TzrGrapheXL GrapheExistant(const std::string& aNom, const std::string& aNomFeuille);
@@ -383,6 +404,9 @@ void DefinirFeuillesSauvegarde(const css::uno::Reference<css::sheet::XSpreadshee
 std::vector<std::string> FeuillesSauvegardeBrutes(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument);
 void DefinirFeuillesSauvegardeBrutes(const css::uno::Reference<css::sheet::XSpreadsheetDocument>& aDocument,
                                      const std::vector<std::string>& aTextes);
+
+// The hidden sheet holding the items of the workbook's drop-down lists, one column per control.
+inline constexpr char kFeuilleListesDeroulantes[] = "zrListes";
 
 // The class objects to install with DefinirClassesTableur (tExcel).
 class TzrTableurXLClass : public TzrTableurClass {

@@ -1,16 +1,21 @@
 #include "intake/ChargeurDW.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <filesystem>
 
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/Litteraux.h"
 #include "core/Dialogues.h"
 #include "core/Exception.h"
+#include "core/FichierTexte.h"
 #include "core/FormatSettings.h"
 #include "core/Journal.h"
 #include "core/Messages.h"
@@ -175,6 +180,190 @@ struct TLigneDW {
 
 enum class TAction { Insert, Update, Delete };
 
+// The rows of one side of the merge in key order. Rows beyond what memory may hold go to sorted
+// runs in temporary files (gone with the process, even a killed one), merged again when read.
+// Equal keys keep their arrival order.
+class TFluxTrie {
+ public:
+  TFluxTrie(std::size_t aIndexCle, std::size_t aLignesEnMemoire)
+      : FIndexCle(aIndexCle), FLignesEnMemoire(std::max<std::size_t>(aLignesEnMemoire, 1)) {}
+  TFluxTrie(const TFluxTrie&) = delete;
+  TFluxTrie& operator=(const TFluxTrie&) = delete;
+  ~TFluxTrie() {
+    for (Serie& serie : FSeries)
+      if (serie.fichier) std::fclose(serie.fichier);
+  }
+
+  void Ajouter(TLigneDW aLigne) {
+    FTampon.push_back(std::move(aLigne));
+    ++FNombre;
+    if (FTampon.size() > FLignesEnMemoire) Deverser();
+  }
+  std::size_t Nombre() const { return FNombre; }
+  bool IsDeverse() const { return !FSeries.empty(); }
+
+  // Ready to read from the first row in key order; may be called again to read once more.
+  void Commencer() {
+    if (FSeries.empty()) {
+      if (!FTrie) Trier(FTampon);
+      FTrie = true;
+      FPosition = 0;
+      return;
+    }
+    if (!FTampon.empty()) Deverser();
+    FTas.clear();
+    for (std::size_t i = 0; i < FSeries.size(); ++i) {
+      std::rewind(FSeries[i].fichier);
+      FSeries[i].restant = FSeries[i].nombre;
+      if (Lire(FSeries[i])) FTas.push_back(i);
+    }
+    std::make_heap(FTas.begin(), FTas.end(), Apres{this});
+  }
+  bool Fin() const { return FSeries.empty() ? FPosition >= FTampon.size() : FTas.empty(); }
+  const TLigneDW& Courant() const {
+    return FSeries.empty() ? FTampon[FPosition] : FSeries[FTas.front()].courant;
+  }
+  void Suivant() {
+    if (FSeries.empty()) {
+      ++FPosition;
+      return;
+    }
+    std::pop_heap(FTas.begin(), FTas.end(), Apres{this});
+    if (Lire(FSeries[FTas.back()])) std::push_heap(FTas.begin(), FTas.end(), Apres{this});
+    else FTas.pop_back();
+  }
+
+ private:
+  struct Serie {
+    std::FILE* fichier = nullptr;
+    std::size_t nombre = 0;
+    std::size_t restant = 0;
+    TLigneDW courant;
+  };
+  // The heap's order: the smallest key first, the earlier run first among equal keys.
+  struct Apres {
+    const TFluxTrie* flux = nullptr;
+    bool operator()(std::size_t a, std::size_t b) const;
+  };
+  friend struct Apres;
+
+  void Trier(std::vector<TLigneDW>& aLignes) const {
+    const auto avant = [&](const TLigneDW& a, const TLigneDW& b) {
+      const Value& x = a.Valeurs[FIndexCle];
+      const Value& y = b.Valeurs[FIndexCle];
+      // Numeric keys, the common case, without the general comparison's dispatch.
+      const double* dx = std::get_if<double>(&x.Data());
+      const double* dy = std::get_if<double>(&y.Data());
+      if (dx && dy) return *dx < *dy;
+      return ComparerValeurCle(x, y) < 0;
+    };
+    if (!std::is_sorted(aLignes.begin(), aLignes.end(), avant))
+      std::stable_sort(aLignes.begin(), aLignes.end(), avant);
+  }
+  void Deverser() {
+    Trier(FTampon);
+    Serie serie;
+    serie.fichier = std::tmpfile();
+    if (!serie.fichier) throw ExceptionDetail("Fichier temporaire du tri impossible à créer", std::strerror(errno));
+    std::string octets;
+    for (const TLigneDW& ligne : FTampon) {
+      octets.clear();
+      Ecrire(octets, ligne);
+      if (std::fwrite(octets.data(), 1, octets.size(), serie.fichier) != octets.size())
+        throw ExceptionDetail("Fichier temporaire du tri impossible à écrire", std::strerror(errno));
+    }
+    if (std::fflush(serie.fichier) != 0)
+      throw ExceptionDetail("Fichier temporaire du tri impossible à écrire", std::strerror(errno));
+    serie.nombre = FTampon.size();
+    FSeries.push_back(std::move(serie));
+    FTampon.clear();
+    FTampon.shrink_to_fit();
+  }
+  static void Ecrire(std::string& aOctets, const TLigneDW& aLigne) {
+    const auto entier = [&](std::uint64_t n, int aTaille) {
+      for (int i = 0; i < aTaille; ++i) aOctets += static_cast<char>((n >> (8 * i)) & 0xFF);
+    };
+    const auto reel = [&](double d) {
+      std::uint64_t n;
+      std::memcpy(&n, &d, sizeof n);
+      entier(n, 8);
+    };
+    const auto texte = [&](const std::string& t) {
+      entier(t.size(), 4);
+      aOctets += t;
+    };
+    entier(static_cast<std::uint32_t>(aLigne.NoLigne), 4);
+    entier(aLigne.Valeurs.size(), 4);
+    for (const Value& v : aLigne.Valeurs) {
+      const auto& d = v.Data();
+      aOctets += static_cast<char>(d.index());
+      switch (d.index()) {
+        case 1: entier(static_cast<std::uint64_t>(std::get<std::int64_t>(d)), 8); break;
+        case 2: reel(std::get<double>(d)); break;
+        case 3: texte(std::get<std::string>(d)); break;
+        case 4: reel(std::get<backends::DateTime>(d).serial); break;
+        case 5: texte(std::get<backends::Blob>(d).bytes); break;
+        default: break;
+      }
+    }
+  }
+  static bool Lire(Serie& aSerie) {
+    if (aSerie.restant == 0) return false;
+    --aSerie.restant;
+    std::FILE* f = aSerie.fichier;
+    const auto entier = [&](int aTaille) {
+      unsigned char octets[8] = {};
+      if (std::fread(octets, 1, static_cast<std::size_t>(aTaille), f) != static_cast<std::size_t>(aTaille))
+        throw ExceptionDetail("Fichier temporaire du tri illisible", "fin prématurée");
+      std::uint64_t n = 0;
+      for (int i = aTaille - 1; i >= 0; --i) n = (n << 8) | octets[i];
+      return n;
+    };
+    const auto reel = [&] {
+      const std::uint64_t n = entier(8);
+      double d;
+      std::memcpy(&d, &n, sizeof d);
+      return d;
+    };
+    const auto texte = [&] {
+      std::string t(entier(4), '\0');
+      if (!t.empty() && std::fread(t.data(), 1, t.size(), f) != t.size())
+        throw ExceptionDetail("Fichier temporaire du tri illisible", "fin prématurée");
+      return t;
+    };
+    TLigneDW& ligne = aSerie.courant;
+    ligne.NoLigne = static_cast<std::int32_t>(entier(4));
+    ligne.Valeurs.resize(entier(4));
+    for (Value& v : ligne.Valeurs) {
+      const int type = std::fgetc(f);
+      switch (type) {
+        case 1: v = Value(static_cast<std::int64_t>(entier(8))); break;
+        case 2: v = Value(reel()); break;
+        case 3: v = Value(texte()); break;
+        case 4: v = Value(backends::DateTime{reel()}); break;
+        case 5: v = Value(backends::Blob{texte()}); break;
+        default: v = Value(); break;
+      }
+    }
+    return true;
+  }
+
+  std::size_t FIndexCle;
+  std::size_t FLignesEnMemoire;
+  std::size_t FNombre = 0;
+  std::vector<TLigneDW> FTampon;
+  bool FTrie = false;
+  std::size_t FPosition = 0;
+  std::vector<Serie> FSeries;
+  std::vector<std::size_t> FTas;
+};
+
+bool TFluxTrie::Apres::operator()(std::size_t a, std::size_t b) const {
+  const int c = ComparerValeurCle(flux->FSeries[a].courant.Valeurs[flux->FIndexCle],
+                                  flux->FSeries[b].courant.Valeurs[flux->FIndexCle]);
+  return c != 0 ? c > 0 : a > b;
+}
+
 std::size_t LongueurUtf8(const std::string& aTexte) {
   std::size_t n = 0;
   for (unsigned char c : aTexte)
@@ -243,6 +432,12 @@ class TArret : public std::exception {
   const char* what() const noexcept override { return "arrêt demandé"; }
 };
 
+// The model ends here, its failure already reported.
+class TFin : public std::exception {
+ public:
+  const char* what() const noexcept override { return "fin du modèle"; }
+};
+
 class TChargement {
  public:
   TChargement(TChargeurDW& aChargeur, TfIntakeWin& aRun, TzrModele& aModele, backends::Session*& aSession,
@@ -251,8 +446,12 @@ class TChargement {
   ~TChargement() { Nettoyer(); }
 
   bool Executer();
+  // The model's rows into its CSV file instead of the warehouse.
+  bool ExecuterCSV();
 
  private:
+  // The end steps of every model: journal row, run record.
+  bool Terminer(bool aIsArret);
   TzrProjet* Projet() const { return FRun.Projet(); }
   void Erreur(int aNoLigne, const std::string& aTexte) {
     FErreur = true;
@@ -276,7 +475,21 @@ class TChargement {
   bool Arret() { return FRun.IsArretDemande(); }
 
   void PreparerColonnes();
+  void LierSource();
   bool OuvrirSource(bool aIsFiltreSuppression);
+  bool OuvrirRequete(TzrModele& aModeleLu, TzrConnexion* aConnexion, TzrChampList& aListeLue);
+  void Compter();
+  // Every row of the model's source, in order, handed to aTraiter: the query of a database
+  // model, the lines of a file model, or each table taking part in a consolidation in turn.
+  void Parcourir(const std::function<bool(TLigneDW&)>& aTraiter);
+  void ParcourirFichier(const std::function<bool(TLigneDW&)>& aTraiter);
+  void ParcourirConso(const std::function<bool(TLigneDW&)>& aTraiter);
+  bool ConstruireLigne(TLigneDW& aLigne, TDataSet* aDataSet);
+  void LireValeurs(TDataSet& aDataSet, TzrChampList& aListe, TzrConnexion* aConnexion, bool aIsVraiBooleen);
+  void LireDepuisParents(TDataSet& aDataSet);
+  std::string TexteRegional(const Value& aValeur, backends::ColumnType aType) const;
+  void FinTableConso();
+  void AjouterValeurCSV(std::string& aLigne, const Value& aValeur, TChampType aType) const;
   bool PreparerTable();
   void LireSource(const std::function<bool(TLigneDW&)>& aTraiter);
   bool LireLigne(TLigneDW& aLigne);
@@ -297,6 +510,7 @@ class TChargement {
   void Release(const char* aNom);
   void RollbackTo(const char* aNom);
   void Demarrer();
+  bool LireSourceTriee();
   void ChargerInsertUpdate();
 
   TChargeurDW& FChargeur;
@@ -347,17 +561,41 @@ class TChargement {
   std::unique_ptr<backends::BulkInserter> FBulk;
   std::vector<std::string> FNoms;
   std::unique_ptr<backends::Statement> FStatements[3];
+
+  // ---- Sources other than one query ----
+  TzrModeleConso* FConso = nullptr;
+  TzrModeleFichier* FFichier = nullptr;
+  // A consolidation's table whose source model is not loaded: that model's own query, its
+  // values list and row counter, and each consolidated column's parent field in it.
+  TzrModele* FModeleLu = nullptr;
+  TzrChampList FListeLue;
+  std::unique_ptr<TzrNoLigne> FNoLigneLu;
+  std::vector<TzrChampBI*> FPeres;
+  // For each parent that is a plain column of the source model's query: its index there (its
+  // value is then taken typed), else -1; and whether that model's value texts are needed.
+  std::vector<int> FIndexPeres;
+  bool FIsTexteLu = true;
+  std::vector<Value> FValeursSource;
+  bool FIsFiltreModeleLu = false;
+  bool FIsFormulesLues = false;
+  bool FIsCSV = false;
+  // The machine's regional settings, taken once per model.
+  std::shared_ptr<const FormatSettings> FFormat = FormatMachine();
+  // A table of the consolidation could not be read: the model is not merged.
+  bool FIsTableEchouee = false;
+  int FNoTableConso = 0;
+  int FNbTableConso = 0;
+  // Insert-or-update: the source read, checked and sorted before the table is touched.
+  std::unique_ptr<TFluxTrie> FSourceTriee;
 };
 
 // ---- Preparation ----
 
 void TChargement::PreparerColonnes() {
   TzrChampBIList& liste = FModele.zrChampBIList();
-  TzrChampBIList dest;
   for (std::size_t i = 0; i < liste.Count(); ++i) {
     TzrChampBI* champ = liste.GetItem(i);
     if (!champ->IsVisible() || champ->IsGroupe()) continue;
-    dest.Add(champ);
     TColonneDW colonne;
     colonne.Champ = champ;
     colonne.NomSQL = champ->GetNomSQL();
@@ -365,23 +603,36 @@ void TChargement::PreparerColonnes() {
     colonne.Taille = champ->Taille();
     FColonnes.push_back(colonne);
   }
+}
+
+void TChargement::LierSource() {
+  // The columns the source gives: a consolidation's depend on the table selected.
+  TzrChampBIList& liste = FModele.zrChampBIList();
+  FSourceList.Clear();
   FModele.RemplirChampBesoinSQLList(FSourceList, liste);
   FIsTexteNecessaire = false;
   for (TColonneDW& colonne : FColonnes) {
+    colonne.Source = -1;
     TzrChamp* source = colonne.Champ->zrChampSource();
-    if (source && colonne.Champ->CalculType() != cBDD && colonne.Champ->Agregation() == aAucune) {
+    // A file gives texts only: its fields convert them.
+    if (!FFichier && source && colonne.Champ->CalculType() != cBDD && colonne.Champ->Agregation() == aAucune) {
       for (std::size_t i = 0; i < FSourceList.Count(); ++i)
         if (FSourceList.GetItem(i) == source) colonne.Source = static_cast<int>(i);
     }
     if (colonne.Source < 0) FIsTexteNecessaire = true;
   }
-  if (FIsFiltreChpDest) FIsTexteNecessaire = true;
+  if (FIsFiltreChpDest || FFichier) FIsTexteNecessaire = true;
 }
 
 bool TChargement::OuvrirSource(bool aIsFiltreSuppression) {
   (void)aIsFiltreSuppression;
+  LierSource();
+  return OuvrirRequete(FModele, FModele.Connexion(), FSourceList);
+}
+
+bool TChargement::OuvrirRequete(TzrModele& aModeleLu, TzrConnexion* aConnexion, TzrChampList& aListeLue) {
   Libelle(Msg(strrs_OuvrirBD));
-  FConnSource = FModele.Connexion();
+  FConnSource = aConnexion;
   if (!FConnSource || !FConnSource->zrConnectionSource()) throw ExceptionDetail(Msg(strrs_ImpOuvrirRequete));
   TzrConnection& pilote = *FConnSource->zrConnectionSource();
   try {
@@ -390,7 +641,7 @@ bool TChargement::OuvrirSource(bool aIsFiltreSuppression) {
     Erreur(0, FConnSource->GetNom() + ": " + TexteErreur(e));
     return false;
   }
-  const std::string sql = FModele.SQL(false, true, nullptr, &FModele.zrChampBIList());
+  const std::string sql = aModeleLu.SQL(false, true, nullptr, &aModeleLu.zrChampBIList());
   if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
     EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
   FRequete = pilote.CreerQuery();
@@ -414,11 +665,29 @@ bool TChargement::OuvrirSource(bool aIsFiltreSuppression) {
     return false;
   }
   TDataSet& ds = FRequete->DataSet();
-  if (ds.FieldCount() != FSourceList.Count()) {
-    Erreur(0, Msg(strrs_MauvaisNbreChampRequete, std::to_string(ds.FieldCount()), std::to_string(FSourceList.Count())));
+  if (ds.FieldCount() != aListeLue.Count()) {
+    Erreur(0, Msg(strrs_MauvaisNbreChampRequete, std::to_string(ds.FieldCount()), std::to_string(aListeLue.Count())));
     return false;
   }
   return true;
+}
+
+void TChargement::Compter() {
+  if (!FModele.IsCompterLigne()) return;
+  Libelle(Msg(strrs_CompteNbEnr));
+  std::int64_t n = 0;
+  TDataSet& ds = FRequete->DataSet();
+  while (!ds.Eof()) {
+    ++n;
+    ds.Next();
+    if (n % 100 == 0 && FRun.IsVisible()) {
+      Libelle(Msg(strrs_CompteNbEnr) + " (" + std::to_string(n) + ")");
+      if (Arret()) throw TArret();
+    }
+  }
+  FRun.FNbLigne = std::max<std::int64_t>(FRun.FNbLigne, 0) + n;
+  ds.Close();
+  ds.Open();
 }
 
 void TChargement::CreerStage() {
@@ -520,44 +789,102 @@ std::optional<Value> TChargement::ValeurChamp(const TColonneDW& aColonne, int aN
   }
 }
 
-bool TChargement::LireLigne(TLigneDW& aLigne) {
-  TDataSet& ds = FRequete->DataSet();
-  if (FIsTexteNecessaire) {
-    for (std::size_t i = 0; i < FSourceList.Count(); ++i) {
-      TzrChamp* champ = FSourceList.GetItem(i);
-      try {
-        if (ds.IsNull(i)) {
-          champ->SetValeurTexte(std::string());
-        } else if (ds.FieldDef(i).type == backends::ColumnType::Boolean && FConnSource->IsBooleenBooleen()) {
-          champ->SetValeurBooleen(ds.Value(i).AsInteger() != 0);
-        } else {
-          // The field's text in the machine's regional form, as the preview gives it, so that
-          // formulas read it alike.
-          const Value v = ds.Value(i);
-          const FormatSettings& format = *FormatMachine();
-          std::string texte;
-          if (v.IsDateTime()) {
-            const double serial = std::get<backends::DateTime>(v.Data()).serial;
-            const auto type = ds.FieldDef(i).type;
-            texte = type == backends::ColumnType::Date   ? DateToStr(serial, format)
-                    : type == backends::ColumnType::Time ? TimeToStr(serial, format)
-                                                         : DateTimeToStr(serial, format);
-            // The empty date of some source databases.
-            if (std::floor(serial) == EncodeDate(100, 1, 1)) texte.clear();
-          } else if (v.IsDouble()) {
-            texte = FloatToStr(std::get<double>(v.Data()), format);
-          } else {
-            texte = v.AsText();
-          }
-          champ->SetValeurTexte(texte);
-        }
-      } catch (const std::exception& e) {
-        if (FConnSource->IsGererErreurSource)
-          Erreur(FRun.FNoLigne, Msg(strrs_Champ) + " : " + champ->GetNom() + ", " + e.what());
+std::string TChargement::TexteRegional(const Value& v, backends::ColumnType aType) const {
+  // The field's text in the machine's regional form, as the preview gives it, so that formulas
+  // read it alike.
+  const FormatSettings& format = *FFormat;
+  if (v.IsDateTime()) {
+    const double serial = std::get<backends::DateTime>(v.Data()).serial;
+    // The empty date of some source databases.
+    if (std::floor(serial) == EncodeDate(100, 1, 1)) return {};
+    return aType == backends::ColumnType::Date   ? DateToStr(serial, format)
+           : aType == backends::ColumnType::Time ? TimeToStr(serial, format)
+                                                 : DateTimeToStr(serial, format);
+  }
+  if (v.IsDouble()) return FloatToStr(std::get<double>(v.Data()), format);
+  return v.AsText();
+}
+
+void TChargement::LireValeurs(TDataSet& ds, TzrChampList& aListe, TzrConnexion* aConnexion, bool aIsVraiBooleen) {
+  for (std::size_t i = 0; i < aListe.Count(); ++i) {
+    TzrChamp* champ = aListe.GetItem(i);
+    try {
+      if (ds.IsNull(i)) {
         champ->SetValeurTexte(std::string());
+      } else if (ds.FieldDef(i).type == backends::ColumnType::Boolean && aIsVraiBooleen) {
+        champ->SetValeurBooleen(ds.Value(i).AsInteger() != 0);
+      } else {
+        champ->SetValeurTexte(TexteRegional(ds.Value(i), ds.FieldDef(i).type));
       }
+    } catch (const std::exception& e) {
+      if (aConnexion && aConnexion->IsGererErreurSource)
+        Erreur(FRun.FNoLigne, Msg(strrs_Champ) + " : " + champ->GetNom() + ", " + e.what());
+      champ->SetValeurTexte(std::string());
     }
   }
+}
+
+void TChargement::LireDepuisParents(TDataSet& aDataSet) {
+  // Each consolidated column takes its parent field's value in the source model's row.
+  const FormatSettings& format = *FFormat;
+  FValeursSource.assign(FSourceList.Count(), Value());
+  for (std::size_t i = 0; i < FSourceList.Count(); ++i) {
+    TzrChamp* colonne = FSourceList.GetItem(i);
+    TzrChampBI* pere = FPeres[i];
+    try {
+      if (FIndexPeres[i] >= 0) {
+        const auto index = static_cast<std::size_t>(FIndexPeres[i]);
+        FValeursSource[i] = aDataSet.Value(index);
+        if (FIsTexteNecessaire) {
+          const Value& v = FValeursSource[i];
+          if (v.IsNull()) colonne->SetValeurTexte(std::string());
+          else if (pere->TypeChamp() == ftzrBooleen) colonne->SetValeurBooleen(v.AsDouble() != 0);
+          else colonne->SetValeurTexte(TexteRegional(v, aDataSet.FieldDef(index).type));
+        }
+        continue;
+      }
+      if (pere->GetIsNull(FNoLigneLu.get())) {
+        colonne->SetValeurTexte(std::string());
+        continue;
+      }
+      switch (pere->TypeChamp()) {
+        case ftzrTexte: {
+          std::string texte = pere->GetValeurTexte(FNoLigneLu.get());
+          colonne->SetValeurTexte(texte);
+          FValeursSource[i] = Value(std::move(texte));
+          break;
+        }
+        case ftzrBooleen: {
+          const bool vrai = pere->GetValeurBooleen(FNoLigneLu.get());
+          colonne->SetValeurBooleen(vrai);
+          FValeursSource[i] = Value(vrai);
+          break;
+        }
+        case ftzrNumerique: {
+          const double nombre = pere->GetValeurNumerique(FNoLigneLu.get());
+          colonne->SetValeurTexte(FloatToStr(nombre, format));
+          FValeursSource[i] = Value(nombre);
+          break;
+        }
+        default: {
+          const double serial = pere->GetValeurDateTime(FNoLigneLu.get());
+          colonne->SetValeurTexte(pere->TypeChamp() == ftzrDate   ? DateToStr(serial, format)
+                                  : pere->TypeChamp() == ftzrTime ? TimeToStr(serial, format)
+                                                                  : DateTimeToStr(serial, format));
+          FValeursSource[i] = Value(backends::DateTime{serial});
+          break;
+        }
+      }
+    } catch (const std::exception& e) {
+      if (FConnSource && FConnSource->IsGererErreurSource)
+        Erreur(FRun.FNoLigne, Msg(strrs_Champ) + " : " + colonne->GetNom() + ", " + e.what());
+      colonne->SetValeurTexte(std::string());
+      FValeursSource[i] = Value();
+    }
+  }
+}
+
+bool TChargement::ConstruireLigne(TLigneDW& aLigne, TDataSet* aDataSet) {
   FNoLigne->Incrementer();
   if (FIsFiltreChpDest && !FModele.zrFiltreWhere()->ResultatFiltre(FNoLigne.get())) {
     FNoLigne->Decrementer();
@@ -568,7 +895,9 @@ bool TChargement::LireLigne(TLigneDW& aLigne) {
     const TColonneDW& colonne = FColonnes[c];
     try {
       if (colonne.Source >= 0) {
-        aLigne.Valeurs[c] = Normaliser(ds.Value(static_cast<std::size_t>(colonne.Source)), colonne.Type);
+        const auto source = static_cast<std::size_t>(colonne.Source);
+        aLigne.Valeurs[c] =
+            Normaliser(FModeleLu ? FValeursSource[source] : aDataSet->Value(source), colonne.Type);
       } else {
         aLigne.Valeurs[c] = *ValeurChamp(colonne, FNoLigne->NoLigne());
       }
@@ -581,11 +910,27 @@ bool TChargement::LireLigne(TLigneDW& aLigne) {
   return true;
 }
 
+bool TChargement::LireLigne(TLigneDW& aLigne) {
+  TDataSet& ds = FRequete->DataSet();
+  if (FModeleLu) {
+    if (FIsTexteLu) LireValeurs(ds, FListeLue, FConnSource, FIsVraiBooleen);
+    FNoLigneLu->Incrementer();
+    if (FIsFiltreModeleLu && !FModeleLu->zrFiltreWhere()->ResultatFiltre(FNoLigneLu.get())) {
+      FNoLigneLu->Decrementer();
+      return false;
+    }
+    LireDepuisParents(ds);
+  } else if (FIsTexteNecessaire) {
+    LireValeurs(ds, FSourceList, FConnSource, FConso ? FIsVraiBooleen : FConnSource->IsBooleenBooleen());
+  }
+  return ConstruireLigne(aLigne, &ds);
+}
+
 void TChargement::LireSource(const std::function<bool(TLigneDW&)>& aTraiter) {
   TDataSet& ds = FRequete->DataSet();
-  FRun.FNoLigne = 1;
+  // One row reused while the writer copies what it keeps.
+  TLigneDW ligne;
   while (!ds.Eof()) {
-    TLigneDW ligne;
     ligne.NoLigne = FRun.FNoLigne;
     const bool garder = LireLigne(ligne);
     if (garder) {
@@ -593,13 +938,177 @@ void TChargement::LireSource(const std::function<bool(TLigneDW&)>& aTraiter) {
       ++FRun.FNoLigne;
     }
     ++FRun.FNbNext;
-    if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate)) FRun.AfficherProgression(FMode == iInsertUpdate);
+    if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate)) {
+      if (FConso) FRun.AfficherProgressionConso(FNoTableConso, FNbTableConso, FMode == iInsertUpdate);
+      else FRun.AfficherProgression(FMode == iInsertUpdate);
+    }
     try {
       ds.Next();
     } catch (const std::exception& e) {
       MontrerInformation("Erreur à la ligne : " + std::to_string(FRun.FNoLigne), false);
       throw;
     }
+  }
+}
+
+void TChargement::Parcourir(const std::function<bool(TLigneDW&)>& aTraiter) {
+  FRun.FNoLigne = 1;
+  if (FConso) return ParcourirConso(aTraiter);
+  if (FFichier) return ParcourirFichier(aTraiter);
+  LireSource(aTraiter);
+}
+
+void TChargement::ParcourirFichier(const std::function<bool(TLigneDW&)>& aTraiter) {
+  LierSource();
+  std::vector<TzrChamp*> champs;
+  for (std::size_t i = 0; i < FSourceList.Count(); ++i) champs.push_back(FSourceList.GetItem(i));
+  if (TzrFiltreGroupe* filtre = FModele.zrFiltreWhere(); filtre && filtre->zrFiltreList()->Count() > 0)
+    FIsFiltreChpDest = true;
+  // A workbook may deliver its rows twice (its declared range proved wrong): the rows are kept
+  // until the reading ends, so that the first delivery is forgotten, not written.
+  const bool isClasseur = dynamic_cast<TzrModeleExcel*>(FFichier) != nullptr;
+  std::vector<TLigneDW> lignes;
+  const auto apresLigne = [&] {
+    TLigneDW ligne;
+    ligne.NoLigne = FRun.FNoLigne;
+    if (ConstruireLigne(ligne, nullptr)) {
+      if (isClasseur) lignes.push_back(std::move(ligne));
+      else aTraiter(ligne);
+      ++FRun.FNoLigne;
+    }
+    ++FRun.FNbNext;
+    if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate)) FRun.AfficherProgression(FMode == iInsertUpdate);
+  };
+  auto* texte = dynamic_cast<TzrModeleTexte*>(FFichier);
+  if (texte && FIsCSV) {
+    // An export ends on a line that lacks a column; a load takes the missing values as empty.
+    texte->ParcourirLignes(champs, apresLigne, [&](int aNoLigne, std::size_t aNbPiece) {
+      throw ExceptionDetail(Msg(strrs_ImpLireFichier, texte->CheminCompletFichier()),
+                            "Ligne " + std::to_string(aNoLigne + texte->PremLigneImport() - 1) + " : " +
+                                std::to_string(aNbPiece) + " valeurs");
+    });
+  } else {
+    FFichier->ParcourirLignes(champs, apresLigne, [&] {
+      lignes.clear();
+      FRun.FNoLigne = 1;
+      FNoLigne->ModifierNoLigne(0);
+    });
+  }
+  for (TLigneDW& ligne : lignes) aTraiter(ligne);
+}
+
+void TChargement::ParcourirConso(const std::function<bool(TLigneDW&)>& aTraiter) {
+  TzrTableList& tables = *FConso->zrTableList();
+  std::vector<std::size_t> participants;
+  for (std::size_t i = 0; i < tables.Count(); ++i)
+    if (tables.GetItem(i)->IsDsETLConso()) participants.push_back(i);
+  const bool isFiltreConso = FIsFiltreChpDest;
+  FNbTableConso = static_cast<int>(participants.size());
+  for (std::size_t n = 0; n < participants.size(); ++n) {
+    const std::size_t i = participants[n];
+    FNoTableConso = static_cast<int>(n);
+    // Selecting a table marks the model modified, which would clear its last-run dates.
+    const TDateTime dernier = FConso->DateDernierETL(), dernierOK = FConso->DateDernierETLOK();
+    FConso->SetNoTable(static_cast<int>(i));
+    FConso->SetDateDernierETL(dernier);
+    FConso->SetDateDernierETLOK(dernierOK);
+    auto* table = dynamic_cast<TzrTableDW*>(tables.GetItem(i));
+    TzrModele* source = table ? table->zrModeleSource() : nullptr;
+    FRun.labConso = Msg(strrs_Modele) + " : " + (source ? source->NomArbre() : tables.GetItem(i)->GetNom());
+    if (Arret()) throw TArret();
+    FIsFiltreChpDest = isFiltreConso;
+    FModeleLu = nullptr;
+    if (!source) {
+      Erreur(0, Msg(strrs_ModeleSourceTableIntrouvable, tables.GetItem(i)->GetNom()));
+      FIsTableEchouee = true;
+      continue;
+    }
+    if (!source->IsChargement() || source->DestinationType() != iDW) FModeleLu = source;
+    LierSource();
+    bool ouvert = false;
+    if (FModeleLu) {
+      // The source model's own query and fields; each consolidated column its parent there.
+      FPeres.assign(FSourceList.Count(), nullptr);
+      bool complet = true;
+      for (std::size_t c = 0; c < FSourceList.Count(); ++c) {
+        auto* colonne = dynamic_cast<TzrChampBI*>(FSourceList.GetItem(c));
+        FPeres[c] = colonne ? colonne->zrChampBIPere : nullptr;
+        if (!FPeres[c]) {
+          Erreur(0, Msg(strrs_ChampExistePlusDansModele, FSourceList.GetItem(c)->GetNom(), source->NomArbre()));
+          complet = false;
+          break;
+        }
+      }
+      if (!complet) {
+        FIsTableEchouee = true;
+        continue;
+      }
+      FListeLue.Clear();
+      source->RemplirChampBesoinSQLList(FListeLue, source->zrChampBIList());
+      FIsFiltreModeleLu = source->zrFiltreWhere() && source->zrFiltreWhere()->IsFiltreChpDest();
+      FIndexPeres.assign(FSourceList.Count(), -1);
+      FIsTexteLu = FIsFiltreModeleLu;
+      for (std::size_t c = 0; c < FSourceList.Count(); ++c) {
+        TzrChampBI* pere = FPeres[c];
+        TzrChamp* colonne = pere->zrChampSource();
+        if (colonne && pere->CalculType() != cBDD && pere->Agregation() == aAucune)
+          FIndexPeres[c] = FListeLue.IndexOf(colonne);
+        if (FIndexPeres[c] < 0) FIsTexteLu = true;
+      }
+      source->zrChampBIList().CreerFormule();
+      FIsFormulesLues = true;
+      FNoLigneLu = std::make_unique<TzrNoLigne>();
+      ouvert = OuvrirRequete(*source, source->Connexion(), FListeLue);
+    } else {
+      ouvert = OuvrirRequete(*FConso, FConso->Connexion(), FSourceList);
+    }
+    if (!ouvert) FIsTableEchouee = true;
+    if (ouvert) {
+      Compter();
+      Libelle(Msg(FMode == iInsertUpdate ? strrs_TraitementEnregistrement : strrs_InsertDonneeDW));
+      if (Arret()) {
+        FinTableConso();
+        throw TArret();
+      }
+      try {
+        LireSource(aTraiter);
+      } catch (...) {
+        FinTableConso();
+        throw;
+      }
+    }
+    FinTableConso();
+    FRun.pbModele.Position = 100;
+    FRun.pbConso.Position = static_cast<int>((n * 100 + 100) / participants.size());
+    if (FRun.NbreModele > 0)
+      FRun.pbGeneralXP.Position = static_cast<int>(
+          ((static_cast<double>(n + 1) / static_cast<double>(participants.size())) + FRun.NoModele - 1) * 100 /
+          FRun.NbreModele);
+  }
+  FModeleLu = nullptr;
+  FIsFiltreChpDest = isFiltreConso;
+}
+
+void TChargement::FinTableConso() {
+  if (FRequete) {
+    try {
+      FRequete->Close();
+    } catch (const std::exception&) {}
+    FRequete.reset();
+  }
+  if (FModeleLu && FIsFormulesLues) {
+    FModeleLu->zrChampBIList().DetruireFormule();
+    FIsFormulesLues = false;
+  }
+  for (std::size_t i = 0; i < FSourceList.Count(); ++i) FSourceList.GetItem(i)->SetValeurTexte(std::string());
+  for (std::size_t i = 0; i < FListeLue.Count(); ++i) FListeLue.GetItem(i)->SetValeurTexte(std::string());
+  TzrModele* lu = FModeleLu;
+  TzrConnexion* connexion = lu ? lu->Connexion() : FConso->Connexion();
+  if (FConso->IsFermerConnexion() && connexion && connexion != FDW) {
+    try {
+      if (FRun.FEtatOuvertureRequete != orOuverte) connexion->ReInitialiserConnection(false, false);
+      else connexion->FermerConnexion();
+    } catch (const std::exception&) {}
   }
 }
 
@@ -644,7 +1153,7 @@ std::vector<Value> TChargement::Parametres(TAction aAction, const TLigneDW& aLig
 std::string TChargement::Litteral(const Value& aValeur, TChampType aType) const {
   if (aValeur.IsNull()) return "NULL";
   std::string texte;
-  const FormatSettings& format = *FormatMachine();
+  const FormatSettings& format = *FFormat;
   switch (aType) {
     case ftzrTexte: texte = aValeur.AsText(); break;
     case ftzrBooleen:
@@ -835,36 +1344,49 @@ void TChargement::FinBloc(bool aIsDernier) {
 
 // ---- Insert or update ----
 
-void TChargement::ChargerInsertUpdate() {
-  // Both sides in memory, sorted under the one key order: the engines' own orders (collations,
-  // descending keys, keys computed by formulas) never meet the merge.
-  std::vector<TLigneDW> source;
-  LireSource([&](TLigneDW& aLigne) {
-    source.push_back(std::move(aLigne));
+bool TChargement::LireSourceTriee() {
+  // Both sides sorted under the one key order: the engines' own orders (collations, descending
+  // keys, keys computed by formulas) never meet the merge.
+  FSourceTriee = std::make_unique<TFluxTrie>(FIndexCle, FChargeur.LignesEnMemoire);
+  bool isNull = false;
+  Parcourir([&](TLigneDW& aLigne) {
+    if (aLigne.Valeurs[FIndexCle].IsNull() && !isNull) {
+      isNull = true;
+      Erreur(aLigne.NoLigne, Msg(strrs_ValeurNullNonAutorisee) + "\r\n" + FColonnes[FIndexCle].Champ->GetNom());
+    }
+    FSourceTriee->Ajouter(std::move(aLigne));
     return true;
   });
-  for (const TLigneDW& ligne : source)
-    if (ligne.Valeurs[FIndexCle].IsNull()) {
-      Erreur(ligne.NoLigne, Msg(strrs_ValeurNullNonAutorisee) + "\r\n" + FColonnes[FIndexCle].Champ->GetNom());
-      return;
-    }
-  std::stable_sort(source.begin(), source.end(), [&](const TLigneDW& a, const TLigneDW& b) {
-    return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
-  });
-  for (std::size_t i = 1; i < source.size(); ++i)
-    if (ComparerValeurCle(source[i - 1].Valeurs[FIndexCle], source[i].Valeurs[FIndexCle]) == 0) {
+  // Rows of a table that could not be read would be taken for deleted ones.
+  if (FIsTableEchouee || isNull) return false;
+  // A key twice: nothing is written. The merge reads the rows again.
+  FSourceTriee->Commencer();
+  std::optional<Value> precedente;
+  for (; !FSourceTriee->Fin(); FSourceTriee->Suivant()) {
+    const Value& cle = FSourceTriee->Courant().Valeurs[FIndexCle];
+    if (precedente && ComparerValeurCle(*precedente, cle) == 0) {
       MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
       Erreur(0, Msg(strrs_ValeurDoublonneeCleMiseAJour));
-      return;
+      return false;
     }
+    precedente = cle;
+  }
+  FRun.FNbLigne = static_cast<std::int64_t>(FSourceTriee->Nombre());
+  return true;
+}
 
-  std::vector<TLigneDW> entrepot;
+void TChargement::ChargerInsertUpdate() {
+  TFluxTrie& source = *FSourceTriee;
+  source.Commencer();
+
+  TFluxTrie entrepot(FIndexCle, FChargeur.LignesEnMemoire);
   bool comparer = false;
   if (FModele.DateDernierETL() != 0 && FDW->IsTableBDExist(FModele.NomTableSQL(false))) {
     comparer = true;
     std::string sql = "SELECT ";
     for (std::size_t c = 0; c < FColonnes.size(); ++c) sql += (c ? ", " : "") + FColonnes[c].NomSQL;
-    sql += " FROM " + FTable;
+    // Ordered by the engine too: where its order is the merge's, the rows need no sort here.
+    sql += " FROM " + FTable + " ORDER BY " + FColonnes[FIndexCle].NomSQL;
     if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
       EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
     auto lignes = FSession->Query(sql);
@@ -873,48 +1395,49 @@ void TChargement::ChargerInsertUpdate() {
       ligne.Valeurs.resize(FColonnes.size());
       for (std::size_t c = 0; c < FColonnes.size(); ++c)
         ligne.Valeurs[c] = Normaliser(lignes->GetValue(c), FColonnes[c].Type);
-      entrepot.push_back(std::move(ligne));
+      entrepot.Ajouter(std::move(ligne));
     }
     lignes.reset();
-    std::stable_sort(entrepot.begin(), entrepot.end(), [&](const TLigneDW& a, const TLigneDW& b) {
-      return ComparerValeurCle(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
-    });
   }
+  entrepot.Commencer();
   FRun.FCompteurs.IsInsertUpdate = comparer;
   const bool seconde = FEngine == Engine::MySQL;
-  std::size_t i = 0, j = 0;
   std::int32_t no = 0;
-  while (i < source.size() || j < entrepot.size()) {
+  while (!source.Fin() || !entrepot.Fin()) {
     int c;
-    if (i >= source.size()) c = 1;
-    else if (j >= entrepot.size()) c = -1;
-    else c = ComparerValeurCle(source[i].Valeurs[FIndexCle], entrepot[j].Valeurs[FIndexCle]);
+    if (source.Fin()) c = 1;
+    else if (entrepot.Fin()) c = -1;
+    else c = ComparerValeurCle(source.Courant().Valeurs[FIndexCle], entrepot.Courant().Valeurs[FIndexCle]);
     ++no;
     FRun.FNoLigne = no;
     if (c < 0) {
       ++FRun.FCompteurs.NbLigneAjouted;
-      Ecrire(TAction::Insert, source[i++]);
+      Ecrire(TAction::Insert, source.Courant());
+      source.Suivant();
     } else if (c > 0) {
       ++FRun.FCompteurs.NbLigneSupprimed;
-      TLigneDW ligne = entrepot[j++];
+      TLigneDW ligne = entrepot.Courant();
+      entrepot.Suivant();
       ligne.NoLigne = no;
       Ecrire(TAction::Delete, std::move(ligne));
     } else {
+      const TLigneDW& lue = source.Courant();
+      const TLigneDW& existante = entrepot.Courant();
       bool identique = true;
       for (std::size_t k = 0; k < FColonnes.size() && identique; ++k)
-        identique = IsMemeValeur(source[i].Valeurs[k], entrepot[j].Valeurs[k], FColonnes[k].Type, seconde);
+        identique = IsMemeValeur(lue.Valeurs[k], existante.Valeurs[k], FColonnes[k].Type, seconde);
       if (identique) {
         ++FRun.FCompteurs.NbLigneNonModified;
       } else {
         ++FRun.FCompteurs.NbLigneModified;
-        Ecrire(TAction::Update, source[i]);
+        Ecrire(TAction::Update, lue);
       }
-      ++i;
-      ++j;
+      source.Suivant();
+      entrepot.Suivant();
     }
   }
   if (!comparer) FRun.FCompteurs = {};
-  FRun.FNbLigne = static_cast<std::int64_t>(source.size());
+  FRun.FNbLigne = static_cast<std::int64_t>(source.Nombre());
 }
 
 // ---- End of the load ----
@@ -994,6 +1517,8 @@ void TChargement::Nettoyer() {
   if (FIsFiltreDeleteInsert || FModele.zrFiltreDeleteInsert()) FModele.LibererFiltreDeleteInsert();
   FIsFiltreDeleteInsert = false;
   FModele.zrChampBIList().DetruireFormule();
+  if (FModeleLu && FIsFormulesLues) FModeleLu->zrChampBIList().DetruireFormule();
+  FIsFormulesLues = false;
   for (std::size_t i = 0; i < FSourceList.Count(); ++i) FSourceList.GetItem(i)->SetValeurTexte(std::string());
   FSessionRun = nullptr;
 }
@@ -1007,22 +1532,31 @@ bool TChargement::Executer() {
   Libelle(Msg(strrs_InitVar));
   Statut(Msg(strrs_EnCours));
   FMode = FModele.ModeInsertion();
+  FConso = dynamic_cast<TzrModeleConso*>(&FModele);
+  FFichier = dynamic_cast<TzrModeleFichier*>(&FModele);
+  if (FConso) {
+    FRun.panConsoVisible = true;
+    FRun.labConso.clear();
+    FRun.pbConso.Visible = true;
+  }
   FNbMultiligne = std::max(1, FModele.GetNombreMultiligne());
   FIsParametre = FMode == iInsertUpdate || FNbMultiligne < 2;
   if (FModele.zrFiltreWhere()) FIsFiltreChpDest = FModele.zrFiltreWhere()->IsFiltreChpDest();
   bool arret = false;
   if (Arret()) return false;
   try {
-    if (dynamic_cast<TzrModeleFichier*>(&FModele) || dynamic_cast<TzrModeleConso*>(&FModele))
-      throw ExceptionDetail("Chargement de ce type de modèle indisponible");
     PreparerColonnes();
     FModele.zrChampBIList().CreerFormule();
     FNoLigne = std::make_unique<TzrNoLigne>();
-    if (FMode == iSupprLigneInsert) {
+    if (FFichier && !std::filesystem::exists(FFichier->CheminCompletFichier())) {
+      Erreur(0, Msg(strrs_FichierSourceInexistant, FFichier->CheminCompletFichier()));
+      throw TFin();
+    }
+    if (FMode == iSupprLigneInsert && !FFichier) {
       FModele.CreerFiltreDeleteInsert(false);
       FIsFiltreDeleteInsert = true;
     }
-    Libelle(Msg(strrs_OuvrirBD));
+    Libelle(Msg(FFichier ? strrs_OuvrirFichierSource : strrs_OuvrirBD));
     if (Arret()) throw TArret();
 
     FDW = Projet() ? Projet()->zrConnDW() : nullptr;
@@ -1048,8 +1582,18 @@ bool TChargement::Executer() {
         if (FColonnes[c].Champ == FModele.ChampInsertUpdate()) FIndexCle = c;
     }
 
-    if (!PreparerTable()) return true;
-    if (!OuvrirSource(false)) return true;
+    // Insert-or-update reads its whole source first: a duplicate or null key, or a source that
+    // fails, ends the model before the table is touched.
+    if (FMode == iInsertUpdate) {
+      if (!FConso && !FFichier && !OuvrirSource(false)) throw TFin();
+      if (FRequete) Compter();
+      Libelle(Msg(strrs_TraitementEnregistrement));
+      if (Arret()) throw TArret();
+      if (!LireSourceTriee()) throw TFin();
+      FRequete.reset();
+    }
+    if (!PreparerTable()) throw TFin();
+    if (FMode != iInsertUpdate && !FConso && !FFichier && !OuvrirSource(false)) throw TFin();
 
     Libelle(Msg(strrs_InitRequeteInsert));
     if (Arret()) throw TArret();
@@ -1088,19 +1632,10 @@ bool TChargement::Executer() {
       }
     }
 
-    if (FModele.IsCompterLigne()) {
-      Libelle(Msg(strrs_CompteNbEnr));
-      std::int64_t n = 0;
-      TDataSet& ds = FRequete->DataSet();
-      while (!ds.Eof()) {
-        ++n;
-        ds.Next();
-      }
-      FRun.FNbLigne = n;
-      ds.Close();
-      ds.Open();
+    if (FRequete && FModele.IsCompterLigne()) {
+      Compter();
       // A counted, empty source has a record of its own, beside the model's.
-      if (n == 0 && FMode != iInsertUpdate)
+      if (FRun.FNbLigne == 0 && FMode != iInsertUpdate)
         FRun.EcrireLog(Projet(), &FModele, 0, std::floor(FRun.FTempDebut), FRun.FTempDebut, FRun.FTempDebut, true);
     }
     Libelle(Msg(FMode == iInsertUpdate ? strrs_TraitementEnregistrement : strrs_InsertDonneeDW));
@@ -1111,7 +1646,7 @@ bool TChargement::Executer() {
     if (FMode == iInsertUpdate) {
       ChargerInsertUpdate();
     } else {
-      LireSource([&](TLigneDW& aLigne) {
+      Parcourir([&](TLigneDW& aLigne) {
         Ecrire(TAction::Insert, std::move(aLigne));
         return true;
       });
@@ -1138,6 +1673,7 @@ bool TChargement::Executer() {
     }
   } catch (const TArret&) {
     arret = true;
+  } catch (const TFin&) {
   } catch (const std::exception& e) {
     Erreur(FRun.FNoLigne, TexteErreur(e));
   }
@@ -1157,19 +1693,201 @@ bool TChargement::Executer() {
   // load, and after any way out of a load that dropped them.
   if (FSession && FMode != iSuppInsertion && (FIsIndexSupprimes || !arret)) RecreerIndex();
   FRequete.reset();
-  if (!arret) {
+  return Terminer(arret);
+}
+
+bool TChargement::Terminer(bool aIsArret) {
+  if (!aIsArret) {
     if (StatutCourant() != Msg(strrs_Erreur)) {
       Statut(TfIntakeWin::TexteAucuneErreur(), 1);
       Statut(Msg(strrs_Termine));
     }
     const double maintenant = FRun.Horloge();
+    // From the model's start, for every kind of model.
     Statut(FormatDateTime("  hh:nn:ss zzz", maintenant - FRun.FTempDebut, *FormatMachine()), 2);
     Statut(std::to_string(std::max<std::int64_t>(FRun.FNbLigne, 0)) + " " + Msg(strrs_Lignes), 3);
     FRun.EcrireLog(Projet(), &FModele, std::max<std::int64_t>(FRun.FNbLigne, 0), std::floor(maintenant),
                    FRun.FTempDebut, maintenant, !FErreur);
   }
+  if (FConso) {
+    FRun.pbConso.Visible = false;
+    FRun.panConsoVisible = false;
+  }
   Libelle(Msg(strrs_ChargementFini));
   return FErreur;
+}
+
+// ---- CSV export ----
+
+namespace {
+
+// A value holding the separator, a quote or a line break is quoted, its quotes doubled; any
+// other value is written as it is.
+void AjouterChampCSV(std::string& aLigne, const std::string& aTexte) {
+  if (aTexte.find_first_of(";\"\r\n") == std::string::npos) {
+    aLigne += aTexte;
+    return;
+  }
+  aLigne += '"';
+  for (char c : aTexte) {
+    if (c == '"') aLigne += '"';
+    aLigne += c;
+  }
+  aLigne += '"';
+}
+
+}  // namespace
+
+void TChargement::AjouterValeurCSV(std::string& aLigne, const Value& aValeur, TChampType aType) const {
+  if (aValeur.IsNull()) return;
+  const FormatSettings& format = *FFormat;
+  switch (aType) {
+    case ftzrTexte:
+      if (const auto* texte = std::get_if<std::string>(&aValeur.Data())) return AjouterChampCSV(aLigne, *texte);
+      return AjouterChampCSV(aLigne, aValeur.AsText());
+    case ftzrBooleen: aLigne += aValeur.AsDouble() != 0 ? "-1" : "0"; return;
+    case ftzrNumerique: return AjouterChampCSV(aLigne, FloatToStr(aValeur.AsDouble(), format));
+    case ftzrDate: return AjouterChampCSV(aLigne, DateToStr(Serial(aValeur), format));
+    case ftzrTime: return AjouterChampCSV(aLigne, TimeToStr(Serial(aValeur), format));
+    default: return AjouterChampCSV(aLigne, DateTimeToStr(Serial(aValeur), format));
+  }
+}
+
+bool TChargement::ExecuterCSV() {
+  FIsCSV = true;
+  FRun.FTempDebut = FRun.Horloge();
+  FRun.FCompteurs = {};
+  FRun.FNbLigne = -1;
+  Libelle(Msg(strrs_InitVar));
+  Statut(Msg(strrs_EnCours));
+  FMode = FModele.ModeInsertion();
+  FConso = dynamic_cast<TzrModeleConso*>(&FModele);
+  FFichier = dynamic_cast<TzrModeleFichier*>(&FModele);
+  if (FModele.zrFiltreWhere()) FIsFiltreChpDest = FModele.zrFiltreWhere()->IsFiltreChpDest();
+  if (Arret()) return false;
+  if (FConso) {
+    FRun.panConsoVisible = true;
+    FRun.labConso.clear();
+    FRun.pbConso.Visible = true;
+  }
+  const std::filesystem::path destination = FModele.CheminDestination();
+  // A new file is written beside the former one and replaces it only once complete; rows
+  // appended to an existing file are cut off again when the export does not end well.
+  std::filesystem::path partiel;
+  std::unique_ptr<TEcrivainTexte> ecrivain;
+  bool ajout = false;
+  std::uintmax_t longueur = 0;
+  bool arret = false;
+  try {
+    PreparerColonnes();
+    FModele.zrChampBIList().CreerFormule();
+    FNoLigne = std::make_unique<TzrNoLigne>();
+    if (FFichier && !std::filesystem::exists(FFichier->CheminCompletFichier())) {
+      Erreur(0, Msg(strrs_FichierSourceInexistant, FFichier->CheminCompletFichier()));
+      throw TFin();
+    }
+    FDW = Projet() ? Projet()->zrConnDW() : nullptr;
+    FIsVraiBooleen = FDW && FDW->IsBooleenBooleen();
+    Libelle(Msg(strrs_OuvrirFichierCSV));
+    if (Arret()) throw TArret();
+    if (destination.empty() || destination.filename().empty())
+      throw ExceptionDetail(Msg(strrs_EcritureFichierImpossible, destination.string()));
+    const bool utf8 = Projet() && Projet()->IsUnicode();
+    std::error_code erreur;
+    ajout = FMode == iCumul && std::filesystem::is_regular_file(destination, erreur);
+    if (ajout) {
+      longueur = std::filesystem::file_size(destination);
+      ecrivain = OuvrirEcrivainTexte(destination.string(), true, utf8);
+    } else {
+      partiel = destination.parent_path() / ("." + destination.filename().string() + ".part");
+      ecrivain = OuvrirEcrivainTexte(partiel.string(), false, utf8);
+      if (FModele.IsCSVAvecLibelle()) {
+        std::string entete;
+        for (std::size_t c = 0; c < FColonnes.size(); ++c) {
+          if (c) entete += ';';
+          AjouterChampCSV(entete, FColonnes[c].Champ->GetNom());
+        }
+        ecrivain->EcrireLigne(entete);
+      }
+    }
+    Libelle(Msg(FFichier ? strrs_OuvrirFichierSource : strrs_OuvrirBD));
+    if (Arret()) throw TArret();
+    if (!FConso && !FFichier && !OuvrirSource(false)) throw TFin();
+    Libelle(Msg(strrs_CompteNbEnr));
+    if (Arret()) throw TArret();
+    if (FRequete && FModele.IsCompterLigne()) {
+      Compter();
+      if (FRun.FNbLigne == 0) {
+        FRun.pbModele.Position = 100;
+        FRun.EcrireLog(Projet(), &FModele, 0, std::floor(FRun.FTempDebut), FRun.FTempDebut, FRun.FTempDebut, true);
+      }
+    }
+    Libelle(Msg(strrs_InsertDonneeDW));
+    if (Arret()) throw TArret();
+    FRun.FTempDebutInsert = FRun.Horloge();
+    FRun.FNbNext = 0;
+
+    std::size_t indexCle = 0;
+    for (std::size_t c = 0; c < FColonnes.size(); ++c)
+      if (FColonnes[c].Champ == FModele.ChampInsertUpdate()) indexCle = c;
+    std::vector<Value> cles;
+    std::int64_t ecrites = 0;
+    std::string ligne;
+    Parcourir([&](TLigneDW& aLigne) {
+      ligne.clear();
+      for (std::size_t c = 0; c < FColonnes.size(); ++c) {
+        if (c) ligne += ';';
+        AjouterValeurCSV(ligne, aLigne.Valeurs[c], FColonnes[c].Type);
+      }
+      ecrivain->EcrireLigne(ligne);
+      if (FMode == iInsertUpdate && !FColonnes.empty() && !aLigne.Valeurs[indexCle].IsNull())
+        cles.push_back(std::move(aLigne.Valeurs[indexCle]));
+      // A signal reaches a run without a window too.
+      if (++ecrites % TChargeurDW::kBlocCommit == 0) {
+        if (FOnFinBloc) FOnFinBloc(ecrites);
+        if (Arret()) throw TArret();
+      }
+      return true;
+    });
+    if (FMode == iInsertUpdate) {
+      std::sort(cles.begin(), cles.end(), [](const Value& a, const Value& b) { return ComparerValeurCle(a, b) < 0; });
+      for (std::size_t i = 1; i < cles.size(); ++i)
+        if (ComparerValeurCle(cles[i - 1], cles[i]) == 0) {
+          MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
+          Erreur(0, Msg(strrs_ValeurDoublonneeCleMiseAJour));
+          break;
+        }
+    }
+    if (FRun.FNbLigne < 0) FRun.FNbLigne = FRun.FNoLigne - 1;
+    ecrivain->Fermer();
+    ecrivain.reset();
+    if (!FErreur && !ajout) {
+      std::filesystem::rename(partiel, destination);
+      partiel.clear();
+    }
+    FRun.pbModele.Position = 100;
+  } catch (const TArret&) {
+    arret = true;
+  } catch (const TFin&) {
+  } catch (const std::exception& e) {
+    Erreur(0, TexteErreur(e));
+  }
+  if (ecrivain) {
+    try {
+      ecrivain->Fermer();
+    } catch (const std::exception&) {}
+    ecrivain.reset();
+  }
+  if (arret || FErreur) {
+    std::error_code erreur;
+    if (ajout) std::filesystem::resize_file(destination, longueur, erreur);
+  }
+  if (!partiel.empty()) {
+    std::error_code erreur;
+    std::filesystem::remove(partiel, erreur);
+  }
+  FRequete.reset();
+  return Terminer(arret);
 }
 
 }  // namespace
@@ -1183,16 +1901,25 @@ bool TChargeurDW::ChargerModeleDW(TfIntakeWin& aRun, TzrModele& aModele) {
 }
 
 namespace {
-bool NonDisponible(TfIntakeWin& aRun, TzrModele& aModele) {
-  aRun.EcrireLogErreur(aRun.Projet(), 0, "Export CSV indisponible", &aModele);
-  return true;
+bool Exporter(TChargeurDW& aChargeur, TfIntakeWin& aRun, TzrModele& aModele, backends::Session*& aSession,
+              const std::function<void(std::int64_t)>& aOnFinBloc) {
+  TChargement chargement(aChargeur, aRun, aModele, aSession, aOnFinBloc);
+  return chargement.ExecuterCSV();
 }
 }  // namespace
 
-bool TChargeurDW::ExporterModeleConsoCSV(TfIntakeWin& aRun, TzrModeleConso& aModele) { return NonDisponible(aRun, aModele); }
-bool TChargeurDW::ExporterModeleExcelCSV(TfIntakeWin& aRun, TzrModeleExcel& aModele) { return NonDisponible(aRun, aModele); }
-bool TChargeurDW::ExporterModeleTexteCSV(TfIntakeWin& aRun, TzrModeleTexte& aModele) { return NonDisponible(aRun, aModele); }
-bool TChargeurDW::ExporterModeleCSV(TfIntakeWin& aRun, TzrModele& aModele) { return NonDisponible(aRun, aModele); }
+bool TChargeurDW::ExporterModeleConsoCSV(TfIntakeWin& aRun, TzrModeleConso& aModele) {
+  return Exporter(*this, aRun, aModele, FSession, OnFinBloc);
+}
+bool TChargeurDW::ExporterModeleExcelCSV(TfIntakeWin& aRun, TzrModeleExcel& aModele) {
+  return Exporter(*this, aRun, aModele, FSession, OnFinBloc);
+}
+bool TChargeurDW::ExporterModeleTexteCSV(TfIntakeWin& aRun, TzrModeleTexte& aModele) {
+  return Exporter(*this, aRun, aModele, FSession, OnFinBloc);
+}
+bool TChargeurDW::ExporterModeleCSV(TfIntakeWin& aRun, TzrModele& aModele) {
+  return Exporter(*this, aRun, aModele, FSession, OnFinBloc);
+}
 
 void TChargeurDW::AnnulerTransaction(TfIntakeWin& /*aRun*/) {
   if (!FSession) return;

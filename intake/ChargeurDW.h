@@ -72,8 +72,12 @@ class TChargeurDW : public IChargeurIntake {
 
   // Statements per commit block with single-row statements.
   static constexpr std::int64_t kBlocCommit = 1000;
+  // Rows of one side of an insert-or-update merge held in memory; beyond, sorted runs go to
+  // temporary files.
+  std::size_t LignesEnMemoire = 1000000;
 
-  // Called at every block boundary before the stop test (tests watch the blocks through it).
+  // Called at every block boundary before the stop test, and every 1000 rows of a CSV export
+  // (tests watch the blocks through it).
   std::function<void(std::int64_t aNbLigneEcrite)> OnFinBloc;
 
  private:

@@ -1407,4 +1407,13 @@ class SizeListBase : public Wrapper {
   virtual int32_t get_SizeByIndex(int32_t index) = 0;
 };
 
+// ETL: IETL.
+class ETLBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ETLBase(EngineHandle engine) : Wrapper(kETLClass, std::move(engine)) {}
+
+  virtual bool Execute(TzrModele* Model) = 0;
+};
+
 }  // namespace vantelo::automation::vantelo_classes

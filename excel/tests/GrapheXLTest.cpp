@@ -16,11 +16,15 @@
 #include <com/sun/star/chart2/XChartTypeContainer.hpp>
 #include <com/sun/star/chart2/XCoordinateSystemContainer.hpp>
 #include <com/sun/star/chart2/XDataSeriesContainer.hpp>
+#include <com/sun/star/chart2/data/XDataSource.hpp>
 #include <com/sun/star/chart2/XDataPointCustomLabelField.hpp>
 #include <com/sun/star/drawing/FillStyle.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/table/XCell.hpp>
 
+#include "connectivity/Connexion.h"
+#include "connectivity/SyntaxeSQL.h"
+#include "connectivity/backends/Backend.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/Processus.h"
@@ -31,9 +35,12 @@
 #include "excel/OfficeOutils.h"
 #include "excel/TableurXL.h"
 #include "excel/tests/OfficeTest.h"
+#include "report/definition/ChampReport.h"
 #include "report/definition/Palette.h"
 #include "report/definition/Report.h"
 #include "report/definition/ReportCommentaire.h"
+#include "report/definition/tests/support/ProjetFactice.h"
+#include "report/engine/TableauCroise.h"
 
 namespace vantelo::testing {
 namespace {
@@ -349,13 +356,21 @@ class MessagesGardes : public HeadlessUserInteraction {
   std::vector<std::string> Messages;
 };
 
+struct LibererReport {
+  void operator()(TzrReport* aReport) const { aReport->Liberer(); }
+};
+
+// What a stored definition needs to load: its folder and model in the project, and the chart
+// settings the tests rely on.
+const std::string kStocke = "\nDossier:Commercial\nModele:Demonstration/Ventes\nAbscisseGraphe:agLigne\nTitreGraphe:Ventes";
+
 class GrapheReportXLTest : public GrapheXLTest {
  protected:
   void SetUp() override {
     GrapheXLTest::SetUp();
     FMessages = std::make_shared<MessagesGardes>();
     FAvant = SetUserInteraction(FMessages);
-    FReport = std::make_unique<TzrReport>(nullptr);
+    FReport.reset(new TzrReport(&FProjet));
     FReport->SetEtatType(etTableau);
     FReport->TypeGraphiqueStocke = gHistogramme;
     FReport->AbscisseGraphe = agLigne;
@@ -373,7 +388,7 @@ class GrapheReportXLTest : public GrapheXLTest {
             {"Bois", "1", "2", "3", "4", "5"},
             {"Pin", "6", "7", "8", "9", "10"},
             {"Papier", "11", "12", "13", "14", "15"}});
-    PoserCommentaire(Feuille(), aLigne + 1, aColonne + 1, DefinitionTableau(6, 4, 1, 1, aAutres));
+    PoserCommentaire(Feuille(), aLigne + 1, aColonne + 1, DefinitionTableau(6, 4, 1, 1, kStocke + aAutres));
   }
   std::string NomGrapheDefinition(int aLigne = 3, int aColonne = 3) {
     return LireNomGrapheCommentaire(DecompresserCommentaireReport(LireCommentaire(Feuille(), aLigne, aColonne)));
@@ -388,9 +403,10 @@ class GrapheReportXLTest : public GrapheXLTest {
     return Reference<css::beans::XPropertySet>(aGraphe.Chart(), UNO_QUERY_THROW);
   }
 
+  ProjetFactice FProjet{"Paul"};
   std::shared_ptr<MessagesGardes> FMessages;
   std::shared_ptr<UserInteraction> FAvant;
-  std::unique_ptr<TzrReport> FReport;
+  std::unique_ptr<TzrReport, LibererReport> FReport;
 };
 
 TEST_F(GrapheReportXLTest, ACrossTabGetsItsChartBesideTheTableUnderTheNameItsDefinitionKeeps) {
@@ -557,14 +573,20 @@ TEST_F(GrapheReportXLTest, APaletteOnALoneSeriesColoursItsPointsInTurn) {
 }
 
 TEST_F(GrapheReportXLTest, BadInputGivesItsMessagesAndChangesNothing) {
+  // A driver without a workbook has no active cell.
+  {
+    TableurXLOuvert sansClasseur(nullptr);
+    sansClasseur.Graphe(FReport.get(), false, nullptr, false);
+  }
   // No report under the active cell.
   FTableur->SelectionnerCellule("K20");
   FTableur->Graphe(FReport.get(), false, nullptr, false);
   // A report that is no cross-tab.
-  PoserCommentaire(Feuille(), 30, 3, "Vantelo\nEtatType:etListing\nLargeur:2\nHauteur:2");
+  PoserCommentaire(Feuille(), 30, 3, "Vantelo\nEtatType:etListing\nLargeur:2\nHauteur:2" + kStocke);
   FTableur->Graphe(FReport.get(), false, Cellule("C30").get(), false);
   EXPECT_EQ(FMessages->Messages,
-            (std::vector<std::string>{Msg(strrs_AucunReportSelectionne), Msg(strrs_GraphiqueUniquementSurTableau)}));
+            (std::vector<std::string>{Msg(strrs_ExecutionImpossiblePasCelluleActiveXL), Msg(strrs_AucunReportSelectionne),
+                                      Msg(strrs_GraphiqueUniquementSurTableau)}));
   EXPECT_TRUE(Noms("Feuil1").empty());
   // A table touching the last column: the chart goes over it, 20 points right of its left edge.
   EcrireTableau({}, 2, kNombreColonnesFeuille - 5);
@@ -637,6 +659,118 @@ TEST_F(GrapheReportXLTest, ADefinitionTooLongForAnAnchorKeepsItsOldCommentAndThe
   EXPECT_EQ(Noms("Feuil1"), (std::vector<std::string>{"zrGraphe"}));
 }
 
+TEST_F(GrapheReportXLTest, ADefinitionReducedUnderTheLimitIsWrittenReducedAndARowsOnlyTableGivesUnnamedSeries) {
+  // A row field with a long list of fixed members: 40,000 characters whole, about 30,000 without
+  // the members.
+  TzrChampBI* region = FProjet.Colonne(FProjet.Table("SALES", "S"), "REGION", ftzrTexte, 40, "REGION");
+  FReport->zrDossierDiffuse = FProjet.dossier;
+  FReport->SetzrModele(FProjet.modele);
+  FReport->AbscisseGraphe = agLigne;
+  TzrChampReportList& lignes = FReport->zrChampLigneList();
+  auto* champ = new TzrChampReport(FReport.get(), &lignes, region);
+  champ->Fonction = fLigne;
+  lignes.Add(champ);
+  champ->SetTri(tFixeSansAjout);
+  std::string membres;
+  for (int i = 0; i < 1000; ++i) membres += (i ? "," : "") + std::string("Membre") + std::to_string(1000 + i);
+  champ->SetValeurFixerCommaText(membres);
+  std::string definition = FReport->Commentaire(6, 4, 1, 1, "", false, false, true);
+  ASSERT_NE(definition.find("Membre1999"), std::string::npos);
+  for (int i = 0; definition.size() < 40000; ++i) definition += "\nRemplissage" + std::to_string(i) + ":" + std::string(90, 'x');
+  Ecrire("Feuil1", 2, 2,
+         {{"", "Nord", "Sud", "Est", "Ouest", "Centre"},
+          {"Bois", "1", "2", "3", "4", "5"},
+          {"Pin", "6", "7", "8", "9", "10"},
+          {"Papier", "11", "12", "13", "14", "15"}});
+  PoserCommentaire(Feuille(), 3, 3, definition);
+  FTableur->Graphe(FReport.get(), false, Cellule("C3").get(), false);
+  std::string attendu = Msg(strrs_TailleCommentaireReduite);
+  if (!FReport->IsReduireCommentaire) attendu += "\r\n" + Msg(strrs_TailleCommentaireConseil);
+  EXPECT_EQ(FMessages->Messages, (std::vector<std::string>{attendu}));
+  // The reduced text replaces the comment: no fixed members, the chart's name.
+  const std::string apres = DecompresserCommentaireReport(LireCommentaire(Feuille(), 3, 3));
+  EXPECT_LT(LireCommentaire(Feuille(), 3, 3).size(), kLongueurMaxCommentaire);
+  EXPECT_GT(apres.size(), 29000u);
+  EXPECT_EQ(apres.find("Membre1999"), std::string::npos);
+  EXPECT_EQ(LireNomGrapheCommentaire(apres), "zrGraphe");
+  // Rows only: one series per value column, without a name, over the value rows.
+  TzrGrapheXL graphe = Graphe("zrGraphe");
+  EXPECT_EQ(Sources(graphe), (std::vector<std::string>{"C3:C5", "D3:D5", "E3:E5", "F3:F5", "G3:G5"}));
+  EXPECT_EQ(NomsSeries(graphe), (std::vector<std::string>(5, "")));
+}
+
+TEST_F(GrapheReportXLTest, ALeftOutIndicatorsSeriesAndTheHeadTotalsAreNotInTheChart) {
+  // The regions come from the database, as the table's column labels do.
+  const std::filesystem::path base = DossierTest() / "graphe-indicateurs.db";
+  std::filesystem::remove(base);
+  backends::ConnectionSpec spec;
+  spec.engine = backends::Engine::SQLite;
+  spec.database = base.string();
+  {
+    std::unique_ptr<backends::Session> session = backends::OpenSession(spec);
+    for (const char* sql : {"CREATE TABLE SALES (REGION VARCHAR(40), CATEGORY VARCHAR(40), QTE DOUBLE PRECISION, "
+                            "CA DOUBLE PRECISION)",
+                            "INSERT INTO SALES VALUES ('Nord', 'Bois', 1, 2), ('Sud', 'Pin', 3, 4)"}) {
+      session->Prepare(sql)->Execute();
+    }
+    if (session->InTransaction()) session->Commit();
+  }
+  TzrConnexion* connexion = FProjet.connexion;
+  connexion->SetCoucheDBExpress("SQLite");
+  connexion->SetPilote("");
+  TSyntaxeSQL syntaxe;
+  SyntaxeSQLParDefaut("SQLite", "", false, syntaxe);
+  connexion->SetSyntaxeSQL(syntaxe);
+  connexion->IsUniDAC = true;
+  StringList parametres;
+  parametres.SetValue("Database", spec.database);
+  parametres.SetValue("FetchRows", "100");
+  connexion->SetParametreCommaText(parametres.CommaText());
+  connexion->ReInitialiserConnection(false, true);
+
+  TzrTable* ventes = FProjet.Table("SALES", "S");
+  FReport->zrDossierDiffuse = FProjet.dossier;
+  FReport->SetzrModele(FProjet.modele);
+  const auto placer = [&](TzrChampBI* aChamp, TFonctionType aFonction) {
+    TzrChampReportList& liste = FReport->GetChampReportList(aFonction);
+    auto* champ = new TzrChampReport(FReport.get(), &liste, aChamp);
+    champ->Fonction = aFonction;
+    liste.Add(champ);
+    return champ;
+  };
+  placer(FProjet.Colonne(ventes, "CATEGORY", ftzrTexte, 40, "CATEGORY"), fLigne);
+  placer(FProjet.Colonne(ventes, "REGION", ftzrTexte, 40, "REGION"), fColonne);
+  TzrChampReport* quantite = placer(FProjet.Colonne(ventes, "QTE", ftzrNumerique, 0, "QTE"), fIndicateur);
+  TzrChampReport* chiffre = placer(FProjet.Colonne(ventes, "CA", ftzrNumerique, 0, "CA"), fIndicateur);
+  chiffre->IsDansLeGraphe = false;
+  FReport->IsAfficheLibelleIndicateur = true;
+  FReport->AlignementIndicateurTableau = alColonne;
+  FReport->IsAfficheLibelleColonne = false;
+  FReport->AbscisseGraphe = agLigne;
+  FReport->IsExecuterAvecGraphe = true;
+  FReport->IsGrapheSansSsTotaux = true;
+  FReport->PositionTotalColonne = ptTete;
+  FReport->SetTotalColonne(aSomme, true);
+  ASSERT_EQ(FReport->GetTailleTotalColonne(), 1);
+  ASSERT_FALSE(GetIsDecalageLibelleColonne(*FReport));
+  // Two label rows (region, then indicator), the total row at the head, two categories.
+  const std::string q = quantite->GetNom();
+  const std::string ca = chiffre->GetNom();
+  Ecrire("Feuil1", 2, 2,
+         {{"", "Nord", "Nord", "Sud", "Sud"},
+          {"", q, ca, q, ca},
+          {"Total", "1", "2", "3", "4"},
+          {"Bois", "1", "2", "", ""},
+          {"Pin", "", "", "3", "4"}});
+  PoserCommentaire(Feuille(), 4, 3, FReport->Commentaire(5, 5, 1, 2, "", false, false, true));
+  FTableur->Graphe(FReport.get(), false, Cellule("C4").get(), false);
+  connexion->FermerConnexion();
+  TzrGrapheXL graphe = Graphe("zrGraphe");
+  EXPECT_EQ(NomsSeries(graphe), (std::vector<std::string>{"Nord " + q, "Sud " + q}));
+  EXPECT_EQ(Sources(graphe), (std::vector<std::string>{"C5:C6", "E5:E6"}));
+  EXPECT_TRUE(FMessages->Messages.empty());
+}
+
 // ---- Gauges -----------------------------------------------------------------------------------
 
 class JaugeXLTest : public GrapheReportXLTest {
@@ -645,7 +779,7 @@ class JaugeXLTest : public GrapheReportXLTest {
   // D) and the four needle values in E3:E6.
   void EcrireJauge(const std::string& aBorneMilieu = "50") {
     Ecrire("Feuil1", 3, 3,
-           {{"42", "", "42"}, {"0", "100", "2"}, {aBorneMilieu, "50", "56"}, {"100", "50", "100"}});
+           {{"42", "", "=100/3"}, {"0", "100", "42"}, {aBorneMilieu, "50", "0"}, {"100", "50", "58"}});
     PoserCommentaire(Feuille(), 3, 3, "Vantelo\nEtatType:etJauge\nLargeur:2\nHauteur:4");
     FReport->LargeurGraphe = 250;
     FReport->HauteurGraphe = 250;
@@ -736,7 +870,50 @@ TEST_F(JaugeXLTest, ASpeedometerIsAHalfRingOfTheBandsWithAFourPointNeedle) {
   FTableur->SeConnecter(false, false, copie, 0);
   FFichier = copie;
   EXPECT_TRUE(FTableur->IsGraphiqueExiste("zrGraphe", "Feuil1"));
+  const std::string png = FTableur->ExporterLeGraphique("zrGraphe", "Feuil1");
+  EXPECT_EQ(LireFichier(png).substr(0, 4), "\x89PNG");
+  std::filesystem::copy_file(png, std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "jauge-rouverte.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(png);
   RendrePdf("jauge-rouverte-page");
+}
+
+TEST_F(JaugeXLTest, WithItsValuesShownASpeedometerLabelsTheBandLimitsOnAThirdRingOfSixPoints) {
+  EcrireJauge();
+  TJaugeXL jauge = Jauge(gCompteur);
+  jauge.IsAfficherValeur = true;
+  FTableur->DessinerJauge(jauge, FReport.get(), false, Cellule("C3").get(), false);
+  TzrGrapheXL graphe = Graphe("zrGraphe");
+  OfficeProcess::Instance().Appel("test", [&] {
+    auto series = SeriesChart(graphe);
+    ASSERT_EQ(series.size(), 3u);
+    // A band size and a zero for each threshold, every slice invisible; the zero slices carry
+    // the bounds, the others a blank.
+    Reference<css::chart2::data::XDataSource> source(series[2], UNO_QUERY_THROW);
+    const auto sequences = source->getDataSequences();
+    ASSERT_EQ(sequences.getLength(), 1);
+    std::vector<double> valeurs;
+    for (const css::uno::Any& v : sequences[0]->getValues()->getData()) {
+      double d = -1;
+      v >>= d;
+      valeurs.push_back(d);
+    }
+    EXPECT_EQ(valeurs, (std::vector<double>{100, 0, 50, 0, 50, 0}));
+    const char* textes[] = {" ", "0", " ", "50", " ", "100"};
+    for (sal_Int32 p = 0; p < 6; ++p) {
+      SCOPED_TRACE(p);
+      auto point = series[2]->getDataPointByIndex(p);
+      EXPECT_FALSE(IsVisible(point));
+      css::uno::Sequence<Reference<css::chart2::XDataPointCustomLabelField>> champs;
+      point->getPropertyValue("CustomLabelFields") >>= champs;
+      ASSERT_EQ(champs.getLength(), 1);
+      EXPECT_EQ(DepuisOffice(champs[0]->getString()), textes[p]);
+    }
+  });
+  std::filesystem::create_directories(VANTELO_DOSSIER_ARTEFACTS);
+  OfficeProcess::Instance().Appel("test", [&] {
+    ExporterGraphePNG(graphe, (std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) / "jauge-compteur-valeurs.png").string());
+  });
 }
 
 TEST_F(JaugeXLTest, CylinderAndLinearGaugesStackTheBandsWithTheIndicatorOnTheSecondaryAxis) {

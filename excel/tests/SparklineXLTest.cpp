@@ -236,6 +236,28 @@ TEST_F(SparklineXLTest, ADamagedSparklinePartIsKeptAsItWas) {
   EXPECT_NE(relu->Texte.find("<xm:sqref>F4</xm:sqref>"), std::string::npos) << relu->Texte;
 }
 
+TEST_F(SparklineXLTest, AColourThatIsNoHexadecimalValueReadsAsAbsent) {
+  Donnees();
+  FTableur->AjouterSparkline(Range(2, 2, 3, 4).get(), Range(2, 6, 3, 1).get(), Reglages(slSparklineHistogramme, 0));
+  const std::string fichier = Sauver("couleur-abimee.xlsx");
+  Deconnecter();
+  FermerTousLesDocuments();
+  LecteurXlsx lecteur(fichier);
+  std::string texte = lecteur.PartieFeuille("Feuil1");
+  const std::string serie = "<x14:colorSeries rgb=\"";
+  const auto couleur = texte.find(serie);
+  ASSERT_NE(couleur, std::string::npos) << texte;
+  texte.replace(couleur + serie.size(), 8, "FFZZZZZZ");
+  RemplacerPartie(fichier, "xl/worksheets/sheet1.xml", texte);
+  Connecter(fichier);
+  // The rest of the group reads; the damaged colour is black.
+  TzrSparkline lu;
+  EXPECT_NO_THROW(FTableur->ClassLireProprieteSparkline("Feuil1", "F3", lu));
+  EXPECT_EQ(lu.TypeSparkline(), slSparklineHistogramme);
+  EXPECT_EQ(lu.SeriesColorColor(), 0);
+  EXPECT_EQ(lu.LowPoint().Color, 0x00FF00);
+}
+
 TEST_F(SparklineXLTest, ColourScalesAndVeryHiddenBackupSheetsGoThroughThePass) {
   Donnees();
   Range(2, 2, 3, 4)->AffecterAlerte2007(FTableur.get(), aNuanceVertRouge, "", "", 0);

@@ -158,6 +158,19 @@ TEST_F(TCDXLTest, BesideAFourColumnListingAtC5ThePivotStandsAtH5AndSurvivesTheFi
   EXPECT_EQ(Sortie("zrTCD").StartColumn, 7);
 }
 
+TEST_F(TCDXLTest, AListingOnASheetWhoseNameHoldsABlankAndAQuoteIsThePivotsSource) {
+  auto listing = Listing(4);
+  Reference<css::container::XNamed>(Feuille(), UNO_QUERY_THROW)->setName(VersOffice("Ventes d'été"));
+  FTableur->CreerTCD(listing.get(), true, "zrListe", "zrTCD", nullptr);
+  EXPECT_EQ(Sortie("zrTCD").StartColumn, 7);
+  LecteurXlsx xlsx(Sauver());
+  pugi::xml_document cache;
+  cache.load_string(xlsx.Partie("xl/pivotCache/pivotCacheDefinition1.xml").c_str());
+  auto source = cache.child("pivotCacheDefinition").child("cacheSource").child("worksheetSource");
+  EXPECT_STREQ(source.attribute("ref").value(), "C5:F9");
+  EXPECT_STREQ(source.attribute("sheet").value(), "Ventes d'été");
+}
+
 TEST_F(TCDXLTest, AnExistingPivotIsRefreshedOverTheZonesNewExtent) {
   auto listing = Listing(3);
   FTableur->CreerTCD(listing.get(), true, "zrListe", "zrTCD", nullptr);

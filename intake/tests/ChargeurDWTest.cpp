@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <map>
 #include <vector>
@@ -21,10 +23,13 @@
 #include "connectivity/backends/Backend.h"
 #include "connectivity/tests/support/BaseMoteur.h"
 #include "connectivity/tests/support/ServeurJetable.h"
+#include "core/FormatSettings.h"
 #include "core/Messages.h"
 #include "intake/ChargeurDW.h"
 #include "intake/tests/IntakeFixture.h"
 #include "model/objects/Table.h"
+#include "model/file/ModeleFichier.h"
+#include "model/warehouse/ModeleConso.h"
 
 namespace vantelo {
 namespace {
@@ -188,10 +193,10 @@ class ChargeurDWTest : public IntakeFixture, public ::testing::WithParamInterfac
     aConnexion.SetSyntaxeSQL(syntaxe);
   }
 
-  void Source(const std::vector<Ligne>& aLignes) {
-    source->Execute("DELETE FROM SRC");
+  void Source(const std::vector<Ligne>& aLignes, const std::string& aTable = "SRC") {
+    source->Execute("DELETE FROM " + aTable);
     source->StartTransaction();
-    auto insert = source->Prepare("INSERT INTO SRC VALUES (?, ?, ?, ?, ?)");
+    auto insert = source->Prepare("INSERT INTO " + aTable + " VALUES (?, ?, ?, ?, ?)");
     for (const Ligne& l : aLignes) {
       std::vector<Value> v = {Value(l.id), l.nom ? Value(*l.nom) : Value(), l.montant ? Value(*l.montant) : Value(),
                               l.quand ? Value(backends::DateTime{*l.quand}) : Value(),
@@ -564,11 +569,572 @@ TEST_P(ChargeurDWTest, WithAutoCommitEachStatementCommitsOnItsOwn) {
   EXPECT_EQ(vus[0], 1000) << "a block is 1000 statements, all committed at its end";
 }
 
+TEST_P(ChargeurDWTest, ATextFileLoadsIntoTheWarehouseAndExportsToCSV) {
+  const std::filesystem::path chemin = sources.Path() / "lignes.csv";
+  const auto ecrire = [&](const std::string& aTexte) { std::ofstream(chemin, std::ios::binary) << aTexte; };
+  // The second line lacks its last column.
+  ecrire("Code;Libelle;Qte\r\nA;un;1\r\nB;deux\r\nC;trois;3\r\n");
+  auto* texte = new TzrModeleTexte(compta, &ModeleListDe(*compta), "Lignes" + std::to_string(getpid()));
+  ModeleListDe(*compta).Add(texte);
+  texte->SetCheminFichier(chemin.string());
+  TzrTable* t = texte->AjouterTable(nullptr);
+  ASSERT_EQ(t->zrChampList().Count(), 3u);
+  std::vector<TzrChampBI*> bi;
+  for (std::size_t i = 0; i < 3; ++i) {
+    bi.push_back(new TzrChampBI(texte, &texte->zrChampBIList(), t->zrChampList().GetItem(i), nullptr));
+    texte->zrChampBIList().Add(bi.back());
+  }
+  texte->SetFrequenceMAJ(fQuotidienne);
+  texte->SetIsChargement(true);
+  modele->SetIsChargement(false);
+  const std::string tableTexte = texte->NomTableSQL(false);
+  const auto supprimer = [&] {
+    for (const std::string& nom : {tableTexte, tableTexte.substr(0, 27) + "_S"}) try {
+        verif->Execute("DROP TABLE " + nom);
+      } catch (const std::exception&) {
+        if (verif->InTransaction()) verif->Rollback();
+      }
+  };
+  supprimer();
+  const auto lignes = [&] {
+    std::vector<std::string> resultat;
+    auto curseur = verif->Query("SELECT " + bi[0]->GetNomSQL() + ", " + bi[1]->GetNomSQL() + ", " + bi[2]->GetNomSQL() +
+                                " FROM " + tableTexte + " ORDER BY 1");
+    while (curseur->Next())
+      resultat.push_back(std::string(curseur->GetText(0)) + "|" + std::string(curseur->GetText(1)) + "|" +
+                         (curseur->IsNull(2) ? std::string() : std::string(curseur->GetText(2))));
+    return resultat;
+  };
+  ASSERT_FALSE(Charger()) << Erreurs();
+  const std::vector<std::string> attendu = {"A|un|1", "B|deux|", "C|trois|3"};
+  EXPECT_EQ(lignes(), attendu) << "a missing column gives an empty value";
+
+  // A missing file ends the model before any write: the table stays.
+  std::filesystem::rename(chemin, chemin.string() + ".x");
+  EXPECT_TRUE(Charger());
+  EXPECT_NE(Erreurs().find(Msg(strrs_FichierSourceInexistant, chemin.string())), std::string::npos) << Erreurs();
+  EXPECT_EQ(lignes(), attendu);
+  std::filesystem::rename(chemin.string() + ".x", chemin);
+
+  // Exported, the short line ends the export with an error and writes no file.
+  const std::filesystem::path csv = sources.Path() / "lignes_export.csv";
+  texte->SetDestinationType(iCSV);
+  texte->SetCheminDestination(csv.string());
+  EXPECT_TRUE(Charger());
+  EXPECT_FALSE(std::filesystem::exists(csv));
+  EXPECT_NE(Erreurs().find(Msg(strrs_ImpLireFichier, chemin.string())), std::string::npos) << Erreurs();
+  ecrire("Code;Libelle;Qte\r\nA;un;1\r\nB;deux;2\r\nC;trois;3\r\n");
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(testing::LireOctets(csv), "\xEF\xBB\xBF" "A;un;1\r\nB;deux;2\r\nC;trois;3\r\n");
+  supprimer();
+}
+
+// ---- Consolidation ----
+
+// A consolidation of three source models, each with the five columns of the fixture's model:
+// the fixture's model, loaded into the warehouse (table SRC), and two models of the source
+// connection that are not loaded (tables SRC2, SRC3), read through their own queries.
+class ChargeurConsoTest : public ChargeurDWTest {
+ protected:
+  void SetUp() override {
+    ChargeurDWTest::SetUp();
+    if (IsSkipped()) return;
+    for (const char* nom : {"SRC2", "SRC3"})
+      source->Execute(std::string("CREATE TABLE ") + nom +
+                      " (ID INTEGER, NOM VARCHAR(300), MONTANT DOUBLE PRECISION, QUAND TIMESTAMP, ACTIF BOOLEAN)");
+    sources3 = {modele, ModeleSource("Achats", "SRC2"), ModeleSource("Stocks", "SRC3")};
+    conso = new TzrModeleConso(dw, &ModeleListDe(*dw), "Cumul" + std::to_string(getpid()));
+    conso->SetNomDossierDW("Synthese");
+    ModeleListDe(*dw).Add(conso);
+    for (std::size_t i = 0; i < champs.size(); ++i) {
+      auto* champ = new TzrChampConso(conso, &conso->zrChampBIList());
+      conso->zrChampBIList().Add(champ);
+      champ->SetNom(champs[i]->GetNom());
+      champ->SetTypeChamp(champs[i]->TypeChamp());
+      champ->SetTaille(champs[i]->Taille());
+      champsConso.push_back(champ);
+    }
+    for (TzrModele* p : sources3) {
+      auto* t = new TzrTableDW(conso, conso->zrTableList(), nullptr, p->NomArbre(),
+                               "T" + std::to_string(conso->zrTableList()->Count()), 0, 0, 8, &p->zrChampBIList());
+      t->SetzrModeleSource(p);
+      conso->zrTableList()->Add(t);
+      conso->LierChamp(t);
+    }
+    conso->SetIsChargement(true);
+    conso->SetFrequenceMAJ(fQuotidienne);
+    tableConso = conso->NomTableSQL(false);
+    Nettoyer();
+  }
+  void TearDown() override {
+    if (verif) Nettoyer();
+    ChargeurDWTest::TearDown();
+  }
+  void Nettoyer() {
+    for (const std::string& nom : {tableConso, tableConso.substr(0, 27) + "_S"}) {
+      try {
+        verif->Execute("DROP TABLE " + nom);
+      } catch (const std::exception&) {
+        if (verif->InTransaction()) verif->Rollback();
+      }
+    }
+  }
+  TzrModele* ModeleSource(const std::string& aNom, const std::string& aTable) {
+    auto* m = new TzrModele(compta, &ModeleListDe(*compta), aNom + std::to_string(getpid()));
+    ModeleListDe(*compta).Add(m);
+    auto* t = new TzrTable(m, m->zrTableList(), aTable);
+    t->SetAlias("S");
+    m->zrTableList()->Add(t);
+    for (TzrChampBI* modeleChamp : champs) {
+      auto* colonne = new TzrChamp(t, &t->zrChampList(), modeleChamp->GetNom(), modeleChamp->TypeChamp(),
+                                   modeleChamp->Taille());
+      t->zrChampList().Add(colonne);
+      m->zrChampBIList().Add(new TzrChampBI(m, &m->zrChampBIList(), colonne, nullptr));
+    }
+    m->SetIsChargement(false);
+    return m;
+  }
+  // Ids 1, 4, 7 / 2, 5, 8 / 3, 6, 9: the three tables' keys interleave.
+  void Sources(const std::vector<int>& aDecalage = {1, 2, 3}) {
+    const char* tables[] = {"SRC", "SRC2", "SRC3"};
+    for (std::size_t t = 0; t < 3; ++t) {
+      std::vector<Ligne> lignes;
+      for (int i = aDecalage[t]; i <= 9; i += 3)
+        lignes.push_back({i, "N" + std::to_string(i), i * 1.25, 46000 + i / 86400.0, i % 2 == 0});
+      Source(lignes, tables[t]);
+    }
+  }
+  std::vector<std::pair<int, std::string>> ClesConso() {
+    std::vector<std::pair<int, std::string>> cles;
+    auto lignes = verif->Query("SELECT " + champsConso[0]->GetNomSQL() + ", " + champsConso[1]->GetNomSQL() +
+                               " FROM " + tableConso + " ORDER BY 1");
+    while (lignes->Next()) cles.emplace_back(static_cast<int>(lignes->GetDouble(0)), std::string(lignes->GetText(1)));
+    return cles;
+  }
+  static std::vector<std::pair<int, std::string>> Attendu(int aDe, int aA) {
+    std::vector<std::pair<int, std::string>> cles;
+    for (int i = aDe; i <= aA; ++i) cles.emplace_back(i, "N" + std::to_string(i));
+    return cles;
+  }
+  static std::size_t Occurrences(const std::string& aTexte, const std::string& aMotif) {
+    std::size_t n = 0;
+    for (std::size_t p = aTexte.find(aMotif); p != std::string::npos; p = aTexte.find(aMotif, p + 1)) ++n;
+    return n;
+  }
+
+  std::vector<TzrModele*> sources3;
+  TzrModeleConso* conso = nullptr;
+  std::vector<TzrChampBI*> champsConso;
+  std::string tableConso;
+};
+
+TEST_P(ChargeurConsoTest, EveryTableGoesIntoOneStreamAndTheMergeSeesThemAsOne) {
+  Sources();
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(ClesConso(), Attendu(1, 9));
+  EXPECT_EQ(run.labConso, Msg(strrs_Modele) + " : " + sources3.back()->NomArbre());
+  EXPECT_FALSE(run.panConsoVisible) << "the consolidation panel goes with the model's end";
+  {
+    // Values are exact whichever way a table was read.
+    auto lignes = verif->Query("SELECT " + champsConso[2]->GetNomSQL() + " FROM " + tableConso + " ORDER BY " +
+                               champsConso[0]->GetNomSQL());
+    for (int i = 1; lignes->Next(); ++i) EXPECT_EQ(lignes->GetDouble(0), i * 1.25) << i;
+  }
+
+  conso->SetModeInsertion(iInsertUpdate);
+  conso->SetChampInsertUpdate(champsConso[0]);
+  // Runs of two rows on disk: the merge reads both sides back from their sorted runs.
+  chargeur.LignesEnMemoire = 2;
+  struct Cas {
+    const char* quoi;
+    std::function<void()> changer;
+    int ajoutes, modifies, supprimes, nonModifies;
+    std::vector<std::pair<int, std::string>> apres;
+  };
+  auto apres = Attendu(1, 9);
+  apres[4].second = "cinq";
+  auto apres2 = apres;
+  apres2.erase(apres2.begin() + 3);
+  apres2.emplace_back(10, "N10");
+  const std::vector<Cas> cas = {
+      {"nothing changed", [] {}, 0, 0, 0, 9, Attendu(1, 9)},
+      {"one row of the second table changed",
+       [&] { source->Execute("UPDATE SRC2 SET NOM = 'cinq' WHERE ID = 5"); }, 0, 1, 0, 8, apres},
+      {"a key gone from the first table, a new one in the third",
+       [&] {
+         source->Execute("DELETE FROM SRC WHERE ID = 4");
+         source->Execute("INSERT INTO SRC3 VALUES (10, 'N10', 12.5, NULL, NULL)");
+       },
+       1, 0, 1, 8, apres2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    c.changer();
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_TRUE(run.FCompteurs.IsInsertUpdate);
+    EXPECT_EQ(run.FCompteurs.NbLigneAjouted, c.ajoutes);
+    EXPECT_EQ(run.FCompteurs.NbLigneModified, c.modifies);
+    EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, c.supprimes);
+    EXPECT_EQ(run.FCompteurs.NbLigneNonModified, c.nonModifies);
+    EXPECT_EQ(ClesConso(), c.apres);
+  }
+  // A key in two tables ends the model before any write.
+  source->Execute("INSERT INTO SRC2 VALUES (1, 'double', 1, NULL, NULL)");
+  EXPECT_TRUE(Charger());
+  EXPECT_NE(Erreurs().find(Msg(strrs_ValeurDoublonneeCleMiseAJour)), std::string::npos);
+  EXPECT_EQ(ClesConso(), apres2);
+}
+
+TEST_P(ChargeurConsoTest, AFailingTableIsReportedTheOthersTriedAndTheTableLeftAsDocumented) {
+  struct Cas {
+    TModeInsertionType mode;
+    const char* quoi;
+  };
+  for (const Cas& c : std::vector<Cas>{{iSuppInsertion, "full reload: not published"},
+                                       {iCumul, "append: rolled back"},
+                                       {iInsertUpdate, "insert-or-update: nothing merged"}}) {
+    SCOPED_TRACE(c.quoi);
+    Nettoyer();
+    conso->SetModeInsertion(iSuppInsertion);
+    Sources();
+    ASSERT_FALSE(Charger()) << Erreurs();
+    conso->SetModeInsertion(c.mode);
+    conso->SetChampInsertUpdate(champsConso[0]);
+    std::filesystem::remove(Kernfold() / "LogErreur.txt");
+    // The second and third tables' queries fail: both are reported in the one run.
+    source->Execute("ALTER TABLE SRC2 RENAME TO SRC2X");
+    source->Execute("ALTER TABLE SRC3 RENAME TO SRC3X");
+    EXPECT_TRUE(Charger());
+    EXPECT_EQ(Occurrences(Erreurs(), Msg(strrs_ImpOuvrirRequete)), 2u) << Erreurs();
+    EXPECT_EQ(ClesConso(), Attendu(1, 9));
+    source->Execute("ALTER TABLE SRC2X RENAME TO SRC2");
+    source->Execute("ALTER TABLE SRC3X RENAME TO SRC3");
+  }
+  // Delete before insert: the deleted rows of the failing table stay missing until the next run,
+  // which has the same filter: the last good load date does not move.
+  conso->SetModeInsertion(iSupprLigneInsert);
+  conso->SetzrChampDeleteInsert(champsConso[0]);
+  conso->SetOperateurDeleteInsert(opSuperieurEgal);
+  conso->SetValeurDeleteInsertCommaText("0");
+  const TDateTime dernierOK = conso->DateDernierETLOK();
+  maintenant += 1;
+  source->Execute("ALTER TABLE SRC2 RENAME TO SRC2X");
+  EXPECT_TRUE(Charger());
+  EXPECT_EQ(conso->DateDernierETLOK(), dernierOK);
+  auto sans2 = Attendu(1, 9);
+  std::erase_if(sans2, [](const auto& aCle) { return aCle.first % 3 == 2; });
+  EXPECT_EQ(ClesConso(), sans2) << "the first and third tables' rows are written";
+  source->Execute("ALTER TABLE SRC2X RENAME TO SRC2");
+  EXPECT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(ClesConso(), Attendu(1, 9));
+  EXPECT_NE(conso->DateDernierETLOK(), dernierOK);
+}
+
+TEST_P(ChargeurConsoTest, AGoneSourceIsReportedAndTheOtherTablesRead) {
+  Sources();
+  ASSERT_FALSE(Charger()) << Erreurs();
+  auto* table2 = dynamic_cast<TzrTableDW*>(conso->zrTableList()->GetItem(1));
+  ASSERT_NE(table2, nullptr);
+  table2->SetzrModeleSource(nullptr);
+  std::filesystem::remove(Kernfold() / "LogErreur.txt");
+  EXPECT_TRUE(Charger());
+  EXPECT_NE(Erreurs().find(Msg(strrs_ModeleSourceTableIntrouvable, table2->GetNom())), std::string::npos) << Erreurs();
+  EXPECT_EQ(ClesConso(), Attendu(1, 9)) << "a full reload missing a table is not published";
+  table2->SetzrModeleSource(sources3[1]);
+}
+
+TEST_P(ChargeurConsoTest, ALoadedSourceIsReadFromTheWarehouseAndTheDatesSurviveTheTableSwitches) {
+  Sources();
+  ASSERT_FALSE(Charger()) << Erreurs();
+  // The loaded model's own source goes: the consolidation still reads its rows, from the
+  // warehouse table it filled.
+  source->Execute("ALTER TABLE SRC RENAME TO SRCX");
+  const TDateTime dernier = conso->DateDernierETL(), dernierOK = conso->DateDernierETLOK();
+  ASSERT_NE(dernierOK, 0);
+  run.Initialiser(projet.get());
+  EXPECT_FALSE(chargeur.ChargerModeleDW(run, *conso)) << Erreurs();
+  EXPECT_EQ(ClesConso(), Attendu(1, 9));
+  EXPECT_EQ(conso->DateDernierETL(), dernier);
+  EXPECT_EQ(conso->DateDernierETLOK(), dernierOK);
+  source->Execute("ALTER TABLE SRCX RENAME TO SRC");
+}
+
+TEST_P(ChargeurConsoTest, ExportsEveryTableToCSVInTableOrder) {
+  Sources();
+  conso->SetDestinationType(iCSV);
+  const std::filesystem::path fichier = sources.Path() / "cumul.csv";
+  conso->SetCheminDestination(fichier.string());
+  ASSERT_FALSE(Charger()) << Erreurs();
+  std::string attendu = "\xEF\xBB\xBF";
+  for (int i : {1, 4, 7, 2, 5, 8, 3, 6, 9}) {
+    const FormatSettings& format = *FormatMachine();
+    attendu += std::to_string(i) + ";N" + std::to_string(i) + ";" + FloatToStr(i * 1.25, format) + ";" +
+               DateTimeToStr(46000 + i / 86400.0, format) + ";" + (i % 2 == 0 ? "-1" : "0") + "\r\n";
+  }
+  EXPECT_EQ(testing::LireOctets(fichier), attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurConsoTest,
+                         ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
+                                           Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
+                                           Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTest,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"Firebird", Engine::Firebird, "Firebird", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
                                            Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace vantelo
+
+namespace vantelo {
+namespace {
+
+// ---- CSV export ----
+
+class ExportCSVTest : public ChargeurDWTest {
+ protected:
+  void SetUp() override {
+    ChargeurDWTest::SetUp();
+    fichier = sources.Path() / "ventes.csv";
+    partiel = sources.Path() / ".ventes.csv.part";
+    modele->SetDestinationType(iCSV);
+    modele->SetCheminDestination(fichier.string());
+    projet->SetIsUnicode(false);
+  }
+  void Ancien() {
+    std::ofstream(fichier, std::ios::binary) << "ancien\r\n";
+  }
+  std::string Contenu() const { return testing::LireOctets(fichier); }
+  std::ptrdiff_t NbLignes() const {
+    const std::string contenu = Contenu();
+    return std::count(contenu.begin(), contenu.end(), '\n');
+  }
+  // The file as Python's csv module reads it: one row per line, each field in hexadecimal.
+  std::vector<std::vector<std::string>> LuParPython(const char* aEncodage) const {
+    const std::string commande = std::string("python3 -c \"import csv,sys\nwith open(sys.argv[1], newline='', encoding='") +
+                                 aEncodage + "') as f:\n  for r in csv.reader(f, delimiter=';'):\n" +
+                                 "    print(','.join(x.encode().hex() for x in r))\" '" + fichier.string() + "'";
+    std::vector<std::vector<std::string>> lignes;
+    FILE* sortie = popen(commande.c_str(), "r");
+    if (!sortie) return lignes;
+    std::string texte;
+    char tampon[4096];
+    for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, sortie)) > 0;) texte.append(tampon, n);
+    pclose(sortie);
+    std::istringstream flux(texte);
+    for (std::string ligne; std::getline(flux, ligne);) {
+      std::vector<std::string> champs(1);
+      for (std::size_t i = 0; i < ligne.size(); ++i) {
+        if (ligne[i] == ',') {
+          champs.emplace_back();
+          continue;
+        }
+        champs.back() += static_cast<char>(std::stoi(ligne.substr(i, 2), nullptr, 16));
+        ++i;
+      }
+      lignes.push_back(champs);
+    }
+    return lignes;
+  }
+  static std::string F(double aValeur) { return FloatToStr(aValeur, *FormatMachine()); }
+  static std::string DT(double aValeur) { return DateTimeToStr(aValeur, *FormatMachine()); }
+
+  std::filesystem::path fichier, partiel;
+};
+
+TEST_P(ExportCSVTest, ValuesWithSeparatorsQuotesAndLineBreaksReadBackByPython) {
+  projet->SetIsUnicode(true);
+  modele->SetIsCSVAvecLibelle(true);
+  Ancien();
+  Source({{1, "a;b", 1.5, 46000.5, true},
+          {2, "dit \"x\"\r\nsuite", 2.25, std::nullopt, false},
+          {3, "plain\tcolonne", std::nullopt, 46001.25, std::nullopt}});
+  ASSERT_FALSE(Charger()) << Erreurs();
+  const std::vector<std::vector<std::string>> attendu = {
+      {"ID", "NOM", "MONTANT", "QUAND", "ACTIF"},
+      {"1", "a;b", F(1.5), DT(46000.5), "-1"},
+      {"2", "dit \"x\"\r\nsuite", F(2.25), "", "0"},
+      {"3", "plain\tcolonne", "", DT(46001.25), ""},
+  };
+  EXPECT_EQ(LuParPython("utf-8-sig"), attendu);
+  const std::string contenu = Contenu();
+  EXPECT_EQ(contenu.substr(0, 3), "\xEF\xBB\xBF");
+  // A value without separator, quote or line break is written as it is; a null last field ends
+  // the line right after its separator.
+  const std::string derniere = "3;plain\tcolonne;;" + DT(46001.25) + ";\r\n";
+  ASSERT_GE(contenu.size(), derniere.size());
+  EXPECT_EQ(contenu.substr(contenu.size() - derniere.size()), derniere);
+  EXPECT_FALSE(std::filesystem::exists(partiel));
+}
+
+TEST_P(ExportCSVTest, AppendWritesNoHeaderAndARewriteDoes) {
+  struct Cas {
+    const char* quoi;
+    TModeInsertionType mode;
+    bool existe;
+    std::string attendu;
+  };
+  const std::string entete = "ID;NOM;MONTANT;QUAND;ACTIF\r\n";
+  const std::string ligne = "1;x;;;-1\r\n";
+  const std::vector<Cas> cas = {
+      {"append to an existing file", iCumul, true, "ancien\r\n" + ligne},
+      {"append to no file: a new file", iCumul, false, entete + ligne},
+      {"rewrite", iSuppInsertion, true, entete + ligne},
+      {"rewrite, insert-or-update mode", iInsertUpdate, true, entete + ligne},
+  };
+  modele->SetIsCSVAvecLibelle(true);
+  modele->SetChampInsertUpdate(champs[0]);
+  Source({{1, "x", std::nullopt, std::nullopt, true}});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    std::filesystem::remove(fichier);
+    if (c.existe) Ancien();
+    modele->SetModeInsertion(c.mode);
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(Contenu(), c.attendu);
+  }
+}
+
+TEST_P(ExportCSVTest, TheEncodingFollowsTheProject) {
+  Source({{1, "é€Ω", std::nullopt, std::nullopt, true}});
+  for (const auto& [unicode, attendu] : std::vector<std::pair<bool, std::string>>{
+           {false, "1;\xE9\x80?;;;-1\r\n"}, {true, "\xEF\xBB\xBF" "1;é€Ω;;;-1\r\n"}}) {
+    SCOPED_TRACE(unicode);
+    projet->SetIsUnicode(unicode);
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(Contenu(), attendu);
+  }
+}
+
+TEST_P(ExportCSVTest, AFailedOrStoppedExportLeavesTheFormerFile) {
+  enum Panne { Doublon, SourceAbsente, Arret };
+  struct Cas {
+    const char* quoi;
+    TModeInsertionType mode;
+    Panne panne;
+  };
+  Source(Suite(1, 2500));
+  modele->SetChampInsertUpdate(champs[0]);
+  for (const Cas& c : std::vector<Cas>{{"rewrite, duplicate key found after the last row", iInsertUpdate, Doublon},
+                                       {"append, source query failing", iCumul, SourceAbsente},
+                                       {"rewrite, stop after 1000 rows", iSuppInsertion, Arret},
+                                       {"append, stop after 1000 rows", iCumul, Arret}}) {
+    SCOPED_TRACE(c.quoi);
+    Ancien();
+    modele->SetModeInsertion(c.mode);
+    if (c.panne == Arret) chargeur.OnFinBloc = [this](std::int64_t) { run.DemanderArret(); };
+    if (c.panne == Doublon) source->Execute("UPDATE SRC SET ID = 1 WHERE ID = 2500");
+    if (c.panne == SourceAbsente) source->Execute("ALTER TABLE SRC RENAME TO SRCX");
+    const bool erreur = Charger();
+    if (c.panne != Arret) {
+      EXPECT_TRUE(erreur);
+    }
+    EXPECT_EQ(Contenu(), "ancien\r\n");
+    EXPECT_FALSE(std::filesystem::exists(partiel));
+    chargeur.OnFinBloc = nullptr;
+    if (c.panne == Doublon) source->Execute("UPDATE SRC SET ID = 2500 WHERE NOM = 'N2500'");
+    if (c.panne == SourceAbsente) source->Execute("ALTER TABLE SRCX RENAME TO SRC");
+  }
+  modele->SetModeInsertion(iSuppInsertion);
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(NbLignes(), 2500);
+}
+
+TEST_P(ExportCSVTest, AKilledExportLeavesTheFormerFileAndTheNextRunCompletes) {
+  Source(Suite(1, 2500));
+  for (TModeInsertionType mode : {iSuppInsertion}) {
+    Ancien();
+    modele->SetModeInsertion(mode);
+    std::fflush(nullptr);
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      chargeur.OnFinBloc = [](std::int64_t aNb) {
+        if (aNb >= 2000) raise(SIGKILL);
+      };
+      Charger();
+      _exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << statut;
+    EXPECT_EQ(Contenu(), "ancien\r\n");
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(NbLignes(), 2500);
+    EXPECT_FALSE(std::filesystem::exists(partiel)) << "the next run wrote over the killed run's part file";
+  }
+}
+
+TEST_P(ExportCSVTest, AWorkbookWhoseRowsComeTwiceIsExportedOnce) {
+  // The workbook declares a wrong range: its rows are delivered again from the first.
+  auto* classeur = new TzrModeleExcel(compta, &ModeleListDe(*compta), "Classeur" + std::to_string(getpid()));
+  ModeleListDe(*compta).Add(classeur);
+  classeur->SetCheminFichier(
+      (std::filesystem::path(VANTELO_SOURCE_DIR) / "model/objects/tests/data/dimension_fausse.xlsx").string());
+  TzrTable* t = classeur->AjouterTable(nullptr);
+  ASSERT_GE(t->zrChampList().Count(), 1u);
+  classeur->zrChampBIList().Add(new TzrChampBI(classeur, &classeur->zrChampBIList(), t->zrChampList().GetItem(0), nullptr));
+  classeur->SetFrequenceMAJ(fQuotidienne);
+  classeur->SetIsChargement(true);
+  classeur->SetDestinationType(iCSV);
+  classeur->SetCheminDestination(fichier.string());
+  modele->SetIsChargement(false);
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(LuParPython("cp1252"), (std::vector<std::vector<std::string>>{{"Hello World"}, {"a\nb"}, {"xy"}}));
+}
+
+TEST_P(ExportCSVTest, AMissingSheetOrAnUnreadableWorkbookEndsTheLoadBeforeAnyWrite) {
+  projet->SetIsUnicode(true);  // the error log in UTF-8
+  auto* classeur = new TzrModeleExcel(compta, &ModeleListDe(*compta), "Feuilles" + std::to_string(getpid()));
+  ModeleListDe(*compta).Add(classeur);
+  const std::string bon =
+      (std::filesystem::path(VANTELO_SOURCE_DIR) / "model/objects/tests/data/valeurs_xlsxwriter.xlsx").string();
+  classeur->SetCheminFichier(bon);
+  TzrTable* t = classeur->AjouterTable(nullptr);
+  ASSERT_GE(t->zrChampList().Count(), 1u);
+  classeur->zrChampBIList().Add(new TzrChampBI(classeur, &classeur->zrChampBIList(), t->zrChampList().GetItem(0), nullptr));
+  classeur->SetFrequenceMAJ(fQuotidienne);
+  classeur->SetIsChargement(true);
+  modele->SetIsChargement(false);
+  const std::string tableClasseur = classeur->NomTableSQL(false);
+  const std::string illisible = (sources.Path() / "illisible.xlsx").string();
+  std::ofstream(illisible, std::ios::binary) << "pas un classeur";
+  struct Cas {
+    const char* quoi;
+    std::string fichier;
+    int feuille;
+    std::string message;
+  };
+  for (const Cas& c : std::vector<Cas>{{"missing sheet", bon, 9, Msg(strrs_FeuilleInexistante, "N°9")},
+                                       {"unreadable workbook", illisible, 1, Msg(strrs_ImpLireFichier, illisible)}}) {
+    SCOPED_TRACE(c.quoi);
+    std::filesystem::remove(Kernfold() / "LogErreur.txt");
+    classeur->SetCheminFichier(c.fichier);
+    classeur->SetIsChoixFeuilleNumero(true);
+    classeur->SetNumFeuille(c.feuille);
+    EXPECT_TRUE(Charger());
+    EXPECT_NE(Erreurs().find(c.message), std::string::npos) << Erreurs();
+    EXPECT_FALSE(Existe(tableClasseur));
+  }
+}
+
+TEST_P(ExportCSVTest, ADestinationThatCannotBeWrittenFailsTheModel) {
+  Source({{1, "x", std::nullopt, std::nullopt, true}});
+  for (const std::string& chemin : {std::string(), (sources.Path() / "absent" / "v.csv").string()}) {
+    SCOPED_TRACE(chemin);
+    modele->SetCheminDestination(chemin);
+    EXPECT_TRUE(Charger());
+    EXPECT_NE(Erreurs().find(modele->NomArbre()), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(sources.Path() / "absent"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, ExportCSVTest, ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr}),
                          [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/file/ModeleFichier.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -430,11 +431,19 @@ std::string TzrModeleTexte::DonnerChampList() {
 
 void TzrModeleTexte::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne,
                                      const std::function<void()>&) {
+  ParcourirLignes(aChamps, aApresLigne, std::function<void(int, std::size_t)>());
+}
+
+void TzrModeleTexte::ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne,
+                                     const std::function<void(int, std::size_t)>& aLigneCourte) {
   TLecteurDelimite lecteur(GetCheminCompletFichier(), FSeparateur);
   const std::vector<int> positions = PositionsColonnes(aChamps);
+  const int derniere = positions.empty() ? -1 : *std::max_element(positions.begin(), positions.end());
   static const std::string kVide;
   if (!lecteur.SauterEnregistrements(std::max(PremLigneImport() - 1, 0))) return;
-  while (lecteur.LireEnregistrement()) {
+  for (int noLigne = 1; lecteur.LireEnregistrement(); ++noLigne) {
+    if (aLigneCourte && derniere >= 0 && lecteur.NombreChamps() <= static_cast<std::size_t>(derniere))
+      aLigneCourte(noLigne, lecteur.NombreChamps());
     for (std::size_t i = 0; i < aChamps.size(); ++i) {
       const int position = positions[i];
       aChamps[i]->SetValeurTexte(position >= 0 && static_cast<std::size_t>(position) < lecteur.NombreChamps()

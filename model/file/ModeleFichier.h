@@ -134,8 +134,13 @@ class TzrModeleTexte : public TzrModeleFichier {
 
   const char* NomClasse() const override { return "TzrModeleTexte"; }
   std::string DonnerChampList() override;
+  // A line with fewer pieces than a field's column gives that field an empty text.
   void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne,
                        const std::function<void()>& aRecommencer) override;
+  // The same, a line with fewer pieces than some field's column being handed to aLigneCourte
+  // first (its 1-based number among the lines read, and its number of pieces).
+  void ParcourirLignes(const std::vector<TzrChamp*>& aChamps, const std::function<void()>& aApresLigne,
+                       const std::function<void(int aNoLigne, std::size_t aNbPiece)>& aLigneCourte);
   void ChargerNoeud(pugi::xml_node aRacine, const TGererErreurChargement& aGererErreur) override;
   void SauverNoeud(pugi::xml_node aRacine) override;
   int ImageIndex(const std::string& aNomArbre) const override;

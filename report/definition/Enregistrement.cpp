@@ -184,10 +184,13 @@ TzrEnregistrement::TzrEnregistrement(Interne aInterne, int aNbreArray, TzrEnregi
     : FReport(aReport != nullptr && aReport->zrReportFinal() != nullptr ? aReport->zrReportFinal() : aReport),
       FzrEnregistrementList(aListe) {
   if (aInterne.Capacite > 0) {
-    FCapaciteInterne = aInterne.Capacite;
+    // The slots of the record's own block are made here, empty; the record's size is its room.
     FValeurs = reinterpret_cast<Emplacement*>(reinterpret_cast<unsigned char*>(this) + sizeof(TzrEnregistrement));
+    std::uninitialized_fill_n(FValeurs, aInterne.Capacite, TzrValeur(TzrValeur::TVide{}));
+    FTaille = static_cast<std::uint16_t>(aInterne.Capacite);
+  } else {
+    ChangerTaille(aNbreArray);
   }
-  ChangerTaille(aNbreArray);
   if (aIsCreerValeur) {
     for (auto& valeur : Emplacements()) valeur = TzrValeur();
   }
@@ -196,6 +199,8 @@ TzrEnregistrement::TzrEnregistrement(Interne aInterne, int aNbreArray, TzrEnregi
 std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Creer(int aNbreArray, TzrEnregistrementList* aListe,
                                                             TzrReport* aReport, bool aIsCreerValeur) {
   static_assert(sizeof(TzrEnregistrement) % alignof(Emplacement) == 0);
+  static_assert(sizeof(TzrEnregistrement) <= 48, "a record of five values fits a 256-byte heap block");
+  if (aNbreArray > kTailleMaximum) ErreurTaille(aNbreArray);
   const int capacite = std::max(aNbreArray, 0);
   void* bloc = ::operator new(sizeof(TzrEnregistrement) + static_cast<std::size_t>(capacite) * sizeof(Emplacement));
   try {
@@ -208,7 +213,7 @@ std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Creer(int aNbreArray, TzrE
 }
 
 TzrEnregistrement::~TzrEnregistrement() {
-  if (!FDebordement) std::destroy_n(FValeurs, FTaille);
+  if (!IsDebordement()) std::destroy_n(FValeurs, FTaille);
 }
 
 TzrEnregistrement::TzrEnregistrement(std::string_view aTexte, TzrEnregistrementList* aListe, TzrReport* aReport)
@@ -229,32 +234,38 @@ std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Clone(TzrEnregistrementLis
   for (int i = 0; i < FTaille; ++i) {
     if (!FValeurs[i].IsVide()) clone->FValeurs[i] = FValeurs[i];
   }
-  FzrEnregistrementClone = clone.get();
+  if (!FRare) FRare = std::make_unique<TRareEnregistrement>();
+  FRare->Clone = clone.get();
   return clone;
 }
 
 void TzrEnregistrement::ChangerTaille(int aNouvelleTaille) {
   const int taille = std::max(aNouvelleTaille, 0);
-  if (FDebordement) {
-    FDebordement->resize(static_cast<std::size_t>(taille), TzrValeur(TzrValeur::TVide{}));
-    FValeurs = FDebordement->data();
-  } else if (taille <= FCapaciteInterne) {
-    if (taille > FTaille) {
-      std::uninitialized_fill_n(FValeurs + FTaille, taille - FTaille, TzrValeur(TzrValeur::TVide{}));
-    } else {
-      std::destroy_n(FValeurs + taille, FTaille - taille);
-    }
+  if (taille > kTailleMaximum) ErreurTaille(taille);
+  if (IsDebordement()) {
+    FRare->Debordement.resize(static_cast<std::size_t>(taille), TzrValeur(TzrValeur::TVide{}));
+    FValeurs = FRare->Debordement.data();
+  } else if (taille <= FTaille) {
+    // The record's own block keeps its first slots; the others end here.
+    std::destroy_n(FValeurs + taille, FTaille - taille);
   } else {
     // More slots than the record's own block holds: all of them move to a block of their own.
-    auto debordement = std::make_unique<std::vector<Emplacement>>();
-    debordement->reserve(static_cast<std::size_t>(taille));
-    for (int i = 0; i < FTaille; ++i) debordement->push_back(std::move(FValeurs[i]));
-    debordement->resize(static_cast<std::size_t>(taille), TzrValeur(TzrValeur::TVide{}));
+    std::vector<Emplacement> debordement;
+    debordement.reserve(static_cast<std::size_t>(taille));
+    for (int i = 0; i < FTaille; ++i) debordement.push_back(std::move(FValeurs[i]));
+    debordement.resize(static_cast<std::size_t>(taille), TzrValeur(TzrValeur::TVide{}));
     std::destroy_n(FValeurs, FTaille);
-    FDebordement = std::move(debordement);
-    FValeurs = FDebordement->data();
+    if (!FRare) FRare = std::make_unique<TRareEnregistrement>();
+    FRare->Debordement = std::move(debordement);
+    FRare->IsDebordement = true;
+    FValeurs = FRare->Debordement.data();
   }
-  FTaille = taille;
+  FTaille = static_cast<std::uint16_t>(taille);
+}
+
+void TzrEnregistrement::ErreurTaille(int aTaille) {
+  throw ExceptionDetail("Un enregistrement de " + std::to_string(aTaille) + " valeurs dépasse les " +
+                        std::to_string(kTailleMaximum) + " qu'il peut tenir");
 }
 
 void TzrEnregistrement::ErreurItem(int aIndex) const {
@@ -340,12 +351,9 @@ TzrEnregistrementList::TzrEnregistrementList(const TzrChampReportList& aChpSelec
   for (std::size_t i = 0; i < aChpSelectList.Count(); ++i) FzrChampSelectList.push_back(aChpSelectList.GetItem(i));
 }
 
-TzrEnregistrement* TzrEnregistrementList::GetItem(int aIndex) const {
-  if (aIndex < 0 || aIndex >= Count()) {
-    throw ExceptionDetail("Indice d'enregistrement " + std::to_string(aIndex) + " hors de la liste (" +
-                          std::to_string(Count()) + " enregistrements)");
-  }
-  return FItems[aIndex].get();
+void TzrEnregistrementList::ErreurIndice(int aIndex) const {
+  throw ExceptionDetail("Indice d'enregistrement " + std::to_string(aIndex) + " hors de la liste (" +
+                        std::to_string(Count()) + " enregistrements)");
 }
 
 TzrEnregistrement* TzrEnregistrementList::Add(std::unique_ptr<TzrEnregistrement> aEnregistrement) {

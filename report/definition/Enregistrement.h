@@ -4,6 +4,7 @@
 // are parsed from it where a computation needs them and written back into it.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,18 +116,26 @@ class TzrEnregistrement {
   int PlaceColonne = 0;
   int IndexCacher = 0;
   bool IsSousTotalCroiseAfficher = false;
+
+ private:
+  // Here, in the padding after the flag, so that a record's own fields take 48 bytes.
+  std::uint16_t FTaille = 0;
+
+ public:
   TzrEnregistrementList* zrEnregistrementList() const { return FzrEnregistrementList; }
   // The list the record belongs to, when it moves to another.
   void SetzrEnregistrementList(TzrEnregistrementList* aListe) { FzrEnregistrementList = aListe; }
-  TzrEnregistrement* zrEnregistrementClone() const { return FzrEnregistrementClone; }
+  TzrEnregistrement* zrEnregistrementClone() const { return FRare ? FRare->Clone : nullptr; }
 
   // A copy (same size, report, places and values) owned by the caller, belonging to
   // aNouvelleListe but not added to it; this record's zrEnregistrementClone becomes the copy.
   std::unique_ptr<TzrEnregistrement> Clone(TzrEnregistrementList* aNouvelleListe);
 
   int Taille() const { return FTaille; }
-  // Resizes the value array; new slots are empty until filled.
+  // Resizes the value array; new slots are empty until filled. Throws ExceptionDetail beyond
+  // kTailleMaximum values.
   void ChangerTaille(int aNouvelleTaille);
+  static constexpr int kTailleMaximum = 65535;
   // The value at a position; throws ExceptionDetail for a position outside the values or an
   // empty slot.
   TzrValeur& Item(int aIndex) const {
@@ -184,6 +193,7 @@ class TzrEnregistrement {
   TzrReport* FReport = nullptr;
   TzrEnregistrementList* FzrEnregistrementList = nullptr;
   [[noreturn]] void ErreurItem(int aIndex) const;
+  [[noreturn]] static void ErreurTaille(int aTaille);
 
   // A value, or the mark of an empty slot (TzrValeur::IsVide).
   using Emplacement = TzrValeur;
@@ -196,13 +206,18 @@ class TzrEnregistrement {
 
   // The values side by side (an empty slot has none): a record is read once per aggregation of
   // every group it belongs to, so its values stay in one block. FValeurs points either into the
-  // record's own block (FCapaciteInterne slots, made by Creer) or, once a record outgrows it
-  // or when it was made without one, into FDebordement.
+  // record's own block (made by Creer, as many slots as the record had then; a record that grows
+  // past its size moves them) or, once a record outgrew it or when it was made without one, into
+  // the rare block's Debordement.
   Emplacement* FValeurs = nullptr;
-  int FTaille = 0;
-  int FCapaciteInterne = 0;
-  std::unique_ptr<std::vector<Emplacement>> FDebordement;
-  TzrEnregistrement* FzrEnregistrementClone = nullptr;
+  // What few records need: millions of records otherwise each carry its room.
+  struct TRareEnregistrement {
+    std::vector<Emplacement> Debordement;
+    bool IsDebordement = false;
+    TzrEnregistrement* Clone = nullptr;
+  };
+  std::unique_ptr<TRareEnregistrement> FRare;
+  bool IsDebordement() const { return FRare && FRare->IsDebordement; }
 };
 
 // A three-way comparison of two records (negative, 0, positive).
@@ -220,8 +235,12 @@ class TzrEnregistrementList {
 
   const std::vector<TzrChampReport*>& zrChampSelectList() const { return FzrChampSelectList; }
   int Count() const { return static_cast<int>(FItems.size()); }
-  // Throws ExceptionDetail outside 0..Count-1.
-  TzrEnregistrement* GetItem(int aIndex) const;
+  // Throws ExceptionDetail outside 0..Count-1. Here, so that walks over millions of records
+  // pay only the check.
+  TzrEnregistrement* GetItem(int aIndex) const {
+    if (aIndex < 0 || aIndex >= Count()) ErreurIndice(aIndex);
+    return FItems[static_cast<std::size_t>(aIndex)].get();
+  }
   TzrEnregistrement* Add(std::unique_ptr<TzrEnregistrement> aEnregistrement);
   TzrEnregistrement* Insert(int aIndex, std::unique_ptr<TzrEnregistrement> aEnregistrement);
   // Takes the record at aIndex out of the list (the caller then owns it). Throws ExceptionDetail
@@ -262,6 +281,7 @@ class TzrEnregistrementList {
   void OublierOrdreAvantPermutation() { std::vector<int>().swap(FOrdreAvantPermutation); }
 
  private:
+  [[noreturn]] void ErreurIndice(int aIndex) const;
   std::vector<TzrChampReport*> FzrChampSelectList;
   std::vector<std::unique_ptr<TzrEnregistrement>> FItems;
   std::vector<int> FOrdreAvantPermutation;

@@ -201,7 +201,7 @@ struct TzrGroupe::TCalculContexte {
   TzrEnregistrement& Enregistrement;
   const std::vector<TzrChampReport*>& Indicateurs;
   const TzrGroupeList& Groupes;
-  const std::vector<TzrEnregistrement*>& Detail;
+  TzrEnregistrementVue Detail;
   bool IsMoyenneUtiliseGroupe;
   TzrChampReport* ChpIndic;
   TAgregationType Agreg;
@@ -227,7 +227,7 @@ bool IsCalculeApresAgregation(const TzrChampReport& aIndicateur) {
 
 void TzrGroupe::Calculer(TzrEnregistrement& aEnregistrement, const std::vector<TzrChampReport*>& aChampIndicateurList,
                          const TzrGroupeList& aGroupeList,
-                         const std::vector<TzrEnregistrement*>& aDetailEnregistrementList, bool aIsMoyenneUtiliseGroupe,
+                         TzrEnregistrementVue aDetailEnregistrementList, bool aIsMoyenneUtiliseGroupe,
                          TzrChampReport* aChpIndic, TAgregationType aAgreg, bool aIsAAfficher,
                          bool aIsVerifierSousTotalFait, bool aIsForcerCalcul, bool aIsGererCumul,
                          bool aIsGererVariationDifference, bool aIsCalculSousTotalCroise,
@@ -330,9 +330,9 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
   // A distinct count over the cells beneath the record, from the pairs read once for the run.
   if (aIndicateur.Agregation() == aNombreDeSansDoublon) {
     if (TzrComptageDistinct* comptage = FMoteur->ComptageDistinct(aIndicateur)) {
-      std::vector<const std::vector<TzrEnregistrement*>*> candidats;
-      for (const TzrGroupe* g : aContexte.Groupes) candidats.push_back(&g->zrEnregistrementList());
-      if (candidats.empty()) candidats.push_back(&aContexte.Detail);
+      std::vector<TzrEnregistrementVue> candidats;
+      for (const TzrGroupe* g : aContexte.Groupes) candidats.push_back(g->zrEnregistrementList());
+      if (candidats.empty()) candidats.push_back(aContexte.Detail);
       if (const std::optional<std::size_t> nombre =
               comptage->Compter(aContexte.Enregistrement, candidats, FMoteur->CountDimension())) {
         return std::to_string(*nombre);
@@ -394,7 +394,7 @@ void TzrGroupe::CalculerCumulSousTotal(TCalculContexte& aContexte, int aPosition
   TzrEnregistrement& e = aContexte.Enregistrement;
   const bool ligne = FMoteur->Type() == mLigne;
   if (aContexte.Groupes.IsEmpty()) {
-    std::vector<TzrEnregistrement*> detail = aContexte.Detail;
+    std::vector<TzrEnregistrement*> detail(aContexte.Detail.begin(), aContexte.Detail.end());
     std::stable_sort(detail.begin(), detail.end(), [&](const TzrEnregistrement* a, const TzrEnregistrement* b) {
       return ligne ? ComparerPlaceColonne(*a, *b) < 0 : ComparerPlaceLigne(*a, *b) < 0;
     });
@@ -471,7 +471,7 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
     std::vector<TPartiel> lus(aLire.size());
     std::vector<char> complets(aLire.size(), 1);
     for (std::size_t k = 0; k < aLire.size(); ++k) lus[k].Position = aLire[k];
-    const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    const TzrEnregistrementVue liste = FzrEnregistrementList;
     std::vector<int> placesSomme(aLire.size());
     for (std::size_t k = 0; k < aLire.size(); ++k) placesSomme[k] = moteur.PlaceSommePartiel(aLire[k]);
     for (std::size_t i = 0; i < liste.size(); ++i) {
@@ -526,7 +526,7 @@ bool TzrMoteurDimension::SuitesEnOrdreMemoire(const std::vector<TzrGroupe*>& aGr
                                               std::vector<int>& aVisite) const {
   if (FzrResultat == nullptr) return false;
   const std::vector<int>& avant = FzrResultat->OrdreAvantPermutation();
-  const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+  const TzrEnregistrementVue liste = FzrEnregistrementList;
   const std::size_t n = liste.size();
   if (avant.empty() || avant.size() > n || static_cast<std::size_t>(FzrResultat->Count()) != n) return false;
   for (std::size_t i = 0; i < n; ++i) {
@@ -535,7 +535,7 @@ bool TzrMoteurDimension::SuitesEnOrdreMemoire(const std::vector<TzrGroupe*>& aGr
   aGroupeDe.assign(n, -1);
   std::size_t debut = 0;
   for (std::size_t f = 0; f < aGroupes.size(); ++f) {
-    const std::vector<TzrEnregistrement*>& sienne = aGroupes[f]->FzrEnregistrementList;
+    const TzrEnregistrementVue sienne = aGroupes[f]->FzrEnregistrementList;
     if (debut + sienne.size() > n) return false;
     for (std::size_t i = 0; i < sienne.size(); ++i) {
       if (sienne[i] != liste[debut + i]) return false;
@@ -569,7 +569,7 @@ std::vector<TzrGroupe*> TzrMoteurDimension::GroupesDuNiveau(int aNiveau) const {
 bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
   FPasseFeuilles = FPassePartiels;
   if (FzrGroupeList.IsEmpty()) return false;
-  const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+  const TzrEnregistrementVue liste = FzrEnregistrementList;
   const std::size_t n = liste.size();
   // The last-level groups, in order, must hold the engine's records as consecutive runs.
   const std::vector<TzrGroupe*> feuilles = GroupesDuNiveau(-1);
@@ -679,7 +679,9 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
   const TChampType typeRetour = aIndicateur.GetTypeChampRetour();
   const bool dup = FzrReport->IsMultiReport() && aContexte.IsCalculSousTotalCroise && aIndicateur.HasDuplicata;
   const bool filtrer = IsFiltrerDupliqued(aIndicateur);
-  const std::vector<TzrEnregistrement*>& detail = aContexte.Detail;
+  const TzrEnregistrementVue detail = aContexte.Detail;
+  // Whether the records are the group's own, whose partials a pass keeps.
+  const bool detailDuGroupe = detail.data() == FzrEnregistrementList.begin() && detail.size() == FzrEnregistrementList.size();
   const TzrGroupeList& groupes = aContexte.Groupes;
 
   if (k == aSomme || (k == aNombreDe && a == aNombreDe) || (k == aDefaut && (a == aSomme || a == aNombreDe)) ||
@@ -695,7 +697,7 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
       } else {
         CalculerSommeGroupes(e, groupes, aPosition, k);
       }
-    } else if (const std::optional<TPartiel> p = &detail == &FzrEnregistrementList && !filtrer ? Partiel(aPosition) : std::nullopt) {
+    } else if (const std::optional<TPartiel> p = detailDuGroupe && !filtrer ? Partiel(aPosition) : std::nullopt) {
       e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme) : std::string());
     } else {
       ClassCalculerSomme(e, detail, aPosition, type, filtrer);
@@ -722,7 +724,7 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
         CalculerMoyenneGroupes(e, groupes, aPosition, k);
       }
     } else if (const std::optional<TPartiel> p =
-                   &detail == &FzrEnregistrementList && !filtrer
+                   detailDuGroupe && !filtrer
                        ? Partiel(placeSomme >= 0 ? (aPosition | kPositionPonderee) : aPosition)
                        : std::nullopt) {
       // The average of the group's records, whatever its children: sum over count of the values.

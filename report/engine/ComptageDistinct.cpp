@@ -309,7 +309,7 @@ const std::vector<int>* TzrComptageDistinct::Valeurs(const TzrEnregistrement& aE
 }
 
 std::optional<std::size_t> TzrComptageDistinct::Compter(
-    const TzrEnregistrement& aEnregistrement, const std::vector<const std::vector<TzrEnregistrement*>*>& aCandidats,
+    const TzrEnregistrement& aEnregistrement, const std::vector<std::span<TzrEnregistrement* const>>& aCandidats,
     int aNombreDimension) {
   if (FIsEnsembles) {
     if (aNombreDimension != FNombreDimension) return std::nullopt;
@@ -344,8 +344,8 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
     FGeneration = 1;
   }
   std::size_t nombre = 0;
-  for (const std::vector<TzrEnregistrement*>* liste : aCandidats) {
-    for (const TzrEnregistrement* e : *liste) {
+  for (const std::span<TzrEnregistrement* const> liste : aCandidats) {
+    for (const TzrEnregistrement* e : liste) {
       bool isDedans = true;
       for (const auto& [place, valeur] : filtres) {
         if (!e->HasItem(place) || e->GetValeur(place) != *valeur) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,7 @@ class TzrComptageDistinct {
   // beneath it); nullopt when this reading cannot tell (a record that is no subtotal of the
   // engines' levels): the caller then asks the database.
   std::optional<std::size_t> Compter(const TzrEnregistrement& aEnregistrement,
-                                     const std::vector<const std::vector<TzrEnregistrement*>*>& aCandidats,
+                                     const std::vector<std::span<TzrEnregistrement* const>>& aCandidats,
                                      int aNombreDimension);
   // Forgets what was learnt about record addresses (records were freed, others may take them).
   void OublierEnregistrements() { FParEnregistrement.clear(); }

@@ -174,8 +174,9 @@ void ReportSpreadsheet::DupliquerValeurs(TzrComponent* aOwner, TzrFeuille* aMode
                                        [&](const auto& t) { return SameTextAscii(t.first, nomFeuille); });
         if (deja != traitees.end()) {
           // Two values that give one sheet name: the second is said, never silently dropped.
-          Journaliser("Dupliquer: the value \"" + valeur + "\" gives the sheet name \"" + nomFeuille +
-                      "\" already made for the value \"" + deja->second + "\"; it is skipped");
+          EcrireJournal("Dupliquer: the value \"" + valeur + "\" gives the sheet name \"" + nomFeuille +
+                            "\" already made for the value \"" + deja->second + "\"; it is skipped",
+                        {}, {}, true);
         } else {
           traitees.emplace_back(nomFeuille, valeur);
           if (!GetFeuille(nomFeuille)) {
@@ -229,7 +230,7 @@ void ReportSpreadsheet::DupliquerValeurs(TzrComponent* aOwner, TzrFeuille* aMode
     const auto faite = std::find_if(faites.begin(), faites.end(), [&](const auto& n) { return SameTextAscii(n, nom); });
     if (faite == faites.end()) {
       // A sheet of the user's: kept, and said.
-      Journaliser("Dupliquer: the sheet \"" + nom + "\" was not made for a zone value and is kept");
+      EcrireJournal("Dupliquer: the sheet \"" + nom + "\" was not made for a zone value and is kept", {}, {}, true);
       continue;
     }
     SupprimerFeuille(feuille.get());

@@ -90,9 +90,9 @@ bool IsTriFixe(TTriType aTri) { return aTri == tFixeSansAjout || aTri == tFixeAj
 // Groups made from runs of records with the same text at a position, in list order. With the
 // records' identifiers of their exact texts at that position, runs of the same text are runs of
 // the same identifier: only the first record of each run is read.
-// Each group's records are copied once its run ends, at their size.
+// Each group sees its run once the run ends.
 template <typename FNouveau>
-void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements, int aPosition,
+void GrouperParSequence(TzrEnregistrementVue aEnregistrements, int aPosition,
                         const int* aIdentifiants, FNouveau&& aNouveau) {
   TzrGroupe* courant = nullptr;
   std::size_t debut = 0;
@@ -130,14 +130,25 @@ void GrouperParSequence(const std::vector<TzrEnregistrement*>& aEnregistrements,
 }  // namespace
 
 void TzrGroupe::AjouterEnregistrementLocal(TzrEnregistrement* aEnregistrement) {
-  FzrEnregistrementList.push_back(aEnregistrement);
+  EnregistrementsModifiables().push_back(aEnregistrement);
 }
 
-void TzrGroupe::AffecterEnregistrementsLocaux(const std::vector<TzrEnregistrement*>& aEnregistrements,
-                                              std::size_t aDebut, std::size_t aFin) {
+void TzrGroupe::AffecterEnregistrementsLocaux(TzrEnregistrementVue aEnregistrements, std::size_t aDebut,
+                                              std::size_t aFin) {
   const auto debut = aEnregistrements.begin() + static_cast<std::ptrdiff_t>(aDebut);
-  FzrEnregistrementList.insert(FzrEnregistrementList.end(), debut,
-                               debut + static_cast<std::ptrdiff_t>(aFin - aDebut));
+  if (FzrEnregistrementList.empty() && this != FMoteur) {
+    // A run of the list the caller walks, which stays as it is until the next change of a list.
+    FzrEnregistrementList.Voir(aEnregistrements.data() + aDebut, aFin - aDebut);
+    FMoteur->FIsVues = true;
+    return;
+  }
+  std::vector<TzrEnregistrement*>& liste = EnregistrementsModifiables();
+  liste.insert(liste.end(), debut, debut + static_cast<std::ptrdiff_t>(aFin - aDebut));
+}
+
+std::vector<TzrEnregistrement*>& TzrGroupe::EnregistrementsModifiables() {
+  if (FMoteur != nullptr && FMoteur->FIsVues) FMoteur->DetacherVuesMoteur();
+  return FzrEnregistrementList.Propre();
 }
 
 void TzrGroupe::CompleterOrdreFixe(TzrChampReport* aChamp) {
@@ -200,7 +211,7 @@ void TzrGroupe::CreerSousGroupes(const TzrNoeudFixerV4* aNoeud) {
 }
 
 void TzrGroupe::AjouterEnregistrement(TzrEnregistrement* aEnregistrement) {
-  FzrEnregistrementList.push_back(aEnregistrement);
+  EnregistrementsModifiables().push_back(aEnregistrement);
   const int n = FNiveau;
   const int l = FMoteur->CountDimensionLigne;
   const int c = FMoteur->CountDimensionColonne;
@@ -227,7 +238,7 @@ void TzrGroupe::AjouterEnregistrement(TzrEnregistrement* aEnregistrement) {
   } else if (!FzrGroupeList.IsEmpty() && l > 0 && c > 0) {
     auto* enfant = new TzrGroupe(FzrReport, FMoteur, n + 1, aEnregistrement->GetValeur(p), this);
     FzrGroupeList.Add(enfant);
-    enfant->FzrEnregistrementList.push_back(aEnregistrement);
+    enfant->EnregistrementsModifiables().push_back(aEnregistrement);
   }
 }
 
@@ -366,7 +377,7 @@ std::string NomChamp(const TzrChampReport& aChamp) { return aChamp.GetNom(); }
 void TzrGroupe::RetirerDesListes(const std::unordered_set<const TzrEnregistrement*>& aRetires) {
   if (aRetires.empty()) return;
   for (TzrGroupe* g = this; g != nullptr; g = g->FzrGroupeParent) {
-    auto& liste = g->FzrEnregistrementList;
+    auto& liste = g->EnregistrementsModifiables();
     liste.erase(std::remove_if(liste.begin(), liste.end(),
                                [&](const TzrEnregistrement* e) { return aRetires.count(e) != 0; }),
                 liste.end());
@@ -459,7 +470,8 @@ bool TzrGroupe::AppliquerPodium() {
         TzrEnregistrement* e = *it;
         if (autre) {
           e->AffecterValeur(position, podium.LibelleAutre);
-          autre->FzrEnregistrementList.push_back(e);
+          // A group of its own, seen by no other.
+          autre->FzrEnregistrementList.Propre().push_back(e);
         } else {
           liberes.insert(e);
           aLiberer.push_back(e);
@@ -468,7 +480,7 @@ bool TzrGroupe::AppliquerPodium() {
       FzrGroupeList.Supprimer(i);
     }
     if (autre) {
-      std::reverse(autre->FzrEnregistrementList.begin(), autre->FzrEnregistrementList.end());
+      std::reverse(autre->FzrEnregistrementList.Propre().begin(), autre->FzrEnregistrementList.Propre().end());
       TzrGroupe* groupeAutre = autre.release();
       FzrGroupeList.Add(groupeAutre);
       groupeAutre->CalculerSousTotal(aDefaut, &indicateur, false, false, nullptr, nullptr);
@@ -486,7 +498,7 @@ bool TzrGroupe::AppliquerPodium() {
 
 void TzrGroupe::FusionnerEnregistrements(std::unordered_set<const TzrEnregistrement*>& aLiberes,
                                          std::vector<TzrEnregistrement*>& aLiberer) {
-  auto& liste = FzrEnregistrementList;
+  auto& liste = EnregistrementsModifiables();
   std::stable_sort(liste.begin(), liste.end(), [&](const TzrEnregistrement* a, const TzrEnregistrement* b) {
     return FMoteur->ComparerEnregistrementDimension(*a, *b) < 0;
   });
@@ -647,7 +659,7 @@ void TzrGroupe::OpererGroupe(TzrChampReport& aIndic, const TOperationIndicateur&
                              TzrChampReport* aChampReference) {
   const bool ici = aChampReference != nullptr ? ChampNiveau() == aChampReference : IsDernierNiveauAxe();
   if (ici) {
-    std::vector<TzrEnregistrement*> enregistrements = FzrEnregistrementList;
+    std::vector<TzrEnregistrement*> enregistrements(FzrEnregistrementList.begin(), FzrEnregistrementList.end());
     std::stable_sort(enregistrements.begin(), enregistrements.end(),
                      [&](const TzrEnregistrement* a, const TzrEnregistrement* b) {
                        return aIsLeLongDesLignes ? ComparerPlaceLigne(*a, *b) < 0 : ComparerPlaceColonne(*a, *b) < 0;

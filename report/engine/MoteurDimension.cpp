@@ -70,7 +70,23 @@ void TzrMoteurDimension::OublierEnregistrementsComptages() {
 void TzrMoteurDimension::SetzrEnregistrementList(TzrEnregistrementList* aListe) {
   OublierEnregistrementsComptages();
   FzrResultat = aListe;
-  FzrEnregistrementList = aListe != nullptr ? aListe->Pointeurs() : std::vector<TzrEnregistrement*>();
+  EnregistrementsModifiables() = aListe != nullptr ? aListe->Pointeurs() : std::vector<TzrEnregistrement*>();
+}
+
+void TzrMoteurDimension::DetacherVuesMoteur() {
+  std::vector<TzrGroupe*> pile(FzrGroupeList.begin(), FzrGroupeList.end());
+  while (!pile.empty()) {
+    TzrGroupe* g = pile.back();
+    pile.pop_back();
+    g->FzrEnregistrementList.Detacher();
+    pile.insert(pile.end(), g->FzrGroupeList.begin(), g->FzrGroupeList.end());
+  }
+  FIsVues = false;
+}
+
+void TzrMoteurDimension::DetacherVues() {
+  if (FIsVues) DetacherVuesMoteur();
+  if (TzrMoteurDimension* autre = GetAutreMoteur(); autre != nullptr && autre->FIsVues) autre->DetacherVuesMoteur();
 }
 
 bool TzrMoteurDimension::IsTotalAffiche(TAgregationType aAgregation) const {
@@ -110,6 +126,7 @@ void TzrMoteurDimension::OublierTotaux() {
 void TzrMoteurDimension::ViderGroupe() {
   FRangs.reset();
   FzrGroupeList.Vider();
+  FIsVues = false;
   FzrSousTotalArray.fill(nullptr);
   for (auto& liste : FzrSousTotalCroiseListArray) liste.clear();
   OublierTotaux();
@@ -148,12 +165,13 @@ void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistr
     }
   }
   const std::unordered_set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
-  FzrEnregistrementList.erase(std::remove_if(FzrEnregistrementList.begin(), FzrEnregistrementList.end(),
-                                             [&](const TzrEnregistrement* e) { return retires.count(e) != 0; }),
-                              FzrEnregistrementList.end());
+  DetacherVues();
+  std::vector<TzrEnregistrement*>& racine = FzrEnregistrementList.Propre();
+  racine.erase(std::remove_if(racine.begin(), racine.end(), [&](const TzrEnregistrement* e) { return retires.count(e) != 0; }),
+               racine.end());
   if (TzrMoteurDimension* autre = GetAutreMoteur()) {
     if (autre->FzrResultat == FzrResultat) {
-      auto& liste = autre->FzrEnregistrementList;
+      auto& liste = autre->FzrEnregistrementList.Propre();
       liste.erase(std::remove_if(liste.begin(), liste.end(), [&](const TzrEnregistrement* e) { return retires.count(e) != 0; }),
                   liste.end());
     }
@@ -317,7 +335,7 @@ void TzrMoteurDimension::CreerGroupes() {
   const TzrNoeudFixerV4* fixe = nullptr;
   if (FzrReport->IsFixer(FType)) fixe = FType == mLigne ? FzrReport->zrFixerLigne : FzrReport->zrFixerColonne;
   if (fixe != nullptr) {
-    if (FzrResultat != nullptr) FzrEnregistrementList = FzrResultat->Pointeurs();
+    if (FzrResultat != nullptr) EnregistrementsModifiables() = FzrResultat->Pointeurs();
     for (const auto& noeud : fixe->zrNoeudFixerV4List()) {
       FzrGroupeList.Add(new TzrGroupe(FzrReport, this, 0, noeud->Texte, this));
     }
@@ -328,11 +346,11 @@ void TzrMoteurDimension::CreerGroupes() {
   } else {
     if (FzrResultat != nullptr) {
       TrierEnregistrementsDimension();
-      FzrEnregistrementList = FzrResultat->Pointeurs();
+      EnregistrementsModifiables() = FzrResultat->Pointeurs();
     }
     // The ordering named every value by an identifier of its exact text: runs of the same text
     // are runs of the same identifier, and only the first record of each run is read.
-    FIsIdentifiantsValides = FRangs != nullptr && FRangs->Enregistrements == FzrEnregistrementList;
+    FIsIdentifiantsValides = FRangs != nullptr && FzrEnregistrementList.IsEgal(FRangs->Enregistrements);
     FDebutDansMoteur = 0;
     const int* identifiants = IdentifiantsGroupe(*this, position);
     TzrGroupe* courant = nullptr;
@@ -380,6 +398,11 @@ void TzrMoteurDimension::CreerGroupes() {
   }
   FIsIdentifiantsValides = false;
   FDebutDansMoteur = kSansDebut;
+  // Once both engines have their groups the ranks serve no one (an engine started again ranks
+  // anew): a record list of millions would otherwise keep them to the end of the run.
+  if (const TzrMoteurDimension* autre = GetAutreMoteur(); autre == nullptr || !autre->FzrGroupeList.IsEmpty()) {
+    FRangs.reset();
+  }
 }
 
 const int* TzrMoteurDimension::IdentifiantsGroupe(const TzrGroupe& aGroupe, int aPosition) const {
@@ -705,7 +728,7 @@ void TzrMoteurDimension::Operer(TzrChampReport& aIndic, const TOperationIndicate
   const bool leLongDesLignes = FType == mLigne ? autreVide : !autreVide;
   TzrChampReport* reference = leLongDesLignes ? operation.ReferenceLigne : operation.ReferenceColonne;
   if (autreVide && reference == nullptr) {
-    std::vector<TzrEnregistrement*> enregistrements = FzrEnregistrementList;
+    std::vector<TzrEnregistrement*> enregistrements(FzrEnregistrementList.begin(), FzrEnregistrementList.end());
     std::stable_sort(enregistrements.begin(), enregistrements.end(),
                      [&](const TzrEnregistrement* a, const TzrEnregistrement* b) {
                        return leLongDesLignes ? ComparerPlaceLigne(*a, *b) < 0 : ComparerPlaceColonne(*a, *b) < 0;

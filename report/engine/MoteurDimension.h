@@ -7,7 +7,9 @@
 // operations, number the places of their axis and write labels and aggregated values into the
 // result grid.
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 #include <map>
 #include <functional>
@@ -77,6 +79,57 @@ class TzrGroupeList {
   }
 };
 
+// The records of a group (not owned): while its engine builds its groups, a group's records are a
+// run of its parent's, so the group only sees that run instead of copying it; the group's own list
+// is made on the first change. Any change to any list of an engine first gives every group of the
+// engine its own list (TzrMoteurDimension::DetacherVues), so a view never outlives what it sees.
+class TzrEnregistrementsGroupe {
+ public:
+  using const_iterator = TzrEnregistrement* const*;
+  using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+  const_iterator begin() const { return FIsVue ? FDebut : FPropre.data(); }
+  const_iterator end() const { return begin() + size(); }
+  const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+  const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+  std::size_t size() const { return FIsVue ? FTaille : FPropre.size(); }
+  bool empty() const { return size() == 0; }
+  TzrEnregistrement* front() const { return *begin(); }
+  TzrEnregistrement* operator[](std::size_t aIndex) const { return begin()[aIndex]; }
+  operator TzrEnregistrementVue() const { return {begin(), size()}; }
+  // The same records in the same order.
+  bool IsEgal(const std::vector<TzrEnregistrement*>& aAutre) const {
+    return size() == aAutre.size() && std::equal(begin(), end(), aAutre.begin());
+  }
+  bool IsVue() const { return FIsVue; }
+
+ private:
+  friend class TzrGroupe;
+  friend class TzrMoteurDimension;
+  // Sees aTaille records from aDebut, which must not change while seen.
+  void Voir(const_iterator aDebut, std::size_t aTaille) {
+    FPropre = std::vector<TzrEnregistrement*>();
+    FDebut = aDebut;
+    FTaille = aTaille;
+    FIsVue = true;
+  }
+  // The group's own list, made from the view first.
+  void Detacher() {
+    if (!FIsVue) return;
+    FPropre.assign(FDebut, FDebut + FTaille);
+    FIsVue = false;
+    FDebut = nullptr;
+    FTaille = 0;
+  }
+  std::vector<TzrEnregistrement*>& Propre() {
+    Detacher();
+    return FPropre;
+  }
+  std::vector<TzrEnregistrement*> FPropre;
+  const_iterator FDebut = nullptr;
+  std::size_t FTaille = 0;
+  bool FIsVue = false;
+};
+
 // The slot of a subtotal kind (aSomme .. aDefaut) in the per-kind arrays.
 inline std::size_t IndexAgregation(TAgregationType aAgregation) { return static_cast<std::size_t>(aAgregation) - 1; }
 
@@ -113,7 +166,7 @@ class TzrGroupe {
   TzrGroupe* GroupeParent() const { return FzrGroupeParent; }
   TzrReport* zrReport() const { return FzrReport; }
   // The records of the group's whole subtree (not owned).
-  const std::vector<TzrEnregistrement*>& zrEnregistrementList() const { return FzrEnregistrementList; }
+  const TzrEnregistrementsGroupe& zrEnregistrementList() const { return FzrEnregistrementList; }
   const TzrGroupeList& zrGroupeList() const { return FzrGroupeList; }
   TzrEnregistrement* SousTotal(TAgregationType aAgregation) const { return FzrSousTotalArray[IndexAgregation(aAgregation)]; }
   int PlaceLigneMin = 0;
@@ -138,8 +191,7 @@ class TzrGroupe {
   // Appends a record to this group's own list only (building a level).
   void AjouterEnregistrementLocal(TzrEnregistrement* aEnregistrement);
   // Appends the records aDebut to aFin (excluded) of a list to this group's own list only.
-  void AffecterEnregistrementsLocaux(const std::vector<TzrEnregistrement*>& aEnregistrements, std::size_t aDebut,
-                                     std::size_t aFin);
+  void AffecterEnregistrementsLocaux(TzrEnregistrementVue aEnregistrements, std::size_t aDebut, std::size_t aFin);
   std::string DonnerOccurence(int aNiveau, const TzrEnregistrement& aEnregistrement) const;
   void TrierListeGroupe();
   virtual void TrierSuivantIndicateur();
@@ -172,7 +224,7 @@ class TzrGroupe {
 
   // ---- Aggregation ----
   void Calculer(TzrEnregistrement& aEnregistrement, const std::vector<TzrChampReport*>& aChampIndicateurList,
-                const TzrGroupeList& aGroupeList, const std::vector<TzrEnregistrement*>& aDetailEnregistrementList,
+                const TzrGroupeList& aGroupeList, TzrEnregistrementVue aDetailEnregistrementList,
                 bool aIsMoyenneUtiliseGroupe, TzrChampReport* aChpIndic, TAgregationType aAgreg, bool aIsAAfficher,
                 bool aIsVerifierSousTotalFait, bool aIsForcerCalcul, bool aIsGererCumul,
                 bool aIsGererVariationDifference, bool aIsCalculSousTotalCroise,
@@ -268,7 +320,9 @@ class TzrGroupe {
   std::string FOccurence;
   int FNiveau;
   TzrMoteurDimension* FMoteur;
-  std::vector<TzrEnregistrement*> FzrEnregistrementList;
+  TzrEnregistrementsGroupe FzrEnregistrementList;
+  // The group's own list, every view of its engine given its own list first.
+  std::vector<TzrEnregistrement*>& EnregistrementsModifiables();
   TzrGroupeList FzrGroupeList{true};
   std::array<TzrEnregistrement*, kNombreSousTotal> FzrSousTotalArray{};
   TzrGroupe* FzrGroupeParent;
@@ -346,6 +400,8 @@ class TzrMoteurDimension : public TzrGroupe {
   void AddPremierEnregistrementList(TzrIndexList& aIndexList, const TzrChampReport* aChpDimension,
                                     int aCountIndicateur, int aIndexIndic, int aDecalage) override;
 
+  // Gives every group of both engines its own list of records (see TzrEnregistrementsGroupe).
+  void DetacherVues();
   // Removes records from the report's result list and from this engine's records, and frees them.
   void SupprimerEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements);
   // A new record of the full size owned by the report's subtotal record list.
@@ -368,6 +424,9 @@ class TzrMoteurDimension : public TzrGroupe {
 
   TMoteurType FType;
   TzrContexteRun* FContexte;
+  // Whether a group of this engine sees a run of another list.
+  bool FIsVues = false;
+  void DetacherVuesMoteur();
   std::vector<TzrChampReport*> FzrChampSelectList;
   std::vector<TzrChampReport*> FzrChampDimensionList;
   std::array<std::vector<TzrEnregistrement*>, kNombreSousTotal> FzrSousTotalCroiseListArray;

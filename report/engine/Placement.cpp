@@ -76,7 +76,7 @@ void TzrMoteurDimension::DonnerPlaceEnregistrement(TzrIndexList* aIndexTotalLign
   FIsPlacesDifferees = false;
   if (differees) {
     const bool ligne = FType == mLigne;
-    const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    const TzrEnregistrementVue liste = FzrEnregistrementList;
     for (std::size_t j = 0; j < visite.size(); ++j) {
       const std::size_t p = static_cast<std::size_t>(visite[j]);
       const TzrGroupe& groupe = *derniers[static_cast<std::size_t>(groupeDe[p])];
@@ -179,7 +179,7 @@ int TzrGroupe::DonnerPlace(int aPlace, TzrIndexList* aIndexTotalLigneList, TzrIn
   (axe == mLigne ? PlaceLigneMax : PlaceColonneMax) = dernier || !IsNiveauAxe() ? p : p - 1;
   if (dernier && !FMoteur->FIsPlacesDifferees) {
     // The records of a column lie far apart once ordered by column: ask for them ahead.
-    const std::vector<TzrEnregistrement*>& liste = FzrEnregistrementList;
+    const TzrEnregistrementVue liste = FzrEnregistrementList;
     for (std::size_t i = 0; i < liste.size(); ++i) {
       if (i + 16 < liste.size()) __builtin_prefetch(liste[i + 16], 1);
       FixerPlace(*liste[i], axe, p);

@@ -301,6 +301,11 @@ void Executer(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecut
                             report.IsAjoutSupprLigne, report.EtatType() == etJauge ? false : report.IsAjoutSupprColonne,
                             nbreLigne, nbreColonne);
   });
+  if (!nettoyage.Ancre) {
+    // The user refused that rows or columns holding foreign data go: the run is undone.
+    TzrTableur::ClassAnnuler();
+    return;
+  }
   // 17.
   if (!aIsMAJ) report.ConfigurationZoom.clear();
 
@@ -328,7 +333,8 @@ void Executer(TzrReport& aReport, TzrTableur& aTableur, TzrRange* aCelluleExecut
     });
     report.IsComboDansRequete = true;
     if (!isPlace) return;
-    origineLigne += 2 * std::min(report.CountComboNouvelle(true), report.NombreLignePourComboBox) + 1;
+    // A zero row count is one row, as the drop-downs were placed.
+    origineLigne += 2 * std::min(report.CountComboNouvelle(true), std::max(1, report.NombreLignePourComboBox)) + 1;
   }
   report.IsComboDansRequete = true;
 

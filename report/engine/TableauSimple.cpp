@@ -1,6 +1,7 @@
 #include "report/engine/TableauSimple.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <set>
 
@@ -12,6 +13,116 @@
 #include "report/definition/FormatCellule.h"
 
 namespace vantelo {
+
+// ---- TElementTableau ----
+
+TElementTableau& TElementTableau::operator=(const TElementTableau& aAutre) {
+  if (this == &aAutre) return *this;
+  if (aAutre.FOctets[kGenre] == kTexteLong) {
+    AffecterTexte(*aAutre.TexteLong());
+    return *this;
+  }
+  Liberer();
+  std::memcpy(FOctets, aAutre.FOctets, sizeof(FOctets));
+  return *this;
+}
+
+TElementTableau& TElementTableau::operator=(TElementTableau&& aAutre) noexcept {
+  if (this == &aAutre) return *this;
+  Liberer();
+  std::memcpy(FOctets, aAutre.FOctets, sizeof(FOctets));
+  aAutre.FOctets[kGenre] = kTexteCourt;
+  aAutre.FOctets[kLongueur] = 0;
+  return *this;
+}
+
+void TElementTableau::Liberer() noexcept {
+  if (FOctets[kGenre] == kTexteLong) delete TexteLong();
+  FOctets[kGenre] = kTexteCourt;
+  FOctets[kLongueur] = 0;
+}
+
+std::string* TElementTableau::TexteLong() const noexcept {
+  std::string* texte = nullptr;
+  std::memcpy(&texte, FOctets, sizeof(texte));
+  return texte;
+}
+
+double TElementTableau::Double() const noexcept {
+  double valeur = 0;
+  std::memcpy(&valeur, FOctets, sizeof(valeur));
+  return valeur;
+}
+
+void TElementTableau::AffecterDouble(double aValeur, unsigned char aGenre) noexcept {
+  Liberer();
+  std::memcpy(FOctets, &aValeur, sizeof(aValeur));
+  FOctets[kGenre] = aGenre;
+}
+
+void TElementTableau::AffecterTexte(std::string_view aTexte) {
+  if (aTexte.size() <= kLongueur) {
+    Liberer();
+    if (!aTexte.empty()) std::memmove(FOctets, aTexte.data(), aTexte.size());
+    FOctets[kLongueur] = static_cast<unsigned char>(aTexte.size());
+    return;
+  }
+  if (FOctets[kGenre] == kTexteLong) {
+    TexteLong()->assign(aTexte);
+    return;
+  }
+  auto* texte = new std::string(aTexte);
+  Liberer();
+  std::memcpy(FOctets, &texte, sizeof(texte));
+  FOctets[kGenre] = kTexteLong;
+}
+
+void TElementTableau::Affecter(const TValeurTableau& aValeur) {
+  if (const auto* texte = std::get_if<std::string>(&aValeur)) {
+    AffecterTexte(*texte);
+  } else if (const auto* nombre = std::get_if<double>(&aValeur)) {
+    AffecterNombre(*nombre);
+  } else {
+    AffecterDate(std::get<TDateTableau>(aValeur).Valeur);
+  }
+}
+
+TValeurTableau TElementTableau::Valeur() const {
+  switch (FOctets[kGenre]) {
+    case kTexteLong: return *TexteLong();
+    case kNombre: return Double();
+    case kDate: return TDateTableau{Double()};
+    default: return std::string(reinterpret_cast<const char*>(FOctets), FOctets[kLongueur]);
+  }
+}
+
+// ---- Cells ----
+
+void TLibererCellule::operator()(TzrCellule* aCellule) const noexcept {
+  if (aCellule == nullptr) return;
+  if (aCellule->FIsDansBloc) {
+    aCellule->~TzrCellule();
+  } else {
+    delete aCellule;
+  }
+}
+
+std::unique_ptr<TzrCellule, TLibererCellule> TzrTableauSimple::NouvelleCellule(std::string aValeur,
+                                                                               TDispositionCelluleType aEmplacement,
+                                                                               TzrEnregistrement* aEnregistrement,
+                                                                               TChampType aChampType,
+                                                                               TzrChampReport* aChamp) {
+  static_assert(alignof(TzrCellule) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  if (FCellulesLibres == 0) {
+    FBlocsCellules.emplace_back(new unsigned char[kCellulesParBloc * sizeof(TzrCellule)]);
+    FCellulesLibres = kCellulesParBloc;
+  }
+  unsigned char* place = FBlocsCellules.back().get() + (kCellulesParBloc - FCellulesLibres) * sizeof(TzrCellule);
+  auto* cellule = ::new (place) TzrCellule(std::move(aValeur), aEmplacement, aEnregistrement, aChampType, aChamp);
+  cellule->FIsDansBloc = true;
+  --FCellulesLibres;
+  return std::unique_ptr<TzrCellule, TLibererCellule>(cellule);
+}
 
 // ---- TzrIndexList ----
 
@@ -178,13 +289,13 @@ void TzrTableauSimple::PreparerTableau(int aNbreLigne, int aNbreColonne) {
   if (FTypeTableur == tWeb) return;
   if (FTypeTableur == tExcel && FIsTableauParColonne) {
     FTableauColonneVariant.assign(static_cast<std::size_t>(aNbreColonne),
-                                  std::vector<TValeurTableau>(static_cast<std::size_t>(aNbreLigne)));
+                                  std::vector<TElementTableau>(static_cast<std::size_t>(aNbreLigne)));
     return;
   }
   FIsTableauVariant = true;
   FDim1 = FTypeTableur == tOpenOffice ? aNbreColonne : aNbreLigne;
   FDim2 = FTypeTableur == tOpenOffice ? aNbreLigne : aNbreColonne;
-  FTableauVariant.assign(static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2), TValeurTableau());
+  FTableauVariant.assign(static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2), TElementTableau());
 }
 
 void TzrTableauSimple::VerifierPlace(int aLigne, int aColonne) const {
@@ -236,7 +347,7 @@ int TzrTableauSimple::GetLargeurLigne(bool aIsAvecSparkline) const {
   return !aIsAvecSparkline && FPositionSparklineLigne == ptTete ? FLargeurLigne - 1 : FLargeurLigne;
 }
 
-TValeurTableau* TzrTableauSimple::ElementTableau(int aLigne, int aColonne) {
+TElementTableau* TzrTableauSimple::ElementTableau(int aLigne, int aColonne) {
   if (FIsTableauVariant) {
     const int i = FTypeTableur == tOpenOffice ? aColonne : aLigne;
     const int j = FTypeTableur == tOpenOffice ? aLigne : aColonne;
@@ -268,31 +379,36 @@ void TzrTableauSimple::PrechargerPlace(int aLigne, int aColonne) const noexcept 
   }
 }
 
-const TValeurTableau& TzrTableauSimple::TableauVariant(int aIndex1, int aIndex2) const {
+TValeurTableau TzrTableauSimple::TableauVariant(int aIndex1, int aIndex2) const {
   if (!FIsTableauVariant || aIndex1 < 0 || aIndex1 >= FDim1 || aIndex2 < 0 || aIndex2 >= FDim2) {
     throw ExceptionDetail("Élément [" + std::to_string(aIndex1) + ", " + std::to_string(aIndex2) +
                           "] hors du tableau de valeurs");
   }
   return FTableauVariant[static_cast<std::size_t>(aIndex1) * static_cast<std::size_t>(FDim2) +
-                         static_cast<std::size_t>(aIndex2)];
+                         static_cast<std::size_t>(aIndex2)]
+      .Valeur();
 }
 
 std::vector<TValeurTableau> TzrTableauSimple::GetColonneVariant(int aNumeroColonne) const {
   if (aNumeroColonne < 0 || static_cast<std::size_t>(aNumeroColonne) >= FTableauColonneVariant.size()) {
     throw ExceptionDetail("Colonne " + std::to_string(aNumeroColonne) + " hors du tableau de valeurs");
   }
-  return FTableauColonneVariant[static_cast<std::size_t>(aNumeroColonne)];
+  const std::vector<TElementTableau>& colonne = FTableauColonneVariant[static_cast<std::size_t>(aNumeroColonne)];
+  std::vector<TValeurTableau> valeurs;
+  valeurs.reserve(colonne.size());
+  for (const TElementTableau& e : colonne) valeurs.push_back(e.Valeur());
+  return valeurs;
 }
 
 void TzrTableauSimple::LibererColonne(int aIndexColonne) {
   if (aIndexColonne >= 0 && static_cast<std::size_t>(aIndexColonne) < FTableauColonneVariant.size()) {
-    std::vector<TValeurTableau>().swap(FTableauColonneVariant[static_cast<std::size_t>(aIndexColonne)]);
+    std::vector<TElementTableau>().swap(FTableauColonneVariant[static_cast<std::size_t>(aIndexColonne)]);
   }
 }
 
 void TzrTableauSimple::LibererTableauVariant() {
   if (FIsTableauParColonne && FTypeTableur == tExcel) return;
-  std::vector<TValeurTableau>().swap(FTableauVariant);
+  std::vector<TElementTableau>().swap(FTableauVariant);
   FIsTableauVariant = false;
   FDim1 = FDim2 = 0;
 }
@@ -368,15 +484,15 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, const std::string& aV
 
   auto& place = FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)];
   if (place == nullptr || !valeur.empty()) {
-    place = std::make_unique<TzrCellule>(valeur, aNature, aEnregistrement,
-                                         aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte, aChamp);
+    place = NouvelleCellule(valeur, aNature, aEnregistrement, aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte,
+                            aChamp);
     if (FTypeTableur == tWeb && aIsCalculerAlerte && aChamp != nullptr) place->CalculerAlerteEnabled();
   }
   if (FTypeTableur == tWeb) return;
-  TValeurTableau* element = ElementTableau(aLigne, aColonne);
+  TElementTableau* element = ElementTableau(aLigne, aColonne);
   if (element == nullptr) return;
   if (valeur.empty() || aChamp == nullptr) {
-    *element = valeur;
+    element->AffecterTexte(valeur);
     return;
   }
   const FormatSettings& regional = *FormatMachine();
@@ -388,7 +504,7 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, const std::string& aV
         nombre = TryStrToFloat(valeur, regional);
       }
       if (nombre) {
-        *element = *nombre;
+        element->AffecterNombre(*nombre);
         return;
       }
       break;
@@ -402,9 +518,9 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, const std::string& aV
     default: break;
   }
   if (nombre) {
-    *element = TDateTableau{*nombre};
+    element->AffecterDate(*nombre);
   } else {
-    *element = valeur;
+    element->AffecterTexte(valeur);
   }
 }
 
@@ -432,18 +548,18 @@ void TzrTableauSimple::CacherElement(TzrIndexList& aIndexCacherLigneList, TzrInd
   const int h = static_cast<int>(lignes.size());
   const int w = static_cast<int>(colonnes.size());
   // Read every kept value before the buffers are rebuilt.
-  std::vector<TValeurTableau> valeurs;
+  std::vector<TElementTableau> valeurs;
   const bool avecValeurs = FIsTableauVariant || !FTableauColonneVariant.empty();
   if (avecValeurs) {
     valeurs.reserve(static_cast<std::size_t>(h) * static_cast<std::size_t>(w));
     for (int i : lignes) {
       for (int j : colonnes) {
-        TValeurTableau* element = ElementTableau(i, j);
-        valeurs.push_back(element != nullptr ? std::move(*element) : TValeurTableau());
+        TElementTableau* element = ElementTableau(i, j);
+        valeurs.push_back(element != nullptr ? std::move(*element) : TElementTableau());
       }
     }
   }
-  std::vector<std::vector<std::unique_ptr<TzrCellule>>> grille(static_cast<std::size_t>(h));
+  std::vector<std::vector<std::unique_ptr<TzrCellule, TLibererCellule>>> grille(static_cast<std::size_t>(h));
   for (int i = 0; i < h; ++i) {
     auto& source = FaaTableau[static_cast<std::size_t>(lignes[static_cast<std::size_t>(i)])];
     auto& cible = grille[static_cast<std::size_t>(i)];
@@ -457,7 +573,7 @@ void TzrTableauSimple::CacherElement(TzrIndexList& aIndexCacherLigneList, TzrInd
     std::size_t k = 0;
     for (int i = 0; i < h; ++i) {
       for (int j = 0; j < w; ++j) {
-        if (TValeurTableau* element = ElementTableau(i, j)) *element = std::move(valeurs[k]);
+        if (TElementTableau* element = ElementTableau(i, j)) *element = std::move(valeurs[k]);
         ++k;
       }
     }

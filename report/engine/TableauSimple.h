@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -74,8 +75,22 @@ class TzrCellule {
   // Sets the flag of the first of the field's active alerts that holds for the cell's value. Throws
   // ExceptionDetail naming the field when a number, date or time does not parse.
   void CalculerAlerteEnabled();
+
+ private:
+  friend class TzrTableauSimple;
+  friend struct TLibererCellule;
+  // Made in its grid's cell blocks (then freed with them) rather than in a heap block of its own.
+  bool FIsDansBloc = false;
 };
-static_assert(sizeof(TzrCellule) <= 56, "a cell fits the 64-byte heap block");
+static_assert(sizeof(TzrCellule) <= 56, "a cell takes 56 bytes");
+
+// Frees a cell of a grid: one made in the grid's blocks ends there, any other is deleted.
+struct TLibererCellule {
+  TLibererCellule() = default;
+  // Not explicit: a cell the caller made with make_unique is handed to SetCellule as it is.
+  TLibererCellule(std::default_delete<TzrCellule>) noexcept {}
+  void operator()(TzrCellule* aCellule) const noexcept;
+};
 
 // A date value of the buffer (days since 30 December 1899), told apart from a number.
 struct TDateTableau {
@@ -84,6 +99,43 @@ struct TDateTableau {
 };
 // One element of the value buffer: a text, a number or a date.
 using TValeurTableau = std::variant<std::string, double, TDateTableau>;
+
+// How the grid keeps one element of its value buffer: a buffer has an element per place of the
+// grid, millions of them for a large cross-tab, so each takes 16 bytes (a number or a date, or a
+// text of up to 14 bytes in place; a longer text in a block of its own) rather than the 40 of a
+// TValeurTableau, which it becomes again when read.
+class TElementTableau {
+ public:
+  TElementTableau() noexcept { FOctets[kGenre] = kTexteCourt; }
+  explicit TElementTableau(const TValeurTableau& aValeur) : TElementTableau() { Affecter(aValeur); }
+  TElementTableau(const TElementTableau& aAutre) : TElementTableau() { *this = aAutre; }
+  TElementTableau(TElementTableau&& aAutre) noexcept : TElementTableau() { *this = std::move(aAutre); }
+  TElementTableau& operator=(const TElementTableau& aAutre);
+  TElementTableau& operator=(TElementTableau&& aAutre) noexcept;
+  ~TElementTableau() { Liberer(); }
+
+  void AffecterTexte(std::string_view aTexte);
+  void AffecterNombre(double aNombre) noexcept { AffecterDouble(aNombre, kNombre); }
+  void AffecterDate(double aDate) noexcept { AffecterDouble(aDate, kDate); }
+  void Affecter(const TValeurTableau& aValeur);
+  TValeurTableau Valeur() const;
+
+ private:
+  static constexpr std::size_t kGenre = 15;
+  static constexpr std::size_t kLongueur = 14;
+  static constexpr unsigned char kTexteCourt = 0;
+  static constexpr unsigned char kTexteLong = 1;
+  static constexpr unsigned char kNombre = 2;
+  static constexpr unsigned char kDate = 3;
+  void AffecterDouble(double aValeur, unsigned char aGenre) noexcept;
+  void Liberer() noexcept;
+  std::string* TexteLong() const noexcept;
+  double Double() const noexcept;
+  // Bytes 0 to 7: the number, the date or the long text's block; bytes 0 to 13: a short text's
+  // characters, byte 14 its length; byte 15 the kind.
+  alignas(8) unsigned char FOctets[16];
+};
+static_assert(sizeof(TElementTableau) == 16, "an element of the value buffer takes 16 bytes");
 
 class TzrTableauSimple {
  public:
@@ -134,7 +186,7 @@ class TzrTableauSimple {
   int TableauDimension1() const { return FDim1; }
   int TableauDimension2() const { return FDim2; }
   // Throws ExceptionDetail outside the buffer or without one.
-  const TValeurTableau& TableauVariant(int aIndex1, int aIndex2) const;
+  TValeurTableau TableauVariant(int aIndex1, int aIndex2) const;
   // A copy of one column's buffer (column-wise mode), one element per line.
   std::vector<TValeurTableau> GetColonneVariant(int aNumeroColonne) const;
   void LibererColonne(int aIndexColonne);
@@ -154,11 +206,20 @@ class TzrTableauSimple {
 
  private:
   void VerifierPlace(int aLigne, int aColonne) const;
-  TValeurTableau* ElementTableau(int aLigne, int aColonne);
+  TElementTableau* ElementTableau(int aLigne, int aColonne);
   void PreparerTableau(int aNbreLigne, int aNbreColonne);
 
   TzrReport* FzrReport;
-  std::vector<std::vector<std::unique_ptr<TzrCellule>>> FaaTableau;
+  // A grid holds a cell or two per record of a report: the cells it makes lie side by side in
+  // blocks of kCellulesParBloc, freed with the grid (declared before the cells, so freed after
+  // them). A cell replaced keeps its room until then.
+  static constexpr std::size_t kCellulesParBloc = 4096;
+  std::vector<std::unique_ptr<unsigned char[]>> FBlocsCellules;
+  std::size_t FCellulesLibres = 0;
+  std::unique_ptr<TzrCellule, TLibererCellule> NouvelleCellule(std::string aValeur, TDispositionCelluleType aEmplacement,
+                                                               TzrEnregistrement* aEnregistrement, TChampType aChampType,
+                                                               TzrChampReport* aChamp);
+  std::vector<std::vector<std::unique_ptr<TzrCellule, TLibererCellule>>> FaaTableau;
   int FNbreColonne = 0;
   std::vector<std::string> FValeurRuptureArray;
   int FLargeurLigne = 0;
@@ -170,8 +231,8 @@ class TzrTableauSimple {
   bool FIsTableauVariant = false;
   int FDim1 = 0;
   int FDim2 = 0;
-  std::vector<TValeurTableau> FTableauVariant;
-  std::vector<std::vector<TValeurTableau>> FTableauColonneVariant;
+  std::vector<TElementTableau> FTableauVariant;
+  std::vector<std::vector<TElementTableau>> FTableauColonneVariant;
   TzrIndexList FIndexCacherLigneList;
   TzrIndexList FIndexCacherColonneList;
   std::unique_ptr<TzrFusionList> FzrFusionList;

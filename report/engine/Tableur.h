@@ -379,7 +379,8 @@ class TzrTableur : public TzrComponent {
   virtual std::string NomClasseur();
   // 52.
   virtual std::string NomFeuilleActive();
-  // 53. Clears the area of the report anchored at aCellule; returns the anchor cell to write at.
+  // 53. Clears the area of the report anchored at aCellule; returns the anchor cell to write at,
+  // or null when the user refused that rows (columns) to be deleted take foreign data with them.
   virtual std::unique_ptr<TzrRange> Effacer(TzrRange* aCellule, bool aIsMAJ, bool aIsEffacerGraphique,
                                             bool aIsReportExecuterAvecGraphe, bool aIsReportJauge, bool aIsEffacerTCD,
                                             bool aIsVider, TzrChampBIList* aChampListingList,

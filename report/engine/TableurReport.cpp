@@ -12,6 +12,7 @@
 #include "core/TextHelpers.h"
 #include "model/filter/Filtre.h"
 #include "model/objects/CommentText.h"
+#include "model/objects/Masque.h"
 #include "project/Projet.h"
 #include "report/definition/ReportCommentaire.h"
 #include "report/definition/Sparkline.h"
@@ -24,6 +25,9 @@ namespace vantelo {
 namespace {
 
 const std::string kCRLF = "\r\n";
+// The time stamp's mask and the mention of extra fields below a table.
+constexpr char kMasqueHorodate[] = "m/d/yyyy h:mm";
+constexpr char kMentionChampSupplementaire[] = "\u25CA";
 
 std::vector<TzrFiltreReport*> FiltresCombo(const TzrReport& aReport, bool aIsFiltreWhere, bool aIsJusteActif,
                                            bool aIsJusteNouvelle, bool aIsJusteExistante) {
@@ -85,10 +89,38 @@ bool Intersecte(const std::vector<TRectangleCellules>& aZones1, const std::vecto
   return false;
 }
 
+// The parts of a rectangle that none of the zones covers.
+std::vector<TRectangleCellules> SoustraireRectangles(const TRectangleCellules& aRectangle,
+                                                     const std::vector<TRectangleCellules>& aZones) {
+  std::vector<TRectangleCellules> restes{aRectangle};
+  for (const auto& z : aZones) {
+    std::vector<TRectangleCellules> suivants;
+    for (const auto& r : restes) {
+      if (!r.Chevauche(z)) {
+        suivants.push_back(r);
+        continue;
+      }
+      const int haut = std::max(r.LigneHaut, z.LigneHaut);
+      const int bas = std::min(r.LigneBas, z.LigneBas);
+      if (r.LigneHaut < z.LigneHaut) suivants.push_back({r.LigneHaut, r.ColonneGauche, z.LigneHaut - 1, r.ColonneDroite});
+      if (r.LigneBas > z.LigneBas) suivants.push_back({z.LigneBas + 1, r.ColonneGauche, r.LigneBas, r.ColonneDroite});
+      if (r.ColonneGauche < z.ColonneGauche) suivants.push_back({haut, r.ColonneGauche, bas, z.ColonneGauche - 1});
+      if (r.ColonneDroite > z.ColonneDroite) suivants.push_back({haut, z.ColonneDroite + 1, bas, r.ColonneDroite});
+    }
+    restes = std::move(suivants);
+  }
+  return restes;
+}
+
+// Label texts as typed texts: a value starting with "=" or "'" (or reading as a number) stays the
+// text it is.
 std::vector<std::vector<TValeurTableau>> EnValeurs(const std::vector<std::vector<std::string>>& aTextes) {
   std::vector<std::vector<TValeurTableau>> valeurs;
   valeurs.reserve(aTextes.size());
-  for (const auto& ligne : aTextes) valeurs.emplace_back(ligne.begin(), ligne.end());
+  for (const auto& ligne : aTextes) {
+    auto& sortie = valeurs.emplace_back();
+    for (const auto& texte : ligne) sortie.emplace_back(texte.empty() ? texte : "'" + texte);
+  }
   return valeurs;
 }
 
@@ -164,6 +196,31 @@ std::string CommaText(const std::vector<std::string>& aItems) {
   for (const auto& item : aItems) liste.Add(item);
   return liste.CommaText();
 }
+
+}  // namespace
+
+std::optional<std::string> DefinitionStockable(TzrReport& aReport, const std::function<std::string(bool)>& aTexte) {
+  const auto tient = [](const std::string& aDefinition) { return Utf8Length(aDefinition) < kLongueurMaxCommentaire; };
+  std::string texte = aTexte(false);
+  if (tient(texte)) return texte;
+  // The compressed form keeps the whole definition, fixed members included: it comes before the
+  // reduced one, and a reduced text that still does not fit goes compressed too, so that the
+  // report can be refreshed again whenever any form fits.
+  if (!IsTexteCompresse(texte)) {
+    std::string compresse = CompresserCommentaireReport(texte);
+    if (tient(compresse)) return compresse;
+  }
+  texte = aTexte(true);
+  if (!tient(texte) && !IsTexteCompresse(texte)) texte = CompresserCommentaireReport(texte);
+  const bool isStocke = tient(texte);
+  std::string message = Msg(isStocke ? strrs_TailleCommentaireReduite : strrs_TailleCommentaireTropGrande);
+  if (!aReport.IsReduireCommentaire) message += "\r\n" + Msg(strrs_TailleCommentaireConseil);
+  TzrReport::ClassMessageErreur(message, "", true);
+  if (!isStocke) return std::nullopt;
+  return texte;
+}
+
+namespace {
 
 struct LibererReport {
   void operator()(TzrReport* aReport) const {
@@ -243,15 +300,25 @@ void ReportSpreadsheet::SelectionnerFeuilleDeRange(TzrRange* aRange) {
 }
 
 int ReportSpreadsheet::VerifierEcrasement(TzrReport& aReport, const TRectangleCellules& aRectangle) {
-  if (TzrProjet::ClassGetIsRunWin() || TzrProjet::ClassGetIsTacheFond() || IsRectangleVide(aRectangle)) return 1;
-  if (IsViewerRestreint() && !aReport.IsCreatedByViewer) {
+  return VerifierEcrasement(&aReport, std::vector<TRectangleCellules>{aRectangle});
+}
+
+int ReportSpreadsheet::VerifierEcrasement(const TzrReport* aReport, const std::vector<TRectangleCellules>& aRectangles) {
+  if (TzrProjet::ClassGetIsRunWin() || TzrProjet::ClassGetIsTacheFond()) return 1;
+  std::vector<std::string> pleins;
+  for (const auto& rectangle : aRectangles) {
+    if (!IsRectangleVide(rectangle)) pleins.push_back(AdresseRectangle(rectangle));
+  }
+  if (pleins.empty()) return 1;
+  if (aReport && IsViewerRestreint() && !aReport->IsCreatedByViewer) {
     MontrerMessage(Msg(strrs_ViewerPlusEcraserReportBuilder, NomBuilder(GetTypeTableur())), mtInformation,
                    Boutons({mbOK}));
     return -1;
   }
-  const TModalResult reponse =
-      MontrerMessage(Msg(strrs_AllezEcraserDonneVVContinuez, NomFeuilleActive(), AdresseRectangle(aRectangle)),
-                     mtConfirmation, Boutons({mbYes, mbNo}));
+  std::string adresse;
+  for (const auto& item : pleins) adresse += (adresse.empty() ? "" : ",") + item;
+  const TModalResult reponse = MontrerMessage(Msg(strrs_AllezEcraserDonneVVContinuez, NomFeuilleActive(), adresse),
+                                              mtConfirmation, Boutons({mbYes, mbNo}));
   return reponse == mrNo ? 0 : 1;
 }
 
@@ -437,24 +504,11 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
       return report.Commentaire(largeur + (isJauge ? 2 : 0), hauteur + report.GetAjoutHauteurHorodateEtMention(),
                                 largeurLigne, hauteurColonne, valeurRupture, aIsReduire, aIsPremierReport, false);
     };
-    std::string texte = ecrireTexte(false);
-    if (Utf8Length(texte) >= kLongueurMaxCommentaire) {
-      texte = ecrireTexte(true);
-      // A definition that does not fit even reduced is stored compressed, which every reader
-      // takes: without it the report could never be refreshed again.
-      if (Utf8Length(texte) >= kLongueurMaxCommentaire && !IsTexteCompresse(texte)) {
-        std::string compresse = CompresserCommentaireReport(texte);
-        if (Utf8Length(compresse) < kLongueurMaxCommentaire) texte = std::move(compresse);
-      }
-      std::string message = Msg(Utf8Length(texte) < kLongueurMaxCommentaire ? strrs_TailleCommentaireReduite
-                                                                            : strrs_TailleCommentaireTropGrande);
-      if (!report.IsReduireCommentaire) message += "\r\n" + Msg(strrs_TailleCommentaireConseil);
-      TzrReport::ClassMessageErreur(message, "", true);
-    }
-    if (Utf8Length(texte) < kLongueurMaxCommentaire && !report.IsSousReport()) {
+    const std::optional<std::string> texte = DefinitionStockable(report, ecrireTexte);
+    if (texte && !report.IsSousReport()) {
       const int ligneAncre = erreurPlace ? ligne : ligne + hauteurColonne;
       const int colonneAncre = erreurPlace ? colonne : colonne + largeurLigne;
-      EcrireCommentaire(ligneAncre, colonneAncre, texte);
+      EcrireCommentaire(ligneAncre, colonneAncre, *texte);
       if (aCelluleCommentaire) aCelluleCommentaire->SelectionnerRange(this, ligneAncre, colonneAncre, 1, 1, true);
     }
   } catch (const std::exception& e) {
@@ -463,19 +517,24 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
   if (erreurPlace) throw *erreurPlace;
 
   // 7. Formats, by the report's type.
-  try {
-    switch (report.EtatType()) {
-      case etTableau:
-        FormaterTableauCroise(this, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
-        break;
-      case etListing: FormaterListing(this, aTableau, ligne, colonne); break;
-      case etCellule: FormaterCellule(this, aTableau, ligne, colonne); break;
-      case etJauge: FormaterJauge(this, aTableau, ligne, colonne); break;
-      default: break;
+  auto formater = [&](bool aIsAvecJauge) {
+    try {
+      switch (report.EtatType()) {
+        case etTableau:
+          FormaterTableauCroise(this, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
+          break;
+        case etListing: FormaterListing(this, aTableau, ligne, colonne); break;
+        case etCellule: FormaterCellule(this, aTableau, ligne, colonne); break;
+        case etJauge:
+          if (aIsAvecJauge) FormaterJauge(this, aTableau, ligne, colonne);
+          break;
+        default: break;
+      }
+    } catch (const std::exception& e) {
+      Prefixer(Msg(strrs_ErrFormatReport), e);
     }
-  } catch (const std::exception& e) {
-    Prefixer(Msg(strrs_ErrFormatReport), e);
-  }
+  };
+  formater(true);
 
   // 8. Values: in one block (or one per column), else cell by cell with the type's conversion.
   if (!table) return true;
@@ -490,7 +549,7 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
         std::vector<std::vector<TValeurTableau>> bloc;
         bloc.reserve(colonneValeurs.size());
         for (const auto& v : colonneValeurs) bloc.push_back({v});
-        EcrireBloc(ligne, colonne + c, bloc);
+        EcrireValeurs(ligne, colonne + c, bloc);
         aTableau.LibererColonne(c);
       }
       TzrReport::ClassDeclencherExecuter(&report, Msg(strrs_EcritureColonneTerminee));
@@ -506,7 +565,7 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
               isInverse ? aTableau.TableauVariant(c, r) : aTableau.TableauVariant(r, c);
         }
       }
-      EcrireBloc(ligne, colonne, bloc);
+      EcrireValeurs(ligne, colonne, bloc);
     }
   } catch (const std::exception& e) {
     MontrerInformation(e.what(), false);
@@ -521,6 +580,80 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
     } catch (const std::exception& e2) {
       Envelopper(strrs_ErrEcritureValeurXL, e2);
     }
+  }
+
+  // 12. A listing's cells link to the sheets they name, then the formats again.
+  if (report.IsLienACreer) {
+    if (report.EtatType() == etListing) {
+      std::unique_ptr<TzrFeuille> feuille = GetFeuilleEC();
+      const std::vector<std::vector<std::string>> textes = TextesRectangle(feuille.get(), *table);
+      const int premiere = report.IsAfficheLibelleListing ? 1 : 0;
+      for (int c = 0; c < largeur; ++c) {
+        for (int r = premiere; r < hauteur; ++r) {
+          try {
+            AjouterLienFeuille(ligne + r, colonne + c,
+                               textes[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+          } catch (const std::exception&) {
+            // A cell the link does not take keeps its value.
+          }
+        }
+      }
+    }
+    formater(false);
+  }
+  // 13. Automatic filter.
+  if (report.GetIsFiltreAutomatique()) {
+    try {
+      DefinirFiltreAutomatique(*table);
+    } catch (const std::exception& e) {
+      Envelopper(strrs_ErrFiltreAuto, e);
+    }
+  }
+  // 14. Column widths and row heights.
+  try {
+    if (report.IsAutoFit) AjusterTaille(*table, true);
+    if (report.IsAutoFitLigne) AjusterTaille(*table, false);
+  } catch (const std::exception& e) {
+    Envelopper(strrs_ErrRedimColonneXL, e);
+  }
+  // 15-16. The time stamp and the mention of extra fields just below the table's first column.
+  int ligneSous = ligne + hauteur;
+  auto ecrireSous = [&](const TValeurTableau& aValeur, const std::string& aTexte, const std::string& aMasqueNatif) -> int {
+    const TRectangleCellules cellule{ligneSous, colonne, ligneSous, colonne};
+    int verdict = 1;
+    try {
+      if (!IsRectangleDansFeuille(ligneSous, colonne, 1, 1)) throw ExceptionDetail(Msg(strrs_ErrReportHorsLimite));
+      verdict = VerifierEcrasement(report, cellule);
+      if (verdict != 1) return verdict;
+      TValeurTableau valeur = aValeur;
+      try {
+        const std::unique_ptr<TzrMasque> masque = MasqueGlobal(
+            aMasqueNatif, [&] { return TzrMasque::ClassCreerMasque(aMasqueNatif, aMasqueNatif); });
+        RangeRectangle(cellule)->AffecterMasque(this, *masque);
+      } catch (const std::exception&) {
+        // Without its mask the cell shows the text itself.
+        valeur = "'" + aTexte;
+      }
+      EcrireBloc(ligneSous, colonne, {{valeur}});
+      if (report.IsAutoFit) AjusterTaille(cellule, true);
+      if (report.IsAutoFitLigne) AjusterTaille(cellule, false);
+    } catch (const std::exception& e) {
+      Envelopper(strrs_ErrEcritureHorodatageXL, e);
+    }
+    ++ligneSous;
+    return verdict;
+  };
+  if (report.IsHorodate()) {
+    const std::string horodate = report.Horodater();
+    const std::optional<double> date = TryStrToDateTime(horodate, FormatFixe());
+    const int verdict = ecrireSous(date ? TValeurTableau(*date) : TValeurTableau("'" + horodate), horodate,
+                                   kMasqueHorodate);
+    if (verdict != 1) return verdict > 0;
+  }
+  if (report.IsAfficherMentionChampSupplementaire()) {
+    const int verdict = ecrireSous(TValeurTableau(std::string(kMentionChampSupplementaire)),
+                                   kMentionChampSupplementaire, "General");
+    if (verdict != 1) return verdict > 0;
   }
   return true;
 }
@@ -537,6 +670,7 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
     SauvegarderFeuille(feuille.get(), aIsVider);
   }
   const std::string type = aDefinition.Valeur("EtatType");
+  if (type == "etListing" && LireBooleen(aDefinition, "IsFiltreAuto", false)) RetirerFiltreAutomatique();
   if (!aNomGrapheASupprimer.empty()) SupprimerGraphe(aNomGrapheASupprimer);
   if (type == "etListing" && LireBooleen(aDefinition, "IsZoneACreer", false)) {
     StringList noms;
@@ -605,13 +739,14 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
   definition.SetTexte(texte);
 
   // What the next run keeps goes back to the report before anything is cleared.
+  // The drop-down pairs are read first, so that the report takes its controls' names over.
   StringList listeCombo;
   int nombreCombo = 0;
+  LireComboFiltreList(definition, listeCombo, nombreCombo);
   if (aSet) {
     aSet(definition.Valeur("NomGraphe"), definition.Valeur("ConfigurationZoom"), definition.Valeur("nomTCD"), nullptr,
          std::make_unique<TzrSparkline>(), std::make_unique<TzrSparkline>(), listeCombo);
   }
-  LireComboFiltreList(definition, listeCombo, nombreCombo);
 
   const std::string type = definition.Valeur("EtatType");
   if (type == "etTableau" && !definition.Valeur("HasZoneReport").empty()) {
@@ -627,6 +762,7 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
   int ligneResultat = ancre->GetIndexLigne();
   int colonneResultat = ancre->GetIndexColonne();
   std::optional<TRectangleCellules> zoneTable;
+  std::vector<TRectangleCellules> zonesReport;
   const bool hasRupture = LireHasRupture(definition);
   // A chart the new result will not have goes with the old one; a report with breaks makes its
   // charts again at every run.
@@ -647,6 +783,7 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
     }
     EffacerTableau(zones, definition, aIsVider, isSupprimerGraphe ? definition.Valeur("NomGraphe") : std::string());
     zoneTable = zones.front();
+    zonesReport = zones;
     ligneResultat = zones.back().LigneHaut;
     colonneResultat = zones.back().ColonneGauche;
   } else {
@@ -713,19 +850,26 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
         continue;  // a control the user deleted is already gone
       }
       EffacerRectangle(zone, true, false, 0, 0);
+      SupprimerListeDeroulante(nom);
       SupprimerZone(nom);
     }
   }
 
-  // Rows and columns follow the new size.
+  // Rows and columns follow the new size. What lies beside the report on rows (columns) to be
+  // deleted goes only with the user's consent, as foreign data under a table do.
   if (!hasRupture && zoneTable && aNbreLigne != -1 && aNbreColonne != -1) {
-    if (aIsAjoutSupprLigne) {
-      const int d = zoneTable->Hauteur() - aNbreLigne;
-      if (d != 0) InsererSupprimerLignes(true, ligneResultat + 1, -d);
-    }
-    if (aIsAjoutSupprColonne) {
-      const int d = zoneTable->Largeur() - aNbreColonne;
-      if (d != 0) InsererSupprimerLignes(false, colonneResultat + 1, -d);
+    for (const bool isLigne : {true, false}) {
+      if (!(isLigne ? aIsAjoutSupprLigne : aIsAjoutSupprColonne)) continue;
+      const int d = isLigne ? zoneTable->Hauteur() - aNbreLigne : zoneTable->Largeur() - aNbreColonne;
+      if (d == 0) continue;
+      const int debut = (isLigne ? ligneResultat : colonneResultat) + 1;
+      if (d > 0) {
+        const TRectangleCellules bande =
+            isLigne ? TRectangleCellules{debut, 1, std::min(kNombreLignesFeuille, debut + d - 1), kNombreColonnesFeuille}
+                    : TRectangleCellules{1, debut, kNombreLignesFeuille, std::min(kNombreColonnesFeuille, debut + d - 1)};
+        if (VerifierEcrasement(nullptr, SoustraireRectangles(bande, zonesReport)) != 1) return nullptr;
+      }
+      InsererSupprimerLignes(isLigne, debut, -d);
     }
   }
   ligneResultat = std::max(1, ligneResultat);
@@ -996,6 +1140,7 @@ bool ReportSpreadsheet::AfficherCombo(TzrReport* aReport, int PosX0, int PosY0, 
   TzrReport& report = *aReport;
   const std::vector<TzrFiltreReport*> filtres = FiltresCombo(report, true, true, true, false);
   const int nombre = report.CountComboNouvelle(true);
+  // A missing or zero row count is one row.
   const int parColonne = std::max(1, report.NombreLignePourComboBox);
   const int parLigne = std::max(1, (nombre + parColonne - 1) / parColonne);
   int x = PosX0;
@@ -1014,11 +1159,78 @@ bool ReportSpreadsheet::AfficherCombo(TzrReport* aReport, int PosX0, int PosY0, 
     for (int n = 2; pris(nom); ++n) nom = base + "_" + std::to_string(n);
     return nom;
   };
-  auto placer = [&](TzrFiltreReport& aFiltre, int aLigne, int aColonne, std::string& aNomListe,
-                    const std::string& aValeur) {
-    CreerZone(RangeRectangle(TRectangleCellules{aLigne, aColonne, aLigne, aColonne}).get(), aNomListe);
-    EcrireBloc(aLigne, aColonne, {{TValeurTableau(aValeur.empty() ? std::string() : "'" + aValeur)}});
-    (void)aFiltre;
+  // The field's values for the filter, with only the filters before it applied; the second
+  // control reuses the first one's list.
+  auto valeursChamp = [&](TzrFiltreReport& aFiltre, bool aIsPremiere) -> std::vector<std::string> {
+    TzrChamp* champ = aFiltre.zrChamp();
+    if (!champ) return {};
+    if (report.IsVider()) {
+      champ->CreerValeurList();
+      return {};
+    }
+    if (!aIsPremiere) {
+      if (!champ->ValeurList()) champ->CreerValeurList();
+      return champ->ValeurList()->Lignes();
+    }
+    TzrReport& proprietaire = aFiltre.Report() ? *aFiltre.Report() : report;
+    TzrFiltreGroupe* parent = aFiltre.zrGroupeParent();
+    int index = -1;
+    if (parent && parent->zrFiltreList()) {
+      for (std::size_t i = 0; i < parent->zrFiltreList()->Count(); ++i) {
+        if (parent->zrFiltreList()->GetItem(i) == &aFiltre) index = static_cast<int>(i);
+      }
+    }
+    struct Reglages {
+      TzrReport& R;
+      ~Reglages() {
+        R.IsTenirComptePrecedent = false;
+        R.zrFiltreParentEC = nullptr;
+        R.IndexDsParent = -1;
+        R.IsComboDansRequete = false;
+      }
+    } remise{proprietaire};
+    proprietaire.IsTenirComptePrecedent = aFiltre.IsTenirComptePrecedent;
+    proprietaire.zrFiltreParentEC = parent;
+    proprietaire.IndexDsParent = index;
+    proprietaire.IsComboDansRequete = true;
+    std::string erreur;
+    if (!champ->RafraichirValeurList(&proprietaire, "", false, erreur)) throw ExceptionDetail(erreur);
+    if (!champ->ValeurList()) champ->CreerValeurList();
+    return champ->ValeurList()->Lignes();
+  };
+  // One control: its items ("<all>" first when offered, then at most 32,766 values), the wanted
+  // value chosen when it is an item, the cell bearing the control's name and showing the choice.
+  auto placer = [&](TzrFiltreReport& aFiltre, int aLigne, int aColonne, const std::string& aNom,
+                    const std::string& aVoulue, bool aIsPremiere) {
+    std::vector<std::string> items;
+    std::optional<std::string> choix;
+    auto choisir = [&](const std::string& aValeur) {
+      choix = aValeur;
+      if (aIsPremiere) {
+        aFiltre.Valeur1().Clear();
+        aFiltre.Valeur1().Add(aValeur);
+      } else {
+        aFiltre.SetValeur2(aValeur);
+      }
+    };
+    if (aFiltre.IsAll) {
+      items.emplace_back(kValueAll);
+      if (aVoulue == kValueAll) choisir(std::string(kValueAll));
+    }
+    const std::vector<std::string> valeurs = valeursChamp(aFiltre, aIsPremiere);
+    std::size_t ajoutees = 0;
+    for (const std::string& valeur : valeurs) {
+      if (ajoutees == kMaxValeursListeDeroulante) {
+        TzrReport::ClassMessageErreur(Msg(strrs_ErrMaxValeurListeXL), "", false);
+        break;
+      }
+      items.push_back(valeur);
+      ++ajoutees;
+      if (valeur == aVoulue) choisir(valeur);
+    }
+    CreerZone(RangeRectangle(TRectangleCellules{aLigne, aColonne, aLigne, aColonne}).get(), aNom);
+    PoserListeDeroulante(aLigne, aColonne, aNom, items);
+    EcrireBloc(aLigne, aColonne, {{TValeurTableau(choix && !choix->empty() ? "'" + *choix : std::string())}});
   };
   for (TzrFiltreReport* filtre : filtres) {
     const TRectangleCellules bloc{y, x, y + 1, x};
@@ -1027,12 +1239,11 @@ bool ReportSpreadsheet::AfficherCombo(TzrReport* aReport, int PosX0, int PosY0, 
     if (verdict < 0) return true;
     EcrireBloc(y, x, {{TValeurTableau("'" + filtre->GetLibelle())}});
     if (filtre->Liste1.empty()) filtre->Liste1 = nouveauNom(*filtre, std::string());
-    const std::string valeur1 =
-        filtre->Valeur1().Empty() ? filtre->Valeur1ParDefaut : filtre->Valeur1().CommaText();
-    placer(*filtre, y + 1, x, filtre->Liste1, valeur1);
+    const std::string voulue1 = filtre->Valeur1().Empty() ? std::string() : filtre->Valeur1().Lignes().front();
+    placer(*filtre, y + 1, x, filtre->Liste1, voulue1, true);
     if (IsOperateurComprisEntre(filtre->Operateur())) {
       if (filtre->Liste2.empty() || filtre->Liste2 == filtre->Liste1) filtre->Liste2 = nouveauNom(*filtre, filtre->Liste1);
-      placer(*filtre, y + 1, x + 1, filtre->Liste2, filtre->Valeur2());
+      placer(*filtre, y + 1, x + 1, filtre->Liste2, filtre->Valeur2(), false);
     }
     ++place;
     if (place % parLigne == 0) {
@@ -1045,9 +1256,35 @@ bool ReportSpreadsheet::AfficherCombo(TzrReport* aReport, int PosX0, int PosY0, 
   return true;
 }
 
+void ReportSpreadsheet::EcrireValeurs(int aLigne, int aColonne, std::vector<std::vector<TValeurTableau>>& aValeurs) {
+  // As typed, a text goes in behind one "'": the one the engine put before a "'" or a "=" stays
+  // the only one, and no other text reads as a number.
+  for (auto& ligneValeurs : aValeurs) {
+    for (auto& valeur : ligneValeurs) {
+      auto* texte = std::get_if<std::string>(&valeur);
+      if (!texte || texte->empty() || texte->front() == '\'' || texte->front() == '=') continue;
+      texte->insert(texte->begin(), '\'');
+    }
+  }
+  EcrireBloc(aLigne, aColonne, aValeurs);
+}
+
+void ReportSpreadsheet::AjouterLienFeuille(int, int, const std::string&) {}
+void ReportSpreadsheet::DefinirFiltreAutomatique(const TRectangleCellules&) {}
+void ReportSpreadsheet::RetirerFiltreAutomatique() {}
+void ReportSpreadsheet::AjusterTaille(const TRectangleCellules&, bool) {}
+
+void ReportSpreadsheet::PoserListeDeroulante(int, int, const std::string&, const std::vector<std::string>&) {}
+std::optional<std::vector<std::string>> ReportSpreadsheet::ItemsListeDeroulante(const std::string&) {
+  return std::nullopt;
+}
+void ReportSpreadsheet::SupprimerListeDeroulante(const std::string&) {}
+
 void ReportSpreadsheet::RecupererValeurDropDown(TzrReport* aReport, bool aIsFiltreWhere) {
   const std::vector<TzrFiltreReport*> filtres = FiltresCombo(*aReport, aIsFiltreWhere, true, false, false);
   const std::string feuilleEC = NomFeuilleActive();
+  // The chosen item of a control of the current sheet: the cell's value when it is one of the
+  // control's items (position 0, nothing chosen, otherwise); none when the sheet has no such control.
   auto lire = [&](const std::string& aNom, std::string& aTexte) {
     std::unique_ptr<TzrFeuille> feuille;
     TRectangleCellules zone;
@@ -1055,15 +1292,19 @@ void ReportSpreadsheet::RecupererValeurDropDown(TzrReport* aReport, bool aIsFilt
       return false;
     }
     aTexte = TexteCellule(feuille.get(), zone.LigneHaut, zone.ColonneGauche, true);
+    if (const auto items = ItemsListeDeroulante(aNom)) {
+      if (std::find(items->begin(), items->end(), aTexte) == items->end()) aTexte.clear();
+    }
     return true;
   };
   for (TzrFiltreReport* filtre : filtres) {
     int trouves = 0;
     std::string texte;
     if (lire(filtre->Liste1, texte)) {
+      // The chosen item is one value, commas and all.
       filtre->Valeur1().Clear();
       if (texte.empty()) filtre->Valeur1().SetCommaText(filtre->Valeur1ParDefaut);
-      else filtre->Valeur1().SetCommaText(texte);
+      else filtre->Valeur1().Add(texte);
       ++trouves;
     }
     const bool isEntre = IsOperateurComprisEntre(filtre->Operateur());

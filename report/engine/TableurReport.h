@@ -26,6 +26,13 @@ namespace vantelo {
 // The longest definition text an anchor comment holds.
 inline constexpr std::size_t kLongueurMaxCommentaire = 32767;
 
+// The definition text an anchor can hold (shorter than kLongueurMaxCommentaire): aTexte(false)
+// when it fits, else its compressed form, else aTexte(true) (the reduced text, without the fixed
+// members), compressed when it still does not fit; the size message (strrs_TailleCommentaireReduite
+// or strrs_TailleCommentaireTropGrande, with the advice unless the report reduces its definitions)
+// once the reduced text was needed. None when no form fits.
+std::optional<std::string> DefinitionStockable(TzrReport& aReport, const std::function<std::string(bool)>& aTexte);
+
 // A definition text (plain or compressed) read as a key list.
 ListeDelimitee LireListeDefinition(const std::string& aTexte);
 
@@ -138,6 +145,9 @@ class ReportSpreadsheet : public TzrTableur {
   // The cell on the range's first row that leaves three empty columns after its last column.
   std::unique_ptr<TzrRange> GetCelluleACote(TzrRange* aRange);
 
+  // The most values a drop-down lists.
+  static constexpr std::size_t kMaxValeursListeDeroulante = 32766;
+
   // A zone name not used yet (names compared regardless of case, as the programs do): the name,
   // else the name + "_2", "_3"...
   std::string InterneGetNomZoneUnique(const std::string& aNomDefaut);
@@ -189,6 +199,29 @@ class ReportSpreadsheet : public TzrTableur {
   // without charts has none).
   virtual void SupprimerGraphe(const std::string& aNomGraphe);
 
+  // On the current sheet: a result table's values whose top-left cell is (aLigne, aColonne):
+  // numbers and dates as such, a text as that text (without the one "'" the engine puts before a
+  // "'" or a "=" for the spreadsheet program), a text starting with "=" as a formula. By default
+  // through EcrireBloc (the block may be changed); a program writes the block at once.
+  virtual void EcrireValeurs(int aLigne, int aColonne, std::vector<std::vector<TValeurTableau>>& aValeurs);
+
+  // What finishes a written table, on the current sheet: a link from a cell to the first cell of
+  // the sheet a text names (cut to 31 characters, a "'" doubled), the automatic filter over a
+  // table, the fitted widths of its columns (or heights of its rows). By default nothing.
+  virtual void AjouterLienFeuille(int aLigne, int aColonne, const std::string& aNomFeuille);
+  virtual void DefinirFiltreAutomatique(const TRectangleCellules& aRectangle);
+  // The current sheet's automatic filter off (an erased listing's).
+  virtual void RetirerFiltreAutomatique();
+  virtual void AjusterTaille(const TRectangleCellules& aRectangle, bool aIsColonnes);
+
+  // Drop-down lists of the current sheet (AfficherCombo places the named cell and its value): the
+  // items a user picks from in the named cell, the items of a control (none when the program keeps
+  // no list), and the removal of a control's list. By default a drop-down is its named cell alone.
+  virtual void PoserListeDeroulante(int aLigne, int aColonne, const std::string& aNom,
+                                    const std::vector<std::string>& aItems);
+  virtual std::optional<std::vector<std::string>> ItemsListeDeroulante(const std::string& aNom);
+  virtual void SupprimerListeDeroulante(const std::string& aNom);
+
   // Sheet copies per zone value: a copy of a sheet (cells, formats, comments, shapes, page style)
   // under a new name right after aApres; the deletion of a sheet; the workbook's record of the
   // sheets made per zone value (kept in the workbook). By default unsupported.
@@ -223,6 +256,9 @@ class ReportSpreadsheet : public TzrTableur {
                      const TProgressionDuplication& aProgression);
   // The overwrite check of a rectangle of the current sheet: 1 write, 0 refused, -1 viewer stop.
   int VerifierEcrasement(TzrReport& aReport, const TRectangleCellules& aRectangle);
+  // The same over several rectangles (the non-empty ones named in the question); without a report
+  // the restricted viewer's stop does not apply (its erase was allowed already).
+  int VerifierEcrasement(const TzrReport* aReport, const std::vector<TRectangleCellules>& aRectangles);
   // The areas of the report anchored at a cell of a sheet; empty for a text that is no definition.
   std::vector<TRectangleCellules> ZonesAncre(TzrFeuille* aFeuille, int aLigne, int aColonne,
                                              bool aIsInclureListeDeroulante);

@@ -388,10 +388,12 @@ Ref FailingStartUp() {
 
 TEST_F(ServerFrame, FailedStartUpGivesNoObjectAndSaysWhy) {
   ASSERT_EQ(RegisterProgram({"-s", "--user", VANTELO_SDK}), 0);
-  RegisterCreator(vantelo::automation::vantelo_classes::kETLClass, &FailingStartUp);
+  // A class that has no creator of its own yet (the first creator registered for a class stands).
+  ASSERT_EQ(FindCreator(vantelo::automation::vantelo_classes::kSizeClass), nullptr);
+  RegisterCreator(vantelo::automation::vantelo_classes::kSizeClass, &FailingStartUp);
   IUnknown* object = reinterpret_cast<IUnknown*>(1);
   VtaClearErrorInfo();
-  EXPECT_EQ(VtaCreateObject("Vantelo.ETL", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
+  EXPECT_EQ(VtaCreateObject("Vantelo.Size", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
   EXPECT_EQ(object, nullptr);
   EXPECT_EQ(LastError(), "The project list cannot be read.");
   std::string journal;
@@ -631,6 +633,13 @@ TEST_F(ProjectObjects, DistributionProjectSettings) {
   messenger.put_SMTPPassword("secret");
   EXPECT_EQ(messenger.get_SMTPServer(), "smtp.example.org");
   EXPECT_EQ(messenger.get_SMTPPort(), 2525);
+  // A server that refuses the connection: false, and the message says why.
+  messenger.put_SMTPServer("127.0.0.1");
+  messenger.put_SMTPPort(1);
+  std::string why;
+  EXPECT_FALSE(messenger.IsSMTPConnectionSucceded(why));
+  EXPECT_FALSE(why.empty());
+  messenger.put_SMTPServer("smtp.example.org");
   messenger.InitializePDF();
   messenger.FinalizePDF();
   EXPECT_EQ(messenger.get_SMTPServer(), "smtp.example.org");

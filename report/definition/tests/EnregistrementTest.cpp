@@ -131,6 +131,8 @@ TEST_F(EnregistrementTest, LesValeursSurviventAuxChangementsDeTaille) {
     EXPECT_EQ(e->DebugBis(), "a,\"une valeur assez longue pour quitter le texte court\",c,,,f");
     EXPECT_TRUE(e->GetIsDupliqued(0));
     std::unique_ptr<TzrEnregistrement> clone = e->Clone(nullptr);
+    EXPECT_EQ(e->zrEnregistrementClone(), clone.get());
+    EXPECT_EQ(clone->zrEnregistrementClone(), nullptr);
     EXPECT_EQ(clone->Debug(), e->Debug());
     EXPECT_EQ(clone->DebugBis(), e->DebugBis());
     EXPECT_TRUE(clone->GetIsDupliqued(0));
@@ -147,7 +149,12 @@ TEST_F(EnregistrementTest, LesValeursSurviventAuxChangementsDeTaille) {
     EXPECT_EQ(e->GetValeur(5), "a2");
     EXPECT_EQ(e->GetValeurBis(5), "a");
     EXPECT_TRUE(e->GetIsDupliqued(5));
+    // Past the values a record can hold: refused, the record as it was.
+    EXPECT_THROW(e->ChangerTaille(TzrEnregistrement::kTailleMaximum + 1), ExceptionDetail);
+    EXPECT_EQ(e->Taille(), 6);
+    EXPECT_EQ(e->GetValeur(5), "a2");
   }
+  EXPECT_THROW(TzrEnregistrement::Creer(TzrEnregistrement::kTailleMaximum + 1, nullptr, report, true), ExceptionDetail);
 }
 
 TEST_F(EnregistrementTest, CloneCopieValeursEtPlacesEtAffecterNeCopiePasLeDoublon) {

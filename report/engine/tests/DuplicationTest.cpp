@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <tuple>
 
 #include "core/Exception.h"
@@ -116,7 +118,25 @@ TEST_F(DuplicationTest, AModelWithoutAReportOnTheZoneAddsNoSheet) {
 
 TEST_F(DuplicationTest, OneSheetPerValueColumnByColumnWithNamesAndReportsRebound) {
   PoserReport({"Regions", "Seuil", "Ailleurs"});
-  ASSERT_TRUE(Dupliquer(false));
+  // The journal of this run in a folder of its own.
+  TempDir journal;
+  const char* avant = std::getenv("VANTELO_JOURNAL_DIR");
+  const std::string ancien = avant ? avant : "";
+  ::setenv("VANTELO_JOURNAL_DIR", (journal.Path().string() + "/").c_str(), 1);
+  const bool isFait = Dupliquer(false);
+  if (avant) {
+    ::setenv("VANTELO_JOURNAL_DIR", ancien.c_str(), 1);
+  } else {
+    ::unsetenv("VANTELO_JOURNAL_DIR");
+  }
+  ASSERT_TRUE(isFait);
+  std::ifstream entree(journal.Path() / "Journal.txt");
+  const std::string texte((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+  // The value that cleans to a sheet name already made is said, with the sheet and its value.
+  EXPECT_NE(texte.find("the value \"Est?Ouest\" gives the sheet name \"Est_Ouest\" already made for the value "
+                       "\"Est/Ouest\""),
+            std::string::npos)
+      << texte;
   // Column by column; "Sud" exists and is counted, not rebuilt; the second value that cleans to
   // "Est_Ouest" is skipped.
   EXPECT_EQ(Feuilles(), (std::vector<std::string>{"Modele", "Nord-Est 2", "_all_", "_Empty_", "Est_Ouest", "Notes",

@@ -225,8 +225,8 @@ TEST_F(ExecutionMemoire, DefinitionTooLongIsStoredCompressedAndASubReportStoresN
   EXPECT_EQ(ancre->Comment->rfind("cVantelo", 0), 0u);
   EXPECT_LT(Utf8Length(*ancre->Comment), kLongueurMaxCommentaire);
   EXPECT_NE(DecompresserCommentaireReport(*ancre->Comment).find(std::string(40000, 'x')), std::string::npos);
-  ASSERT_FALSE(ui->dialogues.empty());
-  EXPECT_EQ(ui->dialogues.back().message.rfind(Msg(strrs_TailleCommentaireReduite), 0), 0u);
+  // The whole definition went in compressed: nothing was left out, so nothing is said.
+  EXPECT_TRUE(ui->dialogues.empty());
 }
 
 TEST_F(ExecutionMemoire, TablePastTheSheetStoresAOneCellDefinitionThenFails) {

@@ -102,6 +102,43 @@ TEST_F(TableauSimpleTest, CacherElementGardeCellulesEtValeurs) {
   }
 }
 
+// The buffer keeps texts of up to 14 bytes in its element and longer ones apart: both read back as
+// written, after hiding rows and columns too, and an element written again takes the new value.
+TEST_F(TableauSimpleTest, TextesCourtsEtLongsDuTableauDeValeurs) {
+  TzrChampReport* nombre = Nombre();
+  const std::vector<std::string> textes = {"", "a", "quatorze octet", "quinze octets !",
+                                           "un texte bien plus long que ce qu'un élément tient en place"};
+  for (TTableurType type : {tExcel, tOpenOffice}) {
+    SetTypeTableur(type);
+    auto tableau = Tableau(2, static_cast<int>(textes.size()) + 1);
+    const auto lire = [&](int aLigne, int aColonne) {
+      return type == tOpenOffice ? tableau->TableauVariant(aColonne, aLigne) : tableau->TableauVariant(aLigne, aColonne);
+    };
+    for (std::size_t j = 0; j < textes.size(); ++j) {
+      tableau->Alimenter(1, static_cast<int>(j) + 1, textes[j], rnpLigneValeur, nullptr, nullptr, alColonne, true);
+    }
+    tableau->Alimenter(0, 1, "2,5", rnpIndicValeur, nullptr, nombre, alColonne, true);
+    // A long text replaced by a short one, a number by a long text.
+    tableau->Alimenter(1, 5, "court", rnpLigneValeur, nullptr, nullptr, alColonne, true);
+    tableau->Alimenter(0, 1, textes[4], rnpLigneValeur, nullptr, nullptr, alColonne, true);
+    for (std::size_t j = 0; j + 1 < textes.size(); ++j) {
+      EXPECT_EQ(std::get<std::string>(lire(1, static_cast<int>(j) + 1)), textes[j]);
+    }
+    EXPECT_EQ(std::get<std::string>(lire(1, 5)), "court");
+    EXPECT_EQ(std::get<std::string>(lire(0, 1)), textes[4]);
+    tableau->Alimenter(0, 2, "7", rnpIndicValeur, nullptr, nombre, alColonne, true);
+    TzrIndexList lignes;
+    TzrIndexList colonnes;
+    colonnes.Add(0);
+    tableau->CacherElement(lignes, colonnes);
+    for (std::size_t j = 0; j + 1 < textes.size(); ++j) {
+      EXPECT_EQ(std::get<std::string>(lire(1, static_cast<int>(j))), textes[j]);
+    }
+    EXPECT_EQ(std::get<std::string>(lire(0, 0)), textes[4]);
+    EXPECT_EQ(std::get<double>(lire(0, 1)), 7.0);
+  }
+}
+
 TEST_F(TableauSimpleTest, SymboleSansTotauxCacheSesTotaux) {
   TzrChampReport* symbole = Nombre();
   symbole->IsSymbole = true;

@@ -1,0 +1,550 @@
+// A report result written, erased and given its drop-downs in an office workbook: the overwrite
+// question and unattended runs, texts that stay texts, the definition past the comment limit, a
+// table past the sheet, rows deleted or inserted to the new size (with the question for what lies
+// beside), and drop-downs as validation lists of a hidden list sheet, read back from the saved
+// .xlsx and from the workbook the office opens again.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/sheet/ValidationType.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSheetCondition.hpp>
+#include <com/sun/star/sheet/XSpreadsheets.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+
+#include "connectivity/backends/Backend.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
+#include "connectivity/tests/support/TestProjet.h"
+#include "core/Exception.h"
+#include "core/Messages.h"
+#include "core/TextHelpers.h"
+#include "core/tests/support/TestSupport.h"
+#include "excel/Office.h"
+#include "excel/OfficeOutils.h"
+#include "excel/TableurXL.h"
+#include "excel/tests/OfficeTest.h"
+#include "project/DossierDiffuse.h"
+#include "report/definition/ReportCommentaire.h"
+#include "report/definition/tests/support/ReportFixture.h"
+#include "report/engine/ReportExecution.h"
+#include "report/engine/TableurReport.h"
+
+namespace vantelo::testing {
+namespace {
+
+using css::uno::Reference;
+using css::uno::UNO_QUERY_THROW;
+
+class EcrireXLTest : public ReportFixture {
+ protected:
+  void SetUp() override {
+    ReportFixture::SetUp();
+    DefinirClassesTableur(tExcel, std::make_shared<TzrTableurXLClass>(), std::make_shared<TzrRangeXLClass>(), nullptr);
+    report->Liberer();
+    report = new TzrReport(&projet);
+    report->SetNom("Rapport");
+    report->SetzrModele(modele);
+    TzrReport::ClassSetIsSauvegarde(true);
+    TzrReport::ClassSetIsAnnuled(false);
+    dossierDiffuse = std::make_unique<TzrDossierDiffuse>(nullptr, "Commercial");
+    dossierDiffuse->zrModeleList().Add(modele);
+    report->zrDossierDiffuse = dossierDiffuse.get();
+    Connecter();
+  }
+  void TearDown() override {
+    Deconnecter();
+    FermerTousLesDocuments();
+    if (demonstration) connexion->FermerConnexion();
+    TzrReport::ClassSetIsSauvegarde(true);
+    TzrReport::ClassSetIsAnnuled(false);
+    ReportFixture::TearDown();
+  }
+  void Connecter(const std::string& aFichier = {}) {
+    Deconnecter();
+    FFichier = aFichier.empty() ? CreerClasseurXlsx({"Feuil1"}) : aFichier;
+    tableur = CreerTableur(report);
+    tableur->SeConnecter(false, false, FFichier, 0);
+  }
+  void Deconnecter() {
+    if (!tableur) return;
+    try {
+      tableur->SeDeconnecter();
+    } catch (const std::exception&) {}
+    tableur.reset();
+  }
+  TzrTableurXL& XL() { return dynamic_cast<TzrTableurXL&>(*tableur); }
+  Reference<css::table::XCell> Cellule(int aLigne, int aColonne, const std::string& aFeuille = "Feuil1") {
+    return FeuilleDe(FFichier, aFeuille)->getCellByPosition(aColonne - 1, aLigne - 1);
+  }
+  // The cell as the office shows it: its text, or its number in the shortest form.
+  std::string Texte(int aLigne, int aColonne, const std::string& aFeuille = "Feuil1") {
+    auto cellule = Cellule(aLigne, aColonne, aFeuille);
+    if (cellule->getType() == css::table::CellContentType_VALUE) {
+      char tampon[32];
+      auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof(tampon), cellule->getValue());
+      return std::string(tampon, fin);
+    }
+    Reference<css::text::XTextRange> texte(cellule, UNO_QUERY_THROW);
+    return DepuisOffice(texte->getString());
+  }
+  void Saisir(int aLigne, int aColonne, const std::string& aTexte) {
+    Reference<css::text::XTextRange> texte(Cellule(aLigne, aColonne), UNO_QUERY_THROW);
+    texte->setString(VersOffice(aTexte));
+  }
+  std::string Commentaire(int aLigne, int aColonne) { return LireCommentaire(FeuilleDe(FFichier, "Feuil1"), aLigne, aColonne); }
+  // A hand-made listing: H × W texts "vrc" below one label row.
+  std::unique_ptr<TzrTableauSimple> Table(int aHauteur, int aLargeur) {
+    auto table = std::make_unique<TzrTableauSimple>(report, aHauteur, aLargeur, 0, ptAucune, ptAucune, 0, 1, false);
+    for (int r = 0; r < aHauteur; ++r) {
+      for (int c = 0; c < aLargeur; ++c) {
+        table->Alimenter(r, c, "v" + std::to_string(r) + std::to_string(c), rnpLigne1Listing, nullptr, nullptr,
+                         alColonne, false);
+      }
+    }
+    return table;
+  }
+  TzrChampReport* Champ(TzrChampBI* aChampBI, TFonctionType aFonction) {
+    TzrChampReport* champ = Placer(aChampBI, aFonction);
+    champ->SetTri(aChampBI == biQuantite ? tAucun : tCroissant);
+    champ->SetAgregation(aChampBI == biQuantite ? aSomme : aAucune);
+    return champ;
+  }
+  TzrFiltreReport* ListeDeroulante(const std::string& aLibelle, TzrChamp* aChamp) {
+    auto* filtre = new TzrFiltreReport(report);
+    filtre->SetzrChamp(aChamp);
+    filtre->SetOperateur(opEgal);
+    filtre->SetChoix(cListe);
+    filtre->IsNouvelle = true;
+    filtre->SetNom(aLibelle);
+    filtre->Valeur1ParDefaut = std::string(kValueAll);
+    filtre->Valeur1().Add(std::string(kValueAll));
+    report->GetzrFiltreWhere()->AjouterEnfant(filtre);
+    return filtre;
+  }
+  void OuvrirDemonstration() {
+    OuvrirBaseDemonstration(*connexion, dossier.Path());
+    demonstration = true;
+  }
+  // The validation list of a cell: its source formula, empty when the cell has no list.
+  std::string SourceListe(int aLigne, int aColonne) {
+    Reference<css::beans::XPropertySet> cellule(Cellule(aLigne, aColonne), UNO_QUERY_THROW);
+    Reference<css::beans::XPropertySet> validation(cellule->getPropertyValue("Validation"), UNO_QUERY_THROW);
+    css::sheet::ValidationType type = css::sheet::ValidationType_ANY;
+    validation->getPropertyValue("Type") >>= type;
+    if (type != css::sheet::ValidationType_LIST) return std::string();
+    Reference<css::sheet::XSheetCondition> condition(validation, UNO_QUERY_THROW);
+    return DepuisOffice(condition->getFormula1());
+  }
+  // The texts of a column of the list sheet from row 2 down to its first empty cell.
+  std::vector<std::string> ColonneListes(int aColonne) {
+    Reference<css::sheet::XCellRangeData> colonne(
+        FeuilleDe(FFichier, kFeuilleListesDeroulantes)->getCellRangeByPosition(aColonne - 1, 1, aColonne - 1, 50000),
+        UNO_QUERY_THROW);
+    std::vector<std::string> items;
+    for (const auto& ligne : colonne->getDataArray()) {
+      rtl::OUString texte;
+      ligne[0] >>= texte;
+      if (texte.isEmpty()) break;
+      items.push_back(DepuisOffice(texte));
+    }
+    return items;
+  }
+
+  TempDir dossier;
+  std::unique_ptr<TzrDossierDiffuse> dossierDiffuse;
+  bool demonstration = false;
+  ScopedScriptedUI ui;
+  ScopedProduit produit{pBuilder};
+  std::string FFichier;
+  std::unique_ptr<TzrTableur> tableur;
+};
+
+TEST_F(EcrireXLTest, ForeignDataAreAskedForExceptInUnattendedRuns) {
+  report->SetEtatType(etListing);
+  struct Cas {
+    bool isEtranger;
+    TProduitType produit;
+    TModalResult reponse;
+    bool resultat;
+    std::size_t questions;
+  };
+  const Cas cas[] = {
+      {false, pBuilder, mrNo, true, 0},
+      {true, pBuilder, mrYes, true, 1},
+      {true, pBuilder, mrNo, false, 1},
+      {true, pMessengerRun, mrNo, true, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.isEtranger << " " << c.produit << " " << c.reponse);
+    Connecter();
+    if (c.isEtranger) Saisir(20, 4, "à moi");
+    ScopedProduit produitCas(c.produit);
+    ui->dialogues.clear();
+    ui->reponses = {MessageAnswer{c.reponse, false}};
+    auto table = Table(20, 4);
+    EXPECT_EQ(tableur->Ecrire(report, *table, 1, 1, nullptr, true, true, true), c.resultat);
+    ASSERT_EQ(ui->dialogues.size(), c.questions);
+    if (c.questions == 1) {
+      EXPECT_EQ(ui->dialogues[0].message, Msg(strrs_AllezEcraserDonneVVContinuez, "Feuil1", "A1:D20"));
+    }
+    EXPECT_EQ(IsCommentaireReport(DecompresserCommentaireReport(Commentaire(2, 1))), c.resultat);
+    EXPECT_EQ(Texte(20, 4), c.resultat ? "v193" : "à moi");
+  }
+}
+
+TEST_F(EcrireXLTest, TextsTheEngineMarkedReachTheOfficeAsTexts) {
+  report->SetEtatType(etListing);
+  auto table = std::make_unique<TzrTableauSimple>(report, 2, 3, 0, ptAucune, ptAucune, 0, 1, false);
+  // A text field's values as the engine hands them on for the spreadsheet program: a leading "'"
+  // in front of a "'" or a "=", so that nothing becomes a formula.
+  TzrChampReport* texte = Champ(biCategorie, fListing);
+  const std::vector<std::string> valeurs = {"=1+1", "'quoted", "12,5"};
+  for (int c = 0; c < 3; ++c) {
+    table->Alimenter(0, c, "Titre", rnpLibelleListing, nullptr, texte, alColonne, false);
+    table->Alimenter(1, c, valeurs[static_cast<std::size_t>(c)], rnpLigne1Listing, nullptr, texte, alColonne, false);
+  }
+  ASSERT_TRUE(tableur->Ecrire(report, *table, 1, 1, nullptr, true, true, true));
+  EXPECT_EQ(Cellule(2, 1)->getType(), css::table::CellContentType_TEXT);
+  EXPECT_EQ(Texte(2, 1), "=1+1");
+  EXPECT_EQ(Texte(2, 2), "'quoted");
+  EXPECT_EQ(Texte(2, 3), "12,5");
+}
+
+TEST_F(EcrireXLTest, ADefinitionPastTheCommentLimitGoesInCompressedOrNotAtAll) {
+  report->SetEtatType(etListing);
+  // A long title that compresses well: stored whole, compressed, without any message.
+  report->zrTitreList().GetByIdLangue("Aucune")->Titre = std::string(40000, 'x');
+  auto table = Table(2, 2);
+  ASSERT_TRUE(tableur->Ecrire(report, *table, 1, 1, nullptr, true, true, true));
+  const std::string stocke = Commentaire(2, 1);
+  ASSERT_FALSE(stocke.empty());
+  EXPECT_EQ(stocke.front(), 'c');
+  EXPECT_NE(DecompresserCommentaireReport(stocke).find(std::string(40000, 'x')), std::string::npos);
+  EXPECT_TRUE(ui->dialogues.empty());
+
+  // A title that no form makes fit: the values are written, no definition, the size message.
+  std::string bruit;
+  unsigned graine = 12345;
+  for (int i = 0; i < 120000; ++i) {
+    graine = graine * 1103515245u + 12345u;
+    bruit += static_cast<char>('a' + (graine >> 16) % 26);
+  }
+  report->zrTitreList().GetByIdLangue("Aucune")->Titre = bruit;
+  Connecter();
+  ASSERT_TRUE(tableur->Ecrire(report, *table, 1, 1, nullptr, true, true, true));
+  EXPECT_EQ(Commentaire(2, 1), "");
+  EXPECT_EQ(Texte(2, 2), "v11");
+  ASSERT_FALSE(ui->dialogues.empty());
+  EXPECT_EQ(ui->dialogues.back().message.rfind(Msg(strrs_TailleCommentaireTropGrande), 0), 0u);
+}
+
+TEST_F(EcrireXLTest, ATablePastTheSheetStoresAOneCellDefinitionThenFails) {
+  report->SetEtatType(etListing);
+  auto table = Table(3, 2);
+  try {
+    tableur->Ecrire(report, *table, kNombreLignesFeuille - 1, 2, nullptr, true, true, true);
+    FAIL() << "no error";
+  } catch (const ExceptionDetail& e) {
+    EXPECT_EQ(e.Message(), Msg(strrs_ErrReportHorsLimite));
+  }
+  const ListeDelimitee definition =
+      LireListeDefinition(LireCommentaire(FeuilleDe(FFichier, "Feuil1"), kNombreLignesFeuille - 1, 2));
+  EXPECT_EQ(definition.Valeur("Hauteur"), "1");
+  EXPECT_EQ(definition.Valeur("Largeur"), "1");
+}
+
+TEST_F(EcrireXLTest, RowsFollowTheNewSizeAndWhatLiesBesideIsAskedFor) {
+  report->SetEtatType(etListing);
+  struct Cas {
+    int nbreLigne;
+    bool isVoisin;
+    TProduitType produit;
+    TModalResult reponse;
+    bool isEfface;
+    std::size_t questions;
+    int ligneDessous;  // where the cell below the report ends up
+  };
+  // A table of 14 rows at B3 (anchor B4); "en dessous" at B17, a neighbour at F6 on a row that
+  // goes when the report shrinks to 10 rows.
+  const Cas cas[] = {
+      {10, false, pBuilder, mrNo, true, 0, 13},   {20, false, pBuilder, mrNo, true, 0, 23},
+      {10, true, pBuilder, mrYes, true, 1, 13},   {10, true, pBuilder, mrNo, false, 1, 17},
+      {10, true, pMessengerRun, mrNo, true, 0, 13}, {14, true, pBuilder, mrNo, true, 0, 17},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.nbreLigne << " " << c.isVoisin << " " << c.reponse);
+    Connecter();
+    Saisir(17, 2, "en dessous");
+    if (c.isVoisin) Saisir(6, 6, "voisin");
+    auto table = Table(14, 3);
+    ASSERT_TRUE(tableur->Ecrire(report, *table, 3, 2, nullptr, true, true, true));
+    ScopedProduit produitCas(c.produit);
+    ui->dialogues.clear();
+    ui->reponses = {MessageAnswer{c.reponse, false}};
+    auto cellule = tableur->GetFeuilleEC()->GetRange("C9");
+    auto resultat =
+        tableur->Effacer(cellule.get(), false, false, false, false, true, false, nullptr, nullptr, true, false, c.nbreLigne, 3);
+    ASSERT_EQ(ui->dialogues.size(), c.questions);
+    if (c.questions == 1) {
+      EXPECT_EQ(ui->dialogues[0].message, Msg(strrs_AllezEcraserDonneVVContinuez, "Feuil1", "E4:XFD7"));
+    }
+    EXPECT_EQ(resultat != nullptr, c.isEfface);
+    if (resultat) {
+      EXPECT_EQ(resultat->AdresseString(true), "Feuil1.B3");
+    }
+    EXPECT_EQ(Texte(c.ligneDessous, 2), "en dessous");
+    if (c.isVoisin) {
+      EXPECT_EQ(Texte(6, 6), c.isEfface && c.nbreLigne == 10 ? "" : "voisin");
+    }
+  }
+}
+
+TEST_F(EcrireXLTest, DropDownsAreValidationListsOnAHiddenListSheetAndSurviveTheSavedFile) {
+  OuvrirDemonstration();
+  report->SetEtatType(etListing);
+  Champ(biCategorie, fListing);
+  report->NombreLignePourComboBox = 0;  // read as one row
+  TzrFiltreReport* choix = ListeDeroulante("Catégorie", categorie);
+  choix->IsAll = true;
+  tableur->SelectionnerCellule("C10");
+  Executer(*report, *tableur, nullptr, false, false);
+  // Label at C10, the control's cell under it, the table from C13 (its anchor).
+  EXPECT_EQ(Texte(10, 3), "Catégorie");
+  ASSERT_EQ(choix->Liste1, "CAT_GORIE");
+  EXPECT_EQ(SourceListe(11, 3), "$zrListes.$A$2:$A$6");
+  // "<all>" first, then the categories of the data set; the wanted "<all>" is chosen.
+  const std::vector<std::string> items = ColonneListes(1);
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items.front(), "<all>");
+  EXPECT_EQ(std::set<std::string>(items.begin() + 1, items.end()),
+            (std::set<std::string>{"Computing", "Food", "Furniture", "Stationery"}));
+  EXPECT_EQ(Texte(11, 3), "<all>");
+  StringList combos;
+  tableur->GetComboExistanteList(combos);
+  EXPECT_EQ(combos.Lignes(), (std::vector<std::string>{"CAT_GORIE (C11)"}));
+
+  // The user picks Food: the refresh filters on it, the block stays in place.
+  Saisir(11, 3, "Food");
+  auto ancre = tableur->GetFeuilleEC()->GetRange("C13");
+  Executer(*report, *tableur, ancre.get(), true, false);
+  EXPECT_EQ(choix->Valeur1().Lignes(), (std::vector<std::string>{"Food"}));
+  EXPECT_EQ(choix->Liste1, "CAT_GORIE");
+  EXPECT_EQ(Texte(11, 3), "Food");
+  for (int ligne = 14; ligne <= 16; ++ligne) EXPECT_EQ(Texte(ligne, 3), "Food");
+  EXPECT_EQ(Texte(17, 3), "");
+  // A typed value that is no item counts as nothing chosen: the default.
+  Saisir(11, 3, "Nothing");
+  tableur->RecupererValeurDropDown(report, true);
+  EXPECT_EQ(choix->Valeur1().Lignes(), (std::vector<std::string>{"<all>"}));
+  Saisir(11, 3, "Food");
+
+  // The saved file: the list sheet hidden, the control's name on its cell, the cell's list.
+  tableur->Sauver();
+  {
+    LecteurXlsx fichier(FFichier);
+    pugi::xml_document classeur;
+    classeur.load_string(fichier.Partie("xl/workbook.xml").c_str());
+    bool isCachee = false;
+    for (auto feuille : classeur.child("workbook").child("sheets").children("sheet")) {
+      if (std::string(feuille.attribute("name").value()) == kFeuilleListesDeroulantes) {
+        isCachee = std::string(feuille.attribute("state").value()) == "hidden";
+      }
+    }
+    EXPECT_TRUE(isCachee);
+    bool isNomme = false;
+    for (auto nom : classeur.child("workbook").child("definedNames").children("definedName")) {
+      if (std::string(nom.attribute("name").value()) == "CAT_GORIE") {
+        isNomme = std::string(nom.text().get()).find("$C$11") != std::string::npos;
+      }
+    }
+    EXPECT_TRUE(isNomme);
+    pugi::xml_document feuille;
+    feuille.load_string(fichier.PartieFeuille("Feuil1").c_str());
+    auto validation = feuille.child("worksheet").child("dataValidations").child("dataValidation");
+    EXPECT_EQ(std::string(validation.attribute("type").value()), "list");
+    EXPECT_EQ(std::string(validation.attribute("sqref").value()), "C11");
+    EXPECT_NE(std::string(validation.child("formula1").text().get()).find("zrListes"), std::string::npos);
+  }
+  // Opened again, the workbook reads its choice back; erasing removes the list and the name.
+  Deconnecter();
+  FermerTousLesDocuments();
+  Connecter(FFichier);
+  tableur->RecupererValeurDropDown(report, true);
+  EXPECT_EQ(choix->Valeur1().Lignes(), (std::vector<std::string>{"Food"}));
+  EXPECT_EQ(SourceListe(11, 3), "$zrListes.$A$2:$A$6");
+  auto cellule = tableur->GetFeuilleEC()->GetRange("C14");
+  StringList paires;
+  tableur->Effacer(cellule.get(), false, false, false, false, true, false, nullptr,
+                   [&](const std::string&, const std::string&, const std::string&, const StringList*,
+                       std::unique_ptr<TzrSparkline>, std::unique_ptr<TzrSparkline>, const StringList& aListeCombo) {
+                     paires = aListeCombo;
+                   },
+                   false, false, -1, -1);
+  // The pairs reach the report before the erase, so that it keeps its control names.
+  EXPECT_EQ(paires.Values("CAT_GORIE"), "CATEGORY");
+  EXPECT_EQ(SourceListe(11, 3), "");
+  EXPECT_EQ(Texte(10, 3), "");
+  EXPECT_TRUE(ColonneListes(1).empty());
+  combos.Clear();
+  tableur->GetComboExistanteList(combos);
+  EXPECT_TRUE(combos.Lignes().empty());
+}
+
+TEST_F(EcrireXLTest, FortyThousandValuesFillTheFirst32766Items) {
+  backends::ConnectionSpec spec;
+  spec.engine = backends::Engine::SQLite;
+  spec.database = (dossier.Path() / "valeurs.db").string();
+  {
+    std::unique_ptr<backends::Session> session = backends::OpenSession(spec);
+    for (const std::string& sql :
+         {std::string("CREATE TABLE PRODUCTS (PRODUCT_ID INTEGER, CATEGORY VARCHAR(40))"),
+          std::string("CREATE TABLE ORDER_LINES (PRODUCT_ID INTEGER, QUANTITY DOUBLE PRECISION, UNIT_PRICE DOUBLE "
+                      "PRECISION)"),
+          std::string("INSERT INTO PRODUCTS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                      "40000) SELECT i, printf('C%05d', i) FROM n"),
+          std::string("INSERT INTO ORDER_LINES SELECT PRODUCT_ID, 1, 1 FROM PRODUCTS")}) {
+      session->Prepare(sql)->Execute();
+    }
+    if (session->InTransaction()) session->Commit();
+  }
+  Dialecte("SQLite", "");
+  connexion->IsUniDAC = true;
+  StringList parametres;
+  parametres.SetValue("Database", spec.database);
+  parametres.SetValue("FetchRows", "1000");
+  connexion->SetParametreCommaText(parametres.CommaText());
+  connexion->ReInitialiserConnection(false, true);
+
+  report->SetEtatType(etListing);
+  Champ(biQuantite, fListing);
+  TzrFiltreReport* choix = ListeDeroulante("Produit", categorie);
+  choix->IsAll = true;
+  ASSERT_TRUE(tableur->AfficherCombo(report, 2, 2, false));
+  const std::vector<std::string> items = ColonneListes(1);
+  ASSERT_EQ(items.size(), 32767u);
+  EXPECT_EQ(items[0], "<all>");
+  EXPECT_EQ(items[1], "C00001");
+  EXPECT_EQ(items.back(), "C32766");
+  std::size_t limites = 0;
+  for (const auto& d : ui->dialogues) limites += d.message.rfind(Msg(strrs_ErrMaxValeurListeXL), 0) == 0 ? 1 : 0;
+  EXPECT_EQ(limites, 1u);
+  EXPECT_EQ(SourceListe(3, 2), "$zrListes.$A$2:$A$32768");
+}
+
+}  // namespace
+}  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+TEST_F(EcrireXLTest, AListingIsFinishedWithLinksFilterTimeStampAndMention) {
+  report->SetEtatType(etListing);
+  report->IsLienACreer = true;
+  report->IsFiltreAuto = true;
+  report->SetIsHorodate(true);
+  report->IsMentionnerChampSupplementaire = true;
+  TzrChampReport* feuilles = Champ(biCategorie, fListing);
+  Champ(biQuantite, fListing)->IsChecked = false;  // a field left out: the mention shows
+  const std::string longue = "Une feuille au nom de quarante caractères";
+  const std::vector<std::string> valeurs = {"Feuille", "Ventes 2024", "L'été", longue};
+  auto table = std::make_unique<TzrTableauSimple>(report, 4, 1, 0, ptAucune, ptAucune, 0, 1, false);
+  for (int r = 0; r < 4; ++r) {
+    table->Alimenter(r, 0, valeurs[static_cast<std::size_t>(r)], r == 0 ? rnpLibelleListing : rnpLigne1Listing,
+                     nullptr, feuilles, alColonne, false);
+  }
+  ASSERT_TRUE(tableur->Ecrire(report, *table, 2, 2, nullptr, true, true, true));
+  // The time stamp below the first column, the mention one row lower; the definition counts both.
+  EXPECT_NE(Texte(6, 2), "");
+  EXPECT_EQ(Texte(7, 2), "\u25CA");
+  EXPECT_EQ(LireListeDefinition(Commentaire(3, 2)).Valeur("Hauteur"), "6");
+  EXPECT_EQ(Texte(4, 2), "L'été");
+  tableur->Sauver();
+  LecteurXlsx fichier(FFichier);
+  pugi::xml_document feuille;
+  feuille.load_string(fichier.PartieFeuille("Feuil1").c_str());
+  auto racine = feuille.child("worksheet");
+  std::map<std::string, std::string> liens;
+  for (auto lien : racine.child("hyperlinks").children("hyperlink")) {
+    liens[lien.attribute("ref").value()] = lien.attribute("location").value();
+  }
+  // The header row gets none; a "'" in the name is doubled; a name is cut to 31 characters.
+  EXPECT_EQ(liens, (std::map<std::string, std::string>{{"B3", "'Ventes 2024'!A1"},
+                                                       {"B4", "'L''été'!A1"},
+                                                       {"B5", "'" + Utf8Left(longue, 31) + "'!A1"}}));
+  EXPECT_EQ(std::string(racine.child("autoFilter").attribute("ref").value()), "B2:B5");
+  // Erased, the listing takes its filter buttons, links, time stamp and mention with it.
+  auto cellule = tableur->GetFeuilleEC()->GetRange("B3");
+  tableur->Effacer(cellule.get(), false, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+  for (int ligne = 2; ligne <= 7; ++ligne) EXPECT_EQ(Texte(ligne, 2), "") << ligne;
+  tableur->Sauver();
+  LecteurXlsx efface(FFichier);
+  pugi::xml_document apres;
+  apres.load_string(efface.PartieFeuille("Feuil1").c_str());
+  EXPECT_FALSE(apres.child("worksheet").child("autoFilter"));
+  EXPECT_FALSE(apres.child("worksheet").child("hyperlinks"));
+}
+
+}  // namespace
+}  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+TEST_F(EcrireXLTest, LabelBlocksInEachLayoutMoveTheTableAndKeepTheirTexts) {
+  report->SetEtatType(etListing);
+  TzrChampReport* rupture = Champ(biCategorie, fRupture);
+  report->RemplirChampRuptureTrieeList();
+  const std::string libelle = rupture->GetLibelle();
+  // A break value that reads as a formula stays a text.
+  const std::string valeur = "=1+1";
+  struct Cas {
+    TDispositionFiltreRupture disposition;
+    std::vector<std::tuple<int, int, std::string>> cellules;  // label block cells at L = 5, C = 2
+    int premiereLigne;                                        // first row of the table
+  };
+  const Cas cas[] = {
+      {dfrLibelleSurValeur, {{5, 2, libelle}, {6, 2, valeur}, {7, 2, ""}}, 8},
+      {dfrLibelleGaucheValeur2Cellules, {{5, 2, libelle}, {5, 3, valeur}, {6, 2, ""}}, 7},
+      {dfrLibelleGaucheValeur1Cellule, {{5, 2, libelle + " : " + valeur}, {5, 3, ""}}, 7},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(IdentifiantEnum(c.disposition));
+    Connecter();
+    report->DispositionFiltreRupture = c.disposition;
+    auto table = std::make_unique<TzrTableauSimple>(report, 3, 2, 1, ptAucune, ptAucune, 1, 1, false);
+    for (int r = 0; r < 3; ++r) {
+      for (int col = 0; col < 2; ++col) {
+        table->Alimenter(r, col, "v" + std::to_string(r) + std::to_string(col), rnpLigne1Listing, nullptr, nullptr,
+                         alColonne, false);
+      }
+    }
+    table->SetValeurRupture(0, valeur);
+    ASSERT_TRUE(tableur->Ecrire(report, *table, 5, 2, nullptr, true, true, true));
+    for (const auto& [ligne, colonne, texte] : c.cellules) {
+      EXPECT_EQ(Texte(ligne, colonne), texte);
+      if (!texte.empty()) {
+        EXPECT_EQ(Cellule(ligne, colonne)->getType(), css::table::CellContentType_TEXT);
+      }
+    }
+    EXPECT_EQ(Texte(c.premiereLigne, 2), "v00");
+    EXPECT_EQ(Texte(c.premiereLigne + 2, 3), "v21");
+    // The definition is at the first value cell and records the break value.
+    const ListeDelimitee definition = LireListeDefinition(Commentaire(c.premiereLigne + 1, 3));
+    EXPECT_EQ(definition.Valeur("ValeurRupture"), valeur);
+  }
+}
+
+}  // namespace
+}  // namespace vantelo::testing
