@@ -311,6 +311,14 @@ TEST_F(ReportingObjects, ListLookupsAndNames) {
     EXPECT_NE(Failure([&] { (void)List().get_NameByIndex(index); }), S_OK) << index;
   }
   EXPECT_FALSE(fs::exists(projet->CheminReporting() + "Ventes.rep")) << "AddNew saves nothing";
+  // Names that are no file name are taken, but refused when saved: nothing is written anywhere.
+  for (const char* name : {"..", "a/b", "", "Dossier\\.."}) {
+    client::Reporting reporting = List().AddNew(name);
+    EXPECT_NE(Failure([&] { reporting.Save(); }), S_OK) << name;
+  }
+  EXPECT_TRUE(FilesUnder(projet->GetCheminKernfold(), ".rep").empty());
+  // A null user is refused before the member runs.
+  EXPECT_EQ(Failure([&] { List().get_ByIndex(0).AddRecipient(client::User()); }), E_INVALIDARG);
 }
 
 TEST_F(ReportingObjects, DescriptionsDatesAndSave) {
