@@ -31,7 +31,8 @@ struct Banc {
     TzrUtilisateur* admin = projet->AjouterAdmin();
     projet->SetzrUtilisateur(admin);
     std::vector<TzrUtilisateur*> users;
-    for (int i = 0; i < kUsers; ++i) users.push_back(projet->CreerUtilisateur(false, "U" + std::to_string(i), "", "", impCSV, admin));
+    for (int i = 0; i < kUsers; ++i)
+      users.push_back(projet->CreerUtilisateur(false, "U" + std::to_string(i), "", "", impCSV, admin));
     const double today = std::trunc(Now());
     for (int r = 0; r < kReportings; ++r) {
       auto* reporting = new TzrReporting(projet.get(), &projet->zrReportingList(), "R" + std::to_string(r));
@@ -69,8 +70,8 @@ BENCHMARK(BM_ReportingsOfAUser_EngineLoop)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportingsOfAUser_EarlyBound(benchmark::State& state) {
   Banc& banc = Banc::Instance();
-  client::ProjectWeb web(static_cast<IDispatch*>(
-      automation::vantelo_classes::ProjectWebObject(nullptr, banc.projet.get()).ReleaseFace()));
+  client::ProjectWeb web(
+      static_cast<IDispatch*>(automation::vantelo_classes::ProjectWebObject(nullptr, banc.projet.get()).ReleaseFace()));
   for (auto _ : state) {
     client::ReportingList liste = web.get_ReportingListWithUser("u42");
     benchmark::DoNotOptimize(liste.get_Count());
@@ -96,6 +97,12 @@ void BM_SortedReportList(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(automation::vantelo_classes::TrierReportsReporting(*reporting).size());
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_SortedReportList)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortedReportList)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

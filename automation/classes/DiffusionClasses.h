@@ -100,7 +100,8 @@ class Diffusion final : public DiffusionBase {
 
 class DiffusionList final : public DiffusionListBase {
  public:
-  DiffusionList(EngineHandle engine, TzrProjetMessenger* project) : DiffusionListBase(std::move(engine)), FProjet(project) {}
+  DiffusionList(EngineHandle engine, TzrProjetMessenger* project)
+      : DiffusionListBase(std::move(engine)), FProjet(project) {}
   Ref get_ByName(const std::string& name) override;
   Ref get_ByIndex(int32_t index) override;
   int32_t get_Count() override;

@@ -365,9 +365,7 @@ void ProjectWeb::Load(bool WithSplash) {
   projet.ChargerTout(accueil.get(), true, WithSplash, "", false, {}, false);
 }
 
-Ref ProjectWeb::get_Report() {
-  return engine()->zrReportSDK() != nullptr ? MakeNotBuilt(kReportClass) : Ref();
-}
+Ref ProjectWeb::get_Report() { return engine()->zrReportSDK() != nullptr ? MakeNotBuilt(kReportClass) : Ref(); }
 
 void ProjectWeb::LoadWithUser(bool WithSplash, TzrUtilisateur* User) {
   TzrProjetWeb& projet = *engine();

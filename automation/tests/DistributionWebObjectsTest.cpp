@@ -421,7 +421,6 @@ TEST_F(ReportingObjectsOnServer, SaveGoesToTheServer) {
   EXPECT_STREQ(document.child("TzrReporting").child_value("IsSansEntete"), "True");
 }
 
-
 // ---- The web project object ----
 
 class ProjectWebObjects : public vantelo::testing::WebFixture {
