@@ -6,6 +6,7 @@
 
 #include "automation/classes/DiffusionClasses.h"
 #include "automation/classes/WebClasses.h"
+#include "automation/tests/Support.h"
 #include "core/Editeur.h"
 #include "core/FormatSettings.h"
 #include "core/Registry.h"
@@ -483,6 +484,49 @@ TEST_F(ProjectWebObjects, KindsMarksAndTheLoadsNotAvailable) {
   EXPECT_FALSE(web.get_IsLoadReportingListWithUserAsyncBusy());
   EXPECT_EQ(Failure([&] { web.LoadWithUserAsync(false, client::User()); }), E_NOTIMPL);
   EXPECT_FALSE(web.get_IsLoadWithUserAsyncBusy());
+}
+
+// By name through the same thunks: a web project's reportings of a user (an argument and an object
+// result), a reporting's flag written as a 16-bit Boolean of any non-zero value.
+TEST_F(ProjectWebObjects, MembersByName) {
+  Published("Ventes", {"Paul"}, std::nullopt, std::nullopt);
+  client::ProjectWeb web = Object();
+  IDispatch* dispatch = web.get();
+  auto idOf = [](IDispatch* object, const char16_t* name) {
+    OLECHAR* names[] = {const_cast<OLECHAR*>(name)};
+    DISPID id = 0;
+    EXPECT_EQ(object->lpVtbl->GetIDsOfNames(object, nullptr, names, 1, 0, &id), S_OK);
+    return id;
+  };
+  test::Var user;
+  user.v.vt = VT_BSTR;
+  user.v.bstrVal = VtaSysAllocString(u"PAUL");
+  DISPPARAMS one{&user.v, nullptr, 1, 0};
+  test::Var list;
+  ASSERT_EQ(dispatch->lpVtbl->Invoke(dispatch, idOf(dispatch, u"reportinglistwithuser"), nullptr, 0,
+                                     DISPATCH_PROPERTYGET, &one, &list.v, nullptr, nullptr),
+            S_OK);
+  ASSERT_EQ(list.v.vt, VT_DISPATCH);
+  IDispatch* reportings = list.v.pdispVal;
+  test::Var index;
+  index.v.vt = VT_I4;
+  index.v.lVal = 0;
+  DISPPARAMS first{&index.v, nullptr, 1, 0};
+  test::Var reporting;
+  ASSERT_EQ(reportings->lpVtbl->Invoke(reportings, idOf(reportings, u"ByIndex"), nullptr, 0, DISPATCH_PROPERTYGET,
+                                       &first, &reporting.v, nullptr, nullptr),
+            S_OK);
+  ASSERT_EQ(reporting.v.vt, VT_DISPATCH);
+  IDispatch* object = reporting.v.pdispVal;
+  test::Var flag;
+  flag.v.vt = VT_BOOL;
+  flag.v.boolVal = 1;  // any non-zero value is true
+  DISPID put = DISPID_PROPERTYPUT;
+  DISPPARAMS written{&flag.v, &put, 1, 1};
+  ASSERT_EQ(object->lpVtbl->Invoke(object, idOf(object, u"IsHideTab"), nullptr, 0, DISPATCH_PROPERTYPUT, &written,
+                                   nullptr, nullptr, nullptr),
+            S_OK);
+  EXPECT_TRUE(projet->zrReportingList().GetByNom("Ventes")->IsMasquerOnglet());
 }
 
 // A user name the project does not have leaves no current user: a reporting of another owner is
