@@ -1,6 +1,7 @@
 #include "automation/classes/DiffusionClasses.h"
 
 #include "automation/classes/ModelClasses.h"
+#include "automation/classes/UserClasses.h"
 #include "core/Exception.h"
 #include "core/Fichiers.h"
 #include "core/StringList.h"
@@ -86,11 +87,10 @@ void Diffusion::put_IsLocalNetwork(bool value) { engine()->SetIsReseauLocal(valu
 bool Diffusion::get_IsEmail() { return engine()->IsEmail(); }
 void Diffusion::put_IsEmail(bool value) { engine()->SetIsEmail(value); }
 
-// The user objects are made by their own class; until it is built here its object refuses its
-// members.
+// The recipients themselves: what the client changes through the list changes them.
 Ref Diffusion::get_RecipientList() {
-  engine();
-  return MakeNotBuilt(kUserListClass);
+  TzrDiffusion& diffusion = *engine();
+  return RecipientListObject(diffusion.zrDestinataireList(), diffusion);
 }
 
 std::string Diffusion::get_EmailSubject() { return engine()->SujetEmail(); }

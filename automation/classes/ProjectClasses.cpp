@@ -1,7 +1,9 @@
 #include "automation/classes/ProjectClasses.h"
 
+#include "automation/classes/ConnectionClasses.h"
 #include "automation/classes/DiffusionClasses.h"
 #include "automation/classes/ModelClasses.h"
+#include "automation/classes/UserClasses.h"
 #include "automation/classes/WebClasses.h"
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
@@ -194,29 +196,24 @@ void ProjectMembers<Base>::put_name(const std::string& value) {
   Projet().SetNom(value);
 }
 
-// The connection, user, folder and language objects over a project are made by their own
-// classes; until those are built here their objects refuse their members.
 template <typename Base>
 Ref ProjectMembers<Base>::get_ConnectionList() {
-  Projet();
-  return MakeNotBuilt(kConnectionListClass);
+  return ConnectionListObject(Projet());
 }
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_DW() {
-  return Projet().zrConnDW() != nullptr ? MakeNotBuilt(kConnectionClass) : Ref();
+  return ConnectionObject(Projet().zrConnDW());
 }
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_UserList() {
-  Projet();
-  return MakeNotBuilt(kUserListClass);
+  return UserListObject(Projet());
 }
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_DistributedDirectoryList() {
-  Projet();
-  return MakeNotBuilt(kDistributedDirectoryListClass);
+  return DistributedDirectoryListObject(Projet());
 }
 
 template <typename Base>
@@ -303,8 +300,7 @@ Ref ProjectMembers<Base>::get_AsProjectWeb() {
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_LanguageList() {
-  Projet();
-  return MakeNotBuilt(kLanguageListClass);
+  return LanguageListObject(Projet());
 }
 
 template <typename Base>
@@ -314,8 +310,7 @@ void ProjectMembers<Base>::SaveLanguageList() {
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_I18nEntity(I18nType i18n) {
-  Projet().GetInternationalisation(Convertir_I18nType_To_TI18nType(i18n));
-  return MakeNotBuilt(kI18nEntityClass);
+  return I18nEntityObject(Projet().GetInternationalisation(Convertir_I18nType_To_TI18nType(i18n)));
 }
 
 // The live list of the project: what the client changes through it changes the project.

@@ -1,6 +1,7 @@
 #include "automation/classes/WebClasses.h"
 
 #include "automation/classes/ModelClasses.h"
+#include "automation/classes/UserClasses.h"
 #include "core/Exception.h"
 #include "core/Fichiers.h"
 #include "core/FormatSettings.h"
@@ -194,11 +195,10 @@ Ref Reporting::get_PageList() {
   return Make<PageList>(EngineHandle(&reporting.zrPageList(), &reporting));
 }
 
-// The user objects are made by their own class; until it is built here its object refuses its
-// members.
+// The recipients themselves, as a list of no project.
 Ref Reporting::get_RecipientList() {
-  engine();
-  return MakeNotBuilt(kUserListClass);
+  TzrReporting& reporting = *engine();
+  return RecipientListObject(reporting.zrDestinataireList(), reporting);
 }
 
 bool Reporting::get_IsStartPublication() { return engine()->IsDebutPublication(); }
