@@ -5,6 +5,7 @@
 // saved through the project server.
 
 #include "automation/classes/DiffusionClasses.h"
+#include "automation/classes/UserClasses.h"
 #include "automation/classes/WebClasses.h"
 #include "automation/tests/Support.h"
 #include "core/Editeur.h"
@@ -155,21 +156,23 @@ TEST_F(DiffusionObjects, ValuesAsStoredAndConverted) {
 }
 
 TEST_F(DiffusionObjects, RecipientsOnceEachAndRemovedWhenPresent) {
-  Nouvelle("Hebdo");
-  Ref object = DiffusionObject(projet->zrDiffusionList().GetByNom("Hebdo"));
+  client::Diffusion diffusion = List().AddNew("Hebdo");
   TzrDiffusion& engine = *projet->zrDiffusionList().GetByNom("Hebdo");
-  Diffusion& diffusion = Wrapper(object);
-  TzrUtilisateur* paul = Utilisateur("Paul");
-  diffusion.AddRecipient(paul);
+  auto user = [&](const char* name) { return clientOf<client::User>(UserObject(Utilisateur(name))); };
+  diffusion.AddRecipient(user("Paul"));
   engine.IsModified = false;
-  diffusion.AddRecipient(paul);
+  diffusion.AddRecipient(user("Paul"));
   EXPECT_EQ(engine.zrDestinataireList().Count(), 1u);
   EXPECT_FALSE(engine.IsModified) << "already a recipient: nothing changes";
-  diffusion.RemoveRecipient(Utilisateur("Marie"));
+  // The list object is over the recipients themselves.
+  EXPECT_EQ(diffusion.get_RecipientList().get_Count(), 1);
+  EXPECT_EQ(diffusion.get_RecipientList().get_ByIndex(0).get_name(), "Paul");
+  diffusion.RemoveRecipient(user("Marie"));
   EXPECT_FALSE(engine.IsModified);
-  diffusion.RemoveRecipient(paul);
+  diffusion.RemoveRecipient(user("Paul"));
   EXPECT_EQ(engine.zrDestinataireList().Count(), 0u);
   EXPECT_TRUE(engine.IsModified);
+  EXPECT_EQ(Failure([&] { diffusion.AddRecipient(client::User()); }), E_INVALIDARG);
 }
 
 TEST_F(DiffusionObjects, FolderMovesTheDocumentAndDeleteEndsTheObject) {
@@ -320,6 +323,16 @@ TEST_F(ReportingObjects, ListLookupsAndNames) {
   EXPECT_TRUE(FilesUnder(projet->GetCheminKernfold(), ".rep").empty());
   // A null user is refused before the member runs.
   EXPECT_EQ(Failure([&] { List().get_ByIndex(0).AddRecipient(client::User()); }), E_INVALIDARG);
+  // Recipients by name: once each, removed when present.
+  client::Reporting ventes = List().get_ByName("Ventes");
+  auto user = [&](const char* name) { return clientOf<client::User>(UserObject(Utilisateur(name))); };
+  ventes.AddRecipient(user("Paul"));
+  ventes.AddRecipient(user("Paul"));
+  ventes.RemoveRecipient(user("Marie"));
+  EXPECT_EQ(ventes.get_RecipientList().get_Count(), 1);
+  EXPECT_EQ(projet->zrReportingList().GetByNom("Ventes")->zrDestinataireList().Count(), 1u);
+  ventes.RemoveRecipient(user("Paul"));
+  EXPECT_EQ(ventes.get_RecipientList().get_Count(), 0);
 }
 
 TEST_F(ReportingObjects, DescriptionsDatesAndSave) {
