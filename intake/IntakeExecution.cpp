@@ -173,6 +173,8 @@ bool TfIntakeWin::ExecuterETL() {
   return erreur;
 }
 
+bool TfIntakeWin::ClassIsRunEnCours() { return RunDuProcessus(); }
+
 bool TfIntakeWin::ExecuterModeles() {
   RemplirResultat();
   for (TLigneJournal& ligne : lvResultat)
@@ -186,6 +188,7 @@ bool TfIntakeWin::ExecuterModeles() {
     if (!modele) continue;
     bool arret = false;
     const bool erreur = ExecuterModele(*modele, arret);
+    if (OnFinModele) OnFinModele(lvResultat[index]);
     if (arret) return unEchec;
     unEchec = unEchec || erreur;
     if (FIsArret) return unEchec;

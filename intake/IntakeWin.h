@@ -139,6 +139,8 @@ class TfIntakeWin {
   // when any model of the run ended in error. Throws ExceptionDetail when another run is going
   // on in this process, or on this project in another process.
   bool ExecuterETL();
+  // Whether a run is going on in this process (one run at a time).
+  static bool ClassIsRunEnCours();
   // The pause-and-stop test of the loaders: waits while paused; true when the run must stop
   // (the open warehouse transaction is then rolled back).
   bool IsArretDemande();
@@ -195,6 +197,9 @@ class TfIntakeWin {
   // The clock of the run (tests set a fixed one) and what the log records say of the machine.
   std::function<double()> Horloge;
   TContexteLog ContexteLog;
+  // Called on the run's thread after each model of the run has ended, also a stopped one, with its
+  // journal row (status, error, duration, volume).
+  std::function<void(const TLigneJournal&)> OnFinModele;
 
  private:
   void Signaler(TZoneIntake aZone) const;

@@ -7775,31 +7775,68 @@ HRESULT ProjectList_get_Count(IProjectList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectList_get_ByIndex(IProjectList* self, int32_t index, IProject** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IProject*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectList_get_ByName(IProjectList* self, BSTR name, IProject** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IProject*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectList_AddNew(IProjectList* self, IProject** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew();
+    *result = static_cast<IProject*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectList_Save(IProjectList* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectListBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IProjectListVtbl kProjectListVtbl = {
@@ -7826,149 +7863,343 @@ const IProjectListVtbl kProjectListVtbl = {
 const IID* const kProjectListAnswered[] = {&IID_IProjectList};
 const IID* const kProjectListPassable[] = {&IID_IProjectList};
 void* ProjectListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrProjetList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Project_Load(IProject* self, VARIANT_BOOL WithSplash) {
   Call call(self);
-  (void)WithSplash;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    object.Load(BoolOf(WithSplash));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_name(IProject* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_put_name(IProject* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_ConnectionList(IProject* self, IConnectionList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConnectionList();
+    *result = static_cast<IConnectionList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_DW(IProject* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DW();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_UserList(IProject* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_UserList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_DistributedDirectoryList(IProject* self, IDistributedDirectoryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectoryList();
+    *result = static_cast<IDistributedDirectoryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_KernfoldPath(IProject* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_KernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_put_KernfoldPath(IProject* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KernfoldPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_Delete(IProject* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_NameAndKernfoldPath(IProject* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameAndKernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_IsProjectMessenger(IProject* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectMessenger();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_AsProjectMessenger(IProject* self, IProjectMessenger** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectMessenger();
+    *result = static_cast<IProjectMessenger*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_IsProjectBuilder(IProject* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectBuilder();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_AsProjectBuilder(IProject* self, IProjectBuilder** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectBuilder();
+    *result = static_cast<IProjectBuilder*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_IsETL(IProject* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsETL();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_put_IsETL(IProject* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsETL(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_LoadUserList(IProject* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.LoadUserList();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_IsProjectWeb(IProject* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectWeb();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_AsProjectWeb(IProject* self, IProjectWeb** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectWeb();
+    *result = static_cast<IProjectWeb*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_LanguageList(IProject* self, ILanguageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_LanguageList();
+    *result = static_cast<ILanguageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_SaveLanguageList(IProject* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveLanguageList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_I18nEntity(IProject* self, I18nType i18n, II18nEntity** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)i18n;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_I18nEntity(i18n);
+    *result = static_cast<II18nEntity*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_get_Attributs(IProject* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attributs();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Project_SaveProperties(IProject* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveProperties();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IProjectVtbl kProjectVtbl = {
@@ -8015,65 +8246,135 @@ const IProjectVtbl kProjectVtbl = {
 const IID* const kProjectAnswered[] = {&IID_IProject};
 const IID* const kProjectPassable[] = {&IID_IProject};
 void* ProjectEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrProjet*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ApplicationBuilder_get_Version(IApplicationBuilder* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    std::string value = object.get_Version();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationBuilder_get_ProjectList(IApplicationBuilder* self, IProjectList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_ProjectList();
+    *result = static_cast<IProjectList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationBuilder_get_IsUsesExcel(IApplicationBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    bool value = object.get_IsUsesExcel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationBuilder_put_IsUsesExcel(IApplicationBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    object.put_IsUsesExcel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationBuilder_get_CurrentProject(IApplicationBuilder* self, IProjectBuilder** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_CurrentProject();
+    *result = static_cast<IProjectBuilder*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationBuilder_put_CurrentProject(IApplicationBuilder* self, IProjectBuilder* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    object.put_CurrentProject(static_cast<TzrProjetBuilder*>(EngineOfArgument(value, IID_IProjectBuilder, "IProjectBuilder", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationBuilder_get_Publisher(IApplicationBuilder* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    std::string value = object.get_Publisher();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationBuilder_get_Preference(IApplicationBuilder* self, IPreferenceBuilder** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_Preference();
+    *result = static_cast<IPreferenceBuilder*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationBuilder_get_IsExcelVisible(IApplicationBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    bool value = object.get_IsExcelVisible();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationBuilder_put_IsExcelVisible(IApplicationBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationBuilderBase&>(call.Object());
+    object.put_IsExcelVisible(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IApplicationBuilderVtbl kApplicationBuilderVtbl = {
@@ -8110,156 +8411,357 @@ void* ApplicationBuilderEngineAs(const Wrapper& wrapper, std::size_t level) {
 
 HRESULT ProjectBuilder_Load(IProjectBuilder* self, VARIANT_BOOL WithSplash) {
   Call call(self);
-  (void)WithSplash;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.Load(BoolOf(WithSplash));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_name(IProjectBuilder* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_put_name(IProjectBuilder* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_ConnectionList(IProjectBuilder* self, IConnectionList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConnectionList();
+    *result = static_cast<IConnectionList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_DW(IProjectBuilder* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DW();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_UserList(IProjectBuilder* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_UserList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_DistributedDirectoryList(IProjectBuilder* self, IDistributedDirectoryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectoryList();
+    *result = static_cast<IDistributedDirectoryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_KernfoldPath(IProjectBuilder* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_KernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_put_KernfoldPath(IProjectBuilder* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KernfoldPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_Delete(IProjectBuilder* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_NameAndKernfoldPath(IProjectBuilder* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameAndKernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_IsProjectMessenger(IProjectBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectMessenger();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_AsProjectMessenger(IProjectBuilder* self, IProjectMessenger** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectMessenger();
+    *result = static_cast<IProjectMessenger*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_IsProjectBuilder(IProjectBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectBuilder();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_AsProjectBuilder(IProjectBuilder* self, IProjectBuilder** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectBuilder();
+    *result = static_cast<IProjectBuilder*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_IsETL(IProjectBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsETL();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_put_IsETL(IProjectBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsETL(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_LoadUserList(IProjectBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.LoadUserList();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_IsProjectWeb(IProjectBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectWeb();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_AsProjectWeb(IProjectBuilder* self, IProjectWeb** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectWeb();
+    *result = static_cast<IProjectWeb*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_LanguageList(IProjectBuilder* self, ILanguageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_LanguageList();
+    *result = static_cast<ILanguageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_SaveLanguageList(IProjectBuilder* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveLanguageList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_I18nEntity(IProjectBuilder* self, I18nType i18n, II18nEntity** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)i18n;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_I18nEntity(i18n);
+    *result = static_cast<II18nEntity*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_Attributs(IProjectBuilder* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attributs();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_SaveProperties(IProjectBuilder* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveProperties();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_get_Report(IProjectBuilder* self, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Report();
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectBuilder_LoadWithUser(IProjectBuilder* self, VARIANT_BOOL WithSplash, IUser* User) {
   Call call(self);
-  (void)WithSplash;
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadWithUser(BoolOf(WithSplash), static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IProjectBuilderVtbl kProjectBuilderVtbl = {
@@ -8308,7 +8810,15 @@ const IProjectBuilderVtbl kProjectBuilderVtbl = {
 const IID* const kProjectBuilderAnswered[] = {&IID_IProjectBuilder, &IID_IProject};
 const IID* const kProjectBuilderPassable[] = {&IID_IProjectBuilder, &IID_IProject};
 void* ProjectBuilderEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrProjetBuilder*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrProjet*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Report_get_DistributedDirectory(IReport* self, IDistributedDirectory** result) {
@@ -11198,30 +11708,63 @@ HRESULT ApplicationMessenger_get_Version(IApplicationMessenger* self, BSTR* resu
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationMessengerBase&>(call.Object());
+    std::string value = object.get_Version();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationMessenger_get_ProjectList(IApplicationMessenger* self, IProjectList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationMessengerBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_ProjectList();
+    *result = static_cast<IProjectList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationMessenger_get_CurrentProject(IApplicationMessenger* self, IProjectMessenger** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationMessengerBase&>(call.Object());
+    vantelo::automation::Ref value = object.get_CurrentProject();
+    *result = static_cast<IProjectMessenger*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationMessenger_put_CurrentProject(IApplicationMessenger* self, IProjectMessenger* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationMessengerBase&>(call.Object());
+    object.put_CurrentProject(static_cast<TzrProjetMessenger*>(EngineOfArgument(value, IID_IProjectMessenger, "IProjectMessenger", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationMessenger_get_Publisher(IApplicationMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationMessengerBase&>(call.Object());
+    std::string value = object.get_Publisher();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IApplicationMessengerVtbl kApplicationMessengerVtbl = {
@@ -11253,293 +11796,679 @@ void* ApplicationMessengerEngineAs(const Wrapper& wrapper, std::size_t level) {
 
 HRESULT ProjectMessenger_Load(IProjectMessenger* self, VARIANT_BOOL WithSplash) {
   Call call(self);
-  (void)WithSplash;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.Load(BoolOf(WithSplash));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_name(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_name(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_ConnectionList(IProjectMessenger* self, IConnectionList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConnectionList();
+    *result = static_cast<IConnectionList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_DW(IProjectMessenger* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DW();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_UserList(IProjectMessenger* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_UserList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_DistributedDirectoryList(IProjectMessenger* self, IDistributedDirectoryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectoryList();
+    *result = static_cast<IDistributedDirectoryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_KernfoldPath(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_KernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_KernfoldPath(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KernfoldPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_Delete(IProjectMessenger* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_NameAndKernfoldPath(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameAndKernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_IsProjectMessenger(IProjectMessenger* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectMessenger();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_AsProjectMessenger(IProjectMessenger* self, IProjectMessenger** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectMessenger();
+    *result = static_cast<IProjectMessenger*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_IsProjectBuilder(IProjectMessenger* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectBuilder();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_AsProjectBuilder(IProjectMessenger* self, IProjectBuilder** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectBuilder();
+    *result = static_cast<IProjectBuilder*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_IsETL(IProjectMessenger* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsETL();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_IsETL(IProjectMessenger* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsETL(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_LoadUserList(IProjectMessenger* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.LoadUserList();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_IsProjectWeb(IProjectMessenger* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectWeb();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_AsProjectWeb(IProjectMessenger* self, IProjectWeb** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectWeb();
+    *result = static_cast<IProjectWeb*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_LanguageList(IProjectMessenger* self, ILanguageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_LanguageList();
+    *result = static_cast<ILanguageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_SaveLanguageList(IProjectMessenger* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveLanguageList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_I18nEntity(IProjectMessenger* self, I18nType i18n, II18nEntity** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)i18n;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_I18nEntity(i18n);
+    *result = static_cast<II18nEntity*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_Attributs(IProjectMessenger* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attributs();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_SaveProperties(IProjectMessenger* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveProperties();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_DiffusionList(IProjectMessenger* self, IDiffusionList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DiffusionList();
+    *result = static_cast<IDiffusionList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_Sender(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Sender();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_Sender(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Sender(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_SMTPServer(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SMTPServer();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_SMTPServer(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SMTPServer(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_SMTPPassword(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SMTPPassword(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_IsNeedAuthenticated(IProjectMessenger* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNeedAuthenticated();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_IsNeedAuthenticated(IProjectMessenger* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNeedAuthenticated(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_SaveOptions(IProjectMessenger* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveOptions();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_IsSMTPConnectionSucceded(IProjectMessenger* self, BSTR* Message, VARIANT_BOOL* result) {
   if (Message == nullptr || result == nullptr) return E_POINTER;
   *Message = nullptr;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string out_Message{};
+    bool value = object.IsSMTPConnectionSucceded(out_Message);
+    *Message = NewBstr(out_Message);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_SMTPUser(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SMTPUser();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_SMTPUser(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SMTPUser(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_SMTPPort(IProjectMessenger* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_SMTPPort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_SMTPPort(IProjectMessenger* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SMTPPort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_InitializePDF(IProjectMessenger* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.InitializePDF();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_FinalizePDF(IProjectMessenger* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.FinalizePDF();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_GetEmailFromActiveDirectory(IProjectMessenger* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.GetEmailFromActiveDirectory();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_FTPPasswordCenter(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPPasswordCenter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_FTPFolderCenter(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPFolderCenter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_FTPFolderCenter(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPFolderCenter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_FTPServerCenter(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPServerCenter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_FTPServerCenter(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPServerCenter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_FTPUserCenter(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPUserCenter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_FTPUserCenter(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPUserCenter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_LocalFolderCenter(IProjectMessenger* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LocalFolderCenter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_LocalFolderCenter(IProjectMessenger* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LocalFolderCenter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_get_AccessCenter(IProjectMessenger* self, AccessCenterType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    AccessCenterType value = object.get_AccessCenter();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectMessenger_put_AccessCenter(IProjectMessenger* self, AccessCenterType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectMessengerBase&>(call.Object());
+    object.LiveEngine();
+    object.put_AccessCenter(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IProjectMessengerVtbl kProjectMessengerVtbl = {
@@ -11614,7 +12543,15 @@ const IProjectMessengerVtbl kProjectMessengerVtbl = {
 const IID* const kProjectMessengerAnswered[] = {&IID_IProjectMessenger, &IID_IProject};
 const IID* const kProjectMessengerPassable[] = {&IID_IProjectMessenger, &IID_IProject};
 void* ProjectMessengerEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrProjetMessenger*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrProjet*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Diffusion_get_SourceFile(IDiffusion* self, BSTR* result) {
@@ -14414,100 +15351,226 @@ HRESULT PreferenceBuilder_get_LoadMode(IPreferenceBuilder* self, LoadModeType* r
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    LoadModeType value = object.get_LoadMode();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_put_LoadMode(IPreferenceBuilder* self, LoadModeType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LoadMode(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_get_IsBackup(IPreferenceBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsBackup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_put_IsBackup(IPreferenceBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsBackup(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_get_IsBackupWithWarningMessage(IPreferenceBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsBackupWithWarningMessage();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_put_IsBackupWithWarningMessage(IPreferenceBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsBackupWithWarningMessage(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_get_IsConfirmDeletion(IPreferenceBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConfirmDeletion();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_put_IsConfirmDeletion(IPreferenceBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsConfirmDeletion(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_get_IsDoubleClickDelete(IPreferenceBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDoubleClickDelete();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_put_IsDoubleClickDelete(IPreferenceBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDoubleClickDelete(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_get_IsPromptRecoverParam(IPreferenceBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPromptRecoverParam();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_put_IsPromptRecoverParam(IPreferenceBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPromptRecoverParam(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_get_IsTakeAccountFormerFilter(IPreferenceBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTakeAccountFormerFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_put_IsTakeAccountFormerFilter(IPreferenceBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTakeAccountFormerFilter(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_get_IsDisplayAllFieldsInZoom(IPreferenceBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayAllFieldsInZoom();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_put_IsDisplayAllFieldsInZoom(IPreferenceBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayAllFieldsInZoom(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_get_IsDisplayReportNotBelongToProject(IPreferenceBuilder* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayReportNotBelongToProject();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PreferenceBuilder_put_IsDisplayReportNotBelongToProject(IPreferenceBuilder* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PreferenceBuilderBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayReportNotBelongToProject(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IPreferenceBuilderVtbl kPreferenceBuilderVtbl = {
@@ -14547,33 +15610,63 @@ const IPreferenceBuilderVtbl kPreferenceBuilderVtbl = {
 const IID* const kPreferenceBuilderAnswered[] = {&IID_IPreferenceBuilder};
 const IID* const kPreferenceBuilderPassable[] = {&IID_IPreferenceBuilder};
 void* PreferenceBuilderEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrPreferenceBuilder*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ApplicationWeb_get_Version(IApplicationWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationWebBase&>(call.Object());
+    std::string value = object.get_Version();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationWeb_get_Publisher(IApplicationWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationWebBase&>(call.Object());
+    std::string value = object.get_Publisher();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationWeb_AddProject(IApplicationWeb* self, BSTR name, BSTR kernfold, IProjectWeb** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)kernfold;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationWebBase&>(call.Object());
+    vantelo::automation::Ref value = object.AddProject(TextOf(name), TextOf(kernfold));
+    *result = static_cast<IProjectWeb*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ApplicationWeb_Journal(IApplicationWeb* self, BSTR texte) {
   Call call(self);
-  (void)texte;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ApplicationWebBase&>(call.Object());
+    object.Journal(TextOf(texte));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IApplicationWebVtbl kApplicationWebVtbl = {
@@ -16871,8 +17964,14 @@ HRESULT ETL_Execute(IETL* self, IModel* Model, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Model;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ETLBase&>(call.Object());
+    bool value = object.Execute(static_cast<TzrModele*>(EngineOfArgument(Model, IID_IModel, "IModel", "Model", true)));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IETLVtbl kETLVtbl = {
@@ -16925,10 +18024,10 @@ const ClassRecord kAuthorizedModelClass = {"AuthorizedModel", "Vantelo.Authorize
 const ClassRecord kTextModelClass = {"TextModel", "Vantelo.TextModel", &IID_ITextModel, kTextModelAnswered, 1, kTextModelPassable, 2, &VtaDispatch_ITextModel, &kTextModelVtbl, &TextModelEngineAs, nullptr, &CLSID_TextModel, "TextModel Objet"};
 const ClassRecord kExcelModelClass = {"ExcelModel", "Vantelo.ExcelModel", &IID_IExcelModel, kExcelModelAnswered, 1, kExcelModelPassable, 2, &VtaDispatch_IExcelModel, &kExcelModelVtbl, &ExcelModelEngineAs, nullptr, &CLSID_ExcelModel, "ExcelModel Objet"};
 const ClassRecord kTextListClass = {"TextList", "Vantelo.TextList", &IID_ITextList, kTextListAnswered, 1, kTextListPassable, 1, &VtaDispatch_ITextList, &kTextListVtbl, &TextListEngineAs, nullptr, &CLSID_TextList, "TextList Objet"};
-const ClassRecord kProjectListClass = {"ProjectList", "Vantelo.ProjectList", &IID_IProjectList, kProjectListAnswered, 1, kProjectListPassable, 1, &VtaDispatch_IProjectList, &kProjectListVtbl, &ProjectListEngineAs, "not built", &CLSID_ProjectList, "ProjectList Objet"};
-const ClassRecord kProjectClass = {"Project", "Vantelo.Project", &IID_IProject, kProjectAnswered, 1, kProjectPassable, 1, &VtaDispatch_IProject, &kProjectVtbl, &ProjectEngineAs, "not built", &CLSID_Project, "Project Objet"};
-const ClassRecord kApplicationBuilderClass = {"ApplicationBuilder", "Vantelo.ApplicationBuilder", &IID_IApplicationBuilder, kApplicationBuilderAnswered, 1, kApplicationBuilderPassable, 1, &VtaDispatch_IApplicationBuilder, &kApplicationBuilderVtbl, &ApplicationBuilderEngineAs, "not built", &CLSID_ApplicationBuilder, "ApplicationBuilder Objet"};
-const ClassRecord kProjectBuilderClass = {"ProjectBuilder", "Vantelo.ProjectBuilder", &IID_IProjectBuilder, kProjectBuilderAnswered, 2, kProjectBuilderPassable, 2, &VtaDispatch_IProjectBuilder, &kProjectBuilderVtbl, &ProjectBuilderEngineAs, "not built", &CLSID_ProjectBuilder, "ProjectBuilder Objet"};
+const ClassRecord kProjectListClass = {"ProjectList", "Vantelo.ProjectList", &IID_IProjectList, kProjectListAnswered, 1, kProjectListPassable, 1, &VtaDispatch_IProjectList, &kProjectListVtbl, &ProjectListEngineAs, nullptr, &CLSID_ProjectList, "ProjectList Objet"};
+const ClassRecord kProjectClass = {"Project", "Vantelo.Project", &IID_IProject, kProjectAnswered, 1, kProjectPassable, 1, &VtaDispatch_IProject, &kProjectVtbl, &ProjectEngineAs, nullptr, &CLSID_Project, "Project Objet"};
+const ClassRecord kApplicationBuilderClass = {"ApplicationBuilder", "Vantelo.ApplicationBuilder", &IID_IApplicationBuilder, kApplicationBuilderAnswered, 1, kApplicationBuilderPassable, 1, &VtaDispatch_IApplicationBuilder, &kApplicationBuilderVtbl, &ApplicationBuilderEngineAs, nullptr, &CLSID_ApplicationBuilder, "ApplicationBuilder Objet"};
+const ClassRecord kProjectBuilderClass = {"ProjectBuilder", "Vantelo.ProjectBuilder", &IID_IProjectBuilder, kProjectBuilderAnswered, 2, kProjectBuilderPassable, 2, &VtaDispatch_IProjectBuilder, &kProjectBuilderVtbl, &ProjectBuilderEngineAs, nullptr, &CLSID_ProjectBuilder, "ProjectBuilder Objet"};
 const ClassRecord kReportClass = {"Report", "Vantelo.Report", &IID_IReport, kReportAnswered, 1, kReportPassable, 1, &VtaDispatch_IReport, &kReportVtbl, &ReportEngineAs, "not built", &CLSID_Report, "Report Objet"};
 const ClassRecord kFieldReportClass = {"FieldReport", "Vantelo.FieldReport", &IID_IFieldReport, kFieldReportAnswered, 2, kFieldReportPassable, 3, &VtaDispatch_IFieldReport, &kFieldReportVtbl, &FieldReportEngineAs, "not built", &CLSID_FieldReport, "FieldReport Objet"};
 const ClassRecord kFieldReportListClass = {"FieldReportList", "Vantelo.FieldReportList", &IID_IFieldReportList, kFieldReportListAnswered, 1, kFieldReportListPassable, 1, &VtaDispatch_IFieldReportList, &kFieldReportListVtbl, &FieldReportListEngineAs, "not built", &CLSID_FieldReportList, "FieldReportList Objet"};
@@ -16937,8 +18036,8 @@ const ClassRecord kCellClass = {"Cell", "Vantelo.Cell", &IID_ICell, kCellAnswere
 const ClassRecord kCellArrayClass = {"CellArray", "Vantelo.CellArray", &IID_ICellArray, kCellArrayAnswered, 1, kCellArrayPassable, 1, &VtaDispatch_ICellArray, &kCellArrayVtbl, &CellArrayEngineAs, "not built", &CLSID_CellArray, "CellArray Objet"};
 const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.BreakingCellArray", &IID_IBreakingCellArray, kBreakingCellArrayAnswered, 1, kBreakingCellArrayPassable, 1, &VtaDispatch_IBreakingCellArray, &kBreakingCellArrayVtbl, &BreakingCellArrayEngineAs, "not built", &CLSID_BreakingCellArray, "BreakingCellArray Objet"};
 const ClassRecord kFieldBIListClass = {"FieldBIList", "Vantelo.FieldBIList", &IID_IFieldBIList, kFieldBIListAnswered, 1, kFieldBIListPassable, 1, &VtaDispatch_IFieldBIList, &kFieldBIListVtbl, &FieldBIListEngineAs, nullptr, &CLSID_FieldBIList, "FieldBIList Objet"};
-const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo.ApplicationMessenger", &IID_IApplicationMessenger, kApplicationMessengerAnswered, 1, kApplicationMessengerPassable, 1, &VtaDispatch_IApplicationMessenger, &kApplicationMessengerVtbl, &ApplicationMessengerEngineAs, "not built", &CLSID_ApplicationMessenger, "ApplicationMessenger Objet"};
-const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, "not built", &CLSID_ProjectMessenger, "ProjectMessenger Objet"};
+const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo.ApplicationMessenger", &IID_IApplicationMessenger, kApplicationMessengerAnswered, 1, kApplicationMessengerPassable, 1, &VtaDispatch_IApplicationMessenger, &kApplicationMessengerVtbl, &ApplicationMessengerEngineAs, nullptr, &CLSID_ApplicationMessenger, "ApplicationMessenger Objet"};
+const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, nullptr, &CLSID_ProjectMessenger, "ProjectMessenger Objet"};
 const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, "not built", &CLSID_Diffusion, "Diffusion Objet"};
 const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, "not built", &CLSID_DiffusionList, "DiffusionList Objet"};
 const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, nullptr, &CLSID_ConsoModel, "ConsoModel Objet"};
@@ -16949,8 +18048,8 @@ const ClassRecord kVirtualLinkListClass = {"VirtualLinkList", "Vantelo.VirtualLi
 const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, "not built", &CLSID_FilterReport, "FilterReport Objet"};
 const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.ApplicationIntake", &IID_IApplicationIntake, kApplicationIntakeAnswered, 1, kApplicationIntakePassable, 1, &VtaDispatch_IApplicationIntake, &kApplicationIntakeVtbl, &ApplicationIntakeEngineAs, nullptr, &CLSID_ApplicationIntake, "ApplicationIntake Objet"};
 const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, nullptr, &CLSID_PreferenceData, "PreferenceData Objet"};
-const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.PreferenceBuilder", &IID_IPreferenceBuilder, kPreferenceBuilderAnswered, 1, kPreferenceBuilderPassable, 1, &VtaDispatch_IPreferenceBuilder, &kPreferenceBuilderVtbl, &PreferenceBuilderEngineAs, "not built", &CLSID_PreferenceBuilder, "PreferenceBuilder Objet"};
-const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, "not built", &CLSID_ApplicationWeb, "ApplicationWeb Objet"};
+const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.PreferenceBuilder", &IID_IPreferenceBuilder, kPreferenceBuilderAnswered, 1, kPreferenceBuilderPassable, 1, &VtaDispatch_IPreferenceBuilder, &kPreferenceBuilderVtbl, &PreferenceBuilderEngineAs, nullptr, &CLSID_PreferenceBuilder, "PreferenceBuilder Objet"};
+const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, nullptr, &CLSID_ApplicationWeb, "ApplicationWeb Objet"};
 const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, "not built", &CLSID_Reporting, "Page Objet"};
 const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, "not built", &CLSID_Page, "Tab Objet"};
 const ClassRecord kMergeClass = {"Merge", "Vantelo.Merge", &IID_IMerge, kMergeAnswered, 1, kMergePassable, 1, &VtaDispatch_IMerge, &kMergeVtbl, &MergeEngineAs, "not built", &CLSID_Merge, "Merge Objet"};
@@ -16971,7 +18070,7 @@ const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeLi
 const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, "not built", &CLSID_TransfoWizard, "TransfoWizard Objet"};
 const ClassRecord kIfThenClass = {"IfThen", "Vantelo.IfThen", &IID_IIfThen, kIfThenAnswered, 1, kIfThenPassable, 1, &VtaDispatch_IIfThen, &kIfThenVtbl, &IfThenEngineAs, "not built", &CLSID_IfThen, "IfThen Objet"};
 const ClassRecord kIfThenListClass = {"IfThenList", "Vantelo.IfThenList", &IID_IIfThenList, kIfThenListAnswered, 1, kIfThenListPassable, 1, &VtaDispatch_IIfThenList, &kIfThenListVtbl, &IfThenListEngineAs, "not built", &CLSID_IfThenList, "IfThenList Objet"};
-const ClassRecord kETLClass = {"ETL", "Vantelo.ETL", &IID_IETL, kETLAnswered, 1, kETLPassable, 1, &VtaDispatch_IETL, &kETLVtbl, &ETLEngineAs, "not built", &CLSID_ETL, "ETL"};
+const ClassRecord kETLClass = {"ETL", "Vantelo.ETL", &IID_IETL, kETLAnswered, 1, kETLPassable, 1, &VtaDispatch_IETL, &kETLVtbl, &ETLEngineAs, nullptr, &CLSID_ETL, "ETL"};
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "connectivity/Connexion.h"
 #include "connectivity/ModeleServices.h"
 #include "core/StringList.h"
+#include "distribution/ProjetMessenger.h"
 #include "model/file/ModeleFichier.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
@@ -23,6 +24,8 @@
 #include "model/warehouse/ModeleConso.h"
 #include "project/Preference.h"
 #include "project/Projet.h"
+#include "project/ProjetEdition.h"
+#include "project/ProjetList.h"
 
 namespace vantelo::automation::vantelo_classes {
 
@@ -657,6 +660,111 @@ class TextListBase : public Wrapper {
   virtual void SetValue(const std::string& Key, const std::string& Value) = 0;
 };
 
+// ProjectList: IProjectList.
+class ProjectListBase : public Wrapper {
+ public:
+  using Engine = TzrProjetList;
+  explicit ProjectListBase(EngineHandle engine) : Wrapper(kProjectListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref AddNew() = 0;
+  virtual void Save() = 0;
+};
+
+// Project: IProject.
+class ProjectBase : public Wrapper {
+ public:
+  using Engine = TzrProjet;
+  explicit ProjectBase(EngineHandle engine) : Wrapper(kProjectClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual void Load(bool WithSplash) = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_ConnectionList() = 0;
+  virtual vantelo::automation::Ref get_DW() = 0;
+  virtual vantelo::automation::Ref get_UserList() = 0;
+  virtual vantelo::automation::Ref get_DistributedDirectoryList() = 0;
+  virtual std::string get_KernfoldPath() = 0;
+  virtual void put_KernfoldPath(const std::string& value) = 0;
+  virtual void Delete() = 0;
+  virtual std::string get_NameAndKernfoldPath() = 0;
+  virtual bool get_IsProjectMessenger() = 0;
+  virtual vantelo::automation::Ref get_AsProjectMessenger() = 0;
+  virtual bool get_IsProjectBuilder() = 0;
+  virtual vantelo::automation::Ref get_AsProjectBuilder() = 0;
+  virtual bool get_IsETL() = 0;
+  virtual void put_IsETL(bool value) = 0;
+  virtual bool LoadUserList() = 0;
+  virtual bool get_IsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_AsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_LanguageList() = 0;
+  virtual void SaveLanguageList() = 0;
+  virtual vantelo::automation::Ref get_I18nEntity(I18nType i18n) = 0;
+  virtual vantelo::automation::Ref get_Attributs() = 0;
+  virtual void SaveProperties() = 0;
+};
+
+// ApplicationBuilder: IApplicationBuilder.
+class ApplicationBuilderBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ApplicationBuilderBase(EngineHandle engine) : Wrapper(kApplicationBuilderClass, std::move(engine)) {}
+
+  virtual std::string get_Version() = 0;
+  virtual vantelo::automation::Ref get_ProjectList() = 0;
+  virtual bool get_IsUsesExcel() = 0;
+  virtual void put_IsUsesExcel(bool value) = 0;
+  virtual vantelo::automation::Ref get_CurrentProject() = 0;
+  virtual void put_CurrentProject(TzrProjetBuilder* value) = 0;
+  virtual std::string get_Publisher() = 0;
+  virtual vantelo::automation::Ref get_Preference() = 0;
+  virtual bool get_IsExcelVisible() = 0;
+  virtual void put_IsExcelVisible(bool value) = 0;
+};
+
+// ProjectBuilder: IProjectBuilder, IProject.
+class ProjectBuilderBase : public Wrapper {
+ public:
+  using Engine = TzrProjetBuilder;
+  explicit ProjectBuilderBase(EngineHandle engine) : Wrapper(kProjectBuilderClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual void Load(bool WithSplash) = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_ConnectionList() = 0;
+  virtual vantelo::automation::Ref get_DW() = 0;
+  virtual vantelo::automation::Ref get_UserList() = 0;
+  virtual vantelo::automation::Ref get_DistributedDirectoryList() = 0;
+  virtual std::string get_KernfoldPath() = 0;
+  virtual void put_KernfoldPath(const std::string& value) = 0;
+  virtual void Delete() = 0;
+  virtual std::string get_NameAndKernfoldPath() = 0;
+  virtual bool get_IsProjectMessenger() = 0;
+  virtual vantelo::automation::Ref get_AsProjectMessenger() = 0;
+  virtual bool get_IsProjectBuilder() = 0;
+  virtual vantelo::automation::Ref get_AsProjectBuilder() = 0;
+  virtual bool get_IsETL() = 0;
+  virtual void put_IsETL(bool value) = 0;
+  virtual bool LoadUserList() = 0;
+  virtual bool get_IsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_AsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_LanguageList() = 0;
+  virtual void SaveLanguageList() = 0;
+  virtual vantelo::automation::Ref get_I18nEntity(I18nType i18n) = 0;
+  virtual vantelo::automation::Ref get_Attributs() = 0;
+  virtual void SaveProperties() = 0;
+  virtual vantelo::automation::Ref get_Report() = 0;
+  virtual void LoadWithUser(bool WithSplash, TzrUtilisateur* User) = 0;
+};
+
 // FieldBIList: IFieldBIList.
 class FieldBIListBase : public Wrapper {
  public:
@@ -669,6 +777,82 @@ class FieldBIListBase : public Wrapper {
   virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
   virtual vantelo::automation::Ref get_ByName(const std::string& name, bool ExcludeGroup) = 0;
   virtual vantelo::automation::Ref get_BySQLName(const std::string& SQLName) = 0;
+};
+
+// ApplicationMessenger: IApplicationMessenger.
+class ApplicationMessengerBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ApplicationMessengerBase(EngineHandle engine) : Wrapper(kApplicationMessengerClass, std::move(engine)) {}
+
+  virtual std::string get_Version() = 0;
+  virtual vantelo::automation::Ref get_ProjectList() = 0;
+  virtual vantelo::automation::Ref get_CurrentProject() = 0;
+  virtual void put_CurrentProject(TzrProjetMessenger* value) = 0;
+  virtual std::string get_Publisher() = 0;
+};
+
+// ProjectMessenger: IProjectMessenger, IProject.
+class ProjectMessengerBase : public Wrapper {
+ public:
+  using Engine = TzrProjetMessenger;
+  explicit ProjectMessengerBase(EngineHandle engine) : Wrapper(kProjectMessengerClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual void Load(bool WithSplash) = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_ConnectionList() = 0;
+  virtual vantelo::automation::Ref get_DW() = 0;
+  virtual vantelo::automation::Ref get_UserList() = 0;
+  virtual vantelo::automation::Ref get_DistributedDirectoryList() = 0;
+  virtual std::string get_KernfoldPath() = 0;
+  virtual void put_KernfoldPath(const std::string& value) = 0;
+  virtual void Delete() = 0;
+  virtual std::string get_NameAndKernfoldPath() = 0;
+  virtual bool get_IsProjectMessenger() = 0;
+  virtual vantelo::automation::Ref get_AsProjectMessenger() = 0;
+  virtual bool get_IsProjectBuilder() = 0;
+  virtual vantelo::automation::Ref get_AsProjectBuilder() = 0;
+  virtual bool get_IsETL() = 0;
+  virtual void put_IsETL(bool value) = 0;
+  virtual bool LoadUserList() = 0;
+  virtual bool get_IsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_AsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_LanguageList() = 0;
+  virtual void SaveLanguageList() = 0;
+  virtual vantelo::automation::Ref get_I18nEntity(I18nType i18n) = 0;
+  virtual vantelo::automation::Ref get_Attributs() = 0;
+  virtual void SaveProperties() = 0;
+  virtual vantelo::automation::Ref get_DiffusionList() = 0;
+  virtual std::string get_Sender() = 0;
+  virtual void put_Sender(const std::string& value) = 0;
+  virtual std::string get_SMTPServer() = 0;
+  virtual void put_SMTPServer(const std::string& value) = 0;
+  virtual void put_SMTPPassword(const std::string& value) = 0;
+  virtual bool get_IsNeedAuthenticated() = 0;
+  virtual void put_IsNeedAuthenticated(bool value) = 0;
+  virtual void SaveOptions() = 0;
+  virtual bool IsSMTPConnectionSucceded(std::string& Message) = 0;
+  virtual std::string get_SMTPUser() = 0;
+  virtual void put_SMTPUser(const std::string& value) = 0;
+  virtual int32_t get_SMTPPort() = 0;
+  virtual void put_SMTPPort(int32_t value) = 0;
+  virtual void InitializePDF() = 0;
+  virtual void FinalizePDF() = 0;
+  virtual void GetEmailFromActiveDirectory() = 0;
+  virtual void put_FTPPasswordCenter(const std::string& value) = 0;
+  virtual std::string get_FTPFolderCenter() = 0;
+  virtual void put_FTPFolderCenter(const std::string& value) = 0;
+  virtual std::string get_FTPServerCenter() = 0;
+  virtual void put_FTPServerCenter(const std::string& value) = 0;
+  virtual std::string get_FTPUserCenter() = 0;
+  virtual void put_FTPUserCenter(const std::string& value) = 0;
+  virtual std::string get_LocalFolderCenter() = 0;
+  virtual void put_LocalFolderCenter(const std::string& value) = 0;
+  virtual AccessCenterType get_AccessCenter() = 0;
+  virtual void put_AccessCenter(AccessCenterType value) = 0;
 };
 
 // ConsoModel: IConsoModel.
@@ -860,6 +1044,46 @@ class PreferenceDataBase : public Wrapper {
   virtual void put_DeleteTableModel(DeleteTableModelType value) = 0;
 };
 
+// PreferenceBuilder: IPreferenceBuilder.
+class PreferenceBuilderBase : public Wrapper {
+ public:
+  using Engine = TzrPreferenceBuilder;
+  explicit PreferenceBuilderBase(EngineHandle engine) : Wrapper(kPreferenceBuilderClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual LoadModeType get_LoadMode() = 0;
+  virtual void put_LoadMode(LoadModeType value) = 0;
+  virtual bool get_IsBackup() = 0;
+  virtual void put_IsBackup(bool value) = 0;
+  virtual bool get_IsBackupWithWarningMessage() = 0;
+  virtual void put_IsBackupWithWarningMessage(bool value) = 0;
+  virtual bool get_IsConfirmDeletion() = 0;
+  virtual void put_IsConfirmDeletion(bool value) = 0;
+  virtual bool get_IsDoubleClickDelete() = 0;
+  virtual void put_IsDoubleClickDelete(bool value) = 0;
+  virtual bool get_IsPromptRecoverParam() = 0;
+  virtual void put_IsPromptRecoverParam(bool value) = 0;
+  virtual bool get_IsTakeAccountFormerFilter() = 0;
+  virtual void put_IsTakeAccountFormerFilter(bool value) = 0;
+  virtual bool get_IsDisplayAllFieldsInZoom() = 0;
+  virtual void put_IsDisplayAllFieldsInZoom(bool value) = 0;
+  virtual bool get_IsDisplayReportNotBelongToProject() = 0;
+  virtual void put_IsDisplayReportNotBelongToProject(bool value) = 0;
+};
+
+// ApplicationWeb: IApplicationWeb.
+class ApplicationWebBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ApplicationWebBase(EngineHandle engine) : Wrapper(kApplicationWebClass, std::move(engine)) {}
+
+  virtual std::string get_Version() = 0;
+  virtual std::string get_Publisher() = 0;
+  virtual vantelo::automation::Ref AddProject(const std::string& name, const std::string& kernfold) = 0;
+  virtual void Journal(const std::string& texte) = 0;
+};
+
 // FieldConso: IFieldConso, IFieldBI.
 class FieldConsoBase : public Wrapper {
  public:
@@ -922,6 +1146,15 @@ class FieldConsoBase : public Wrapper {
   virtual void put_IsPrimaryKey(bool value) = 0;
   virtual void AddSourceField(TzrChamp* SourceField) = 0;
   virtual void RemoveSourceField(TzrChamp* SourceField) = 0;
+};
+
+// ETL: IETL.
+class ETLBase : public Wrapper {
+ public:
+  using Engine = void;
+  explicit ETLBase(EngineHandle engine) : Wrapper(kETLClass, std::move(engine)) {}
+
+  virtual bool Execute(TzrModele* Model) = 0;
 };
 
 }  // namespace vantelo::automation::vantelo_classes

@@ -17,6 +17,7 @@ from vantelo_automation import vantelo_types as types  # noqa: E402
 E_NOTIMPL = 0x80004001
 CO_E_CLASSSTRING = 0x800401F3
 E_INVALIDARG = 0x80070057
+RPC_E_DISCONNECTED = 0x80010108
 S_OK, S_FALSE = 0, 1
 
 
@@ -46,20 +47,55 @@ class CreationByProgID(unittest.TestCase):
         self.assertEqual(va.create("vantelo.applicationdata", types)._interface, "IApplicationData")
 
     def test_a_class_not_built_refuses_its_members(self):
-        application = va.create("Vantelo.ApplicationWeb", types)
+        report = va.create("Vantelo.Report", types)
         with self.assertRaises(va.AutomationError) as raised:
-            application.Version
+            report.DistributedDirectory
         self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
 
     def test_application_objects_start_their_edition(self):
-        for prog_id in ("Vantelo.ApplicationData", "Vantelo.ApplicationIntake"):
+        for prog_id in ("Vantelo.ApplicationData", "Vantelo.ApplicationIntake", "Vantelo.ApplicationBuilder",
+                        "Vantelo.ApplicationMessenger", "Vantelo.ApplicationWeb"):
             with self.subTest(prog_id):
                 application = va.create(prog_id, types)
                 self.assertEqual(application.Version, "9.0.1")
                 self.assertEqual(application.Publisher, "Meridane")
-                with self.assertRaises(va.AutomationError) as raised:
-                    application.ProjectList
-                self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
+                if prog_id != "Vantelo.ApplicationWeb":
+                    self.assertEqual(len(application.ProjectList), 0)
+
+    def test_projects_through_late_binding(self):
+        folder = os.path.join(self.folder.name, "Ventes")
+        os.makedirs(folder, exist_ok=True)
+        application = va.create("Vantelo.ApplicationData", types)
+        projects = application.ProjectList
+        project = projects.AddNew()
+        project.Name = "Ventes"
+        project.KernfoldPath = folder
+        projects.Save()
+        try:
+            again = va.create("Vantelo.ApplicationData", types)
+            self.assertEqual([p.name for p in again.ProjectList], ["Ventes"])
+            self.assertIsNone(again.ProjectList.ByName("VENTES"))
+            with self.assertRaises(va.AutomationError) as raised:
+                again.ProjectList.ByIndex(-1)
+            self.assertEqual(raised.exception.description, "Index de liste hors limites (-1)")
+            again.CurrentProject = again.ProjectList.ByName("Ventes")
+            # Objects over the engine's projects last as long as the application object they came from.
+            restarted = va.create("Vantelo.ApplicationData", types)
+            self.assertEqual(restarted.CurrentProject.NameAndKernfoldPath, "Ventes : " + folder + "/")
+            restarted.CurrentProject.Load(False)
+            self.assertTrue(os.path.exists(os.path.join(folder, "Utilisateur.inf")))
+            builder = va.create("Vantelo.ApplicationBuilder", types)
+            project = builder.ProjectList.ByName("Ventes")
+            self.assertTrue(project.IsProjectBuilder)
+            self.assertIsNotNone(project.AsProjectBuilder.Report)
+            del builder
+            with self.assertRaises(va.AutomationError) as raised:
+                project.Name
+            self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, RPC_E_DISCONNECTED)
+        finally:
+            last = va.create("Vantelo.ApplicationData", types)
+            last.ProjectList.ByName("Ventes").Delete()
+            self.assertIsNone(va.create("Vantelo.ApplicationData", types).CurrentProject)
 
     def test_data_application_members(self):
         application = va.create("Vantelo.ApplicationData", types)

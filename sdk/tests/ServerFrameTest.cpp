@@ -4,8 +4,12 @@
 // their documented text format of our own, not through the store's code.
 
 #include "automation/AutomationRuntime.h"
+#include "automation/classes/ProjectClasses.h"
 #include "automation/generated/VanteloAutomation.h"
 #include "automation/generated/VanteloServer.h"
+#include "core/Editeur.h"
+#include "model/objects/Masque.h"
+#include "report/definition/Report.h"
 #include "sdk/server/ServerFrame.h"
 
 #include <dlfcn.h>
@@ -24,6 +28,7 @@
 #include <stdexcept>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -383,10 +388,12 @@ Ref FailingStartUp() {
 
 TEST_F(ServerFrame, FailedStartUpGivesNoObjectAndSaysWhy) {
   ASSERT_EQ(RegisterProgram({"-s", "--user", VANTELO_SDK}), 0);
-  RegisterCreator(vantelo::automation::vantelo_classes::kETLClass, &FailingStartUp);
+  // A class that has no creator of its own yet (the first creator registered for a class stands).
+  ASSERT_EQ(FindCreator(vantelo::automation::vantelo_classes::kSizeClass), nullptr);
+  RegisterCreator(vantelo::automation::vantelo_classes::kSizeClass, &FailingStartUp);
   IUnknown* object = reinterpret_cast<IUnknown*>(1);
   VtaClearErrorInfo();
-  EXPECT_EQ(VtaCreateObject("Vantelo.ETL", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
+  EXPECT_EQ(VtaCreateObject("Vantelo.Size", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
   EXPECT_EQ(object, nullptr);
   EXPECT_EQ(LastError(), "The project list cannot be read.");
   std::string journal;
@@ -408,6 +415,266 @@ TEST(CreationFailureText, EndsWithAStopWhenItsLastCharacterComesAfterIt) {
                             Case{"Fin -", "Fin -"}, Case{"Code 7", "Code 7."}, Case{"Vu /", "Vu /."}}) {
     EXPECT_EQ(vantelo::automation::CreationFailureText(entry.message), entry.shown) << entry.message;
   }
+}
+
+// ---- The application, project list and project objects, created by ProgID over project folders ----
+
+namespace client = ::VanteloClient;
+
+template <typename Client>
+Client Create(const char* progId) {
+  IDispatch* object = nullptr;
+  const HRESULT result = VtaCreateObject(progId, &IID_IDispatch, reinterpret_cast<void**>(&object));
+  EXPECT_EQ(result, S_OK) << progId;
+  return Client(object);
+}
+
+// The code and message of what a call raises; S_OK when it raises nothing.
+template <typename Call>
+std::pair<HRESULT, std::string> Failure(Call call) {
+  try {
+    call();
+  } catch (const client::Error& error) {
+    return {error.Code(), error.what()};
+  }
+  return {S_OK, ""};
+}
+
+class ProjectObjects : public ServerFrame {
+ protected:
+  // The library registered once for the suite; each test starts from a copy of that store.
+  static void SetUpTestSuite() {
+    char pattern[] = "/tmp/vantelo-registered-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    Registered() = pattern;
+    setenv("VANTELO_SETTINGS_USER", Registered().c_str(), 1);
+    setenv("VANTELO_SETTINGS_MACHINE", (Registered() / "machine").c_str(), 1);
+    ASSERT_EQ(RegisterProgram({"-s", "--user", VANTELO_SDK}), 0);
+  }
+  static void TearDownTestSuite() { fs::remove_all(Registered()); }
+  static fs::path& Registered() {
+    static fs::path folder;
+    return folder;
+  }
+  void SetUp() override {
+    ServerFrame::SetUp();
+    fs::copy_file(Registered() / "settings.hive", User() / "settings.hive");
+  }
+  // A new project of the edition's list, named and placed in a folder of the test, saved.
+  static void AddProject(const client::ProjectList& list, const std::string& name, const fs::path& folder) {
+    client::Project project = list.AddNew();
+    project.put_name(name);
+    project.put_KernfoldPath(folder.string());
+    list.Save();
+  }
+  std::string HiveText() const {
+    std::ifstream in(User() / "settings.hive");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(ProjectObjects, ListAddNewSaveByNameAndByIndex) {
+  auto application = Create<client::ApplicationData>("Vantelo.ApplicationData");
+  client::ProjectList list = application.get_ProjectList();
+  EXPECT_EQ(list.get_Count(), 0);
+  client::Project unsaved = list.AddNew();
+  unsaved.put_name("Brouillon");
+  EXPECT_EQ(list.get_Count(), 1);
+  // Without Save the project lives in memory only.
+  EXPECT_EQ(Create<client::ApplicationData>("Vantelo.ApplicationData").get_ProjectList().get_Count(), 0);
+  unsaved.put_KernfoldPath((FRoot / "Ventes").string());
+  unsaved.put_name("Ventes");
+  list.Save();
+  EXPECT_NE(HiveText().find("Ventes"), std::string::npos);
+
+  auto again = Create<client::ApplicationData>("Vantelo.ApplicationData");
+  client::ProjectList loaded = again.get_ProjectList();
+  ASSERT_EQ(loaded.get_Count(), 1);
+  EXPECT_EQ(loaded.get_ByIndex(0).get_name(), "Ventes");
+  EXPECT_EQ(loaded.get_ByName("Ventes").get_KernfoldPath(), (FRoot / "Ventes").string() + "/");
+  EXPECT_EQ(loaded.get_ByName("Ventes").get_NameAndKernfoldPath(), "Ventes : " + (FRoot / "Ventes").string() + "/");
+  EXPECT_FALSE(static_cast<bool>(loaded.get_ByName("ventes")));  // names compare case-sensitively
+  for (const int32_t index : {-1, 1}) {
+    const auto [code, message] = Failure([&] { loaded.get_ByIndex(index); });
+    EXPECT_EQ(code, E_UNEXPECTED);
+    EXPECT_EQ(message, "Index de liste hors limites (" + std::to_string(index) + ")");
+  }
+  // A Data project is no Builder, distribution or web project.
+  client::Project project = loaded.get_ByIndex(0);
+  EXPECT_FALSE(project.get_IsProjectBuilder());
+  EXPECT_FALSE(static_cast<bool>(project.get_AsProjectBuilder()));
+  EXPECT_FALSE(project.get_IsProjectMessenger());
+  EXPECT_FALSE(static_cast<bool>(project.get_AsProjectMessenger()));
+  EXPECT_FALSE(project.get_IsProjectWeb());
+  EXPECT_FALSE(static_cast<bool>(project.get_AsProjectWeb()));
+  // Every keyword outside 1 to 29 selects the alert's text; each gives an object.
+  for (const int keyword : {0, 40, 7}) EXPECT_TRUE(static_cast<bool>(project.get_I18nEntity(static_cast<I18nType>(keyword))));
+  // The attribute names are the project's own list: a name added through one object is there for the next.
+  project.get_Attributs().Add("REGION");
+  EXPECT_TRUE(project.get_Attributs().get_Has("REGION"));
+}
+
+TEST_F(ProjectObjects, I18nKeywordsConvertByNumber) {
+  using vantelo::automation::vantelo_classes::Convertir_I18nType_To_TI18nType;
+  using vantelo::automation::vantelo_classes::Convertir_TI18nType_To_I18nType;
+  struct Case {
+    int given;
+    int engine;
+  };
+  for (const Case entry : {Case{0, 0}, Case{1, 1}, Case{7, 7}, Case{10, 10}, Case{29, 29}, Case{30, 0}, Case{40, 0},
+                           Case{-1, 0}}) {
+    EXPECT_EQ(static_cast<int>(Convertir_I18nType_To_TI18nType(static_cast<I18nType>(entry.given))), entry.engine)
+        << entry.given;
+    EXPECT_EQ(static_cast<int>(Convertir_TI18nType_To_I18nType(static_cast<vantelo::TI18NType>(entry.engine))),
+              entry.engine);
+  }
+}
+
+TEST_F(ProjectObjects, CurrentProjectIsPersistedAndDeletedProjectsReadNull) {
+  {
+    auto application = Create<client::ApplicationData>("Vantelo.ApplicationData");
+    EXPECT_FALSE(static_cast<bool>(application.get_CurrentProject()));  // an empty list has none
+    AddProject(application.get_ProjectList(), "Ventes", FRoot / "Ventes");
+    AddProject(application.get_ProjectList(), "Achats", FRoot / "Achats");
+  }
+  fs::create_directories(FRoot / "Achats");
+  auto application = Create<client::ApplicationData>("Vantelo.ApplicationData");
+  application.put_CurrentProject(application.get_ProjectList().get_ByName("Achats"));
+
+  auto next = Create<client::ApplicationData>("Vantelo.ApplicationData");
+  client::Project first = next.get_CurrentProject();
+  client::Project second = next.get_CurrentProject();
+  ASSERT_TRUE(static_cast<bool>(first));
+  EXPECT_NE(first.get(), second.get());  // two objects over one project
+  EXPECT_EQ(first.get_name(), "Achats");
+  first.put_name("Achats 2025");
+  EXPECT_EQ(second.get_name(), "Achats 2025");
+
+  // Deleting the current project: it reads as none, and the objects over it refuse their members.
+  second.Delete();
+  EXPECT_FALSE(static_cast<bool>(next.get_CurrentProject()));
+  EXPECT_EQ(Failure([&] { first.get_name(); }).first, RPC_E_DISCONNECTED);
+  EXPECT_EQ(next.get_ProjectList().get_Count(), 1);
+  EXPECT_EQ(Create<client::ApplicationData>("Vantelo.ApplicationData").get_ProjectList().get_Count(), 1);
+  EXPECT_TRUE(fs::exists(FRoot / "Achats"));  // its files are not touched
+}
+
+TEST_F(ProjectObjects, IsETLIsSavedAtOnce) {
+  auto application = Create<client::ApplicationIntake>("Vantelo.ApplicationIntake");
+  AddProject(application.get_ProjectList(), "Ventes", FRoot / "Ventes");
+  client::Project project = application.get_ProjectList().get_ByIndex(0);
+  EXPECT_FALSE(project.get_IsETL());
+  project.put_IsETL(true);
+  EXPECT_TRUE(project.get_IsETL());
+  EXPECT_TRUE(Create<client::ApplicationIntake>("Vantelo.ApplicationIntake").get_ProjectList().get_ByIndex(0).get_IsETL());
+}
+
+TEST_F(ProjectObjects, DataLoadOfANewFolderCreatesTheAdministrator) {
+  auto application = Create<client::ApplicationData>("Vantelo.ApplicationData");
+  AddProject(application.get_ProjectList(), "Neuf", FRoot / "Neuf");
+  fs::create_directories(FRoot / "Neuf");
+  client::Project project = application.get_ProjectList().get_ByIndex(0);
+  project.Load(false);
+  std::ifstream users(FRoot / "Neuf" / "Utilisateur.inf");
+  const std::string text((std::istreambuf_iterator<char>(users)), {});
+  EXPECT_NE(text.find("Admin"), std::string::npos) << text;
+  // A folder that already has models gets no administrator.
+  AddProject(application.get_ProjectList(), "Ancien", FRoot / "Ancien");
+  fs::create_directories(FRoot / "Ancien" / "Modele");
+  application.get_ProjectList().get_ByName("Ancien").Load(false);
+  EXPECT_FALSE(fs::exists(FRoot / "Ancien" / "Utilisateur.inf"));
+}
+
+TEST_F(ProjectObjects, BuilderEditionProjectsReportsAndExcelFlags) {
+  {
+    auto data = Create<client::ApplicationData>("Vantelo.ApplicationData");
+    AddProject(data.get_ProjectList(), "Ventes", FRoot / "Ventes");
+  }
+  // The display masks read already, as a Builder load reads them once per process (through the
+  // office once the Builder edition installs its spreadsheet): the loads below need no office.
+  if (!vantelo::IsMasqueAffichageCharge()) vantelo::TzrMasque::ClassChargerMasqueAffichage(nullptr);
+  auto builder = Create<client::ApplicationBuilder>("Vantelo.ApplicationBuilder");
+  EXPECT_TRUE(builder.get_IsExcelVisible());
+  client::Project loaded = builder.get_ProjectList().get_ByIndex(0);
+  EXPECT_TRUE(loaded.get_IsProjectBuilder());
+  client::ProjectBuilder project = loaded.get_AsProjectBuilder();
+  EXPECT_TRUE(static_cast<bool>(project.get_Report()));  // every project loaded at start-up has one
+  EXPECT_TRUE(static_cast<bool>(builder.get_ProjectList().AddNew().get_AsProjectBuilder().get_Report()));
+  builder.put_CurrentProject(project);
+  EXPECT_EQ(builder.get_CurrentProject().get_name(), "Ventes");
+  // A project without an "Admin" user is refused, saying why, and nothing is loaded.
+  fs::create_directories(FRoot / "Ventes");
+  const auto [code, message] = Failure([&] { project.Load(false); });
+  EXPECT_EQ(code, E_UNEXPECTED);
+  EXPECT_NE(message.find("Admin"), std::string::npos) << message;
+  project.LoadWithUser(false, client::User());  // no user: nothing is loaded
+
+  auto messenger = Create<client::ApplicationMessenger>("Vantelo.ApplicationMessenger");
+  EXPECT_FALSE(builder.get_IsExcelVisible());  // the process-wide flag of the last object created
+}
+
+TEST_F(ProjectObjects, DistributionProjectSettings) {
+  auto application = Create<client::ApplicationMessenger>("Vantelo.ApplicationMessenger");
+  AddProject(application.get_ProjectList(), "Diffusion", FRoot / "Diffusion");
+  client::Project project = application.get_ProjectList().get_ByIndex(0);
+  EXPECT_TRUE(project.get_IsProjectMessenger());
+  EXPECT_TRUE(project.get_IsProjectBuilder());
+  client::ProjectMessenger messenger = project.get_AsProjectMessenger();
+  ASSERT_TRUE(static_cast<bool>(messenger));
+  EXPECT_TRUE(static_cast<bool>(messenger.get_AsProjectMessenger()));
+  EXPECT_FALSE(messenger.get_IsProjectWeb());
+  messenger.put_AccessCenter(aServerFTP);
+  messenger.put_AccessCenter(static_cast<AccessCenterType>(3));  // out of range: unchanged
+  EXPECT_EQ(messenger.get_AccessCenter(), aServerFTP);
+  messenger.put_AccessCenter(aLocal);
+  EXPECT_EQ(messenger.get_AccessCenter(), aLocal);
+  messenger.put_SMTPServer("smtp.example.org");
+  messenger.put_SMTPPort(2525);
+  messenger.put_SMTPPassword("secret");
+  EXPECT_EQ(messenger.get_SMTPServer(), "smtp.example.org");
+  EXPECT_EQ(messenger.get_SMTPPort(), 2525);
+  // A server that refuses the connection: false, and the message says why.
+  messenger.put_SMTPServer("127.0.0.1");
+  messenger.put_SMTPPort(1);
+  std::string why;
+  EXPECT_FALSE(messenger.IsSMTPConnectionSucceded(why));
+  EXPECT_FALSE(why.empty());
+  messenger.put_SMTPServer("smtp.example.org");
+  messenger.InitializePDF();
+  messenger.FinalizePDF();
+  EXPECT_EQ(messenger.get_SMTPServer(), "smtp.example.org");
+  application.put_CurrentProject(messenger);
+  EXPECT_EQ(Create<client::ApplicationMessenger>("Vantelo.ApplicationMessenger").get_CurrentProject().get_name(),
+            "Diffusion");
+}
+
+TEST_F(ProjectObjects, BuilderPreferencesConvertSaveAndSetTheBackupFlag) {
+  auto builder = Create<client::ApplicationBuilder>("Vantelo.ApplicationBuilder");
+  client::PreferenceBuilder preferences = builder.get_Preference();
+  struct Case {
+    int written;
+    LoadModeType read;
+  };
+  for (const Case entry : {Case{0, lmAllModel}, Case{1, lmUsefulModel}, Case{5, lmUsefulModel}, Case{-1, lmUsefulModel},
+                           Case{0, lmAllModel}}) {
+    preferences.put_LoadMode(static_cast<LoadModeType>(entry.written));
+    EXPECT_EQ(preferences.get_LoadMode(), entry.read) << entry.written;
+  }
+  preferences.put_IsBackup(false);
+  EXPECT_FALSE(vantelo::TzrReport::ClassGetIsSauvegarde());
+  // Every object of one application shares its preferences; a new application reads them saved.
+  EXPECT_FALSE(builder.get_Preference().get_IsBackup());
+  auto next = Create<client::ApplicationBuilder>("Vantelo.ApplicationBuilder");
+  EXPECT_FALSE(next.get_Preference().get_IsBackup());
+  EXPECT_EQ(next.get_Preference().get_LoadMode(), lmAllModel);
+  EXPECT_FALSE(vantelo::TzrReport::ClassGetIsSauvegarde());
+}
+
+TEST_F(ProjectObjects, WebApplicationStartsItsEdition) {
+  auto web = Create<client::ApplicationWeb>("Vantelo.ApplicationWeb");
+  EXPECT_EQ(web.get_Version(), "9.0.1");
+  web.Journal("Une ligne du journal");
+  EXPECT_EQ(vantelo::GetProduitType(), vantelo::pPage);
 }
 
 }  // namespace
