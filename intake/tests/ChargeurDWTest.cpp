@@ -1219,8 +1219,10 @@ class ChargeurDWSourcePerdueTest : public ChargeurDWTest {
   }
   // Ends the server process serving the loader's source query.
   void TuerLaSource() {
-    source->Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-                    "AND pid <> pg_backend_pid() AND query LIKE '%" + nomSource + "%'");
+    source->Execute(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+        "AND pid <> pg_backend_pid() AND query LIKE '%" +
+        nomSource + "%'");
   }
   std::string nomSource;
 };
