@@ -87,46 +87,96 @@ HRESULT ConnectionList_get_ByName(IConnectionList* self, BSTR name, IConnection*
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_get_ByIndex(IConnectionList* self, int32_t index, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_get_Count(IConnectionList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_SaveModelList(IConnectionList* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveModelList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_AddNew(IConnectionList* self, BSTR name, VARIANT_BOOL IsFileConnection, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)IsFileConnection;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name), BoolOf(IsFileConnection));
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_get_ModelByFullName(IConnectionList* self, BSTR fullName, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)fullName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ModelByFullName(TextOf(fullName));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_AddNewAndEditProperties(IConnectionList* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewAndEditProperties();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IConnectionListVtbl kConnectionListVtbl = {
@@ -155,416 +205,963 @@ const IConnectionListVtbl kConnectionListVtbl = {
 const IID* const kConnectionListAnswered[] = {&IID_IConnectionList};
 const IID* const kConnectionListPassable[] = {&IID_IConnectionList};
 void* ConnectionListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrConnexionList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Connection_get_ModelList(IConnection* self, IModelList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ModelList();
+    *result = static_cast<IModelList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsFileConnection(IConnection* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFileConnection();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsDW(IConnection* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDW();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_Delete(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_AddModel(IConnection* self, BSTR name, ModelType ModelType, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)ModelType;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddModel(TextOf(name), ModelType);
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_Database(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Database();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Database(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Database(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_TableNameList(IConnection* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableNameList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_Save(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_VariableList(IConnection* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_VariableList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsSucceeded(IConnection* self, BSTR* Message, VARIANT_BOOL* result) {
   if (Message == nullptr || result == nullptr) return E_POINTER;
   *Message = nullptr;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string out_Message{};
+    bool value = object.get_IsSucceeded(out_Message);
+    *Message = NewBstr(out_Message);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_HostName(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_HostName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_HostName(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_HostName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_User_Name(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_User_Name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_User_Name(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_User_Name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Password(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Password(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_Driver(IConnection* self, DriverType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    DriverType value = object.get_Driver();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Driver(IConnection* self, DriverType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Driver(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_Params(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Params();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Params(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Params(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_SQLSyntax(IConnection* self, SQLSyntax* result) {
   if (result == nullptr) return E_POINTER;
   std::memset(result, 0, sizeof(*result));
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    SQLSyntaxValue value = object.get_SQLSyntax();
+    result->LeftTextDelimiter = NewBstr(value.LeftTextDelimiter);
+    result->RightTextDelimiter = NewBstr(value.RightTextDelimiter);
+    result->LeftDateDelimiter = NewBstr(value.LeftDateDelimiter);
+    result->RightDateDelimiter = NewBstr(value.RightDateDelimiter);
+    result->DateSeparator = NewBstr(value.DateSeparator);
+    result->DateFormat = NewBstr(value.DateFormat);
+    result->LeftNumericDelimiter = NewBstr(value.LeftNumericDelimiter);
+    result->RightNumericDelimiter = NewBstr(value.RightNumericDelimiter);
+    result->LeftBooleanDelimiter = NewBstr(value.LeftBooleanDelimiter);
+    result->RightBooleanDelimiter = NewBstr(value.RightBooleanDelimiter);
+    result->LeftTableDelimiter = NewBstr(value.LeftTableDelimiter);
+    result->RightTableDelimiter = NewBstr(value.RightTableDelimiter);
+    result->LeftFieldDelimiter = NewBstr(value.LeftFieldDelimiter);
+    result->RightFieldDelimiter = NewBstr(value.RightFieldDelimiter);
+    result->LeftOuterJoin = NewBstr(value.LeftOuterJoin);
+    result->RightOuterJoin = NewBstr(value.RightOuterJoin);
+    result->FullOuterJoin = NewBstr(value.FullOuterJoin);
+    result->DropTableParameter = NewBstr(value.DropTableParameter);
+    result->CreateTableParameter = NewBstr(value.CreateTableParameter);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_SQLSyntax(IConnection* self, const SQLSyntax* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLSyntax((value == nullptr ? SQLSyntaxValue{} : SQLSyntaxValue{TextOf(value->LeftTextDelimiter), TextOf(value->RightTextDelimiter), TextOf(value->LeftDateDelimiter), TextOf(value->RightDateDelimiter), TextOf(value->DateSeparator), TextOf(value->DateFormat), TextOf(value->LeftNumericDelimiter), TextOf(value->RightNumericDelimiter), TextOf(value->LeftBooleanDelimiter), TextOf(value->RightBooleanDelimiter), TextOf(value->LeftTableDelimiter), TextOf(value->RightTableDelimiter), TextOf(value->LeftFieldDelimiter), TextOf(value->RightFieldDelimiter), TextOf(value->LeftOuterJoin), TextOf(value->RightOuterJoin), TextOf(value->FullOuterJoin), TextOf(value->DropTableParameter), TextOf(value->CreateTableParameter)}));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_InitializeDefaultSQLSyntax(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.InitializeDefaultSQLSyntax();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_InitializeDefaultParams(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.InitializeDefaultParams();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsFieldWithAlias(IConnection* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFieldWithAlias();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_IsFieldWithAlias(IConnection* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFieldWithAlias(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_Description(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Description(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_UpdateTableNameList(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.UpdateTableNameList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_name(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_name(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_AddModelDW(IConnection* self, BSTR name, BSTR folder, ModelType ModelType, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)folder;
-  (void)ModelType;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddModelDW(TextOf(name), TextOf(folder), ModelType);
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsNewComponentUniDAC(IConnection* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNewComponentUniDAC();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_IsNewComponentUniDAC(IConnection* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNewComponentUniDAC(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_EditProperties(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.EditProperties();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_CreateTableParameter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_CreateTableParameter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_CreateTableParameter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CreateTableParameter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_DateFormat(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DateFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_DateFormat(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DateFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_DateSeparator(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DateSeparator();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_DateSeparator(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DateSeparator(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_DropTableParameter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DropTableParameter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_DropTableParameter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DropTableParameter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_FullOuterJoin(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FullOuterJoin();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_FullOuterJoin(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FullOuterJoin(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftBooleanDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftBooleanDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftBooleanDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftBooleanDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftDateDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftDateDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftDateDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftDateDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftFieldDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftFieldDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftFieldDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftFieldDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftNumericDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftNumericDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftNumericDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftNumericDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftOuterJoin(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftOuterJoin();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftOuterJoin(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftOuterJoin(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftTableDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftTableDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftTableDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftTableDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftTextDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftTextDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftTextDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftTextDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightBooleanDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightBooleanDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightBooleanDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightBooleanDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightDateDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightDateDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightDateDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightDateDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightNumericDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightNumericDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightNumericDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightNumericDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightTableDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightTableDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightTableDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightTableDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightTextDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightTextDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightTextDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightTextDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightFieldDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightFieldDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightFieldDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightFieldDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightOuterJoin(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightOuterJoin();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightOuterJoin(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightOuterJoin(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_Test(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.Test();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IConnectionVtbl kConnectionVtbl = {
@@ -660,54 +1257,106 @@ const IConnectionVtbl kConnectionVtbl = {
 const IID* const kConnectionAnswered[] = {&IID_IConnection};
 const IID* const kConnectionPassable[] = {&IID_IConnection};
 void* ConnectionEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrConnexion*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT UserList_get_ByName(IUserList* self, BSTR name, IUser** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IUser*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_get_ByIndex(IUserList* self, int32_t index, IUser** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IUser*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_get_Count(IUserList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_Save(IUserList* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_AddNew(IUserList* self, BSTR name, IUser* supervisor, BSTR Password, BSTR email) {
   Call call(self);
-  (void)name;
-  (void)supervisor;
-  (void)Password;
-  (void)email;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    object.AddNew(TextOf(name), static_cast<TzrUtilisateur*>(EngineOfArgument(supervisor, IID_IUser, "IUser", "supervisor", true)), TextOf(Password), TextOf(email));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_get_Admin(IUserList* self, IUser** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Admin();
+    *result = static_cast<IUser*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_IsPasswordValid(IUserList* self, IUser* User, BSTR Password, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)User;
-  (void)Password;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.IsPasswordValid(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)), TextOf(Password));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IUserListVtbl kUserListVtbl = {
@@ -736,242 +1385,545 @@ const IUserListVtbl kUserListVtbl = {
 const IID* const kUserListAnswered[] = {&IID_IUserList};
 const IID* const kUserListPassable[] = {&IID_IUserList};
 void* UserListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrUtilisateurList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT User_get_name(IUser* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_name(IUser* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_email(IUser* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_email();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_email(IUser* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_email(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_Password(IUser* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Password(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_Delete(IUser* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_ancestor(IUser* self, IUser** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ancestor();
+    *result = static_cast<IUser*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsGroup(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsGroup(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsGroup(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsAdmin(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAdmin();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_AuthorizedModelList(IUser* self, IAuthorizedModelList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AuthorizedModelList();
+    *result = static_cast<IAuthorizedModelList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_FilterGroupWhere(IUser* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_FilterGroupHaving(IUser* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_ExcludeModel(IUser* self, IModel* Model) {
   Call call(self);
-  (void)Model;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.ExcludeModel(static_cast<TzrModele*>(EngineOfArgument(Model, IID_IModel, "IModel", "Model", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_AddModel(IUser* self, IModel* Model, IDistributedDirectory* DistributedDirectory) {
   Call call(self);
-  (void)Model;
-  (void)DistributedDirectory;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.AddModel(static_cast<TzrModele*>(EngineOfArgument(Model, IID_IModel, "IModel", "Model", false)), static_cast<TzrDossierDiffuse*>(EngineOfArgument(DistributedDirectory, IID_IDistributedDirectory, "IDistributedDirectory", "DistributedDirectory", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsBuilderAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsBuilderAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsBuilderAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsBuilderAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsViewerAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsViewerAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsViewerAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsViewerAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsMessengerAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMessengerAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsMessengerAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsMessengerAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsModelManagementAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsModelManagementAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsModelManagementAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsModelManagementAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsUserManagementAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsUserManagementAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsUserManagementAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsUserManagementAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsPasswordRulesAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPasswordRulesAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsPasswordRulesAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPasswordRulesAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsDataAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDataAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsDataAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDataAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_CheckPassword(IUser* self, BSTR Password, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Password;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.CheckPassword(TextOf(Password));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_DefaultLanguage(IUser* self, ILanguage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DefaultLanguage();
+    *result = static_cast<ILanguage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_DefaultLanguage(IUser* self, ILanguage* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DefaultLanguage(static_cast<TzrLangue*>(EngineOfArgument(value, IID_ILanguage, "ILanguage", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsPageAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPageAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsPageAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPageAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsCenterAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCenterAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsCenterAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCenterAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsFromActiveDirectory(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFromActiveDirectory();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsFromActiveDirectory(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFromActiveDirectory(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_Attributs(IUser* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attributs();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_AdminGuid(IUser* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_AdminGuid();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsViewerAnalysisAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsViewerAnalysisAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsViewerAnalysisAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsViewerAnalysisAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IUserVtbl kUserVtbl = {
@@ -1035,7 +1987,13 @@ const IUserVtbl kUserVtbl = {
 const IID* const kUserAnswered[] = {&IID_IUser};
 const IID* const kUserPassable[] = {&IID_IUser};
 void* UserEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrUtilisateur*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ApplicationData_get_Version(IApplicationData* self, BSTR* result) {
@@ -3122,32 +4080,68 @@ HRESULT DistributedDirectoryList_get_Count(IDistributedDirectoryList* self, int3
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectoryList_get_ByName(IDistributedDirectoryList* self, BSTR name, IDistributedDirectory** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectoryList_get_ByIndex(IDistributedDirectoryList* self, int32_t index, IDistributedDirectory** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectoryList_AddNew(IDistributedDirectoryList* self, BSTR name, IDistributedDirectory** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name));
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectoryList_Save(IDistributedDirectoryList* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDistributedDirectoryListVtbl kDistributedDirectoryListVtbl = {
@@ -3174,58 +4168,125 @@ const IDistributedDirectoryListVtbl kDistributedDirectoryListVtbl = {
 const IID* const kDistributedDirectoryListAnswered[] = {&IID_IDistributedDirectoryList};
 const IID* const kDistributedDirectoryListPassable[] = {&IID_IDistributedDirectoryList};
 void* DistributedDirectoryListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDossierDiffuseList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT DistributedDirectory_get_name(IDistributedDirectory* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_put_name(IDistributedDirectory* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_get_ModelList(IDistributedDirectory* self, IModelList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ModelList();
+    *result = static_cast<IModelList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_AddModel(IDistributedDirectory* self, IModel* Model) {
   Call call(self);
-  (void)Model;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.AddModel(static_cast<TzrModele*>(EngineOfArgument(Model, IID_IModel, "IModel", "Model", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_RemoveModel(IDistributedDirectory* self, IModel* Model) {
   Call call(self);
-  (void)Model;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveModel(static_cast<TzrModele*>(EngineOfArgument(Model, IID_IModel, "IModel", "Model", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_get_CountModel(IDistributedDirectory* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountModel();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_Delete(IDistributedDirectory* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_get_Translation(IDistributedDirectory* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_put_Translation(IDistributedDirectory* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDistributedDirectoryVtbl kDistributedDirectoryVtbl = {
@@ -3256,7 +4317,13 @@ const IDistributedDirectoryVtbl kDistributedDirectoryVtbl = {
 const IID* const kDistributedDirectoryAnswered[] = {&IID_IDistributedDirectory};
 const IID* const kDistributedDirectoryPassable[] = {&IID_IDistributedDirectory};
 void* DistributedDirectoryEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDossierDiffuse*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldBI_get_name(IFieldBI* self, BSTR* result) {
@@ -4333,14 +5400,29 @@ HRESULT FilterList_get_Count(IFilterList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterList_get_ByIndex(IFilterList* self, int32_t index, IFilterGeneral** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IFilterGeneral*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterListVtbl kFilterListVtbl = {
@@ -4364,59 +5446,134 @@ const IFilterListVtbl kFilterListVtbl = {
 const IID* const kFilterListAnswered[] = {&IID_IFilterList};
 const IID* const kFilterListPassable[] = {&IID_IFilterList};
 void* FilterListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltreList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FilterGeneral_get_IsNot(IFilterGeneral* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNot();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_put_IsNot(IFilterGeneral* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNot(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_Delete(IFilterGeneral* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_IsGroup(IFilterGeneral* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_AsFilter(IFilterGeneral* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_IsFilter(IFilterGeneral* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_AsGroup(IFilterGeneral* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_IsFilterReport(IFilterGeneral* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilterReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_AsFilterReport(IFilterGeneral* self, IFilterReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilterReport();
+    *result = static_cast<IFilterReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterGeneralVtbl kFilterGeneralVtbl = {
@@ -4447,88 +5604,201 @@ const IFilterGeneralVtbl kFilterGeneralVtbl = {
 const IID* const kFilterGeneralAnswered[] = {&IID_IFilterGeneral};
 const IID* const kFilterGeneralPassable[] = {&IID_IFilterGeneral};
 void* FilterGeneralEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltreGeneral*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FilterGroup_get_IsNot(IFilterGroup* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNot();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_put_IsNot(IFilterGroup* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNot(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_Delete(IFilterGroup* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_IsGroup(IFilterGroup* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_AsFilter(IFilterGroup* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_IsFilter(IFilterGroup* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_AsGroup(IFilterGroup* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_IsFilterReport(IFilterGroup* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilterReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_AsFilterReport(IFilterGroup* self, IFilterReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilterReport();
+    *result = static_cast<IFilterReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_LogicalOperator(IFilterGroup* self, LogicalOperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    LogicalOperatorType value = object.get_LogicalOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_put_LogicalOperator(IFilterGroup* self, LogicalOperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LogicalOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_FilterList(IFilterGroup* self, IFilterList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterList();
+    *result = static_cast<IFilterList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_AddGroup(IFilterGroup* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_AddFilter(IFilterGroup* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterGroupVtbl kFilterGroupVtbl = {
@@ -4564,204 +5834,467 @@ const IFilterGroupVtbl kFilterGroupVtbl = {
 const IID* const kFilterGroupAnswered[] = {&IID_IFilterGroup};
 const IID* const kFilterGroupPassable[] = {&IID_IFilterGroup, &IID_IFilterGeneral};
 void* FilterGroupEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltreGroupe*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrFiltreGeneral*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Filter_get_IsNot(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNot();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_IsNot(IFilter* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNot(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_Delete(IFilter* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsGroup(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_AsFilter(IFilter* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsFilter(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_AsGroup(IFilter* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsFilterReport(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilterReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_AsFilterReport(IFilter* self, IFilterReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilterReport();
+    *result = static_cast<IFilterReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_FilterOperator(IFilter* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_FilterOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_FilterOperator(IFilter* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FilterOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Field(IFilter* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Field();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_Field(IFilter* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Field(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Value2(IFilter* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_Value2(IFilter* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Value2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsActive(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_IsActive(IFilter* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActive(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Value1(IFilter* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Value1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_SQLText(IFilter* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_SQLText(IFilter* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsAutomaticSQLText(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_IsAutomaticSQLText(IFilter* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_SourceModel(IFilter* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_type(IFilter* self, FilterType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    FilterType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_type(IFilter* self, FilterType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_type(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_TargetField1(IFilter* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TargetField1();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_TargetField1(IFilter* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TargetField1(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_TargetField2(IFilter* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TargetField2();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_TargetField2(IFilter* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TargetField2(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsAlwaysApplied(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlwaysApplied();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_IsAlwaysApplied(IFilter* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAlwaysApplied(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_DisplayText(IFilter* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DisplayText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Attribute1(IFilter* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attribute1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Attribute2(IFilter* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Attribute2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_Attribute2(IFilter* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Attribute2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterVtbl kFilterVtbl = {
@@ -4818,21 +6351,44 @@ const IFilterVtbl kFilterVtbl = {
 const IID* const kFilterAnswered[] = {&IID_IFilter};
 const IID* const kFilterPassable[] = {&IID_IFilter, &IID_IFilterGeneral};
 void* FilterEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltre*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrFiltreGeneral*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT AuthorizedModelList_get_Count(IAuthorizedModelList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModelList_get_ByIndex(IAuthorizedModelList* self, int32_t index, IAuthorizedModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IAuthorizedModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IAuthorizedModelListVtbl kAuthorizedModelListVtbl = {
@@ -4856,50 +6412,111 @@ const IAuthorizedModelListVtbl kAuthorizedModelListVtbl = {
 const IID* const kAuthorizedModelListAnswered[] = {&IID_IAuthorizedModelList};
 const IID* const kAuthorizedModelListPassable[] = {&IID_IAuthorizedModelList};
 void* AuthorizedModelListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleAutoriseList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT AuthorizedModel_Delete(IAuthorizedModel* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_get_DistributedDirectory(IAuthorizedModel* self, IDistributedDirectory** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectory();
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_put_DistributedDirectory(IAuthorizedModel* self, IDistributedDirectory* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DistributedDirectory(static_cast<TzrDossierDiffuse*>(EngineOfArgument(value, IID_IDistributedDirectory, "IDistributedDirectory", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_get_Model(IAuthorizedModel* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Model();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_put_Model(IAuthorizedModel* self, IModel* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Model(static_cast<TzrModele*>(EngineOfArgument(value, IID_IModel, "IModel", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_get_ExcludedFieldList(IAuthorizedModel* self, IFieldList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ExcludedFieldList();
+    *result = static_cast<IFieldList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_ExcludeField(IAuthorizedModel* self, IFieldBI* Field) {
   Call call(self);
-  (void)Field;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.ExcludeField(static_cast<TzrChampBI*>(EngineOfArgument(Field, IID_IFieldBI, "IFieldBI", "Field", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_IncludeField(IAuthorizedModel* self, IFieldBI* Field) {
   Call call(self);
-  (void)Field;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.IncludeField(static_cast<TzrChampBI*>(EngineOfArgument(Field, IID_IFieldBI, "IFieldBI", "Field", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IAuthorizedModelVtbl kAuthorizedModelVtbl = {
@@ -4929,7 +6546,13 @@ const IAuthorizedModelVtbl kAuthorizedModelVtbl = {
 const IID* const kAuthorizedModelAnswered[] = {&IID_IAuthorizedModel};
 const IID* const kAuthorizedModelPassable[] = {&IID_IAuthorizedModel};
 void* AuthorizedModelEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleAutorise*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT TextModel_get_name(ITextModel* self, BSTR* result) {
@@ -12558,370 +14181,845 @@ HRESULT Diffusion_get_SourceFile(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_SourceFile(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SourceFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_UpdateFrequency(IDiffusion* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_UpdateFrequency(IDiffusion* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_UpdateDate(IDiffusion* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_UpdateDate(IDiffusion* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_HasWarning(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_HasWarning();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_HasWarning(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_HasWarning(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_DestinationFolder(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationFolder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_DestinationFolder(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationFolder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_DestinationFile(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_DestinationFile(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsExcel(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsExcel(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsExcel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsHTML(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHTML();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsHTML(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHTML(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsPDF(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPDF();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsPDF(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPDF(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsLocalNetwork(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLocalNetwork();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsLocalNetwork(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLocalNetwork(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsEmail(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsEmail();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsEmail(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsEmail(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_RecipientList(IDiffusion* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RecipientList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_EmailSubject(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_EmailSubject();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_EmailSubject(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_EmailSubject(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_EmailBody(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_EmailBody();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_EmailBody(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_EmailBody(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsFTP(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFTP();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsFTP(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFTP(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsExecutable(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExecutable();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_WarningSheet(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_WarningSheet();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_WarningSheet(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_WarningSheet(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_WarningCell(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_WarningCell();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_WarningCell(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_WarningCell(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPServer(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPServer();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPServer(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPServer(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPUser(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPUser();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPUser(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPUser(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPPassword(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPPassword(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPFolder(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPFolder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPFolder(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPFolder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPFile(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPFile(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_Execute(IDiffusion* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.Execute();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_Delete(IDiffusion* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_Save(IDiffusion* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_name(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_name(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_AddRecipient(IDiffusion* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.AddRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_RemoveRecipient(IDiffusion* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsCSV(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSV();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsCSV(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSV(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsExcelWithoutData(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelWithoutData();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsExcelWithoutData(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsExcelWithoutData(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsCenter(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCenter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsCenter(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCenter(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsMHT(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMHT();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsMHT(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsMHT(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_Owner(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Owner();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_Owner(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Owner(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_folder(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_folder(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_folder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FileFTPTransferType(IDiffusion* self, FileFTPTransferType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    FileFTPTransferType value = object.get_FileFTPTransferType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FileFTPTransferType(IDiffusion* self, FileFTPTransferType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FileFTPTransferType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsAttached(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAttached();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsAttached(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAttached(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPPort(IDiffusion* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FTPPort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPPort(IDiffusion* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPPort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDiffusionVtbl kDiffusionVtbl = {
@@ -13011,35 +15109,70 @@ const IDiffusionVtbl kDiffusionVtbl = {
 const IID* const kDiffusionAnswered[] = {&IID_IDiffusion};
 const IID* const kDiffusionPassable[] = {&IID_IDiffusion};
 void* DiffusionEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDiffusion*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT DiffusionList_get_ByName(IDiffusionList* self, BSTR name, IDiffusion** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IDiffusion*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DiffusionList_get_ByIndex(IDiffusionList* self, int32_t index, IDiffusion** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IDiffusion*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DiffusionList_get_Count(IDiffusionList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DiffusionList_AddNew(IDiffusionList* self, BSTR name, IDiffusion** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name));
+    *result = static_cast<IDiffusion*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDiffusionListVtbl kDiffusionListVtbl = {
@@ -13065,7 +15198,13 @@ const IDiffusionListVtbl kDiffusionListVtbl = {
 const IID* const kDiffusionListAnswered[] = {&IID_IDiffusionList};
 const IID* const kDiffusionListPassable[] = {&IID_IDiffusionList};
 void* DiffusionListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDiffusionList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ConsoModel_get_name(IConsoModel* self, BSTR* result) {
@@ -14590,318 +16729,727 @@ HRESULT FilterReport_get_IsNot(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNot();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsNot(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNot(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_Delete(IFilterReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsGroup(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_AsFilter(IFilterReport* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsFilter(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_AsGroup(IFilterReport* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsFilterReport(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilterReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_AsFilterReport(IFilterReport* self, IFilterReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilterReport();
+    *result = static_cast<IFilterReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_FilterOperator(IFilterReport* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_FilterOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_FilterOperator(IFilterReport* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FilterOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Field(IFilterReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Field();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Field(IFilterReport* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Field(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Value2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Value2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Value2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsActive(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsActive(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActive(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Value1(IFilterReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Value1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_SQLText(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_SQLText(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsAutomaticSQLText(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsAutomaticSQLText(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_SourceModel(IFilterReport* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_type(IFilterReport* self, FilterType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    FilterType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_type(IFilterReport* self, FilterType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_type(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_TargetField1(IFilterReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TargetField1();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_TargetField1(IFilterReport* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TargetField1(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_TargetField2(IFilterReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TargetField2();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_TargetField2(IFilterReport* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TargetField2(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsAlwaysApplied(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlwaysApplied();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsAlwaysApplied(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAlwaysApplied(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_DisplayText(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DisplayText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Attribute1(IFilterReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attribute1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Attribute2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Attribute2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Attribute2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Attribute2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsNew(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNew();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsNew(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNew(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Label(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Label();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Label(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Label(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsDisplayed(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsDisplayed(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_List1(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_List1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_List1(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_List1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_List2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_List2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_List2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_List2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Prompt(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Prompt();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Prompt(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Prompt(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsAll(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAll();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsAll(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAll(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_DefaultValue1(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DefaultValue1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_DefaultValue1(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DefaultValue1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_DefaultValue2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DefaultValue2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_DefaultValue2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DefaultValue2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Area1(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Area1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Area1(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Area1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Area2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Area2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Area2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Area2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterReportVtbl kFilterReportVtbl = {
@@ -14980,7 +17528,17 @@ const IFilterReportVtbl kFilterReportVtbl = {
 const IID* const kFilterReportAnswered[] = {&IID_IFilterReport, &IID_IFilter};
 const IID* const kFilterReportPassable[] = {&IID_IFilterReport, &IID_IFilter, &IID_IFilterGeneral};
 void* FilterReportEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltreReport*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrFiltre*>(engine);
+    case 2:
+      return static_cast<TzrFiltreGeneral*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ApplicationIntake_get_Version(IApplicationIntake* self, BSTR* result) {
@@ -15699,174 +18257,396 @@ HRESULT Reporting_get_PageHeader(IReporting* self, IPage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_PageHeader();
+    *result = static_cast<IPage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_PageList(IReporting* self, IPageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_PageList();
+    *result = static_cast<IPageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_RecipientList(IReporting* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RecipientList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsStartPublication(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsStartPublication();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsStartPublication(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsStartPublication(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsEndPublication(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsEndPublication();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsEndPublication(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsEndPublication(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_StartDatePublication(IReporting* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_StartDatePublication();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_StartDatePublication(IReporting* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_StartDatePublication(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_EndDatePublication(IReporting* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_EndDatePublication();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_EndDatePublication(IReporting* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_EndDatePublication(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_name(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_ReportByName(IReporting* self, BSTR name, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportByName(TextOf(name));
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_SortedReportList(IReporting* self, IReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.SortedReportList();
+    *result = static_cast<IReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsWithoutHeader(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsWithoutHeader();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsWithoutHeader(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsWithoutHeader(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_Description(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_Description(IReporting* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_DescriptionHTML(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DescriptionHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_LoadError(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadError();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsHideTab(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHideTab();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsHideTab(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHideTab(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_Save(IReporting* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_Delete(IReporting* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_RemoveRecipient(IReporting* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_AddRecipient(IReporting* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.AddRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_AddNewPage(IReporting* self, BSTR name, IPage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewPage(TextOf(name));
+    *result = static_cast<IPage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_folder(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_folder(IReporting* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_folder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_Owner(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Owner();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_Owner(IReporting* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Owner(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IReportingVtbl kReportingVtbl = {
@@ -15919,72 +18699,148 @@ const IReportingVtbl kReportingVtbl = {
 const IID* const kReportingAnswered[] = {&IID_IReporting};
 const IID* const kReportingPassable[] = {&IID_IReporting};
 void* ReportingEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrReporting*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Page_get_ReportList(IPage* self, IReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportList();
+    *result = static_cast<IReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_CountRow(IPage* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountRow();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_put_CountRow(IPage* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountRow(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_CountColumn(IPage* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountColumn();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_put_CountColumn(IPage* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountColumn(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_MergeList(IPage* self, IMergeList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_MergeList();
+    *result = static_cast<IMergeList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_name(IPage* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_SizeRowList(IPage* self, ISizeList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SizeRowList();
+    *result = static_cast<ISizeList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_AddNewMerge(IPage* self, int32_t FirstRow, int32_t FirstColumn, int32_t LastRow, int32_t LastColumn, IMerge** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)FirstRow;
-  (void)FirstColumn;
-  (void)LastRow;
-  (void)LastColumn;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewMerge(FirstRow, FirstColumn, LastRow, LastColumn);
+    *result = static_cast<IMerge*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_AddNewReport(IPage* self, int32_t Row, int32_t Column, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewReport(Row, Column);
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IPageVtbl kPageVtbl = {
@@ -16016,7 +18872,13 @@ const IPageVtbl kPageVtbl = {
 const IID* const kPageAnswered[] = {&IID_IPage};
 const IID* const kPagePassable[] = {&IID_IPage};
 void* PageEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrPage*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Merge_get_FirstRow(IMerge* self, int32_t* result) {
@@ -16096,221 +18958,502 @@ void* MergeEngineAs(const Wrapper& wrapper, std::size_t level) {
 
 HRESULT ProjectWeb_Load(IProjectWeb* self, VARIANT_BOOL WithSplash) {
   Call call(self);
-  (void)WithSplash;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.Load(BoolOf(WithSplash));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_name(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_name(IProjectWeb* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ConnectionList(IProjectWeb* self, IConnectionList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConnectionList();
+    *result = static_cast<IConnectionList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_DW(IProjectWeb* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DW();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_UserList(IProjectWeb* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_UserList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_DistributedDirectoryList(IProjectWeb* self, IDistributedDirectoryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectoryList();
+    *result = static_cast<IDistributedDirectoryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_KernfoldPath(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_KernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_KernfoldPath(IProjectWeb* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KernfoldPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_Delete(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_NameAndKernfoldPath(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameAndKernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectMessenger(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectMessenger();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectMessenger(IProjectWeb* self, IProjectMessenger** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectMessenger();
+    *result = static_cast<IProjectMessenger*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectBuilder(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectBuilder();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectBuilder(IProjectWeb* self, IProjectBuilder** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectBuilder();
+    *result = static_cast<IProjectBuilder*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsETL(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsETL();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_IsETL(IProjectWeb* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsETL(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadUserList(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.LoadUserList();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectWeb(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectWeb();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectWeb(IProjectWeb* self, IProjectWeb** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectWeb();
+    *result = static_cast<IProjectWeb*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LanguageList(IProjectWeb* self, ILanguageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_LanguageList();
+    *result = static_cast<ILanguageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_SaveLanguageList(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveLanguageList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_I18nEntity(IProjectWeb* self, I18nType i18n, II18nEntity** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)i18n;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_I18nEntity(i18n);
+    *result = static_cast<II18nEntity*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_Attributs(IProjectWeb* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attributs();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_SaveProperties(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveProperties();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_Report(IProjectWeb* self, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Report();
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadWithUser(IProjectWeb* self, VARIANT_BOOL WithSplash, IUser* User) {
   Call call(self);
-  (void)WithSplash;
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadWithUser(BoolOf(WithSplash), static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ReportingList(IProjectWeb* self, IReportingList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportingList();
+    *result = static_cast<IReportingList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ReportingListWithUser(IProjectWeb* self, BSTR User, IReportingList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportingListWithUser(TextOf(User));
+    *result = static_cast<IReportingList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadReportingListWithUser(IProjectWeb* self, BSTR UserName) {
   Call call(self);
-  (void)UserName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadReportingListWithUser(TextOf(UserName));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadWithUserAsync(IProjectWeb* self, VARIANT_BOOL WithSplash, IUser* User) {
   Call call(self);
-  (void)WithSplash;
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadWithUserAsync(BoolOf(WithSplash), static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadWithUserAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadWithUserAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LoadWithUserAsyncErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadWithUserAsyncErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadReportingListWithUserAsync(IProjectWeb* self, BSTR UserName) {
   Call call(self);
-  (void)UserName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadReportingListWithUserAsync(TextOf(UserName));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadReportingListWithUserAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadReportingListWithUserAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LoadReportingListWithUserErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadReportingListWithUserErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IProjectWebVtbl kProjectWebVtbl = {
@@ -16370,7 +19513,17 @@ const IProjectWebVtbl kProjectWebVtbl = {
 const IID* const kProjectWebAnswered[] = {&IID_IProjectWeb, &IID_IProjectBuilder};
 const IID* const kProjectWebPassable[] = {&IID_IProjectWeb, &IID_IProjectBuilder, &IID_IProject};
 void* ProjectWebEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrProjetWeb*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrProjetBuilder*>(engine);
+    case 2:
+      return static_cast<TzrProjet*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ReportList_get_ByIndex(IReportList* self, int32_t index, IReport** result) {
@@ -16525,14 +19678,29 @@ HRESULT PageList_get_ByIndex(IPageList* self, int32_t index, IPage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IPage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PageList_get_Count(IPageList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IPageListVtbl kPageListVtbl = {
@@ -16556,56 +19724,112 @@ const IPageListVtbl kPageListVtbl = {
 const IID* const kPageListAnswered[] = {&IID_IPageList};
 const IID* const kPageListPassable[] = {&IID_IPageList};
 void* PageListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrPageList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ReportingList_get_ByIndex(IReportingList* self, int32_t index, IReporting** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IReporting*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_Count(IReportingList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_ByName(IReportingList* self, BSTR name, IReporting** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IReporting*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_NameByIndex(IReportingList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_DescriptionHTMLByIndex(IReportingList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DescriptionHTMLByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_LoadErrorByIndex(IReportingList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadErrorByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_AddNew(IReportingList* self, BSTR name, IReporting** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name));
+    *result = static_cast<IReporting*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IReportingListVtbl kReportingListVtbl = {
@@ -16634,7 +19858,13 @@ const IReportingListVtbl kReportingListVtbl = {
 const IID* const kReportingListAnswered[] = {&IID_IReportingList};
 const IID* const kReportingListPassable[] = {&IID_IReportingList};
 void* ReportingListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrReportingList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Alert_get_IsActive(IAlert* self, VARIANT_BOOL* result) {
@@ -16854,18 +20084,40 @@ HRESULT Language_get_id(ILanguage* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_id();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Language_get_name(ILanguage* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Language_put_name(ILanguage* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ILanguageVtbl kLanguageVtbl = {
@@ -16890,36 +20142,70 @@ const ILanguageVtbl kLanguageVtbl = {
 const IID* const kLanguageAnswered[] = {&IID_ILanguage};
 const IID* const kLanguagePassable[] = {&IID_ILanguage};
 void* LanguageEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrLangue*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT LanguageList_get_Count(ILanguageList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT LanguageList_get_ByID(ILanguageList* self, BSTR id, ILanguage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByID(TextOf(id));
+    *result = static_cast<ILanguage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT LanguageList_get_ByIndex(ILanguageList* self, int32_t index, ILanguage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<ILanguage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT LanguageList_AddNew(ILanguageList* self, BSTR id, BSTR name, ILanguage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(id), TextOf(name));
+    *result = static_cast<ILanguage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ILanguageListVtbl kLanguageListVtbl = {
@@ -16945,7 +20231,13 @@ const ILanguageListVtbl kLanguageListVtbl = {
 const IID* const kLanguageListAnswered[] = {&IID_ILanguageList};
 const IID* const kLanguageListPassable[] = {&IID_ILanguageList};
 void* LanguageListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrLangueList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 
@@ -16968,7 +20260,13 @@ const II18nEntityVtbl kI18nEntityVtbl = {
 const IID* const kI18nEntityAnswered[] = {&IID_II18nEntity};
 const IID* const kI18nEntityPassable[] = {&IID_II18nEntity};
 void* I18nEntityEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrComponent*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldConso_get_name(IFieldConso* self, BSTR* result) {
@@ -17752,12 +21050,26 @@ HRESULT Size_get_Size(ISize* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Size();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Size_put_Size(ISize* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Size(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ISizeVtbl kSizeVtbl = {
@@ -17781,28 +21093,56 @@ const ISizeVtbl kSizeVtbl = {
 const IID* const kSizeAnswered[] = {&IID_ISize};
 const IID* const kSizePassable[] = {&IID_ISize};
 void* SizeEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTaille*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT SizeList_get_ByIndex(ISizeList* self, int32_t index, ISize** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<ISize*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT SizeList_get_Count(ISizeList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT SizeList_get_SizeByIndex(ISizeList* self, int32_t index, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_SizeByIndex(index);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ISizeListVtbl kSizeListVtbl = {
@@ -17827,7 +21167,13 @@ const ISizeListVtbl kSizeListVtbl = {
 const IID* const kSizeListAnswered[] = {&IID_ISizeList};
 const IID* const kSizeListPassable[] = {&IID_ISizeList};
 void* SizeListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTailleList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT TransfoWizard_get_Else_(ITransfoWizard* self, BSTR* result) {
@@ -17999,10 +21345,10 @@ void* ETLEngineAs(const Wrapper& wrapper, std::size_t level) {
 
 }  // namespace
 
-const ClassRecord kConnectionListClass = {"ConnectionList", "Vantelo.ConnectionList", &IID_IConnectionList, kConnectionListAnswered, 1, kConnectionListPassable, 1, &VtaDispatch_IConnectionList, &kConnectionListVtbl, &ConnectionListEngineAs, "not built", &CLSID_ConnectionList, "TComConnectionList Objet"};
-const ClassRecord kConnectionClass = {"Connection", "Vantelo.Connection", &IID_IConnection, kConnectionAnswered, 1, kConnectionPassable, 1, &VtaDispatch_IConnection, &kConnectionVtbl, &ConnectionEngineAs, "not built", &CLSID_Connection, "TComConnection Objet"};
-const ClassRecord kUserListClass = {"UserList", "Vantelo.UserList", &IID_IUserList, kUserListAnswered, 1, kUserListPassable, 1, &VtaDispatch_IUserList, &kUserListVtbl, &UserListEngineAs, "not built", &CLSID_UserList, "CoUtilisateurList Objet"};
-const ClassRecord kUserClass = {"User", "Vantelo.User", &IID_IUser, kUserAnswered, 1, kUserPassable, 1, &VtaDispatch_IUser, &kUserVtbl, &UserEngineAs, "not built", &CLSID_User, "CoUtilisateur Objet"};
+const ClassRecord kConnectionListClass = {"ConnectionList", "Vantelo.ConnectionList", &IID_IConnectionList, kConnectionListAnswered, 1, kConnectionListPassable, 1, &VtaDispatch_IConnectionList, &kConnectionListVtbl, &ConnectionListEngineAs, nullptr, &CLSID_ConnectionList, "TComConnectionList Objet"};
+const ClassRecord kConnectionClass = {"Connection", "Vantelo.Connection", &IID_IConnection, kConnectionAnswered, 1, kConnectionPassable, 1, &VtaDispatch_IConnection, &kConnectionVtbl, &ConnectionEngineAs, nullptr, &CLSID_Connection, "TComConnection Objet"};
+const ClassRecord kUserListClass = {"UserList", "Vantelo.UserList", &IID_IUserList, kUserListAnswered, 1, kUserListPassable, 1, &VtaDispatch_IUserList, &kUserListVtbl, &UserListEngineAs, nullptr, &CLSID_UserList, "CoUtilisateurList Objet"};
+const ClassRecord kUserClass = {"User", "Vantelo.User", &IID_IUser, kUserAnswered, 1, kUserPassable, 1, &VtaDispatch_IUser, &kUserVtbl, &UserEngineAs, nullptr, &CLSID_User, "CoUtilisateur Objet"};
 const ClassRecord kApplicationDataClass = {"ApplicationData", "Vantelo.ApplicationData", &IID_IApplicationData, kApplicationDataAnswered, 1, kApplicationDataPassable, 1, &VtaDispatch_IApplicationData, &kApplicationDataVtbl, &ApplicationDataEngineAs, nullptr, &CLSID_ApplicationData, "ApplicationData Objet"};
 const ClassRecord kModelListClass = {"ModelList", "Vantelo.ModelList", &IID_IModelList, kModelListAnswered, 1, kModelListPassable, 1, &VtaDispatch_IModelList, &kModelListVtbl, &ModelListEngineAs, nullptr, &CLSID_ModelList, "ModeleList Objet"};
 const ClassRecord kModelClass = {"Model", "Vantelo.Model", &IID_IModel, kModelAnswered, 1, kModelPassable, 1, &VtaDispatch_IModel, &kModelVtbl, &ModelEngineAs, nullptr, &CLSID_Model, "Modele Objet"};
@@ -18010,17 +21356,17 @@ const ClassRecord kTableListClass = {"TableList", "Vantelo.TableList", &IID_ITab
 const ClassRecord kTableClass = {"Table", "Vantelo.Table", &IID_ITable, kTableAnswered, 1, kTablePassable, 1, &VtaDispatch_ITable, &kTableVtbl, &TableEngineAs, nullptr, &CLSID_Table, "Table Objet"};
 const ClassRecord kFieldListClass = {"FieldList", "Vantelo.FieldList", &IID_IFieldList, kFieldListAnswered, 1, kFieldListPassable, 1, &VtaDispatch_IFieldList, &kFieldListVtbl, &FieldListEngineAs, nullptr, &CLSID_FieldList, "ChampList Objet"};
 const ClassRecord kFieldClass = {"Field", "Vantelo.Field", &IID_IField, kFieldAnswered, 1, kFieldPassable, 1, &VtaDispatch_IField, &kFieldVtbl, &FieldEngineAs, nullptr, &CLSID_Field, "Champ Objet"};
-const ClassRecord kDistributedDirectoryListClass = {"DistributedDirectoryList", "Vantelo.DistributedDirectoryList", &IID_IDistributedDirectoryList, kDistributedDirectoryListAnswered, 1, kDistributedDirectoryListPassable, 1, &VtaDispatch_IDistributedDirectoryList, &kDistributedDirectoryListVtbl, &DistributedDirectoryListEngineAs, "not built", &CLSID_DistributedDirectoryList, "DossierDiffuseList Objet"};
-const ClassRecord kDistributedDirectoryClass = {"DistributedDirectory", "Vantelo.DistributedDirectory", &IID_IDistributedDirectory, kDistributedDirectoryAnswered, 1, kDistributedDirectoryPassable, 1, &VtaDispatch_IDistributedDirectory, &kDistributedDirectoryVtbl, &DistributedDirectoryEngineAs, "not built", &CLSID_DistributedDirectory, "DossierDiffuse Objet"};
+const ClassRecord kDistributedDirectoryListClass = {"DistributedDirectoryList", "Vantelo.DistributedDirectoryList", &IID_IDistributedDirectoryList, kDistributedDirectoryListAnswered, 1, kDistributedDirectoryListPassable, 1, &VtaDispatch_IDistributedDirectoryList, &kDistributedDirectoryListVtbl, &DistributedDirectoryListEngineAs, nullptr, &CLSID_DistributedDirectoryList, "DossierDiffuseList Objet"};
+const ClassRecord kDistributedDirectoryClass = {"DistributedDirectory", "Vantelo.DistributedDirectory", &IID_IDistributedDirectory, kDistributedDirectoryAnswered, 1, kDistributedDirectoryPassable, 1, &VtaDispatch_IDistributedDirectory, &kDistributedDirectoryVtbl, &DistributedDirectoryEngineAs, nullptr, &CLSID_DistributedDirectory, "DossierDiffuse Objet"};
 const ClassRecord kFieldBIClass = {"FieldBI", "Vantelo.FieldBI", &IID_IFieldBI, kFieldBIAnswered, 2, kFieldBIPassable, 2, &VtaDispatch_IFieldBI, &kFieldBIVtbl, &FieldBIEngineAs, nullptr, &CLSID_FieldBI, "FieldBI Objet"};
 const ClassRecord kJoinListClass = {"JoinList", "Vantelo.JoinList", &IID_IJoinList, kJoinListAnswered, 1, kJoinListPassable, 1, &VtaDispatch_IJoinList, &kJoinListVtbl, &JoinListEngineAs, nullptr, &CLSID_JoinList, "JoinList Objet"};
 const ClassRecord kJoinClass = {"Join", "Vantelo.Join", &IID_IJoin, kJoinAnswered, 1, kJoinPassable, 1, &VtaDispatch_IJoin, &kJoinVtbl, &JoinEngineAs, nullptr, &CLSID_Join, "Join Objet"};
-const ClassRecord kFilterListClass = {"FilterList", "Vantelo.FilterList", &IID_IFilterList, kFilterListAnswered, 1, kFilterListPassable, 1, &VtaDispatch_IFilterList, &kFilterListVtbl, &FilterListEngineAs, "not built", &CLSID_FilterList, "FilterList Objet"};
-const ClassRecord kFilterGeneralClass = {"FilterGeneral", "Vantelo.FilterGeneral", &IID_IFilterGeneral, kFilterGeneralAnswered, 1, kFilterGeneralPassable, 1, &VtaDispatch_IFilterGeneral, &kFilterGeneralVtbl, &FilterGeneralEngineAs, "not built", &CLSID_FilterGeneral, "Filter Objet"};
-const ClassRecord kFilterGroupClass = {"FilterGroup", "Vantelo.FilterGroup", &IID_IFilterGroup, kFilterGroupAnswered, 1, kFilterGroupPassable, 2, &VtaDispatch_IFilterGroup, &kFilterGroupVtbl, &FilterGroupEngineAs, "not built", &CLSID_FilterGroup, "FilterGroup Objet"};
-const ClassRecord kFilterClass = {"Filter", "Vantelo.Filter", &IID_IFilter, kFilterAnswered, 1, kFilterPassable, 2, &VtaDispatch_IFilter, &kFilterVtbl, &FilterEngineAs, "not built", &CLSID_Filter, "Filter Objet"};
-const ClassRecord kAuthorizedModelListClass = {"AuthorizedModelList", "Vantelo.AuthorizedModelList", &IID_IAuthorizedModelList, kAuthorizedModelListAnswered, 1, kAuthorizedModelListPassable, 1, &VtaDispatch_IAuthorizedModelList, &kAuthorizedModelListVtbl, &AuthorizedModelListEngineAs, "not built", &CLSID_AuthorizedModelList, "AuthorizedModelList Objet"};
-const ClassRecord kAuthorizedModelClass = {"AuthorizedModel", "Vantelo.AuthorizedModel", &IID_IAuthorizedModel, kAuthorizedModelAnswered, 1, kAuthorizedModelPassable, 1, &VtaDispatch_IAuthorizedModel, &kAuthorizedModelVtbl, &AuthorizedModelEngineAs, "not built", &CLSID_AuthorizedModel, "AuthorizedModel Objet"};
+const ClassRecord kFilterListClass = {"FilterList", "Vantelo.FilterList", &IID_IFilterList, kFilterListAnswered, 1, kFilterListPassable, 1, &VtaDispatch_IFilterList, &kFilterListVtbl, &FilterListEngineAs, nullptr, &CLSID_FilterList, "FilterList Objet"};
+const ClassRecord kFilterGeneralClass = {"FilterGeneral", "Vantelo.FilterGeneral", &IID_IFilterGeneral, kFilterGeneralAnswered, 1, kFilterGeneralPassable, 1, &VtaDispatch_IFilterGeneral, &kFilterGeneralVtbl, &FilterGeneralEngineAs, nullptr, &CLSID_FilterGeneral, "Filter Objet"};
+const ClassRecord kFilterGroupClass = {"FilterGroup", "Vantelo.FilterGroup", &IID_IFilterGroup, kFilterGroupAnswered, 1, kFilterGroupPassable, 2, &VtaDispatch_IFilterGroup, &kFilterGroupVtbl, &FilterGroupEngineAs, nullptr, &CLSID_FilterGroup, "FilterGroup Objet"};
+const ClassRecord kFilterClass = {"Filter", "Vantelo.Filter", &IID_IFilter, kFilterAnswered, 1, kFilterPassable, 2, &VtaDispatch_IFilter, &kFilterVtbl, &FilterEngineAs, nullptr, &CLSID_Filter, "Filter Objet"};
+const ClassRecord kAuthorizedModelListClass = {"AuthorizedModelList", "Vantelo.AuthorizedModelList", &IID_IAuthorizedModelList, kAuthorizedModelListAnswered, 1, kAuthorizedModelListPassable, 1, &VtaDispatch_IAuthorizedModelList, &kAuthorizedModelListVtbl, &AuthorizedModelListEngineAs, nullptr, &CLSID_AuthorizedModelList, "AuthorizedModelList Objet"};
+const ClassRecord kAuthorizedModelClass = {"AuthorizedModel", "Vantelo.AuthorizedModel", &IID_IAuthorizedModel, kAuthorizedModelAnswered, 1, kAuthorizedModelPassable, 1, &VtaDispatch_IAuthorizedModel, &kAuthorizedModelVtbl, &AuthorizedModelEngineAs, nullptr, &CLSID_AuthorizedModel, "AuthorizedModel Objet"};
 const ClassRecord kTextModelClass = {"TextModel", "Vantelo.TextModel", &IID_ITextModel, kTextModelAnswered, 1, kTextModelPassable, 2, &VtaDispatch_ITextModel, &kTextModelVtbl, &TextModelEngineAs, nullptr, &CLSID_TextModel, "TextModel Objet"};
 const ClassRecord kExcelModelClass = {"ExcelModel", "Vantelo.ExcelModel", &IID_IExcelModel, kExcelModelAnswered, 1, kExcelModelPassable, 2, &VtaDispatch_IExcelModel, &kExcelModelVtbl, &ExcelModelEngineAs, nullptr, &CLSID_ExcelModel, "ExcelModel Objet"};
 const ClassRecord kTextListClass = {"TextList", "Vantelo.TextList", &IID_ITextList, kTextListAnswered, 1, kTextListPassable, 1, &VtaDispatch_ITextList, &kTextListVtbl, &TextListEngineAs, nullptr, &CLSID_TextList, "TextList Objet"};
@@ -18038,35 +21384,35 @@ const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.Break
 const ClassRecord kFieldBIListClass = {"FieldBIList", "Vantelo.FieldBIList", &IID_IFieldBIList, kFieldBIListAnswered, 1, kFieldBIListPassable, 1, &VtaDispatch_IFieldBIList, &kFieldBIListVtbl, &FieldBIListEngineAs, nullptr, &CLSID_FieldBIList, "FieldBIList Objet"};
 const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo.ApplicationMessenger", &IID_IApplicationMessenger, kApplicationMessengerAnswered, 1, kApplicationMessengerPassable, 1, &VtaDispatch_IApplicationMessenger, &kApplicationMessengerVtbl, &ApplicationMessengerEngineAs, nullptr, &CLSID_ApplicationMessenger, "ApplicationMessenger Objet"};
 const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, nullptr, &CLSID_ProjectMessenger, "ProjectMessenger Objet"};
-const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, "not built", &CLSID_Diffusion, "Diffusion Objet"};
-const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, "not built", &CLSID_DiffusionList, "DiffusionList Objet"};
+const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, nullptr, &CLSID_Diffusion, "Diffusion Objet"};
+const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, nullptr, &CLSID_DiffusionList, "DiffusionList Objet"};
 const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, nullptr, &CLSID_ConsoModel, "ConsoModel Objet"};
 const ClassRecord kQueryClass = {"Query", "Vantelo.Query", &IID_IQuery, kQueryAnswered, 1, kQueryPassable, 1, &VtaDispatch_IQuery, &kQueryVtbl, &QueryEngineAs, nullptr, &CLSID_Query, "Query Objet"};
 const ClassRecord kQueryListClass = {"QueryList", "Vantelo.QueryList", &IID_IQueryList, kQueryListAnswered, 1, kQueryListPassable, 1, &VtaDispatch_IQueryList, &kQueryListVtbl, &QueryListEngineAs, nullptr, &CLSID_QueryList, "QueryList Objet"};
 const ClassRecord kVirtualLinkClass = {"VirtualLink", "Vantelo.VirtualLink", &IID_IVirtualLink, kVirtualLinkAnswered, 1, kVirtualLinkPassable, 1, &VtaDispatch_IVirtualLink, &kVirtualLinkVtbl, &VirtualLinkEngineAs, nullptr, &CLSID_VirtualLink, "VirtualLink Objet"};
 const ClassRecord kVirtualLinkListClass = {"VirtualLinkList", "Vantelo.VirtualLinkList", &IID_IVirtualLinkList, kVirtualLinkListAnswered, 1, kVirtualLinkListPassable, 1, &VtaDispatch_IVirtualLinkList, &kVirtualLinkListVtbl, &VirtualLinkListEngineAs, nullptr, &CLSID_VirtualLinkList, "VirtualLinkList Objet"};
-const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, "not built", &CLSID_FilterReport, "FilterReport Objet"};
+const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, nullptr, &CLSID_FilterReport, "FilterReport Objet"};
 const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.ApplicationIntake", &IID_IApplicationIntake, kApplicationIntakeAnswered, 1, kApplicationIntakePassable, 1, &VtaDispatch_IApplicationIntake, &kApplicationIntakeVtbl, &ApplicationIntakeEngineAs, nullptr, &CLSID_ApplicationIntake, "ApplicationIntake Objet"};
 const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, nullptr, &CLSID_PreferenceData, "PreferenceData Objet"};
 const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.PreferenceBuilder", &IID_IPreferenceBuilder, kPreferenceBuilderAnswered, 1, kPreferenceBuilderPassable, 1, &VtaDispatch_IPreferenceBuilder, &kPreferenceBuilderVtbl, &PreferenceBuilderEngineAs, nullptr, &CLSID_PreferenceBuilder, "PreferenceBuilder Objet"};
 const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, nullptr, &CLSID_ApplicationWeb, "ApplicationWeb Objet"};
-const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, "not built", &CLSID_Reporting, "Page Objet"};
-const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, "not built", &CLSID_Page, "Tab Objet"};
+const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, nullptr, &CLSID_Reporting, "Page Objet"};
+const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, nullptr, &CLSID_Page, "Tab Objet"};
 const ClassRecord kMergeClass = {"Merge", "Vantelo.Merge", &IID_IMerge, kMergeAnswered, 1, kMergePassable, 1, &VtaDispatch_IMerge, &kMergeVtbl, &MergeEngineAs, "not built", &CLSID_Merge, "Merge Objet"};
-const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, "not built", &CLSID_ProjectWeb, "ProjectWeb Objet"};
+const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, nullptr, &CLSID_ProjectWeb, "ProjectWeb Objet"};
 const ClassRecord kReportListClass = {"ReportList", "Vantelo.ReportList", &IID_IReportList, kReportListAnswered, 1, kReportListPassable, 1, &VtaDispatch_IReportList, &kReportListVtbl, &ReportListEngineAs, "not built", &CLSID_ReportList, "ReportList Objet"};
 const ClassRecord kMergeListClass = {"MergeList", "Vantelo.MergeList", &IID_IMergeList, kMergeListAnswered, 1, kMergeListPassable, 1, &VtaDispatch_IMergeList, &kMergeListVtbl, &MergeListEngineAs, "not built", &CLSID_MergeList, "MergeList Objet"};
-const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, "not built", &CLSID_PageList, "TabList Objet"};
-const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, "not built", &CLSID_ReportingList, "PageList Objet"};
+const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, nullptr, &CLSID_PageList, "TabList Objet"};
+const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, nullptr, &CLSID_ReportingList, "PageList Objet"};
 const ClassRecord kAlertClass = {"Alert", "Vantelo.Alert", &IID_IAlert, kAlertAnswered, 1, kAlertPassable, 1, &VtaDispatch_IAlert, &kAlertVtbl, &AlertEngineAs, "not built", &CLSID_Alert, "Alert Objet"};
 const ClassRecord kRecord_Class = {"Record_", "Vantelo.Record_", &IID_IRecord_, kRecord_Answered, 1, kRecord_Passable, 1, &VtaDispatch_IRecord_, &kRecord_Vtbl, &Record_EngineAs, "not built", &CLSID_Record_, "Record_ Objet"};
 const ClassRecord kRecordListClass = {"RecordList", "Vantelo.RecordList", &IID_IRecordList, kRecordListAnswered, 1, kRecordListPassable, 1, &VtaDispatch_IRecordList, &kRecordListVtbl, &RecordListEngineAs, "not built", &CLSID_RecordList, "RecordList Objet"};
-const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILanguage, kLanguageAnswered, 1, kLanguagePassable, 1, &VtaDispatch_ILanguage, &kLanguageVtbl, &LanguageEngineAs, "not built", &CLSID_Language, "Language Objet"};
-const ClassRecord kLanguageListClass = {"LanguageList", "Vantelo.LanguageList", &IID_ILanguageList, kLanguageListAnswered, 1, kLanguageListPassable, 1, &VtaDispatch_ILanguageList, &kLanguageListVtbl, &LanguageListEngineAs, "not built", &CLSID_LanguageList, "LanguageList Objet"};
-const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_II18nEntity, kI18nEntityAnswered, 1, kI18nEntityPassable, 1, &VtaDispatch_II18nEntity, &kI18nEntityVtbl, &I18nEntityEngineAs, "not built", &CLSID_I18nEntity, "I18nEntity Objet"};
+const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILanguage, kLanguageAnswered, 1, kLanguagePassable, 1, &VtaDispatch_ILanguage, &kLanguageVtbl, &LanguageEngineAs, nullptr, &CLSID_Language, "Language Objet"};
+const ClassRecord kLanguageListClass = {"LanguageList", "Vantelo.LanguageList", &IID_ILanguageList, kLanguageListAnswered, 1, kLanguageListPassable, 1, &VtaDispatch_ILanguageList, &kLanguageListVtbl, &LanguageListEngineAs, nullptr, &CLSID_LanguageList, "LanguageList Objet"};
+const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_II18nEntity, kI18nEntityAnswered, 1, kI18nEntityPassable, 1, &VtaDispatch_II18nEntity, &kI18nEntityVtbl, &I18nEntityEngineAs, nullptr, &CLSID_I18nEntity, "I18nEntity Objet"};
 const ClassRecord kFieldConsoClass = {"FieldConso", "Vantelo.FieldConso", &IID_IFieldConso, kFieldConsoAnswered, 2, kFieldConsoPassable, 3, &VtaDispatch_IFieldConso, &kFieldConsoVtbl, &FieldConsoEngineAs, nullptr, &CLSID_FieldConso, "FieldConso Objet"};
-const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, "not built", &CLSID_Size, "Size Objet"};
-const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, "not built", &CLSID_SizeList, "SizeList Objet"};
+const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, nullptr, &CLSID_Size, "Size Objet"};
+const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, nullptr, &CLSID_SizeList, "SizeList Objet"};
 const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, "not built", &CLSID_TransfoWizard, "TransfoWizard Objet"};
 const ClassRecord kIfThenClass = {"IfThen", "Vantelo.IfThen", &IID_IIfThen, kIfThenAnswered, 1, kIfThenPassable, 1, &VtaDispatch_IIfThen, &kIfThenVtbl, &IfThenEngineAs, "not built", &CLSID_IfThen, "IfThen Objet"};
 const ClassRecord kIfThenListClass = {"IfThenList", "Vantelo.IfThenList", &IID_IIfThenList, kIfThenListAnswered, 1, kIfThenListPassable, 1, &VtaDispatch_IIfThenList, &kIfThenListVtbl, &IfThenListEngineAs, "not built", &CLSID_IfThenList, "IfThenList Objet"};

@@ -12,9 +12,12 @@
 
 #include "connectivity/Connexion.h"
 #include "connectivity/ModeleServices.h"
+#include "core/Component.h"
 #include "core/StringList.h"
+#include "distribution/Diffusion.h"
 #include "distribution/ProjetMessenger.h"
 #include "model/file/ModeleFichier.h"
+#include "model/filter/Filtre.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"
@@ -22,10 +25,16 @@
 #include "model/objects/Table.h"
 #include "model/sql/Requete.h"
 #include "model/warehouse/ModeleConso.h"
+#include "project/DossierDiffuse.h"
 #include "project/Preference.h"
 #include "project/Projet.h"
 #include "project/ProjetEdition.h"
 #include "project/ProjetList.h"
+#include "project/Utilisateur.h"
+#include "report/definition/FiltreReport.h"
+#include "web/Page.h"
+#include "web/ProjetWeb.h"
+#include "web/Reporting.h"
 
 namespace vantelo::automation::vantelo_classes {
 
@@ -129,6 +138,176 @@ extern const ClassRecord kTransfoWizardClass;
 extern const ClassRecord kIfThenClass;
 extern const ClassRecord kIfThenListClass;
 extern const ClassRecord kETLClass;
+
+// ConnectionList: IConnectionList.
+class ConnectionListBase : public Wrapper {
+ public:
+  using Engine = TzrConnexionList;
+  explicit ConnectionListBase(EngineHandle engine) : Wrapper(kConnectionListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual void SaveModelList() = 0;
+  virtual vantelo::automation::Ref AddNew(const std::string& name, bool IsFileConnection) = 0;
+  virtual vantelo::automation::Ref get_ModelByFullName(const std::string& fullName) = 0;
+  virtual vantelo::automation::Ref AddNewAndEditProperties() = 0;
+};
+
+// Connection: IConnection.
+class ConnectionBase : public Wrapper {
+ public:
+  using Engine = TzrConnexion;
+  explicit ConnectionBase(EngineHandle engine) : Wrapper(kConnectionClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ModelList() = 0;
+  virtual bool get_IsFileConnection() = 0;
+  virtual bool get_IsDW() = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref AddModel(const std::string& name, ModelType ModelType) = 0;
+  virtual std::string get_Database() = 0;
+  virtual void put_Database(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_TableNameList() = 0;
+  virtual void Save() = 0;
+  virtual vantelo::automation::Ref get_VariableList() = 0;
+  virtual bool get_IsSucceeded(std::string& Message) = 0;
+  virtual std::string get_HostName() = 0;
+  virtual void put_HostName(const std::string& value) = 0;
+  virtual std::string get_User_Name() = 0;
+  virtual void put_User_Name(const std::string& value) = 0;
+  virtual void put_Password(const std::string& value) = 0;
+  virtual DriverType get_Driver() = 0;
+  virtual void put_Driver(DriverType value) = 0;
+  virtual std::string get_Params() = 0;
+  virtual void put_Params(const std::string& value) = 0;
+  virtual SQLSyntaxValue get_SQLSyntax() = 0;
+  virtual void put_SQLSyntax(const SQLSyntaxValue& value) = 0;
+  virtual void InitializeDefaultSQLSyntax() = 0;
+  virtual void InitializeDefaultParams() = 0;
+  virtual bool get_IsFieldWithAlias() = 0;
+  virtual void put_IsFieldWithAlias(bool value) = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual void UpdateTableNameList() = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref AddModelDW(const std::string& name, const std::string& folder, ModelType ModelType) = 0;
+  virtual bool get_IsNewComponentUniDAC() = 0;
+  virtual void put_IsNewComponentUniDAC(bool value) = 0;
+  virtual void EditProperties() = 0;
+  virtual std::string get_CreateTableParameter() = 0;
+  virtual void put_CreateTableParameter(const std::string& value) = 0;
+  virtual std::string get_DateFormat() = 0;
+  virtual void put_DateFormat(const std::string& value) = 0;
+  virtual std::string get_DateSeparator() = 0;
+  virtual void put_DateSeparator(const std::string& value) = 0;
+  virtual std::string get_DropTableParameter() = 0;
+  virtual void put_DropTableParameter(const std::string& value) = 0;
+  virtual std::string get_FullOuterJoin() = 0;
+  virtual void put_FullOuterJoin(const std::string& value) = 0;
+  virtual std::string get_LeftBooleanDelimiter() = 0;
+  virtual void put_LeftBooleanDelimiter(const std::string& value) = 0;
+  virtual std::string get_LeftDateDelimiter() = 0;
+  virtual void put_LeftDateDelimiter(const std::string& value) = 0;
+  virtual std::string get_LeftFieldDelimiter() = 0;
+  virtual void put_LeftFieldDelimiter(const std::string& value) = 0;
+  virtual std::string get_LeftNumericDelimiter() = 0;
+  virtual void put_LeftNumericDelimiter(const std::string& value) = 0;
+  virtual std::string get_LeftOuterJoin() = 0;
+  virtual void put_LeftOuterJoin(const std::string& value) = 0;
+  virtual std::string get_LeftTableDelimiter() = 0;
+  virtual void put_LeftTableDelimiter(const std::string& value) = 0;
+  virtual std::string get_LeftTextDelimiter() = 0;
+  virtual void put_LeftTextDelimiter(const std::string& value) = 0;
+  virtual std::string get_RightBooleanDelimiter() = 0;
+  virtual void put_RightBooleanDelimiter(const std::string& value) = 0;
+  virtual std::string get_RightDateDelimiter() = 0;
+  virtual void put_RightDateDelimiter(const std::string& value) = 0;
+  virtual std::string get_RightNumericDelimiter() = 0;
+  virtual void put_RightNumericDelimiter(const std::string& value) = 0;
+  virtual std::string get_RightTableDelimiter() = 0;
+  virtual void put_RightTableDelimiter(const std::string& value) = 0;
+  virtual std::string get_RightTextDelimiter() = 0;
+  virtual void put_RightTextDelimiter(const std::string& value) = 0;
+  virtual std::string get_RightFieldDelimiter() = 0;
+  virtual void put_RightFieldDelimiter(const std::string& value) = 0;
+  virtual std::string get_RightOuterJoin() = 0;
+  virtual void put_RightOuterJoin(const std::string& value) = 0;
+  virtual std::string Test() = 0;
+};
+
+// UserList: IUserList.
+class UserListBase : public Wrapper {
+ public:
+  using Engine = TzrUtilisateurList;
+  explicit UserListBase(EngineHandle engine) : Wrapper(kUserListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual void Save() = 0;
+  virtual void AddNew(const std::string& name, TzrUtilisateur* supervisor, const std::string& Password, const std::string& email) = 0;
+  virtual vantelo::automation::Ref get_Admin() = 0;
+  virtual bool IsPasswordValid(TzrUtilisateur* User, const std::string& Password) = 0;
+};
+
+// User: IUser.
+class UserBase : public Wrapper {
+ public:
+  using Engine = TzrUtilisateur;
+  explicit UserBase(EngineHandle engine) : Wrapper(kUserClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual std::string get_email() = 0;
+  virtual void put_email(const std::string& value) = 0;
+  virtual void put_Password(const std::string& value) = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_ancestor() = 0;
+  virtual bool get_IsGroup() = 0;
+  virtual void put_IsGroup(bool value) = 0;
+  virtual bool get_IsAdmin() = 0;
+  virtual vantelo::automation::Ref get_AuthorizedModelList() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupWhere() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupHaving() = 0;
+  virtual void ExcludeModel(TzrModele* Model) = 0;
+  virtual void AddModel(TzrModele* Model, TzrDossierDiffuse* DistributedDirectory) = 0;
+  virtual bool get_IsBuilderAuthorized() = 0;
+  virtual void put_IsBuilderAuthorized(bool value) = 0;
+  virtual bool get_IsViewerAuthorized() = 0;
+  virtual void put_IsViewerAuthorized(bool value) = 0;
+  virtual bool get_IsMessengerAuthorized() = 0;
+  virtual void put_IsMessengerAuthorized(bool value) = 0;
+  virtual bool get_IsModelManagementAuthorized() = 0;
+  virtual void put_IsModelManagementAuthorized(bool value) = 0;
+  virtual bool get_IsUserManagementAuthorized() = 0;
+  virtual void put_IsUserManagementAuthorized(bool value) = 0;
+  virtual bool get_IsPasswordRulesAuthorized() = 0;
+  virtual void put_IsPasswordRulesAuthorized(bool value) = 0;
+  virtual bool get_IsDataAuthorized() = 0;
+  virtual void put_IsDataAuthorized(bool value) = 0;
+  virtual bool CheckPassword(const std::string& Password) = 0;
+  virtual vantelo::automation::Ref get_DefaultLanguage() = 0;
+  virtual void put_DefaultLanguage(TzrLangue* value) = 0;
+  virtual bool get_IsPageAuthorized() = 0;
+  virtual void put_IsPageAuthorized(bool value) = 0;
+  virtual bool get_IsCenterAuthorized() = 0;
+  virtual void put_IsCenterAuthorized(bool value) = 0;
+  virtual bool get_IsFromActiveDirectory() = 0;
+  virtual void put_IsFromActiveDirectory(bool value) = 0;
+  virtual vantelo::automation::Ref get_Attributs() = 0;
+  virtual std::string get_AdminGuid() = 0;
+  virtual bool get_IsViewerAnalysisAuthorized() = 0;
+  virtual void put_IsViewerAnalysisAuthorized(bool value) = 0;
+};
 
 // ApplicationData: IApplicationData.
 class ApplicationDataBase : public Wrapper {
@@ -332,6 +511,40 @@ class FieldBase : public Wrapper {
   virtual vantelo::automation::Ref get_AsFieldConso() = 0;
 };
 
+// DistributedDirectoryList: IDistributedDirectoryList.
+class DistributedDirectoryListBase : public Wrapper {
+ public:
+  using Engine = TzrDossierDiffuseList;
+  explicit DistributedDirectoryListBase(EngineHandle engine) : Wrapper(kDistributedDirectoryListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref AddNew(const std::string& name) = 0;
+  virtual void Save() = 0;
+};
+
+// DistributedDirectory: IDistributedDirectory.
+class DistributedDirectoryBase : public Wrapper {
+ public:
+  using Engine = TzrDossierDiffuse;
+  explicit DistributedDirectoryBase(EngineHandle engine) : Wrapper(kDistributedDirectoryClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_ModelList() = 0;
+  virtual void AddModel(TzrModele* Model) = 0;
+  virtual void RemoveModel(TzrModele* Model) = 0;
+  virtual int32_t get_CountModel() = 0;
+  virtual void Delete() = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+};
+
 // FieldBI: IFieldBI, IField.
 class FieldBIBase : public Wrapper {
  public:
@@ -431,6 +644,136 @@ class JoinBase : public Wrapper {
   virtual void Delete() = 0;
   virtual int32_t get_Color() = 0;
   virtual void put_Color(int32_t value) = 0;
+};
+
+// FilterList: IFilterList.
+class FilterListBase : public Wrapper {
+ public:
+  using Engine = TzrFiltreList;
+  explicit FilterListBase(EngineHandle engine) : Wrapper(kFilterListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+};
+
+// FilterGeneral: IFilterGeneral.
+class FilterGeneralBase : public Wrapper {
+ public:
+  using Engine = TzrFiltreGeneral;
+  explicit FilterGeneralBase(EngineHandle engine) : Wrapper(kFilterGeneralClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual bool get_IsNot() = 0;
+  virtual void put_IsNot(bool value) = 0;
+  virtual void Delete() = 0;
+  virtual bool get_IsGroup() = 0;
+  virtual vantelo::automation::Ref get_AsFilter() = 0;
+  virtual bool get_IsFilter() = 0;
+  virtual vantelo::automation::Ref get_AsGroup() = 0;
+  virtual bool get_IsFilterReport() = 0;
+  virtual vantelo::automation::Ref get_AsFilterReport() = 0;
+};
+
+// FilterGroup: IFilterGroup.
+class FilterGroupBase : public Wrapper {
+ public:
+  using Engine = TzrFiltreGroupe;
+  explicit FilterGroupBase(EngineHandle engine) : Wrapper(kFilterGroupClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual bool get_IsNot() = 0;
+  virtual void put_IsNot(bool value) = 0;
+  virtual void Delete() = 0;
+  virtual bool get_IsGroup() = 0;
+  virtual vantelo::automation::Ref get_AsFilter() = 0;
+  virtual bool get_IsFilter() = 0;
+  virtual vantelo::automation::Ref get_AsGroup() = 0;
+  virtual bool get_IsFilterReport() = 0;
+  virtual vantelo::automation::Ref get_AsFilterReport() = 0;
+  virtual LogicalOperatorType get_LogicalOperator() = 0;
+  virtual void put_LogicalOperator(LogicalOperatorType value) = 0;
+  virtual vantelo::automation::Ref get_FilterList() = 0;
+  virtual vantelo::automation::Ref AddGroup() = 0;
+  virtual vantelo::automation::Ref AddFilter() = 0;
+};
+
+// Filter: IFilter.
+class FilterBase : public Wrapper {
+ public:
+  using Engine = TzrFiltre;
+  explicit FilterBase(EngineHandle engine) : Wrapper(kFilterClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual bool get_IsNot() = 0;
+  virtual void put_IsNot(bool value) = 0;
+  virtual void Delete() = 0;
+  virtual bool get_IsGroup() = 0;
+  virtual vantelo::automation::Ref get_AsFilter() = 0;
+  virtual bool get_IsFilter() = 0;
+  virtual vantelo::automation::Ref get_AsGroup() = 0;
+  virtual bool get_IsFilterReport() = 0;
+  virtual vantelo::automation::Ref get_AsFilterReport() = 0;
+  virtual OperatorType get_FilterOperator() = 0;
+  virtual void put_FilterOperator(OperatorType value) = 0;
+  virtual vantelo::automation::Ref get_Field() = 0;
+  virtual void put_Field(TzrChamp* value) = 0;
+  virtual std::string get_Value2() = 0;
+  virtual void put_Value2(const std::string& value) = 0;
+  virtual bool get_IsActive() = 0;
+  virtual void put_IsActive(bool value) = 0;
+  virtual vantelo::automation::Ref get_Value1() = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual bool get_IsAutomaticSQLText() = 0;
+  virtual void put_IsAutomaticSQLText(bool value) = 0;
+  virtual vantelo::automation::Ref get_SourceModel() = 0;
+  virtual FilterType get_type() = 0;
+  virtual void put_type(FilterType value) = 0;
+  virtual vantelo::automation::Ref get_TargetField1() = 0;
+  virtual void put_TargetField1(TzrChamp* value) = 0;
+  virtual vantelo::automation::Ref get_TargetField2() = 0;
+  virtual void put_TargetField2(TzrChamp* value) = 0;
+  virtual bool get_IsAlwaysApplied() = 0;
+  virtual void put_IsAlwaysApplied(bool value) = 0;
+  virtual std::string get_DisplayText() = 0;
+  virtual vantelo::automation::Ref get_Attribute1() = 0;
+  virtual std::string get_Attribute2() = 0;
+  virtual void put_Attribute2(const std::string& value) = 0;
+};
+
+// AuthorizedModelList: IAuthorizedModelList.
+class AuthorizedModelListBase : public Wrapper {
+ public:
+  using Engine = TzrModeleAutoriseList;
+  explicit AuthorizedModelListBase(EngineHandle engine) : Wrapper(kAuthorizedModelListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+};
+
+// AuthorizedModel: IAuthorizedModel.
+class AuthorizedModelBase : public Wrapper {
+ public:
+  using Engine = TzrModeleAutorise;
+  explicit AuthorizedModelBase(EngineHandle engine) : Wrapper(kAuthorizedModelClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_DistributedDirectory() = 0;
+  virtual void put_DistributedDirectory(TzrDossierDiffuse* value) = 0;
+  virtual vantelo::automation::Ref get_Model() = 0;
+  virtual void put_Model(TzrModele* value) = 0;
+  virtual vantelo::automation::Ref get_ExcludedFieldList() = 0;
+  virtual void ExcludeField(TzrChampBI* Field) = 0;
+  virtual void IncludeField(TzrChampBI* Field) = 0;
 };
 
 // TextModel: ITextModel.
@@ -855,6 +1198,98 @@ class ProjectMessengerBase : public Wrapper {
   virtual void put_AccessCenter(AccessCenterType value) = 0;
 };
 
+// Diffusion: IDiffusion.
+class DiffusionBase : public Wrapper {
+ public:
+  using Engine = TzrDiffusion;
+  explicit DiffusionBase(EngineHandle engine) : Wrapper(kDiffusionClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_SourceFile() = 0;
+  virtual void put_SourceFile(const std::string& value) = 0;
+  virtual FrequencyType get_UpdateFrequency() = 0;
+  virtual void put_UpdateFrequency(FrequencyType value) = 0;
+  virtual DATE get_UpdateDate() = 0;
+  virtual void put_UpdateDate(DATE value) = 0;
+  virtual bool get_HasWarning() = 0;
+  virtual void put_HasWarning(bool value) = 0;
+  virtual std::string get_DestinationFolder() = 0;
+  virtual void put_DestinationFolder(const std::string& value) = 0;
+  virtual std::string get_DestinationFile() = 0;
+  virtual void put_DestinationFile(const std::string& value) = 0;
+  virtual bool get_IsExcel() = 0;
+  virtual void put_IsExcel(bool value) = 0;
+  virtual bool get_IsHTML() = 0;
+  virtual void put_IsHTML(bool value) = 0;
+  virtual bool get_IsPDF() = 0;
+  virtual void put_IsPDF(bool value) = 0;
+  virtual bool get_IsLocalNetwork() = 0;
+  virtual void put_IsLocalNetwork(bool value) = 0;
+  virtual bool get_IsEmail() = 0;
+  virtual void put_IsEmail(bool value) = 0;
+  virtual vantelo::automation::Ref get_RecipientList() = 0;
+  virtual std::string get_EmailSubject() = 0;
+  virtual void put_EmailSubject(const std::string& value) = 0;
+  virtual std::string get_EmailBody() = 0;
+  virtual void put_EmailBody(const std::string& value) = 0;
+  virtual bool get_IsFTP() = 0;
+  virtual void put_IsFTP(bool value) = 0;
+  virtual bool get_IsExecutable() = 0;
+  virtual std::string get_WarningSheet() = 0;
+  virtual void put_WarningSheet(const std::string& value) = 0;
+  virtual std::string get_WarningCell() = 0;
+  virtual void put_WarningCell(const std::string& value) = 0;
+  virtual std::string get_FTPServer() = 0;
+  virtual void put_FTPServer(const std::string& value) = 0;
+  virtual std::string get_FTPUser() = 0;
+  virtual void put_FTPUser(const std::string& value) = 0;
+  virtual void put_FTPPassword(const std::string& value) = 0;
+  virtual std::string get_FTPFolder() = 0;
+  virtual void put_FTPFolder(const std::string& value) = 0;
+  virtual std::string get_FTPFile() = 0;
+  virtual void put_FTPFile(const std::string& value) = 0;
+  virtual void Execute() = 0;
+  virtual void Delete() = 0;
+  virtual void Save() = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual void AddRecipient(TzrUtilisateur* User) = 0;
+  virtual void RemoveRecipient(TzrUtilisateur* User) = 0;
+  virtual bool get_IsCSV() = 0;
+  virtual void put_IsCSV(bool value) = 0;
+  virtual bool get_IsExcelWithoutData() = 0;
+  virtual void put_IsExcelWithoutData(bool value) = 0;
+  virtual bool get_IsCenter() = 0;
+  virtual void put_IsCenter(bool value) = 0;
+  virtual bool get_IsMHT() = 0;
+  virtual void put_IsMHT(bool value) = 0;
+  virtual std::string get_Owner() = 0;
+  virtual void put_Owner(const std::string& value) = 0;
+  virtual std::string get_folder() = 0;
+  virtual void put_folder(const std::string& value) = 0;
+  virtual FileFTPTransferType get_FileFTPTransferType() = 0;
+  virtual void put_FileFTPTransferType(FileFTPTransferType value) = 0;
+  virtual bool get_IsAttached() = 0;
+  virtual void put_IsAttached(bool value) = 0;
+  virtual int32_t get_FTPPort() = 0;
+  virtual void put_FTPPort(int32_t value) = 0;
+};
+
+// DiffusionList: IDiffusionList.
+class DiffusionListBase : public Wrapper {
+ public:
+  using Engine = TzrDiffusionList;
+  explicit DiffusionListBase(EngineHandle engine) : Wrapper(kDiffusionListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref AddNew(const std::string& name) = 0;
+};
+
 // ConsoModel: IConsoModel.
 class ConsoModelBase : public Wrapper {
  public:
@@ -1003,6 +1438,73 @@ class VirtualLinkListBase : public Wrapper {
   virtual int32_t get_Count() = 0;
 };
 
+// FilterReport: IFilterReport, IFilter.
+class FilterReportBase : public Wrapper {
+ public:
+  using Engine = TzrFiltreReport;
+  explicit FilterReportBase(EngineHandle engine) : Wrapper(kFilterReportClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual bool get_IsNot() = 0;
+  virtual void put_IsNot(bool value) = 0;
+  virtual void Delete() = 0;
+  virtual bool get_IsGroup() = 0;
+  virtual vantelo::automation::Ref get_AsFilter() = 0;
+  virtual bool get_IsFilter() = 0;
+  virtual vantelo::automation::Ref get_AsGroup() = 0;
+  virtual bool get_IsFilterReport() = 0;
+  virtual vantelo::automation::Ref get_AsFilterReport() = 0;
+  virtual OperatorType get_FilterOperator() = 0;
+  virtual void put_FilterOperator(OperatorType value) = 0;
+  virtual vantelo::automation::Ref get_Field() = 0;
+  virtual void put_Field(TzrChamp* value) = 0;
+  virtual std::string get_Value2() = 0;
+  virtual void put_Value2(const std::string& value) = 0;
+  virtual bool get_IsActive() = 0;
+  virtual void put_IsActive(bool value) = 0;
+  virtual vantelo::automation::Ref get_Value1() = 0;
+  virtual std::string get_SQLText() = 0;
+  virtual void put_SQLText(const std::string& value) = 0;
+  virtual bool get_IsAutomaticSQLText() = 0;
+  virtual void put_IsAutomaticSQLText(bool value) = 0;
+  virtual vantelo::automation::Ref get_SourceModel() = 0;
+  virtual FilterType get_type() = 0;
+  virtual void put_type(FilterType value) = 0;
+  virtual vantelo::automation::Ref get_TargetField1() = 0;
+  virtual void put_TargetField1(TzrChamp* value) = 0;
+  virtual vantelo::automation::Ref get_TargetField2() = 0;
+  virtual void put_TargetField2(TzrChamp* value) = 0;
+  virtual bool get_IsAlwaysApplied() = 0;
+  virtual void put_IsAlwaysApplied(bool value) = 0;
+  virtual std::string get_DisplayText() = 0;
+  virtual vantelo::automation::Ref get_Attribute1() = 0;
+  virtual std::string get_Attribute2() = 0;
+  virtual void put_Attribute2(const std::string& value) = 0;
+  virtual bool get_IsNew() = 0;
+  virtual void put_IsNew(bool value) = 0;
+  virtual std::string get_Label() = 0;
+  virtual void put_Label(const std::string& value) = 0;
+  virtual bool get_IsDisplayed() = 0;
+  virtual void put_IsDisplayed(bool value) = 0;
+  virtual std::string get_List1() = 0;
+  virtual void put_List1(const std::string& value) = 0;
+  virtual std::string get_List2() = 0;
+  virtual void put_List2(const std::string& value) = 0;
+  virtual std::string get_Prompt() = 0;
+  virtual void put_Prompt(const std::string& value) = 0;
+  virtual bool get_IsAll() = 0;
+  virtual void put_IsAll(bool value) = 0;
+  virtual std::string get_DefaultValue1() = 0;
+  virtual void put_DefaultValue1(const std::string& value) = 0;
+  virtual std::string get_DefaultValue2() = 0;
+  virtual void put_DefaultValue2(const std::string& value) = 0;
+  virtual std::string get_Area1() = 0;
+  virtual void put_Area1(const std::string& value) = 0;
+  virtual std::string get_Area2() = 0;
+  virtual void put_Area2(const std::string& value) = 0;
+};
+
 // ApplicationIntake: IApplicationIntake.
 class ApplicationIntakeBase : public Wrapper {
  public:
@@ -1084,6 +1586,181 @@ class ApplicationWebBase : public Wrapper {
   virtual void Journal(const std::string& texte) = 0;
 };
 
+// Reporting: IReporting.
+class ReportingBase : public Wrapper {
+ public:
+  using Engine = TzrReporting;
+  explicit ReportingBase(EngineHandle engine) : Wrapper(kReportingClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_PageHeader() = 0;
+  virtual vantelo::automation::Ref get_PageList() = 0;
+  virtual vantelo::automation::Ref get_RecipientList() = 0;
+  virtual bool get_IsStartPublication() = 0;
+  virtual void put_IsStartPublication(bool value) = 0;
+  virtual bool get_IsEndPublication() = 0;
+  virtual void put_IsEndPublication(bool value) = 0;
+  virtual DATE get_StartDatePublication() = 0;
+  virtual void put_StartDatePublication(DATE value) = 0;
+  virtual DATE get_EndDatePublication() = 0;
+  virtual void put_EndDatePublication(DATE value) = 0;
+  virtual std::string get_name() = 0;
+  virtual vantelo::automation::Ref get_ReportByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref SortedReportList() = 0;
+  virtual bool get_IsWithoutHeader() = 0;
+  virtual void put_IsWithoutHeader(bool value) = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual std::string get_DescriptionHTML() = 0;
+  virtual std::string get_LoadError() = 0;
+  virtual bool get_IsHideTab() = 0;
+  virtual void put_IsHideTab(bool value) = 0;
+  virtual void Save() = 0;
+  virtual void Delete() = 0;
+  virtual void RemoveRecipient(TzrUtilisateur* User) = 0;
+  virtual void AddRecipient(TzrUtilisateur* User) = 0;
+  virtual vantelo::automation::Ref AddNewPage(const std::string& name) = 0;
+  virtual std::string get_folder() = 0;
+  virtual void put_folder(const std::string& value) = 0;
+  virtual std::string get_Owner() = 0;
+  virtual void put_Owner(const std::string& value) = 0;
+};
+
+// Page: IPage.
+class PageBase : public Wrapper {
+ public:
+  using Engine = TzrPage;
+  explicit PageBase(EngineHandle engine) : Wrapper(kPageClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ReportList() = 0;
+  virtual int32_t get_CountRow() = 0;
+  virtual void put_CountRow(int32_t value) = 0;
+  virtual int32_t get_CountColumn() = 0;
+  virtual void put_CountColumn(int32_t value) = 0;
+  virtual vantelo::automation::Ref get_MergeList() = 0;
+  virtual std::string get_name() = 0;
+  virtual vantelo::automation::Ref get_SizeRowList() = 0;
+  virtual vantelo::automation::Ref AddNewMerge(int32_t FirstRow, int32_t FirstColumn, int32_t LastRow, int32_t LastColumn) = 0;
+  virtual vantelo::automation::Ref AddNewReport(int32_t Row, int32_t Column) = 0;
+};
+
+// ProjectWeb: IProjectWeb, IProjectBuilder.
+class ProjectWebBase : public Wrapper {
+ public:
+  using Engine = TzrProjetWeb;
+  explicit ProjectWebBase(EngineHandle engine) : Wrapper(kProjectWebClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual void Load(bool WithSplash) = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_ConnectionList() = 0;
+  virtual vantelo::automation::Ref get_DW() = 0;
+  virtual vantelo::automation::Ref get_UserList() = 0;
+  virtual vantelo::automation::Ref get_DistributedDirectoryList() = 0;
+  virtual std::string get_KernfoldPath() = 0;
+  virtual void put_KernfoldPath(const std::string& value) = 0;
+  virtual void Delete() = 0;
+  virtual std::string get_NameAndKernfoldPath() = 0;
+  virtual bool get_IsProjectMessenger() = 0;
+  virtual vantelo::automation::Ref get_AsProjectMessenger() = 0;
+  virtual bool get_IsProjectBuilder() = 0;
+  virtual vantelo::automation::Ref get_AsProjectBuilder() = 0;
+  virtual bool get_IsETL() = 0;
+  virtual void put_IsETL(bool value) = 0;
+  virtual bool LoadUserList() = 0;
+  virtual bool get_IsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_AsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_LanguageList() = 0;
+  virtual void SaveLanguageList() = 0;
+  virtual vantelo::automation::Ref get_I18nEntity(I18nType i18n) = 0;
+  virtual vantelo::automation::Ref get_Attributs() = 0;
+  virtual void SaveProperties() = 0;
+  virtual vantelo::automation::Ref get_Report() = 0;
+  virtual void LoadWithUser(bool WithSplash, TzrUtilisateur* User) = 0;
+  virtual vantelo::automation::Ref get_ReportingList() = 0;
+  virtual vantelo::automation::Ref get_ReportingListWithUser(const std::string& User) = 0;
+  virtual void LoadReportingListWithUser(const std::string& UserName) = 0;
+  virtual void LoadWithUserAsync(bool WithSplash, TzrUtilisateur* User) = 0;
+  virtual bool get_IsLoadWithUserAsyncBusy() = 0;
+  virtual bool get_IsLoadWithUserAsyncError() = 0;
+  virtual std::string get_LoadWithUserAsyncErrorMessage() = 0;
+  virtual void LoadReportingListWithUserAsync(const std::string& UserName) = 0;
+  virtual bool get_IsLoadReportingListWithUserAsyncBusy() = 0;
+  virtual bool get_IsLoadReportingListWithUserAsyncError() = 0;
+  virtual std::string get_LoadReportingListWithUserErrorMessage() = 0;
+};
+
+// PageList: IPageList.
+class PageListBase : public Wrapper {
+ public:
+  using Engine = TzrPageList;
+  explicit PageListBase(EngineHandle engine) : Wrapper(kPageListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+};
+
+// ReportingList: IReportingList.
+class ReportingListBase : public Wrapper {
+ public:
+  using Engine = TzrReportingList;
+  explicit ReportingListBase(EngineHandle engine) : Wrapper(kReportingListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual std::string get_NameByIndex(int32_t index) = 0;
+  virtual std::string get_DescriptionHTMLByIndex(int32_t index) = 0;
+  virtual std::string get_LoadErrorByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref AddNew(const std::string& name) = 0;
+};
+
+// Language: ILanguage.
+class LanguageBase : public Wrapper {
+ public:
+  using Engine = TzrLangue;
+  explicit LanguageBase(EngineHandle engine) : Wrapper(kLanguageClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_id() = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+};
+
+// LanguageList: ILanguageList.
+class LanguageListBase : public Wrapper {
+ public:
+  using Engine = TzrLangueList;
+  explicit LanguageListBase(EngineHandle engine) : Wrapper(kLanguageListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByID(const std::string& id) = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref AddNew(const std::string& id, const std::string& name) = 0;
+};
+
+// I18nEntity: II18nEntity.
+class I18nEntityBase : public Wrapper {
+ public:
+  using Engine = TzrComponent;
+  explicit I18nEntityBase(EngineHandle engine) : Wrapper(kI18nEntityClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+};
+
 // FieldConso: IFieldConso, IFieldBI.
 class FieldConsoBase : public Wrapper {
  public:
@@ -1146,6 +1823,31 @@ class FieldConsoBase : public Wrapper {
   virtual void put_IsPrimaryKey(bool value) = 0;
   virtual void AddSourceField(TzrChamp* SourceField) = 0;
   virtual void RemoveSourceField(TzrChamp* SourceField) = 0;
+};
+
+// Size: ISize.
+class SizeBase : public Wrapper {
+ public:
+  using Engine = TzrTaille;
+  explicit SizeBase(EngineHandle engine) : Wrapper(kSizeClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Size() = 0;
+  virtual void put_Size(int32_t value) = 0;
+};
+
+// SizeList: ISizeList.
+class SizeListBase : public Wrapper {
+ public:
+  using Engine = TzrTailleList;
+  explicit SizeListBase(EngineHandle engine) : Wrapper(kSizeListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual int32_t get_SizeByIndex(int32_t index) = 0;
 };
 
 // ETL: IETL.

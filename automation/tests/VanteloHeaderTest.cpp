@@ -107,7 +107,7 @@ namespace vantelo::automation::vantelo_classes {
 namespace {
 
 TEST(VanteloClasses, ClassesNotBuiltAnswerTheirInterfacesAndRefuseTheirMembers) {
-  const char* const names[] = {"ConnectionList", "Report", "FieldReport", "ProjectWeb", "Record_", "Size"};
+  const char* const names[] = {"CellFormat", "Report", "FieldReport", "Merge", "Record_", "Alert"};
   for (const char* name : names) {
     const ClassRecord* record = FindClass(name);
     ASSERT_NE(record, nullptr) << name;
