@@ -1155,6 +1155,23 @@ std::string TzrTableurXL::TexteCellule(TzrFeuille* aFeuille, int aLigne, int aCo
   });
 }
 
+double TzrTableurXL::NombreCellule(int aLigne, int aColonne) {
+  return Office().Appel("NombreCellule", [&] {
+    Reference<css::table::XCell> cellule = WorksheetChecked()->getCellByPosition(aColonne - 1, aLigne - 1);
+    const auto genre = cellule->getType();
+    // A text cell (or a formula giving a text) reads as 0, as the office's arithmetic has it.
+    return genre == css::table::CellContentType_VALUE || genre == css::table::CellContentType_FORMULA
+               ? cellule->getValue()
+               : 0.0;
+  });
+}
+
+bool TzrTableurXL::IsTCDPossible() { return true; }
+
+void TzrTableurXL::DessinerJaugeReport(TzrReport& aCopie, TzrRange* aCelluleCommentaire) {
+  Jauge(&aCopie, false, aCelluleCommentaire, false);
+}
+
 bool TzrTableurXL::IsRectangleVide(const TRectangleCellules& aRectangle) {
   return Office().Appel("IsRectangleVide", [&] {
     Reference<css::sheet::XCellRangesQuery> requete(CelluleOuZone(WorksheetChecked(), aRectangle), UNO_QUERY_THROW);

@@ -439,6 +439,8 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
   const int hauteurColonne = aTableau.GetHauteurColonne(true);
   const int largeurLigne = aTableau.GetLargeurLigne(true);
   std::optional<ExceptionDetail> erreurPlace;
+  std::exception_ptr erreurNoms;
+  std::unique_ptr<TzrRange> rangeTCD;
   std::optional<TRectangleCellules> table;
   if (hauteur > 0 && largeur > 0) {
     if (IsRectangleDansFeuille(ligne, colonne, hauteur, largeur)) {
@@ -478,12 +480,28 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
       }
     }
     report.NomZoneListing = InterneGetNomZoneUnique(NomSQLValide(report.NomZoneListing, 30));
+    // 5.3. The pivot table's name (and its slicers') go into the definition below.
+    if (report.EtatType() == etListing && report.HasTCD && IsTCDPossible()) {
+      try {
+        rangeTCD = RangeRectangle(*table);
+        if (report.NomTCD.empty()) {
+          report.NomTCD = DefinirNomTCD(rangeTCD.get(), report.IsTCDACote, report.NomZoneListing, report.NomTCD);
+        }
+        if (IsExcel2010OuSuperieur()) DefinirNomSlicer(&report.zrChampListingList(), report.NomSlicerList);
+      } catch (const std::exception&) {
+        // The definition is stored first; the failure leaves after it.
+        erreurNoms = std::current_exception();
+      }
+    }
   }
 
   // 6. The definition in the anchor cell's comment.
+  const bool isJauge = report.EtatType() == etJauge;
+  std::string valeurRupture;
+  const int ligneAncre = erreurPlace ? ligne : ligne + hauteurColonne;
+  const int colonneAncre = erreurPlace ? colonne : colonne + largeurLigne;
   try {
-    const bool isJauge = report.EtatType() == etJauge;
-    const std::string valeurRupture = [&] {
+    valeurRupture = [&] {
       if (aTableau.GetCountRupture() <= 0) return std::string();
       std::vector<std::string> valeurs;
       TzrChampReportList& ruptures = report.zrChampRuptureList();
@@ -506,8 +524,6 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
     };
     const std::optional<std::string> texte = DefinitionStockable(report, ecrireTexte);
     if (texte && !report.IsSousReport()) {
-      const int ligneAncre = erreurPlace ? ligne : ligne + hauteurColonne;
-      const int colonneAncre = erreurPlace ? colonne : colonne + largeurLigne;
       EcrireCommentaire(ligneAncre, colonneAncre, *texte);
       if (aCelluleCommentaire) aCelluleCommentaire->SelectionnerRange(this, ligneAncre, colonneAncre, 1, 1, true);
     }
@@ -515,6 +531,7 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
     Envelopper(strrs_ErrEcritureCommXL, e);
   }
   if (erreurPlace) throw *erreurPlace;
+  if (erreurNoms) std::rethrow_exception(erreurNoms);
 
   // 7. Formats, by the report's type.
   auto formater = [&](bool aIsAvecJauge) {
@@ -581,6 +598,9 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
       Envelopper(strrs_ErrEcritureValeurXL, e2);
     }
   }
+
+  // 9-11. Fields the spreadsheet computes get their formulas.
+  EcrireFormulesTableur(report, aTableau, ligne, colonne);
 
   // 12. A listing's cells link to the sheets they name, then the formats again.
   if (report.IsLienACreer) {
@@ -655,7 +675,211 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
                                    kMentionChampSupplementaire, "General");
     if (verdict != 1) return verdict > 0;
   }
+  // 17. The table's drill-up groups close on their first level.
+  if (report.EtatType() == etTableau) {
+    if (TzrRange* valeurs = RangeDeTravail(report.GetFormatReport(rnpIndicValeur))) {
+      bool hasCellules = true;
+      try {
+        valeurs->GetIndexLigne();
+      } catch (const ExceptionDetail&) {
+        hasCellules = false;  // nothing was formatted as a value: no level to close
+      }
+      if (hasCellules) {
+        if (report.CountDrillUpLigne() > 0) valeurs->FermerDrill(true, report.CountDrillUpLigne());
+        if (report.CountDrillUpColonne() > 0) valeurs->FermerDrill(false, report.CountDrillUpColonne());
+      }
+    }
+  }
+  // 18. The listing's pivot table.
+  if (rangeTCD) {
+    CreerTCD(rangeTCD.get(), report.IsTCDACote, report.NomZoneListing, report.NomTCD, &report.zrChampListingList());
+  }
+  // 19. The gauge.
+  if (isJauge) {
+    FinirJauge(report, aTableau, ligne, colonne, ligneAncre, colonneAncre, aCelluleCommentaire, valeurRupture,
+               aIsPremierReport);
+  }
   return true;
+}
+
+void ReportSpreadsheet::EcrireFormulesTableur(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne,
+                                              int aColonne) {
+  const auto type = aReport.EtatType();
+  const bool isBrute = aReport.IsMultiReport();
+  const int hauteur = aTableau.GetHauteur(false);
+  const int largeur = aTableau.GetLargeur(false);
+  const int hauteurColonne = aTableau.GetHauteurColonne(false);
+  const int largeurLigne = aTableau.GetLargeurLigne(false);
+  auto formule = [&](TzrChampReport& aChamp, TzrRange& aRange, int aDecalage) {
+    aRange.AffecterFormule(aChamp.FormuleSQL(false, false, aDecalage, {}, 0), isBrute);
+  };
+  // A range of the field's format pointed at a block (a range of its own when no class is set).
+  std::vector<std::unique_ptr<TzrRange>> propres;
+  auto rangeDe = [&](TzrChampReport& aChamp) -> TzrRange& {
+    if (TzrRange* range = RangeDeTravail(aChamp.zrFormatCellule())) return *range;
+    return *propres.emplace_back(CreerRange());
+  };
+
+  // 9. Row and column fields.
+  if (type == etTableau) {
+    const std::unique_ptr<TzrMasque> general =
+        MasqueGlobal("General", [] { return TzrMasque::ClassCreerMasque("General", "General"); });
+    for (const bool isLigne : {true, false}) {
+      TzrChampReportList& liste = isLigne ? aReport.zrChampLigneList() : aReport.zrChampColonneList();
+      const TzrFormatCellule& reference = aReport.GetFormatReport(isLigne ? rnpLigneValeur : rnpColonneValeur);
+      for (int i = 0; i < liste.CountCheckedVisible(); ++i) {
+        TzrChampReport& champ = *liste.GetCheckedVisible(i);
+        if (champ.CalculType() != cTableur) continue;
+        TzrRange& range = rangeDe(champ);
+        if (isLigne) {
+          if (hauteur - hauteurColonne < 1) continue;
+          range.SelectionnerRange(this, aLigne + hauteurColonne, aColonne + i, hauteur - hauteurColonne, 1, true);
+        } else {
+          if (largeur - largeurLigne < 1) continue;
+          range.SelectionnerRange(this, aLigne + i, aColonne + largeurLigne, 1, largeur - largeurLigne, true);
+        }
+        const TzrFormatCellule& format = champ.zrFormatCellule().IsActif ? champ.zrFormatCellule() : reference;
+        // A text mask would show the formula instead of its result.
+        if (format.zrMasque() && format.zrMasque()->MasqueLocal() == "@" && general) {
+          range.AffecterMasque(this, *general);
+        }
+        formule(champ, range, 1);
+      }
+    }
+  }
+
+  // 10. Value fields, over the cells the formatting chose for them.
+  std::vector<TzrChampReport*> champs;
+  auto ajouter = [&](TzrChampReportList& aListe) {
+    for (int i = 0; i < aListe.CountChecked(); ++i) champs.push_back(aListe.GetChecked(i));
+  };
+  int nombreIndicateurs = 0;
+  switch (type) {
+    case etTableau: ajouter(aReport.zrChampIndicateurList()); break;
+    case etListing: ajouter(aReport.zrChampListingList()); break;
+    case etCellule: ajouter(aReport.zrChampCelluleList()); break;
+    case etJauge:
+      ajouter(aReport.zrChampIndicateurList());
+      nombreIndicateurs = static_cast<int>(champs.size());
+      ajouter(aReport.zrChampSeuilCouleurList());
+      break;
+    default: break;
+  }
+  if (std::none_of(champs.begin(), champs.end(), [](TzrChampReport* c) { return c->CalculType() == cTableur; })) return;
+  int p = 1;
+  if (aReport.GetIsPositionIndicateurAmontActif()) {
+    const int visibles = static_cast<int>(
+        std::count_if(champs.begin(), champs.end(), [](TzrChampReport* c) { return c->GetIsVisible(); }));
+    // Without a visible field there is no block to repeat: one period.
+    if (visibles > 0) {
+      p = aReport.AlignementIndicateurTableau == alColonne
+              ? (largeur - largeurLigne + static_cast<int>(aTableau.IndexCacherColonneList().Count())) / visibles
+              : (hauteur - hauteurColonne + static_cast<int>(aTableau.IndexCacherLigneList().Count())) / visibles;
+      p = std::max(1, p);
+    }
+  }
+  for (std::size_t i = 0; i < champs.size(); ++i) {
+    TzrChampReport& champ = *champs[i];
+    if (champ.CalculType() != cTableur) continue;
+    if (type == etJauge) {
+      if (champ.Fonction != fIndicateur && !champ.GetIsVisible()) continue;
+      int position = static_cast<int>(i);
+      if (static_cast<int>(i) >= nombreIndicateurs) {
+        position -= aReport.zrChampSeuilCouleurList().CountCheckedInvisibleAvant(static_cast<int>(i) - nombreIndicateurs);
+      }
+      TzrRange& range = rangeDe(champ);
+      range.SelectionnerRange(this, aLigne + position, aColonne, 1, 1, true);
+      formule(champ, range, p);
+      continue;
+    }
+    if (!champ.GetIsVisible()) continue;
+    TzrRange* range = RangeDeTravail(champ.zrFormatCellule());
+    if (!range) continue;
+    try {
+      range->GetIndexLigne();
+    } catch (const ExceptionDetail&) {
+      continue;  // the formatting chose no cell for the field
+    }
+    formule(champ, *range, p);
+  }
+}
+
+void ReportSpreadsheet::FinirJauge(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne,
+                                   int aLigneAncre, int aColonneAncre, TzrRange* aCelluleCommentaire,
+                                   const std::string& aValeurRupture, bool aIsPremierReport) {
+  TzrChampReportList& indicateurs = aReport.zrChampIndicateurList();
+  const int nI = indicateurs.CountChecked();
+  const int nS = aReport.zrChampSeuilCouleurList().CountCheckedVisible();
+  const int g = std::max(4, nS + nI);
+  // Cells of the table counted from 1.
+  auto lire = [&](int r, int c) { return NombreCellule(aLigne + r - 1, aColonne + c - 1); };
+  auto ecrire = [&](int r, int c, double aValeur) { EcrireBloc(aLigne + r - 1, aColonne + c - 1, {{aValeur}}); };
+  if (nI >= 1 && nS >= 1) {
+    ForcerCalcul();
+    const double v = lire(1 + std::max(0, indicateurs.IndexVisibleDansChecked()), 1);
+    ecrire(nI + 1, 1, std::min(lire(nI + 1, 1), v));
+    ecrire(nI + nS, 1, std::max(lire(nI + nS, 1), v));
+    const double m = lire(nI + 1, 1);
+    const double grand = lire(nI + nS, 1);
+    constexpr double kVisible = 0.75;
+    const double cache = grand / (1 / (1 - kVisible) - 1);
+    ecrire(1, 2, kVisible);
+    const TGraphiqueType typeGraphe = aReport.TypeGraphique();
+    std::vector<std::vector<TValeurTableau>> bandes;
+    for (int i = nI + 1; i <= g; ++i) {
+      if (i == nI + 1) {
+        bandes.push_back({cache});
+      } else if (i == nI + 2 && (typeGraphe == gCylindre || typeGraphe == gJaugeLineaire)) {
+        bandes.push_back({lire(i, 1)});
+      } else {
+        bandes.push_back({lire(i, 1) - lire(i - 1, 1)});
+      }
+    }
+    EcrireBloc(aLigne + nI, aColonne + 1, bandes);
+    EcrireBloc(aLigne, aColonne + 2, {{cache}, {v - m}, {0.0}, {grand - v}});
+  }
+  if (!aCelluleCommentaire || aReport.IsSousReport()) return;
+
+  // The chart is drawn from the report as its definition now reads, then the definition keeps
+  // the chart's name.
+  try {
+    ReportTravail copie(new TzrReport(aReport.Owner()));
+    const std::string texte = aReport.Commentaire(1, 1, 0, 0, aValeurRupture, false, aIsPremierReport, true);
+    copie->ChargerViaCommentaire(this, texte, true, true, nullptr, {}, {});
+    DessinerJaugeReport(*copie, aCelluleCommentaire);
+    aReport.HauteurGrapheRupture = copie->HauteurGrapheRupture;
+    aReport.LargeurGrapheRupture = copie->LargeurGrapheRupture;
+    const int largeur = aTableau.GetLargeur(true) + 2;
+    const int hauteur = aTableau.GetHauteur(true) + aReport.GetAjoutHauteurHorodateEtMention();
+    const int largeurLigne = aTableau.GetLargeurLigne(true);
+    const int hauteurColonne = aTableau.GetHauteurColonne(true);
+    const std::optional<std::string> definition = DefinitionStockable(*copie, [&](bool aIsReduire) {
+      return copie->Commentaire(largeur, hauteur, largeurLigne, hauteurColonne, aValeurRupture, aIsReduire,
+                                aIsPremierReport, false);
+    });
+    if (definition) {
+      EffacerCommentaires(TRectangleCellules{aLigneAncre, aColonneAncre, aLigneAncre, aColonneAncre});
+      EcrireCommentaire(aLigneAncre, aColonneAncre, *definition);
+    }
+  } catch (const std::exception& e) {
+    Envelopper(strrs_ErrEcritureCommXL, e);
+  }
+}
+
+bool ReportSpreadsheet::IsTCDPossible() { return false; }
+void ReportSpreadsheet::DessinerJaugeReport(TzrReport&, TzrRange*) {}
+
+void ReportSpreadsheet::RemettreFormatCellule(const TRectangleCellules& aCellule, bool aIsFond, bool aIsBordure) {
+  TzrFormatCellule format;
+  format.IsActif = true;
+  format.AlignementHorizontal = ahStandard;
+  format.AlignementVertical = avBas;
+  format.Police.Nom = "Calibri";
+  format.Police.Taille = 11;
+  format.Police.Style = 0;
+  format.CouleurFond = clWindow;
+  format.IsBordureActive = aIsBordure;
+  RangeRectangle(aCellule)->AffecterFormatALaRange(this, format, false, false, aIsFond);
 }
 
 // ---- Clearing a report's area -----------------------------------------------------------------
@@ -681,6 +905,27 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
       } catch (const std::exception&) {
         // A name already gone is what was wanted.
       }
+    }
+  }
+  if (type == "etCellule" && !aZones.empty()) {
+    // A symbol's look came with the value: the cell goes back to the program's default look.
+    const TRectangleCellules& table = aZones.front();
+    const bool isColonne = aDefinition.Valeur("AlignIndicateurCellule") != "alLigne";
+    int k = 0;
+    for (const std::string& ligne : SeparerDelimite(aDefinition.Valeur("ChampCelluleList"), '\n', '*')) {
+      const CommentText champ(ligne);
+      if (!champ.Booleen("IsChecked", true)) continue;
+      ++k;
+      if (champ.Texte("Symbole").empty()) continue;
+      const TRectangleCellules cellule = isColonne
+                                             ? TRectangleCellules{table.LigneHaut, table.ColonneGauche + k - 1,
+                                                                  table.LigneHaut, table.ColonneGauche + k - 1}
+                                             : TRectangleCellules{table.LigneHaut + k - 1, table.ColonneGauche,
+                                                                  table.LigneHaut + k - 1, table.ColonneGauche};
+      if (!table.Chevauche(cellule)) continue;
+      TzrFormatCellule format;
+      format.ChargerViaCommentaire(this, champ.Texte("FormatCellule"));
+      RemettreFormatCellule(cellule, format.CouleurFond != clWindow, format.IsBordureActive);
     }
   }
   if (type == "etCellule") {
