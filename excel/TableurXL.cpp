@@ -1228,6 +1228,7 @@ void TzrTableurXL::EcrireBloc(int aLigne, int aColonne, const std::vector<std::v
     const std::vector<TCommentaireFeuille> notes = NotesDuBloc(FWorksheet, zone, rectangle);
     Reference<css::sheet::XCellRangeFormula> formules(zone, UNO_QUERY_THROW);
     formules->setFormulaArray(bloc);
+    CompterAppelsXL(RangeCall::WriteValues, 1);
     if (isFormule) {
       // Formulas in the block are the spreadsheet program's syntax: each goes through its parser.
       for (std::size_t i = 0; i < aValeurs.size(); ++i) {
@@ -1291,6 +1292,7 @@ void TzrTableurXL::EcrireValeurs(int aLigne, int aColonne, std::vector<std::vect
     donnees->setDataArray(bloc);
     for (const auto& [cellule, texte] : formules) EcrireSaisie(FWorkbook, FWorksheet, {cellule}, *texte);
     RemettreNotes(FWorksheet, notes);
+    CompterAppelsXL(RangeCall::WriteValues, 1 + formules.size());
   });
 }
 

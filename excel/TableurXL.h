@@ -35,6 +35,8 @@ class TzrTableurXL;
 // workbook names the operations).
 std::uint64_t CompteurAppelsXL(RangeCall aOperation);
 void RemettreCompteursXL();
+// Adds office calls to an operation's counter.
+void CompterAppelsXL(RangeCall aOperation, std::uint64_t aAppels);
 
 // One worksheet.
 class TzrFeuilleXL : public TzrFeuille {
