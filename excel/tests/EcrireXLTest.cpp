@@ -529,6 +529,25 @@ TEST_F(EcrireXLTest, ATableCostsOneValueCallAndFormatCallsThatDoNotGrowWithItsSi
   EXPECT_EQ(appels[1].second, appels[0].second);
 }
 
+TEST_F(EcrireXLTest, AFieldTheSpreadsheetComputesGetsItsFormulaOnItsDataCells) {
+  report->SetEtatType(etListing);
+  report->IsAfficheLibelleListing = true;
+  TzrChampReport* quantite = Champ(biQuantite, fListing);
+  TzrChampReport* double_ = Formule("Double", "[QUANTITY] * 2", fListing, cTableur);
+  auto table = std::make_unique<TzrTableauSimple>(report, 4, 2, 0, ptAucune, ptAucune, 0, 1, false);
+  for (int r = 0; r < 4; ++r) {
+    const TDispositionCelluleType nature = r == 0 ? rnpLibelleListing : rnpLigne1Listing;
+    table->Alimenter(r, 0, r == 0 ? "Quantité" : std::to_string(r), nature, nullptr, quantite, alColonne, false);
+    table->Alimenter(r, 1, r == 0 ? "Double" : "", nature, nullptr, double_, alColonne, false);
+  }
+  ASSERT_TRUE(tableur->Ecrire(report, *table, 2, 2, nullptr, true, true, true));
+  EXPECT_EQ(Texte(2, 3), "Double");
+  for (int ligne = 3; ligne <= 5; ++ligne) {
+    EXPECT_EQ(DepuisOffice(Cellule(ligne, 3)->getFormula()), "=B" + std::to_string(ligne) + " * 2") << ligne;
+    EXPECT_EQ(Texte(ligne, 3), std::to_string(2 * (ligne - 2))) << ligne;
+  }
+}
+
 TEST_F(EcrireXLTest, AListingWithAPivotTableNamesItInItsDefinitionAndMakesItBeside) {
   OuvrirDemonstration();
   report->SetEtatType(etListing);

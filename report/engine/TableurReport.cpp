@@ -711,7 +711,9 @@ void ReportSpreadsheet::EcrireFormulesTableur(TzrReport& aReport, TzrTableauSimp
   const int hauteurColonne = aTableau.GetHauteurColonne(false);
   const int largeurLigne = aTableau.GetLargeurLigne(false);
   auto formule = [&](TzrChampReport& aChamp, TzrRange& aRange, int aDecalage) {
-    aRange.AffecterFormule(aChamp.FormuleSQL(false, false, aDecalage, {}, 0), isBrute);
+    // The field's formula is made as its query text; the formula itself is the text it keeps.
+    aChamp.FormuleSQL(false, false, aDecalage, {}, 0);
+    aRange.AffecterFormule(aChamp.ValeurTexteDirecte(), isBrute);
   };
   // A range of the field's format pointed at a block (a range of its own when no class is set).
   std::vector<std::unique_ptr<TzrRange>> propres;
