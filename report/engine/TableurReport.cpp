@@ -19,6 +19,8 @@
 #include "report/engine/CreerResultat.h"
 #include "report/engine/EnteteRupture.h"
 #include "report/engine/Formater.h"
+#include "report/engine/Merger.h"
+#include "report/engine/TableauCroise.h"
 
 namespace vantelo {
 
@@ -600,7 +602,7 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
   }
 
   // 9-11. Fields the spreadsheet computes get their formulas.
-  EcrireFormulesTableur(report, aTableau, ligne, colonne);
+  EcrireFormulesTableur(report, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
 
   // 12. A listing's cells link to the sheets they name, then the formats again.
   if (report.IsLienACreer) {
@@ -703,7 +705,8 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
 }
 
 void ReportSpreadsheet::EcrireFormulesTableur(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne,
-                                              int aColonne) {
+                                              int aColonne, bool aIsAppliquerDrillColonne,
+                                              bool aIsAppliquerDrillLigne) {
   const auto type = aReport.EtatType();
   const bool isBrute = aReport.IsMultiReport();
   const int hauteur = aTableau.GetHauteur(false);
@@ -780,6 +783,10 @@ void ReportSpreadsheet::EcrireFormulesTableur(TzrReport& aReport, TzrTableauSimp
       p = std::max(1, p);
     }
   }
+  if ((HasCacherElement1(aReport) || aReport.HasSymboleSansSousTotal()) && type == etTableau) {
+    FormulesHorsTotaux(aReport, aTableau, aLigne, aColonne, champs, p, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
+    return;
+  }
   for (std::size_t i = 0; i < champs.size(); ++i) {
     TzrChampReport& champ = *champs[i];
     if (champ.CalculType() != cTableur) continue;
@@ -803,6 +810,148 @@ void ReportSpreadsheet::EcrireFormulesTableur(TzrReport& aReport, TzrTableauSimp
       continue;  // the formatting chose no cell for the field
     }
     formule(champ, *range, p);
+  }
+}
+
+void ReportSpreadsheet::FormulesHorsTotaux(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne,
+                                           const std::vector<TzrChampReport*>& aChamps, int aPeriode,
+                                           bool aIsAppliquerDrillColonne, bool aIsAppliquerDrillLigne) {
+  const int hauteur = aTableau.GetHauteur(false);
+  const int largeur = aTableau.GetLargeur(false);
+  const int hauteurColonne = aTableau.GetHauteurColonne(false);
+  const int largeurLigne = aTableau.GetLargeurLigne(false);
+  // 1-4. Total and subtotal rows and columns, found without merging anything.
+  TzrIndexList totalLigne, ssTotalLigne, totalColonne, ssTotalColonne;
+  MergerLigne(aReport, this, totalLigne, ssTotalLigne, aTableau, 0, hauteurColonne, aTableau.GetHauteur(true), aLigne,
+              aColonne, false, aIsAppliquerDrillColonne);
+  auto retirerSparkline = [](TzrIndexList& aTotaux, TPositionTotalType aPosition) {
+    if (aPosition != ptTete && aPosition != ptPied) return true;
+    if (aTotaux.Count() == 0) return false;
+    auto& items = aTotaux.Items();
+    items.erase(aPosition == ptTete ? items.begin() : items.end() - 1);
+    return true;
+  };
+  if (aReport.zrChampLigneList().HasCheckedVisible() &&
+      !retirerSparkline(totalLigne, aReport.SparklinePositionColonne)) {
+    MontrerInformation("Interne : la liste des totaux des lignes est vide alors qu'elle ne devrait pas l'être", false);
+  }
+  MergerColonne(aReport, this, totalColonne, ssTotalColonne, aTableau, 0, largeurLigne, aTableau.GetLargeur(true),
+                aLigne, aColonne, GetIsDecalageLibelleColonne(aReport) ? 1 : 0, false, aIsAppliquerDrillLigne);
+  if (aReport.zrChampColonneList().HasCheckedVisible() &&
+      !retirerSparkline(totalColonne, aReport.SparklinePositionLigne)) {
+    MontrerInformation("Interne : la liste des totaux des colonnes est vide alors qu'elle ne devrait pas l'être",
+                       false);
+  }
+  // 5. The runs between totals, rows and columns.
+  auto isTotal = [](const TzrIndexList& aTotaux, const TzrIndexList& aSsTotaux, int aIndex) {
+    return aTotaux.Has(aIndex) || aSsTotaux.Has(aIndex);
+  };
+  auto blocs = [&](const TzrIndexList& aTotaux, const TzrIndexList& aSsTotaux, int aPremier, int aDernier) {
+    std::vector<int> debuts, fins;
+    auto isDonnee = [&](int i) { return i >= aPremier && i <= aDernier && !isTotal(aTotaux, aSsTotaux, i); };
+    if (isDonnee(aPremier)) debuts.push_back(aPremier);
+    if (isDonnee(aDernier)) fins.push_back(aDernier);
+    for (const TzrIndexList* liste : {&aTotaux, &aSsTotaux}) {
+      for (const TzrIndex& t : liste->Items()) {
+        if (isDonnee(t.Index - 1) && std::find(fins.begin(), fins.end(), t.Index - 1) == fins.end()) {
+          fins.push_back(t.Index - 1);
+        }
+        if (isDonnee(t.Index + 1) && std::find(debuts.begin(), debuts.end(), t.Index + 1) == debuts.end()) {
+          debuts.push_back(t.Index + 1);
+        }
+      }
+    }
+    std::sort(debuts.begin(), debuts.end());
+    std::sort(fins.begin(), fins.end());
+    return std::pair{debuts, fins};
+  };
+  const auto [debutsLigne, finsLigne] = blocs(totalLigne, ssTotalLigne, hauteurColonne, hauteur - 1);
+  const auto [debutsColonne, finsColonne] = blocs(totalColonne, ssTotalColonne, largeurLigne, largeur - 1);
+
+  // A block of the table (relative to it) without its total rows or columns, as one range.
+  std::function<void(TzrRange&, int, int, bool, bool, bool, int, int)> selectionner =
+      [&](TzrRange& aRange, int aRow, int aCol, bool aIsSansColonnes, bool aIsSansLignes, bool aIsPremiere,
+          int aLargeur, int aHauteur) {
+        if (!aIsSansColonnes && !aIsSansLignes) {
+          aRange.SelectionnerRange(this, aLigne + aRow, aColonne + aCol, aHauteur, aLargeur, aIsPremiere);
+        } else if (aHauteur == 1 && aIsSansLignes) {
+          if (!isTotal(totalLigne, ssTotalLigne, aRow)) {
+            selectionner(aRange, aRow, aCol, aIsSansColonnes, false, aIsPremiere, aLargeur, aHauteur);
+          }
+        } else if (aLargeur == 1 && aIsSansColonnes) {
+          if (!isTotal(totalColonne, ssTotalColonne, aCol)) {
+            selectionner(aRange, aRow, aCol, false, aIsSansLignes, aIsPremiere, aLargeur, aHauteur);
+          }
+        } else if (aIsSansLignes) {
+          bool premiere = aIsPremiere;
+          for (std::size_t i = 0; i < debutsLigne.size() && i < finsLigne.size(); ++i) {
+            if (aRow <= debutsLigne[i] && finsLigne[i] <= aRow + aHauteur) {
+              selectionner(aRange, debutsLigne[i], aCol, aIsSansColonnes, false, premiere, aLargeur,
+                           finsLigne[i] - debutsLigne[i] + 1);
+              premiere = false;
+            }
+          }
+        } else {
+          bool premiere = aIsPremiere;
+          for (std::size_t i = 0; i < debutsColonne.size() && i < finsColonne.size(); ++i) {
+            if (aCol <= debutsColonne[i] && finsColonne[i] <= aCol + aLargeur) {
+              selectionner(aRange, aRow, debutsColonne[i], false, aIsSansLignes, premiere,
+                           finsColonne[i] - debutsColonne[i] + 1, aHauteur);
+              premiere = false;
+            }
+          }
+        }
+      };
+
+  std::vector<TzrChampReport*> visibles;
+  for (TzrChampReport* champ : aChamps) {
+    if (champ->GetIsVisible()) visibles.push_back(champ);
+  }
+  if (visibles.empty()) return;
+  const int n = static_cast<int>(visibles.size());
+  const bool isBrute = aReport.IsMultiReport();
+  auto rangeDe = [](TzrChampReport& aChamp) { return RangeDeTravail(aChamp.zrFormatCellule()); };
+  auto formule = [&](TzrChampReport& aChamp, TzrRange& aRange, const TCompterCachedEntre& aCompteur, int aIndex) {
+    aChamp.FormuleSQL(false, false, aPeriode, aCompteur, aIndex);
+    aRange.AffecterFormule(aChamp.ValeurTexteDirecte(), isBrute);
+  };
+  const bool isLigne = aReport.AlignementIndicateurTableau != alColonne;
+  const TzrIndexList& caches = isLigne ? aTableau.IndexCacherLigneList() : aTableau.IndexCacherColonneList();
+  const TCompterCachedEntre compteur = [&caches](int a, int b) { return caches.CompterCachedEntre(a, b); };
+  const int debut = isLigne ? hauteurColonne : largeurLigne;
+  const int fin = (isLigne ? hauteur : largeur) + caches.Count();
+  struct Demasquer {
+    const std::vector<TzrChampReport*>& Champs;
+    ~Demasquer() {
+      for (TzrChampReport* c : Champs) c->IsMasqued = false;
+    }
+  } demasquer{aChamps};
+  int h = 0;
+  for (int i = debut; i < fin; ++i) {
+    const bool isAmont = aReport.GetIsPositionIndicateurAmontActif();
+    const int k = isAmont ? (i - debut) / aPeriode : (i - debut) % n;
+    if (k >= n) break;
+    TzrChampReport& champ = *visibles[static_cast<std::size_t>(k)];
+    const bool isCache = caches.Has(i);
+    if (isCache) ++h;
+    if (!isAmont) champ.IsMasqued = isCache;
+    if (isAmont && isCache) continue;
+    const bool isSans = champ.IsSymbole && !champ.IsAlerteInclureTotal;
+    TzrRange* range = rangeDe(champ);
+    if (range && champ.CalculType() == cTableur && !champ.IsMasqued) {
+      if (isLigne) {
+        selectionner(*range, i - h, largeurLigne, isSans, isSans, true, largeur - largeurLigne, 1);
+      } else {
+        selectionner(*range, hauteurColonne, i - h, isSans, isSans, true, 1, hauteur - hauteurColonne);
+      }
+      if (isAmont) formule(champ, *range, compteur, i);
+    }
+    if (!isAmont && k == n - 1) {
+      for (TzrChampReport* c : visibles) {
+        TzrRange* r = rangeDe(*c);
+        if (r && c->CalculType() == cTableur && !c->IsMasqued) formule(*c, *r, {}, 0);
+      }
+    }
   }
 }
 

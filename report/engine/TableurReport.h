@@ -281,7 +281,13 @@ class ReportSpreadsheet : public TzrTableur {
   std::vector<TRectangleCellules> ZonesAncre(TzrFeuille* aFeuille, const TCommentaireFeuille& aCommentaire,
                                              bool aIsInclureListeDeroulante);
   // The formulas of the fields the spreadsheet computes (written table at aLigne, aColonne).
-  void EcrireFormulesTableur(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne);
+  void EcrireFormulesTableur(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne,
+                             bool aIsAppliquerDrillColonne, bool aIsAppliquerDrillLigne);
+  // The same for a cross-tab that hides first elements or shows symbols without subtotals: each
+  // field's formula over its rows (columns) of the table, totals left out where it asks.
+  void FormulesHorsTotaux(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne,
+                          const std::vector<TzrChampReport*>& aChamps, int aPeriode, bool aIsAppliquerDrillColonne,
+                          bool aIsAppliquerDrillLigne);
   // A gauge's working cells beside its values, its chart, and its definition stored again.
   void FinirJauge(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne, int aLigneAncre,
                   int aColonneAncre, TzrRange* aCelluleCommentaire, const std::string& aValeurRupture,
