@@ -1,5 +1,8 @@
 #include "automation/classes/ModelClasses.h"
 
+#include "automation/classes/ConnectionClasses.h"
+#include "automation/classes/FilterClasses.h"
+
 #include "core/Exception.h"
 #include "core/Fichiers.h"
 #include "core/Journal.h"
@@ -240,6 +243,7 @@ Ref FieldMembers<Base>::get_AsFieldConso() {
 
 template class FieldMembers<FieldBase>;
 template class FieldMembers<FieldBIBase>;
+template class FieldMembers<FieldReportBase>;
 
 void Field::put_SQLName(const std::string&) {
   // A column's SQL name is its name: the member is accepted and changes nothing.
@@ -475,6 +479,7 @@ void FieldBIMembers<Base>::put_IsPrimaryKey(bool value) {
 
 template class FieldBIMembers<FieldBIBase>;
 template class FieldBIMembers<FieldConsoBase>;
+template class FieldBIMembers<FieldReportBase>;
 
 // ---- FieldConso ----
 
@@ -1012,13 +1017,12 @@ Ref ModelMembers<Base>::get_JoinList() {
 
 template <typename Base>
 Ref ModelMembers<Base>::get_FilterGroupWhere() {
-  // The filter objects are not available yet: a filter group refuses its members.
-  return this->engine()->zrFiltreWhere() != nullptr ? MakeNotBuilt(kFilterGroupClass) : Ref();
+  return FilterGroupObject(this->engine()->zrFiltreWhere());
 }
 
 template <typename Base>
 Ref ModelMembers<Base>::get_FilterGroupHaving() {
-  return this->engine()->zrFiltreHaving() != nullptr ? MakeNotBuilt(kFilterGroupClass) : Ref();
+  return FilterGroupObject(this->engine()->zrFiltreHaving());
 }
 
 template <typename Base>
@@ -1522,8 +1526,7 @@ bool ModelMembers<Base>::MoveTo(TzrConnexion* Connection, const std::string& fol
 
 template <typename Base>
 Ref ModelMembers<Base>::get_SourceConnection() {
-  // The connection objects are not available yet: a connection refuses its members.
-  return this->engine()->Connexion() != nullptr ? MakeNotBuilt(kConnectionClass) : Ref();
+  return ConnectionObject(this->engine()->Connexion());
 }
 
 template <typename Base>

@@ -1,6 +1,11 @@
 #include "automation/classes/ProjectClasses.h"
 
+#include "automation/classes/ConnectionClasses.h"
+#include "automation/classes/DiffusionClasses.h"
 #include "automation/classes/ModelClasses.h"
+#include "automation/classes/ReportClasses.h"
+#include "automation/classes/UserClasses.h"
+#include "automation/classes/WebClasses.h"
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
@@ -16,6 +21,7 @@
 #include "project/Utilisateur.h"
 #include "report/definition/Report.h"
 #include "report/engine/Tableur.h"
+#include "web/ProjetWeb.h"
 
 #include <filesystem>
 #include <memory>
@@ -70,18 +76,6 @@ bool IsProduitBuilderOuPage() {
   return produit == pBuilder || produit == pPage;
 }
 
-// Settings, then the users document by names only (every user, not only the administrator).
-void LireProprieteEtUtilisateurs(TzrProjet& projet) {
-  projet.ChargerPropriete();
-  projet.ChargerUtilisateurList(true, false);
-}
-
-// The user "Admin" (any letter case) becomes the current user; none when the project has none.
-TzrUtilisateur* ChoisirAdmin(TzrProjet& projet) {
-  TzrUtilisateur* admin = projet.zrUtilisateurList() != nullptr ? projet.zrUtilisateurList()->GetByNom("Admin") : nullptr;
-  projet.SetzrUtilisateur(admin);
-  return admin;
-}
 
 // What a Builder load does first: its system folder made when missing, then the display masks of
 // the process read once. A failure of the masks is shown and the load goes on without them.
@@ -108,11 +102,6 @@ void PreparerChargementBuilder() {
   }
 }
 
-void CreerKernfold(const TzrProjet& projet) {
-  const std::string& chemin = projet.GetCheminKernfold();
-  std::error_code ec;
-  if (!fs::exists(chemin, ec)) fs::create_directories(chemin);
-}
 
 TzrProjetMessengerList* ListeMessenger(TzrProjetList* list) {
   if (list == nullptr) return nullptr;
@@ -124,6 +113,23 @@ TzrProjetMessengerList* ListeMessenger(TzrProjetList* list) {
 }
 
 }  // namespace
+
+void LireProprieteEtUtilisateurs(TzrProjet& projet) {
+  projet.ChargerPropriete();
+  projet.ChargerUtilisateurList(true, false);
+}
+
+TzrUtilisateur* ChoisirAdmin(TzrProjet& projet) {
+  TzrUtilisateur* admin = projet.zrUtilisateurList() != nullptr ? projet.zrUtilisateurList()->GetByNom("Admin") : nullptr;
+  projet.SetzrUtilisateur(admin);
+  return admin;
+}
+
+void CreerKernfold(const TzrProjet& projet) {
+  const std::string& chemin = projet.GetCheminKernfold();
+  std::error_code ec;
+  if (!fs::exists(chemin, ec)) fs::create_directories(chemin);
+}
 
 void CreerReportSDK(TzrProjet& project) {
   auto* builder = dynamic_cast<TzrProjetBuilder*>(&project);
@@ -191,29 +197,24 @@ void ProjectMembers<Base>::put_name(const std::string& value) {
   Projet().SetNom(value);
 }
 
-// The connection, user, folder and language objects over a project are made by their own
-// classes; until those are built here their objects refuse their members.
 template <typename Base>
 Ref ProjectMembers<Base>::get_ConnectionList() {
-  Projet();
-  return MakeNotBuilt(kConnectionListClass);
+  return ConnectionListObject(Projet());
 }
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_DW() {
-  return Projet().zrConnDW() != nullptr ? MakeNotBuilt(kConnectionClass) : Ref();
+  return ConnectionObject(Projet().zrConnDW());
 }
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_UserList() {
-  Projet();
-  return MakeNotBuilt(kUserListClass);
+  return UserListObject(Projet());
 }
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_DistributedDirectoryList() {
-  Projet();
-  return MakeNotBuilt(kDistributedDirectoryListClass);
+  return DistributedDirectoryListObject(Projet());
 }
 
 template <typename Base>
@@ -292,16 +293,15 @@ bool ProjectMembers<Base>::get_IsProjectWeb() {
   return builder != nullptr && builder->IsProjetWeb();
 }
 
-// The web project object is made by its own class; until it is built here it refuses its members.
+// A new object over the same list and project, which does not own it.
 template <typename Base>
 Ref ProjectMembers<Base>::get_AsProjectWeb() {
-  return get_IsProjectWeb() ? MakeNotBuilt(kProjectWebClass) : Ref();
+  return ProjectWebObject(FProjetList, dynamic_cast<TzrProjetWeb*>(&Projet()));
 }
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_LanguageList() {
-  Projet();
-  return MakeNotBuilt(kLanguageListClass);
+  return LanguageListObject(Projet());
 }
 
 template <typename Base>
@@ -311,8 +311,7 @@ void ProjectMembers<Base>::SaveLanguageList() {
 
 template <typename Base>
 Ref ProjectMembers<Base>::get_I18nEntity(I18nType i18n) {
-  Projet().GetInternationalisation(Convertir_I18nType_To_TI18nType(i18n));
-  return MakeNotBuilt(kI18nEntityClass);
+  return I18nEntityObject(Projet().GetInternationalisation(Convertir_I18nType_To_TI18nType(i18n)));
 }
 
 // The live list of the project: what the client changes through it changes the project.
@@ -330,6 +329,7 @@ void ProjectMembers<Base>::SaveProperties() {
 template class ProjectMembers<ProjectBase>;
 template class ProjectMembers<ProjectBuilderBase>;
 template class ProjectMembers<ProjectMessengerBase>;
+template class ProjectMembers<ProjectWebBase>;
 
 // ---- Project ----
 
@@ -368,8 +368,7 @@ void ProjectBuilder::Load(bool WithSplash) {
 }
 
 Ref ProjectBuilder::get_Report() {
-  TzrComponent* report = engine()->zrReportSDK();
-  return report != nullptr ? MakeNotBuilt(kReportClass) : Ref();
+  return ReportObject(dynamic_cast<TzrReport*>(engine()->zrReportSDK()));
 }
 
 void ProjectBuilder::LoadWithUser(bool WithSplash, TzrUtilisateur* User) {
@@ -393,8 +392,7 @@ void ProjectMessenger::Load(bool WithSplash) {
 }
 
 Ref ProjectMessenger::get_DiffusionList() {
-  engine();
-  return MakeNotBuilt(kDiffusionListClass);
+  return DiffusionListObject(*engine());
 }
 
 std::string ProjectMessenger::get_Sender() { return engine()->Expediteur; }

@@ -87,46 +87,96 @@ HRESULT ConnectionList_get_ByName(IConnectionList* self, BSTR name, IConnection*
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_get_ByIndex(IConnectionList* self, int32_t index, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_get_Count(IConnectionList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_SaveModelList(IConnectionList* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveModelList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_AddNew(IConnectionList* self, BSTR name, VARIANT_BOOL IsFileConnection, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)IsFileConnection;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name), BoolOf(IsFileConnection));
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_get_ModelByFullName(IConnectionList* self, BSTR fullName, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)fullName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ModelByFullName(TextOf(fullName));
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ConnectionList_AddNewAndEditProperties(IConnectionList* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewAndEditProperties();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IConnectionListVtbl kConnectionListVtbl = {
@@ -155,416 +205,963 @@ const IConnectionListVtbl kConnectionListVtbl = {
 const IID* const kConnectionListAnswered[] = {&IID_IConnectionList};
 const IID* const kConnectionListPassable[] = {&IID_IConnectionList};
 void* ConnectionListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrConnexionList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Connection_get_ModelList(IConnection* self, IModelList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ModelList();
+    *result = static_cast<IModelList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsFileConnection(IConnection* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFileConnection();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsDW(IConnection* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDW();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_Delete(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_AddModel(IConnection* self, BSTR name, ModelType ModelType, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)ModelType;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddModel(TextOf(name), ModelType);
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_Database(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Database();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Database(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Database(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_TableNameList(IConnection* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TableNameList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_Save(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_VariableList(IConnection* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_VariableList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsSucceeded(IConnection* self, BSTR* Message, VARIANT_BOOL* result) {
   if (Message == nullptr || result == nullptr) return E_POINTER;
   *Message = nullptr;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string out_Message{};
+    bool value = object.get_IsSucceeded(out_Message);
+    *Message = NewBstr(out_Message);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_HostName(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_HostName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_HostName(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_HostName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_User_Name(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_User_Name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_User_Name(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_User_Name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Password(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Password(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_Driver(IConnection* self, DriverType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    DriverType value = object.get_Driver();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Driver(IConnection* self, DriverType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Driver(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_Params(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Params();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Params(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Params(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_SQLSyntax(IConnection* self, SQLSyntax* result) {
   if (result == nullptr) return E_POINTER;
   std::memset(result, 0, sizeof(*result));
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    SQLSyntaxValue value = object.get_SQLSyntax();
+    result->LeftTextDelimiter = NewBstr(value.LeftTextDelimiter);
+    result->RightTextDelimiter = NewBstr(value.RightTextDelimiter);
+    result->LeftDateDelimiter = NewBstr(value.LeftDateDelimiter);
+    result->RightDateDelimiter = NewBstr(value.RightDateDelimiter);
+    result->DateSeparator = NewBstr(value.DateSeparator);
+    result->DateFormat = NewBstr(value.DateFormat);
+    result->LeftNumericDelimiter = NewBstr(value.LeftNumericDelimiter);
+    result->RightNumericDelimiter = NewBstr(value.RightNumericDelimiter);
+    result->LeftBooleanDelimiter = NewBstr(value.LeftBooleanDelimiter);
+    result->RightBooleanDelimiter = NewBstr(value.RightBooleanDelimiter);
+    result->LeftTableDelimiter = NewBstr(value.LeftTableDelimiter);
+    result->RightTableDelimiter = NewBstr(value.RightTableDelimiter);
+    result->LeftFieldDelimiter = NewBstr(value.LeftFieldDelimiter);
+    result->RightFieldDelimiter = NewBstr(value.RightFieldDelimiter);
+    result->LeftOuterJoin = NewBstr(value.LeftOuterJoin);
+    result->RightOuterJoin = NewBstr(value.RightOuterJoin);
+    result->FullOuterJoin = NewBstr(value.FullOuterJoin);
+    result->DropTableParameter = NewBstr(value.DropTableParameter);
+    result->CreateTableParameter = NewBstr(value.CreateTableParameter);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_SQLSyntax(IConnection* self, const SQLSyntax* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLSyntax((value == nullptr ? SQLSyntaxValue{} : SQLSyntaxValue{TextOf(value->LeftTextDelimiter), TextOf(value->RightTextDelimiter), TextOf(value->LeftDateDelimiter), TextOf(value->RightDateDelimiter), TextOf(value->DateSeparator), TextOf(value->DateFormat), TextOf(value->LeftNumericDelimiter), TextOf(value->RightNumericDelimiter), TextOf(value->LeftBooleanDelimiter), TextOf(value->RightBooleanDelimiter), TextOf(value->LeftTableDelimiter), TextOf(value->RightTableDelimiter), TextOf(value->LeftFieldDelimiter), TextOf(value->RightFieldDelimiter), TextOf(value->LeftOuterJoin), TextOf(value->RightOuterJoin), TextOf(value->FullOuterJoin), TextOf(value->DropTableParameter), TextOf(value->CreateTableParameter)}));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_InitializeDefaultSQLSyntax(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.InitializeDefaultSQLSyntax();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_InitializeDefaultParams(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.InitializeDefaultParams();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsFieldWithAlias(IConnection* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFieldWithAlias();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_IsFieldWithAlias(IConnection* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFieldWithAlias(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_Description(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_Description(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_UpdateTableNameList(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.UpdateTableNameList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_name(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_name(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_AddModelDW(IConnection* self, BSTR name, BSTR folder, ModelType ModelType, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  (void)folder;
-  (void)ModelType;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddModelDW(TextOf(name), TextOf(folder), ModelType);
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_IsNewComponentUniDAC(IConnection* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNewComponentUniDAC();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_IsNewComponentUniDAC(IConnection* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNewComponentUniDAC(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_EditProperties(IConnection* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.EditProperties();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_CreateTableParameter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_CreateTableParameter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_CreateTableParameter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CreateTableParameter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_DateFormat(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DateFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_DateFormat(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DateFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_DateSeparator(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DateSeparator();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_DateSeparator(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DateSeparator(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_DropTableParameter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DropTableParameter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_DropTableParameter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DropTableParameter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_FullOuterJoin(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FullOuterJoin();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_FullOuterJoin(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FullOuterJoin(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftBooleanDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftBooleanDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftBooleanDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftBooleanDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftDateDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftDateDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftDateDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftDateDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftFieldDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftFieldDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftFieldDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftFieldDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftNumericDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftNumericDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftNumericDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftNumericDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftOuterJoin(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftOuterJoin();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftOuterJoin(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftOuterJoin(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftTableDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftTableDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftTableDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftTableDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_LeftTextDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LeftTextDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_LeftTextDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftTextDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightBooleanDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightBooleanDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightBooleanDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightBooleanDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightDateDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightDateDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightDateDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightDateDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightNumericDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightNumericDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightNumericDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightNumericDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightTableDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightTableDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightTableDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightTableDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightTextDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightTextDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightTextDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightTextDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightFieldDelimiter(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightFieldDelimiter();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightFieldDelimiter(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightFieldDelimiter(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_get_RightOuterJoin(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RightOuterJoin();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_put_RightOuterJoin(IConnection* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightOuterJoin(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Connection_Test(IConnection* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ConnectionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.Test();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IConnectionVtbl kConnectionVtbl = {
@@ -660,54 +1257,106 @@ const IConnectionVtbl kConnectionVtbl = {
 const IID* const kConnectionAnswered[] = {&IID_IConnection};
 const IID* const kConnectionPassable[] = {&IID_IConnection};
 void* ConnectionEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrConnexion*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT UserList_get_ByName(IUserList* self, BSTR name, IUser** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IUser*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_get_ByIndex(IUserList* self, int32_t index, IUser** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IUser*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_get_Count(IUserList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_Save(IUserList* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_AddNew(IUserList* self, BSTR name, IUser* supervisor, BSTR Password, BSTR email) {
   Call call(self);
-  (void)name;
-  (void)supervisor;
-  (void)Password;
-  (void)email;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    object.AddNew(TextOf(name), static_cast<TzrUtilisateur*>(EngineOfArgument(supervisor, IID_IUser, "IUser", "supervisor", true)), TextOf(Password), TextOf(email));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_get_Admin(IUserList* self, IUser** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Admin();
+    *result = static_cast<IUser*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT UserList_IsPasswordValid(IUserList* self, IUser* User, BSTR Password, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)User;
-  (void)Password;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserListBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.IsPasswordValid(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)), TextOf(Password));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IUserListVtbl kUserListVtbl = {
@@ -736,242 +1385,545 @@ const IUserListVtbl kUserListVtbl = {
 const IID* const kUserListAnswered[] = {&IID_IUserList};
 const IID* const kUserListPassable[] = {&IID_IUserList};
 void* UserListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrUtilisateurList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT User_get_name(IUser* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_name(IUser* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_email(IUser* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_email();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_email(IUser* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_email(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_Password(IUser* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Password(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_Delete(IUser* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_ancestor(IUser* self, IUser** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ancestor();
+    *result = static_cast<IUser*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsGroup(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsGroup(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsGroup(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsAdmin(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAdmin();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_AuthorizedModelList(IUser* self, IAuthorizedModelList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AuthorizedModelList();
+    *result = static_cast<IAuthorizedModelList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_FilterGroupWhere(IUser* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_FilterGroupHaving(IUser* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_ExcludeModel(IUser* self, IModel* Model) {
   Call call(self);
-  (void)Model;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.ExcludeModel(static_cast<TzrModele*>(EngineOfArgument(Model, IID_IModel, "IModel", "Model", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_AddModel(IUser* self, IModel* Model, IDistributedDirectory* DistributedDirectory) {
   Call call(self);
-  (void)Model;
-  (void)DistributedDirectory;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.AddModel(static_cast<TzrModele*>(EngineOfArgument(Model, IID_IModel, "IModel", "Model", false)), static_cast<TzrDossierDiffuse*>(EngineOfArgument(DistributedDirectory, IID_IDistributedDirectory, "IDistributedDirectory", "DistributedDirectory", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsBuilderAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsBuilderAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsBuilderAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsBuilderAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsViewerAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsViewerAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsViewerAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsViewerAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsMessengerAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMessengerAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsMessengerAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsMessengerAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsModelManagementAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsModelManagementAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsModelManagementAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsModelManagementAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsUserManagementAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsUserManagementAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsUserManagementAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsUserManagementAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsPasswordRulesAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPasswordRulesAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsPasswordRulesAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPasswordRulesAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsDataAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDataAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsDataAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDataAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_CheckPassword(IUser* self, BSTR Password, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)Password;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.CheckPassword(TextOf(Password));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_DefaultLanguage(IUser* self, ILanguage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DefaultLanguage();
+    *result = static_cast<ILanguage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_DefaultLanguage(IUser* self, ILanguage* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DefaultLanguage(static_cast<TzrLangue*>(EngineOfArgument(value, IID_ILanguage, "ILanguage", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsPageAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPageAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsPageAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPageAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsCenterAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCenterAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsCenterAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCenterAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsFromActiveDirectory(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFromActiveDirectory();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsFromActiveDirectory(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFromActiveDirectory(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_Attributs(IUser* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attributs();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_AdminGuid(IUser* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_AdminGuid();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_get_IsViewerAnalysisAuthorized(IUser* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsViewerAnalysisAuthorized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT User_put_IsViewerAnalysisAuthorized(IUser* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<UserBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsViewerAnalysisAuthorized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IUserVtbl kUserVtbl = {
@@ -1035,7 +1987,13 @@ const IUserVtbl kUserVtbl = {
 const IID* const kUserAnswered[] = {&IID_IUser};
 const IID* const kUserPassable[] = {&IID_IUser};
 void* UserEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrUtilisateur*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ApplicationData_get_Version(IApplicationData* self, BSTR* result) {
@@ -3122,32 +4080,68 @@ HRESULT DistributedDirectoryList_get_Count(IDistributedDirectoryList* self, int3
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectoryList_get_ByName(IDistributedDirectoryList* self, BSTR name, IDistributedDirectory** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectoryList_get_ByIndex(IDistributedDirectoryList* self, int32_t index, IDistributedDirectory** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectoryList_AddNew(IDistributedDirectoryList* self, BSTR name, IDistributedDirectory** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name));
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectoryList_Save(IDistributedDirectoryList* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryListBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDistributedDirectoryListVtbl kDistributedDirectoryListVtbl = {
@@ -3174,58 +4168,125 @@ const IDistributedDirectoryListVtbl kDistributedDirectoryListVtbl = {
 const IID* const kDistributedDirectoryListAnswered[] = {&IID_IDistributedDirectoryList};
 const IID* const kDistributedDirectoryListPassable[] = {&IID_IDistributedDirectoryList};
 void* DistributedDirectoryListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDossierDiffuseList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT DistributedDirectory_get_name(IDistributedDirectory* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_put_name(IDistributedDirectory* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_get_ModelList(IDistributedDirectory* self, IModelList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ModelList();
+    *result = static_cast<IModelList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_AddModel(IDistributedDirectory* self, IModel* Model) {
   Call call(self);
-  (void)Model;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.AddModel(static_cast<TzrModele*>(EngineOfArgument(Model, IID_IModel, "IModel", "Model", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_RemoveModel(IDistributedDirectory* self, IModel* Model) {
   Call call(self);
-  (void)Model;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveModel(static_cast<TzrModele*>(EngineOfArgument(Model, IID_IModel, "IModel", "Model", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_get_CountModel(IDistributedDirectory* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountModel();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_Delete(IDistributedDirectory* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_get_Translation(IDistributedDirectory* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DistributedDirectory_put_Translation(IDistributedDirectory* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DistributedDirectoryBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDistributedDirectoryVtbl kDistributedDirectoryVtbl = {
@@ -3256,7 +4317,13 @@ const IDistributedDirectoryVtbl kDistributedDirectoryVtbl = {
 const IID* const kDistributedDirectoryAnswered[] = {&IID_IDistributedDirectory};
 const IID* const kDistributedDirectoryPassable[] = {&IID_IDistributedDirectory};
 void* DistributedDirectoryEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDossierDiffuse*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldBI_get_name(IFieldBI* self, BSTR* result) {
@@ -4333,14 +5400,29 @@ HRESULT FilterList_get_Count(IFilterList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterList_get_ByIndex(IFilterList* self, int32_t index, IFilterGeneral** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IFilterGeneral*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterListVtbl kFilterListVtbl = {
@@ -4364,59 +5446,134 @@ const IFilterListVtbl kFilterListVtbl = {
 const IID* const kFilterListAnswered[] = {&IID_IFilterList};
 const IID* const kFilterListPassable[] = {&IID_IFilterList};
 void* FilterListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltreList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FilterGeneral_get_IsNot(IFilterGeneral* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNot();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_put_IsNot(IFilterGeneral* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNot(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_Delete(IFilterGeneral* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_IsGroup(IFilterGeneral* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_AsFilter(IFilterGeneral* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_IsFilter(IFilterGeneral* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_AsGroup(IFilterGeneral* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_IsFilterReport(IFilterGeneral* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilterReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGeneral_get_AsFilterReport(IFilterGeneral* self, IFilterReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGeneralBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilterReport();
+    *result = static_cast<IFilterReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterGeneralVtbl kFilterGeneralVtbl = {
@@ -4447,88 +5604,201 @@ const IFilterGeneralVtbl kFilterGeneralVtbl = {
 const IID* const kFilterGeneralAnswered[] = {&IID_IFilterGeneral};
 const IID* const kFilterGeneralPassable[] = {&IID_IFilterGeneral};
 void* FilterGeneralEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltreGeneral*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FilterGroup_get_IsNot(IFilterGroup* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNot();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_put_IsNot(IFilterGroup* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNot(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_Delete(IFilterGroup* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_IsGroup(IFilterGroup* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_AsFilter(IFilterGroup* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_IsFilter(IFilterGroup* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_AsGroup(IFilterGroup* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_IsFilterReport(IFilterGroup* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilterReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_AsFilterReport(IFilterGroup* self, IFilterReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilterReport();
+    *result = static_cast<IFilterReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_LogicalOperator(IFilterGroup* self, LogicalOperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    LogicalOperatorType value = object.get_LogicalOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_put_LogicalOperator(IFilterGroup* self, LogicalOperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LogicalOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_get_FilterList(IFilterGroup* self, IFilterList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterList();
+    *result = static_cast<IFilterList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_AddGroup(IFilterGroup* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterGroup_AddFilter(IFilterGroup* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterGroupBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterGroupVtbl kFilterGroupVtbl = {
@@ -4564,204 +5834,467 @@ const IFilterGroupVtbl kFilterGroupVtbl = {
 const IID* const kFilterGroupAnswered[] = {&IID_IFilterGroup};
 const IID* const kFilterGroupPassable[] = {&IID_IFilterGroup, &IID_IFilterGeneral};
 void* FilterGroupEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltreGroupe*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrFiltreGeneral*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Filter_get_IsNot(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNot();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_IsNot(IFilter* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNot(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_Delete(IFilter* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsGroup(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_AsFilter(IFilter* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsFilter(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_AsGroup(IFilter* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsFilterReport(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilterReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_AsFilterReport(IFilter* self, IFilterReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilterReport();
+    *result = static_cast<IFilterReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_FilterOperator(IFilter* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_FilterOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_FilterOperator(IFilter* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FilterOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Field(IFilter* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Field();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_Field(IFilter* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Field(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Value2(IFilter* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_Value2(IFilter* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Value2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsActive(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_IsActive(IFilter* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActive(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Value1(IFilter* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Value1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_SQLText(IFilter* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_SQLText(IFilter* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsAutomaticSQLText(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_IsAutomaticSQLText(IFilter* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_SourceModel(IFilter* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_type(IFilter* self, FilterType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    FilterType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_type(IFilter* self, FilterType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_type(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_TargetField1(IFilter* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TargetField1();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_TargetField1(IFilter* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TargetField1(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_TargetField2(IFilter* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TargetField2();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_TargetField2(IFilter* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TargetField2(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_IsAlwaysApplied(IFilter* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlwaysApplied();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_IsAlwaysApplied(IFilter* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAlwaysApplied(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_DisplayText(IFilter* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DisplayText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Attribute1(IFilter* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attribute1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_get_Attribute2(IFilter* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Attribute2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Filter_put_Attribute2(IFilter* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Attribute2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterVtbl kFilterVtbl = {
@@ -4818,21 +6351,44 @@ const IFilterVtbl kFilterVtbl = {
 const IID* const kFilterAnswered[] = {&IID_IFilter};
 const IID* const kFilterPassable[] = {&IID_IFilter, &IID_IFilterGeneral};
 void* FilterEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltre*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrFiltreGeneral*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT AuthorizedModelList_get_Count(IAuthorizedModelList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModelList_get_ByIndex(IAuthorizedModelList* self, int32_t index, IAuthorizedModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IAuthorizedModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IAuthorizedModelListVtbl kAuthorizedModelListVtbl = {
@@ -4856,50 +6412,111 @@ const IAuthorizedModelListVtbl kAuthorizedModelListVtbl = {
 const IID* const kAuthorizedModelListAnswered[] = {&IID_IAuthorizedModelList};
 const IID* const kAuthorizedModelListPassable[] = {&IID_IAuthorizedModelList};
 void* AuthorizedModelListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleAutoriseList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT AuthorizedModel_Delete(IAuthorizedModel* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_get_DistributedDirectory(IAuthorizedModel* self, IDistributedDirectory** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectory();
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_put_DistributedDirectory(IAuthorizedModel* self, IDistributedDirectory* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DistributedDirectory(static_cast<TzrDossierDiffuse*>(EngineOfArgument(value, IID_IDistributedDirectory, "IDistributedDirectory", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_get_Model(IAuthorizedModel* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Model();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_put_Model(IAuthorizedModel* self, IModel* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Model(static_cast<TzrModele*>(EngineOfArgument(value, IID_IModel, "IModel", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_get_ExcludedFieldList(IAuthorizedModel* self, IFieldList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ExcludedFieldList();
+    *result = static_cast<IFieldList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_ExcludeField(IAuthorizedModel* self, IFieldBI* Field) {
   Call call(self);
-  (void)Field;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.ExcludeField(static_cast<TzrChampBI*>(EngineOfArgument(Field, IID_IFieldBI, "IFieldBI", "Field", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT AuthorizedModel_IncludeField(IAuthorizedModel* self, IFieldBI* Field) {
   Call call(self);
-  (void)Field;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AuthorizedModelBase&>(call.Object());
+    object.LiveEngine();
+    object.IncludeField(static_cast<TzrChampBI*>(EngineOfArgument(Field, IID_IFieldBI, "IFieldBI", "Field", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IAuthorizedModelVtbl kAuthorizedModelVtbl = {
@@ -4929,7 +6546,13 @@ const IAuthorizedModelVtbl kAuthorizedModelVtbl = {
 const IID* const kAuthorizedModelAnswered[] = {&IID_IAuthorizedModel};
 const IID* const kAuthorizedModelPassable[] = {&IID_IAuthorizedModel};
 void* AuthorizedModelEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrModeleAutorise*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT TextModel_get_name(ITextModel* self, BSTR* result) {
@@ -8825,1075 +10448,2444 @@ HRESULT Report_get_DistributedDirectory(IReport* self, IDistributedDirectory** r
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectory();
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_DistributedDirectory(IReport* self, IDistributedDirectory* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DistributedDirectory(static_cast<TzrDossierDiffuse*>(EngineOfArgument(value, IID_IDistributedDirectory, "IDistributedDirectory", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Model(IReport* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Model();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_Model(IReport* self, IModel* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Model(static_cast<TzrModele*>(EngineOfArgument(value, IID_IModel, "IModel", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Type_(IReport* self, ReportType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    ReportType value = object.get_Type_();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_Type_(IReport* self, ReportType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Type_(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_FilterGroupWhere(IReport* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_FilterGroupHaving(IReport* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IndicatorAlignment(IReport* self, AlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    AlignmentType value = object.get_IndicatorAlignment();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IndicatorAlignment(IReport* self, AlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IndicatorAlignment(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CellAlignment(IReport* self, AlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    AlignmentType value = object.get_CellAlignment();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_CellAlignment(IReport* self, AlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CellAlignment(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsRowLabels(IReport* self, VARIANT* result) {
   if (result == nullptr) return E_POINTER;
   VtaVariantInit(result);
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    VARIANT value = object.get_IsRowLabels();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsRowLabels(IReport* self, VARIANT value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsRowLabels(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsColumnLabels(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsColumnLabels();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsColumnLabels(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsColumnLabels(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsIndicatorLabels(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIndicatorLabels();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsIndicatorLabels(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIndicatorLabels(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsListingLabels(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsListingLabels();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsListingLabels(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsListingLabels(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAutomaticFilter(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAutomaticFilter(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticFilter(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsZebraFormat(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsZebraFormat();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsZebraFormat(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsZebraFormat(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsRunWithChart(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsRunWithChart();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsRunWithChart(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsRunWithChart(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsWithoutdrawTotals(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsWithoutdrawTotals();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsWithoutdrawTotals(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsWithoutdrawTotals(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsTimestamp(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTimestamp();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsTimestamp(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTimestamp(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsResizeColumns(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsResizeColumns();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsResizeColumns(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsResizeColumns(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsMergeCells(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMergeCells();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsMergeCells(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsMergeCells(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDrillUpRows(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDrillUpRows();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDrillUpRows(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDrillUpRows(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDrillUpColumns(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDrillUpColumns();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDrillUpColumns(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDrillUpColumns(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDistinct(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDistinct();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDistinct(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDistinct(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAssignFormat(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAssignFormat();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAssignFormat(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAssignFormat(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAssignDisplayFormat(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAssignDisplayFormat();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAssignDisplayFormat(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAssignDisplayFormat(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartTitle(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ChartTitle();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartTitle(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartTitle(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAreaOnEachField(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAreaOnEachField();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAreaOnEachField(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAreaOnEachField(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAreaWholeListing(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAreaWholeListing();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAreaWholeListing(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAreaWholeListing(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_AreaName(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_AreaName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_AreaName(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_AreaName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsHypertextLinks(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHypertextLinks();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsHypertextLinks(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHypertextLinks(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayAllValue(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayAllValue();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayAllValue(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayAllValue(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAutomaticDisplayFilterValues(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticDisplayFilterValues();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAutomaticDisplayFilterValues(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticDisplayFilterValues(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsEmptyReport(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsEmptyReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsEmptyReport(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsEmptyReport(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAddDeleteRows(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAddDeleteRows();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAddDeleteRows(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAddDeleteRows(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAddDeleteColumns(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAddDeleteColumns();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAddDeleteColumns(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAddDeleteColumns(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_LoadFromFile(IReport* self, BSTR aFile) {
   Call call(self);
-  (void)aFile;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadFromFile(TextOf(aFile));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_SaveToFile(IReport* self, BSTR aFile) {
   Call call(self);
-  (void)aFile;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveToFile(TextOf(aFile));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_RowFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RowFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ColumnFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ColumnFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IndicatorFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_IndicatorFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ListingFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ListingFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CellFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CellFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_BreakingFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_BreakingFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddRowField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddRowField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddColumnField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddColumnField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddIndicatorField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddIndicatorField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddListingField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddListingField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddCellField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddCellField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddBreakingField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddBreakingField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_HasReportSelected(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_HasReportSelected();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_Load(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Load();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_Execute(IReport* self, VARIANT_BOOL IsDisplayStandBy) {
   Call call(self);
-  (void)IsDisplayStandBy;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Execute(BoolOf(IsDisplayStandBy));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CellFormat(IReport* self, CellDispositionType CellDisposition, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)CellDisposition;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CellFormat(CellDisposition);
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_CreateReport(IReport* self, IBreakingCellArray** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.CreateReport();
+    *result = static_cast<IBreakingCellArray*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartType(IReport* self, ChartType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    ChartType value = object.get_ChartType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartType(IReport* self, ChartType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartSubType(IReport* self, ChartSubType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    ChartSubType value = object.get_ChartSubType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartSubType(IReport* self, ChartSubType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartSubType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsChart3D(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsChart3D();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsChart3D(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsChart3D(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_SQLText(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsMaster(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMaster();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsMaster(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsMaster(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDetail(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDetail();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDetail(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDetail(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_DetailSheetList(IReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DetailSheetList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_Connect(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Connect();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_Disconnect(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Disconnect();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsConnected(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConnected();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_DefaultConditionValue(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DefaultConditionValue();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_DefaultConditionValue(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DefaultConditionValue(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_RowPosition(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_RowPosition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_RowPosition(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RowPosition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ColumnPosition(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ColumnPosition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ColumnPosition(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ColumnPosition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_name(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_SelectedValues(IReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SelectedValues();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ConditionFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConditionFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetRecordList(IReport* self, IRecordList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.GetRecordList();
+    *result = static_cast<IRecordList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetValueFromWorkbook(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.GetValueFromWorkbook();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_HorizontalAlignement(IReport* self, HorizontalAlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    HorizontalAlignmentType value = object.get_HorizontalAlignement();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_HorizontalAlignement(IReport* self, HorizontalAlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_HorizontalAlignement(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_VerticalAlignement(IReport* self, VerticalAlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    VerticalAlignmentType value = object.get_VerticalAlignement();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_VerticalAlignement(IReport* self, VerticalAlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_VerticalAlignement(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Title(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Title();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_Title(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Title(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_BreakingFilterDisposition(IReport* self, BreakingFilterDispositionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    BreakingFilterDispositionType value = object.get_BreakingFilterDisposition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_BreakingFilterDisposition(IReport* self, BreakingFilterDispositionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BreakingFilterDisposition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetFilterBreakingAlertTab(IReport* self, ICellArray* Tab, ICellArray** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Tab;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.GetFilterBreakingAlertTab(static_cast<TzrTableauSimple*>(EngineOfArgument(Tab, IID_ICellArray, "ICellArray", "Tab", false)));
+    *result = static_cast<ICellArray*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDetailOf(IReport* self, IReport* master, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)master;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDetailOf(static_cast<TzrReport*>(EngineOfArgument(master, IID_IReport, "IReport", "master", true)));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_ZoomMasterDetail(IReport* self, IRecord_* record) {
   Call call(self);
-  (void)record;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.ZoomMasterDetail(static_cast<TzrEnregistrement*>(EngineOfArgument(record, IID_IRecord_, "IRecord_", "record", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_NewRecord(IReport* self, BSTR commaText, IRecord_** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)commaText;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.NewRecord(TextOf(commaText));
+    *result = static_cast<IRecord_*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_LoadError(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadError();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAnimatedChart(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAnimatedChart();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAnimatedChart(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAnimatedChart(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayValueChart(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayValueChart();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayValueChart(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayValueChart(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_LabelValueMin(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LabelValueMin();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_LabelValueMin(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LabelValueMin(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_LabelValueMax(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LabelValueMax();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_LabelValueMax(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LabelValueMax(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_BackChartColor(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_BackChartColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_BackChartColor(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BackChartColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_BackChartColorHTML(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_BackChartColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsLegend(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLegend();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsLegend(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLegend(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_LegendPosition(IReport* self, LegendPositionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    LegendPositionType value = object.get_LegendPosition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_LegendPosition(IReport* self, LegendPositionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LegendPosition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayAbscissaLabel(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayAbscissaLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayAbscissaLabel(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayAbscissaLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayOrdinateLabel(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayOrdinateLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayOrdinateLabel(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayOrdinateLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CountDisplayAbscissaValue(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountDisplayAbscissaValue();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_CountDisplayAbscissaValue(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountDisplayAbscissaValue(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ThresholdColorFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ThresholdColorFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartWidth(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ChartWidth();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartWidth(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartWidth(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartHeight(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ChartHeight();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartHeight(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartHeight(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_DefaultDisplayValue(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DefaultDisplayValue();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ListHeight(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ListHeight();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ListHeight(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ListHeight(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsTitleEmpty(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTitleEmpty();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayLegendLabel(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayLegendLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayLegendLabel(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayLegendLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayAll(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayAll();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayAll(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayAll(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetTimestamp(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.GetTimestamp();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_IsUseCondition(IReport* self, BSTR nameCondition, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)nameCondition;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.IsUseCondition(TextOf(nameCondition));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Rank(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Rank();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ValueMinOrdinate(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ValueMinOrdinate();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ValueMinOrdinate(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ValueMinOrdinate(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ValueMaxOrdinate(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ValueMaxOrdinate();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ValueMaxOrdinate(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ValueMaxOrdinate(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsWithTrend(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsWithTrend();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsWithTrend(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsWithTrend(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_TrendValue(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_TrendValue();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_TrendValue(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TrendValue(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_TrendLabel(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_TrendLabel();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_TrendLabel(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TrendLabel(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_TrendColor(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_TrendColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_TrendColor(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TrendColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_TrendColorHTML(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_TrendColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_CreateReportAsync(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.CreateReportAsync();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsCreateReportAsyncBusy(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCreateReportAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ResultCreateReportAsync(IReport* self, IBreakingCellArray** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ResultCreateReportAsync();
+    *result = static_cast<IBreakingCellArray*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsFieldAreaConditionVisible(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFieldAreaConditionVisible();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsFieldAreaConditionVisible(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFieldAreaConditionVisible(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayUpdateButton(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayUpdateButton();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsCreateReportAsyncError(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCreateReportAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CreateReportAsyncErrorMessage(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_CreateReportAsyncErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetRecordListAsync(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.GetRecordListAsync();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsGetRecordListAsyncBusy(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGetRecordListAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsGetRecordListAsyncError(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGetRecordListAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_GetRecordListAsyncErrorMessage(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_GetRecordListAsyncErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ResultGetRecordListAsync(IReport* self, IRecordList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ResultGetRecordListAsync();
+    *result = static_cast<IRecordList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Margin(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Margin();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_Margin(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Margin(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsMultiReport(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMultiReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_SubReportList(IReport* self, IReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SubReportList();
+    *result = static_cast<IReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsResizeRows(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsResizeRows();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsResizeRows(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsResizeRows(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IReportVtbl kReportVtbl = {
@@ -10106,656 +13098,1495 @@ const IReportVtbl kReportVtbl = {
 const IID* const kReportAnswered[] = {&IID_IReport};
 const IID* const kReportPassable[] = {&IID_IReport};
 void* ReportEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrReport*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldReport_get_name(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_name(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FieldType(IFieldReport* self, FieldType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    FieldType value = object.get_FieldType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_FieldType(IFieldReport* self, FieldType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FieldType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Size(IFieldReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Size();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Size(IFieldReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Size(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_SQLName(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_SQLName(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_SourceTable(IFieldReport* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceTable();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_ValueList(IFieldReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ValueList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_RefreshValueList(IFieldReport* self, BSTR* errorMessage, VARIANT_BOOL* result) {
   if (errorMessage == nullptr || result == nullptr) return E_POINTER;
   *errorMessage = nullptr;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string out_errorMessage{};
+    bool value = object.RefreshValueList(out_errorMessage);
+    *errorMessage = NewBstr(out_errorMessage);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_Delete(IFieldReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_SourceModel(IFieldReport* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_AliasSQL(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_AliasSQL();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsFieldConso(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFieldConso();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_AsFieldConso(IFieldReport* self, IFieldConso** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFieldConso();
+    *result = static_cast<IFieldConso*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Formula(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Formula();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Formula(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Formula(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Aggregation(IFieldReport* self, AggregationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    AggregationType value = object.get_Aggregation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Aggregation(IFieldReport* self, AggregationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Aggregation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Sort(IFieldReport* self, SortType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    SortType value = object.get_Sort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Sort(IFieldReport* self, SortType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Sort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsIndex(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIndex();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsIndex(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIndex(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsVisible(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsVisible();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsVisible(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsVisible(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsSQLNameCustomized(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLNameCustomized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsSQLNameCustomized(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLNameCustomized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_parentGroup(IFieldReport* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_parentGroup();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_parentGroup(IFieldReport* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_parentGroup(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsCalculatedByDB(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCalculatedByDB();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsCalculatedByDB(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCalculatedByDB(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Qualification(IFieldReport* self, QualificationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    QualificationType value = object.get_Qualification();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Qualification(IFieldReport* self, QualificationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Qualification(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsGroup(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_AsField(IFieldReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsField();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Description(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Description(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_SourceField(IFieldReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceField();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_GetSourceFieldList(IFieldReport* self, IFieldList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.GetSourceFieldList();
+    *result = static_cast<IFieldList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FormulaAggregation(IFieldReport* self, FormulaAggregationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    FormulaAggregationType value = object.get_FormulaAggregation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_FormulaAggregation(IFieldReport* self, FormulaAggregationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FormulaAggregation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsTotalCalculatedFromFormula(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTotalCalculatedFromFormula();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsTotalCalculatedFromFormula(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTotalCalculatedFromFormula(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_NumberFormat(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NumberFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_NumberFormat(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_NumberFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_DisplayFormat(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DisplayFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_DisplayFormat(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DisplayFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Translation(IFieldReport* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Translation(IFieldReport* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsPrimaryKey(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPrimaryKey();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsPrimaryKey(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPrimaryKey(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsChecked(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsChecked();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsChecked(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsChecked(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsFixDisplayOccurrenceWithoutValue(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFixDisplayOccurrenceWithoutValue();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsFixDisplayOccurrenceWithoutValue(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFixDisplayOccurrenceWithoutValue(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsCalculated(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCalculated();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsSymbol(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSymbol();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsSymbol(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSymbol(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsDisplayBreaking(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayBreaking();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsDisplayBreaking(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayBreaking(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsHideFirstElement(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHideFirstElement();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsHideFirstElement(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHideFirstElement(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsCalculatedBySpreadsheet(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCalculatedBySpreadsheet();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsCalculatedBySpreadsheet(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCalculatedBySpreadsheet(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Function_(IFieldReport* self, FieldReportFunctionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    FieldReportFunctionType value = object.get_Function_();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Breaking(IFieldReport* self, BreakingType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    BreakingType value = object.get_Breaking();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Breaking(IFieldReport* self, BreakingType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Breaking(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_TotalPosition(IFieldReport* self, TotalPositionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    TotalPositionType value = object.get_TotalPosition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_TotalPosition(IFieldReport* self, TotalPositionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TotalPosition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Coefficient(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Coefficient();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Coefficient(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Coefficient(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_CellFormat(IFieldReport* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CellFormat();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsRanking(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsRanking();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsRanking(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsRanking(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingIndicator(IFieldReport* self, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RankingIndicator();
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingIndicator(IFieldReport* self, IFieldReport* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingIndicator(static_cast<TzrChampReport*>(EngineOfArgument(value, IID_IFieldReport, "IFieldReport", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingSort(IFieldReport* self, SortType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    SortType value = object.get_RankingSort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingSort(IFieldReport* self, SortType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingSort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingType(IFieldReport* self, RankingType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    RankingType value = object.get_RankingType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingType(IFieldReport* self, RankingType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingValue(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RankingValue();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingValue(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingValue(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsRankingOtherGroup(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsRankingOtherGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsRankingOtherGroup(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsRankingOtherGroup(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingOtherGroupLabel(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RankingOtherGroupLabel();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingOtherGroupLabel(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingOtherGroupLabel(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Alert1(IFieldReport* self, IAlert** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Alert1();
+    *result = static_cast<IAlert*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Alert2(IFieldReport* self, IAlert** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Alert2();
+    *result = static_cast<IAlert*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Alert3(IFieldReport* self, IAlert** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Alert3();
+    *result = static_cast<IAlert*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlertActive(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlertActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlertOnTotal(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlertOnTotal();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsAlertOnTotal(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAlertOnTotal(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsFormatOnTotal(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFormatOnTotal();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsFormatOnTotal(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFormatOnTotal(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_ThresholdColor(IFieldReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ThresholdColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_ThresholdColor(IFieldReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ThresholdColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_ThresholdColorHTML(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ThresholdColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsDrillUpDown(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDrillUpDown();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsDrillUpDown(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDrillUpDown(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_UniqueID(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_UniqueID();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsDisplayZero(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayZero();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsDisplayZero(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayZero(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsCellFormatActive(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCellFormatActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlert1Active(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlert1Active();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlert2Active(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlert2Active();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlert3Active(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlert3Active();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FormatAlert1(IFieldReport* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FormatAlert1();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FormatAlert2(IFieldReport* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FormatAlert2();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FormatAlert3(IFieldReport* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FormatAlert3();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Width(IFieldReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Width();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Width(IFieldReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Width(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Height(IFieldReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Height();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Height(IFieldReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Height(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_TransfoWizard(IFieldReport* self, ITransfoWizard** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TransfoWizard();
+    *result = static_cast<ITransfoWizard*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFieldReportVtbl kFieldReportVtbl = {
@@ -10892,55 +14723,116 @@ const IFieldReportVtbl kFieldReportVtbl = {
 const IID* const kFieldReportAnswered[] = {&IID_IFieldReport, &IID_IField};
 const IID* const kFieldReportPassable[] = {&IID_IFieldReport, &IID_IFieldBI, &IID_IField};
 void* FieldReportEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrChampReport*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrChampBI*>(engine);
+    case 2:
+      return static_cast<TzrChamp*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldReportList_get_Count(IFieldReportList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_ByIndex(IFieldReportList* self, int32_t index, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_ByName(IFieldReportList* self, BSTR name, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_BySQLName(IFieldReportList* self, BSTR SQLName, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SQLName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_BySQLName(TextOf(SQLName));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_ConditionByFonction(IFieldReportList* self, FieldReportFunctionType fonction, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)fonction;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConditionByFonction(fonction);
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_CountCheckedVisible(IFieldReportList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountCheckedVisible();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_CheckedVisibleByIndex(IFieldReportList* self, int32_t index, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CheckedVisibleByIndex(index);
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFieldReportListVtbl kFieldReportListVtbl = {
@@ -10969,285 +14861,645 @@ const IFieldReportListVtbl kFieldReportListVtbl = {
 const IID* const kFieldReportListAnswered[] = {&IID_IFieldReportList};
 const IID* const kFieldReportListPassable[] = {&IID_IFieldReportList};
 void* FieldReportListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrChampReportList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT CellFormat_get_IsActive(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsActive(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActive(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_HorizontalAlignment(ICellFormat* self, HorizontalAlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    HorizontalAlignmentType value = object.get_HorizontalAlignment();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_HorizontalAlignment(ICellFormat* self, HorizontalAlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_HorizontalAlignment(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_VerticalAlignment(ICellFormat* self, VerticalAlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    VerticalAlignmentType value = object.get_VerticalAlignment();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_VerticalAlignment(ICellFormat* self, VerticalAlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_VerticalAlignment(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsAutomaticNewLine(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticNewLine();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsAutomaticNewLine(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticNewLine(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_Orientation(ICellFormat* self, OrientationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    OrientationType value = object.get_Orientation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_Orientation(ICellFormat* self, OrientationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Orientation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_Degrees(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Degrees();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_Degrees(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Degrees(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_FontName(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FontName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_FontName(ICellFormat* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FontName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsItalic(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsItalic();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsItalic(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsItalic(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsBold(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsBold();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsBold(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsBold(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsUnderline(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsUnderline();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsUnderline(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsUnderline(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsStrikeOut(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsStrikeOut();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsStrikeOut(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsStrikeOut(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_FontSize(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FontSize();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_FontSize(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FontSize(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BackColor(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_BackColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_BackColor(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BackColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_NatifFormat(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NatifFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_NatifFormat(ICellFormat* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_NatifFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_LocalFormat(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LocalFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsActiveBorder(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActiveBorder();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsActiveBorder(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActiveBorder(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_TopBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_TopBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_TopBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TopBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BottomBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_BottomBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_BottomBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BottomBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_LeftBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_LeftBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_LeftBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_RightBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_RightBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_RightBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_InnerVerticalBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_InnerVerticalBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_InnerVerticalBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InnerVerticalBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_InnerHorizontalBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_InnerHorizontalBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_InnerHorizontalBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InnerHorizontalBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_FontColor(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FontColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_FontColor(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FontColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BackColorHTML(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_BackColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_FontColorHTML(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FontColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BorderColor(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_BorderColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_BorderColor(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BorderColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BorderColorHTML(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_BorderColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ICellFormatVtbl kCellFormatVtbl = {
@@ -11319,7 +15571,13 @@ const ICellFormatVtbl kCellFormatVtbl = {
 const IID* const kCellFormatAnswered[] = {&IID_ICellFormat};
 const IID* const kCellFormatPassable[] = {&IID_ICellFormat};
 void* CellFormatEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFormatCellule*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Cell_get_Value(ICell* self, BSTR* result) {
@@ -12558,370 +16816,845 @@ HRESULT Diffusion_get_SourceFile(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_SourceFile(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SourceFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_UpdateFrequency(IDiffusion* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_UpdateFrequency(IDiffusion* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_UpdateDate(IDiffusion* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_UpdateDate(IDiffusion* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_HasWarning(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_HasWarning();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_HasWarning(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_HasWarning(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_DestinationFolder(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationFolder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_DestinationFolder(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationFolder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_DestinationFile(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_DestinationFile(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsExcel(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsExcel(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsExcel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsHTML(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHTML();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsHTML(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHTML(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsPDF(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPDF();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsPDF(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPDF(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsLocalNetwork(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLocalNetwork();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsLocalNetwork(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLocalNetwork(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsEmail(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsEmail();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsEmail(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsEmail(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_RecipientList(IDiffusion* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RecipientList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_EmailSubject(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_EmailSubject();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_EmailSubject(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_EmailSubject(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_EmailBody(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_EmailBody();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_EmailBody(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_EmailBody(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsFTP(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFTP();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsFTP(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFTP(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsExecutable(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExecutable();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_WarningSheet(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_WarningSheet();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_WarningSheet(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_WarningSheet(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_WarningCell(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_WarningCell();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_WarningCell(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_WarningCell(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPServer(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPServer();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPServer(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPServer(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPUser(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPUser();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPUser(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPUser(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPPassword(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPPassword(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPFolder(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPFolder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPFolder(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPFolder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPFile(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPFile(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_Execute(IDiffusion* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.Execute();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_Delete(IDiffusion* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_Save(IDiffusion* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_name(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_name(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_AddRecipient(IDiffusion* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.AddRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_RemoveRecipient(IDiffusion* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsCSV(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSV();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsCSV(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSV(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsExcelWithoutData(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelWithoutData();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsExcelWithoutData(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsExcelWithoutData(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsCenter(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCenter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsCenter(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCenter(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsMHT(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMHT();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsMHT(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsMHT(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_Owner(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Owner();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_Owner(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Owner(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_folder(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_folder(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_folder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FileFTPTransferType(IDiffusion* self, FileFTPTransferType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    FileFTPTransferType value = object.get_FileFTPTransferType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FileFTPTransferType(IDiffusion* self, FileFTPTransferType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FileFTPTransferType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsAttached(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAttached();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsAttached(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAttached(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPPort(IDiffusion* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FTPPort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPPort(IDiffusion* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPPort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDiffusionVtbl kDiffusionVtbl = {
@@ -13011,35 +17744,70 @@ const IDiffusionVtbl kDiffusionVtbl = {
 const IID* const kDiffusionAnswered[] = {&IID_IDiffusion};
 const IID* const kDiffusionPassable[] = {&IID_IDiffusion};
 void* DiffusionEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDiffusion*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT DiffusionList_get_ByName(IDiffusionList* self, BSTR name, IDiffusion** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IDiffusion*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DiffusionList_get_ByIndex(IDiffusionList* self, int32_t index, IDiffusion** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IDiffusion*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DiffusionList_get_Count(IDiffusionList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DiffusionList_AddNew(IDiffusionList* self, BSTR name, IDiffusion** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name));
+    *result = static_cast<IDiffusion*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDiffusionListVtbl kDiffusionListVtbl = {
@@ -13065,7 +17833,13 @@ const IDiffusionListVtbl kDiffusionListVtbl = {
 const IID* const kDiffusionListAnswered[] = {&IID_IDiffusionList};
 const IID* const kDiffusionListPassable[] = {&IID_IDiffusionList};
 void* DiffusionListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDiffusionList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ConsoModel_get_name(IConsoModel* self, BSTR* result) {
@@ -14590,318 +19364,727 @@ HRESULT FilterReport_get_IsNot(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNot();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsNot(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNot(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_Delete(IFilterReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsGroup(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_AsFilter(IFilterReport* self, IFilter** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilter();
+    *result = static_cast<IFilter*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsFilter(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_AsGroup(IFilterReport* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsGroup();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsFilterReport(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFilterReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_AsFilterReport(IFilterReport* self, IFilterReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFilterReport();
+    *result = static_cast<IFilterReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_FilterOperator(IFilterReport* self, OperatorType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    OperatorType value = object.get_FilterOperator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_FilterOperator(IFilterReport* self, OperatorType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FilterOperator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Field(IFilterReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Field();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Field(IFilterReport* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Field(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Value2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Value2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Value2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsActive(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsActive(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActive(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Value1(IFilterReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Value1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_SQLText(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_SQLText(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLText(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsAutomaticSQLText(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticSQLText();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsAutomaticSQLText(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticSQLText(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_SourceModel(IFilterReport* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_type(IFilterReport* self, FilterType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    FilterType value = object.get_type();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_type(IFilterReport* self, FilterType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_type(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_TargetField1(IFilterReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TargetField1();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_TargetField1(IFilterReport* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TargetField1(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_TargetField2(IFilterReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TargetField2();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_TargetField2(IFilterReport* self, IField* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TargetField2(static_cast<TzrChamp*>(EngineOfArgument(value, IID_IField, "IField", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsAlwaysApplied(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlwaysApplied();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsAlwaysApplied(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAlwaysApplied(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_DisplayText(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DisplayText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Attribute1(IFilterReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attribute1();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Attribute2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Attribute2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Attribute2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Attribute2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsNew(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsNew();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsNew(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsNew(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Label(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Label();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Label(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Label(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsDisplayed(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsDisplayed(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_List1(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_List1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_List1(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_List1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_List2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_List2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_List2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_List2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Prompt(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Prompt();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Prompt(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Prompt(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_IsAll(IFilterReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAll();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_IsAll(IFilterReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAll(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_DefaultValue1(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DefaultValue1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_DefaultValue1(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DefaultValue1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_DefaultValue2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DefaultValue2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_DefaultValue2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DefaultValue2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Area1(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Area1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Area1(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Area1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_get_Area2(IFilterReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Area2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FilterReport_put_Area2(IFilterReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FilterReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Area2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFilterReportVtbl kFilterReportVtbl = {
@@ -14980,7 +20163,17 @@ const IFilterReportVtbl kFilterReportVtbl = {
 const IID* const kFilterReportAnswered[] = {&IID_IFilterReport, &IID_IFilter};
 const IID* const kFilterReportPassable[] = {&IID_IFilterReport, &IID_IFilter, &IID_IFilterGeneral};
 void* FilterReportEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFiltreReport*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrFiltre*>(engine);
+    case 2:
+      return static_cast<TzrFiltreGeneral*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ApplicationIntake_get_Version(IApplicationIntake* self, BSTR* result) {
@@ -15699,174 +20892,396 @@ HRESULT Reporting_get_PageHeader(IReporting* self, IPage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_PageHeader();
+    *result = static_cast<IPage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_PageList(IReporting* self, IPageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_PageList();
+    *result = static_cast<IPageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_RecipientList(IReporting* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RecipientList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsStartPublication(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsStartPublication();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsStartPublication(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsStartPublication(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsEndPublication(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsEndPublication();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsEndPublication(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsEndPublication(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_StartDatePublication(IReporting* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_StartDatePublication();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_StartDatePublication(IReporting* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_StartDatePublication(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_EndDatePublication(IReporting* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_EndDatePublication();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_EndDatePublication(IReporting* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_EndDatePublication(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_name(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_ReportByName(IReporting* self, BSTR name, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportByName(TextOf(name));
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_SortedReportList(IReporting* self, IReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.SortedReportList();
+    *result = static_cast<IReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsWithoutHeader(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsWithoutHeader();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsWithoutHeader(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsWithoutHeader(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_Description(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_Description(IReporting* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_DescriptionHTML(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DescriptionHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_LoadError(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadError();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsHideTab(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHideTab();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsHideTab(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHideTab(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_Save(IReporting* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_Delete(IReporting* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_RemoveRecipient(IReporting* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_AddRecipient(IReporting* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.AddRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_AddNewPage(IReporting* self, BSTR name, IPage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewPage(TextOf(name));
+    *result = static_cast<IPage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_folder(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_folder(IReporting* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_folder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_Owner(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Owner();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_Owner(IReporting* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Owner(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IReportingVtbl kReportingVtbl = {
@@ -15919,72 +21334,148 @@ const IReportingVtbl kReportingVtbl = {
 const IID* const kReportingAnswered[] = {&IID_IReporting};
 const IID* const kReportingPassable[] = {&IID_IReporting};
 void* ReportingEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrReporting*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Page_get_ReportList(IPage* self, IReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportList();
+    *result = static_cast<IReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_CountRow(IPage* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountRow();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_put_CountRow(IPage* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountRow(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_CountColumn(IPage* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountColumn();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_put_CountColumn(IPage* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountColumn(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_MergeList(IPage* self, IMergeList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_MergeList();
+    *result = static_cast<IMergeList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_name(IPage* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_SizeRowList(IPage* self, ISizeList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SizeRowList();
+    *result = static_cast<ISizeList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_AddNewMerge(IPage* self, int32_t FirstRow, int32_t FirstColumn, int32_t LastRow, int32_t LastColumn, IMerge** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)FirstRow;
-  (void)FirstColumn;
-  (void)LastRow;
-  (void)LastColumn;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewMerge(FirstRow, FirstColumn, LastRow, LastColumn);
+    *result = static_cast<IMerge*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_AddNewReport(IPage* self, int32_t Row, int32_t Column, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewReport(Row, Column);
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IPageVtbl kPageVtbl = {
@@ -16016,7 +21507,13 @@ const IPageVtbl kPageVtbl = {
 const IID* const kPageAnswered[] = {&IID_IPage};
 const IID* const kPagePassable[] = {&IID_IPage};
 void* PageEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrPage*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Merge_get_FirstRow(IMerge* self, int32_t* result) {
@@ -16096,221 +21593,502 @@ void* MergeEngineAs(const Wrapper& wrapper, std::size_t level) {
 
 HRESULT ProjectWeb_Load(IProjectWeb* self, VARIANT_BOOL WithSplash) {
   Call call(self);
-  (void)WithSplash;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.Load(BoolOf(WithSplash));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_name(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_name(IProjectWeb* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ConnectionList(IProjectWeb* self, IConnectionList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConnectionList();
+    *result = static_cast<IConnectionList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_DW(IProjectWeb* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DW();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_UserList(IProjectWeb* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_UserList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_DistributedDirectoryList(IProjectWeb* self, IDistributedDirectoryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectoryList();
+    *result = static_cast<IDistributedDirectoryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_KernfoldPath(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_KernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_KernfoldPath(IProjectWeb* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KernfoldPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_Delete(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_NameAndKernfoldPath(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameAndKernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectMessenger(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectMessenger();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectMessenger(IProjectWeb* self, IProjectMessenger** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectMessenger();
+    *result = static_cast<IProjectMessenger*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectBuilder(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectBuilder();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectBuilder(IProjectWeb* self, IProjectBuilder** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectBuilder();
+    *result = static_cast<IProjectBuilder*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsETL(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsETL();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_IsETL(IProjectWeb* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsETL(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadUserList(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.LoadUserList();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectWeb(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectWeb();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectWeb(IProjectWeb* self, IProjectWeb** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectWeb();
+    *result = static_cast<IProjectWeb*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LanguageList(IProjectWeb* self, ILanguageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_LanguageList();
+    *result = static_cast<ILanguageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_SaveLanguageList(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveLanguageList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_I18nEntity(IProjectWeb* self, I18nType i18n, II18nEntity** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)i18n;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_I18nEntity(i18n);
+    *result = static_cast<II18nEntity*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_Attributs(IProjectWeb* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attributs();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_SaveProperties(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveProperties();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_Report(IProjectWeb* self, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Report();
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadWithUser(IProjectWeb* self, VARIANT_BOOL WithSplash, IUser* User) {
   Call call(self);
-  (void)WithSplash;
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadWithUser(BoolOf(WithSplash), static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ReportingList(IProjectWeb* self, IReportingList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportingList();
+    *result = static_cast<IReportingList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ReportingListWithUser(IProjectWeb* self, BSTR User, IReportingList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportingListWithUser(TextOf(User));
+    *result = static_cast<IReportingList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadReportingListWithUser(IProjectWeb* self, BSTR UserName) {
   Call call(self);
-  (void)UserName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadReportingListWithUser(TextOf(UserName));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadWithUserAsync(IProjectWeb* self, VARIANT_BOOL WithSplash, IUser* User) {
   Call call(self);
-  (void)WithSplash;
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadWithUserAsync(BoolOf(WithSplash), static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadWithUserAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadWithUserAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LoadWithUserAsyncErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadWithUserAsyncErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadReportingListWithUserAsync(IProjectWeb* self, BSTR UserName) {
   Call call(self);
-  (void)UserName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadReportingListWithUserAsync(TextOf(UserName));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadReportingListWithUserAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadReportingListWithUserAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LoadReportingListWithUserErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadReportingListWithUserErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IProjectWebVtbl kProjectWebVtbl = {
@@ -16370,7 +22148,17 @@ const IProjectWebVtbl kProjectWebVtbl = {
 const IID* const kProjectWebAnswered[] = {&IID_IProjectWeb, &IID_IProjectBuilder};
 const IID* const kProjectWebPassable[] = {&IID_IProjectWeb, &IID_IProjectBuilder, &IID_IProject};
 void* ProjectWebEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrProjetWeb*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrProjetBuilder*>(engine);
+    case 2:
+      return static_cast<TzrProjet*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ReportList_get_ByIndex(IReportList* self, int32_t index, IReport** result) {
@@ -16525,14 +22313,29 @@ HRESULT PageList_get_ByIndex(IPageList* self, int32_t index, IPage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IPage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PageList_get_Count(IPageList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IPageListVtbl kPageListVtbl = {
@@ -16556,56 +22359,112 @@ const IPageListVtbl kPageListVtbl = {
 const IID* const kPageListAnswered[] = {&IID_IPageList};
 const IID* const kPageListPassable[] = {&IID_IPageList};
 void* PageListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrPageList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ReportingList_get_ByIndex(IReportingList* self, int32_t index, IReporting** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IReporting*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_Count(IReportingList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_ByName(IReportingList* self, BSTR name, IReporting** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IReporting*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_NameByIndex(IReportingList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_DescriptionHTMLByIndex(IReportingList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DescriptionHTMLByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_LoadErrorByIndex(IReportingList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadErrorByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_AddNew(IReportingList* self, BSTR name, IReporting** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name));
+    *result = static_cast<IReporting*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IReportingListVtbl kReportingListVtbl = {
@@ -16634,91 +22493,203 @@ const IReportingListVtbl kReportingListVtbl = {
 const IID* const kReportingListAnswered[] = {&IID_IReportingList};
 const IID* const kReportingListPassable[] = {&IID_IReportingList};
 void* ReportingListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrReportingList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Alert_get_IsActive(IAlert* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_IsActive(IAlert* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActive(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_Operator(IAlert* self, OperatorAlertType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    OperatorAlertType value = object.get_Operator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_Operator(IAlert* self, OperatorAlertType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Operator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_Value1(IAlert* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_Value1(IAlert* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Value1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_Value2(IAlert* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_Value2(IAlert* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Value2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_ValueNum1(IAlert* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ValueNum1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_ValueNum1(IAlert* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ValueNum1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_ValueNum2(IAlert* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ValueNum2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_ValueNum2(IAlert* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ValueNum2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_Format(IAlert* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Format();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_IsDisplayed(IAlert* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_IsDisplayed(IAlert* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IAlertVtbl kAlertVtbl = {
@@ -16755,7 +22726,13 @@ const IAlertVtbl kAlertVtbl = {
 const IID* const kAlertAnswered[] = {&IID_IAlert};
 const IID* const kAlertPassable[] = {&IID_IAlert};
 void* AlertEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrAlerte*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Record__get_Value(IRecord_* self, int32_t index, BSTR* result) {
@@ -16854,18 +22831,40 @@ HRESULT Language_get_id(ILanguage* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_id();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Language_get_name(ILanguage* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Language_put_name(ILanguage* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ILanguageVtbl kLanguageVtbl = {
@@ -16890,36 +22889,70 @@ const ILanguageVtbl kLanguageVtbl = {
 const IID* const kLanguageAnswered[] = {&IID_ILanguage};
 const IID* const kLanguagePassable[] = {&IID_ILanguage};
 void* LanguageEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrLangue*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT LanguageList_get_Count(ILanguageList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT LanguageList_get_ByID(ILanguageList* self, BSTR id, ILanguage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByID(TextOf(id));
+    *result = static_cast<ILanguage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT LanguageList_get_ByIndex(ILanguageList* self, int32_t index, ILanguage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<ILanguage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT LanguageList_AddNew(ILanguageList* self, BSTR id, BSTR name, ILanguage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<LanguageListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(id), TextOf(name));
+    *result = static_cast<ILanguage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ILanguageListVtbl kLanguageListVtbl = {
@@ -16945,7 +22978,13 @@ const ILanguageListVtbl kLanguageListVtbl = {
 const IID* const kLanguageListAnswered[] = {&IID_ILanguageList};
 const IID* const kLanguageListPassable[] = {&IID_ILanguageList};
 void* LanguageListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrLangueList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 
@@ -16968,7 +23007,13 @@ const II18nEntityVtbl kI18nEntityVtbl = {
 const IID* const kI18nEntityAnswered[] = {&IID_II18nEntity};
 const IID* const kI18nEntityPassable[] = {&IID_II18nEntity};
 void* I18nEntityEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrComponent*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldConso_get_name(IFieldConso* self, BSTR* result) {
@@ -17752,12 +23797,26 @@ HRESULT Size_get_Size(ISize* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Size();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Size_put_Size(ISize* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Size(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ISizeVtbl kSizeVtbl = {
@@ -17781,28 +23840,56 @@ const ISizeVtbl kSizeVtbl = {
 const IID* const kSizeAnswered[] = {&IID_ISize};
 const IID* const kSizePassable[] = {&IID_ISize};
 void* SizeEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTaille*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT SizeList_get_ByIndex(ISizeList* self, int32_t index, ISize** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<ISize*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT SizeList_get_Count(ISizeList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT SizeList_get_SizeByIndex(ISizeList* self, int32_t index, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_SizeByIndex(index);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ISizeListVtbl kSizeListVtbl = {
@@ -17827,25 +23914,53 @@ const ISizeListVtbl kSizeListVtbl = {
 const IID* const kSizeListAnswered[] = {&IID_ISizeList};
 const IID* const kSizeListPassable[] = {&IID_ISizeList};
 void* SizeListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTailleList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT TransfoWizard_get_Else_(ITransfoWizard* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TransfoWizardBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Else_();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TransfoWizard_put_Else_(ITransfoWizard* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TransfoWizardBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Else_(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TransfoWizard_get_IfThenList(ITransfoWizard* self, IIfThenList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TransfoWizardBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_IfThenList();
+    *result = static_cast<IIfThenList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ITransfoWizardVtbl kTransfoWizardVtbl = {
@@ -17870,30 +23985,64 @@ const ITransfoWizardVtbl kTransfoWizardVtbl = {
 const IID* const kTransfoWizardAnswered[] = {&IID_ITransfoWizard};
 const IID* const kTransfoWizardPassable[] = {&IID_ITransfoWizard};
 void* TransfoWizardEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrAssistantTransfo*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT IfThen_get_If_(IIfThen* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_If_();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT IfThen_put_If_(IIfThen* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenBase&>(call.Object());
+    object.LiveEngine();
+    object.put_If_(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT IfThen_get_Then_(IIfThen* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Then_();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT IfThen_put_Then_(IIfThen* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Then_(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IIfThenVtbl kIfThenVtbl = {
@@ -17919,21 +24068,42 @@ const IIfThenVtbl kIfThenVtbl = {
 const IID* const kIfThenAnswered[] = {&IID_IIfThen};
 const IID* const kIfThenPassable[] = {&IID_IIfThen};
 void* IfThenEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrSiAlors*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT IfThenList_get_ByIndex(IIfThenList* self, int32_t index, IIfThen** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IIfThen*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT IfThenList_get_Count(IIfThenList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IIfThenListVtbl kIfThenListVtbl = {
@@ -17957,7 +24127,13 @@ const IIfThenListVtbl kIfThenListVtbl = {
 const IID* const kIfThenListAnswered[] = {&IID_IIfThenList};
 const IID* const kIfThenListPassable[] = {&IID_IIfThenList};
 void* IfThenListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrSiAlorsList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ETL_Execute(IETL* self, IModel* Model, VARIANT_BOOL* result) {
@@ -17999,10 +24175,10 @@ void* ETLEngineAs(const Wrapper& wrapper, std::size_t level) {
 
 }  // namespace
 
-const ClassRecord kConnectionListClass = {"ConnectionList", "Vantelo.ConnectionList", &IID_IConnectionList, kConnectionListAnswered, 1, kConnectionListPassable, 1, &VtaDispatch_IConnectionList, &kConnectionListVtbl, &ConnectionListEngineAs, "not built", &CLSID_ConnectionList, "TComConnectionList Objet"};
-const ClassRecord kConnectionClass = {"Connection", "Vantelo.Connection", &IID_IConnection, kConnectionAnswered, 1, kConnectionPassable, 1, &VtaDispatch_IConnection, &kConnectionVtbl, &ConnectionEngineAs, "not built", &CLSID_Connection, "TComConnection Objet"};
-const ClassRecord kUserListClass = {"UserList", "Vantelo.UserList", &IID_IUserList, kUserListAnswered, 1, kUserListPassable, 1, &VtaDispatch_IUserList, &kUserListVtbl, &UserListEngineAs, "not built", &CLSID_UserList, "CoUtilisateurList Objet"};
-const ClassRecord kUserClass = {"User", "Vantelo.User", &IID_IUser, kUserAnswered, 1, kUserPassable, 1, &VtaDispatch_IUser, &kUserVtbl, &UserEngineAs, "not built", &CLSID_User, "CoUtilisateur Objet"};
+const ClassRecord kConnectionListClass = {"ConnectionList", "Vantelo.ConnectionList", &IID_IConnectionList, kConnectionListAnswered, 1, kConnectionListPassable, 1, &VtaDispatch_IConnectionList, &kConnectionListVtbl, &ConnectionListEngineAs, nullptr, &CLSID_ConnectionList, "TComConnectionList Objet"};
+const ClassRecord kConnectionClass = {"Connection", "Vantelo.Connection", &IID_IConnection, kConnectionAnswered, 1, kConnectionPassable, 1, &VtaDispatch_IConnection, &kConnectionVtbl, &ConnectionEngineAs, nullptr, &CLSID_Connection, "TComConnection Objet"};
+const ClassRecord kUserListClass = {"UserList", "Vantelo.UserList", &IID_IUserList, kUserListAnswered, 1, kUserListPassable, 1, &VtaDispatch_IUserList, &kUserListVtbl, &UserListEngineAs, nullptr, &CLSID_UserList, "CoUtilisateurList Objet"};
+const ClassRecord kUserClass = {"User", "Vantelo.User", &IID_IUser, kUserAnswered, 1, kUserPassable, 1, &VtaDispatch_IUser, &kUserVtbl, &UserEngineAs, nullptr, &CLSID_User, "CoUtilisateur Objet"};
 const ClassRecord kApplicationDataClass = {"ApplicationData", "Vantelo.ApplicationData", &IID_IApplicationData, kApplicationDataAnswered, 1, kApplicationDataPassable, 1, &VtaDispatch_IApplicationData, &kApplicationDataVtbl, &ApplicationDataEngineAs, nullptr, &CLSID_ApplicationData, "ApplicationData Objet"};
 const ClassRecord kModelListClass = {"ModelList", "Vantelo.ModelList", &IID_IModelList, kModelListAnswered, 1, kModelListPassable, 1, &VtaDispatch_IModelList, &kModelListVtbl, &ModelListEngineAs, nullptr, &CLSID_ModelList, "ModeleList Objet"};
 const ClassRecord kModelClass = {"Model", "Vantelo.Model", &IID_IModel, kModelAnswered, 1, kModelPassable, 1, &VtaDispatch_IModel, &kModelVtbl, &ModelEngineAs, nullptr, &CLSID_Model, "Modele Objet"};
@@ -18010,17 +24186,17 @@ const ClassRecord kTableListClass = {"TableList", "Vantelo.TableList", &IID_ITab
 const ClassRecord kTableClass = {"Table", "Vantelo.Table", &IID_ITable, kTableAnswered, 1, kTablePassable, 1, &VtaDispatch_ITable, &kTableVtbl, &TableEngineAs, nullptr, &CLSID_Table, "Table Objet"};
 const ClassRecord kFieldListClass = {"FieldList", "Vantelo.FieldList", &IID_IFieldList, kFieldListAnswered, 1, kFieldListPassable, 1, &VtaDispatch_IFieldList, &kFieldListVtbl, &FieldListEngineAs, nullptr, &CLSID_FieldList, "ChampList Objet"};
 const ClassRecord kFieldClass = {"Field", "Vantelo.Field", &IID_IField, kFieldAnswered, 1, kFieldPassable, 1, &VtaDispatch_IField, &kFieldVtbl, &FieldEngineAs, nullptr, &CLSID_Field, "Champ Objet"};
-const ClassRecord kDistributedDirectoryListClass = {"DistributedDirectoryList", "Vantelo.DistributedDirectoryList", &IID_IDistributedDirectoryList, kDistributedDirectoryListAnswered, 1, kDistributedDirectoryListPassable, 1, &VtaDispatch_IDistributedDirectoryList, &kDistributedDirectoryListVtbl, &DistributedDirectoryListEngineAs, "not built", &CLSID_DistributedDirectoryList, "DossierDiffuseList Objet"};
-const ClassRecord kDistributedDirectoryClass = {"DistributedDirectory", "Vantelo.DistributedDirectory", &IID_IDistributedDirectory, kDistributedDirectoryAnswered, 1, kDistributedDirectoryPassable, 1, &VtaDispatch_IDistributedDirectory, &kDistributedDirectoryVtbl, &DistributedDirectoryEngineAs, "not built", &CLSID_DistributedDirectory, "DossierDiffuse Objet"};
+const ClassRecord kDistributedDirectoryListClass = {"DistributedDirectoryList", "Vantelo.DistributedDirectoryList", &IID_IDistributedDirectoryList, kDistributedDirectoryListAnswered, 1, kDistributedDirectoryListPassable, 1, &VtaDispatch_IDistributedDirectoryList, &kDistributedDirectoryListVtbl, &DistributedDirectoryListEngineAs, nullptr, &CLSID_DistributedDirectoryList, "DossierDiffuseList Objet"};
+const ClassRecord kDistributedDirectoryClass = {"DistributedDirectory", "Vantelo.DistributedDirectory", &IID_IDistributedDirectory, kDistributedDirectoryAnswered, 1, kDistributedDirectoryPassable, 1, &VtaDispatch_IDistributedDirectory, &kDistributedDirectoryVtbl, &DistributedDirectoryEngineAs, nullptr, &CLSID_DistributedDirectory, "DossierDiffuse Objet"};
 const ClassRecord kFieldBIClass = {"FieldBI", "Vantelo.FieldBI", &IID_IFieldBI, kFieldBIAnswered, 2, kFieldBIPassable, 2, &VtaDispatch_IFieldBI, &kFieldBIVtbl, &FieldBIEngineAs, nullptr, &CLSID_FieldBI, "FieldBI Objet"};
 const ClassRecord kJoinListClass = {"JoinList", "Vantelo.JoinList", &IID_IJoinList, kJoinListAnswered, 1, kJoinListPassable, 1, &VtaDispatch_IJoinList, &kJoinListVtbl, &JoinListEngineAs, nullptr, &CLSID_JoinList, "JoinList Objet"};
 const ClassRecord kJoinClass = {"Join", "Vantelo.Join", &IID_IJoin, kJoinAnswered, 1, kJoinPassable, 1, &VtaDispatch_IJoin, &kJoinVtbl, &JoinEngineAs, nullptr, &CLSID_Join, "Join Objet"};
-const ClassRecord kFilterListClass = {"FilterList", "Vantelo.FilterList", &IID_IFilterList, kFilterListAnswered, 1, kFilterListPassable, 1, &VtaDispatch_IFilterList, &kFilterListVtbl, &FilterListEngineAs, "not built", &CLSID_FilterList, "FilterList Objet"};
-const ClassRecord kFilterGeneralClass = {"FilterGeneral", "Vantelo.FilterGeneral", &IID_IFilterGeneral, kFilterGeneralAnswered, 1, kFilterGeneralPassable, 1, &VtaDispatch_IFilterGeneral, &kFilterGeneralVtbl, &FilterGeneralEngineAs, "not built", &CLSID_FilterGeneral, "Filter Objet"};
-const ClassRecord kFilterGroupClass = {"FilterGroup", "Vantelo.FilterGroup", &IID_IFilterGroup, kFilterGroupAnswered, 1, kFilterGroupPassable, 2, &VtaDispatch_IFilterGroup, &kFilterGroupVtbl, &FilterGroupEngineAs, "not built", &CLSID_FilterGroup, "FilterGroup Objet"};
-const ClassRecord kFilterClass = {"Filter", "Vantelo.Filter", &IID_IFilter, kFilterAnswered, 1, kFilterPassable, 2, &VtaDispatch_IFilter, &kFilterVtbl, &FilterEngineAs, "not built", &CLSID_Filter, "Filter Objet"};
-const ClassRecord kAuthorizedModelListClass = {"AuthorizedModelList", "Vantelo.AuthorizedModelList", &IID_IAuthorizedModelList, kAuthorizedModelListAnswered, 1, kAuthorizedModelListPassable, 1, &VtaDispatch_IAuthorizedModelList, &kAuthorizedModelListVtbl, &AuthorizedModelListEngineAs, "not built", &CLSID_AuthorizedModelList, "AuthorizedModelList Objet"};
-const ClassRecord kAuthorizedModelClass = {"AuthorizedModel", "Vantelo.AuthorizedModel", &IID_IAuthorizedModel, kAuthorizedModelAnswered, 1, kAuthorizedModelPassable, 1, &VtaDispatch_IAuthorizedModel, &kAuthorizedModelVtbl, &AuthorizedModelEngineAs, "not built", &CLSID_AuthorizedModel, "AuthorizedModel Objet"};
+const ClassRecord kFilterListClass = {"FilterList", "Vantelo.FilterList", &IID_IFilterList, kFilterListAnswered, 1, kFilterListPassable, 1, &VtaDispatch_IFilterList, &kFilterListVtbl, &FilterListEngineAs, nullptr, &CLSID_FilterList, "FilterList Objet"};
+const ClassRecord kFilterGeneralClass = {"FilterGeneral", "Vantelo.FilterGeneral", &IID_IFilterGeneral, kFilterGeneralAnswered, 1, kFilterGeneralPassable, 1, &VtaDispatch_IFilterGeneral, &kFilterGeneralVtbl, &FilterGeneralEngineAs, nullptr, &CLSID_FilterGeneral, "Filter Objet"};
+const ClassRecord kFilterGroupClass = {"FilterGroup", "Vantelo.FilterGroup", &IID_IFilterGroup, kFilterGroupAnswered, 1, kFilterGroupPassable, 2, &VtaDispatch_IFilterGroup, &kFilterGroupVtbl, &FilterGroupEngineAs, nullptr, &CLSID_FilterGroup, "FilterGroup Objet"};
+const ClassRecord kFilterClass = {"Filter", "Vantelo.Filter", &IID_IFilter, kFilterAnswered, 1, kFilterPassable, 2, &VtaDispatch_IFilter, &kFilterVtbl, &FilterEngineAs, nullptr, &CLSID_Filter, "Filter Objet"};
+const ClassRecord kAuthorizedModelListClass = {"AuthorizedModelList", "Vantelo.AuthorizedModelList", &IID_IAuthorizedModelList, kAuthorizedModelListAnswered, 1, kAuthorizedModelListPassable, 1, &VtaDispatch_IAuthorizedModelList, &kAuthorizedModelListVtbl, &AuthorizedModelListEngineAs, nullptr, &CLSID_AuthorizedModelList, "AuthorizedModelList Objet"};
+const ClassRecord kAuthorizedModelClass = {"AuthorizedModel", "Vantelo.AuthorizedModel", &IID_IAuthorizedModel, kAuthorizedModelAnswered, 1, kAuthorizedModelPassable, 1, &VtaDispatch_IAuthorizedModel, &kAuthorizedModelVtbl, &AuthorizedModelEngineAs, nullptr, &CLSID_AuthorizedModel, "AuthorizedModel Objet"};
 const ClassRecord kTextModelClass = {"TextModel", "Vantelo.TextModel", &IID_ITextModel, kTextModelAnswered, 1, kTextModelPassable, 2, &VtaDispatch_ITextModel, &kTextModelVtbl, &TextModelEngineAs, nullptr, &CLSID_TextModel, "TextModel Objet"};
 const ClassRecord kExcelModelClass = {"ExcelModel", "Vantelo.ExcelModel", &IID_IExcelModel, kExcelModelAnswered, 1, kExcelModelPassable, 2, &VtaDispatch_IExcelModel, &kExcelModelVtbl, &ExcelModelEngineAs, nullptr, &CLSID_ExcelModel, "ExcelModel Objet"};
 const ClassRecord kTextListClass = {"TextList", "Vantelo.TextList", &IID_ITextList, kTextListAnswered, 1, kTextListPassable, 1, &VtaDispatch_ITextList, &kTextListVtbl, &TextListEngineAs, nullptr, &CLSID_TextList, "TextList Objet"};
@@ -18028,48 +24204,48 @@ const ClassRecord kProjectListClass = {"ProjectList", "Vantelo.ProjectList", &II
 const ClassRecord kProjectClass = {"Project", "Vantelo.Project", &IID_IProject, kProjectAnswered, 1, kProjectPassable, 1, &VtaDispatch_IProject, &kProjectVtbl, &ProjectEngineAs, nullptr, &CLSID_Project, "Project Objet"};
 const ClassRecord kApplicationBuilderClass = {"ApplicationBuilder", "Vantelo.ApplicationBuilder", &IID_IApplicationBuilder, kApplicationBuilderAnswered, 1, kApplicationBuilderPassable, 1, &VtaDispatch_IApplicationBuilder, &kApplicationBuilderVtbl, &ApplicationBuilderEngineAs, nullptr, &CLSID_ApplicationBuilder, "ApplicationBuilder Objet"};
 const ClassRecord kProjectBuilderClass = {"ProjectBuilder", "Vantelo.ProjectBuilder", &IID_IProjectBuilder, kProjectBuilderAnswered, 2, kProjectBuilderPassable, 2, &VtaDispatch_IProjectBuilder, &kProjectBuilderVtbl, &ProjectBuilderEngineAs, nullptr, &CLSID_ProjectBuilder, "ProjectBuilder Objet"};
-const ClassRecord kReportClass = {"Report", "Vantelo.Report", &IID_IReport, kReportAnswered, 1, kReportPassable, 1, &VtaDispatch_IReport, &kReportVtbl, &ReportEngineAs, "not built", &CLSID_Report, "Report Objet"};
-const ClassRecord kFieldReportClass = {"FieldReport", "Vantelo.FieldReport", &IID_IFieldReport, kFieldReportAnswered, 2, kFieldReportPassable, 3, &VtaDispatch_IFieldReport, &kFieldReportVtbl, &FieldReportEngineAs, "not built", &CLSID_FieldReport, "FieldReport Objet"};
-const ClassRecord kFieldReportListClass = {"FieldReportList", "Vantelo.FieldReportList", &IID_IFieldReportList, kFieldReportListAnswered, 1, kFieldReportListPassable, 1, &VtaDispatch_IFieldReportList, &kFieldReportListVtbl, &FieldReportListEngineAs, "not built", &CLSID_FieldReportList, "FieldReportList Objet"};
-const ClassRecord kCellFormatClass = {"CellFormat", "Vantelo.CellFormat", &IID_ICellFormat, kCellFormatAnswered, 1, kCellFormatPassable, 1, &VtaDispatch_ICellFormat, &kCellFormatVtbl, &CellFormatEngineAs, "not built", &CLSID_CellFormat, "CellFormat Objet"};
+const ClassRecord kReportClass = {"Report", "Vantelo.Report", &IID_IReport, kReportAnswered, 1, kReportPassable, 1, &VtaDispatch_IReport, &kReportVtbl, &ReportEngineAs, nullptr, &CLSID_Report, "Report Objet"};
+const ClassRecord kFieldReportClass = {"FieldReport", "Vantelo.FieldReport", &IID_IFieldReport, kFieldReportAnswered, 2, kFieldReportPassable, 3, &VtaDispatch_IFieldReport, &kFieldReportVtbl, &FieldReportEngineAs, nullptr, &CLSID_FieldReport, "FieldReport Objet"};
+const ClassRecord kFieldReportListClass = {"FieldReportList", "Vantelo.FieldReportList", &IID_IFieldReportList, kFieldReportListAnswered, 1, kFieldReportListPassable, 1, &VtaDispatch_IFieldReportList, &kFieldReportListVtbl, &FieldReportListEngineAs, nullptr, &CLSID_FieldReportList, "FieldReportList Objet"};
+const ClassRecord kCellFormatClass = {"CellFormat", "Vantelo.CellFormat", &IID_ICellFormat, kCellFormatAnswered, 1, kCellFormatPassable, 1, &VtaDispatch_ICellFormat, &kCellFormatVtbl, &CellFormatEngineAs, nullptr, &CLSID_CellFormat, "CellFormat Objet"};
 const ClassRecord kCellClass = {"Cell", "Vantelo.Cell", &IID_ICell, kCellAnswered, 1, kCellPassable, 1, &VtaDispatch_ICell, &kCellVtbl, &CellEngineAs, "not built", &CLSID_Cell, "Cell Objet"};
 const ClassRecord kCellArrayClass = {"CellArray", "Vantelo.CellArray", &IID_ICellArray, kCellArrayAnswered, 1, kCellArrayPassable, 1, &VtaDispatch_ICellArray, &kCellArrayVtbl, &CellArrayEngineAs, "not built", &CLSID_CellArray, "CellArray Objet"};
 const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.BreakingCellArray", &IID_IBreakingCellArray, kBreakingCellArrayAnswered, 1, kBreakingCellArrayPassable, 1, &VtaDispatch_IBreakingCellArray, &kBreakingCellArrayVtbl, &BreakingCellArrayEngineAs, "not built", &CLSID_BreakingCellArray, "BreakingCellArray Objet"};
 const ClassRecord kFieldBIListClass = {"FieldBIList", "Vantelo.FieldBIList", &IID_IFieldBIList, kFieldBIListAnswered, 1, kFieldBIListPassable, 1, &VtaDispatch_IFieldBIList, &kFieldBIListVtbl, &FieldBIListEngineAs, nullptr, &CLSID_FieldBIList, "FieldBIList Objet"};
 const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo.ApplicationMessenger", &IID_IApplicationMessenger, kApplicationMessengerAnswered, 1, kApplicationMessengerPassable, 1, &VtaDispatch_IApplicationMessenger, &kApplicationMessengerVtbl, &ApplicationMessengerEngineAs, nullptr, &CLSID_ApplicationMessenger, "ApplicationMessenger Objet"};
 const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, nullptr, &CLSID_ProjectMessenger, "ProjectMessenger Objet"};
-const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, "not built", &CLSID_Diffusion, "Diffusion Objet"};
-const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, "not built", &CLSID_DiffusionList, "DiffusionList Objet"};
+const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, nullptr, &CLSID_Diffusion, "Diffusion Objet"};
+const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, nullptr, &CLSID_DiffusionList, "DiffusionList Objet"};
 const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, nullptr, &CLSID_ConsoModel, "ConsoModel Objet"};
 const ClassRecord kQueryClass = {"Query", "Vantelo.Query", &IID_IQuery, kQueryAnswered, 1, kQueryPassable, 1, &VtaDispatch_IQuery, &kQueryVtbl, &QueryEngineAs, nullptr, &CLSID_Query, "Query Objet"};
 const ClassRecord kQueryListClass = {"QueryList", "Vantelo.QueryList", &IID_IQueryList, kQueryListAnswered, 1, kQueryListPassable, 1, &VtaDispatch_IQueryList, &kQueryListVtbl, &QueryListEngineAs, nullptr, &CLSID_QueryList, "QueryList Objet"};
 const ClassRecord kVirtualLinkClass = {"VirtualLink", "Vantelo.VirtualLink", &IID_IVirtualLink, kVirtualLinkAnswered, 1, kVirtualLinkPassable, 1, &VtaDispatch_IVirtualLink, &kVirtualLinkVtbl, &VirtualLinkEngineAs, nullptr, &CLSID_VirtualLink, "VirtualLink Objet"};
 const ClassRecord kVirtualLinkListClass = {"VirtualLinkList", "Vantelo.VirtualLinkList", &IID_IVirtualLinkList, kVirtualLinkListAnswered, 1, kVirtualLinkListPassable, 1, &VtaDispatch_IVirtualLinkList, &kVirtualLinkListVtbl, &VirtualLinkListEngineAs, nullptr, &CLSID_VirtualLinkList, "VirtualLinkList Objet"};
-const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, "not built", &CLSID_FilterReport, "FilterReport Objet"};
+const ClassRecord kFilterReportClass = {"FilterReport", "Vantelo.FilterReport", &IID_IFilterReport, kFilterReportAnswered, 2, kFilterReportPassable, 3, &VtaDispatch_IFilterReport, &kFilterReportVtbl, &FilterReportEngineAs, nullptr, &CLSID_FilterReport, "FilterReport Objet"};
 const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.ApplicationIntake", &IID_IApplicationIntake, kApplicationIntakeAnswered, 1, kApplicationIntakePassable, 1, &VtaDispatch_IApplicationIntake, &kApplicationIntakeVtbl, &ApplicationIntakeEngineAs, nullptr, &CLSID_ApplicationIntake, "ApplicationIntake Objet"};
 const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, nullptr, &CLSID_PreferenceData, "PreferenceData Objet"};
 const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.PreferenceBuilder", &IID_IPreferenceBuilder, kPreferenceBuilderAnswered, 1, kPreferenceBuilderPassable, 1, &VtaDispatch_IPreferenceBuilder, &kPreferenceBuilderVtbl, &PreferenceBuilderEngineAs, nullptr, &CLSID_PreferenceBuilder, "PreferenceBuilder Objet"};
 const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, nullptr, &CLSID_ApplicationWeb, "ApplicationWeb Objet"};
-const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, "not built", &CLSID_Reporting, "Page Objet"};
-const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, "not built", &CLSID_Page, "Tab Objet"};
+const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, nullptr, &CLSID_Reporting, "Page Objet"};
+const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, nullptr, &CLSID_Page, "Tab Objet"};
 const ClassRecord kMergeClass = {"Merge", "Vantelo.Merge", &IID_IMerge, kMergeAnswered, 1, kMergePassable, 1, &VtaDispatch_IMerge, &kMergeVtbl, &MergeEngineAs, "not built", &CLSID_Merge, "Merge Objet"};
-const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, "not built", &CLSID_ProjectWeb, "ProjectWeb Objet"};
+const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, nullptr, &CLSID_ProjectWeb, "ProjectWeb Objet"};
 const ClassRecord kReportListClass = {"ReportList", "Vantelo.ReportList", &IID_IReportList, kReportListAnswered, 1, kReportListPassable, 1, &VtaDispatch_IReportList, &kReportListVtbl, &ReportListEngineAs, "not built", &CLSID_ReportList, "ReportList Objet"};
 const ClassRecord kMergeListClass = {"MergeList", "Vantelo.MergeList", &IID_IMergeList, kMergeListAnswered, 1, kMergeListPassable, 1, &VtaDispatch_IMergeList, &kMergeListVtbl, &MergeListEngineAs, "not built", &CLSID_MergeList, "MergeList Objet"};
-const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, "not built", &CLSID_PageList, "TabList Objet"};
-const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, "not built", &CLSID_ReportingList, "PageList Objet"};
-const ClassRecord kAlertClass = {"Alert", "Vantelo.Alert", &IID_IAlert, kAlertAnswered, 1, kAlertPassable, 1, &VtaDispatch_IAlert, &kAlertVtbl, &AlertEngineAs, "not built", &CLSID_Alert, "Alert Objet"};
+const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, nullptr, &CLSID_PageList, "TabList Objet"};
+const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, nullptr, &CLSID_ReportingList, "PageList Objet"};
+const ClassRecord kAlertClass = {"Alert", "Vantelo.Alert", &IID_IAlert, kAlertAnswered, 1, kAlertPassable, 1, &VtaDispatch_IAlert, &kAlertVtbl, &AlertEngineAs, nullptr, &CLSID_Alert, "Alert Objet"};
 const ClassRecord kRecord_Class = {"Record_", "Vantelo.Record_", &IID_IRecord_, kRecord_Answered, 1, kRecord_Passable, 1, &VtaDispatch_IRecord_, &kRecord_Vtbl, &Record_EngineAs, "not built", &CLSID_Record_, "Record_ Objet"};
 const ClassRecord kRecordListClass = {"RecordList", "Vantelo.RecordList", &IID_IRecordList, kRecordListAnswered, 1, kRecordListPassable, 1, &VtaDispatch_IRecordList, &kRecordListVtbl, &RecordListEngineAs, "not built", &CLSID_RecordList, "RecordList Objet"};
-const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILanguage, kLanguageAnswered, 1, kLanguagePassable, 1, &VtaDispatch_ILanguage, &kLanguageVtbl, &LanguageEngineAs, "not built", &CLSID_Language, "Language Objet"};
-const ClassRecord kLanguageListClass = {"LanguageList", "Vantelo.LanguageList", &IID_ILanguageList, kLanguageListAnswered, 1, kLanguageListPassable, 1, &VtaDispatch_ILanguageList, &kLanguageListVtbl, &LanguageListEngineAs, "not built", &CLSID_LanguageList, "LanguageList Objet"};
-const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_II18nEntity, kI18nEntityAnswered, 1, kI18nEntityPassable, 1, &VtaDispatch_II18nEntity, &kI18nEntityVtbl, &I18nEntityEngineAs, "not built", &CLSID_I18nEntity, "I18nEntity Objet"};
+const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILanguage, kLanguageAnswered, 1, kLanguagePassable, 1, &VtaDispatch_ILanguage, &kLanguageVtbl, &LanguageEngineAs, nullptr, &CLSID_Language, "Language Objet"};
+const ClassRecord kLanguageListClass = {"LanguageList", "Vantelo.LanguageList", &IID_ILanguageList, kLanguageListAnswered, 1, kLanguageListPassable, 1, &VtaDispatch_ILanguageList, &kLanguageListVtbl, &LanguageListEngineAs, nullptr, &CLSID_LanguageList, "LanguageList Objet"};
+const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_II18nEntity, kI18nEntityAnswered, 1, kI18nEntityPassable, 1, &VtaDispatch_II18nEntity, &kI18nEntityVtbl, &I18nEntityEngineAs, nullptr, &CLSID_I18nEntity, "I18nEntity Objet"};
 const ClassRecord kFieldConsoClass = {"FieldConso", "Vantelo.FieldConso", &IID_IFieldConso, kFieldConsoAnswered, 2, kFieldConsoPassable, 3, &VtaDispatch_IFieldConso, &kFieldConsoVtbl, &FieldConsoEngineAs, nullptr, &CLSID_FieldConso, "FieldConso Objet"};
-const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, "not built", &CLSID_Size, "Size Objet"};
-const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, "not built", &CLSID_SizeList, "SizeList Objet"};
-const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, "not built", &CLSID_TransfoWizard, "TransfoWizard Objet"};
-const ClassRecord kIfThenClass = {"IfThen", "Vantelo.IfThen", &IID_IIfThen, kIfThenAnswered, 1, kIfThenPassable, 1, &VtaDispatch_IIfThen, &kIfThenVtbl, &IfThenEngineAs, "not built", &CLSID_IfThen, "IfThen Objet"};
-const ClassRecord kIfThenListClass = {"IfThenList", "Vantelo.IfThenList", &IID_IIfThenList, kIfThenListAnswered, 1, kIfThenListPassable, 1, &VtaDispatch_IIfThenList, &kIfThenListVtbl, &IfThenListEngineAs, "not built", &CLSID_IfThenList, "IfThenList Objet"};
+const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, nullptr, &CLSID_Size, "Size Objet"};
+const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, nullptr, &CLSID_SizeList, "SizeList Objet"};
+const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, nullptr, &CLSID_TransfoWizard, "TransfoWizard Objet"};
+const ClassRecord kIfThenClass = {"IfThen", "Vantelo.IfThen", &IID_IIfThen, kIfThenAnswered, 1, kIfThenPassable, 1, &VtaDispatch_IIfThen, &kIfThenVtbl, &IfThenEngineAs, nullptr, &CLSID_IfThen, "IfThen Objet"};
+const ClassRecord kIfThenListClass = {"IfThenList", "Vantelo.IfThenList", &IID_IIfThenList, kIfThenListAnswered, 1, kIfThenListPassable, 1, &VtaDispatch_IIfThenList, &kIfThenListVtbl, &IfThenListEngineAs, nullptr, &CLSID_IfThenList, "IfThenList Objet"};
 const ClassRecord kETLClass = {"ETL", "Vantelo.ETL", &IID_IETL, kETLAnswered, 1, kETLPassable, 1, &VtaDispatch_IETL, &kETLVtbl, &ETLEngineAs, nullptr, &CLSID_ETL, "ETL"};
 
 namespace {

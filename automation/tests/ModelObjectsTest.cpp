@@ -4,6 +4,7 @@
 // tables and their boxes, columns refreshed after the source changes, text lists, and objects whose
 // engine object is gone.
 
+#include "automation/classes/ConnectionClasses.h"
 #include "automation/classes/ModelClasses.h"
 #include "automation/tests/Support.h"
 #include "connectivity/Connection.h"
@@ -943,11 +944,7 @@ void touch(const std::filesystem::path& file) {
 }
 
 client::Connection connectionOf(TzrConnexion* connexion) {
-  // Connection objects refuse their members until built; a face over the engine connection is
-  // what the model's members take.
-  Ref object = MakeNotBuilt(kConnectionClass);
-  object->Rebind(EngineHandle(connexion, connexion));
-  return clientOf<client::Connection>(std::move(object));
+  return clientOf<client::Connection>(ConnectionObject(connexion));
 }
 
 TEST(ModelObject, DuplicateToRefusesTargetsByNatureAndNamesTheCopyAfterFreeFiles) {
