@@ -563,6 +563,13 @@ TEST_F(EcrireXLTest, AListingWithAPivotTableNamesItInItsDefinitionAndMakesItBesi
   EXPECT_EQ(report->NomTCD, "zrTCD");
   EXPECT_EQ(LireListeDefinition(Commentaire(2, 2)).Valeur("nomTCD"), "zrTCD");
   EXPECT_TRUE(XL().RetrouverTCD("zrTCD").is());
+  // A refresh keeps the name and refreshes the same pivot table.
+  auto ancre = tableur->GetFeuilleEC()->GetRange("B2");
+  Executer(*report, *tableur, ancre.get(), true, false);
+  EXPECT_EQ(report->NomTCD, "zrTCD");
+  EXPECT_EQ(LireListeDefinition(Commentaire(2, 2)).Valeur("nomTCD"), "zrTCD");
+  EXPECT_TRUE(XL().RetrouverTCD("zrTCD").is());
+  EXPECT_FALSE(XL().RetrouverTCD("zrTCD2").is());
 }
 
 TEST_F(EcrireXLTest, AnErasedCellReportsSymbolCellGetsTheDefaultLookBack) {
