@@ -243,6 +243,7 @@ Ref FieldMembers<Base>::get_AsFieldConso() {
 
 template class FieldMembers<FieldBase>;
 template class FieldMembers<FieldBIBase>;
+template class FieldMembers<FieldReportBase>;
 
 void Field::put_SQLName(const std::string&) {
   // A column's SQL name is its name: the member is accepted and changes nothing.
@@ -478,6 +479,7 @@ void FieldBIMembers<Base>::put_IsPrimaryKey(bool value) {
 
 template class FieldBIMembers<FieldBIBase>;
 template class FieldBIMembers<FieldConsoBase>;
+template class FieldBIMembers<FieldReportBase>;
 
 // ---- FieldConso ----
 

@@ -3,6 +3,7 @@
 #include "automation/classes/ConnectionClasses.h"
 #include "automation/classes/DiffusionClasses.h"
 #include "automation/classes/ModelClasses.h"
+#include "automation/classes/ReportClasses.h"
 #include "automation/classes/UserClasses.h"
 #include "automation/classes/WebClasses.h"
 #include "core/Dialogues.h"
@@ -367,8 +368,7 @@ void ProjectBuilder::Load(bool WithSplash) {
 }
 
 Ref ProjectBuilder::get_Report() {
-  TzrComponent* report = engine()->zrReportSDK();
-  return report != nullptr ? MakeNotBuilt(kReportClass) : Ref();
+  return ReportObject(dynamic_cast<TzrReport*>(engine()->zrReportSDK()));
 }
 
 void ProjectBuilder::LoadWithUser(bool WithSplash, TzrUtilisateur* User) {

@@ -1,6 +1,7 @@
 #include "automation/classes/WebClasses.h"
 
 #include "automation/classes/ModelClasses.h"
+#include "automation/classes/ReportClasses.h"
 #include "automation/classes/UserClasses.h"
 #include "core/Exception.h"
 #include "core/Fichiers.h"
@@ -173,7 +174,7 @@ Ref Page::AddNewReport(int32_t Row, int32_t Column) {
   report->PositionColonne = Column;
   report->IsAfficherBoutonExport = reporting->IsAfficherBoutonExportParDefaut();
   page.zrReportList().Add(report);
-  return MakeNotBuilt(kReportClass);
+  return ReportObject(report);
 }
 
 // ---- PageList ----
@@ -214,7 +215,7 @@ std::string Reporting::get_name() { return engine()->GetNom(); }
 Ref Reporting::get_ReportByName(const std::string& name) {
   TzrReportList tous;
   engine()->RemplirReportList(tous);
-  return tous.GetByNom(name) != nullptr ? MakeNotBuilt(kReportClass) : Ref();
+  return ReportObject(tous.GetByNom(name));
 }
 
 Ref Reporting::SortedReportList() {
@@ -365,7 +366,7 @@ void ProjectWeb::Load(bool WithSplash) {
   projet.ChargerTout(accueil.get(), true, WithSplash, "", false, {}, false);
 }
 
-Ref ProjectWeb::get_Report() { return engine()->zrReportSDK() != nullptr ? MakeNotBuilt(kReportClass) : Ref(); }
+Ref ProjectWeb::get_Report() { return ReportObject(dynamic_cast<TzrReport*>(engine()->zrReportSDK())); }
 
 void ProjectWeb::LoadWithUser(bool WithSplash, TzrUtilisateur* User) {
   TzrProjetWeb& projet = *engine();

@@ -10448,1075 +10448,2444 @@ HRESULT Report_get_DistributedDirectory(IReport* self, IDistributedDirectory** r
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectory();
+    *result = static_cast<IDistributedDirectory*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_DistributedDirectory(IReport* self, IDistributedDirectory* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DistributedDirectory(static_cast<TzrDossierDiffuse*>(EngineOfArgument(value, IID_IDistributedDirectory, "IDistributedDirectory", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Model(IReport* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Model();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_Model(IReport* self, IModel* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Model(static_cast<TzrModele*>(EngineOfArgument(value, IID_IModel, "IModel", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Type_(IReport* self, ReportType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    ReportType value = object.get_Type_();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_Type_(IReport* self, ReportType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Type_(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_FilterGroupWhere(IReport* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupWhere();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_FilterGroupHaving(IReport* self, IFilterGroup** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FilterGroupHaving();
+    *result = static_cast<IFilterGroup*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IndicatorAlignment(IReport* self, AlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    AlignmentType value = object.get_IndicatorAlignment();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IndicatorAlignment(IReport* self, AlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IndicatorAlignment(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CellAlignment(IReport* self, AlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    AlignmentType value = object.get_CellAlignment();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_CellAlignment(IReport* self, AlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CellAlignment(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsRowLabels(IReport* self, VARIANT* result) {
   if (result == nullptr) return E_POINTER;
   VtaVariantInit(result);
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    VARIANT value = object.get_IsRowLabels();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsRowLabels(IReport* self, VARIANT value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsRowLabels(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsColumnLabels(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsColumnLabels();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsColumnLabels(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsColumnLabels(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsIndicatorLabels(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIndicatorLabels();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsIndicatorLabels(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIndicatorLabels(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsListingLabels(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsListingLabels();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsListingLabels(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsListingLabels(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAutomaticFilter(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticFilter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAutomaticFilter(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticFilter(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsZebraFormat(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsZebraFormat();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsZebraFormat(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsZebraFormat(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsRunWithChart(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsRunWithChart();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsRunWithChart(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsRunWithChart(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsWithoutdrawTotals(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsWithoutdrawTotals();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsWithoutdrawTotals(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsWithoutdrawTotals(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsTimestamp(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTimestamp();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsTimestamp(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTimestamp(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsResizeColumns(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsResizeColumns();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsResizeColumns(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsResizeColumns(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsMergeCells(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMergeCells();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsMergeCells(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsMergeCells(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDrillUpRows(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDrillUpRows();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDrillUpRows(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDrillUpRows(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDrillUpColumns(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDrillUpColumns();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDrillUpColumns(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDrillUpColumns(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDistinct(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDistinct();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDistinct(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDistinct(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAssignFormat(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAssignFormat();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAssignFormat(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAssignFormat(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAssignDisplayFormat(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAssignDisplayFormat();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAssignDisplayFormat(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAssignDisplayFormat(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartTitle(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ChartTitle();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartTitle(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartTitle(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAreaOnEachField(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAreaOnEachField();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAreaOnEachField(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAreaOnEachField(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAreaWholeListing(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAreaWholeListing();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAreaWholeListing(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAreaWholeListing(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_AreaName(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_AreaName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_AreaName(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_AreaName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsHypertextLinks(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHypertextLinks();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsHypertextLinks(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHypertextLinks(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayAllValue(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayAllValue();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayAllValue(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayAllValue(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAutomaticDisplayFilterValues(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticDisplayFilterValues();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAutomaticDisplayFilterValues(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticDisplayFilterValues(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsEmptyReport(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsEmptyReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsEmptyReport(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsEmptyReport(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAddDeleteRows(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAddDeleteRows();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAddDeleteRows(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAddDeleteRows(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAddDeleteColumns(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAddDeleteColumns();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAddDeleteColumns(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAddDeleteColumns(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_LoadFromFile(IReport* self, BSTR aFile) {
   Call call(self);
-  (void)aFile;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadFromFile(TextOf(aFile));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_SaveToFile(IReport* self, BSTR aFile) {
   Call call(self);
-  (void)aFile;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveToFile(TextOf(aFile));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_RowFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RowFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ColumnFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ColumnFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IndicatorFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_IndicatorFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ListingFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ListingFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CellFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CellFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_BreakingFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_BreakingFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddRowField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddRowField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddColumnField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddColumnField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddIndicatorField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddIndicatorField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddListingField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddListingField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddCellField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddCellField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_AddBreakingField(IReport* self, IFieldBI* SourceField, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SourceField;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddBreakingField(static_cast<TzrChampBI*>(EngineOfArgument(SourceField, IID_IFieldBI, "IFieldBI", "SourceField", false)));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_HasReportSelected(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_HasReportSelected();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_Load(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Load();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_Execute(IReport* self, VARIANT_BOOL IsDisplayStandBy) {
   Call call(self);
-  (void)IsDisplayStandBy;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Execute(BoolOf(IsDisplayStandBy));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CellFormat(IReport* self, CellDispositionType CellDisposition, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)CellDisposition;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CellFormat(CellDisposition);
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_CreateReport(IReport* self, IBreakingCellArray** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.CreateReport();
+    *result = static_cast<IBreakingCellArray*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartType(IReport* self, ChartType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    ChartType value = object.get_ChartType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartType(IReport* self, ChartType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartSubType(IReport* self, ChartSubType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    ChartSubType value = object.get_ChartSubType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartSubType(IReport* self, ChartSubType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartSubType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsChart3D(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsChart3D();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsChart3D(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsChart3D(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_SQLText(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLText();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsMaster(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMaster();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsMaster(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsMaster(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDetail(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDetail();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDetail(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDetail(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_DetailSheetList(IReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DetailSheetList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_Connect(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Connect();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_Disconnect(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Disconnect();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsConnected(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsConnected();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_DefaultConditionValue(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DefaultConditionValue();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_DefaultConditionValue(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DefaultConditionValue(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_RowPosition(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_RowPosition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_RowPosition(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RowPosition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ColumnPosition(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ColumnPosition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ColumnPosition(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ColumnPosition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_name(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_SelectedValues(IReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SelectedValues();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ConditionFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConditionFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetRecordList(IReport* self, IRecordList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.GetRecordList();
+    *result = static_cast<IRecordList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetValueFromWorkbook(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.GetValueFromWorkbook();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_HorizontalAlignement(IReport* self, HorizontalAlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    HorizontalAlignmentType value = object.get_HorizontalAlignement();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_HorizontalAlignement(IReport* self, HorizontalAlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_HorizontalAlignement(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_VerticalAlignement(IReport* self, VerticalAlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    VerticalAlignmentType value = object.get_VerticalAlignement();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_VerticalAlignement(IReport* self, VerticalAlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_VerticalAlignement(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Title(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Title();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_Title(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Title(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_BreakingFilterDisposition(IReport* self, BreakingFilterDispositionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    BreakingFilterDispositionType value = object.get_BreakingFilterDisposition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_BreakingFilterDisposition(IReport* self, BreakingFilterDispositionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BreakingFilterDisposition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetFilterBreakingAlertTab(IReport* self, ICellArray* Tab, ICellArray** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Tab;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.GetFilterBreakingAlertTab(static_cast<TzrTableauSimple*>(EngineOfArgument(Tab, IID_ICellArray, "ICellArray", "Tab", false)));
+    *result = static_cast<ICellArray*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDetailOf(IReport* self, IReport* master, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)master;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDetailOf(static_cast<TzrReport*>(EngineOfArgument(master, IID_IReport, "IReport", "master", true)));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_ZoomMasterDetail(IReport* self, IRecord_* record) {
   Call call(self);
-  (void)record;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.ZoomMasterDetail(static_cast<TzrEnregistrement*>(EngineOfArgument(record, IID_IRecord_, "IRecord_", "record", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_NewRecord(IReport* self, BSTR commaText, IRecord_** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)commaText;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.NewRecord(TextOf(commaText));
+    *result = static_cast<IRecord_*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_LoadError(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadError();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsAnimatedChart(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAnimatedChart();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsAnimatedChart(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAnimatedChart(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayValueChart(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayValueChart();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayValueChart(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayValueChart(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_LabelValueMin(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LabelValueMin();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_LabelValueMin(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LabelValueMin(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_LabelValueMax(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LabelValueMax();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_LabelValueMax(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LabelValueMax(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_BackChartColor(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_BackChartColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_BackChartColor(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BackChartColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_BackChartColorHTML(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_BackChartColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsLegend(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLegend();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsLegend(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLegend(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_LegendPosition(IReport* self, LegendPositionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    LegendPositionType value = object.get_LegendPosition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_LegendPosition(IReport* self, LegendPositionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LegendPosition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayAbscissaLabel(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayAbscissaLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayAbscissaLabel(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayAbscissaLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayOrdinateLabel(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayOrdinateLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayOrdinateLabel(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayOrdinateLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CountDisplayAbscissaValue(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountDisplayAbscissaValue();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_CountDisplayAbscissaValue(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountDisplayAbscissaValue(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ThresholdColorFieldList(IReport* self, IFieldReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ThresholdColorFieldList();
+    *result = static_cast<IFieldReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartWidth(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ChartWidth();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartWidth(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartWidth(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ChartHeight(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ChartHeight();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ChartHeight(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ChartHeight(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_DefaultDisplayValue(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DefaultDisplayValue();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ListHeight(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ListHeight();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ListHeight(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ListHeight(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsTitleEmpty(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTitleEmpty();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayLegendLabel(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayLegendLabel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayLegendLabel(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayLegendLabel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayAll(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayAll();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsDisplayAll(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayAll(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetTimestamp(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.GetTimestamp();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_IsUseCondition(IReport* self, BSTR nameCondition, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)nameCondition;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.IsUseCondition(TextOf(nameCondition));
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Rank(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Rank();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ValueMinOrdinate(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ValueMinOrdinate();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ValueMinOrdinate(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ValueMinOrdinate(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ValueMaxOrdinate(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ValueMaxOrdinate();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_ValueMaxOrdinate(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ValueMaxOrdinate(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsWithTrend(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsWithTrend();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsWithTrend(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsWithTrend(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_TrendValue(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_TrendValue();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_TrendValue(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TrendValue(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_TrendLabel(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_TrendLabel();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_TrendLabel(IReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TrendLabel(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_TrendColor(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_TrendColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_TrendColor(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TrendColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_TrendColorHTML(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_TrendColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_CreateReportAsync(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.CreateReportAsync();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsCreateReportAsyncBusy(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCreateReportAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ResultCreateReportAsync(IReport* self, IBreakingCellArray** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ResultCreateReportAsync();
+    *result = static_cast<IBreakingCellArray*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsFieldAreaConditionVisible(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFieldAreaConditionVisible();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsFieldAreaConditionVisible(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFieldAreaConditionVisible(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsDisplayUpdateButton(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayUpdateButton();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsCreateReportAsyncError(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCreateReportAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_CreateReportAsyncErrorMessage(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_CreateReportAsyncErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_GetRecordListAsync(IReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.GetRecordListAsync();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsGetRecordListAsyncBusy(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGetRecordListAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsGetRecordListAsyncError(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGetRecordListAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_GetRecordListAsyncErrorMessage(IReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_GetRecordListAsyncErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_ResultGetRecordListAsync(IReport* self, IRecordList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ResultGetRecordListAsync();
+    *result = static_cast<IRecordList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_Margin(IReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Margin();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_Margin(IReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Margin(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsMultiReport(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMultiReport();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_SubReportList(IReport* self, IReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SubReportList();
+    *result = static_cast<IReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_get_IsResizeRows(IReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsResizeRows();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Report_put_IsResizeRows(IReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsResizeRows(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IReportVtbl kReportVtbl = {
@@ -11729,656 +13098,1495 @@ const IReportVtbl kReportVtbl = {
 const IID* const kReportAnswered[] = {&IID_IReport};
 const IID* const kReportPassable[] = {&IID_IReport};
 void* ReportEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrReport*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldReport_get_name(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_name(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FieldType(IFieldReport* self, FieldType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    FieldType value = object.get_FieldType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_FieldType(IFieldReport* self, FieldType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FieldType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Size(IFieldReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Size();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Size(IFieldReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Size(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_SQLName(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SQLName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_SQLName(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SQLName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_SourceTable(IFieldReport* self, ITable** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceTable();
+    *result = static_cast<ITable*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_ValueList(IFieldReport* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ValueList();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_RefreshValueList(IFieldReport* self, BSTR* errorMessage, VARIANT_BOOL* result) {
   if (errorMessage == nullptr || result == nullptr) return E_POINTER;
   *errorMessage = nullptr;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string out_errorMessage{};
+    bool value = object.RefreshValueList(out_errorMessage);
+    *errorMessage = NewBstr(out_errorMessage);
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_Delete(IFieldReport* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_SourceModel(IFieldReport* self, IModel** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceModel();
+    *result = static_cast<IModel*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_AliasSQL(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_AliasSQL();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsFieldConso(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFieldConso();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_AsFieldConso(IFieldReport* self, IFieldConso** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsFieldConso();
+    *result = static_cast<IFieldConso*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Formula(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Formula();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Formula(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Formula(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Aggregation(IFieldReport* self, AggregationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    AggregationType value = object.get_Aggregation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Aggregation(IFieldReport* self, AggregationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Aggregation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Sort(IFieldReport* self, SortType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    SortType value = object.get_Sort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Sort(IFieldReport* self, SortType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Sort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsIndex(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsIndex();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsIndex(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsIndex(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsVisible(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsVisible();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsVisible(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsVisible(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsSQLNameCustomized(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSQLNameCustomized();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsSQLNameCustomized(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSQLNameCustomized(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_parentGroup(IFieldReport* self, IFieldBI** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_parentGroup();
+    *result = static_cast<IFieldBI*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_parentGroup(IFieldReport* self, IFieldBI* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_parentGroup(static_cast<TzrChampBI*>(EngineOfArgument(value, IID_IFieldBI, "IFieldBI", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsCalculatedByDB(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCalculatedByDB();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsCalculatedByDB(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCalculatedByDB(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Qualification(IFieldReport* self, QualificationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    QualificationType value = object.get_Qualification();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Qualification(IFieldReport* self, QualificationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Qualification(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsGroup(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_AsField(IFieldReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsField();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Description(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Description(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_SourceField(IFieldReport* self, IField** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SourceField();
+    *result = static_cast<IField*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_GetSourceFieldList(IFieldReport* self, IFieldList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.GetSourceFieldList();
+    *result = static_cast<IFieldList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FormulaAggregation(IFieldReport* self, FormulaAggregationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    FormulaAggregationType value = object.get_FormulaAggregation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_FormulaAggregation(IFieldReport* self, FormulaAggregationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FormulaAggregation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsTotalCalculatedFromFormula(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsTotalCalculatedFromFormula();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsTotalCalculatedFromFormula(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsTotalCalculatedFromFormula(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_NumberFormat(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NumberFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_NumberFormat(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_NumberFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_DisplayFormat(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DisplayFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_DisplayFormat(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DisplayFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Translation(IFieldReport* self, BSTR id, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)id;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Translation(TextOf(id));
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Translation(IFieldReport* self, BSTR id, BSTR value) {
   Call call(self);
-  (void)id;
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Translation(TextOf(id), TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsPrimaryKey(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPrimaryKey();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsPrimaryKey(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPrimaryKey(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsChecked(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsChecked();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsChecked(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsChecked(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsFixDisplayOccurrenceWithoutValue(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFixDisplayOccurrenceWithoutValue();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsFixDisplayOccurrenceWithoutValue(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFixDisplayOccurrenceWithoutValue(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsCalculated(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCalculated();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsSymbol(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsSymbol();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsSymbol(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsSymbol(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsDisplayBreaking(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayBreaking();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsDisplayBreaking(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayBreaking(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsHideFirstElement(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHideFirstElement();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsHideFirstElement(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHideFirstElement(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsCalculatedBySpreadsheet(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCalculatedBySpreadsheet();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsCalculatedBySpreadsheet(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCalculatedBySpreadsheet(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Function_(IFieldReport* self, FieldReportFunctionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    FieldReportFunctionType value = object.get_Function_();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Breaking(IFieldReport* self, BreakingType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    BreakingType value = object.get_Breaking();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Breaking(IFieldReport* self, BreakingType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Breaking(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_TotalPosition(IFieldReport* self, TotalPositionType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    TotalPositionType value = object.get_TotalPosition();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_TotalPosition(IFieldReport* self, TotalPositionType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TotalPosition(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Coefficient(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Coefficient();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Coefficient(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Coefficient(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_CellFormat(IFieldReport* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CellFormat();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsRanking(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsRanking();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsRanking(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsRanking(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingIndicator(IFieldReport* self, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RankingIndicator();
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingIndicator(IFieldReport* self, IFieldReport* value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingIndicator(static_cast<TzrChampReport*>(EngineOfArgument(value, IID_IFieldReport, "IFieldReport", "value", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingSort(IFieldReport* self, SortType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    SortType value = object.get_RankingSort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingSort(IFieldReport* self, SortType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingSort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingType(IFieldReport* self, RankingType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    RankingType value = object.get_RankingType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingType(IFieldReport* self, RankingType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingValue(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RankingValue();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingValue(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingValue(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsRankingOtherGroup(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsRankingOtherGroup();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsRankingOtherGroup(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsRankingOtherGroup(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_RankingOtherGroupLabel(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_RankingOtherGroupLabel();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_RankingOtherGroupLabel(IFieldReport* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RankingOtherGroupLabel(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Alert1(IFieldReport* self, IAlert** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Alert1();
+    *result = static_cast<IAlert*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Alert2(IFieldReport* self, IAlert** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Alert2();
+    *result = static_cast<IAlert*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Alert3(IFieldReport* self, IAlert** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Alert3();
+    *result = static_cast<IAlert*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlertActive(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlertActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlertOnTotal(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlertOnTotal();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsAlertOnTotal(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAlertOnTotal(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsFormatOnTotal(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFormatOnTotal();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsFormatOnTotal(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFormatOnTotal(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_ThresholdColor(IFieldReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_ThresholdColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_ThresholdColor(IFieldReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ThresholdColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_ThresholdColorHTML(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ThresholdColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsDrillUpDown(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDrillUpDown();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsDrillUpDown(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDrillUpDown(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_UniqueID(IFieldReport* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_UniqueID();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsDisplayZero(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayZero();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_IsDisplayZero(IFieldReport* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayZero(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsCellFormatActive(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCellFormatActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlert1Active(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlert1Active();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlert2Active(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlert2Active();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_IsAlert3Active(IFieldReport* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAlert3Active();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FormatAlert1(IFieldReport* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FormatAlert1();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FormatAlert2(IFieldReport* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FormatAlert2();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_FormatAlert3(IFieldReport* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_FormatAlert3();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Width(IFieldReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Width();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Width(IFieldReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Width(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_Height(IFieldReport* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Height();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_put_Height(IFieldReport* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Height(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReport_get_TransfoWizard(IFieldReport* self, ITransfoWizard** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_TransfoWizard();
+    *result = static_cast<ITransfoWizard*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFieldReportVtbl kFieldReportVtbl = {
@@ -12515,55 +14723,116 @@ const IFieldReportVtbl kFieldReportVtbl = {
 const IID* const kFieldReportAnswered[] = {&IID_IFieldReport, &IID_IField};
 const IID* const kFieldReportPassable[] = {&IID_IFieldReport, &IID_IFieldBI, &IID_IField};
 void* FieldReportEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrChampReport*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrChampBI*>(engine);
+    case 2:
+      return static_cast<TzrChamp*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT FieldReportList_get_Count(IFieldReportList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_ByIndex(IFieldReportList* self, int32_t index, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_ByName(IFieldReportList* self, BSTR name, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_BySQLName(IFieldReportList* self, BSTR SQLName, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)SQLName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_BySQLName(TextOf(SQLName));
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_ConditionByFonction(IFieldReportList* self, FieldReportFunctionType fonction, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)fonction;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConditionByFonction(fonction);
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_CountCheckedVisible(IFieldReportList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountCheckedVisible();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT FieldReportList_get_CheckedVisibleByIndex(IFieldReportList* self, int32_t index, IFieldReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<FieldReportListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_CheckedVisibleByIndex(index);
+    *result = static_cast<IFieldReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IFieldReportListVtbl kFieldReportListVtbl = {
@@ -12592,285 +14861,645 @@ const IFieldReportListVtbl kFieldReportListVtbl = {
 const IID* const kFieldReportListAnswered[] = {&IID_IFieldReportList};
 const IID* const kFieldReportListPassable[] = {&IID_IFieldReportList};
 void* FieldReportListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrChampReportList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT CellFormat_get_IsActive(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsActive(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActive(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_HorizontalAlignment(ICellFormat* self, HorizontalAlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    HorizontalAlignmentType value = object.get_HorizontalAlignment();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_HorizontalAlignment(ICellFormat* self, HorizontalAlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_HorizontalAlignment(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_VerticalAlignment(ICellFormat* self, VerticalAlignmentType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    VerticalAlignmentType value = object.get_VerticalAlignment();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_VerticalAlignment(ICellFormat* self, VerticalAlignmentType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_VerticalAlignment(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsAutomaticNewLine(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAutomaticNewLine();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsAutomaticNewLine(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAutomaticNewLine(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_Orientation(ICellFormat* self, OrientationType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    OrientationType value = object.get_Orientation();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_Orientation(ICellFormat* self, OrientationType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Orientation(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_Degrees(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Degrees();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_Degrees(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Degrees(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_FontName(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FontName();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_FontName(ICellFormat* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FontName(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsItalic(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsItalic();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsItalic(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsItalic(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsBold(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsBold();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsBold(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsBold(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsUnderline(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsUnderline();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsUnderline(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsUnderline(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsStrikeOut(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsStrikeOut();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsStrikeOut(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsStrikeOut(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_FontSize(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FontSize();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_FontSize(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FontSize(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BackColor(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_BackColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_BackColor(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BackColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_NatifFormat(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NatifFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_NatifFormat(ICellFormat* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_NatifFormat(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_LocalFormat(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LocalFormat();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_IsActiveBorder(ICellFormat* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActiveBorder();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_IsActiveBorder(ICellFormat* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActiveBorder(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_TopBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_TopBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_TopBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_TopBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BottomBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_BottomBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_BottomBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BottomBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_LeftBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_LeftBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_LeftBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_LeftBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_RightBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_RightBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_RightBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_RightBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_InnerVerticalBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_InnerVerticalBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_InnerVerticalBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InnerVerticalBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_InnerHorizontalBorder(ICellFormat* self, BorderWeightType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    BorderWeightType value = object.get_InnerHorizontalBorder();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_InnerHorizontalBorder(ICellFormat* self, BorderWeightType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_InnerHorizontalBorder(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_FontColor(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FontColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_FontColor(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FontColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BackColorHTML(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_BackColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_FontColorHTML(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FontColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BorderColor(ICellFormat* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_BorderColor();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_put_BorderColor(ICellFormat* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    object.put_BorderColor(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT CellFormat_get_BorderColorHTML(ICellFormat* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<CellFormatBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_BorderColorHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ICellFormatVtbl kCellFormatVtbl = {
@@ -12942,7 +15571,13 @@ const ICellFormatVtbl kCellFormatVtbl = {
 const IID* const kCellFormatAnswered[] = {&IID_ICellFormat};
 const IID* const kCellFormatPassable[] = {&IID_ICellFormat};
 void* CellFormatEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrFormatCellule*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Cell_get_Value(ICell* self, BSTR* result) {
@@ -19871,84 +22506,190 @@ HRESULT Alert_get_IsActive(IAlert* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsActive();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_IsActive(IAlert* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsActive(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_Operator(IAlert* self, OperatorAlertType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    OperatorAlertType value = object.get_Operator();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_Operator(IAlert* self, OperatorAlertType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Operator(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_Value1(IAlert* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_Value1(IAlert* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Value1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_Value2(IAlert* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Value2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_Value2(IAlert* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Value2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_ValueNum1(IAlert* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ValueNum1();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_ValueNum1(IAlert* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ValueNum1(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_ValueNum2(IAlert* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_ValueNum2();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_ValueNum2(IAlert* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_ValueNum2(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_Format(IAlert* self, ICellFormat** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Format();
+    *result = static_cast<ICellFormat*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_get_IsDisplayed(IAlert* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsDisplayed();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Alert_put_IsDisplayed(IAlert* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<AlertBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsDisplayed(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IAlertVtbl kAlertVtbl = {
@@ -19985,7 +22726,13 @@ const IAlertVtbl kAlertVtbl = {
 const IID* const kAlertAnswered[] = {&IID_IAlert};
 const IID* const kAlertPassable[] = {&IID_IAlert};
 void* AlertEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrAlerte*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Record__get_Value(IRecord_* self, int32_t index, BSTR* result) {
@@ -21180,18 +23927,40 @@ HRESULT TransfoWizard_get_Else_(ITransfoWizard* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TransfoWizardBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Else_();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TransfoWizard_put_Else_(ITransfoWizard* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TransfoWizardBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Else_(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT TransfoWizard_get_IfThenList(ITransfoWizard* self, IIfThenList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<TransfoWizardBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_IfThenList();
+    *result = static_cast<IIfThenList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ITransfoWizardVtbl kTransfoWizardVtbl = {
@@ -21216,30 +23985,64 @@ const ITransfoWizardVtbl kTransfoWizardVtbl = {
 const IID* const kTransfoWizardAnswered[] = {&IID_ITransfoWizard};
 const IID* const kTransfoWizardPassable[] = {&IID_ITransfoWizard};
 void* TransfoWizardEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrAssistantTransfo*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT IfThen_get_If_(IIfThen* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_If_();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT IfThen_put_If_(IIfThen* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenBase&>(call.Object());
+    object.LiveEngine();
+    object.put_If_(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT IfThen_get_Then_(IIfThen* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Then_();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT IfThen_put_Then_(IIfThen* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Then_(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IIfThenVtbl kIfThenVtbl = {
@@ -21265,21 +24068,42 @@ const IIfThenVtbl kIfThenVtbl = {
 const IID* const kIfThenAnswered[] = {&IID_IIfThen};
 const IID* const kIfThenPassable[] = {&IID_IIfThen};
 void* IfThenEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrSiAlors*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT IfThenList_get_ByIndex(IIfThenList* self, int32_t index, IIfThen** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IIfThen*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT IfThenList_get_Count(IIfThenList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<IfThenListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IIfThenListVtbl kIfThenListVtbl = {
@@ -21303,7 +24127,13 @@ const IIfThenListVtbl kIfThenListVtbl = {
 const IID* const kIfThenListAnswered[] = {&IID_IIfThenList};
 const IID* const kIfThenListPassable[] = {&IID_IIfThenList};
 void* IfThenListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrSiAlorsList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ETL_Execute(IETL* self, IModel* Model, VARIANT_BOOL* result) {
@@ -21374,10 +24204,10 @@ const ClassRecord kProjectListClass = {"ProjectList", "Vantelo.ProjectList", &II
 const ClassRecord kProjectClass = {"Project", "Vantelo.Project", &IID_IProject, kProjectAnswered, 1, kProjectPassable, 1, &VtaDispatch_IProject, &kProjectVtbl, &ProjectEngineAs, nullptr, &CLSID_Project, "Project Objet"};
 const ClassRecord kApplicationBuilderClass = {"ApplicationBuilder", "Vantelo.ApplicationBuilder", &IID_IApplicationBuilder, kApplicationBuilderAnswered, 1, kApplicationBuilderPassable, 1, &VtaDispatch_IApplicationBuilder, &kApplicationBuilderVtbl, &ApplicationBuilderEngineAs, nullptr, &CLSID_ApplicationBuilder, "ApplicationBuilder Objet"};
 const ClassRecord kProjectBuilderClass = {"ProjectBuilder", "Vantelo.ProjectBuilder", &IID_IProjectBuilder, kProjectBuilderAnswered, 2, kProjectBuilderPassable, 2, &VtaDispatch_IProjectBuilder, &kProjectBuilderVtbl, &ProjectBuilderEngineAs, nullptr, &CLSID_ProjectBuilder, "ProjectBuilder Objet"};
-const ClassRecord kReportClass = {"Report", "Vantelo.Report", &IID_IReport, kReportAnswered, 1, kReportPassable, 1, &VtaDispatch_IReport, &kReportVtbl, &ReportEngineAs, "not built", &CLSID_Report, "Report Objet"};
-const ClassRecord kFieldReportClass = {"FieldReport", "Vantelo.FieldReport", &IID_IFieldReport, kFieldReportAnswered, 2, kFieldReportPassable, 3, &VtaDispatch_IFieldReport, &kFieldReportVtbl, &FieldReportEngineAs, "not built", &CLSID_FieldReport, "FieldReport Objet"};
-const ClassRecord kFieldReportListClass = {"FieldReportList", "Vantelo.FieldReportList", &IID_IFieldReportList, kFieldReportListAnswered, 1, kFieldReportListPassable, 1, &VtaDispatch_IFieldReportList, &kFieldReportListVtbl, &FieldReportListEngineAs, "not built", &CLSID_FieldReportList, "FieldReportList Objet"};
-const ClassRecord kCellFormatClass = {"CellFormat", "Vantelo.CellFormat", &IID_ICellFormat, kCellFormatAnswered, 1, kCellFormatPassable, 1, &VtaDispatch_ICellFormat, &kCellFormatVtbl, &CellFormatEngineAs, "not built", &CLSID_CellFormat, "CellFormat Objet"};
+const ClassRecord kReportClass = {"Report", "Vantelo.Report", &IID_IReport, kReportAnswered, 1, kReportPassable, 1, &VtaDispatch_IReport, &kReportVtbl, &ReportEngineAs, nullptr, &CLSID_Report, "Report Objet"};
+const ClassRecord kFieldReportClass = {"FieldReport", "Vantelo.FieldReport", &IID_IFieldReport, kFieldReportAnswered, 2, kFieldReportPassable, 3, &VtaDispatch_IFieldReport, &kFieldReportVtbl, &FieldReportEngineAs, nullptr, &CLSID_FieldReport, "FieldReport Objet"};
+const ClassRecord kFieldReportListClass = {"FieldReportList", "Vantelo.FieldReportList", &IID_IFieldReportList, kFieldReportListAnswered, 1, kFieldReportListPassable, 1, &VtaDispatch_IFieldReportList, &kFieldReportListVtbl, &FieldReportListEngineAs, nullptr, &CLSID_FieldReportList, "FieldReportList Objet"};
+const ClassRecord kCellFormatClass = {"CellFormat", "Vantelo.CellFormat", &IID_ICellFormat, kCellFormatAnswered, 1, kCellFormatPassable, 1, &VtaDispatch_ICellFormat, &kCellFormatVtbl, &CellFormatEngineAs, nullptr, &CLSID_CellFormat, "CellFormat Objet"};
 const ClassRecord kCellClass = {"Cell", "Vantelo.Cell", &IID_ICell, kCellAnswered, 1, kCellPassable, 1, &VtaDispatch_ICell, &kCellVtbl, &CellEngineAs, "not built", &CLSID_Cell, "Cell Objet"};
 const ClassRecord kCellArrayClass = {"CellArray", "Vantelo.CellArray", &IID_ICellArray, kCellArrayAnswered, 1, kCellArrayPassable, 1, &VtaDispatch_ICellArray, &kCellArrayVtbl, &CellArrayEngineAs, "not built", &CLSID_CellArray, "CellArray Objet"};
 const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.BreakingCellArray", &IID_IBreakingCellArray, kBreakingCellArrayAnswered, 1, kBreakingCellArrayPassable, 1, &VtaDispatch_IBreakingCellArray, &kBreakingCellArrayVtbl, &BreakingCellArrayEngineAs, "not built", &CLSID_BreakingCellArray, "BreakingCellArray Objet"};
@@ -21404,7 +24234,7 @@ const ClassRecord kReportListClass = {"ReportList", "Vantelo.ReportList", &IID_I
 const ClassRecord kMergeListClass = {"MergeList", "Vantelo.MergeList", &IID_IMergeList, kMergeListAnswered, 1, kMergeListPassable, 1, &VtaDispatch_IMergeList, &kMergeListVtbl, &MergeListEngineAs, "not built", &CLSID_MergeList, "MergeList Objet"};
 const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, nullptr, &CLSID_PageList, "TabList Objet"};
 const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, nullptr, &CLSID_ReportingList, "PageList Objet"};
-const ClassRecord kAlertClass = {"Alert", "Vantelo.Alert", &IID_IAlert, kAlertAnswered, 1, kAlertPassable, 1, &VtaDispatch_IAlert, &kAlertVtbl, &AlertEngineAs, "not built", &CLSID_Alert, "Alert Objet"};
+const ClassRecord kAlertClass = {"Alert", "Vantelo.Alert", &IID_IAlert, kAlertAnswered, 1, kAlertPassable, 1, &VtaDispatch_IAlert, &kAlertVtbl, &AlertEngineAs, nullptr, &CLSID_Alert, "Alert Objet"};
 const ClassRecord kRecord_Class = {"Record_", "Vantelo.Record_", &IID_IRecord_, kRecord_Answered, 1, kRecord_Passable, 1, &VtaDispatch_IRecord_, &kRecord_Vtbl, &Record_EngineAs, "not built", &CLSID_Record_, "Record_ Objet"};
 const ClassRecord kRecordListClass = {"RecordList", "Vantelo.RecordList", &IID_IRecordList, kRecordListAnswered, 1, kRecordListPassable, 1, &VtaDispatch_IRecordList, &kRecordListVtbl, &RecordListEngineAs, "not built", &CLSID_RecordList, "RecordList Objet"};
 const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILanguage, kLanguageAnswered, 1, kLanguagePassable, 1, &VtaDispatch_ILanguage, &kLanguageVtbl, &LanguageEngineAs, nullptr, &CLSID_Language, "Language Objet"};
@@ -21413,9 +24243,9 @@ const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_I
 const ClassRecord kFieldConsoClass = {"FieldConso", "Vantelo.FieldConso", &IID_IFieldConso, kFieldConsoAnswered, 2, kFieldConsoPassable, 3, &VtaDispatch_IFieldConso, &kFieldConsoVtbl, &FieldConsoEngineAs, nullptr, &CLSID_FieldConso, "FieldConso Objet"};
 const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, nullptr, &CLSID_Size, "Size Objet"};
 const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, nullptr, &CLSID_SizeList, "SizeList Objet"};
-const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, "not built", &CLSID_TransfoWizard, "TransfoWizard Objet"};
-const ClassRecord kIfThenClass = {"IfThen", "Vantelo.IfThen", &IID_IIfThen, kIfThenAnswered, 1, kIfThenPassable, 1, &VtaDispatch_IIfThen, &kIfThenVtbl, &IfThenEngineAs, "not built", &CLSID_IfThen, "IfThen Objet"};
-const ClassRecord kIfThenListClass = {"IfThenList", "Vantelo.IfThenList", &IID_IIfThenList, kIfThenListAnswered, 1, kIfThenListPassable, 1, &VtaDispatch_IIfThenList, &kIfThenListVtbl, &IfThenListEngineAs, "not built", &CLSID_IfThenList, "IfThenList Objet"};
+const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, nullptr, &CLSID_TransfoWizard, "TransfoWizard Objet"};
+const ClassRecord kIfThenClass = {"IfThen", "Vantelo.IfThen", &IID_IIfThen, kIfThenAnswered, 1, kIfThenPassable, 1, &VtaDispatch_IIfThen, &kIfThenVtbl, &IfThenEngineAs, nullptr, &CLSID_IfThen, "IfThen Objet"};
+const ClassRecord kIfThenListClass = {"IfThenList", "Vantelo.IfThenList", &IID_IIfThenList, kIfThenListAnswered, 1, kIfThenListPassable, 1, &VtaDispatch_IIfThenList, &kIfThenListVtbl, &IfThenListEngineAs, nullptr, &CLSID_IfThenList, "IfThenList Objet"};
 const ClassRecord kETLClass = {"ETL", "Vantelo.ETL", &IID_IETL, kETLAnswered, 1, kETLPassable, 1, &VtaDispatch_IETL, &kETLVtbl, &ETLEngineAs, nullptr, &CLSID_ETL, "ETL"};
 
 namespace {

@@ -18,6 +18,7 @@
 #include "distribution/ProjetMessenger.h"
 #include "model/file/ModeleFichier.h"
 #include "model/filter/Filtre.h"
+#include "model/formula/AssistantTransfo.h"
 #include "model/objects/Champ.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Jointure.h"
@@ -31,7 +32,12 @@
 #include "project/ProjetEdition.h"
 #include "project/ProjetList.h"
 #include "project/Utilisateur.h"
+#include "report/definition/ChampReport.h"
+#include "report/definition/Enregistrement.h"
 #include "report/definition/FiltreReport.h"
+#include "report/definition/FormatCellule.h"
+#include "report/definition/Report.h"
+#include "report/engine/TableauSimple.h"
 #include "web/Page.h"
 #include "web/ProjetWeb.h"
 #include "web/Reporting.h"
@@ -1108,6 +1114,409 @@ class ProjectBuilderBase : public Wrapper {
   virtual void LoadWithUser(bool WithSplash, TzrUtilisateur* User) = 0;
 };
 
+// Report: IReport.
+class ReportBase : public Wrapper {
+ public:
+  using Engine = TzrReport;
+  explicit ReportBase(EngineHandle engine) : Wrapper(kReportClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_DistributedDirectory() = 0;
+  virtual void put_DistributedDirectory(TzrDossierDiffuse* value) = 0;
+  virtual vantelo::automation::Ref get_Model() = 0;
+  virtual void put_Model(TzrModele* value) = 0;
+  virtual ReportType get_Type_() = 0;
+  virtual void put_Type_(ReportType value) = 0;
+  virtual vantelo::automation::Ref get_FilterGroupWhere() = 0;
+  virtual vantelo::automation::Ref get_FilterGroupHaving() = 0;
+  virtual AlignmentType get_IndicatorAlignment() = 0;
+  virtual void put_IndicatorAlignment(AlignmentType value) = 0;
+  virtual AlignmentType get_CellAlignment() = 0;
+  virtual void put_CellAlignment(AlignmentType value) = 0;
+  virtual VARIANT get_IsRowLabels() = 0;
+  virtual void put_IsRowLabels(const VARIANT& value) = 0;
+  bool get_IsColumnLabels() { return engine()->IsAfficheLibelleColonne; }
+  void put_IsColumnLabels(bool value) { engine()->IsAfficheLibelleColonne = value; }
+  bool get_IsIndicatorLabels() { return engine()->IsAfficheLibelleIndicateur; }
+  void put_IsIndicatorLabels(bool value) { engine()->IsAfficheLibelleIndicateur = value; }
+  bool get_IsListingLabels() { return engine()->IsAfficheLibelleListing; }
+  void put_IsListingLabels(bool value) { engine()->IsAfficheLibelleListing = value; }
+  bool get_IsAutomaticFilter() { return engine()->IsFiltreAuto; }
+  void put_IsAutomaticFilter(bool value) { engine()->IsFiltreAuto = value; }
+  bool get_IsZebraFormat() { return engine()->IsFormatZebre; }
+  void put_IsZebraFormat(bool value) { engine()->IsFormatZebre = value; }
+  bool get_IsRunWithChart() { return engine()->IsExecuterAvecGraphe; }
+  void put_IsRunWithChart(bool value) { engine()->IsExecuterAvecGraphe = value; }
+  bool get_IsWithoutdrawTotals() { return engine()->IsGrapheSansSsTotaux; }
+  void put_IsWithoutdrawTotals(bool value) { engine()->IsGrapheSansSsTotaux = value; }
+  bool get_IsTimestamp() { return engine()->IsHorodate(); }
+  void put_IsTimestamp(bool value) { engine()->SetIsHorodate(value); }
+  bool get_IsResizeColumns() { return engine()->IsAutoFit; }
+  void put_IsResizeColumns(bool value) { engine()->IsAutoFit = value; }
+  bool get_IsMergeCells() { return engine()->IsFusion; }
+  void put_IsMergeCells(bool value) { engine()->IsFusion = value; }
+  virtual bool get_IsDrillUpRows() = 0;
+  virtual void put_IsDrillUpRows(bool value) = 0;
+  virtual bool get_IsDrillUpColumns() = 0;
+  virtual void put_IsDrillUpColumns(bool value) = 0;
+  bool get_IsDistinct() { return engine()->IsDistinct; }
+  void put_IsDistinct(bool value) { engine()->IsDistinct = value; }
+  virtual bool get_IsAssignFormat() = 0;
+  virtual void put_IsAssignFormat(bool value) = 0;
+  bool get_IsAssignDisplayFormat() { return engine()->IsAffecterMasque; }
+  void put_IsAssignDisplayFormat(bool value) { engine()->IsAffecterMasque = value; }
+  std::string get_ChartTitle() { return engine()->TitreGraphe; }
+  void put_ChartTitle(const std::string& value) { engine()->TitreGraphe = value; }
+  virtual bool get_IsAreaOnEachField() = 0;
+  virtual void put_IsAreaOnEachField(bool value) = 0;
+  bool get_IsAreaWholeListing() { return engine()->IsCreerZoneListing; }
+  void put_IsAreaWholeListing(bool value) { engine()->IsCreerZoneListing = value; }
+  std::string get_AreaName() { return engine()->NomZoneListing; }
+  void put_AreaName(const std::string& value) { engine()->NomZoneListing = value; }
+  bool get_IsHypertextLinks() { return engine()->IsLienACreer; }
+  void put_IsHypertextLinks(bool value) { engine()->IsLienACreer = value; }
+  bool get_IsDisplayAllValue() { return engine()->IsAllAAfficher; }
+  void put_IsDisplayAllValue(bool value) { engine()->IsAllAAfficher = value; }
+  bool get_IsAutomaticDisplayFilterValues() { return engine()->IsMajValeurAuto; }
+  void put_IsAutomaticDisplayFilterValues(bool value) { engine()->IsMajValeurAuto = value; }
+  bool get_IsEmptyReport() { return engine()->IsVider(); }
+  void put_IsEmptyReport(bool value) { engine()->SetIsVider(value); }
+  bool get_IsAddDeleteRows() { return engine()->IsAjoutSupprLigne; }
+  void put_IsAddDeleteRows(bool value) { engine()->IsAjoutSupprLigne = value; }
+  bool get_IsAddDeleteColumns() { return engine()->IsAjoutSupprColonne; }
+  void put_IsAddDeleteColumns(bool value) { engine()->IsAjoutSupprColonne = value; }
+  virtual void LoadFromFile(const std::string& aFile) = 0;
+  virtual void SaveToFile(const std::string& aFile) = 0;
+  virtual vantelo::automation::Ref get_RowFieldList() = 0;
+  virtual vantelo::automation::Ref get_ColumnFieldList() = 0;
+  virtual vantelo::automation::Ref get_IndicatorFieldList() = 0;
+  virtual vantelo::automation::Ref get_ListingFieldList() = 0;
+  virtual vantelo::automation::Ref get_CellFieldList() = 0;
+  virtual vantelo::automation::Ref get_BreakingFieldList() = 0;
+  virtual vantelo::automation::Ref AddRowField(TzrChampBI* SourceField) = 0;
+  virtual vantelo::automation::Ref AddColumnField(TzrChampBI* SourceField) = 0;
+  virtual vantelo::automation::Ref AddIndicatorField(TzrChampBI* SourceField) = 0;
+  virtual vantelo::automation::Ref AddListingField(TzrChampBI* SourceField) = 0;
+  virtual vantelo::automation::Ref AddCellField(TzrChampBI* SourceField) = 0;
+  virtual vantelo::automation::Ref AddBreakingField(TzrChampBI* SourceField) = 0;
+  virtual bool get_HasReportSelected() = 0;
+  virtual void Load() = 0;
+  virtual void Execute(bool IsDisplayStandBy) = 0;
+  virtual vantelo::automation::Ref get_CellFormat(CellDispositionType CellDisposition) = 0;
+  virtual vantelo::automation::Ref CreateReport() = 0;
+  virtual ChartType get_ChartType() = 0;
+  virtual void put_ChartType(ChartType value) = 0;
+  virtual ChartSubType get_ChartSubType() = 0;
+  virtual void put_ChartSubType(ChartSubType value) = 0;
+  bool get_IsChart3D() { return engine()->IsGraphique3D; }
+  void put_IsChart3D(bool value) { engine()->IsGraphique3D = value; }
+  virtual std::string get_SQLText() = 0;
+  bool get_IsMaster() { return engine()->IsMaitre; }
+  void put_IsMaster(bool value) { engine()->IsMaitre = value; }
+  bool get_IsDetail() { return engine()->IsDetail; }
+  void put_IsDetail(bool value) { engine()->IsDetail = value; }
+  virtual vantelo::automation::Ref get_DetailSheetList() = 0;
+  virtual void Connect() = 0;
+  virtual void Disconnect() = 0;
+  virtual bool get_IsConnected() = 0;
+  std::string get_DefaultConditionValue() { return engine()->ValeurDefautCondition; }
+  void put_DefaultConditionValue(const std::string& value) { engine()->ValeurDefautCondition = value; }
+  int32_t get_RowPosition() { return engine()->PositionLigne; }
+  void put_RowPosition(int32_t value) { engine()->PositionLigne = value; }
+  int32_t get_ColumnPosition() { return engine()->PositionColonne; }
+  void put_ColumnPosition(int32_t value) { engine()->PositionColonne = value; }
+  virtual std::string get_name() = 0;
+  virtual vantelo::automation::Ref get_SelectedValues() = 0;
+  virtual vantelo::automation::Ref get_ConditionFieldList() = 0;
+  virtual vantelo::automation::Ref GetRecordList() = 0;
+  virtual void GetValueFromWorkbook() = 0;
+  virtual HorizontalAlignmentType get_HorizontalAlignement() = 0;
+  virtual void put_HorizontalAlignement(HorizontalAlignmentType value) = 0;
+  virtual VerticalAlignmentType get_VerticalAlignement() = 0;
+  virtual void put_VerticalAlignement(VerticalAlignmentType value) = 0;
+  virtual std::string get_Title() = 0;
+  virtual void put_Title(const std::string& value) = 0;
+  virtual BreakingFilterDispositionType get_BreakingFilterDisposition() = 0;
+  virtual void put_BreakingFilterDisposition(BreakingFilterDispositionType value) = 0;
+  virtual vantelo::automation::Ref GetFilterBreakingAlertTab(TzrTableauSimple* Tab) = 0;
+  virtual bool get_IsDetailOf(TzrReport* master) = 0;
+  virtual void ZoomMasterDetail(TzrEnregistrement* record) = 0;
+  virtual vantelo::automation::Ref NewRecord(const std::string& commaText) = 0;
+  virtual std::string get_LoadError() = 0;
+  bool get_IsAnimatedChart() { return engine()->IsAnimerGraphique; }
+  void put_IsAnimatedChart(bool value) { engine()->IsAnimerGraphique = value; }
+  bool get_IsDisplayValueChart() { return engine()->IsAfficherValeurGraphique; }
+  void put_IsDisplayValueChart(bool value) { engine()->IsAfficherValeurGraphique = value; }
+  std::string get_LabelValueMin() { return engine()->LibelleValeurBasseJauge; }
+  void put_LabelValueMin(const std::string& value) { engine()->LibelleValeurBasseJauge = value; }
+  std::string get_LabelValueMax() { return engine()->LibelleValeurHauteJauge; }
+  void put_LabelValueMax(const std::string& value) { engine()->LibelleValeurHauteJauge = value; }
+  int32_t get_BackChartColor() { return engine()->CouleurFondGraphique; }
+  void put_BackChartColor(int32_t value) { engine()->CouleurFondGraphique = value; }
+  virtual std::string get_BackChartColorHTML() = 0;
+  bool get_IsLegend() { return engine()->IsLegende; }
+  void put_IsLegend(bool value) { engine()->IsLegende = value; }
+  virtual LegendPositionType get_LegendPosition() = 0;
+  virtual void put_LegendPosition(LegendPositionType value) = 0;
+  bool get_IsDisplayAbscissaLabel() { return engine()->IsAfficherLibelleAbscisse; }
+  void put_IsDisplayAbscissaLabel(bool value) { engine()->IsAfficherLibelleAbscisse = value; }
+  bool get_IsDisplayOrdinateLabel() { return engine()->IsAfficherLibelleOrdonnee; }
+  void put_IsDisplayOrdinateLabel(bool value) { engine()->IsAfficherLibelleOrdonnee = value; }
+  int32_t get_CountDisplayAbscissaValue() { return engine()->NombreAbscisseAffiche; }
+  void put_CountDisplayAbscissaValue(int32_t value) { engine()->NombreAbscisseAffiche = value; }
+  virtual vantelo::automation::Ref get_ThresholdColorFieldList() = 0;
+  int32_t get_ChartWidth() { return engine()->LargeurGraphe; }
+  void put_ChartWidth(int32_t value) { engine()->LargeurGraphe = value; }
+  int32_t get_ChartHeight() { return engine()->HauteurGraphe; }
+  void put_ChartHeight(int32_t value) { engine()->HauteurGraphe = value; }
+  std::string get_DefaultDisplayValue() { return engine()->ValeurDefautAffiche; }
+  int32_t get_ListHeight() { return engine()->HauteurListe; }
+  void put_ListHeight(int32_t value) { engine()->HauteurListe = value; }
+  virtual bool get_IsTitleEmpty() = 0;
+  bool get_IsDisplayLegendLabel() { return engine()->IsAfficherLibelleLegende; }
+  void put_IsDisplayLegendLabel(bool value) { engine()->IsAfficherLibelleLegende = value; }
+  bool get_IsDisplayAll() { return engine()->IsAllAAfficher; }
+  void put_IsDisplayAll(bool value) { engine()->IsAllAAfficher = value; }
+  virtual std::string GetTimestamp() = 0;
+  virtual bool IsUseCondition(const std::string& nameCondition) = 0;
+  int32_t get_Rank() { return engine()->Rang; }
+  std::string get_ValueMinOrdinate() { return engine()->ValeurMinOrdonnee; }
+  void put_ValueMinOrdinate(const std::string& value) { engine()->ValeurMinOrdonnee = value; }
+  std::string get_ValueMaxOrdinate() { return engine()->ValeurMaxOrdonnee; }
+  void put_ValueMaxOrdinate(const std::string& value) { engine()->ValeurMaxOrdonnee = value; }
+  bool get_IsWithTrend() { return engine()->IsCourbeCible; }
+  void put_IsWithTrend(bool value) { engine()->IsCourbeCible = value; }
+  std::string get_TrendValue() { return engine()->ValeurCible; }
+  void put_TrendValue(const std::string& value) { engine()->ValeurCible = value; }
+  std::string get_TrendLabel() { return engine()->LibelleCible; }
+  void put_TrendLabel(const std::string& value) { engine()->LibelleCible = value; }
+  int32_t get_TrendColor() { return engine()->CouleurCible; }
+  void put_TrendColor(int32_t value) { engine()->CouleurCible = value; }
+  virtual std::string get_TrendColorHTML() = 0;
+  virtual void CreateReportAsync() = 0;
+  virtual bool get_IsCreateReportAsyncBusy() = 0;
+  virtual vantelo::automation::Ref get_ResultCreateReportAsync() = 0;
+  virtual bool get_IsFieldAreaConditionVisible() = 0;
+  virtual void put_IsFieldAreaConditionVisible(bool value) = 0;
+  bool get_IsDisplayUpdateButton() { return engine()->IsAfficherBoutonMAJ; }
+  virtual bool get_IsCreateReportAsyncError() = 0;
+  virtual std::string get_CreateReportAsyncErrorMessage() = 0;
+  virtual void GetRecordListAsync() = 0;
+  virtual bool get_IsGetRecordListAsyncBusy() = 0;
+  virtual bool get_IsGetRecordListAsyncError() = 0;
+  virtual std::string get_GetRecordListAsyncErrorMessage() = 0;
+  virtual vantelo::automation::Ref get_ResultGetRecordListAsync() = 0;
+  int32_t get_Margin() { return engine()->Margin; }
+  void put_Margin(int32_t value) { engine()->Margin = value; }
+  bool get_IsMultiReport() { return engine()->IsMultiReport(); }
+  virtual vantelo::automation::Ref get_SubReportList() = 0;
+  bool get_IsResizeRows() { return engine()->IsAutoFitLigne; }
+  void put_IsResizeRows(bool value) { engine()->IsAutoFitLigne = value; }
+};
+
+// FieldReport: IFieldReport, IField.
+class FieldReportBase : public Wrapper {
+ public:
+  using Engine = TzrChampReport;
+  explicit FieldReportBase(EngineHandle engine) : Wrapper(kFieldReportClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual FieldType get_FieldType() = 0;
+  virtual void put_FieldType(FieldType value) = 0;
+  virtual int32_t get_Size() = 0;
+  virtual void put_Size(int32_t value) = 0;
+  virtual std::string get_SQLName() = 0;
+  virtual void put_SQLName(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_SourceTable() = 0;
+  virtual vantelo::automation::Ref get_ValueList() = 0;
+  virtual bool RefreshValueList(std::string& errorMessage) = 0;
+  virtual void Delete() = 0;
+  virtual vantelo::automation::Ref get_SourceModel() = 0;
+  virtual std::string get_AliasSQL() = 0;
+  virtual bool get_IsFieldConso() = 0;
+  virtual vantelo::automation::Ref get_AsFieldConso() = 0;
+  virtual std::string get_Formula() = 0;
+  virtual void put_Formula(const std::string& value) = 0;
+  virtual AggregationType get_Aggregation() = 0;
+  virtual void put_Aggregation(AggregationType value) = 0;
+  virtual SortType get_Sort() = 0;
+  virtual void put_Sort(SortType value) = 0;
+  virtual bool get_IsIndex() = 0;
+  virtual void put_IsIndex(bool value) = 0;
+  virtual bool get_IsVisible() = 0;
+  virtual void put_IsVisible(bool value) = 0;
+  virtual bool get_IsSQLNameCustomized() = 0;
+  virtual void put_IsSQLNameCustomized(bool value) = 0;
+  virtual vantelo::automation::Ref get_parentGroup() = 0;
+  virtual void put_parentGroup(TzrChampBI* value) = 0;
+  virtual bool get_IsCalculatedByDB() = 0;
+  virtual void put_IsCalculatedByDB(bool value) = 0;
+  virtual QualificationType get_Qualification() = 0;
+  virtual void put_Qualification(QualificationType value) = 0;
+  virtual bool get_IsGroup() = 0;
+  virtual vantelo::automation::Ref get_AsField() = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_SourceField() = 0;
+  virtual vantelo::automation::Ref GetSourceFieldList() = 0;
+  virtual FormulaAggregationType get_FormulaAggregation() = 0;
+  virtual void put_FormulaAggregation(FormulaAggregationType value) = 0;
+  virtual bool get_IsTotalCalculatedFromFormula() = 0;
+  virtual void put_IsTotalCalculatedFromFormula(bool value) = 0;
+  virtual std::string get_NumberFormat() = 0;
+  virtual void put_NumberFormat(const std::string& value) = 0;
+  virtual std::string get_DisplayFormat() = 0;
+  virtual void put_DisplayFormat(const std::string& value) = 0;
+  virtual std::string get_Translation(const std::string& id) = 0;
+  virtual void put_Translation(const std::string& id, const std::string& value) = 0;
+  virtual bool get_IsPrimaryKey() = 0;
+  virtual void put_IsPrimaryKey(bool value) = 0;
+  bool get_IsChecked() { return engine()->IsChecked; }
+  void put_IsChecked(bool value) { engine()->IsChecked = value; }
+  virtual bool get_IsFixDisplayOccurrenceWithoutValue() = 0;
+  virtual void put_IsFixDisplayOccurrenceWithoutValue(bool value) = 0;
+  virtual bool get_IsCalculated() = 0;
+  bool get_IsSymbol() { return engine()->IsSymbole; }
+  void put_IsSymbol(bool value) { engine()->IsSymbole = value; }
+  bool get_IsDisplayBreaking() { return engine()->IsAfficherRupture; }
+  void put_IsDisplayBreaking(bool value) { engine()->IsAfficherRupture = value; }
+  virtual bool get_IsHideFirstElement() = 0;
+  virtual void put_IsHideFirstElement(bool value) = 0;
+  virtual bool get_IsCalculatedBySpreadsheet() = 0;
+  virtual void put_IsCalculatedBySpreadsheet(bool value) = 0;
+  virtual FieldReportFunctionType get_Function_() = 0;
+  virtual BreakingType get_Breaking() = 0;
+  virtual void put_Breaking(BreakingType value) = 0;
+  virtual TotalPositionType get_TotalPosition() = 0;
+  virtual void put_TotalPosition(TotalPositionType value) = 0;
+  virtual std::string get_Coefficient() = 0;
+  virtual void put_Coefficient(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_CellFormat() = 0;
+  bool get_IsRanking() { return engine()->IsPodium; }
+  void put_IsRanking(bool value) { engine()->IsPodium = value; }
+  virtual vantelo::automation::Ref get_RankingIndicator() = 0;
+  virtual void put_RankingIndicator(TzrChampReport* value) = 0;
+  virtual SortType get_RankingSort() = 0;
+  virtual void put_RankingSort(SortType value) = 0;
+  virtual RankingType get_RankingType() = 0;
+  virtual void put_RankingType(RankingType value) = 0;
+  virtual std::string get_RankingValue() = 0;
+  virtual void put_RankingValue(const std::string& value) = 0;
+  virtual bool get_IsRankingOtherGroup() = 0;
+  virtual void put_IsRankingOtherGroup(bool value) = 0;
+  virtual std::string get_RankingOtherGroupLabel() = 0;
+  virtual void put_RankingOtherGroupLabel(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_Alert1() = 0;
+  virtual vantelo::automation::Ref get_Alert2() = 0;
+  virtual vantelo::automation::Ref get_Alert3() = 0;
+  virtual bool get_IsAlertActive() = 0;
+  bool get_IsAlertOnTotal() { return engine()->IsAlerteInclureTotal; }
+  void put_IsAlertOnTotal(bool value) { engine()->IsAlerteInclureTotal = value; }
+  bool get_IsFormatOnTotal() { return engine()->IsFormatInclureTotal; }
+  void put_IsFormatOnTotal(bool value) { engine()->IsFormatInclureTotal = value; }
+  int32_t get_ThresholdColor() { return engine()->CouleurSeuil; }
+  void put_ThresholdColor(int32_t value) { engine()->CouleurSeuil = value; }
+  virtual std::string get_ThresholdColorHTML() = 0;
+  bool get_IsDrillUpDown() { return engine()->IsDrillUpDown; }
+  void put_IsDrillUpDown(bool value) { engine()->IsDrillUpDown = value; }
+  virtual std::string get_UniqueID() = 0;
+  bool get_IsDisplayZero() { return engine()->IsAfficherZero; }
+  void put_IsDisplayZero(bool value) { engine()->IsAfficherZero = value; }
+  virtual bool get_IsCellFormatActive() = 0;
+  virtual bool get_IsAlert1Active() = 0;
+  virtual bool get_IsAlert2Active() = 0;
+  virtual bool get_IsAlert3Active() = 0;
+  virtual vantelo::automation::Ref get_FormatAlert1() = 0;
+  virtual vantelo::automation::Ref get_FormatAlert2() = 0;
+  virtual vantelo::automation::Ref get_FormatAlert3() = 0;
+  int32_t get_Width() { return engine()->Largeur; }
+  void put_Width(int32_t value) { engine()->Largeur = value; }
+  int32_t get_Height() { return engine()->Hauteur; }
+  void put_Height(int32_t value) { engine()->Hauteur = value; }
+  virtual vantelo::automation::Ref get_TransfoWizard() = 0;
+};
+
+// FieldReportList: IFieldReportList.
+class FieldReportListBase : public Wrapper {
+ public:
+  using Engine = TzrChampReportList;
+  explicit FieldReportListBase(EngineHandle engine) : Wrapper(kFieldReportListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_BySQLName(const std::string& SQLName) = 0;
+  virtual vantelo::automation::Ref get_ConditionByFonction(FieldReportFunctionType fonction) = 0;
+  virtual int32_t get_CountCheckedVisible() = 0;
+  virtual vantelo::automation::Ref get_CheckedVisibleByIndex(int32_t index) = 0;
+};
+
+// CellFormat: ICellFormat.
+class CellFormatBase : public Wrapper {
+ public:
+  using Engine = TzrFormatCellule;
+  explicit CellFormatBase(EngineHandle engine) : Wrapper(kCellFormatClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  bool get_IsActive() { return engine()->IsActif; }
+  void put_IsActive(bool value) { engine()->IsActif = value; }
+  virtual HorizontalAlignmentType get_HorizontalAlignment() = 0;
+  virtual void put_HorizontalAlignment(HorizontalAlignmentType value) = 0;
+  virtual VerticalAlignmentType get_VerticalAlignment() = 0;
+  virtual void put_VerticalAlignment(VerticalAlignmentType value) = 0;
+  bool get_IsAutomaticNewLine() { return engine()->IsRenvoiLigneAuto; }
+  void put_IsAutomaticNewLine(bool value) { engine()->IsRenvoiLigneAuto = value; }
+  virtual OrientationType get_Orientation() = 0;
+  virtual void put_Orientation(OrientationType value) = 0;
+  int32_t get_Degrees() { return engine()->DegreOrientation; }
+  void put_Degrees(int32_t value) { engine()->DegreOrientation = value; }
+  virtual std::string get_FontName() = 0;
+  virtual void put_FontName(const std::string& value) = 0;
+  virtual bool get_IsItalic() = 0;
+  virtual void put_IsItalic(bool value) = 0;
+  virtual bool get_IsBold() = 0;
+  virtual void put_IsBold(bool value) = 0;
+  virtual bool get_IsUnderline() = 0;
+  virtual void put_IsUnderline(bool value) = 0;
+  virtual bool get_IsStrikeOut() = 0;
+  virtual void put_IsStrikeOut(bool value) = 0;
+  virtual int32_t get_FontSize() = 0;
+  virtual void put_FontSize(int32_t value) = 0;
+  int32_t get_BackColor() { return engine()->CouleurFond; }
+  void put_BackColor(int32_t value) { engine()->CouleurFond = value; }
+  virtual std::string get_NatifFormat() = 0;
+  virtual void put_NatifFormat(const std::string& value) = 0;
+  virtual std::string get_LocalFormat() = 0;
+  bool get_IsActiveBorder() { return engine()->IsBordureActive; }
+  void put_IsActiveBorder(bool value) { engine()->IsBordureActive = value; }
+  virtual BorderWeightType get_TopBorder() = 0;
+  virtual void put_TopBorder(BorderWeightType value) = 0;
+  virtual BorderWeightType get_BottomBorder() = 0;
+  virtual void put_BottomBorder(BorderWeightType value) = 0;
+  virtual BorderWeightType get_LeftBorder() = 0;
+  virtual void put_LeftBorder(BorderWeightType value) = 0;
+  virtual BorderWeightType get_RightBorder() = 0;
+  virtual void put_RightBorder(BorderWeightType value) = 0;
+  virtual BorderWeightType get_InnerVerticalBorder() = 0;
+  virtual void put_InnerVerticalBorder(BorderWeightType value) = 0;
+  virtual BorderWeightType get_InnerHorizontalBorder() = 0;
+  virtual void put_InnerHorizontalBorder(BorderWeightType value) = 0;
+  virtual int32_t get_FontColor() = 0;
+  virtual void put_FontColor(int32_t value) = 0;
+  virtual std::string get_BackColorHTML() = 0;
+  virtual std::string get_FontColorHTML() = 0;
+  int32_t get_BorderColor() { return engine()->CouleurBordure; }
+  void put_BorderColor(int32_t value) { engine()->CouleurBordure = value; }
+  virtual std::string get_BorderColorHTML() = 0;
+};
+
 // FieldBIList: IFieldBIList.
 class FieldBIListBase : public Wrapper {
  public:
@@ -1724,6 +2133,31 @@ class ReportingListBase : public Wrapper {
   virtual vantelo::automation::Ref AddNew(const std::string& name) = 0;
 };
 
+// Alert: IAlert.
+class AlertBase : public Wrapper {
+ public:
+  using Engine = TzrAlerte;
+  explicit AlertBase(EngineHandle engine) : Wrapper(kAlertClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  bool get_IsActive() { return engine()->IsActif; }
+  void put_IsActive(bool value) { engine()->IsActif = value; }
+  virtual OperatorAlertType get_Operator() = 0;
+  virtual void put_Operator(OperatorAlertType value) = 0;
+  std::string get_Value1() { return engine()->Valeur1; }
+  void put_Value1(const std::string& value) { engine()->Valeur1 = value; }
+  std::string get_Value2() { return engine()->Valeur2; }
+  void put_Value2(const std::string& value) { engine()->Valeur2 = value; }
+  std::string get_ValueNum1() { return engine()->ValeurNum1; }
+  void put_ValueNum1(const std::string& value) { engine()->ValeurNum1 = value; }
+  std::string get_ValueNum2() { return engine()->ValeurNum2; }
+  void put_ValueNum2(const std::string& value) { engine()->ValeurNum2 = value; }
+  virtual vantelo::automation::Ref get_Format() = 0;
+  bool get_IsDisplayed() { return engine()->IsAfficher; }
+  void put_IsDisplayed(bool value) { engine()->IsAfficher = value; }
+};
+
 // Language: ILanguage.
 class LanguageBase : public Wrapper {
  public:
@@ -1848,6 +2282,45 @@ class SizeListBase : public Wrapper {
   virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
   virtual int32_t get_Count() = 0;
   virtual int32_t get_SizeByIndex(int32_t index) = 0;
+};
+
+// TransfoWizard: ITransfoWizard.
+class TransfoWizardBase : public Wrapper {
+ public:
+  using Engine = TzrAssistantTransfo;
+  explicit TransfoWizardBase(EngineHandle engine) : Wrapper(kTransfoWizardClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_Else_() = 0;
+  virtual void put_Else_(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_IfThenList() = 0;
+};
+
+// IfThen: IIfThen.
+class IfThenBase : public Wrapper {
+ public:
+  using Engine = TzrSiAlors;
+  explicit IfThenBase(EngineHandle engine) : Wrapper(kIfThenClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_If_() = 0;
+  virtual void put_If_(const std::string& value) = 0;
+  virtual std::string get_Then_() = 0;
+  virtual void put_Then_(const std::string& value) = 0;
+};
+
+// IfThenList: IIfThenList.
+class IfThenListBase : public Wrapper {
+ public:
+  using Engine = TzrSiAlorsList;
+  explicit IfThenListBase(EngineHandle engine) : Wrapper(kIfThenListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
 };
 
 // ETL: IETL.

@@ -261,7 +261,8 @@ TEST_F(ReportingObjects, NewPagesAndReports) {
   EXPECT_EQ(page.get_name(), "Synthese");
   // Two reports, the second on the occupied cell: names from 1, cells as given.
   (void)page.AddNewReport(1, 1);
-  (void)page.AddNewReport(1, 1);
+  client::Report second = page.AddNewReport(1, 1);
+  EXPECT_EQ(second.get_name(), "Report2");
   TzrReporting& engine = *projet->zrReportingList().GetByNom("Tableau");
   const TzrReportList& reports = engine.zrPageList().GetItem(0)->zrReportList();
   ASSERT_EQ(reports.Count(), 2u);
@@ -390,7 +391,7 @@ TEST_F(ReportingObjects, SortedReportsCellsThenConditionsThenTheRest) {
   EXPECT_EQ(liste.Rang, 0);
   EXPECT_EQ(table.Rang, 2);
   EXPECT_EQ(TrierReportsReporting(engine), (std::vector<TzrReport*>{&cellule, &liste, &table}));
-  EXPECT_TRUE(static_cast<bool>(reporting.get_ReportByName("LISTE")));
+  EXPECT_EQ(reporting.get_ReportByName("LISTE").get_name(), liste.GetNom());
   EXPECT_FALSE(static_cast<bool>(reporting.get_ReportByName("Absent")));
 }
 

@@ -107,28 +107,29 @@ namespace vantelo::automation::vantelo_classes {
 namespace {
 
 TEST(VanteloClasses, ClassesNotBuiltAnswerTheirInterfacesAndRefuseTheirMembers) {
-  const char* const names[] = {"CellFormat", "Report", "FieldReport", "Merge", "Record_", "Alert"};
+  const char* const names[] = {"Cell", "Merge", "Record_", "ReportList", "CellArray", "RecordList"};
   for (const char* name : names) {
     const ClassRecord* record = FindClass(name);
     ASSERT_NE(record, nullptr) << name;
     EXPECT_EQ(std::string(record->progId), std::string("Vantelo.") + name);
     EXPECT_NE(record->notBuilt, nullptr);
   }
-  Ref object = MakeNotBuilt(*FindClass("FieldReport"));
-  IFieldReport* report = static_cast<IFieldReport*>(object.ReleaseFace());
+  // A class of two interfaces, the second the first's base, which itself derives from a third.
+  Ref object = MakeNotBuilt(*FindClass("ProjectWeb"));
+  IProjectWeb* web = static_cast<IProjectWeb*>(object.ReleaseFace());
   void* answered = nullptr;
-  ASSERT_EQ(report->lpVtbl->QueryInterface(report, &IID_IField, &answered), S_OK);
-  EXPECT_EQ(answered, report);
-  report->lpVtbl->Release(report);
-  EXPECT_EQ(report->lpVtbl->QueryInterface(report, &IID_IFieldBI, &answered), E_NOINTERFACE);
+  ASSERT_EQ(web->lpVtbl->QueryInterface(web, &IID_IProjectBuilder, &answered), S_OK);
+  EXPECT_EQ(answered, web);
+  web->lpVtbl->Release(web);
+  EXPECT_EQ(web->lpVtbl->QueryInterface(web, &IID_IProject, &answered), E_NOINTERFACE);
   BSTR name = nullptr;
-  EXPECT_EQ(report->lpVtbl->get_name(report, &name), E_NOTIMPL);
+  EXPECT_EQ(web->lpVtbl->get_name(web, &name), E_NOTIMPL);
   VtaErrorInfo error{};
   ASSERT_EQ(VtaGetErrorInfo(&error), S_OK);
-  EXPECT_EQ(test::textOf(error.source), u"Vantelo.FieldReport");
-  EXPECT_TRUE(VtaIsEqualGUID(&error.guid, &IID_IFieldReport));
+  EXPECT_EQ(test::textOf(error.source), u"Vantelo.ProjectWeb");
+  EXPECT_TRUE(VtaIsEqualGUID(&error.guid, &IID_IProjectWeb));
   VtaErrorInfoFree(&error);
-  report->lpVtbl->Release(report);
+  web->lpVtbl->Release(web);
   EXPECT_EQ(FindClass("Unknown"), nullptr);
 }
 

@@ -47,9 +47,9 @@ class CreationByProgID(unittest.TestCase):
         self.assertEqual(va.create("vantelo.applicationdata", types)._interface, "IApplicationData")
 
     def test_a_class_not_built_refuses_its_members(self):
-        report = va.create("Vantelo.Report", types)
+        cell = va.create("Vantelo.Cell", types)
         with self.assertRaises(va.AutomationError) as raised:
-            report.DistributedDirectory
+            cell.Value
         self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
 
     def test_application_objects_start_their_edition(self):

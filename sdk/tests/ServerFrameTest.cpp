@@ -389,11 +389,11 @@ Ref FailingStartUp() {
 TEST_F(ServerFrame, FailedStartUpGivesNoObjectAndSaysWhy) {
   ASSERT_EQ(RegisterProgram({"-s", "--user", VANTELO_SDK}), 0);
   // A class that has no creator of its own yet (the first creator registered for a class stands).
-  ASSERT_EQ(FindCreator(vantelo::automation::vantelo_classes::kSizeClass), nullptr);
-  RegisterCreator(vantelo::automation::vantelo_classes::kSizeClass, &FailingStartUp);
+  ASSERT_EQ(FindCreator(vantelo::automation::vantelo_classes::kI18nEntityClass), nullptr);
+  RegisterCreator(vantelo::automation::vantelo_classes::kI18nEntityClass, &FailingStartUp);
   IUnknown* object = reinterpret_cast<IUnknown*>(1);
   VtaClearErrorInfo();
-  EXPECT_EQ(VtaCreateObject("Vantelo.Size", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
+  EXPECT_EQ(VtaCreateObject("Vantelo.I18nEntity", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
   EXPECT_EQ(object, nullptr);
   EXPECT_EQ(LastError(), "The project list cannot be read.");
   std::string journal;

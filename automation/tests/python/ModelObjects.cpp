@@ -2,15 +2,18 @@
 // database the test made, and a new empty model of it handed out as a Model object.
 
 #include "automation/classes/ModelClasses.h"
+#include "automation/classes/ReportClasses.h"
 #include "connectivity/Connexion.h"
 #include "connectivity/tests/support/TestProjet.h"
 #include "core/ProduitType.h"
 #include "core/StringList.h"
 #include "model/objects/Modele.h"
 #include "model/objects/ServicesModele.h"
+#include "report/definition/Report.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #define MODEL_OBJECTS_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -26,13 +29,18 @@ struct World {
     source = projet.Ajouter("Ventes", "SQLite");
     source->SetParametreCommaText(StringList({"Database=" + database}).CommaText());
   }
-  ~World() { projet.Connexions.Vider(true); }
+  ~World() {
+    // The reports go first: they point into the models.
+    for (TzrReport* report : reports) report->Liberer();
+    projet.Connexions.Vider(true);
+  }
 
   // The Data edition: model tables have their diagram boxes.
   testing::ScopedProduit edition{pData};
   testing::TestUtilisateur utilisateur{"Marie", true};
   testing::TestProjet projet;
   TzrConnexion* source = nullptr;
+  std::vector<TzrReport*> reports;
 };
 
 std::unique_ptr<World>& world() {
@@ -53,6 +61,20 @@ MODEL_OBJECTS_EXPORT void* ModelObjectsNewModel(const char* name) {
   auto* model = new TzrModele(source, &source->zrModeleList(), name);
   source->zrModeleList().Add(model);
   return vantelo_classes::ModelObject(model).ReleaseFace();
+}
+
+// A new report of the project over the model of that name (none when no model has it), as a Report
+// object.
+MODEL_OBJECTS_EXPORT void* ModelObjectsNewReport(const char* name, const char* modelName) {
+  World& w = *world();
+  auto* report = new TzrReport(&w.projet);
+  report->SetNom(name);
+  w.reports.push_back(report);
+  for (std::size_t i = 0; i < w.source->zrModeleList().Count(); ++i) {
+    auto* model = dynamic_cast<TzrModele*>(w.source->zrModeleList().GetItem(i));
+    if (model != nullptr && model->GetNom() == modelName) report->SetzrModele(model);
+  }
+  return vantelo_classes::ReportObject(report).ReleaseFace();
 }
 
 // Ends the project: its connection and models are freed.
