@@ -95,6 +95,8 @@ std::uint64_t CompteurAppelsXL(RangeCall aOperation) {
   return Compteurs()[static_cast<std::size_t>(aOperation)].load(std::memory_order_relaxed);
 }
 
+void CompterAppelsXL(RangeCall aOperation, std::uint64_t aAppels) { Compter(aOperation, aAppels); }
+
 void RemettreCompteursXL() {
   for (auto& compteur : Compteurs()) compteur.store(0, std::memory_order_relaxed);
 }

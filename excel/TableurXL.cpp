@@ -1155,6 +1155,23 @@ std::string TzrTableurXL::TexteCellule(TzrFeuille* aFeuille, int aLigne, int aCo
   });
 }
 
+double TzrTableurXL::NombreCellule(int aLigne, int aColonne) {
+  return Office().Appel("NombreCellule", [&] {
+    Reference<css::table::XCell> cellule = WorksheetChecked()->getCellByPosition(aColonne - 1, aLigne - 1);
+    const auto genre = cellule->getType();
+    // A text cell (or a formula giving a text) reads as 0, as the office's arithmetic has it.
+    return genre == css::table::CellContentType_VALUE || genre == css::table::CellContentType_FORMULA
+               ? cellule->getValue()
+               : 0.0;
+  });
+}
+
+bool TzrTableurXL::IsTCDPossible() { return true; }
+
+void TzrTableurXL::DessinerJaugeReport(TzrReport& aCopie, TzrRange* aCelluleCommentaire) {
+  Jauge(&aCopie, false, aCelluleCommentaire, false);
+}
+
 bool TzrTableurXL::IsRectangleVide(const TRectangleCellules& aRectangle) {
   return Office().Appel("IsRectangleVide", [&] {
     Reference<css::sheet::XCellRangesQuery> requete(CelluleOuZone(WorksheetChecked(), aRectangle), UNO_QUERY_THROW);
@@ -1211,6 +1228,7 @@ void TzrTableurXL::EcrireBloc(int aLigne, int aColonne, const std::vector<std::v
     const std::vector<TCommentaireFeuille> notes = NotesDuBloc(FWorksheet, zone, rectangle);
     Reference<css::sheet::XCellRangeFormula> formules(zone, UNO_QUERY_THROW);
     formules->setFormulaArray(bloc);
+    CompterAppelsXL(RangeCall::WriteValues, 1);
     if (isFormule) {
       // Formulas in the block are the spreadsheet program's syntax: each goes through its parser.
       for (std::size_t i = 0; i < aValeurs.size(); ++i) {
@@ -1274,6 +1292,7 @@ void TzrTableurXL::EcrireValeurs(int aLigne, int aColonne, std::vector<std::vect
     donnees->setDataArray(bloc);
     for (const auto& [cellule, texte] : formules) EcrireSaisie(FWorkbook, FWorksheet, {cellule}, *texte);
     RemettreNotes(FWorksheet, notes);
+    CompterAppelsXL(RangeCall::WriteValues, 1 + formules.size());
   });
 }
 

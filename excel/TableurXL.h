@@ -35,6 +35,8 @@ class TzrTableurXL;
 // workbook names the operations).
 std::uint64_t CompteurAppelsXL(RangeCall aOperation);
 void RemettreCompteursXL();
+// Adds office calls to an operation's counter.
+void CompterAppelsXL(RangeCall aOperation, std::uint64_t aAppels);
 
 // One worksheet.
 class TzrFeuilleXL : public TzrFeuille {
@@ -297,6 +299,7 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::vector<std::vector<std::string>> TextesRectangle(TzrFeuille* aFeuille, const TRectangleCellules& aZone) override;
   std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) override;
   bool IsRectangleVide(const TRectangleCellules& aRectangle) override;
+  double NombreCellule(int aLigne, int aColonne) override;
   void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) override;
   // One data-array write of a result table's values (texts never parsed), formulas after it.
   void EcrireValeurs(int aLigne, int aColonne, std::vector<std::vector<TValeurTableau>>& aValeurs) override;
@@ -320,6 +323,9 @@ class TzrTableurXL : public ReportSpreadsheet {
   void DefinirFiltreAutomatique(const TRectangleCellules& aRectangle) override;
   void RetirerFiltreAutomatique() override;
   void AjusterTaille(const TRectangleCellules& aRectangle, bool aIsColonnes) override;
+  // Pivot tables are the office's own; the gauge is drawn by Jauge.
+  bool IsTCDPossible() override;
+  void DessinerJaugeReport(TzrReport& aCopie, TzrRange* aCelluleCommentaire) override;
   // Drop-downs as validation lists over a column of the hidden list sheet (ListeDeroulanteXL.cpp).
   void PoserListeDeroulante(int aLigne, int aColonne, const std::string& aNom,
                             const std::vector<std::string>& aItems) override;

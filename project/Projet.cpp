@@ -376,6 +376,12 @@ TzrUtilisateur* TzrProjet::CreerUtilisateur(bool aIsGroupe, const std::string& a
     nouveau.release();
   }
   utilisateur->SetzrUtilisateurParent(aUtilisateurParent);
+  // A member joins with what its group was granted: a grant made on the group before the member
+  // existed must reach it as well, forbidden fields included.
+  if (aUtilisateurParent)
+    for (std::size_t i = 0, n = aUtilisateurParent->zrModeleAutoriseList().Count(); i < n; ++i)
+      utilisateur->zrModeleAutoriseList().Ajouter(
+          new TzrModeleAutorise(utilisateur, *aUtilisateurParent->zrModeleAutoriseList().GetItem(i)));
   TzrUtilisateur& u = *utilisateur;
   if (GetProduitType() == pPage) {
     for (const DroitUtilisateurInfo& info : DroitsUtilisateur())

@@ -4,6 +4,7 @@
 // state is the last created object's.
 
 #include "automation/classes/ProjectClasses.h"
+#include "automation/classes/WebClasses.h"
 #include "automation/generated/VanteloServer.h"
 
 #include "core/Constants.h"
@@ -360,12 +361,9 @@ class ApplicationWeb final : public ApplicationWebBase {
   std::string get_Publisher() override { return std::string(TexteIdentiteEditeur()); }
   // A web project (TzrProjetWeb with no owner, this object's login, no list, the name and the
   // folder) owned by the ProjectWeb object returned, which also holds a copy of FzrLogin: the login
-  // then goes with the last of this object and those ProjectWeb objects. The ProjectWeb class is
-  // not built yet.
+  // then goes with the last of this object and those ProjectWeb objects.
   Ref AddProject(const std::string& name, const std::string& kernfold) override {
-    static_cast<void>(name);
-    static_cast<void>(kernfold);
-    throw HResultError(E_NOTIMPL, "AddProject is not available yet.");
+    return ProjectWebOwning(FzrLogin, name, kernfold);
   }
   void Journal(const std::string& texte) override { Journaliser(texte); }
 

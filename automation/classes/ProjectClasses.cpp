@@ -1,9 +1,11 @@
 #include "automation/classes/ProjectClasses.h"
 
 #include "automation/classes/ConnectionClasses.h"
+#include "automation/classes/DiffusionClasses.h"
 #include "automation/classes/ModelClasses.h"
 #include "automation/classes/ReportClasses.h"
 #include "automation/classes/UserClasses.h"
+#include "automation/classes/WebClasses.h"
 #include "core/Dialogues.h"
 #include "core/Editeur.h"
 #include "core/Exception.h"
@@ -19,6 +21,7 @@
 #include "project/Utilisateur.h"
 #include "report/definition/Report.h"
 #include "report/engine/Tableur.h"
+#include "web/ProjetWeb.h"
 
 #include <filesystem>
 #include <memory>
@@ -73,18 +76,6 @@ bool IsProduitBuilderOuPage() {
   return produit == pBuilder || produit == pPage;
 }
 
-// Settings, then the users document by names only (every user, not only the administrator).
-void LireProprieteEtUtilisateurs(TzrProjet& projet) {
-  projet.ChargerPropriete();
-  projet.ChargerUtilisateurList(true, false);
-}
-
-// The user "Admin" (any letter case) becomes the current user; none when the project has none.
-TzrUtilisateur* ChoisirAdmin(TzrProjet& projet) {
-  TzrUtilisateur* admin = projet.zrUtilisateurList() != nullptr ? projet.zrUtilisateurList()->GetByNom("Admin") : nullptr;
-  projet.SetzrUtilisateur(admin);
-  return admin;
-}
 
 // What a Builder load does first: its system folder made when missing, then the display masks of
 // the process read once. A failure of the masks is shown and the load goes on without them.
@@ -111,11 +102,6 @@ void PreparerChargementBuilder() {
   }
 }
 
-void CreerKernfold(const TzrProjet& projet) {
-  const std::string& chemin = projet.GetCheminKernfold();
-  std::error_code ec;
-  if (!fs::exists(chemin, ec)) fs::create_directories(chemin);
-}
 
 TzrProjetMessengerList* ListeMessenger(TzrProjetList* list) {
   if (list == nullptr) return nullptr;
@@ -127,6 +113,23 @@ TzrProjetMessengerList* ListeMessenger(TzrProjetList* list) {
 }
 
 }  // namespace
+
+void LireProprieteEtUtilisateurs(TzrProjet& projet) {
+  projet.ChargerPropriete();
+  projet.ChargerUtilisateurList(true, false);
+}
+
+TzrUtilisateur* ChoisirAdmin(TzrProjet& projet) {
+  TzrUtilisateur* admin = projet.zrUtilisateurList() != nullptr ? projet.zrUtilisateurList()->GetByNom("Admin") : nullptr;
+  projet.SetzrUtilisateur(admin);
+  return admin;
+}
+
+void CreerKernfold(const TzrProjet& projet) {
+  const std::string& chemin = projet.GetCheminKernfold();
+  std::error_code ec;
+  if (!fs::exists(chemin, ec)) fs::create_directories(chemin);
+}
 
 void CreerReportSDK(TzrProjet& project) {
   auto* builder = dynamic_cast<TzrProjetBuilder*>(&project);
@@ -290,10 +293,10 @@ bool ProjectMembers<Base>::get_IsProjectWeb() {
   return builder != nullptr && builder->IsProjetWeb();
 }
 
-// The web project object is made by its own class; until it is built here it refuses its members.
+// A new object over the same list and project, which does not own it.
 template <typename Base>
 Ref ProjectMembers<Base>::get_AsProjectWeb() {
-  return get_IsProjectWeb() ? MakeNotBuilt(kProjectWebClass) : Ref();
+  return ProjectWebObject(FProjetList, dynamic_cast<TzrProjetWeb*>(&Projet()));
 }
 
 template <typename Base>
@@ -326,6 +329,7 @@ void ProjectMembers<Base>::SaveProperties() {
 template class ProjectMembers<ProjectBase>;
 template class ProjectMembers<ProjectBuilderBase>;
 template class ProjectMembers<ProjectMessengerBase>;
+template class ProjectMembers<ProjectWebBase>;
 
 // ---- Project ----
 
@@ -358,7 +362,7 @@ void ProjectBuilder::Load(bool WithSplash) {
   LireProprieteEtUtilisateurs(projet);
   // Reporting success having loaded nothing would hide that the project cannot be used.
   if (ChoisirAdmin(projet) == nullptr) {
-    throw Exception("Project " + projet.NomAvecKernfold() + " has no Admin user: it is not loaded.");
+    throw Exception(Msg(strrs_ProjetSansAdmin, projet.NomAvecKernfold()));
   }
   projet.ChargerTout(accueil.get(), true, WithSplash, "", false, {}, false);
 }
@@ -388,8 +392,7 @@ void ProjectMessenger::Load(bool WithSplash) {
 }
 
 Ref ProjectMessenger::get_DiffusionList() {
-  engine();
-  return MakeNotBuilt(kDiffusionListClass);
+  return DiffusionListObject(*engine());
 }
 
 std::string ProjectMessenger::get_Sender() { return engine()->Expediteur; }

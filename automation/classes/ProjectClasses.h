@@ -30,6 +30,13 @@ Ref ProjectObject(TzrProjetList* list, TzrProjet* project);
 Ref ProjectBuilderObject(TzrProjetList* list, TzrProjetBuilder* project);
 Ref ProjectMessengerObject(TzrProjetList* list, TzrProjetMessenger* project);
 
+// Steps the project loads share: the settings then the users document by names only (every user,
+// not only the administrator); the user "Admin" (any letter case) made the current user, none when
+// the project has none; the system folder made when missing.
+void LireProprieteEtUtilisateurs(TzrProjet& projet);
+TzrUtilisateur* ChoisirAdmin(TzrProjet& projet);
+void CreerKernfold(const TzrProjet& projet);
+
 // What a Builder or distribution edition gives every project it loads, or AddNew gives a new
 // Builder project: a report of its own, owned by the project, that its object hands out as Report.
 void CreerReportSDK(TzrProjet& project);

@@ -17024,370 +17024,845 @@ HRESULT Diffusion_get_SourceFile(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_SourceFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_SourceFile(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_SourceFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_UpdateFrequency(IDiffusion* self, FrequencyType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    FrequencyType value = object.get_UpdateFrequency();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_UpdateFrequency(IDiffusion* self, FrequencyType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateFrequency(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_UpdateDate(IDiffusion* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_UpdateDate();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_UpdateDate(IDiffusion* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_UpdateDate(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_HasWarning(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_HasWarning();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_HasWarning(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_HasWarning(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_DestinationFolder(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationFolder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_DestinationFolder(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationFolder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_DestinationFile(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DestinationFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_DestinationFile(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_DestinationFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsExcel(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcel();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsExcel(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsExcel(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsHTML(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHTML();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsHTML(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHTML(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsPDF(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsPDF();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsPDF(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsPDF(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsLocalNetwork(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLocalNetwork();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsLocalNetwork(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsLocalNetwork(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsEmail(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsEmail();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsEmail(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsEmail(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_RecipientList(IDiffusion* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RecipientList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_EmailSubject(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_EmailSubject();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_EmailSubject(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_EmailSubject(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_EmailBody(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_EmailBody();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_EmailBody(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_EmailBody(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsFTP(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsFTP();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsFTP(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsFTP(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsExecutable(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExecutable();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_WarningSheet(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_WarningSheet();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_WarningSheet(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_WarningSheet(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_WarningCell(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_WarningCell();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_WarningCell(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_WarningCell(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPServer(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPServer();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPServer(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPServer(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPUser(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPUser();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPUser(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPUser(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPPassword(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPPassword(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPFolder(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPFolder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPFolder(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPFolder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPFile(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_FTPFile();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPFile(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPFile(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_Execute(IDiffusion* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.Execute();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_Delete(IDiffusion* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_Save(IDiffusion* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_name(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_name(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_AddRecipient(IDiffusion* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.AddRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_RemoveRecipient(IDiffusion* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsCSV(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCSV();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsCSV(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCSV(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsExcelWithoutData(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsExcelWithoutData();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsExcelWithoutData(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsExcelWithoutData(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsCenter(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsCenter();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsCenter(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsCenter(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsMHT(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsMHT();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsMHT(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsMHT(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_Owner(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Owner();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_Owner(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Owner(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_folder(IDiffusion* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_folder(IDiffusion* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_folder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FileFTPTransferType(IDiffusion* self, FileFTPTransferType* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    FileFTPTransferType value = object.get_FileFTPTransferType();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FileFTPTransferType(IDiffusion* self, FileFTPTransferType value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FileFTPTransferType(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_IsAttached(IDiffusion* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsAttached();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_IsAttached(IDiffusion* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsAttached(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_get_FTPPort(IDiffusion* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_FTPPort();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Diffusion_put_FTPPort(IDiffusion* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionBase&>(call.Object());
+    object.LiveEngine();
+    object.put_FTPPort(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDiffusionVtbl kDiffusionVtbl = {
@@ -17477,35 +17952,70 @@ const IDiffusionVtbl kDiffusionVtbl = {
 const IID* const kDiffusionAnswered[] = {&IID_IDiffusion};
 const IID* const kDiffusionPassable[] = {&IID_IDiffusion};
 void* DiffusionEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDiffusion*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT DiffusionList_get_ByName(IDiffusionList* self, BSTR name, IDiffusion** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IDiffusion*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DiffusionList_get_ByIndex(IDiffusionList* self, int32_t index, IDiffusion** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IDiffusion*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DiffusionList_get_Count(IDiffusionList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT DiffusionList_AddNew(IDiffusionList* self, BSTR name, IDiffusion** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<DiffusionListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name));
+    *result = static_cast<IDiffusion*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IDiffusionListVtbl kDiffusionListVtbl = {
@@ -17531,7 +18041,13 @@ const IDiffusionListVtbl kDiffusionListVtbl = {
 const IID* const kDiffusionListAnswered[] = {&IID_IDiffusionList};
 const IID* const kDiffusionListPassable[] = {&IID_IDiffusionList};
 void* DiffusionListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrDiffusionList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ConsoModel_get_name(IConsoModel* self, BSTR* result) {
@@ -20584,174 +21100,396 @@ HRESULT Reporting_get_PageHeader(IReporting* self, IPage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_PageHeader();
+    *result = static_cast<IPage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_PageList(IReporting* self, IPageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_PageList();
+    *result = static_cast<IPageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_RecipientList(IReporting* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_RecipientList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsStartPublication(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsStartPublication();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsStartPublication(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsStartPublication(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsEndPublication(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsEndPublication();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsEndPublication(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsEndPublication(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_StartDatePublication(IReporting* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_StartDatePublication();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_StartDatePublication(IReporting* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_StartDatePublication(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_EndDatePublication(IReporting* self, DATE* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    DATE value = object.get_EndDatePublication();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_EndDatePublication(IReporting* self, DATE value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_EndDatePublication(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_name(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_ReportByName(IReporting* self, BSTR name, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportByName(TextOf(name));
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_SortedReportList(IReporting* self, IReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.SortedReportList();
+    *result = static_cast<IReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsWithoutHeader(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsWithoutHeader();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsWithoutHeader(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsWithoutHeader(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_Description(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Description();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_Description(IReporting* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Description(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_DescriptionHTML(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DescriptionHTML();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_LoadError(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadError();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_IsHideTab(IReporting* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsHideTab();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_IsHideTab(IReporting* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsHideTab(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_Save(IReporting* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.Save();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_Delete(IReporting* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_RemoveRecipient(IReporting* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.RemoveRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_AddRecipient(IReporting* self, IUser* User) {
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.AddRecipient(static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", false)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_AddNewPage(IReporting* self, BSTR name, IPage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewPage(TextOf(name));
+    *result = static_cast<IPage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_folder(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_folder();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_folder(IReporting* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_folder(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_get_Owner(IReporting* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_Owner();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Reporting_put_Owner(IReporting* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Owner(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IReportingVtbl kReportingVtbl = {
@@ -20804,72 +21542,148 @@ const IReportingVtbl kReportingVtbl = {
 const IID* const kReportingAnswered[] = {&IID_IReporting};
 const IID* const kReportingPassable[] = {&IID_IReporting};
 void* ReportingEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrReporting*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Page_get_ReportList(IPage* self, IReportList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportList();
+    *result = static_cast<IReportList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_CountRow(IPage* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountRow();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_put_CountRow(IPage* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountRow(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_CountColumn(IPage* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_CountColumn();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_put_CountColumn(IPage* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    object.put_CountColumn(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_MergeList(IPage* self, IMergeList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_MergeList();
+    *result = static_cast<IMergeList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_name(IPage* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_get_SizeRowList(IPage* self, ISizeList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_SizeRowList();
+    *result = static_cast<ISizeList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_AddNewMerge(IPage* self, int32_t FirstRow, int32_t FirstColumn, int32_t LastRow, int32_t LastColumn, IMerge** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)FirstRow;
-  (void)FirstColumn;
-  (void)LastRow;
-  (void)LastColumn;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewMerge(FirstRow, FirstColumn, LastRow, LastColumn);
+    *result = static_cast<IMerge*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Page_AddNewReport(IPage* self, int32_t Row, int32_t Column, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)Row;
-  (void)Column;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNewReport(Row, Column);
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IPageVtbl kPageVtbl = {
@@ -20901,7 +21715,13 @@ const IPageVtbl kPageVtbl = {
 const IID* const kPageAnswered[] = {&IID_IPage};
 const IID* const kPagePassable[] = {&IID_IPage};
 void* PageEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrPage*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Merge_get_FirstRow(IMerge* self, int32_t* result) {
@@ -21043,221 +21863,502 @@ void* MergeEngineAs(const Wrapper& wrapper, std::size_t level) {
 
 HRESULT ProjectWeb_Load(IProjectWeb* self, VARIANT_BOOL WithSplash) {
   Call call(self);
-  (void)WithSplash;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.Load(BoolOf(WithSplash));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_name(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_name();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_name(IProjectWeb* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_name(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ConnectionList(IProjectWeb* self, IConnectionList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ConnectionList();
+    *result = static_cast<IConnectionList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_DW(IProjectWeb* self, IConnection** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DW();
+    *result = static_cast<IConnection*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_UserList(IProjectWeb* self, IUserList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_UserList();
+    *result = static_cast<IUserList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_DistributedDirectoryList(IProjectWeb* self, IDistributedDirectoryList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_DistributedDirectoryList();
+    *result = static_cast<IDistributedDirectoryList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_KernfoldPath(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_KernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_KernfoldPath(IProjectWeb* self, BSTR value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_KernfoldPath(TextOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_Delete(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.Delete();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_NameAndKernfoldPath(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameAndKernfoldPath();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectMessenger(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectMessenger();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectMessenger(IProjectWeb* self, IProjectMessenger** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectMessenger();
+    *result = static_cast<IProjectMessenger*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectBuilder(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectBuilder();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectBuilder(IProjectWeb* self, IProjectBuilder** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectBuilder();
+    *result = static_cast<IProjectBuilder*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsETL(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsETL();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_put_IsETL(IProjectWeb* self, VARIANT_BOOL value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.put_IsETL(BoolOf(value));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadUserList(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.LoadUserList();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsProjectWeb(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsProjectWeb();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_AsProjectWeb(IProjectWeb* self, IProjectWeb** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_AsProjectWeb();
+    *result = static_cast<IProjectWeb*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LanguageList(IProjectWeb* self, ILanguageList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_LanguageList();
+    *result = static_cast<ILanguageList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_SaveLanguageList(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveLanguageList();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_I18nEntity(IProjectWeb* self, I18nType i18n, II18nEntity** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)i18n;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_I18nEntity(i18n);
+    *result = static_cast<II18nEntity*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_Attributs(IProjectWeb* self, ITextList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Attributs();
+    *result = static_cast<ITextList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_SaveProperties(IProjectWeb* self) {
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.SaveProperties();
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_Report(IProjectWeb* self, IReport** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_Report();
+    *result = static_cast<IReport*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadWithUser(IProjectWeb* self, VARIANT_BOOL WithSplash, IUser* User) {
   Call call(self);
-  (void)WithSplash;
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadWithUser(BoolOf(WithSplash), static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ReportingList(IProjectWeb* self, IReportingList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportingList();
+    *result = static_cast<IReportingList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_ReportingListWithUser(IProjectWeb* self, BSTR User, IReportingList** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ReportingListWithUser(TextOf(User));
+    *result = static_cast<IReportingList*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadReportingListWithUser(IProjectWeb* self, BSTR UserName) {
   Call call(self);
-  (void)UserName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadReportingListWithUser(TextOf(UserName));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadWithUserAsync(IProjectWeb* self, VARIANT_BOOL WithSplash, IUser* User) {
   Call call(self);
-  (void)WithSplash;
-  (void)User;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadWithUserAsync(BoolOf(WithSplash), static_cast<TzrUtilisateur*>(EngineOfArgument(User, IID_IUser, "IUser", "User", true)));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadWithUserAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadWithUserAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LoadWithUserAsyncErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadWithUserAsyncErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_LoadReportingListWithUserAsync(IProjectWeb* self, BSTR UserName) {
   Call call(self);
-  (void)UserName;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    object.LoadReportingListWithUserAsync(TextOf(UserName));
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadReportingListWithUserAsyncBusy();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    bool value = object.get_IsLoadReportingListWithUserAsyncError();
+    *result = ToVariantBool(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ProjectWeb_get_LoadReportingListWithUserErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ProjectWebBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadReportingListWithUserErrorMessage();
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IProjectWebVtbl kProjectWebVtbl = {
@@ -21317,7 +22418,17 @@ const IProjectWebVtbl kProjectWebVtbl = {
 const IID* const kProjectWebAnswered[] = {&IID_IProjectWeb, &IID_IProjectBuilder};
 const IID* const kProjectWebPassable[] = {&IID_IProjectWeb, &IID_IProjectBuilder, &IID_IProject};
 void* ProjectWebEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrProjetWeb*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    case 1:
+      return static_cast<TzrProjetBuilder*>(engine);
+    case 2:
+      return static_cast<TzrProjet*>(engine);
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ReportList_get_ByIndex(IReportList* self, int32_t index, IReport** result) {
@@ -21577,14 +22688,29 @@ HRESULT PageList_get_ByIndex(IPageList* self, int32_t index, IPage** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IPage*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT PageList_get_Count(IPageList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<PageListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IPageListVtbl kPageListVtbl = {
@@ -21608,56 +22734,112 @@ const IPageListVtbl kPageListVtbl = {
 const IID* const kPageListAnswered[] = {&IID_IPageList};
 const IID* const kPageListPassable[] = {&IID_IPageList};
 void* PageListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrPageList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT ReportingList_get_ByIndex(IReportingList* self, int32_t index, IReporting** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<IReporting*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_Count(IReportingList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_ByName(IReportingList* self, BSTR name, IReporting** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByName(TextOf(name));
+    *result = static_cast<IReporting*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_NameByIndex(IReportingList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_NameByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_DescriptionHTMLByIndex(IReportingList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_DescriptionHTMLByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_get_LoadErrorByIndex(IReportingList* self, int32_t index, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    std::string value = object.get_LoadErrorByIndex(index);
+    *result = NewBstr(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT ReportingList_AddNew(IReportingList* self, BSTR name, IReporting** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)name;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<ReportingListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.AddNew(TextOf(name));
+    *result = static_cast<IReporting*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const IReportingListVtbl kReportingListVtbl = {
@@ -21686,7 +22868,13 @@ const IReportingListVtbl kReportingListVtbl = {
 const IID* const kReportingListAnswered[] = {&IID_IReportingList};
 const IID* const kReportingListPassable[] = {&IID_IReportingList};
 void* ReportingListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrReportingList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT Alert_get_IsActive(IAlert* self, VARIANT_BOOL* result) {
@@ -23040,12 +24228,26 @@ HRESULT Size_get_Size(ISize* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Size();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT Size_put_Size(ISize* self, int32_t value) {
   Call call(self);
-  (void)value;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeBase&>(call.Object());
+    object.LiveEngine();
+    object.put_Size(value);
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ISizeVtbl kSizeVtbl = {
@@ -23069,28 +24271,56 @@ const ISizeVtbl kSizeVtbl = {
 const IID* const kSizeAnswered[] = {&IID_ISize};
 const IID* const kSizePassable[] = {&IID_ISize};
 void* SizeEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTaille*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT SizeList_get_ByIndex(ISizeList* self, int32_t index, ISize** result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeListBase&>(call.Object());
+    object.LiveEngine();
+    vantelo::automation::Ref value = object.get_ByIndex(index);
+    *result = static_cast<ISize*>(value.ReleaseFace());
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT SizeList_get_Count(ISizeList* self, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_Count();
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 HRESULT SizeList_get_SizeByIndex(ISizeList* self, int32_t index, int32_t* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
   Call call(self);
-  (void)index;
-  return call.NotBuilt();
+  try {
+    auto& object = static_cast<SizeListBase&>(call.Object());
+    object.LiveEngine();
+    int32_t value = object.get_SizeByIndex(index);
+    *result = value;
+    return S_OK;
+  } catch (...) {
+    return call.Failed();
+  }
 }
 
 const ISizeListVtbl kSizeListVtbl = {
@@ -23115,7 +24345,13 @@ const ISizeListVtbl kSizeListVtbl = {
 const IID* const kSizeListAnswered[] = {&IID_ISizeList};
 const IID* const kSizeListPassable[] = {&IID_ISizeList};
 void* SizeListEngineAs(const Wrapper& wrapper, std::size_t level) {
-  return level == 0 ? wrapper.Handle().Get() : nullptr;
+  auto* engine = static_cast<TzrTailleList*>(wrapper.Handle().Get());
+  switch (level) {
+    case 0:
+      return engine;
+    default:
+      return nullptr;
+  }
 }
 
 HRESULT TransfoWizard_get_Else_(ITransfoWizard* self, BSTR* result) {
@@ -23409,8 +24645,8 @@ const ClassRecord kBreakingCellArrayClass = {"BreakingCellArray", "Vantelo.Break
 const ClassRecord kFieldBIListClass = {"FieldBIList", "Vantelo.FieldBIList", &IID_IFieldBIList, kFieldBIListAnswered, 1, kFieldBIListPassable, 1, &VtaDispatch_IFieldBIList, &kFieldBIListVtbl, &FieldBIListEngineAs, nullptr, &CLSID_FieldBIList, "FieldBIList Objet"};
 const ClassRecord kApplicationMessengerClass = {"ApplicationMessenger", "Vantelo.ApplicationMessenger", &IID_IApplicationMessenger, kApplicationMessengerAnswered, 1, kApplicationMessengerPassable, 1, &VtaDispatch_IApplicationMessenger, &kApplicationMessengerVtbl, &ApplicationMessengerEngineAs, nullptr, &CLSID_ApplicationMessenger, "ApplicationMessenger Objet"};
 const ClassRecord kProjectMessengerClass = {"ProjectMessenger", "Vantelo.ProjectMessenger", &IID_IProjectMessenger, kProjectMessengerAnswered, 2, kProjectMessengerPassable, 2, &VtaDispatch_IProjectMessenger, &kProjectMessengerVtbl, &ProjectMessengerEngineAs, nullptr, &CLSID_ProjectMessenger, "ProjectMessenger Objet"};
-const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, "not built", &CLSID_Diffusion, "Diffusion Objet"};
-const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, "not built", &CLSID_DiffusionList, "DiffusionList Objet"};
+const ClassRecord kDiffusionClass = {"Diffusion", "Vantelo.Diffusion", &IID_IDiffusion, kDiffusionAnswered, 1, kDiffusionPassable, 1, &VtaDispatch_IDiffusion, &kDiffusionVtbl, &DiffusionEngineAs, nullptr, &CLSID_Diffusion, "Diffusion Objet"};
+const ClassRecord kDiffusionListClass = {"DiffusionList", "Vantelo.DiffusionList", &IID_IDiffusionList, kDiffusionListAnswered, 1, kDiffusionListPassable, 1, &VtaDispatch_IDiffusionList, &kDiffusionListVtbl, &DiffusionListEngineAs, nullptr, &CLSID_DiffusionList, "DiffusionList Objet"};
 const ClassRecord kConsoModelClass = {"ConsoModel", "Vantelo.ConsoModel", &IID_IConsoModel, kConsoModelAnswered, 1, kConsoModelPassable, 2, &VtaDispatch_IConsoModel, &kConsoModelVtbl, &ConsoModelEngineAs, nullptr, &CLSID_ConsoModel, "ConsoModel Objet"};
 const ClassRecord kQueryClass = {"Query", "Vantelo.Query", &IID_IQuery, kQueryAnswered, 1, kQueryPassable, 1, &VtaDispatch_IQuery, &kQueryVtbl, &QueryEngineAs, nullptr, &CLSID_Query, "Query Objet"};
 const ClassRecord kQueryListClass = {"QueryList", "Vantelo.QueryList", &IID_IQueryList, kQueryListAnswered, 1, kQueryListPassable, 1, &VtaDispatch_IQueryList, &kQueryListVtbl, &QueryListEngineAs, nullptr, &CLSID_QueryList, "QueryList Objet"};
@@ -23421,14 +24657,14 @@ const ClassRecord kApplicationIntakeClass = {"ApplicationIntake", "Vantelo.Appli
 const ClassRecord kPreferenceDataClass = {"PreferenceData", "Vantelo.PreferenceData", &IID_IPreferenceData, kPreferenceDataAnswered, 1, kPreferenceDataPassable, 1, &VtaDispatch_IPreferenceData, &kPreferenceDataVtbl, &PreferenceDataEngineAs, nullptr, &CLSID_PreferenceData, "PreferenceData Objet"};
 const ClassRecord kPreferenceBuilderClass = {"PreferenceBuilder", "Vantelo.PreferenceBuilder", &IID_IPreferenceBuilder, kPreferenceBuilderAnswered, 1, kPreferenceBuilderPassable, 1, &VtaDispatch_IPreferenceBuilder, &kPreferenceBuilderVtbl, &PreferenceBuilderEngineAs, nullptr, &CLSID_PreferenceBuilder, "PreferenceBuilder Objet"};
 const ClassRecord kApplicationWebClass = {"ApplicationWeb", "Vantelo.ApplicationWeb", &IID_IApplicationWeb, kApplicationWebAnswered, 1, kApplicationWebPassable, 1, &VtaDispatch_IApplicationWeb, &kApplicationWebVtbl, &ApplicationWebEngineAs, nullptr, &CLSID_ApplicationWeb, "ApplicationWeb Objet"};
-const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, "not built", &CLSID_Reporting, "Page Objet"};
-const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, "not built", &CLSID_Page, "Tab Objet"};
+const ClassRecord kReportingClass = {"Reporting", "Vantelo.Reporting", &IID_IReporting, kReportingAnswered, 1, kReportingPassable, 1, &VtaDispatch_IReporting, &kReportingVtbl, &ReportingEngineAs, nullptr, &CLSID_Reporting, "Page Objet"};
+const ClassRecord kPageClass = {"Page", "Vantelo.Page", &IID_IPage, kPageAnswered, 1, kPagePassable, 1, &VtaDispatch_IPage, &kPageVtbl, &PageEngineAs, nullptr, &CLSID_Page, "Tab Objet"};
 const ClassRecord kMergeClass = {"Merge", "Vantelo.Merge", &IID_IMerge, kMergeAnswered, 1, kMergePassable, 1, &VtaDispatch_IMerge, &kMergeVtbl, &MergeEngineAs, nullptr, &CLSID_Merge, "Merge Objet"};
-const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, "not built", &CLSID_ProjectWeb, "ProjectWeb Objet"};
+const ClassRecord kProjectWebClass = {"ProjectWeb", "Vantelo.ProjectWeb", &IID_IProjectWeb, kProjectWebAnswered, 2, kProjectWebPassable, 3, &VtaDispatch_IProjectWeb, &kProjectWebVtbl, &ProjectWebEngineAs, nullptr, &CLSID_ProjectWeb, "ProjectWeb Objet"};
 const ClassRecord kReportListClass = {"ReportList", "Vantelo.ReportList", &IID_IReportList, kReportListAnswered, 1, kReportListPassable, 1, &VtaDispatch_IReportList, &kReportListVtbl, &ReportListEngineAs, nullptr, &CLSID_ReportList, "ReportList Objet"};
 const ClassRecord kMergeListClass = {"MergeList", "Vantelo.MergeList", &IID_IMergeList, kMergeListAnswered, 1, kMergeListPassable, 1, &VtaDispatch_IMergeList, &kMergeListVtbl, &MergeListEngineAs, nullptr, &CLSID_MergeList, "MergeList Objet"};
-const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, "not built", &CLSID_PageList, "TabList Objet"};
-const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, "not built", &CLSID_ReportingList, "PageList Objet"};
+const ClassRecord kPageListClass = {"PageList", "Vantelo.PageList", &IID_IPageList, kPageListAnswered, 1, kPageListPassable, 1, &VtaDispatch_IPageList, &kPageListVtbl, &PageListEngineAs, nullptr, &CLSID_PageList, "TabList Objet"};
+const ClassRecord kReportingListClass = {"ReportingList", "Vantelo.ReportingList", &IID_IReportingList, kReportingListAnswered, 1, kReportingListPassable, 1, &VtaDispatch_IReportingList, &kReportingListVtbl, &ReportingListEngineAs, nullptr, &CLSID_ReportingList, "PageList Objet"};
 const ClassRecord kAlertClass = {"Alert", "Vantelo.Alert", &IID_IAlert, kAlertAnswered, 1, kAlertPassable, 1, &VtaDispatch_IAlert, &kAlertVtbl, &AlertEngineAs, nullptr, &CLSID_Alert, "Alert Objet"};
 const ClassRecord kRecord_Class = {"Record_", "Vantelo.Record_", &IID_IRecord_, kRecord_Answered, 1, kRecord_Passable, 1, &VtaDispatch_IRecord_, &kRecord_Vtbl, &Record_EngineAs, nullptr, &CLSID_Record_, "Record_ Objet"};
 const ClassRecord kRecordListClass = {"RecordList", "Vantelo.RecordList", &IID_IRecordList, kRecordListAnswered, 1, kRecordListPassable, 1, &VtaDispatch_IRecordList, &kRecordListVtbl, &RecordListEngineAs, nullptr, &CLSID_RecordList, "RecordList Objet"};
@@ -23436,8 +24672,8 @@ const ClassRecord kLanguageClass = {"Language", "Vantelo.Language", &IID_ILangua
 const ClassRecord kLanguageListClass = {"LanguageList", "Vantelo.LanguageList", &IID_ILanguageList, kLanguageListAnswered, 1, kLanguageListPassable, 1, &VtaDispatch_ILanguageList, &kLanguageListVtbl, &LanguageListEngineAs, nullptr, &CLSID_LanguageList, "LanguageList Objet"};
 const ClassRecord kI18nEntityClass = {"I18nEntity", "Vantelo.I18nEntity", &IID_II18nEntity, kI18nEntityAnswered, 1, kI18nEntityPassable, 1, &VtaDispatch_II18nEntity, &kI18nEntityVtbl, &I18nEntityEngineAs, nullptr, &CLSID_I18nEntity, "I18nEntity Objet"};
 const ClassRecord kFieldConsoClass = {"FieldConso", "Vantelo.FieldConso", &IID_IFieldConso, kFieldConsoAnswered, 2, kFieldConsoPassable, 3, &VtaDispatch_IFieldConso, &kFieldConsoVtbl, &FieldConsoEngineAs, nullptr, &CLSID_FieldConso, "FieldConso Objet"};
-const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, "not built", &CLSID_Size, "Size Objet"};
-const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, "not built", &CLSID_SizeList, "SizeList Objet"};
+const ClassRecord kSizeClass = {"Size", "Vantelo.Size", &IID_ISize, kSizeAnswered, 1, kSizePassable, 1, &VtaDispatch_ISize, &kSizeVtbl, &SizeEngineAs, nullptr, &CLSID_Size, "Size Objet"};
+const ClassRecord kSizeListClass = {"SizeList", "Vantelo.SizeList", &IID_ISizeList, kSizeListAnswered, 1, kSizeListPassable, 1, &VtaDispatch_ISizeList, &kSizeListVtbl, &SizeListEngineAs, nullptr, &CLSID_SizeList, "SizeList Objet"};
 const ClassRecord kTransfoWizardClass = {"TransfoWizard", "Vantelo.TransfoWizard", &IID_ITransfoWizard, kTransfoWizardAnswered, 1, kTransfoWizardPassable, 1, &VtaDispatch_ITransfoWizard, &kTransfoWizardVtbl, &TransfoWizardEngineAs, nullptr, &CLSID_TransfoWizard, "TransfoWizard Objet"};
 const ClassRecord kIfThenClass = {"IfThen", "Vantelo.IfThen", &IID_IIfThen, kIfThenAnswered, 1, kIfThenPassable, 1, &VtaDispatch_IIfThen, &kIfThenVtbl, &IfThenEngineAs, nullptr, &CLSID_IfThen, "IfThen Objet"};
 const ClassRecord kIfThenListClass = {"IfThenList", "Vantelo.IfThenList", &IID_IIfThenList, kIfThenListAnswered, 1, kIfThenListPassable, 1, &VtaDispatch_IIfThenList, &kIfThenListVtbl, &IfThenListEngineAs, nullptr, &CLSID_IfThenList, "IfThenList Objet"};

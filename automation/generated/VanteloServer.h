@@ -14,6 +14,7 @@
 #include "connectivity/ModeleServices.h"
 #include "core/Component.h"
 #include "core/StringList.h"
+#include "distribution/Diffusion.h"
 #include "distribution/ProjetMessenger.h"
 #include "model/file/ModeleFichier.h"
 #include "model/filter/Filtre.h"
@@ -39,6 +40,9 @@
 #include "report/definition/Report.h"
 #include "report/engine/CreerReport.h"
 #include "report/engine/TableauSimple.h"
+#include "web/Page.h"
+#include "web/ProjetWeb.h"
+#include "web/Reporting.h"
 
 namespace vantelo::automation::vantelo_classes {
 
@@ -1663,6 +1667,98 @@ class ProjectMessengerBase : public Wrapper {
   virtual void put_AccessCenter(AccessCenterType value) = 0;
 };
 
+// Diffusion: IDiffusion.
+class DiffusionBase : public Wrapper {
+ public:
+  using Engine = TzrDiffusion;
+  explicit DiffusionBase(EngineHandle engine) : Wrapper(kDiffusionClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual std::string get_SourceFile() = 0;
+  virtual void put_SourceFile(const std::string& value) = 0;
+  virtual FrequencyType get_UpdateFrequency() = 0;
+  virtual void put_UpdateFrequency(FrequencyType value) = 0;
+  virtual DATE get_UpdateDate() = 0;
+  virtual void put_UpdateDate(DATE value) = 0;
+  virtual bool get_HasWarning() = 0;
+  virtual void put_HasWarning(bool value) = 0;
+  virtual std::string get_DestinationFolder() = 0;
+  virtual void put_DestinationFolder(const std::string& value) = 0;
+  virtual std::string get_DestinationFile() = 0;
+  virtual void put_DestinationFile(const std::string& value) = 0;
+  virtual bool get_IsExcel() = 0;
+  virtual void put_IsExcel(bool value) = 0;
+  virtual bool get_IsHTML() = 0;
+  virtual void put_IsHTML(bool value) = 0;
+  virtual bool get_IsPDF() = 0;
+  virtual void put_IsPDF(bool value) = 0;
+  virtual bool get_IsLocalNetwork() = 0;
+  virtual void put_IsLocalNetwork(bool value) = 0;
+  virtual bool get_IsEmail() = 0;
+  virtual void put_IsEmail(bool value) = 0;
+  virtual vantelo::automation::Ref get_RecipientList() = 0;
+  virtual std::string get_EmailSubject() = 0;
+  virtual void put_EmailSubject(const std::string& value) = 0;
+  virtual std::string get_EmailBody() = 0;
+  virtual void put_EmailBody(const std::string& value) = 0;
+  virtual bool get_IsFTP() = 0;
+  virtual void put_IsFTP(bool value) = 0;
+  virtual bool get_IsExecutable() = 0;
+  virtual std::string get_WarningSheet() = 0;
+  virtual void put_WarningSheet(const std::string& value) = 0;
+  virtual std::string get_WarningCell() = 0;
+  virtual void put_WarningCell(const std::string& value) = 0;
+  virtual std::string get_FTPServer() = 0;
+  virtual void put_FTPServer(const std::string& value) = 0;
+  virtual std::string get_FTPUser() = 0;
+  virtual void put_FTPUser(const std::string& value) = 0;
+  virtual void put_FTPPassword(const std::string& value) = 0;
+  virtual std::string get_FTPFolder() = 0;
+  virtual void put_FTPFolder(const std::string& value) = 0;
+  virtual std::string get_FTPFile() = 0;
+  virtual void put_FTPFile(const std::string& value) = 0;
+  virtual void Execute() = 0;
+  virtual void Delete() = 0;
+  virtual void Save() = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual void AddRecipient(TzrUtilisateur* User) = 0;
+  virtual void RemoveRecipient(TzrUtilisateur* User) = 0;
+  virtual bool get_IsCSV() = 0;
+  virtual void put_IsCSV(bool value) = 0;
+  virtual bool get_IsExcelWithoutData() = 0;
+  virtual void put_IsExcelWithoutData(bool value) = 0;
+  virtual bool get_IsCenter() = 0;
+  virtual void put_IsCenter(bool value) = 0;
+  virtual bool get_IsMHT() = 0;
+  virtual void put_IsMHT(bool value) = 0;
+  virtual std::string get_Owner() = 0;
+  virtual void put_Owner(const std::string& value) = 0;
+  virtual std::string get_folder() = 0;
+  virtual void put_folder(const std::string& value) = 0;
+  virtual FileFTPTransferType get_FileFTPTransferType() = 0;
+  virtual void put_FileFTPTransferType(FileFTPTransferType value) = 0;
+  virtual bool get_IsAttached() = 0;
+  virtual void put_IsAttached(bool value) = 0;
+  virtual int32_t get_FTPPort() = 0;
+  virtual void put_FTPPort(int32_t value) = 0;
+};
+
+// DiffusionList: IDiffusionList.
+class DiffusionListBase : public Wrapper {
+ public:
+  using Engine = TzrDiffusionList;
+  explicit DiffusionListBase(EngineHandle engine) : Wrapper(kDiffusionListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref AddNew(const std::string& name) = 0;
+};
+
 // ConsoModel: IConsoModel.
 class ConsoModelBase : public Wrapper {
  public:
@@ -1959,6 +2055,67 @@ class ApplicationWebBase : public Wrapper {
   virtual void Journal(const std::string& texte) = 0;
 };
 
+// Reporting: IReporting.
+class ReportingBase : public Wrapper {
+ public:
+  using Engine = TzrReporting;
+  explicit ReportingBase(EngineHandle engine) : Wrapper(kReportingClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_PageHeader() = 0;
+  virtual vantelo::automation::Ref get_PageList() = 0;
+  virtual vantelo::automation::Ref get_RecipientList() = 0;
+  virtual bool get_IsStartPublication() = 0;
+  virtual void put_IsStartPublication(bool value) = 0;
+  virtual bool get_IsEndPublication() = 0;
+  virtual void put_IsEndPublication(bool value) = 0;
+  virtual DATE get_StartDatePublication() = 0;
+  virtual void put_StartDatePublication(DATE value) = 0;
+  virtual DATE get_EndDatePublication() = 0;
+  virtual void put_EndDatePublication(DATE value) = 0;
+  virtual std::string get_name() = 0;
+  virtual vantelo::automation::Ref get_ReportByName(const std::string& name) = 0;
+  virtual vantelo::automation::Ref SortedReportList() = 0;
+  virtual bool get_IsWithoutHeader() = 0;
+  virtual void put_IsWithoutHeader(bool value) = 0;
+  virtual std::string get_Description() = 0;
+  virtual void put_Description(const std::string& value) = 0;
+  virtual std::string get_DescriptionHTML() = 0;
+  virtual std::string get_LoadError() = 0;
+  virtual bool get_IsHideTab() = 0;
+  virtual void put_IsHideTab(bool value) = 0;
+  virtual void Save() = 0;
+  virtual void Delete() = 0;
+  virtual void RemoveRecipient(TzrUtilisateur* User) = 0;
+  virtual void AddRecipient(TzrUtilisateur* User) = 0;
+  virtual vantelo::automation::Ref AddNewPage(const std::string& name) = 0;
+  virtual std::string get_folder() = 0;
+  virtual void put_folder(const std::string& value) = 0;
+  virtual std::string get_Owner() = 0;
+  virtual void put_Owner(const std::string& value) = 0;
+};
+
+// Page: IPage.
+class PageBase : public Wrapper {
+ public:
+  using Engine = TzrPage;
+  explicit PageBase(EngineHandle engine) : Wrapper(kPageClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ReportList() = 0;
+  virtual int32_t get_CountRow() = 0;
+  virtual void put_CountRow(int32_t value) = 0;
+  virtual int32_t get_CountColumn() = 0;
+  virtual void put_CountColumn(int32_t value) = 0;
+  virtual vantelo::automation::Ref get_MergeList() = 0;
+  virtual std::string get_name() = 0;
+  virtual vantelo::automation::Ref get_SizeRowList() = 0;
+  virtual vantelo::automation::Ref AddNewMerge(int32_t FirstRow, int32_t FirstColumn, int32_t LastRow, int32_t LastColumn) = 0;
+  virtual vantelo::automation::Ref AddNewReport(int32_t Row, int32_t Column) = 0;
+};
+
 // Merge: IMerge.
 class MergeBase : public Wrapper {
  public:
@@ -1975,6 +2132,54 @@ class MergeBase : public Wrapper {
   virtual void put_LastRow(int32_t value) = 0;
   virtual int32_t get_LastColumn() = 0;
   virtual void put_LastColumn(int32_t value) = 0;
+};
+
+// ProjectWeb: IProjectWeb, IProjectBuilder.
+class ProjectWebBase : public Wrapper {
+ public:
+  using Engine = TzrProjetWeb;
+  explicit ProjectWebBase(EngineHandle engine) : Wrapper(kProjectWebClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual void Load(bool WithSplash) = 0;
+  virtual std::string get_name() = 0;
+  virtual void put_name(const std::string& value) = 0;
+  virtual vantelo::automation::Ref get_ConnectionList() = 0;
+  virtual vantelo::automation::Ref get_DW() = 0;
+  virtual vantelo::automation::Ref get_UserList() = 0;
+  virtual vantelo::automation::Ref get_DistributedDirectoryList() = 0;
+  virtual std::string get_KernfoldPath() = 0;
+  virtual void put_KernfoldPath(const std::string& value) = 0;
+  virtual void Delete() = 0;
+  virtual std::string get_NameAndKernfoldPath() = 0;
+  virtual bool get_IsProjectMessenger() = 0;
+  virtual vantelo::automation::Ref get_AsProjectMessenger() = 0;
+  virtual bool get_IsProjectBuilder() = 0;
+  virtual vantelo::automation::Ref get_AsProjectBuilder() = 0;
+  virtual bool get_IsETL() = 0;
+  virtual void put_IsETL(bool value) = 0;
+  virtual bool LoadUserList() = 0;
+  virtual bool get_IsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_AsProjectWeb() = 0;
+  virtual vantelo::automation::Ref get_LanguageList() = 0;
+  virtual void SaveLanguageList() = 0;
+  virtual vantelo::automation::Ref get_I18nEntity(I18nType i18n) = 0;
+  virtual vantelo::automation::Ref get_Attributs() = 0;
+  virtual void SaveProperties() = 0;
+  virtual vantelo::automation::Ref get_Report() = 0;
+  virtual void LoadWithUser(bool WithSplash, TzrUtilisateur* User) = 0;
+  virtual vantelo::automation::Ref get_ReportingList() = 0;
+  virtual vantelo::automation::Ref get_ReportingListWithUser(const std::string& User) = 0;
+  virtual void LoadReportingListWithUser(const std::string& UserName) = 0;
+  virtual void LoadWithUserAsync(bool WithSplash, TzrUtilisateur* User) = 0;
+  virtual bool get_IsLoadWithUserAsyncBusy() = 0;
+  virtual bool get_IsLoadWithUserAsyncError() = 0;
+  virtual std::string get_LoadWithUserAsyncErrorMessage() = 0;
+  virtual void LoadReportingListWithUserAsync(const std::string& UserName) = 0;
+  virtual bool get_IsLoadReportingListWithUserAsyncBusy() = 0;
+  virtual bool get_IsLoadReportingListWithUserAsyncError() = 0;
+  virtual std::string get_LoadReportingListWithUserErrorMessage() = 0;
 };
 
 // ReportList: IReportList.
@@ -2008,6 +2213,35 @@ class MergeListBase : public Wrapper {
   virtual int32_t get_FirstColumnByIndex(int32_t index) = 0;
   virtual int32_t get_LastRowByIndex(int32_t index) = 0;
   virtual int32_t get_LastColumnByIndex(int32_t index) = 0;
+};
+
+// PageList: IPageList.
+class PageListBase : public Wrapper {
+ public:
+  using Engine = TzrPageList;
+  explicit PageListBase(EngineHandle engine) : Wrapper(kPageListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+};
+
+// ReportingList: IReportingList.
+class ReportingListBase : public Wrapper {
+ public:
+  using Engine = TzrReportingList;
+  explicit ReportingListBase(EngineHandle engine) : Wrapper(kReportingListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual vantelo::automation::Ref get_ByName(const std::string& name) = 0;
+  virtual std::string get_NameByIndex(int32_t index) = 0;
+  virtual std::string get_DescriptionHTMLByIndex(int32_t index) = 0;
+  virtual std::string get_LoadErrorByIndex(int32_t index) = 0;
+  virtual vantelo::automation::Ref AddNew(const std::string& name) = 0;
 };
 
 // Alert: IAlert.
@@ -2160,6 +2394,31 @@ class FieldConsoBase : public Wrapper {
   virtual void put_IsPrimaryKey(bool value) = 0;
   virtual void AddSourceField(TzrChamp* SourceField) = 0;
   virtual void RemoveSourceField(TzrChamp* SourceField) = 0;
+};
+
+// Size: ISize.
+class SizeBase : public Wrapper {
+ public:
+  using Engine = TzrTaille;
+  explicit SizeBase(EngineHandle engine) : Wrapper(kSizeClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual int32_t get_Size() = 0;
+  virtual void put_Size(int32_t value) = 0;
+};
+
+// SizeList: ISizeList.
+class SizeListBase : public Wrapper {
+ public:
+  using Engine = TzrTailleList;
+  explicit SizeListBase(EngineHandle engine) : Wrapper(kSizeListClass, std::move(engine)) {}
+  // The engine object; RPC_E_DISCONNECTED once it is gone.
+  Engine* engine() const { return static_cast<Engine*>(LiveEngine()); }
+
+  virtual vantelo::automation::Ref get_ByIndex(int32_t index) = 0;
+  virtual int32_t get_Count() = 0;
+  virtual int32_t get_SizeByIndex(int32_t index) = 0;
 };
 
 // TransfoWizard: ITransfoWizard.

@@ -4,7 +4,8 @@
 #include "automation/runtime/RuntimeInterne.h"
 
 #include <cstring>
-#include <vector>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -28,7 +29,7 @@ bool answers(const VtaDispatchMember& member, uint16_t flags) {
   return (flags & DISPATCH_PROPERTYGET) != 0 && member.kind == DISPATCH_PROPERTYGET;
 }
 
-const VtaDispatchMember* find(const VtaDispatchTable& table, DISPID dispid, uint16_t flags) {
+const VtaDispatchMember* search(const VtaDispatchTable& table, DISPID dispid, uint16_t flags) {
   // Generated tables are sorted by DISPID: a binary search finds the member of a large interface
   // at once. A table in another order is still searched whole when that finds nothing.
   uint32_t low = 0;
@@ -58,21 +59,51 @@ const VtaDispatchMember* find(const VtaDispatchTable& table, DISPID dispid, uint
   return nullptr;
 }
 
+// VtaVariantInit without the call: every late-bound call makes its result and arguments empty.
+inline void empty(VARIANT& value) {
+  std::memset(&value, 0, sizeof value);
+  value.vt = VT_EMPTY;
+}
+
+// The member a thread called last: a client calls the same member over and over (a loop over a
+// collection, a property read per item), and the check is cheaper than the search. The member is
+// taken only while it still lies in the table given and answers the DISPID and the call's kind,
+// so a table that has been replaced at the same address is searched again.
+struct LastMember {
+  const VtaDispatchTable* table;
+  const VtaDispatchMember* member;
+  DISPID dispid;
+  uint16_t flags;
+};
+constinit __attribute__((tls_model("initial-exec"))) thread_local LastMember lastMember{};
+
+const VtaDispatchMember* find(const VtaDispatchTable& table, DISPID dispid, uint16_t flags) {
+  LastMember& last = lastMember;
+  const VtaDispatchMember* member = last.member;
+  if (last.table == &table && last.dispid == dispid && last.flags == flags && member >= table.members &&
+      member < table.members + table.count && member->dispid == dispid && answers(*member, flags)) {
+    return member;
+  }
+  member = search(table, dispid, flags);
+  if (member != nullptr) last = LastMember{&table, member, dispid, flags};
+  return member;
+}
+
 // The converted arguments of one call, cleared whatever happens. Most members take a few
 // arguments: those live on the stack. An argument already of its declared kind is borrowed from
 // the caller (the caller's VARIANT outlives the call) rather than copied, and not cleared here.
 struct Arguments {
   static constexpr std::size_t kInline = 8;
   VARIANT inlineValues[kInline];
-  std::vector<VARIANT> spilled;
+  std::unique_ptr<VARIANT[]> spilled;
   VARIANT* values;
   uint32_t borrowed = 0;  // one bit per argument of the first 32
   std::size_t count;
 
   explicit Arguments(std::size_t count) : count(count) {
-    if (count > kInline) spilled.resize(count);
-    values = count > kInline ? spilled.data() : inlineValues;
-    for (std::size_t i = 0; i < count; ++i) VtaVariantInit(&values[i]);
+    if (count > kInline) spilled = std::make_unique<VARIANT[]>(count);
+    values = count > kInline ? spilled.get() : inlineValues;
+    for (std::size_t i = 0; i < count; ++i) empty(values[i]);
   }
   ~Arguments() {
     for (std::size_t i = 0; i < count; ++i) {
@@ -149,6 +180,7 @@ HRESULT VtaDispatchInvoke(const VtaDispatchTable* table, void* self, DISPID disp
 
   const uint32_t count = params->cArgs;
   Arguments arguments(count);
+  bool outs = false;
   // rgvarg holds the arguments last first (a property write's named value, its last, at 0).
   const auto position = [&](uint32_t declared) -> uint32_t { return count - 1 - declared; };
   for (uint32_t i = 0; i < count; ++i) {
@@ -167,6 +199,7 @@ HRESULT VtaDispatchInvoke(const VtaDispatchTable* table, void* self, DISPID disp
         hr = DISP_E_TYPEMISMATCH;
       } else {
         arguments.values[i].vt = kind;
+        outs = true;
       }
     } else if (declared == VT_VARIANT) {
       const VARIANT* source = &given;
@@ -190,31 +223,39 @@ HRESULT VtaDispatchInvoke(const VtaDispatchTable* table, void* self, DISPID disp
     }
   }
 
-  VARIANT returned;
-  VtaVariantInit(&returned);
-  returned.vt = member->result;
-  VtaClearErrorInfo();
-  const HRESULT hr = member->invoke(self, arguments.values, &returned);
+  // The member writes its result straight into the caller's VARIANT when nothing else is stored
+  // after the call (no outs) and that VARIANT is none of the arguments; otherwise into a local
+  // one moved there at the end. The caller's result is taken as empty (initialised, never
+  // cleared: it may be garbage); a failed call leaves it empty.
+  const std::less<const VARIANT*> before;
+  const bool direct = result != nullptr && member->result != VT_EMPTY && !outs &&
+                      (count == 0 || before(result, params->rgvarg) || !before(result, params->rgvarg + count));
+  VARIANT local;
+  VARIANT* returned = direct ? result : &local;
+  empty(*returned);
+  returned->vt = member->result;
+  vantelo::automation::clearThreadErrorInfo();
+  const HRESULT hr = member->invoke(self, arguments.values, returned);
   if (FAILED(hr)) {
-    VtaVariantClear(&returned);
+    VtaVariantClear(returned);
     if (exception != nullptr) fillException(exception, hr);
     return DISP_E_EXCEPTION;
   }
+  if (direct) return S_OK;
   for (uint32_t i = 0; i < count; ++i) {
     if ((member->parameters[i] & VT_BYREF) != 0) {
       const HRESULT stored = VtaVariantStoreByRef(&params->rgvarg[position(i)], &arguments.values[i]);
       if (FAILED(stored)) {
-        VtaVariantClear(&returned);
+        VtaVariantClear(&local);
         if (argumentError != nullptr) *argumentError = position(i);
         return stored;
       }
     }
   }
   if (result != nullptr && member->result != VT_EMPTY) {
-    // The caller's result is taken as empty (initialised, never cleared: it may be garbage).
-    *result = returned;
+    *result = local;
   } else {
-    VtaVariantClear(&returned);
+    VtaVariantClear(&local);
   }
   return S_OK;
 }

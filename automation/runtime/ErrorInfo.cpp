@@ -4,17 +4,27 @@
 
 #include <new>
 
+namespace vantelo::automation {
+
+// True from a store until the information is taken or cleared (its texts are null otherwise).
+constinit thread_local bool threadErrorInfoHeld = false;
+
+}  // namespace vantelo::automation
+
 namespace {
+
+using vantelo::automation::threadErrorInfoHeld;
 
 struct ThreadErrorInfo {
   VtaErrorInfo info{};
   bool set = false;
 
-  ~ThreadErrorInfo() { VtaErrorInfoFree(&info); }
+  ~ThreadErrorInfo() {
+    VtaErrorInfoFree(&info);
+    threadErrorInfoHeld = false;
+  }
 };
 
-// Every late-bound call clears it: the initial-exec model reaches it without a lookup call (it
-// is small enough for the static TLS room a library loaded later still finds).
 ThreadErrorInfo& threadErrorInfo() {
   __attribute__((tls_model("initial-exec"))) thread_local ThreadErrorInfo state;
   return state;
@@ -36,6 +46,7 @@ HRESULT store(const GUID* guid, std::u16string_view source, std::u16string_view 
   VtaErrorInfoFree(&state.info);
   state.info = fresh;
   state.set = true;
+  threadErrorInfoHeld = true;
   return S_OK;
 }
 
@@ -69,6 +80,7 @@ HRESULT VtaGetErrorInfo(VtaErrorInfo* info) {
   state.info = VtaErrorInfo{};
   const bool had = state.set;
   state.set = false;
+  threadErrorInfoHeld = false;
   return had ? S_OK : S_FALSE;
 }
 
@@ -77,6 +89,7 @@ void VtaClearErrorInfo(void) {
   if (!state.set && state.info.source == nullptr && state.info.description == nullptr) return;
   VtaErrorInfoFree(&state.info);
   state.set = false;
+  threadErrorInfoHeld = false;
 }
 
 void VtaErrorInfoFree(VtaErrorInfo* info) {

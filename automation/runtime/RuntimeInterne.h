@@ -17,4 +17,13 @@ std::u16string bstrText(BSTR text);
 // A new BSTR; throws std::bad_alloc when it cannot be made.
 BSTR newBstr(std::u16string_view text);
 
+// Whether the calling thread holds error information: every late-bound call clears it, and
+// nearly always finds nothing to clear, so the check is made inline (the initial-exec model
+// reaches the flag without a lookup call; it is small enough for the static TLS room a library
+// loaded later still finds).
+extern constinit __attribute__((tls_model("initial-exec"))) thread_local bool threadErrorInfoHeld;
+inline void clearThreadErrorInfo() {
+  if (threadErrorInfoHeld) VtaClearErrorInfo();
+}
+
 }  // namespace vantelo::automation

@@ -566,6 +566,16 @@ void VtaVariantInit(VARIANT* value) {
 
 HRESULT VtaVariantClear(VARIANT* value) {
   if (value == nullptr) return E_POINTER;
+  switch (value->vt) {
+    // The kinds that own nothing, the most frequent: nothing to release.
+    case VT_EMPTY: case VT_NULL: case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4:
+    case VT_I8: case VT_UI8: case VT_INT: case VT_UINT: case VT_R4: case VT_R8: case VT_DATE: case VT_BOOL:
+    case VT_ERROR:
+      VtaVariantInit(value);
+      return S_OK;
+    default:
+      break;
+  }
   if (!known(value->vt)) return DISP_E_BADVARTYPE;
   if ((value->vt & VT_BYREF) != 0) {
     VtaVariantInit(value);

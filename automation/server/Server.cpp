@@ -185,12 +185,6 @@ HRESULT GetIDsOfNames(void* self, const IID*, OLECHAR** names, uint32_t count, L
   return VtaDispatchGetIDsOfNames(static_cast<Face*>(self)->wrapper->Record().dispatch, names, count, dispids);
 }
 
-HRESULT Invoke(void* self, DISPID member, const IID*, LCID, uint16_t flags, DISPPARAMS* params, VARIANT* result,
-               EXCEPINFO* exception, uint32_t* argumentError) {
-  return VtaDispatchInvoke(static_cast<Face*>(self)->wrapper->Record().dispatch, self, member, flags, params, result,
-                           exception, argumentError);
-}
-
 void* EngineOfArgument(const void* argument, const IID& declared, const char* declaredName, const char* parameter,
                        bool nullAccepted) {
   if (argument == nullptr) {

@@ -229,8 +229,12 @@ uint32_t Release(void* self);
 HRESULT GetTypeInfoCount(void* self, uint32_t* count);
 HRESULT GetTypeInfo(void* self, uint32_t index, LCID locale, void** typeInfo);
 HRESULT GetIDsOfNames(void* self, const IID* reserved, OLECHAR** names, uint32_t count, LCID locale, DISPID* dispids);
-HRESULT Invoke(void* self, DISPID member, const IID* reserved, LCID locale, uint16_t flags, DISPPARAMS* params,
-               VARIANT* result, EXCEPINFO* exception, uint32_t* argumentError);
+// Inline, so that each vtable's Invoke slot reaches the runtime's late binding in one call.
+inline HRESULT Invoke(void* self, DISPID member, const IID*, LCID, uint16_t flags, DISPPARAMS* params,
+                      VARIANT* result, EXCEPINFO* exception, uint32_t* argumentError) {
+  return VtaDispatchInvoke(static_cast<Face*>(self)->wrapper->Record().dispatch, self, member, flags, params, result,
+                           exception, argumentError);
+}
 
 // Rule of objects passed in: the engine object behind an argument declared as `declared`. The
 // argument must be a face of this library whose class may be passed as that interface (a

@@ -98,38 +98,23 @@ TEST(VanteloHeader, GivenIdentifiersAndEnumerations) {
 
 }  // namespace
 
-// The library's classes exist before their hand-written members do: each refuses every member
-// with E_NOTIMPL and a message naming it, and answers its interfaces.
+// Every class of the library has its hand-written members now (the refusal of a class not built
+// is the fixture library's test): the last ones built are the result objects of a report.
 #include "automation/generated/VanteloServer.h"
 #include "automation/tests/Support.h"
 
 namespace vantelo::automation::vantelo_classes {
 namespace {
 
-TEST(VanteloClasses, ClassesNotBuiltAnswerTheirInterfacesAndRefuseTheirMembers) {
-  const char* const names[] = {"Diffusion", "Page", "PageList", "ProjectWeb", "Reporting", "Size"};
+TEST(VanteloClasses, TheResultClassesAreBuilt) {
+  const char* const names[] = {"Cell", "Merge", "Record_", "ReportList", "CellArray", "RecordList",
+                               "BreakingCellArray", "MergeList", "ProjectWeb"};
   for (const char* name : names) {
     const ClassRecord* record = FindClass(name);
     ASSERT_NE(record, nullptr) << name;
     EXPECT_EQ(std::string(record->progId), std::string("Vantelo.") + name);
-    EXPECT_NE(record->notBuilt, nullptr);
+    EXPECT_EQ(record->notBuilt, nullptr) << name;
   }
-  // A class of two interfaces, the second the first's base, which itself derives from a third.
-  Ref object = MakeNotBuilt(*FindClass("ProjectWeb"));
-  IProjectWeb* web = static_cast<IProjectWeb*>(object.ReleaseFace());
-  void* answered = nullptr;
-  ASSERT_EQ(web->lpVtbl->QueryInterface(web, &IID_IProjectBuilder, &answered), S_OK);
-  EXPECT_EQ(answered, web);
-  web->lpVtbl->Release(web);
-  EXPECT_EQ(web->lpVtbl->QueryInterface(web, &IID_IProject, &answered), E_NOINTERFACE);
-  BSTR name = nullptr;
-  EXPECT_EQ(web->lpVtbl->get_name(web, &name), E_NOTIMPL);
-  VtaErrorInfo error{};
-  ASSERT_EQ(VtaGetErrorInfo(&error), S_OK);
-  EXPECT_EQ(test::textOf(error.source), u"Vantelo.ProjectWeb");
-  EXPECT_TRUE(VtaIsEqualGUID(&error.guid, &IID_IProjectWeb));
-  VtaErrorInfoFree(&error);
-  web->lpVtbl->Release(web);
   EXPECT_EQ(FindClass("Unknown"), nullptr);
 }
 

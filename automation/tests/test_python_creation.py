@@ -97,6 +97,38 @@ class CreationByProgID(unittest.TestCase):
             last.ProjectList.ByName("Ventes").Delete()
             self.assertIsNone(va.create("Vantelo.ApplicationData", types).CurrentProject)
 
+    def test_web_projects_and_their_reportings(self):
+        folder = os.path.join(self.folder.name, "Portail")
+        application = va.create("Vantelo.ApplicationWeb", types)
+        web = application.AddProject("Portail", folder)
+        del application
+        gc.collect()
+        # The object owns its project: it outlives the application object.
+        self.assertTrue(web.IsProjectWeb)
+        os.makedirs(os.path.join(folder, "Reporting"), exist_ok=True)
+        reporting = web.ReportingList.AddNew("Commercial\\Mensuel")
+        self.assertEqual((reporting.folder, reporting.name), ("Commercial", "Mensuel"))
+        page = reporting.AddNewPage("Synthese")
+        self.assertEqual((page.CountRow, page.CountColumn), (1, 12))
+        reporting.Description = "Ligne 1\r\nLigne 2"
+        self.assertEqual(reporting.DescriptionHTML, "Ligne 1<br />\nLigne 2")
+        reporting.Save()
+        self.assertTrue(os.path.exists(os.path.join(folder, "Reporting", "Commercial", "Mensuel.rep")))
+        reporting.folder = ""
+        self.assertTrue(os.path.exists(os.path.join(folder, "Reporting", "Mensuel.rep")))
+        self.assertFalse(os.path.exists(os.path.join(folder, "Reporting", "Commercial", "Mensuel.rep")))
+        self.assertEqual(len(web.ReportingListWithUser("Personne")), 0)
+        self.assertEqual(web.ReportingList.ByName("MENSUEL").name, "Mensuel")
+        with self.assertRaises(va.AutomationError) as raised:
+            web.LoadWithUserAsync(False, None)
+        self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
+        reportings = web.ReportingList
+        web.Delete()
+        for member in (lambda: web.Name, lambda: len(reportings), lambda: reporting.name):
+            with self.assertRaises(va.AutomationError) as raised:
+                member()
+            self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, RPC_E_DISCONNECTED)
+
     def test_data_application_members(self):
         application = va.create("Vantelo.ApplicationData", types)
         cases = [("Chiffre d'affaires 2024", 0, "CHIFFRE_D_AFFAIRES_2024"), ("abc-def", 3, "ABC"),

@@ -502,6 +502,99 @@ TEST_F(EcrireXLTest, AListingIsFinishedWithLinksFilterTimeStampAndMention) {
 namespace vantelo::testing {
 namespace {
 
+TEST_F(EcrireXLTest, ATableCostsOneValueCallAndFormatCallsThatDoNotGrowWithItsSize) {
+  report->SetEtatType(etListing);
+  TzrChampReport* texte = Champ(biCategorie, fListing);
+  TzrChampReport* nombre = Champ(biQuantite, fListing);
+  texte->zrFormatCellule().IsActif = true;
+  nombre->zrFormatCellule().IsActif = true;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> appels;
+  for (const int lignes : {10, 2000}) {
+    auto table = std::make_unique<TzrTableauSimple>(report, lignes + 1, 2, 0, ptAucune, ptAucune, 0, 1, false);
+    for (int r = 0; r <= lignes; ++r) {
+      const TDispositionCelluleType nature = r == 0 ? rnpLibelleListing : rnpLigne1Listing;
+      table->Alimenter(r, 0, r == 0 ? "Catégorie" : "c" + std::to_string(r), nature, nullptr, texte, alColonne, false);
+      table->Alimenter(r, 1, r == 0 ? "Quantité" : std::to_string(r), nature, nullptr, nombre, alColonne, false);
+    }
+    Connecter();
+    RemettreCompteursXL();
+    ASSERT_TRUE(tableur->Ecrire(report, *table, 2, 2, nullptr, true, true, true));
+    appels.emplace_back(CompteurAppelsXL(RangeCall::WriteValues), CompteurAppelsXL(RangeCall::AffecterFormatALaRange));
+    EXPECT_EQ(Texte(2 + lignes, 2), "c" + std::to_string(lignes));
+    EXPECT_EQ(Texte(2 + lignes, 3), std::to_string(lignes));
+  }
+  EXPECT_EQ(appels[0].first, 1u);
+  EXPECT_EQ(appels[1].first, 1u);
+  EXPECT_GT(appels[0].second, 0u);
+  EXPECT_EQ(appels[1].second, appels[0].second);
+}
+
+TEST_F(EcrireXLTest, AFieldTheSpreadsheetComputesGetsItsFormulaOnItsDataCells) {
+  report->SetEtatType(etListing);
+  report->IsAfficheLibelleListing = true;
+  TzrChampReport* quantite = Champ(biQuantite, fListing);
+  TzrChampReport* double_ = Formule("Double", "[QUANTITY] * 2", fListing, cTableur);
+  auto table = std::make_unique<TzrTableauSimple>(report, 4, 2, 0, ptAucune, ptAucune, 0, 1, false);
+  for (int r = 0; r < 4; ++r) {
+    const TDispositionCelluleType nature = r == 0 ? rnpLibelleListing : rnpLigne1Listing;
+    table->Alimenter(r, 0, r == 0 ? "Quantité" : std::to_string(r), nature, nullptr, quantite, alColonne, false);
+    table->Alimenter(r, 1, r == 0 ? "Double" : "", nature, nullptr, double_, alColonne, false);
+  }
+  ASSERT_TRUE(tableur->Ecrire(report, *table, 2, 2, nullptr, true, true, true));
+  EXPECT_EQ(Texte(2, 3), "Double");
+  for (int ligne = 3; ligne <= 5; ++ligne) {
+    EXPECT_EQ(DepuisOffice(Cellule(ligne, 3)->getFormula()), "=B" + std::to_string(ligne) + " * 2") << ligne;
+    EXPECT_EQ(Texte(ligne, 3), std::to_string(2 * (ligne - 2))) << ligne;
+  }
+}
+
+TEST_F(EcrireXLTest, AListingWithAPivotTableNamesItInItsDefinitionAndMakesItBeside) {
+  OuvrirDemonstration();
+  report->SetEtatType(etListing);
+  Champ(biCategorie, fListing);
+  Champ(biQuantite, fListing);
+  report->HasTCD = true;
+  report->IsTCDACote = true;
+  // The pivot table stands on the listing's own zone.
+  report->IsCreerZoneListing = true;
+  report->NomZoneListing = "zrListe";
+  tableur->SelectionnerCellule("B2");
+  Executer(*report, *tableur, nullptr, false, false);
+  EXPECT_EQ(report->NomTCD, "zrTCD");
+  EXPECT_EQ(LireListeDefinition(Commentaire(2, 2)).Valeur("nomTCD"), "zrTCD");
+  EXPECT_TRUE(XL().RetrouverTCD("zrTCD").is());
+  // A refresh keeps the name and refreshes the same pivot table.
+  auto ancre = tableur->GetFeuilleEC()->GetRange("B2");
+  Executer(*report, *tableur, ancre.get(), true, false);
+  EXPECT_EQ(report->NomTCD, "zrTCD");
+  EXPECT_EQ(LireListeDefinition(Commentaire(2, 2)).Valeur("nomTCD"), "zrTCD");
+  EXPECT_TRUE(XL().RetrouverTCD("zrTCD").is());
+  EXPECT_FALSE(XL().RetrouverTCD("zrTCD2").is());
+}
+
+TEST_F(EcrireXLTest, AnErasedCellReportsSymbolCellGetsTheDefaultLookBack) {
+  Saisir(2, 2, "12");
+  Reference<css::beans::XPropertySet> cellule(Cellule(2, 2), UNO_QUERY_THROW);
+  cellule->setPropertyValue("CharFontName", css::uno::Any(rtl::OUString("Arial")));
+  cellule->setPropertyValue("CharHeight", css::uno::Any(8.0F));
+  cellule->setPropertyValue("CharWeight", css::uno::Any(150.0F));
+  PoserCommentaire(FeuilleDe(FFichier, "Feuil1"), 2, 2,
+                   "Vantelo\nEtatType:etCellule\nLargeur:1\nHauteur:1\nAlignIndicateurCellule:alColonne\n"
+                   "ChampCelluleList:TzrChampReport,Symbole=1");
+  auto ancre = tableur->GetFeuilleEC()->GetRange("B2");
+  tableur->Effacer(ancre.get(), true, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+  EXPECT_EQ(Texte(2, 2), "");
+  rtl::OUString police;
+  float taille = 0;
+  float graisse = 0;
+  cellule->getPropertyValue("CharFontName") >>= police;
+  cellule->getPropertyValue("CharHeight") >>= taille;
+  cellule->getPropertyValue("CharWeight") >>= graisse;
+  EXPECT_EQ(DepuisOffice(police), "Calibri");
+  EXPECT_FLOAT_EQ(taille, 11.0F);
+  EXPECT_FLOAT_EQ(graisse, 100.0F);
+}
+
 TEST_F(EcrireXLTest, LabelBlocksInEachLayoutMoveTheTableAndKeepTheirTexts) {
   report->SetEtatType(etListing);
   TzrChampReport* rupture = Champ(biCategorie, fRupture);

@@ -816,6 +816,45 @@ class JaugeXLTest : public GrapheReportXLTest {
   }
 };
 
+TEST_F(JaugeXLTest, AWrittenGaugeGetsItsWorkingCellsAfterItsValuesAndItsChartNamedInItsDefinition) {
+  TzrChampBI* quantite = FProjet.Colonne(FProjet.Table("SALES", "S"), "QTY", ftzrNumerique, 10, "QTY");
+  FReport->zrDossierDiffuse = FProjet.dossier;
+  FReport->SetzrModele(FProjet.modele);
+  FReport->SetEtatType(etJauge);
+  FReport->TypeGraphiqueStocke = gCompteur;
+  auto placer = [&](TzrChampReportList& aListe, TFonctionType aFonction) {
+    auto* champ = new TzrChampReport(FReport.get(), &aListe, quantite);
+    champ->Fonction = aFonction;
+    aListe.Add(champ);
+    return champ;
+  };
+  TzrChampReport* indicateur = placer(FReport->zrChampIndicateurList(), fIndicateur);
+  TzrChampReport* bas = placer(FReport->zrChampSeuilCouleurList(), fSeuilCouleur);
+  TzrChampReport* haut = placer(FReport->zrChampSeuilCouleurList(), fSeuilCouleur);
+  // The value 150 lies above the last bound 100: the bound becomes the value.
+  TzrTableauSimple table(FReport.get(), 3, 1, 0, ptAucune, ptAucune, 0, 0, false);
+  table.Alimenter(0, 0, "150", rnpCellule, nullptr, indicateur, alColonne, true);
+  table.Alimenter(1, 0, "20", rnpCellule, nullptr, bas, alColonne, true);
+  table.Alimenter(2, 0, "100", rnpCellule, nullptr, haut, alColonne, true);
+  auto ancre = std::make_unique<TzrRangeXL>();
+  ASSERT_TRUE(FTableur->Ecrire(FReport.get(), table, 3, 3, ancre.get(), true, true, true));
+  auto valeur = [&](int r, int c) { return Feuille()->getCellByPosition(1 + c, 1 + r)->getValue(); };
+  const std::vector<std::vector<double>> attendu = {
+      {150, 0.75, 50}, {20, 50, 130}, {150, 130, 0}, {0, -150, 0}};
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 3; ++c) {
+      EXPECT_DOUBLE_EQ(valeur(r, c), attendu[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)])
+          << r << "," << c;
+    }
+  }
+  const std::string definition = DecompresserCommentaireReport(LireCommentaire(Feuille(), 3, 3));
+  EXPECT_EQ(LireNomGrapheCommentaire(definition), "zrGraphe");
+  EXPECT_NE(definition.find("\nLargeur:3\n"), std::string::npos);
+  EXPECT_TRUE(FTableur->IsGraphiqueExiste("zrGraphe", "Feuil1"));
+  EXPECT_GT(FReport->HauteurGrapheRupture, 0);
+  EXPECT_GT(FReport->LargeurGrapheRupture, 0);
+}
+
 TEST_F(JaugeXLTest, ASpeedometerIsAHalfRingOfTheBandsWithAFourPointNeedle) {
   EcrireJauge();
   FTableur->DessinerJauge(Jauge(gCompteur), FReport.get(), false, Cellule("C3").get(), false);

@@ -1184,6 +1184,99 @@ TEST_P(ChargeurDWTueTest, AKilledRunLeavesEachModeAsDocumentedAndTheNextRunCompl
   }
 }
 
+// A run whose source server connection is killed mid-load: the source is a PostgreSQL table
+// large enough (about 10 MB) that the server is still sending rows when the first block is
+// written: the loopback socket buffers held about 3.5 MB here.
+class ChargeurDWSourcePerdueTest : public ChargeurDWTest {
+ protected:
+  void SetUp() override {
+    VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
+    ChargeurDWTest::SetUp();
+    Recoucher(*compta, "PostgreSQL");
+    sourceSpec = testing::ConnecterBaseDeTest(*compta, Engine::PostgreSQL, "VANTELO_TEST_PG", sources.Path(), "source");
+    source = backends::OpenSession(sourceSpec);
+    nomSource = "SRC" + std::to_string(getpid());
+    SupprimerSource();
+    source->Execute("CREATE TABLE " + nomSource +
+                    " (ID INTEGER, NOM VARCHAR(300), MONTANT DOUBLE PRECISION, QUAND TIMESTAMP, ACTIF BOOLEAN)");
+    modele->zrTableList()->GetItem(0)->SetNom(nomSource);
+  }
+  void TearDown() override {
+    if (source) SupprimerSource();
+    ChargeurDWTest::TearDown();
+  }
+  void SupprimerSource() {
+    try {
+      source->Execute("DROP TABLE " + nomSource);
+    } catch (const std::exception&) {}
+  }
+  // Rows aDebut..aFin made by the server itself, each about 260 bytes on the wire.
+  void Remplir(int aDebut, int aFin) {
+    source->Execute("DELETE FROM " + nomSource);
+    source->Execute("INSERT INTO " + nomSource + " SELECT g, 'N' || g || repeat('x', 240), g * 1.25, " +
+                    "timestamp '2025-12-09' + g * interval '1 second', g % 2 = 0 FROM generate_series(" +
+                    std::to_string(aDebut) + ", " + std::to_string(aFin) + ") g");
+  }
+  // Ends the server process serving the loader's source query.
+  void TuerLaSource() {
+    source->Execute(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+        "AND pid <> pg_backend_pid() AND query LIKE '%" +
+        nomSource + "%'");
+  }
+  std::string nomSource;
+};
+
+TEST_P(ChargeurDWSourcePerdueTest, ALostSourceLeavesEachModeAsDocumentedAndTheNextRunCompletes) {
+  constexpr int kLignes = 40000;
+  struct Cas {
+    TModeInsertionType mode;
+    bool isTableInchangee;  // otherwise: the committed blocks stay
+  };
+  for (const Cas& c : std::vector<Cas>{{iSuppInsertion, true}, {iCumul, true}, {iSupprLigneInsert, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    modele->SetModeInsertion(iSuppInsertion);
+    Remplir(1, 3);
+    ASSERT_FALSE(Charger()) << Erreurs();
+    const double dateOK = modele->DateDernierETLOK();
+    maintenant += 1;
+    modele->SetModeInsertion(c.mode);
+    modele->SetzrChampDeleteInsert(champs[0]);
+    modele->SetOperateurDeleteInsert(opSuperieurEgal);
+    modele->SetValeurDeleteInsertCommaText("0");
+    Remplir(100, 100 + kLignes - 1);
+    bool tuee = false;
+    chargeur.OnFinBloc = [&](std::int64_t) {
+      if (!tuee) TuerLaSource();
+      tuee = true;
+    };
+    EXPECT_TRUE(Charger()) << "a lost source is a failed load";
+    chargeur.OnFinBloc = nullptr;
+    ASSERT_TRUE(tuee) << "the load wrote no block before the source went";
+    EXPECT_FALSE(Erreurs().empty());
+    EXPECT_EQ(modele->DateDernierETLOK(), dateOK) << "the last good load stays the one before";
+    const std::int64_t apres = Compter(table);
+    if (c.isTableInchangee) {
+      EXPECT_EQ(apres, 3);
+    } else {
+      EXPECT_GE(apres, 1000);
+      EXPECT_LT(apres, kLignes) << "the load went on without its source";
+      EXPECT_EQ(apres % 1000, 0) << "only whole committed blocks stay";
+    }
+    EXPECT_FALSE(Existe(table + "_S"));
+    // The next run completes.
+    maintenant += 1;
+    EXPECT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(Compter(table), c.mode == iCumul ? kLignes + 3 : kLignes);
+    EXPECT_GT(modele->DateDernierETLOK(), dateOK);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWSourcePerdueTest,
+                         ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
+                                           Moteur{"MariaDB", Engine::MySQL, "MySQL", "VANTELO_TEST_MYSQL"}),
+                         [](const ::testing::TestParamInfo<Moteur>& info) { return std::string(info.param.nom); });
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, ChargeurDWTueTest,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},

@@ -580,6 +580,23 @@ TEST_F(ModeleAutoriseTest, GrantsAlongTheTree) {
   d1->Liberer();
 }
 
+TEST_F(ModeleAutoriseTest, AMemberCreatedAfterTheGroupsGrantReceivesIt) {
+  groupe->AutoriserModele(d1, ventes);
+  groupe->InterdireChamp(region, d1, ventes);
+  TzrUtilisateur* nouveau = projet->CreerUtilisateur(false, "Claire", "", "", impCSV, groupe);
+  ASSERT_NE(nouveau, nullptr);
+  TzrModeleAutorise* entree = nouveau->zrModeleAutoriseList().ModeleAutorise(d1, ventes);
+  ASSERT_NE(entree, nullptr);
+  EXPECT_EQ(nouveau->zrModeleAutoriseList().Count(), 1u);
+  EXPECT_EQ(entree->zrChampInterditList().Count(), 1u);
+  // The copy is the member's own: withdrawing it leaves the group's entry.
+  nouveau->InterdireModele(d1, ventes);
+  EXPECT_EQ(nouveau->zrModeleAutoriseList().Count(), 0u);
+  EXPECT_NE(groupe->zrModeleAutoriseList().ModeleAutorise(d1, ventes), nullptr);
+  // A user without parent starts without models.
+  EXPECT_EQ(projet->CreerUtilisateur(false, "Seul", "", "", impCSV, nullptr)->zrModeleAutoriseList().Count(), 0u);
+}
+
 TEST_F(ModeleAutoriseTest, ListReadingBindsOrDrops) {
   groupe->AutoriserModele(d1, ventes);
   groupe->InterdireChamp(region, d1, ventes);

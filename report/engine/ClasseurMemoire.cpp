@@ -1010,6 +1010,13 @@ std::string MemorySpreadsheet::TexteCellule(TzrFeuille* aFeuille, int aLigne, in
   return cellule->Formula;
 }
 
+double MemorySpreadsheet::NombreCellule(int aLigne, int aColonne) {
+  const MemoryCell* cellule = CurrentSheet()->Cell(aLigne, aColonne);
+  if (!cellule) return 0;
+  if (const auto* nombre = std::get_if<double>(&cellule->Value)) return *nombre;
+  return 0;
+}
+
 bool MemorySpreadsheet::IsRectangleVide(const TRectangleCellules& aRectangle) {
   const auto& feuille = CurrentSheet();
   // Walk whichever is smaller: the rectangle or the sheet's written cells.

@@ -469,6 +469,7 @@ class MemorySpreadsheet : public ReportSpreadsheet {
   std::string CommentaireCellule(TzrFeuille* aFeuille, int aLigne, int aColonne) override;
   std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) override;
   bool IsRectangleVide(const TRectangleCellules& aRectangle) override;
+  double NombreCellule(int aLigne, int aColonne) override;
   void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) override;
   void EcrireCommentaire(int aLigne, int aColonne, const std::optional<std::string>& aTexte) override;
   void EffacerCommentaires(const TRectangleCellules& aRectangle) override;

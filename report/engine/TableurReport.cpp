@@ -19,6 +19,8 @@
 #include "report/engine/CreerResultat.h"
 #include "report/engine/EnteteRupture.h"
 #include "report/engine/Formater.h"
+#include "report/engine/Merger.h"
+#include "report/engine/TableauCroise.h"
 
 namespace vantelo {
 
@@ -439,6 +441,8 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
   const int hauteurColonne = aTableau.GetHauteurColonne(true);
   const int largeurLigne = aTableau.GetLargeurLigne(true);
   std::optional<ExceptionDetail> erreurPlace;
+  std::exception_ptr erreurNoms;
+  std::unique_ptr<TzrRange> rangeTCD;
   std::optional<TRectangleCellules> table;
   if (hauteur > 0 && largeur > 0) {
     if (IsRectangleDansFeuille(ligne, colonne, hauteur, largeur)) {
@@ -478,12 +482,28 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
       }
     }
     report.NomZoneListing = InterneGetNomZoneUnique(NomSQLValide(report.NomZoneListing, 30));
+    // 5.3. The pivot table's name (and its slicers') go into the definition below.
+    if (report.EtatType() == etListing && report.HasTCD && IsTCDPossible()) {
+      try {
+        rangeTCD = RangeRectangle(*table);
+        if (report.NomTCD.empty()) {
+          report.NomTCD = DefinirNomTCD(rangeTCD.get(), report.IsTCDACote, report.NomZoneListing, report.NomTCD);
+        }
+        if (IsExcel2010OuSuperieur()) DefinirNomSlicer(&report.zrChampListingList(), report.NomSlicerList);
+      } catch (const std::exception&) {
+        // The definition is stored first; the failure leaves after it.
+        erreurNoms = std::current_exception();
+      }
+    }
   }
 
   // 6. The definition in the anchor cell's comment.
+  const bool isJauge = report.EtatType() == etJauge;
+  std::string valeurRupture;
+  const int ligneAncre = erreurPlace ? ligne : ligne + hauteurColonne;
+  const int colonneAncre = erreurPlace ? colonne : colonne + largeurLigne;
   try {
-    const bool isJauge = report.EtatType() == etJauge;
-    const std::string valeurRupture = [&] {
+    valeurRupture = [&] {
       if (aTableau.GetCountRupture() <= 0) return std::string();
       std::vector<std::string> valeurs;
       TzrChampReportList& ruptures = report.zrChampRuptureList();
@@ -506,8 +526,6 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
     };
     const std::optional<std::string> texte = DefinitionStockable(report, ecrireTexte);
     if (texte && !report.IsSousReport()) {
-      const int ligneAncre = erreurPlace ? ligne : ligne + hauteurColonne;
-      const int colonneAncre = erreurPlace ? colonne : colonne + largeurLigne;
       EcrireCommentaire(ligneAncre, colonneAncre, *texte);
       if (aCelluleCommentaire) aCelluleCommentaire->SelectionnerRange(this, ligneAncre, colonneAncre, 1, 1, true);
     }
@@ -515,6 +533,7 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
     Envelopper(strrs_ErrEcritureCommXL, e);
   }
   if (erreurPlace) throw *erreurPlace;
+  if (erreurNoms) std::rethrow_exception(erreurNoms);
 
   // 7. Formats, by the report's type.
   auto formater = [&](bool aIsAvecJauge) {
@@ -581,6 +600,9 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
       Envelopper(strrs_ErrEcritureValeurXL, e2);
     }
   }
+
+  // 9-11. Fields the spreadsheet computes get their formulas.
+  EcrireFormulesTableur(report, aTableau, ligne, colonne, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
 
   // 12. A listing's cells link to the sheets they name, then the formats again.
   if (report.IsLienACreer) {
@@ -655,7 +677,365 @@ bool ReportSpreadsheet::Ecrire(TzrReport* aReport, TzrTableauSimple& aTableau, i
                                    kMentionChampSupplementaire, "General");
     if (verdict != 1) return verdict > 0;
   }
+  // 17. The table's drill-up groups close on their first level.
+  if (report.EtatType() == etTableau) {
+    if (TzrRange* valeurs = RangeDeTravail(report.GetFormatReport(rnpIndicValeur))) {
+      bool hasCellules = true;
+      try {
+        valeurs->GetIndexLigne();
+      } catch (const ExceptionDetail&) {
+        hasCellules = false;  // nothing was formatted as a value: no level to close
+      }
+      if (hasCellules) {
+        if (report.CountDrillUpLigne() > 0) valeurs->FermerDrill(true, report.CountDrillUpLigne());
+        if (report.CountDrillUpColonne() > 0) valeurs->FermerDrill(false, report.CountDrillUpColonne());
+      }
+    }
+  }
+  // 18. The listing's pivot table.
+  if (rangeTCD) {
+    CreerTCD(rangeTCD.get(), report.IsTCDACote, report.NomZoneListing, report.NomTCD, &report.zrChampListingList());
+  }
+  // 19. The gauge.
+  if (isJauge) {
+    FinirJauge(report, aTableau, ligne, colonne, ligneAncre, colonneAncre, aCelluleCommentaire, valeurRupture,
+               aIsPremierReport);
+  }
   return true;
+}
+
+void ReportSpreadsheet::EcrireFormulesTableur(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne,
+                                              int aColonne, bool aIsAppliquerDrillColonne,
+                                              bool aIsAppliquerDrillLigne) {
+  const auto type = aReport.EtatType();
+  const bool isBrute = aReport.IsMultiReport();
+  const int hauteur = aTableau.GetHauteur(false);
+  const int largeur = aTableau.GetLargeur(false);
+  const int hauteurColonne = aTableau.GetHauteurColonne(false);
+  const int largeurLigne = aTableau.GetLargeurLigne(false);
+  auto formule = [&](TzrChampReport& aChamp, TzrRange& aRange, int aDecalage) {
+    // The field's formula is made as its query text; the formula itself is the text it keeps.
+    aChamp.FormuleSQL(false, false, aDecalage, {}, 0);
+    aRange.AffecterFormule(aChamp.ValeurTexteDirecte(), isBrute);
+  };
+  // A range of the field's format pointed at a block (a range of its own when no class is set).
+  std::vector<std::unique_ptr<TzrRange>> propres;
+  auto rangeDe = [&](TzrChampReport& aChamp) -> TzrRange& {
+    if (TzrRange* range = RangeDeTravail(aChamp.zrFormatCellule())) return *range;
+    return *propres.emplace_back(CreerRange());
+  };
+
+  // 9. Row and column fields.
+  if (type == etTableau) {
+    const std::unique_ptr<TzrMasque> general =
+        MasqueGlobal("General", [] { return TzrMasque::ClassCreerMasque("General", "General"); });
+    for (const bool isLigne : {true, false}) {
+      TzrChampReportList& liste = isLigne ? aReport.zrChampLigneList() : aReport.zrChampColonneList();
+      const TzrFormatCellule& reference = aReport.GetFormatReport(isLigne ? rnpLigneValeur : rnpColonneValeur);
+      for (int i = 0; i < liste.CountCheckedVisible(); ++i) {
+        TzrChampReport& champ = *liste.GetCheckedVisible(i);
+        if (champ.CalculType() != cTableur) continue;
+        TzrRange& range = rangeDe(champ);
+        if (isLigne) {
+          if (hauteur - hauteurColonne < 1) continue;
+          range.SelectionnerRange(this, aLigne + hauteurColonne, aColonne + i, hauteur - hauteurColonne, 1, true);
+        } else {
+          if (largeur - largeurLigne < 1) continue;
+          range.SelectionnerRange(this, aLigne + i, aColonne + largeurLigne, 1, largeur - largeurLigne, true);
+        }
+        const TzrFormatCellule& format = champ.zrFormatCellule().IsActif ? champ.zrFormatCellule() : reference;
+        // A text mask would show the formula instead of its result.
+        if (format.zrMasque() && format.zrMasque()->MasqueLocal() == "@" && general) {
+          range.AffecterMasque(this, *general);
+        }
+        formule(champ, range, 1);
+      }
+    }
+  }
+
+  // 10. Value fields, over the cells the formatting chose for them.
+  std::vector<TzrChampReport*> champs;
+  auto ajouter = [&](TzrChampReportList& aListe) {
+    for (int i = 0; i < aListe.CountChecked(); ++i) champs.push_back(aListe.GetChecked(i));
+  };
+  int nombreIndicateurs = 0;
+  switch (type) {
+    case etTableau: ajouter(aReport.zrChampIndicateurList()); break;
+    case etListing: ajouter(aReport.zrChampListingList()); break;
+    case etCellule: ajouter(aReport.zrChampCelluleList()); break;
+    case etJauge:
+      ajouter(aReport.zrChampIndicateurList());
+      nombreIndicateurs = static_cast<int>(champs.size());
+      ajouter(aReport.zrChampSeuilCouleurList());
+      break;
+    default: break;
+  }
+  if (std::none_of(champs.begin(), champs.end(), [](TzrChampReport* c) { return c->CalculType() == cTableur; })) return;
+  int p = 1;
+  if (aReport.GetIsPositionIndicateurAmontActif()) {
+    const int visibles = static_cast<int>(
+        std::count_if(champs.begin(), champs.end(), [](TzrChampReport* c) { return c->GetIsVisible(); }));
+    // Without a visible field there is no block to repeat: one period.
+    if (visibles > 0) {
+      p = aReport.AlignementIndicateurTableau == alColonne
+              ? (largeur - largeurLigne + static_cast<int>(aTableau.IndexCacherColonneList().Count())) / visibles
+              : (hauteur - hauteurColonne + static_cast<int>(aTableau.IndexCacherLigneList().Count())) / visibles;
+      p = std::max(1, p);
+    }
+  }
+  if ((HasCacherElement1(aReport) || aReport.HasSymboleSansSousTotal()) && type == etTableau) {
+    FormulesHorsTotaux(aReport, aTableau, aLigne, aColonne, champs, p, aIsAppliquerDrillColonne, aIsAppliquerDrillLigne);
+    return;
+  }
+  for (std::size_t i = 0; i < champs.size(); ++i) {
+    TzrChampReport& champ = *champs[i];
+    if (champ.CalculType() != cTableur) continue;
+    if (type == etJauge) {
+      if (champ.Fonction != fIndicateur && !champ.GetIsVisible()) continue;
+      int position = static_cast<int>(i);
+      if (static_cast<int>(i) >= nombreIndicateurs) {
+        position -= aReport.zrChampSeuilCouleurList().CountCheckedInvisibleAvant(static_cast<int>(i) - nombreIndicateurs);
+      }
+      TzrRange& range = rangeDe(champ);
+      range.SelectionnerRange(this, aLigne + position, aColonne, 1, 1, true);
+      formule(champ, range, p);
+      continue;
+    }
+    if (!champ.GetIsVisible()) continue;
+    TzrRange* range = RangeDeTravail(champ.zrFormatCellule());
+    if (!range) continue;
+    try {
+      range->GetIndexLigne();
+    } catch (const ExceptionDetail&) {
+      continue;  // the formatting chose no cell for the field
+    }
+    formule(champ, *range, p);
+  }
+}
+
+void ReportSpreadsheet::FormulesHorsTotaux(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne,
+                                           const std::vector<TzrChampReport*>& aChamps, int aPeriode,
+                                           bool aIsAppliquerDrillColonne, bool aIsAppliquerDrillLigne) {
+  const int hauteur = aTableau.GetHauteur(false);
+  const int largeur = aTableau.GetLargeur(false);
+  const int hauteurColonne = aTableau.GetHauteurColonne(false);
+  const int largeurLigne = aTableau.GetLargeurLigne(false);
+  // 1-4. Total and subtotal rows and columns, found without merging anything.
+  TzrIndexList totalLigne, ssTotalLigne, totalColonne, ssTotalColonne;
+  MergerLigne(aReport, this, totalLigne, ssTotalLigne, aTableau, 0, hauteurColonne, aTableau.GetHauteur(true), aLigne,
+              aColonne, false, aIsAppliquerDrillColonne);
+  auto retirerSparkline = [](TzrIndexList& aTotaux, TPositionTotalType aPosition) {
+    if (aPosition != ptTete && aPosition != ptPied) return true;
+    if (aTotaux.Count() == 0) return false;
+    auto& items = aTotaux.Items();
+    items.erase(aPosition == ptTete ? items.begin() : items.end() - 1);
+    return true;
+  };
+  if (aReport.zrChampLigneList().HasCheckedVisible() &&
+      !retirerSparkline(totalLigne, aReport.SparklinePositionColonne)) {
+    MontrerInformation("Interne : la liste des totaux des lignes est vide alors qu'elle ne devrait pas l'être", false);
+  }
+  MergerColonne(aReport, this, totalColonne, ssTotalColonne, aTableau, 0, largeurLigne, aTableau.GetLargeur(true),
+                aLigne, aColonne, GetIsDecalageLibelleColonne(aReport) ? 1 : 0, false, aIsAppliquerDrillLigne);
+  if (aReport.zrChampColonneList().HasCheckedVisible() &&
+      !retirerSparkline(totalColonne, aReport.SparklinePositionLigne)) {
+    MontrerInformation("Interne : la liste des totaux des colonnes est vide alors qu'elle ne devrait pas l'être",
+                       false);
+  }
+  // 5. The runs between totals, rows and columns.
+  auto isTotal = [](const TzrIndexList& aTotaux, const TzrIndexList& aSsTotaux, int aIndex) {
+    return aTotaux.Has(aIndex) || aSsTotaux.Has(aIndex);
+  };
+  auto blocs = [&](const TzrIndexList& aTotaux, const TzrIndexList& aSsTotaux, int aPremier, int aDernier) {
+    std::vector<int> debuts, fins;
+    auto isDonnee = [&](int i) { return i >= aPremier && i <= aDernier && !isTotal(aTotaux, aSsTotaux, i); };
+    if (isDonnee(aPremier)) debuts.push_back(aPremier);
+    if (isDonnee(aDernier)) fins.push_back(aDernier);
+    for (const TzrIndexList* liste : {&aTotaux, &aSsTotaux}) {
+      for (const TzrIndex& t : liste->Items()) {
+        if (isDonnee(t.Index - 1) && std::find(fins.begin(), fins.end(), t.Index - 1) == fins.end()) {
+          fins.push_back(t.Index - 1);
+        }
+        if (isDonnee(t.Index + 1) && std::find(debuts.begin(), debuts.end(), t.Index + 1) == debuts.end()) {
+          debuts.push_back(t.Index + 1);
+        }
+      }
+    }
+    std::sort(debuts.begin(), debuts.end());
+    std::sort(fins.begin(), fins.end());
+    return std::pair{debuts, fins};
+  };
+  // Plain variables, not structured bindings: the lambdas below capture them.
+  const auto blocsLigne = blocs(totalLigne, ssTotalLigne, hauteurColonne, hauteur - 1);
+  const auto blocsColonne = blocs(totalColonne, ssTotalColonne, largeurLigne, largeur - 1);
+  const auto& debutsLigne = blocsLigne.first;
+  const auto& finsLigne = blocsLigne.second;
+  const auto& debutsColonne = blocsColonne.first;
+  const auto& finsColonne = blocsColonne.second;
+
+  // A block of the table (relative to it) without its total rows or columns, as one range.
+  std::function<void(TzrRange&, int, int, bool, bool, bool, int, int)> selectionner =
+      [&](TzrRange& aRange, int aRow, int aCol, bool aIsSansColonnes, bool aIsSansLignes, bool aIsPremiere,
+          int aLargeur, int aHauteur) {
+        if (!aIsSansColonnes && !aIsSansLignes) {
+          aRange.SelectionnerRange(this, aLigne + aRow, aColonne + aCol, aHauteur, aLargeur, aIsPremiere);
+        } else if (aHauteur == 1 && aIsSansLignes) {
+          if (!isTotal(totalLigne, ssTotalLigne, aRow)) {
+            selectionner(aRange, aRow, aCol, aIsSansColonnes, false, aIsPremiere, aLargeur, aHauteur);
+          }
+        } else if (aLargeur == 1 && aIsSansColonnes) {
+          if (!isTotal(totalColonne, ssTotalColonne, aCol)) {
+            selectionner(aRange, aRow, aCol, false, aIsSansLignes, aIsPremiere, aLargeur, aHauteur);
+          }
+        } else if (aIsSansLignes) {
+          bool premiere = aIsPremiere;
+          for (std::size_t i = 0; i < debutsLigne.size() && i < finsLigne.size(); ++i) {
+            if (aRow <= debutsLigne[i] && finsLigne[i] <= aRow + aHauteur) {
+              selectionner(aRange, debutsLigne[i], aCol, aIsSansColonnes, false, premiere, aLargeur,
+                           finsLigne[i] - debutsLigne[i] + 1);
+              premiere = false;
+            }
+          }
+        } else {
+          bool premiere = aIsPremiere;
+          for (std::size_t i = 0; i < debutsColonne.size() && i < finsColonne.size(); ++i) {
+            if (aCol <= debutsColonne[i] && finsColonne[i] <= aCol + aLargeur) {
+              selectionner(aRange, aRow, debutsColonne[i], false, aIsSansLignes, premiere,
+                           finsColonne[i] - debutsColonne[i] + 1, aHauteur);
+              premiere = false;
+            }
+          }
+        }
+      };
+
+  std::vector<TzrChampReport*> visibles;
+  for (TzrChampReport* champ : aChamps) {
+    if (champ->GetIsVisible()) visibles.push_back(champ);
+  }
+  if (visibles.empty()) return;
+  const int n = static_cast<int>(visibles.size());
+  const bool isBrute = aReport.IsMultiReport();
+  auto rangeDe = [](TzrChampReport& aChamp) { return RangeDeTravail(aChamp.zrFormatCellule()); };
+  auto formule = [&](TzrChampReport& aChamp, TzrRange& aRange, const TCompterCachedEntre& aCompteur, int aIndex) {
+    aChamp.FormuleSQL(false, false, aPeriode, aCompteur, aIndex);
+    aRange.AffecterFormule(aChamp.ValeurTexteDirecte(), isBrute);
+  };
+  const bool isLigne = aReport.AlignementIndicateurTableau != alColonne;
+  const TzrIndexList& caches = isLigne ? aTableau.IndexCacherLigneList() : aTableau.IndexCacherColonneList();
+  const TCompterCachedEntre compteur = [&caches](int a, int b) { return caches.CompterCachedEntre(a, b); };
+  const int debut = isLigne ? hauteurColonne : largeurLigne;
+  const int fin = (isLigne ? hauteur : largeur) + caches.Count();
+  struct Demasquer {
+    const std::vector<TzrChampReport*>& Champs;
+    ~Demasquer() {
+      for (TzrChampReport* c : Champs) c->IsMasqued = false;
+    }
+  } demasquer{aChamps};
+  int h = 0;
+  for (int i = debut; i < fin; ++i) {
+    const bool isAmont = aReport.GetIsPositionIndicateurAmontActif();
+    const int k = isAmont ? (i - debut) / aPeriode : (i - debut) % n;
+    if (k >= n) break;
+    TzrChampReport& champ = *visibles[static_cast<std::size_t>(k)];
+    const bool isCache = caches.Has(i);
+    if (isCache) ++h;
+    if (!isAmont) champ.IsMasqued = isCache;
+    if (isAmont && isCache) continue;
+    const bool isSans = champ.IsSymbole && !champ.IsAlerteInclureTotal;
+    TzrRange* range = rangeDe(champ);
+    if (range && champ.CalculType() == cTableur && !champ.IsMasqued) {
+      if (isLigne) {
+        selectionner(*range, i - h, largeurLigne, isSans, isSans, true, largeur - largeurLigne, 1);
+      } else {
+        selectionner(*range, hauteurColonne, i - h, isSans, isSans, true, 1, hauteur - hauteurColonne);
+      }
+      if (isAmont) formule(champ, *range, compteur, i);
+    }
+    if (!isAmont && k == n - 1) {
+      for (TzrChampReport* c : visibles) {
+        TzrRange* r = rangeDe(*c);
+        if (r && c->CalculType() == cTableur && !c->IsMasqued) formule(*c, *r, {}, 0);
+      }
+    }
+  }
+}
+
+void ReportSpreadsheet::FinirJauge(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne,
+                                   int aLigneAncre, int aColonneAncre, TzrRange* aCelluleCommentaire,
+                                   const std::string& aValeurRupture, bool aIsPremierReport) {
+  TzrChampReportList& indicateurs = aReport.zrChampIndicateurList();
+  const int nI = indicateurs.CountChecked();
+  const int nS = aReport.zrChampSeuilCouleurList().CountCheckedVisible();
+  const int g = std::max(4, nS + nI);
+  // Cells of the table counted from 1.
+  auto lire = [&](int r, int c) { return NombreCellule(aLigne + r - 1, aColonne + c - 1); };
+  auto ecrire = [&](int r, int c, double aValeur) { EcrireBloc(aLigne + r - 1, aColonne + c - 1, {{aValeur}}); };
+  if (nI >= 1 && nS >= 1) {
+    ForcerCalcul();
+    const double v = lire(1 + std::max(0, indicateurs.IndexVisibleDansChecked()), 1);
+    ecrire(nI + 1, 1, std::min(lire(nI + 1, 1), v));
+    ecrire(nI + nS, 1, std::max(lire(nI + nS, 1), v));
+    const double m = lire(nI + 1, 1);
+    const double grand = lire(nI + nS, 1);
+    constexpr double kVisible = 0.75;
+    const double cache = grand / (1 / (1 - kVisible) - 1);
+    ecrire(1, 2, kVisible);
+    const TGraphiqueType typeGraphe = aReport.TypeGraphique();
+    std::vector<std::vector<TValeurTableau>> bandes;
+    for (int i = nI + 1; i <= g; ++i) {
+      if (i == nI + 1) {
+        bandes.push_back({cache});
+      } else if (i == nI + 2 && (typeGraphe == gCylindre || typeGraphe == gJaugeLineaire)) {
+        bandes.push_back({lire(i, 1)});
+      } else {
+        bandes.push_back({lire(i, 1) - lire(i - 1, 1)});
+      }
+    }
+    EcrireBloc(aLigne + nI, aColonne + 1, bandes);
+    EcrireBloc(aLigne, aColonne + 2, {{cache}, {v - m}, {0.0}, {grand - v}});
+  }
+  if (!aCelluleCommentaire || aReport.IsSousReport()) return;
+
+  // The chart is drawn from the report as its definition now reads, then the definition keeps
+  // the chart's name.
+  try {
+    ReportTravail copie(new TzrReport(aReport.Owner()));
+    const std::string texte = aReport.Commentaire(1, 1, 0, 0, aValeurRupture, false, aIsPremierReport, true);
+    copie->ChargerViaCommentaire(this, texte, true, true, nullptr, {}, {});
+    DessinerJaugeReport(*copie, aCelluleCommentaire);
+    aReport.HauteurGrapheRupture = copie->HauteurGrapheRupture;
+    aReport.LargeurGrapheRupture = copie->LargeurGrapheRupture;
+    const int largeur = aTableau.GetLargeur(true) + 2;
+    const int hauteur = aTableau.GetHauteur(true) + aReport.GetAjoutHauteurHorodateEtMention();
+    const int largeurLigne = aTableau.GetLargeurLigne(true);
+    const int hauteurColonne = aTableau.GetHauteurColonne(true);
+    const std::optional<std::string> definition = DefinitionStockable(*copie, [&](bool aIsReduire) {
+      return copie->Commentaire(largeur, hauteur, largeurLigne, hauteurColonne, aValeurRupture, aIsReduire,
+                                aIsPremierReport, false);
+    });
+    if (definition) {
+      EffacerCommentaires(TRectangleCellules{aLigneAncre, aColonneAncre, aLigneAncre, aColonneAncre});
+      EcrireCommentaire(aLigneAncre, aColonneAncre, *definition);
+    }
+  } catch (const std::exception& e) {
+    Envelopper(strrs_ErrEcritureCommXL, e);
+  }
+}
+
+bool ReportSpreadsheet::IsTCDPossible() { return false; }
+void ReportSpreadsheet::DessinerJaugeReport(TzrReport&, TzrRange*) {}
+
+void ReportSpreadsheet::RemettreFormatCellule(const TRectangleCellules& aCellule, bool aIsFond, bool aIsBordure) {
+  TzrFormatCellule format;
+  format.IsActif = true;
+  format.AlignementHorizontal = ahStandard;
+  format.AlignementVertical = avBas;
+  format.Police.Nom = "Calibri";
+  format.Police.Taille = 11;
+  format.Police.Style = 0;
+  format.CouleurFond = clWindow;
+  format.IsBordureActive = aIsBordure;
+  RangeRectangle(aCellule)->AffecterFormatALaRange(this, format, false, false, aIsFond);
 }
 
 // ---- Clearing a report's area -----------------------------------------------------------------
@@ -681,6 +1061,27 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
       } catch (const std::exception&) {
         // A name already gone is what was wanted.
       }
+    }
+  }
+  if (type == "etCellule" && !aZones.empty()) {
+    // A symbol's look came with the value: the cell goes back to the program's default look.
+    const TRectangleCellules& table = aZones.front();
+    const bool isColonne = aDefinition.Valeur("AlignIndicateurCellule") != "alLigne";
+    int k = 0;
+    for (const std::string& ligne : SeparerDelimite(aDefinition.Valeur("ChampCelluleList"), '\n', '*')) {
+      const CommentText champ(ligne);
+      if (!champ.Booleen("IsChecked", true)) continue;
+      ++k;
+      if (champ.Texte("Symbole").empty()) continue;
+      const TRectangleCellules cellule = isColonne
+                                             ? TRectangleCellules{table.LigneHaut, table.ColonneGauche + k - 1,
+                                                                  table.LigneHaut, table.ColonneGauche + k - 1}
+                                             : TRectangleCellules{table.LigneHaut + k - 1, table.ColonneGauche,
+                                                                  table.LigneHaut + k - 1, table.ColonneGauche};
+      if (!table.Chevauche(cellule)) continue;
+      TzrFormatCellule format;
+      format.ChargerViaCommentaire(this, champ.Texte("FormatCellule"));
+      RemettreFormatCellule(cellule, format.CouleurFond != clWindow, format.IsBordureActive);
     }
   }
   if (type == "etCellule") {

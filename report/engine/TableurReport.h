@@ -175,6 +175,9 @@ class ReportSpreadsheet : public TzrTableur {
   virtual std::string TexteCellule(TzrFeuille* aFeuille, int aLigne, int aColonne, bool aIsZoneFusion) = 0;
   // On the current sheet: whether every cell of the rectangle is empty of values.
   virtual bool IsRectangleVide(const TRectangleCellules& aRectangle) = 0;
+  // On the current sheet: the number a cell holds or computes; 0 for an empty cell or a text that
+  // reads as no number.
+  virtual double NombreCellule(int aLigne, int aColonne) = 0;
   // On the current sheet: a block of values whose top-left cell is (aLigne, aColonne), texts read
   // as typed. Throws ExceptionDetail past the sheet (nothing written).
   virtual void EcrireBloc(int aLigne, int aColonne, const std::vector<std::vector<TValeurTableau>>& aValeurs) = 0;
@@ -213,6 +216,18 @@ class ReportSpreadsheet : public TzrTableur {
   // The current sheet's automatic filter off (an erased listing's).
   virtual void RetirerFiltreAutomatique();
   virtual void AjusterTaille(const TRectangleCellules& aRectangle, bool aIsColonnes);
+  // A listing's pivot table: whether the program makes them (DefinirNomTCD, DefinirNomSlicer and
+  // CreerTCD are then called for a listing that asks for one). By default not: the listing is
+  // written alone and its definition names no pivot table.
+  virtual bool IsTCDPossible();
+  // A gauge's chart over the working cells of the gauge written at the anchor, drawn from the
+  // working copy of the report (which receives the chart's name and the cells it covers). By
+  // default nothing: a program without charts shows the table alone.
+  virtual void DessinerJaugeReport(TzrReport& aCopie, TzrRange* aCelluleCommentaire);
+  // A cell report's cell whose symbol format is undone: back to the program's default look
+  // (general and bottom alignment, Calibri 11 without style), without fill when aIsFond, without
+  // borders when aIsBordure. By default through AffecterFormatALaRange.
+  virtual void RemettreFormatCellule(const TRectangleCellules& aCellule, bool aIsFond, bool aIsBordure);
 
   // Drop-down lists of the current sheet (AfficherCombo places the named cell and its value): the
   // items a user picks from in the named cell, the items of a control (none when the program keeps
@@ -265,6 +280,18 @@ class ReportSpreadsheet : public TzrTableur {
   // The same from a comment text already read.
   std::vector<TRectangleCellules> ZonesAncre(TzrFeuille* aFeuille, const TCommentaireFeuille& aCommentaire,
                                              bool aIsInclureListeDeroulante);
+  // The formulas of the fields the spreadsheet computes (written table at aLigne, aColonne).
+  void EcrireFormulesTableur(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne,
+                             bool aIsAppliquerDrillColonne, bool aIsAppliquerDrillLigne);
+  // The same for a cross-tab that hides first elements or shows symbols without subtotals: each
+  // field's formula over its rows (columns) of the table, totals left out where it asks.
+  void FormulesHorsTotaux(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne,
+                          const std::vector<TzrChampReport*>& aChamps, int aPeriode, bool aIsAppliquerDrillColonne,
+                          bool aIsAppliquerDrillLigne);
+  // A gauge's working cells beside its values, its chart, and its definition stored again.
+  void FinirJauge(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne, int aLigneAncre,
+                  int aColonneAncre, TzrRange* aCelluleCommentaire, const std::string& aValeurRupture,
+                  bool aIsPremierReport);
   // Clears one table area of the current sheet.
   void EffacerTableau(const std::vector<TRectangleCellules>& aZones, const ListeDelimitee& aDefinition,
                       bool aIsVider, const std::string& aNomGrapheASupprimer);

@@ -389,11 +389,11 @@ Ref FailingStartUp() {
 TEST_F(ServerFrame, FailedStartUpGivesNoObjectAndSaysWhy) {
   ASSERT_EQ(RegisterProgram({"-s", "--user", VANTELO_SDK}), 0);
   // A class that has no creator of its own yet (the first creator registered for a class stands).
-  ASSERT_EQ(FindCreator(vantelo::automation::vantelo_classes::kSizeClass), nullptr);
-  RegisterCreator(vantelo::automation::vantelo_classes::kSizeClass, &FailingStartUp);
+  ASSERT_EQ(FindCreator(vantelo::automation::vantelo_classes::kI18nEntityClass), nullptr);
+  RegisterCreator(vantelo::automation::vantelo_classes::kI18nEntityClass, &FailingStartUp);
   IUnknown* object = reinterpret_cast<IUnknown*>(1);
   VtaClearErrorInfo();
-  EXPECT_EQ(VtaCreateObject("Vantelo.Size", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
+  EXPECT_EQ(VtaCreateObject("Vantelo.I18nEntity", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
   EXPECT_EQ(object, nullptr);
   EXPECT_EQ(LastError(), "The project list cannot be read.");
   std::string journal;
@@ -668,6 +668,32 @@ TEST_F(ProjectObjects, BuilderPreferencesConvertSaveAndSetTheBackupFlag) {
   EXPECT_FALSE(next.get_Preference().get_IsBackup());
   EXPECT_EQ(next.get_Preference().get_LoadMode(), lmAllModel);
   EXPECT_FALSE(vantelo::TzrReport::ClassGetIsSauvegarde());
+}
+
+TEST_F(ProjectObjects, WebProjectsOwnedByTheirObjectOutliveTheApplication) {
+  client::ProjectWeb web;
+  {
+    auto application = Create<client::ApplicationWeb>("Vantelo.ApplicationWeb");
+    web = application.AddProject("Portail", (FRoot / "Portail").string());
+  }
+  // The object still holds its project and the shared login once the application object is gone.
+  ASSERT_TRUE(static_cast<bool>(web));
+  EXPECT_EQ(web.get_name(), "Portail");
+  const std::string hive = HiveText();
+  web.put_IsETL(true);
+  EXPECT_TRUE(web.get_IsETL());
+  EXPECT_EQ(HiveText(), hive) << "the mark is not saved into any project list";
+  {
+    client::ProjectWeb other = web.get_AsProjectWeb();
+    EXPECT_TRUE(other.get_IsProjectWeb());
+  }
+  // Releasing the other object leaves the project to its owner.
+  (void)web.get_ReportingList().AddNew("Ventes");
+  EXPECT_EQ(web.get_ReportingList().get_Count(), 1);
+  client::ReportingList reportings = web.get_ReportingList();
+  web.Delete();
+  EXPECT_EQ(Failure([&] { (void)web.get_name(); }).first, RPC_E_DISCONNECTED);
+  EXPECT_EQ(Failure([&] { (void)reportings.get_Count(); }).first, RPC_E_DISCONNECTED);
 }
 
 TEST_F(ProjectObjects, WebApplicationStartsItsEdition) {

@@ -102,6 +102,7 @@ class Library:
         self.records = {name: (uuid.UUID(guid), fields) for name, (guid, fields) in types.RECORDS.items()}
         self.record_names = {guid: name for name, (guid, _) in self.records.items()}
         self.record_infos = {}
+        self.classes = {}  # interface -> its Dispatch class
 
     def record_info(self, name):
         """The record information of a record kind, made once (it is kept for the process)."""
@@ -119,7 +120,31 @@ class Library:
 
     def wrap(self, pointer, interface):
         """A Python object over an interface pointer whose reference it takes over; None for null."""
-        return Dispatch(pointer, self, self.interface_of(interface)) if pointer else None
+        if not pointer:
+            return None
+        interface = self.interface_of(interface)
+        made = self.classes.get(interface)
+        if made is None:
+            made = self.classes[interface] = _dispatch_class(self, interface)
+        return made(pointer, self, interface)
+
+
+def _dispatch_class(library, interface):
+    """The Dispatch subclass of one interface: its reads without arguments, under their own
+    spelling, are properties found at once rather than after a failed attribute lookup (other
+    spellings still reach them through __getattr__)."""
+    attributes = {"__slots__": ()}
+    for entries in library.types.INTERFACES[interface].values():
+        for kind, name, dispid, parameters, result in entries:
+            if kind == "get" and not parameters and not hasattr(Dispatch, name):
+                attributes[name] = property(_reader(dispid, result), doc=f"{interface}.{name}")
+    return type(interface, (Dispatch,), attributes)
+
+
+def _reader(dispid, result_type):
+    def read(self):
+        return self._read(dispid, result_type)
+    return read
 
 
 class Dispatch:

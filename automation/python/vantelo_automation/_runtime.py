@@ -130,13 +130,21 @@ def str_to_bstr(text):
     return bstr
 
 
+# Decoded in place by the interpreter's own UTF-16 decoder (one foreign call, no copy into bytes
+# first); byte order -1 is little-endian with a leading U+FEFF kept as text, as "utf-16-le" does.
+_DECODE_UTF16 = ctypes.pythonapi.PyUnicode_DecodeUTF16
+_DECODE_UTF16.restype = ctypes.py_object
+_DECODE_UTF16.argtypes = [ctypes.c_void_p, ctypes.c_ssize_t, ctypes.c_char_p, ctypes.POINTER(ctypes.c_int)]
+_LITTLE_ENDIAN = ctypes.c_int(-1)  # the decoder writes back the order it ended in: -1 again
+_BYTE_LENGTH = ctypes.c_uint32.from_address
+
+
 def bstr_to_str(bstr):
     """The text of a BSTR (null = empty); unpaired surrogates and an odd byte read as U+FFFD."""
     if not bstr:
         return ""
     # The byte length sits in the 32 bits before the text.
-    length = ctypes.c_uint32.from_address(bstr - 4).value
-    return ctypes.string_at(bstr, length).decode("utf-16-le", "replace")
+    return _DECODE_UTF16(bstr, _BYTE_LENGTH(bstr - 4).value, b"replace", _LITTLE_ENDIAN)
 
 
 # ---- Dates -------------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // A distribution of a workbook holding two reports on the demonstration database, run against the
-// office for users with their own row filters (WHERE and HAVING) and forbidden fields: each file
-// delivered to the network folder and by e-mail is read back from outside the product (openpyxl,
-// pdftotext, the CSV text) and must hold exactly the rows the database's own SQL gives that user.
+// office for users with their own row filters (WHERE and HAVING, one taking its value from the
+// user's attribute) and forbidden fields: each file delivered to the network folder and by e-mail
+// is read back from outside the product (openpyxl, pdftotext, the CSV text) and must hold exactly
+// the rows the database's own SQL gives that user.
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ class DiffusionDemonstration : public ProjetFixture {
       f->Valeur1().Add(aValeur);
       (aIsWhere ? aUtilisateur->zrFiltreWhere() : aUtilisateur->zrFiltreHaving())->AjouterEnfant(f);
     };
-    for (const char* n : {"Luc", "Marc", "Anne", "Jeanne", "Paul"}) {
+    for (const char* n : {"Luc", "Marc", "Anne", "Jeanne", "Paul", "Claire"}) {
       TzrUtilisateur* u = ecrit.CreerUtilisateur(false, n, "", "", impCSV, groupe);
       ASSERT_NE(u, nullptr) << n;
       u->Email = std::string(n) + "@example.org";
@@ -203,6 +204,15 @@ class DiffusionDemonstration : public ProjetFixture {
     // Paul has Luc's condition, but may not see the product names the second report shows.
     filtre(paul, true, "CATEGORY", opEgal, "Furniture");
     paul->InterdireChamp(champs["PRODUCT_NAME"], commercial, modele);
+    // Claire's condition takes its value from her attribute, read when she is the one refreshed.
+    auto* claire = ecrit.zrUtilisateurList()->GetByNom("Claire");
+    claire->AttributList.SetValue("Rayon", "Food");
+    auto* parRayon = new TzrFiltreUtilisateur(claire);
+    parRayon->SetzrChamp(champs["CATEGORY"]);
+    parRayon->SetOperateur(opEgal);
+    parRayon->SetChoix(cAttribut);
+    parRayon->Attribut1().Add("Rayon");
+    claire->zrFiltreWhere()->AjouterEnfant(parRayon);
     ASSERT_TRUE(ecrit.SauverDossierDiffuseList());
     ASSERT_TRUE(ecrit.SauverUtilisateurList());
     ecrit.zrConnSourceList().FermerConnexionList();
@@ -341,7 +351,7 @@ TEST_F(DiffusionDemonstration, ChaqueFichierLivreNeContientQueLesLignesDeSonDest
   diffusion->SetIsTableur(true);
   diffusion->SetIsPDF(true);
   diffusion->SetIsCSV(true);
-  for (const char* nom : {"Commercial", "Luc", "Marc", "Anne", "Jeanne"})
+  for (const char* nom : {"Commercial", "Luc", "Marc", "Anne", "Jeanne", "Claire"})
     diffusion->zrDestinataireList().Add(projet->zrUtilisateurList()->GetByNom(nom));
   const std::size_t avant = serveurs.Compte();
 
@@ -358,6 +368,7 @@ TEST_F(DiffusionDemonstration, ChaqueFichierLivreNeContientQueLesLignesDeSonDest
       {"Marc", "P.CATEGORY = 'Furniture'", ""},
       {"Anne", "P.CATEGORY = 'Computing'", ""},
       {"Jeanne", "P.CATEGORY = 'Furniture'", "> 300"},
+      {"Claire", "P.CATEGORY = 'Food'", ""},
   };
   const auto recus = serveurs.Enregistrements(avant);
   ASSERT_EQ(recus.size(), destinataires.size());

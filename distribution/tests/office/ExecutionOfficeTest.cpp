@@ -153,3 +153,83 @@ TEST_F(ExecutionOffice, CourrielAvecPieceJointeEtReouverture) {
 
 }  // namespace
 }  // namespace vantelo::testing
+
+namespace vantelo::testing {
+namespace {
+
+// A source whose name asks for the binary workbook: the office cannot write that format. The
+// workbook export fails, the CSV that follows is still written, and the run ends on one failure row.
+TEST_F(ExecutionOffice, FormatQueLOfficeNeSaitPasEcrireUneLigneEnErreur) {
+  const fs::path binaire = dossier / "Ventes.xlsb";
+  fs::copy_file(source, binaire);
+  TzrUtilisateur* admin = Utilisateur("Admin");
+  projet->SetzrUtilisateur(admin);
+  TzrUtilisateur* luc = projet->CreerUtilisateur(false, "Luc", "", "", impCSV, admin);
+  TzrDiffusion& diffusion = Nouvelle("Binaire");
+  diffusion.SetCheminSource(binaire.string());
+  diffusion.SetIsReseauLocal(true);
+  diffusion.SetDossierDestination((dossier / "sorties").string());
+  diffusion.SetFichierDestination("{file}_{user}");
+  diffusion.SetIsTableur(true);
+  diffusion.SetIsCSV(true);
+  diffusion.zrDestinataireList().Add(luc);
+
+  TfExecuterDiffusion& fenetre = TfExecuterDiffusion::Instance();
+  fenetre.PreparerDiffusions(projet.get(), {&diffusion});
+  fenetre.LancerDiffusions();
+  ASSERT_EQ(fenetre.Lignes().size(), 1u);
+  EXPECT_EQ(fenetre.Lignes()[0].Etat, Msg(strrs_Erreur));
+  EXPECT_NE(fenetre.Lignes()[0].Erreur.find(Msg(strrs_FormatEnregistrementIndisponible, "50")), std::string::npos)
+      << fenetre.Lignes()[0].Erreur;
+  EXPECT_FALSE(fs::exists(dossier / "sorties" / "Ventes_Luc.xlsb"));
+  EXPECT_NE(LireTexte(dossier / "sorties" / "Ventes_Luc.csv").find("Chiffre"), std::string::npos);
+  EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+}
+
+// An alert cell that holds no report, or lies on a sheet the workbook lacks: the first withholds the
+// delivery with the office's own reason, the second fails the run; neither delivers anything.
+TEST_F(ExecutionOffice, CelluleAlerteAbsente) {
+  struct Cas {
+    const char* feuille;
+    const char* cellule;
+    bool isLevee;
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"Ventes", "C9", false, Msg(strrs_CelluleAlertePasCommentaireReport)},
+      {"Inconnue", "B2", true, Msg(strrs_FeuilleIntrouvable, "Inconnue")},
+  };
+  TzrUtilisateur* admin = Utilisateur("Admin");
+  projet->SetzrUtilisateur(admin);
+  TzrUtilisateur* luc = projet->CreerUtilisateur(false, "Luc", "", "", impCSV, admin);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.feuille);
+    TzrDiffusion& diffusion = Nouvelle(std::string("Alerte ") + c.feuille);
+    diffusion.SetCheminSource(source);
+    diffusion.SetIsReseauLocal(true);
+    diffusion.SetDossierDestination((dossier / "sorties").string());
+    diffusion.SetFichierDestination("{file}_{user}");
+    diffusion.SetIsTableur(true);
+    diffusion.SetHasAlerte(true);
+    diffusion.SetFeuilleAlerte(c.feuille);
+    diffusion.SetCelluleAlerte(c.cellule);
+    diffusion.zrDestinataireList().Add(luc);
+    std::string message;
+    if (c.isLevee) {
+      try {
+        diffusion.Executer(message);
+        ADD_FAILURE() << "no failure";
+      } catch (const ExceptionDetail& e) {
+        EXPECT_EQ(e.Message(), c.attendu);
+      }
+    } else {
+      EXPECT_TRUE(diffusion.Executer(message));
+      EXPECT_EQ(message, c.attendu);
+    }
+    EXPECT_FALSE(fs::exists(dossier / "sorties" / "Ventes_Luc.xlsx"));
+    EXPECT_EQ(projet->GetzrUtilisateur(), admin);
+  }
+}
+
+}  // namespace
+}  // namespace vantelo::testing

@@ -141,6 +141,29 @@ class ExecutionMemoire : public ReportFixture {
 
 // ---- Writing ----------------------------------------------------------------------------------
 
+TEST_F(ExecutionMemoire, AFieldTheSpreadsheetComputesGetsItsFormulaOnItsDataCells) {
+  report->SetEtatType(etListing);
+  report->IsAfficheLibelleListing = true;
+  TzrChampReport* quantite = Champ(biQuantite, fListing);
+  TzrChampReport* double_ = Formule("Double", "[QUANTITY] * 2", fListing, cTableur);
+  classeur = MemorySpreadsheetApplication::Instance().CreateWorkbook("Execution.xlsx", {"Feuil1"});
+  tableur->SeConnecter(false, false, "Execution.xlsx", 0);
+  auto table = std::make_unique<TzrTableauSimple>(report, 4, 2, 0, ptAucune, ptAucune, 0, 1, false);
+  for (int r = 0; r < 4; ++r) {
+    const TDispositionCelluleType nature = r == 0 ? rnpLibelleListing : rnpLigne1Listing;
+    table->Alimenter(r, 0, r == 0 ? "Quantité" : std::to_string(r), nature, nullptr, quantite, alColonne, false);
+    table->Alimenter(r, 1, r == 0 ? "Double" : "", nature, nullptr, double_, alColonne, false);
+  }
+  ASSERT_TRUE(tableur->Ecrire(report, *table, 2, 2, nullptr, true, true, true));
+  const MemorySheet& feuille = *classeur->Sheet("Feuil1");
+  EXPECT_EQ(Texte("Feuil1", 2, 3), "Double");
+  EXPECT_TRUE(feuille.Cell(2, 3)->Formula.empty());
+  for (int ligne = 3; ligne <= 5; ++ligne) {
+    ASSERT_NE(feuille.Cell(ligne, 3), nullptr) << ligne;
+    EXPECT_EQ(feuille.Cell(ligne, 3)->Formula, "=RC[-1] * 2") << ligne;
+  }
+}
+
 TEST_F(ExecutionMemoire, LabelBlockInEachLayoutMovesTheTableAndTheAnchor) {
   report->SetEtatType(etListing);
   TzrChampReport* rupture = Champ(biCategorie, fRupture);
