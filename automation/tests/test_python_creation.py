@@ -46,11 +46,11 @@ class CreationByProgID(unittest.TestCase):
     def test_letter_case_of_the_progid_is_ignored(self):
         self.assertEqual(va.create("vantelo.applicationdata", types)._interface, "IApplicationData")
 
-    def test_a_class_not_built_refuses_its_members(self):
-        size = va.create("Vantelo.Size", types)
+    def test_an_object_made_by_a_client_over_nothing_refuses_its_members(self):
+        cell = va.create("Vantelo.Cell", types)
         with self.assertRaises(va.AutomationError) as raised:
-            size.Size
-        self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
+            cell.Value
+        self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, RPC_E_DISCONNECTED)
 
     def test_application_objects_start_their_edition(self):
         for prog_id in ("Vantelo.ApplicationData", "Vantelo.ApplicationIntake", "Vantelo.ApplicationBuilder",
