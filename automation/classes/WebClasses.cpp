@@ -6,6 +6,7 @@
 #include "core/Exception.h"
 #include "core/Fichiers.h"
 #include "core/FormatSettings.h"
+#include "core/Messages.h"
 #include "model/objects/Masque.h"
 #include "project/Accueil.h"
 #include "project/Login.h"
@@ -416,16 +417,23 @@ void ProjectWeb::LoadReportingListWithUser(const std::string& UserName) {
 }
 
 void ProjectWeb::LoadWithUserAsync(bool WithSplash, TzrUtilisateur* User) {
-  static_cast<void>(WithSplash);
-  static_cast<void>(User);
   engine();
-  throw HResultError(E_NOTIMPL, "LoadWithUserAsync is not available yet.");
+  std::shared_ptr<const std::atomic<bool>> vivant = User != nullptr ? User->AliveToken() : nullptr;
+  FLoadWithUserAsync.Start(*this, "LoadWithUserAsync", [this, WithSplash, User, vivant] {
+    if (vivant != nullptr && !vivant->load()) {
+      throw HResultError(RPC_E_DISCONNECTED, Msg(strrs_ObjetAutomationDeconnecte, "User"));
+    }
+    LoadWithUser(WithSplash, User);
+    return Ref();
+  });
 }
 
 void ProjectWeb::LoadReportingListWithUserAsync(const std::string& UserName) {
-  static_cast<void>(UserName);
   engine();
-  throw HResultError(E_NOTIMPL, "LoadReportingListWithUserAsync is not available yet.");
+  FLoadReportingListAsync.Start(*this, "LoadReportingListWithUserAsync", [this, nom = UserName] {
+    LoadReportingListWithUser(nom);
+    return Ref();
+  });
 }
 
 namespace {

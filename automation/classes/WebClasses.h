@@ -4,6 +4,7 @@
 // component that frees it (a reporting, a page or a size itself; a list through its holder), so
 // once a reporting is deleted every object over it or its pages refuses its members.
 
+#include "automation/classes/Asynchrone.h"
 #include "automation/classes/ProjectClasses.h"
 #include "automation/generated/VanteloServer.h"
 
@@ -157,19 +158,22 @@ class ProjectWeb final : public ProjectMembers<ProjectWebBase> {
   // The reportings published today whose recipients hold a user of that name (any letter case).
   Ref get_ReportingListWithUser(const std::string& User) override;
   void LoadReportingListWithUser(const std::string& UserName) override;
-  // The worker-thread loads are not available yet: both starters answer E_NOTIMPL.
+  // The two loads on a worker thread: the user is held until the worker has ended (a user freed
+  // meanwhile fails the run), the name is copied.
   void LoadWithUserAsync(bool WithSplash, TzrUtilisateur* User) override;
-  bool get_IsLoadWithUserAsyncBusy() override { return false; }
-  bool get_IsLoadWithUserAsyncError() override { return false; }
-  std::string get_LoadWithUserAsyncErrorMessage() override { return {}; }
+  bool get_IsLoadWithUserAsyncBusy() override { return FLoadWithUserAsync.IsBusy(); }
+  bool get_IsLoadWithUserAsyncError() override { return FLoadWithUserAsync.IsError(); }
+  std::string get_LoadWithUserAsyncErrorMessage() override { return FLoadWithUserAsync.Message(); }
   void LoadReportingListWithUserAsync(const std::string& UserName) override;
-  bool get_IsLoadReportingListWithUserAsyncBusy() override { return false; }
-  bool get_IsLoadReportingListWithUserAsyncError() override { return false; }
-  std::string get_LoadReportingListWithUserErrorMessage() override { return {}; }
+  bool get_IsLoadReportingListWithUserAsyncBusy() override { return FLoadReportingListAsync.IsBusy(); }
+  bool get_IsLoadReportingListWithUserAsyncError() override { return FLoadReportingListAsync.IsError(); }
+  std::string get_LoadReportingListWithUserErrorMessage() override { return FLoadReportingListAsync.Message(); }
 
  private:
   // The login an owning object shares with its application object; null otherwise.
   std::shared_ptr<TzrLogin> FLogin;
+  AsyncOperation FLoadWithUserAsync;
+  AsyncOperation FLoadReportingListAsync;
 };
 
 }  // namespace vantelo::automation::vantelo_classes

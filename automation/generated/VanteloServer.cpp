@@ -22268,10 +22268,9 @@ HRESULT ProjectWeb_LoadWithUserAsync(IProjectWeb* self, VARIANT_BOOL WithSplash,
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ProjectWebBase&>(call.Object());
-    object.LiveEngine();
     bool value = object.get_IsLoadWithUserAsyncBusy();
     *result = ToVariantBool(value);
     return S_OK;
@@ -22282,10 +22281,9 @@ HRESULT ProjectWeb_get_IsLoadWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* 
 HRESULT ProjectWeb_get_IsLoadWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ProjectWebBase&>(call.Object());
-    object.LiveEngine();
     bool value = object.get_IsLoadWithUserAsyncError();
     *result = ToVariantBool(value);
     return S_OK;
@@ -22296,10 +22294,9 @@ HRESULT ProjectWeb_get_IsLoadWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL*
 HRESULT ProjectWeb_get_LoadWithUserAsyncErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ProjectWebBase&>(call.Object());
-    object.LiveEngine();
     std::string value = object.get_LoadWithUserAsyncErrorMessage();
     *result = NewBstr(value);
     return S_OK;
@@ -22321,10 +22318,9 @@ HRESULT ProjectWeb_LoadReportingListWithUserAsync(IProjectWeb* self, BSTR UserNa
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncBusy(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ProjectWebBase&>(call.Object());
-    object.LiveEngine();
     bool value = object.get_IsLoadReportingListWithUserAsyncBusy();
     *result = ToVariantBool(value);
     return S_OK;
@@ -22335,10 +22331,9 @@ HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncBusy(IProjectWeb* self, V
 HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncError(IProjectWeb* self, VARIANT_BOOL* result) {
   if (result == nullptr) return E_POINTER;
   *result = {};
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ProjectWebBase&>(call.Object());
-    object.LiveEngine();
     bool value = object.get_IsLoadReportingListWithUserAsyncError();
     *result = ToVariantBool(value);
     return S_OK;
@@ -22349,10 +22344,9 @@ HRESULT ProjectWeb_get_IsLoadReportingListWithUserAsyncError(IProjectWeb* self, 
 HRESULT ProjectWeb_get_LoadReportingListWithUserErrorMessage(IProjectWeb* self, BSTR* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
-  Call call(self);
+  Call call(self, Call::kUnlocked);
   try {
     auto& object = static_cast<ProjectWebBase&>(call.Object());
-    object.LiveEngine();
     std::string value = object.get_LoadReportingListWithUserErrorMessage();
     *result = NewBstr(value);
     return S_OK;

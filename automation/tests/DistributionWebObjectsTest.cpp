@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -485,7 +487,7 @@ TEST_F(ProjectWebObjects, ReportingsOfAUserStrictlyWithinTheirWindow) {
   EXPECT_EQ(Failure([&] { (void)seen.get_Count(); }), RPC_E_DISCONNECTED);
 }
 
-TEST_F(ProjectWebObjects, KindsMarksAndTheLoadsNotAvailable) {
+TEST_F(ProjectWebObjects, KindsAndMarks) {
   client::ProjectWeb web = Object();
   EXPECT_TRUE(web.get_IsProjectWeb());
   EXPECT_TRUE(web.get_IsProjectBuilder());
@@ -494,9 +496,7 @@ TEST_F(ProjectWebObjects, KindsMarksAndTheLoadsNotAvailable) {
   EXPECT_TRUE(web.get_AsProjectWeb().get_IsProjectWeb());
   web.put_IsETL(true);
   EXPECT_TRUE(projet->IsETL);
-  EXPECT_EQ(Failure([&] { web.LoadReportingListWithUserAsync("Paul"); }), E_NOTIMPL);
   EXPECT_FALSE(web.get_IsLoadReportingListWithUserAsyncBusy());
-  EXPECT_EQ(Failure([&] { web.LoadWithUserAsync(false, client::User()); }), E_NOTIMPL);
   EXPECT_FALSE(web.get_IsLoadWithUserAsyncBusy());
 }
 
@@ -565,6 +565,32 @@ TEST_F(ProjectWebObjects, ReportingsLoadedForAUserOrForNobody) {
     TzrReporting* read = projet->zrReportingList().GetByNom("DePaul");
     ASSERT_NE(read, nullptr) << entry.user;
     EXPECT_EQ(read->IsLoaded() && read->IsSansEntete(), entry.loaded) << entry.user;
+  }
+}
+
+// The same load on a worker thread: busy from the start (the worker waits for the automation lock
+// the test holds), a second start refused meanwhile, then the same outcome as the direct load.
+TEST_F(ProjectWebObjects, ReportingsLoadedForAUserOnAWorkerThread) {
+  TzrReporting& owned = Reporting("DePaul");
+  owned.SetProprietaire("Paul");
+  owned.SetIsSansEntete(true);
+  owned.Sauver(nullptr);
+  ASSERT_TRUE(projet->SauverUtilisateurList(nullptr));
+  client::ProjectWeb web = Object();
+  for (const char* user : {"paul", "Inconnu"}) {
+    VtaAutomationLock();
+    web.LoadReportingListWithUserAsync(user);
+    EXPECT_TRUE(web.get_IsLoadReportingListWithUserAsyncBusy());
+    EXPECT_EQ(Failure([&] { web.LoadReportingListWithUserAsync(user); }), E_PENDING);
+    VtaAutomationUnlock();
+    while (web.get_IsLoadReportingListWithUserAsyncBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(web.get_IsLoadReportingListWithUserAsyncError()) << web.get_LoadReportingListWithUserErrorMessage();
+    const TzrUtilisateur* current = projet->GetzrUtilisateur();
+    TzrReporting* read = projet->zrReportingList().GetByNom("DePaul");
+    ASSERT_NE(read, nullptr) << user;
+    const bool paul = std::string(user) == "paul";
+    EXPECT_EQ(current != nullptr ? current->Nom() : std::string("(none)"), paul ? "Paul" : "(none)");
+    EXPECT_EQ(read->IsLoaded() && read->IsSansEntete(), paul) << user;
   }
 }
 
