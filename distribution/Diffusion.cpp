@@ -410,16 +410,34 @@ void TzrDiffusion::Charger(const std::string& aFichier, const TGererErreurCharge
     return true;
   };
   StringList manquants;
+  // The names go to the look-up in batches, so that the memory reads of a batch overlap.
+  constexpr std::size_t kLot = 32;
+  std::array<std::string_view, kLot> noms;
+  std::array<TzrUtilisateur*, kLot> trouves{};
+  const auto traiterLot = [&](std::size_t aNombre) {
+    if (messenger) {
+      messenger->TrouverUtilisateurs({noms.data(), aNombre}, {trouves.data(), aNombre});
+    } else {
+      for (std::size_t i = 0; i < aNombre; ++i) trouves[i] = trouver(noms[i]);
+    }
+    for (std::size_t i = 0; i < aNombre; ++i) {
+      if (!trouves[i]) {
+        manquants.Add(std::string(noms[i]));
+      } else if (premiereFois(trouves[i])) {
+        zrDestinataireList().Add(trouves[i]);
+      }
+    }
+  };
+  std::size_t nombre = 0;
   for (pugi::xml_node enfant : noeud(Place("DestinataireList")).children()) {
     if (enfant.type() != pugi::node_element) continue;
-    const std::string_view nom = enfant.text().get();
-    TzrUtilisateur* utilisateur = trouver(nom);
-    if (!utilisateur) {
-      manquants.Add(std::string(nom));
-    } else if (premiereFois(utilisateur)) {
-      zrDestinataireList().Add(utilisateur);
+    noms[nombre++] = enfant.text().get();
+    if (nombre == kLot) {
+      traiterLot(nombre);
+      nombre = 0;
     }
   }
+  if (nombre > 0) traiterLot(nombre);
   const bool isDestinataireManquant = manquants.Count() > 0;
   if (isDestinataireManquant) {
     const std::string message = Msg(strrs_UtilisateurIntrouvable, GetNom(), manquants.CommaText());

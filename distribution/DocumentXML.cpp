@@ -1,9 +1,15 @@
 #include "distribution/DocumentXML.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <memory>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/Dialogues.h"
 #include "core/EcritureAtomique.h"
@@ -47,8 +53,65 @@ std::optional<int> LireEntierDocument(std::string_view aTexte) {
   return valeur;
 }
 
+namespace {
+
+// True when the parser's own file loading takes aDebut as UTF-8 and ends the text with a zero
+// byte: '<' (after an optional UTF-8 byte-order mark) followed by a non-zero byte, and no
+// encoding named in an XML declaration. Other documents go through that loading itself.
+bool IsUtf8Simple(std::string_view aDebut) {
+  if (aDebut.starts_with("\xEF\xBB\xBF")) aDebut.remove_prefix(3);
+  if (aDebut.size() < 2 || aDebut[0] != '<' || aDebut[1] == '\0') return false;
+  if (!aDebut.starts_with("<?xm")) return true;
+  const std::size_t fin = aDebut.find("?>");
+  return fin != std::string_view::npos && aDebut.substr(0, fin).find("encoding") == std::string_view::npos;
+}
+
+// A regular file read whole with one open, one fstat and one read into a buffer the document
+// takes over (a project's scan reads thousands of small documents: the stream layer's buffer,
+// seeks and size queries cost more than the read). The buffer is the one the parser's own file
+// loading would build (the bytes and a zero byte), so the result is the same. False, without a
+// parse, when any step fails or the text is not plain UTF-8: the caller then goes through the
+// parser's own file loading, which reports the reason.
+bool ChargerFichierEntier(pugi::xml_document& aDocument, const std::string& aFichier,
+                          pugi::xml_parse_result& aResultat) {
+  const int descripteur = ::open(aFichier.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descripteur < 0) return false;
+  struct stat etat {};
+  if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size <= 0) {
+    ::close(descripteur);
+    return false;
+  }
+  const auto taille = static_cast<std::size_t>(etat.st_size);
+  char* tampon = static_cast<char*>(pugi::get_memory_allocation_function()(taille + 1));
+  if (!tampon) {
+    ::close(descripteur);
+    return false;
+  }
+  std::size_t lus = 0;
+  while (lus < taille) {
+    const ssize_t n = ::read(descripteur, tampon + lus, taille - lus);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    lus += static_cast<std::size_t>(n);
+  }
+  // One byte more means the file grew since fstat: the ordinary path reads it as it is now.
+  char encore = 0;
+  const bool isEntier = lus == taille && ::read(descripteur, &encore, 1) == 0;
+  ::close(descripteur);
+  if (!isEntier || !IsUtf8Simple(std::string_view(tampon, std::min<std::size_t>(taille, 256)))) {
+    pugi::get_memory_deallocation_function()(tampon);
+    return false;
+  }
+  tampon[taille] = '\0';
+  aResultat = aDocument.load_buffer_inplace_own(tampon, taille + 1);
+  return true;
+}
+
+}  // namespace
+
 void ChargerDocument(pugi::xml_document& aDocument, const std::string& aFichier) {
-  const pugi::xml_parse_result lu = aDocument.load_file(aFichier.c_str());
+  pugi::xml_parse_result lu;
+  if (!ChargerFichierEntier(aDocument, aFichier, lu)) lu = aDocument.load_file(aFichier.c_str());
   if (!lu)
     throw ExceptionDetail(Msg(strrs_ImpLireFichier, aFichier),
                           std::string(lu.description()) + " (" + std::to_string(lu.offset) + ")");

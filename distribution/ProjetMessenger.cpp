@@ -1,5 +1,6 @@
 #include "distribution/ProjetMessenger.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -178,29 +179,65 @@ TzrProjetMessenger::TableUtilisateurs::TableUtilisateurs(const TzrUtilisateurLis
   while (taille < nombre * 2) taille *= 2;
   FCases.resize(taille);
   FMasque = taille - 1;
-  FEntrees.reserve(nombre);
   for (std::size_t i = 0; i < nombre; ++i) {
     TzrUtilisateur* utilisateur = aUtilisateurs->GetItem(i);
     const std::string nom = utilisateur->GetNom();
     if (Trouver(nom)) continue;
     const std::uint64_t h = Hacher(nom);
     std::size_t place = h & FMasque;
-    while (FCases[place].rang) place = (place + 1) & FMasque;
-    FEntrees.push_back({utilisateur, static_cast<std::uint32_t>(FNoms.size()), static_cast<std::uint32_t>(nom.size())});
-    FCases[place] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(FEntrees.size())};
-    FNoms += nom;
+    while (FCases[place].enregistrement) place = (place + 1) & FMasque;
+    FCases[place] = {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(FEnregistrements.size() + 1)};
+    const auto longueur = static_cast<std::uint32_t>(nom.size());
+    FEnregistrements.append(reinterpret_cast<const char*>(&utilisateur), sizeof utilisateur);
+    FEnregistrements.append(reinterpret_cast<const char*>(&longueur), sizeof longueur);
+    FEnregistrements += nom;
   }
+}
+
+TzrUtilisateur* TzrProjetMessenger::TableUtilisateurs::Resoudre(std::string_view aNom, std::uint64_t aHachage,
+                                                                std::size_t aPlace) const {
+  const auto haut = static_cast<std::uint32_t>(aHachage >> 32);
+  for (std::size_t place = aPlace; FCases[place].enregistrement; place = (place + 1) & FMasque) {
+    if (FCases[place].hachage != haut) continue;
+    const char* enregistrement = FEnregistrements.data() + (FCases[place].enregistrement - 1);
+    TzrUtilisateur* utilisateur = nullptr;
+    std::uint32_t longueur = 0;
+    std::memcpy(&utilisateur, enregistrement, sizeof utilisateur);
+    std::memcpy(&longueur, enregistrement + sizeof utilisateur, sizeof longueur);
+    const char* nom = enregistrement + sizeof utilisateur + sizeof longueur;
+    if (SameTextAscii(std::string_view(nom, longueur), aNom)) return utilisateur;
+  }
+  return nullptr;
 }
 
 TzrUtilisateur* TzrProjetMessenger::TableUtilisateurs::Trouver(std::string_view aNom) const {
   const std::uint64_t h = Hacher(aNom);
-  const auto haut = static_cast<std::uint32_t>(h >> 32);
-  for (std::size_t place = h & FMasque; FCases[place].rang; place = (place + 1) & FMasque) {
-    if (FCases[place].hachage != haut) continue;
-    const Entree& e = FEntrees[FCases[place].rang - 1];
-    if (SameTextAscii(std::string_view(FNoms).substr(e.debut, e.longueur), aNom)) return e.utilisateur;
+  return Resoudre(aNom, h, h & FMasque);
+}
+
+void TzrProjetMessenger::TableUtilisateurs::Trouver(std::span<const std::string_view> aNoms,
+                                                    std::span<TzrUtilisateur*> aTrouves) const {
+  constexpr std::size_t kLot = 32;
+  std::uint64_t hachages[kLot];
+  std::size_t places[kLot];
+  for (std::size_t debut = 0; debut < aNoms.size(); debut += kLot) {
+    const std::size_t nombre = std::min(kLot, aNoms.size() - debut);
+    for (std::size_t i = 0; i < nombre; ++i) {
+      hachages[i] = Hacher(aNoms[debut + i]);
+      __builtin_prefetch(&FCases[hachages[i] & FMasque]);
+    }
+    // The first slot of each probe sequence that is free or has the name's hash: its record is
+    // the one to compare.
+    for (std::size_t i = 0; i < nombre; ++i) {
+      const auto haut = static_cast<std::uint32_t>(hachages[i] >> 32);
+      std::size_t place = hachages[i] & FMasque;
+      while (FCases[place].enregistrement && FCases[place].hachage != haut) place = (place + 1) & FMasque;
+      if (FCases[place].enregistrement) __builtin_prefetch(FEnregistrements.data() + (FCases[place].enregistrement - 1));
+      places[i] = place;
+    }
+    for (std::size_t i = 0; i < nombre; ++i)
+      aTrouves[debut + i] = Resoudre(aNoms[debut + i], hachages[i], places[i]);
   }
-  return nullptr;
 }
 
 TzrUtilisateur* TzrProjetMessenger::TrouverUtilisateur(std::string_view aNom) const {
@@ -209,6 +246,15 @@ TzrUtilisateur* TzrProjetMessenger::TrouverUtilisateur(std::string_view aNom) co
   }
   TzrUtilisateurList* utilisateurs = zrUtilisateurList();
   return utilisateurs ? utilisateurs->GetByNom(aNom) : nullptr;
+}
+
+void TzrProjetMessenger::TrouverUtilisateurs(std::span<const std::string_view> aNoms,
+                                             std::span<TzrUtilisateur*> aTrouves) const {
+  if (FUtilisateursParNom) {
+    FUtilisateursParNom->Trouver(aNoms, aTrouves);
+    return;
+  }
+  for (std::size_t i = 0; i < aNoms.size(); ++i) aTrouves[i] = TrouverUtilisateur(aNoms[i]);
 }
 
 void TzrProjetMessenger::ChargerDiffusionList(const TGererErreurChargement& aGererErreurChargement) {

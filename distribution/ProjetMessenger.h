@@ -11,6 +11,7 @@
 //   "Diffusion/<folder>/<name>.dff"      a distribution of that folder
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <cstdint>
@@ -90,6 +91,9 @@ class TzrProjetMessenger : public TzrProjetDossier {
   // The project user of that name, letter case ignored (as the user list's GetByNom); nullptr
   // when none. While the distributions load, from a table made once for the whole scan.
   TzrUtilisateur* TrouverUtilisateur(std::string_view aNom) const;
+  // The same for each of aNoms, into aTrouves (as many); looked up together, so that the memory
+  // reads of the names overlap instead of waiting on each other.
+  void TrouverUtilisateurs(std::span<const std::string_view> aNoms, std::span<TzrUtilisateur*> aTrouves) const;
 
   // System folder + "LogMessenger" + aDate + ".csv" or ".txt": the run log.
   std::string FichierLogMessenger(bool aIsCSV, const std::string& aDate) const;
@@ -139,23 +143,24 @@ class TzrProjetMessenger : public TzrProjetDossier {
    public:
     explicit TableUtilisateurs(const TzrUtilisateurList* aUtilisateurs);
     TzrUtilisateur* Trouver(std::string_view aNom) const;
+    // Each name of aNoms into aTrouves; the slots, then the records, of a batch are fetched
+    // ahead of their comparison.
+    void Trouver(std::span<const std::string_view> aNoms, std::span<TzrUtilisateur*> aTrouves) const;
 
    private:
-    // A slot holds the high half of the name's hash and the entry's rank + 1 (0: free), so that
-    // the probed table stays small enough for the processor's caches.
+    // A slot holds the high half of the name's hash and the offset + 1 (0: free) of the user's
+    // record in FEnregistrements: the user, the name's length, the name. The slots stay small
+    // enough for the processor's caches and a look-up reads one slot and one record.
     struct Case {
       std::uint32_t hachage = 0;
-      std::uint32_t rang = 0;
-    };
-    struct Entree {
-      TzrUtilisateur* utilisateur = nullptr;
-      std::uint32_t debut = 0, longueur = 0;  // the name in FNoms
+      std::uint32_t enregistrement = 0;
     };
     static std::uint64_t Hacher(std::string_view aNom);
+    // The user of the record at aPlace's probe sequence answering to aNom, or nullptr.
+    TzrUtilisateur* Resoudre(std::string_view aNom, std::uint64_t aHachage, std::size_t aPlace) const;
     std::vector<Case> FCases;
-    std::vector<Entree> FEntrees;
     std::size_t FMasque = 0;
-    std::string FNoms;
+    std::string FEnregistrements;
   };
   // While ChargerDiffusionList runs (the users do not change then).
   std::unique_ptr<TableUtilisateurs> FUtilisateursParNom;

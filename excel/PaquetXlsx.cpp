@@ -757,7 +757,7 @@ std::map<std::string, TSparklinesFeuille> LireSparklinesFichier(const std::strin
   std::map<std::string, TSparklinesFeuille> resultat;
   const std::vector<TPartie> parties = LireZip(aFichier);
   for (const auto& [feuille, nomPartie] : PartiesFeuilles(parties)) {
-    auto it = std::find_if(parties.begin(), parties.end(), [&](const TPartie& p) { return p.Nom == nomPartie; });
+    auto it = std::find_if(parties.begin(), parties.end(), [&nom = nomPartie](const TPartie& p) { return p.Nom == nom; });
     if (it == parties.end()) continue;
     pugi::xml_document d;
     if (!d.load_string(it->Contenu.c_str())) continue;

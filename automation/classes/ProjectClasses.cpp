@@ -362,7 +362,7 @@ void ProjectBuilder::Load(bool WithSplash) {
   LireProprieteEtUtilisateurs(projet);
   // Reporting success having loaded nothing would hide that the project cannot be used.
   if (ChoisirAdmin(projet) == nullptr) {
-    throw Exception("Project " + projet.NomAvecKernfold() + " has no Admin user: it is not loaded.");
+    throw Exception(Msg(strrs_ProjetSansAdmin, projet.NomAvecKernfold()));
   }
   projet.ChargerTout(accueil.get(), true, WithSplash, "", false, {}, false);
 }

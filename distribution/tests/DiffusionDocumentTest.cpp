@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/FormatSettings.h"
 #include "core/PasswordScrambler.h"
+#include "distribution/DocumentXML.h"
 #include "distribution/tests/MessengerFixture.h"
 
 namespace vantelo::testing {
@@ -316,6 +318,62 @@ TEST_F(DiffusionDocument, ADocumentThatDoesNotParseStopsTheLoadNamingTheFile) {
   } catch (const ExceptionDetail& e) {
     EXPECT_NE(std::string(e.what()).find(fichier), std::string::npos);
     EXPECT_FALSE(e.Detail().empty());
+  }
+}
+
+// The documents are read with a file loading of their own: whatever the bytes, the tree or the
+// failure (reason and offset) is the one pugixml's own file loading gives.
+TEST_F(DiffusionDocument, DocumentsReadAsPugixmlReadsTheSameFile) {
+  using namespace std::string_literals;
+  const std::vector<std::string> contenus = {
+      "<?xml version=\"1.0\"?>\n<TzrDiffusion Version=\"1\"><IsCSV>-1</IsCSV></TzrDiffusion>\n",
+      "<TzrDiffusion><CheminSource>a.xlsx</CheminSource></TzrDiffusion>",
+      "\xEF\xBB\xBF<TzrDiffusion><SujetMail>\xC3\xA9t\xC3\xA9</SujetMail></TzrDiffusion>",
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><TzrDiffusion><SujetMail>\xE9t\xE9</SujetMail></TzrDiffusion>",
+      "<\0T\0/\0>\0"s,
+      "<TzrDiffusion><IsCSV>-1</TzrDiffusion>",
+      "<TzrDiffusion/><",
+      "<TzrDiffusion><Sujet>a\0b</Sujet></TzrDiffusion>"s,
+      "<TzrDiffusion",
+      "<",
+      "texte",
+      "",
+      "<?xml version=\"1.0\"",
+  };
+  const std::string fichier = projet->CheminDiffusion() + "Lu.dff";
+  const auto texte = [](const pugi::xml_document& aDocument) {
+    std::ostringstream sortie;
+    aDocument.save(sortie, "", pugi::format_raw | pugi::format_no_declaration);
+    return sortie.str();
+  };
+  for (const std::string& contenu : contenus) {
+    SCOPED_TRACE(contenu);
+    WriteFileText(fichier, contenu);
+    pugi::xml_document attendu;
+    const pugi::xml_parse_result lu = attendu.load_file(fichier.c_str());
+    pugi::xml_document document;
+    try {
+      ChargerDocument(document, fichier);
+      EXPECT_TRUE(lu && attendu.document_element());
+      EXPECT_EQ(texte(document), texte(attendu));
+    } catch (const ExceptionDetail& e) {
+      if (lu)
+        EXPECT_FALSE(attendu.document_element());
+      else
+        EXPECT_EQ(e.Detail(), std::string(lu.description()) + " (" + std::to_string(lu.offset) + ")");
+    }
+  }
+  // A missing file: the reason pugixml gives.
+  for (const std::string& chemin : {projet->CheminDiffusion() + "Absent.dff"}) {
+    pugi::xml_document attendu;
+    const pugi::xml_parse_result lu = attendu.load_file(chemin.c_str());
+    pugi::xml_document document;
+    try {
+      ChargerDocument(document, chemin);
+      ADD_FAILURE() << chemin << " loaded";
+    } catch (const ExceptionDetail& e) {
+      EXPECT_EQ(e.Detail(), std::string(lu.description()) + " (" + std::to_string(lu.offset) + ")");
+    }
   }
 }
 

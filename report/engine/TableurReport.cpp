@@ -865,8 +865,13 @@ void ReportSpreadsheet::FormulesHorsTotaux(TzrReport& aReport, TzrTableauSimple&
     std::sort(fins.begin(), fins.end());
     return std::pair{debuts, fins};
   };
-  const auto [debutsLigne, finsLigne] = blocs(totalLigne, ssTotalLigne, hauteurColonne, hauteur - 1);
-  const auto [debutsColonne, finsColonne] = blocs(totalColonne, ssTotalColonne, largeurLigne, largeur - 1);
+  // Plain variables, not structured bindings: the lambdas below capture them.
+  const auto blocsLigne = blocs(totalLigne, ssTotalLigne, hauteurColonne, hauteur - 1);
+  const auto blocsColonne = blocs(totalColonne, ssTotalColonne, largeurLigne, largeur - 1);
+  const auto& debutsLigne = blocsLigne.first;
+  const auto& finsLigne = blocsLigne.second;
+  const auto& debutsColonne = blocsColonne.first;
+  const auto& finsColonne = blocsColonne.second;
 
   // A block of the table (relative to it) without its total rows or columns, as one range.
   std::function<void(TzrRange&, int, int, bool, bool, bool, int, int)> selectionner =
