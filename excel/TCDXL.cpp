@@ -307,6 +307,18 @@ void TzrTableurXL::CreerTCD(TzrRange* aRangeSource, bool aIsTCDACote, const std:
   SelectionnerCellule(AdresseRectangle(destination));
 }
 
+void TzrTableurXL::EffacerSlicers(const ListeDelimitee& aDefinition, TzrChampBIList* aChampListingList) {
+  if (aDefinition.Valeur("EtatType") != "etListing" || !ParseBoolean(aDefinition.Valeur("HasTCD")).value_or(false)) return;
+  for (const std::string& nom : ClassGetFromCommentaireSlicerList(aDefinition)) {
+    bool isReclame = false;
+    for (std::size_t i = 0; aChampListingList && i < aChampListingList->Count() && !isReclame; ++i) {
+      auto* champ = dynamic_cast<TzrChampReport*>(aChampListingList->GetItem(i));
+      isReclame = champ && champ->NomSlicer == nom;
+    }
+    if (!isReclame) ClassEffacerSlicer(nom);
+  }
+}
+
 void TzrTableurXL::EffacerTCD(const std::string& aNomTCD) {
   WorkbookChecked();
   for (int i = CountFeuille() - 1; i >= 0; --i) {

@@ -280,10 +280,12 @@ class TzrTableurXL : public ReportSpreadsheet {
   // Deletes the first shape of that name on a sheet not named "zr_...".
   void ClassEffacerSlicer(const std::string& aNomSlicer);
   // Deletes the pivot table of that name (as RetrouverTCD finds it); nothing when there is none.
-  void EffacerTCD(const std::string& aNomTCD);
+  void EffacerTCD(const std::string& aNomTCD) override;
   // Removes the conditional formats of a rectangle of the current sheet, the kept colour scales
   // included (a report's area erased).
-  void EffacerAlertes(const TRectangleCellules& aZone);
+  void EffacerAlertes(const TRectangleCellules& aZone) override;
+  // The slicers of an erased listing's pivot table that no field of the next run claims.
+  void EffacerSlicers(const ListeDelimitee& aDefinition, TzrChampBIList* aChampListingList) override;
   // The non-empty slicer names of a definition's listing fields.
   static std::vector<std::string> ClassGetFromCommentaireSlicerList(const ListeDelimitee& aslCommentaire);
 

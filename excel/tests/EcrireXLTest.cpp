@@ -572,6 +572,50 @@ TEST_F(EcrireXLTest, AListingWithAPivotTableNamesItInItsDefinitionAndMakesItBesi
   EXPECT_FALSE(XL().RetrouverTCD("zrTCD2").is());
 }
 
+// A listing with an alert on its quantities and a pivot table beside, written then erased: the
+// saved file keeps no conditional format, and the pivot table only when it was not to be erased.
+class EffacerXLTest : public EcrireXLTest {
+ protected:
+  void EcrireEtEffacer(bool aIsEffacerTCD) {
+    OuvrirDemonstration();
+    report->SetEtatType(etListing);
+    Champ(biCategorie, fListing);
+    TzrChampReport* quantite = Champ(biQuantite, fListing);
+    quantite->IsAlerte2007 = true;
+    // A colour scale: the driver keeps those for the saved file beside the sheet's own conditions.
+    quantite->Alerte2007 = aNuanceRougeJaune;
+    report->HasTCD = true;
+    report->IsTCDACote = true;
+    report->IsCreerZoneListing = true;
+    report->NomZoneListing = "zrListe";
+    tableur->SelectionnerCellule("B2");
+    Executer(*report, *tableur, nullptr, false, false);
+    ASSERT_EQ(report->NomTCD, "zrTCD");
+    tableur->Sauver();
+    {
+      LecteurXlsx avant(FFichier);
+      pugi::xml_document feuille;
+      feuille.load_string(avant.PartieFeuille("Feuil1").c_str());
+      ASSERT_TRUE(feuille.child("worksheet").child("conditionalFormatting")) << "the run wrote no alert";
+      ASSERT_FALSE(avant.Partie("xl/pivotTables/pivotTable1.xml").empty());
+    }
+    auto cellule = tableur->GetFeuilleEC()->GetRange("B3");
+    tableur->Effacer(cellule.get(), false, false, false, false, aIsEffacerTCD, false, nullptr, nullptr, false, false,
+                     -1, -1);
+    tableur->Sauver();
+    LecteurXlsx apres(FFichier);
+    pugi::xml_document feuille;
+    feuille.load_string(apres.PartieFeuille("Feuil1").c_str());
+    EXPECT_FALSE(feuille.child("worksheet").child("conditionalFormatting"));
+    EXPECT_EQ(apres.Partie("xl/pivotTables/pivotTable1.xml").empty(), aIsEffacerTCD);
+    EXPECT_EQ(XL().RetrouverTCD("zrTCD").is(), !aIsEffacerTCD);
+  }
+};
+
+TEST_F(EffacerXLTest, AnErasedListingTakesItsAlertAndItsPivotTableWhenAsked) { EcrireEtEffacer(true); }
+
+TEST_F(EffacerXLTest, AnErasedListingKeepsItsPivotTableUnlessAsked) { EcrireEtEffacer(false); }
+
 TEST_F(EcrireXLTest, AnErasedCellReportsSymbolCellGetsTheDefaultLookBack) {
   Saisir(2, 2, "12");
   Reference<css::beans::XPropertySet> cellule(Cellule(2, 2), UNO_QUERY_THROW);

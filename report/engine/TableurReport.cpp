@@ -1041,10 +1041,26 @@ void ReportSpreadsheet::RemettreFormatCellule(const TRectangleCellules& aCellule
 // ---- Clearing a report's area -----------------------------------------------------------------
 
 void ReportSpreadsheet::SupprimerGraphe(const std::string&) {}
+void ReportSpreadsheet::EffacerAlertes(const TRectangleCellules&) {}
+void ReportSpreadsheet::EffacerTCD(const std::string&) {}
+void ReportSpreadsheet::EffacerSlicers(const ListeDelimitee&, TzrChampBIList*) {}
 
 void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZones,
                                        const ListeDelimitee& aDefinition, bool aIsVider,
-                                       const std::string& aNomGrapheASupprimer) {
+                                       const std::string& aNomGrapheASupprimer, bool aIsEffacerTCD,
+                                       TzrChampBIList* aChampListingList) {
+  // Slicers and the pivot table go after the cells, whichever way the cells were cleared.
+  struct TFin {
+    ReportSpreadsheet& Tableur;
+    const ListeDelimitee& Definition;
+    bool IsEffacerTCD;
+    TzrChampBIList* ChampListingList;
+    void operator()() const {
+      Tableur.EffacerSlicers(Definition, ChampListingList);
+      const std::string nomTCD = Definition.Valeur("nomTCD");
+      if (IsEffacerTCD && !nomTCD.empty()) Tableur.EffacerTCD(nomTCD);
+    }
+  } fin{*this, aDefinition, aIsEffacerTCD, aChampListingList};
   {
     std::unique_ptr<TzrFeuille> feuille = GetFeuilleEC();
     SauvegarderFeuille(feuille.get(), aIsVider);
@@ -1072,13 +1088,16 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
       const CommentText champ(ligne);
       if (!champ.Booleen("IsChecked", true)) continue;
       ++k;
-      if (champ.Texte("Symbole").empty()) continue;
+      const bool isAlerte = !champ.Texte("A1Operateur").empty() || champ.Booleen("IsAlerte2007", false);
+      if (!isAlerte && champ.Texte("Symbole").empty()) continue;
       const TRectangleCellules cellule = isColonne
                                              ? TRectangleCellules{table.LigneHaut, table.ColonneGauche + k - 1,
                                                                   table.LigneHaut, table.ColonneGauche + k - 1}
                                              : TRectangleCellules{table.LigneHaut + k - 1, table.ColonneGauche,
                                                                   table.LigneHaut + k - 1, table.ColonneGauche};
       if (!table.Chevauche(cellule)) continue;
+      if (isAlerte) EffacerAlertes(cellule);
+      if (champ.Texte("Symbole").empty()) continue;
       TzrFormatCellule format;
       format.ChargerViaCommentaire(this, champ.Texte("FormatCellule"));
       RemettreFormatCellule(cellule, format.CouleurFond != clWindow, format.IsBordureActive);
@@ -1089,6 +1108,7 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
       EffacerRectangle(zone, false, false, 0, 0);
       EffacerCommentaires(zone);
     }
+    fin();
     return;
   }
   if (!LireBooleen(aDefinition, "IsAFormater", true)) {
@@ -1097,6 +1117,7 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
       EffacerRectangle(zone, false, isFusion, 0, 0);
       EffacerCommentaires(zone);
     }
+    fin();
     return;
   }
   const int drillLigne = LireEntier(aDefinition, "CountDrillUpLigne", 0);
@@ -1104,12 +1125,17 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
   for (const auto& zone : aZones) {
     EffacerRectangle(zone, true, true, drillLigne, drillColonne);
     EffacerCommentaires(zone);
+    // Clearing formats takes the conditional ones too.
+    EffacerAlertes(zone);
   }
+  fin();
 }
 
 std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aIsMAJ, bool aIsEffacerGraphique,
-                                                     bool aIsReportExecuterAvecGraphe, bool aIsReportJauge, bool,
-                                                     bool aIsVider, TzrChampBIList*, const TSetProprieteReport& aSet,
+                                                     bool aIsReportExecuterAvecGraphe, bool aIsReportJauge,
+                                                     bool aIsEffacerTCD, bool aIsVider,
+                                                     TzrChampBIList* aChampListingList,
+                                                     const TSetProprieteReport& aSet,
                                                      bool aIsAjoutSupprLigne, bool aIsAjoutSupprColonne,
                                                      int aNbreLigne, int aNbreColonne) {
   auto [nomFeuilleCellule, adresseCellule] = SeparerAdresse(aCellule->AdresseString(true));
@@ -1182,7 +1208,8 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
         MontrerInformation(e.what(), false);
       }
     }
-    EffacerTableau(zones, definition, aIsVider, isSupprimerGraphe ? definition.Valeur("NomGraphe") : std::string());
+    EffacerTableau(zones, definition, aIsVider, isSupprimerGraphe ? definition.Valeur("NomGraphe") : std::string(),
+                   aIsEffacerTCD, aChampListingList);
     zoneTable = zones.front();
     zonesReport = zones;
     ligneResultat = zones.back().LigneHaut;
@@ -1219,7 +1246,7 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
           // An unreadable definition names no chart.
         }
       }
-      EffacerTableau(zones, definition, aIsVider, nomGraphe);
+      EffacerTableau(zones, definition, aIsVider, nomGraphe, aIsEffacerTCD, aChampListingList);
     }
     if (std::unique_ptr<TzrFeuille> feuille = GetFeuille(nomFeuilleResultat)) SelectionnerFeuille(feuille.get());
   }

@@ -228,6 +228,12 @@ class ReportSpreadsheet : public TzrTableur {
   // (general and bottom alignment, Calibri 11 without style), without fill when aIsFond, without
   // borders when aIsBordure. By default through AffecterFormatALaRange.
   virtual void RemettreFormatCellule(const TRectangleCellules& aCellule, bool aIsFond, bool aIsBordure);
+  // What an erased report leaves beside its cells, where the program has them: the conditional
+  // formats over a rectangle of the current sheet, a pivot table of the workbook by name, the
+  // slicers the definition names that no field of the next run claims. By default nothing.
+  virtual void EffacerAlertes(const TRectangleCellules& aZone);
+  virtual void EffacerTCD(const std::string& aNomTCD);
+  virtual void EffacerSlicers(const ListeDelimitee& aDefinition, TzrChampBIList* aChampListingList);
 
   // Drop-down lists of the current sheet (AfficherCombo places the named cell and its value): the
   // items a user picks from in the named cell, the items of a control (none when the program keeps
@@ -294,7 +300,8 @@ class ReportSpreadsheet : public TzrTableur {
                   bool aIsPremierReport);
   // Clears one table area of the current sheet.
   void EffacerTableau(const std::vector<TRectangleCellules>& aZones, const ListeDelimitee& aDefinition,
-                      bool aIsVider, const std::string& aNomGrapheASupprimer);
+                      bool aIsVider, const std::string& aNomGrapheASupprimer, bool aIsEffacerTCD,
+                      TzrChampBIList* aChampListingList);
   // The anchors of a sheet in reading order, each report once (its break tables left out).
   std::vector<TCelluleFeuille> AncresFeuille(TzrFeuille* aFeuille, std::vector<std::string>& aVues);
   // The selection's rectangles on the active sheet.
