@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <new>
 #include <vector>
 
@@ -61,6 +62,16 @@ void RegisterCreator(const ClassRecord& record, Creator creator) {
   Creators& known = creators();
   std::lock_guard guard(known.lock);
   known.entries.emplace_back(&record, creator);
+}
+
+Creator ReplaceCreator(const ClassRecord& record, Creator creator) {
+  Creators& known = creators();
+  std::lock_guard guard(known.lock);
+  for (auto& [entry, existing] : known.entries) {
+    if (entry == &record) return std::exchange(existing, creator);
+  }
+  known.entries.emplace_back(&record, creator);
+  return nullptr;
 }
 
 Creator FindCreator(const ClassRecord& record) {

@@ -196,6 +196,9 @@ using Creator = Ref (*)();
 void RegisterCreator(const ClassRecord& record, Creator creator);
 // The creator registered for a class; null for none.
 Creator FindCreator(const ClassRecord& record);
+// Puts another creator in place of a class's own and gives the former one back (null for none):
+// how a test makes a class's start-up fail.
+Creator ReplaceCreator(const ClassRecord& record, Creator creator);
 
 // The conversion of an enumeration of the library to the engine's or back: a fixed table, and the
 // value every other one maps to.

@@ -7,6 +7,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "python"))
@@ -14,7 +15,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "python"))
 import vantelo_automation as va  # noqa: E402
 from vantelo_automation import vantelo_types as types  # noqa: E402
 
-E_NOTIMPL = 0x80004001
 CO_E_CLASSSTRING = 0x800401F3
 E_INVALIDARG = 0x80070057
 RPC_E_DISCONNECTED = 0x80010108
@@ -119,9 +119,12 @@ class CreationByProgID(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(folder, "Reporting", "Commercial", "Mensuel.rep")))
         self.assertEqual(len(web.ReportingListWithUser("Personne")), 0)
         self.assertEqual(web.ReportingList.ByName("MENSUEL").name, "Mensuel")
-        with self.assertRaises(va.AutomationError) as raised:
-            web.LoadWithUserAsync(False, None)
-        self.assertEqual(raised.exception.hresult & 0xFFFFFFFF, E_NOTIMPL)
+        web.LoadReportingListWithUserAsync("Personne")
+        deadline = time.monotonic() + 60
+        while web.IsLoadReportingListWithUserAsyncBusy and time.monotonic() < deadline:
+            time.sleep(0.001)
+        self.assertFalse(web.IsLoadReportingListWithUserAsyncBusy)
+        self.assertFalse(web.IsLoadReportingListWithUserAsyncError, web.LoadReportingListWithUserErrorMessage)
         reportings = web.ReportingList
         web.Delete()
         for member in (lambda: web.Name, lambda: len(reportings), lambda: reporting.name):

@@ -388,9 +388,12 @@ Ref FailingStartUp() {
 
 TEST_F(ServerFrame, FailedStartUpGivesNoObjectAndSaysWhy) {
   ASSERT_EQ(RegisterProgram({"-s", "--user", VANTELO_SDK}), 0);
-  // A class that has no creator of its own yet (the first creator registered for a class stands).
-  ASSERT_EQ(FindCreator(vantelo::automation::vantelo_classes::kI18nEntityClass), nullptr);
-  RegisterCreator(vantelo::automation::vantelo_classes::kI18nEntityClass, &FailingStartUp);
+  // The class's own creator gives way to one whose start-up fails, and comes back at the end.
+  const vantelo::automation::Creator own = ReplaceCreator(vantelo::automation::vantelo_classes::kI18nEntityClass, &FailingStartUp);
+  struct Restore {
+    vantelo::automation::Creator creator;
+    ~Restore() { ReplaceCreator(vantelo::automation::vantelo_classes::kI18nEntityClass, creator); }
+  } restore{own};
   IUnknown* object = reinterpret_cast<IUnknown*>(1);
   VtaClearErrorInfo();
   EXPECT_EQ(VtaCreateObject("Vantelo.I18nEntity", &IID_IUnknown, reinterpret_cast<void**>(&object)), E_UNEXPECTED);
