@@ -5,6 +5,7 @@
 
 #include "automation/classes/ConnectionClasses.h"
 #include "automation/classes/ModelClasses.h"
+#include "automation/tests/ClientObjects.h"
 #include "automation/tests/Support.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
@@ -36,21 +37,6 @@ namespace vantelo::automation::vantelo_classes {
 namespace {
 
 namespace client = ::VanteloClient;
-
-template <typename Client>
-Client clientOf(Ref object) {
-  return Client(static_cast<IDispatch*>(object.ReleaseFace()));
-}
-
-HRESULT codeOf(const std::function<void()>& call, std::string* message = nullptr) {
-  try {
-    call();
-  } catch (const client::Error& error) {
-    if (message) *message = error.what();
-    return error.Code();
-  }
-  return S_OK;
-}
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv {

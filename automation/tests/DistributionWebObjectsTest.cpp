@@ -7,6 +7,7 @@
 #include "automation/classes/DiffusionClasses.h"
 #include "automation/classes/UserClasses.h"
 #include "automation/classes/WebClasses.h"
+#include "automation/tests/ClientObjects.h"
 #include "automation/tests/Support.h"
 #include "core/Editeur.h"
 #include "core/FormatSettings.h"
@@ -41,11 +42,6 @@ namespace {
 
 namespace client = ::VanteloClient;
 namespace fs = std::filesystem;
-
-template <typename Client>
-Client clientOf(Ref object) {
-  return Client(static_cast<IDispatch*>(object.ReleaseFace()));
-}
 
 // The code of what a call raises; S_OK when it raises nothing.
 HRESULT Failure(const std::function<void()>& call) {

@@ -6,6 +6,7 @@
 #include "automation/classes/FilterClasses.h"
 #include "automation/classes/ModelClasses.h"
 #include "automation/classes/UserClasses.h"
+#include "automation/tests/ClientObjects.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
 #include "core/ProduitType.h"
@@ -28,21 +29,6 @@ namespace vantelo::automation::vantelo_classes {
 namespace {
 
 namespace client = ::VanteloClient;
-
-template <typename Client>
-Client clientOf(Ref object) {
-  return Client(static_cast<IDispatch*>(object.ReleaseFace()));
-}
-
-HRESULT codeOf(const std::function<void()>& call, std::string* message = nullptr) {
-  try {
-    call();
-  } catch (const client::Error& error) {
-    if (message) *message = error.what();
-    return error.Code();
-  }
-  return S_OK;
-}
 
 // A Data project with a model over CLIENTS(ID, NOM, VILLE) of a SQLite database, a user and a
 // report on the model.

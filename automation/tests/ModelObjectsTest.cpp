@@ -6,6 +6,7 @@
 
 #include "automation/classes/ConnectionClasses.h"
 #include "automation/classes/ModelClasses.h"
+#include "automation/tests/ClientObjects.h"
 #include "automation/tests/Support.h"
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
@@ -43,11 +44,6 @@ using vantelo::testing::ScopedProduit;
 using vantelo::testing::TempDir;
 using vantelo::testing::TestProjet;
 using vantelo::testing::TestUtilisateur;
-
-template <typename Client>
-Client clientOf(Ref object) {
-  return Client(static_cast<IDispatch*>(object.ReleaseFace()));
-}
 
 // A model "Suivi" over CLIENTS(ID, NOM, VILLE, NE) of a SQLite database, its columns read from it.
 struct ModelWorld {
@@ -121,16 +117,6 @@ struct ModelWorld {
   TzrModele* modele = nullptr;
   TzrTable* clients = nullptr;
 };
-
-HRESULT codeOf(const std::function<void()>& call, std::string* message = nullptr) {
-  try {
-    call();
-  } catch (const client::Error& error) {
-    if (message) *message = error.what();
-    return error.Code();
-  }
-  return S_OK;
-}
 
 TEST(ModelObjectConversions, FieldTypesOutOfRangeGiveTheFirstValue) {
   struct Case {

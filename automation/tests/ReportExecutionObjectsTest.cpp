@@ -5,6 +5,7 @@
 #include "automation/classes/Asynchrone.h"
 #include "automation/classes/ReportClasses.h"
 #include "automation/classes/ResultClasses.h"
+#include "automation/tests/ClientObjects.h"
 #include "connectivity/backends/Backend.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
 #include "core/Messages.h"
@@ -34,21 +35,6 @@ namespace vantelo::automation::vantelo_classes {
 namespace {
 
 namespace client = ::VanteloClient;
-
-template <typename Client>
-Client clientOf(Ref object) {
-  return Client(static_cast<IDispatch*>(object.ReleaseFace()));
-}
-
-HRESULT codeOf(const std::function<void()>& call, std::string* message = nullptr) {
-  try {
-    call();
-  } catch (const client::Error& error) {
-    if (message) *message = error.what();
-    return error.Code();
-  }
-  return S_OK;
-}
 
 // A report over a SQLite copy of the demonstration tables with known rows.
 class ReportExecution : public testing::ReportFixture {

@@ -4,6 +4,7 @@
 // spreadsheet connection on the in-memory workbook.
 
 #include "automation/classes/ModelClasses.h"
+#include "automation/tests/ClientObjects.h"
 #include "automation/tests/Support.h"
 #include "automation/classes/ReportClasses.h"
 #include "core/Messages.h"
@@ -25,26 +26,11 @@ namespace {
 
 namespace client = ::VanteloClient;
 
-template <typename Client>
-Client clientOf(Ref object) {
-  return Client(static_cast<IDispatch*>(object.ReleaseFace()));
-}
-
 // The same object seen through another client class (a derived interface passed as its base).
 template <typename Client>
 Client as(const client::Object& object) {
   if (object.get() != nullptr) object.get()->lpVtbl->AddRef(object.get());
   return Client(object.get());
-}
-
-HRESULT codeOf(const std::function<void()>& call, std::string* message = nullptr) {
-  try {
-    call();
-  } catch (const client::Error& error) {
-    if (message) *message = error.what();
-    return error.Code();
-  }
-  return S_OK;
 }
 
 class ReportObjects : public testing::ReportFixture {

@@ -8,6 +8,7 @@
 #include "automation/classes/ModelClasses.h"
 #include "automation/classes/ProjectClasses.h"
 #include "automation/classes/UserClasses.h"
+#include "automation/tests/ClientObjects.h"
 #include "connectivity/Connexion.h"
 #include "core/FichierTexte.h"
 #include "model/objects/ChampBI.h"
@@ -31,21 +32,6 @@ namespace vantelo::automation::vantelo_classes {
 namespace {
 
 namespace client = ::VanteloClient;
-
-template <typename Client>
-Client clientOf(Ref object) {
-  return Client(static_cast<IDispatch*>(object.ReleaseFace()));
-}
-
-HRESULT codeOf(const std::function<void()>& call, std::string* message = nullptr) {
-  try {
-    call();
-  } catch (const client::Error& error) {
-    if (message) *message = error.what();
-    return error.Code();
-  }
-  return S_OK;
-}
 
 class UserObjects : public testing::ProjetFixture {
  protected:
