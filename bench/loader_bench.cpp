@@ -71,10 +71,11 @@ std::map<std::string, std::string> Faits(const char* aVariable) {
 }
 
 const fs::path& Dossier() {
-  static const fs::path dossier = [] {
-    fs::path d = fs::temp_directory_path() / ("vantelo-bench-loader-" + std::to_string(getpid()));
-    fs::create_directories(d);
-    std::ofstream(d / "Utilisateur.inf") << "<TzrUtilisateurList/>";
+  // Never destroyed: the removal at exit runs after the statics made before it are gone.
+  static const fs::path& dossier = *[] {
+    auto* d = new fs::path(fs::temp_directory_path() / ("vantelo-bench-loader-" + std::to_string(getpid())));
+    fs::create_directories(*d);
+    std::ofstream(*d / "Utilisateur.inf") << "<TzrUtilisateurList/>";
     // The source file is large: gone with the program.
     std::atexit([] {
       std::error_code erreur;
