@@ -702,6 +702,9 @@ class TChargement {
   void RollbackTo(const char* aNom);
   void Demarrer();
   bool LireSourceTriee();
+  std::string RequeteEntrepot() const;
+  // Runs on a thread of its own: touches nothing but the warehouse session and aEntrepot.
+  void LireEntrepot(const std::string& aSQL, TFluxTrie& aEntrepot, const std::atomic<bool>& aArret);
   void ChargerInsertUpdate();
 
   TChargeurDW& FChargeur;
@@ -754,6 +757,9 @@ class TChargement {
   bool FIsBulkEchec = false;
   bool FIsLigneTelleQuelle = false;
   std::unique_ptr<backends::BulkInserter> FBulk;
+  // The statements of a block sent without a round trip each (PostgreSQL's pipeline).
+  std::unique_ptr<backends::Pipeline> FPipeline;
+  bool FIsPipelineEchec = false;
   std::vector<std::string> FNoms;
   std::unique_ptr<backends::Statement> FStatements[3];
 
@@ -782,6 +788,10 @@ class TChargement {
   int FNbTableConso = 0;
   // Insert-or-update: the source read, checked and sorted before the table is touched.
   std::unique_ptr<TFluxTrie> FSourceTriee;
+  // And the warehouse table's rows, read meanwhile on a thread of their own where the table is
+  // compared (loaded before and still there).
+  std::unique_ptr<TFluxTrie> FEntrepotTrie;
+  bool FIsComparer = false;
 };
 
 // ---- Preparation ----
@@ -1436,6 +1446,15 @@ void TChargement::Ecrire(TAction aAction, TLigneDW& aLigne) {
   } else if (!multi) {
     if (FIsAutoCommit) {
       ExecuterUn(aAction, aLigne, false, true);
+    } else if (FPipeline) {
+      if (!FIsPipelineEchec) {
+        try {
+          FPipeline->Add(*FStatements[static_cast<int>(aAction)], Parametres(aAction, aLigne));
+        } catch (const std::exception&) {
+          FIsPipelineEchec = true;
+        }
+      }
+      FBloc.emplace_back(aAction, std::move(aLigne));
     } else {
       ok = ExecuterUn(aAction, aLigne, false, false);
       FBloc.emplace_back(aAction, std::move(aLigne));
@@ -1509,6 +1528,28 @@ void TChargement::FinBloc(bool aIsDernier) {
       }
     }
     FBlocBulk.clear();
+  }
+  if (FPipeline) {
+    bool echec = FIsPipelineEchec;
+    try {
+      FPipeline->Flush();
+    } catch (const std::exception&) {
+      echec = true;
+    }
+    FIsPipelineEchec = false;
+    if (echec) {
+      // The block again, one statement at a time: each refused row is reported.
+      RollbackTo("VT_BLOC");
+      for (auto& [action, ligne] : FBloc) {
+        Savepoint("VT_LIGNE");
+        if (ExecuterUn(action, ligne, false, true)) {
+          Release("VT_LIGNE");
+        } else {
+          RollbackTo("VT_LIGNE");
+          Release("VT_LIGNE");
+        }
+      }
+    }
   }
   if (!FIsParametre && !FBloc.empty()) {
     TTexteMultiligne texte(FCible, FDW->IsUtiliseInsertIntoSelectUnion(), FDW->GetInsertIntoFrom());
@@ -1586,30 +1627,32 @@ bool TChargement::LireSourceTriee() {
   return true;
 }
 
+std::string TChargement::RequeteEntrepot() const {
+  std::string sql = "SELECT ";
+  for (std::size_t c = 0; c < FColonnes.size(); ++c) sql += (c ? ", " : "") + FColonnes[c].NomSQL;
+  // Ordered by the engine too: where its order is the merge's, the rows need no sort here.
+  sql += " FROM " + FTable + " ORDER BY " + FColonnes[FIndexCle].NomSQL;
+  return sql;
+}
+
+void TChargement::LireEntrepot(const std::string& aSQL, TFluxTrie& aEntrepot, const std::atomic<bool>& aArret) {
+  auto lignes = FSession->Query(aSQL);
+  while (!aArret && lignes->Next()) {
+    TLigneDW ligne;
+    ligne.Valeurs.resize(FColonnes.size());
+    for (std::size_t c = 0; c < FColonnes.size(); ++c)
+      ligne.Valeurs[c] = Normaliser(lignes->GetValue(c), FColonnes[c].Type);
+    aEntrepot.Ajouter(std::move(ligne));
+  }
+}
+
 void TChargement::ChargerInsertUpdate() {
   TFluxTrie& source = *FSourceTriee;
   source.Commencer();
 
-  TFluxTrie entrepot(FIndexCle, FChargeur.LignesEnMemoire);
-  bool comparer = false;
-  if (FModele.DateDernierETL() != 0 && FDW->IsTableBDExist(FModele.NomTableSQL(false))) {
-    comparer = true;
-    std::string sql = "SELECT ";
-    for (std::size_t c = 0; c < FColonnes.size(); ++c) sql += (c ? ", " : "") + FColonnes[c].NomSQL;
-    // Ordered by the engine too: where its order is the merge's, the rows need no sort here.
-    sql += " FROM " + FTable + " ORDER BY " + FColonnes[FIndexCle].NomSQL;
-    if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
-      EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
-    auto lignes = FSession->Query(sql);
-    while (lignes->Next()) {
-      TLigneDW ligne;
-      ligne.Valeurs.resize(FColonnes.size());
-      for (std::size_t c = 0; c < FColonnes.size(); ++c)
-        ligne.Valeurs[c] = Normaliser(lignes->GetValue(c), FColonnes[c].Type);
-      entrepot.Ajouter(std::move(ligne));
-    }
-    lignes.reset();
-  }
+  if (!FEntrepotTrie) FEntrepotTrie = std::make_unique<TFluxTrie>(FIndexCle, FChargeur.LignesEnMemoire);
+  TFluxTrie& entrepot = *FEntrepotTrie;
+  const bool comparer = FIsComparer;
   entrepot.Commencer();
   FRun.FCompteurs.IsInsertUpdate = comparer;
   const bool seconde = FEngine == Engine::MySQL;
@@ -1718,6 +1761,7 @@ void TChargement::RecreerIndex() {
 
 void TChargement::Nettoyer() {
   FBulk.reset();
+  FPipeline.reset();
   FStatements[0].reset();
   FStatements[1].reset();
   FStatements[2].reset();
@@ -1798,12 +1842,46 @@ bool TChargement::Executer() {
     // Insert-or-update reads its whole source first: a duplicate or null key, or a source that
     // fails, ends the model before the table is touched.
     if (FMode == iInsertUpdate) {
-      if (!FConso && !FFichier && !OuvrirSource(false)) throw TFin();
-      if (FRequete) Compter();
-      Libelle(Msg(strrs_TraitementEnregistrement));
-      if (Arret()) throw TArret();
-      if (!LireSourceTriee()) throw TFin();
-      FRequete.reset();
+      // The warehouse side is read on its own thread, on the warehouse session, which nothing
+      // else uses until it ends; the table is not touched before (see PreparerTable).
+      FIsComparer = FModele.DateDernierETL() != 0 && FDW->IsTableBDExist(FModele.NomTableSQL(false));
+      FEntrepotTrie = std::make_unique<TFluxTrie>(FIndexCle, FChargeur.LignesEnMemoire);
+      std::atomic<bool> arretEntrepot = false;
+      std::exception_ptr erreurEntrepot;
+      std::thread lectureEntrepot;
+      if (FIsComparer) {
+        const std::string sql = RequeteEntrepot();
+        if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
+          EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
+        lectureEntrepot = std::thread([this, sql, &arretEntrepot, &erreurEntrepot] {
+          try {
+            LireEntrepot(sql, *FEntrepotTrie, arretEntrepot);
+          } catch (...) {
+            erreurEntrepot = std::current_exception();
+          }
+        });
+      }
+      struct TFinLecture {
+        std::thread& thread;
+        std::atomic<bool>& arret;
+        ~TFinLecture() {
+          arret = true;
+          if (thread.joinable()) thread.join();
+        }
+      };
+      bool lu = false;
+      {
+        TFinLecture fin{lectureEntrepot, arretEntrepot};
+        if (!FConso && !FFichier && !OuvrirSource(false)) throw TFin();
+        if (FRequete) Compter();
+        Libelle(Msg(strrs_TraitementEnregistrement));
+        if (Arret()) throw TArret();
+        lu = LireSourceTriee();
+        FRequete.reset();
+        if (lectureEntrepot.joinable()) lectureEntrepot.join();
+      }
+      if (!lu) throw TFin();
+      if (erreurEntrepot) std::rethrow_exception(erreurEntrepot);
     }
     if (!PreparerTable()) throw TFin();
     if (FMode != iInsertUpdate && !FConso && !FFichier && !OuvrirSource(false)) throw TFin();
@@ -1845,6 +1923,9 @@ bool TChargement::Executer() {
       }
     }
 
+    // Single-row statements in blocks: pipelined where the engine can.
+    if (FIsParametre && !FIsAutoCommit && !FIsBulk) FPipeline = FSession->StartPipeline();
+
     if (FRequete && FModele.IsCompterLigne()) {
       Compter();
       // A counted, empty source has a record of its own, beside the model's.
@@ -1867,6 +1948,7 @@ bool TChargement::Executer() {
     }
     FinBloc(true);
 
+    FPipeline.reset();
     // Prepared statements hold their table: Firebird drops or renames none in use.
     for (auto& statement : FStatements) statement.reset();
     // What this run leaves: see the loader's header.
@@ -1891,6 +1973,7 @@ bool TChargement::Executer() {
     Erreur(FRun.FNoLigne, TexteErreur(e));
   }
   FBulk.reset();
+  FPipeline.reset();
   for (auto& statement : FStatements) statement.reset();
   if (FSession) {
     try {

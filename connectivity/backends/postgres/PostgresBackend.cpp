@@ -23,9 +23,23 @@ namespace {
               X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQtransactionStatus) X(PQsetNoticeProcessor)           \
                   X(PQputCopyData) X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem) X(PQcmdStatus)
 
+// The pipeline mode of libpq 14 and later; an older library goes without it.
+#define VT_PQ_PIPELINE_FUNCTIONS(X) \
+  X(PQenterPipelineMode) X(PQexitPipelineMode) X(PQpipelineSync) X(PQsendPrepare) X(PQsendQueryPrepared)
+
 struct PqApi {
   VT_PQ_FUNCTIONS(VT_DECLARE_SYMBOL)
-  explicit PqApi(const ClientLibrary& library) { VT_PQ_FUNCTIONS(VT_LOAD_SYMBOL) }
+  VT_PQ_PIPELINE_FUNCTIONS(VT_DECLARE_SYMBOL)
+  bool pipeline = false;
+  explicit PqApi(const ClientLibrary& library) {
+    VT_PQ_FUNCTIONS(VT_LOAD_SYMBOL)
+    try {
+      VT_PQ_PIPELINE_FUNCTIONS(VT_LOAD_SYMBOL)
+      pipeline = true;
+    } catch (const std::exception&) {
+      pipeline = false;
+    }
+  }
 };
 
 // Type identifiers of the built-in types (pg_type.oid).
@@ -326,7 +340,20 @@ class PostgresStatement final : public Statement {
   PostgresStatement(const PqApi& api, PGconn* conn, std::string_view sql) : FApi(api), FConn(conn) {
     FSql = TranslatePlaceholders(sql, "$", FCount);
   }
+  ~PostgresStatement() override {
+    // A statement the server prepared for a pipeline goes with it, when the session can still
+    // run a statement (a failed transaction refuses all but its end).
+    if (!FName.empty() && FApi.PQtransactionStatus(FConn) != PQTRANS_INERROR &&
+        FApi.PQstatus(FConn) == CONNECTION_OK) {
+      const std::string sql = "DEALLOCATE " + FName;
+      FApi.PQclear(FApi.PQexec(FConn, sql.c_str()));
+    }
+  }
   std::size_t ParameterCount() const override { return FCount; }
+  PGconn* Connection() const { return FConn; }
+  const std::string& Sql() const { return FSql; }
+  // The name under which the server keeps the statement, empty while it has none.
+  std::string& ServerName() { return FName; }
 
   std::int64_t Execute(std::span<const Value> params) override {
     CheckCount(params);
@@ -362,6 +389,87 @@ class PostgresStatement final : public Statement {
   PGconn* FConn;
   std::string FSql;
   std::size_t FCount = 0;
+  std::string FName;
+
+ public:
+  void CheckParameters(std::span<const Value> params) const { CheckCount(params); }
+};
+
+// libpq's pipeline mode: each run is sent at once, the results are read at Flush. The pipeline
+// mode is left at every Flush, so that the session's other statements run as usual in between.
+class PostgresPipeline final : public Pipeline {
+ public:
+  PostgresPipeline(const PqApi& api, PGconn* conn, unsigned& aNames) : FApi(api), FConn(conn), FNames(aNames) {}
+  ~PostgresPipeline() override {
+    try {
+      Flush();
+    } catch (const std::exception&) {
+      // Dropped: the caller abandons what it queued.
+    }
+  }
+
+  void Add(Statement& aStatement, std::span<const Value> params) override {
+    auto* statement = dynamic_cast<PostgresStatement*>(&aStatement);
+    if (!statement || statement->Connection() != FConn) throw InternalError("statement of another session");
+    statement->CheckParameters(params);
+    if (!FActive) {
+      if (FApi.PQenterPipelineMode(FConn) != 1) FailResult(FApi, nullptr, FConn);
+      FActive = true;
+    }
+    std::string& name = statement->ServerName();
+    if (name.empty()) {
+      const std::string candidate = "vt_pipeline_" + std::to_string(++FNames);
+      if (FApi.PQsendPrepare(FConn, candidate.c_str(), statement->Sql().c_str(), 0, nullptr) != 1)
+        FailResult(FApi, nullptr, FConn);
+      name = candidate;
+      ++FPending;
+    }
+    PqParams p(params);
+    if (FApi.PQsendQueryPrepared(FConn, name.c_str(), static_cast<int>(params.size()), p.values.data(),
+                                 p.lengths.data(), p.formats.data(), 0) != 1)
+      FailResult(FApi, nullptr, FConn);
+    ++FPending;
+  }
+
+  void Flush() override {
+    if (!FActive) return;
+    if (FApi.PQpipelineSync(FConn) != 1) FailResult(FApi, nullptr, FConn);
+    std::string failure;
+    bool lost = false;
+    // Every command's results end with a null; the sync's own result closes the pipeline.
+    for (;;) {
+      PGresult* r = FApi.PQgetResult(FConn);
+      if (!r) {
+        if (FApi.PQstatus(FConn) == CONNECTION_BAD) {
+          lost = true;
+          break;
+        }
+        continue;
+      }
+      const auto status = FApi.PQresultStatus(r);
+      if (status == PGRES_PIPELINE_SYNC) {
+        FApi.PQclear(r);
+        break;
+      }
+      if (status == PGRES_FATAL_ERROR && failure.empty()) failure = FApi.PQresultErrorMessage(r);
+      FApi.PQclear(r);
+    }
+    FPending = 0;
+    FActive = false;
+    if (!lost) FApi.PQexitPipelineMode(FConn);
+    if (lost) FailResult(FApi, nullptr, FConn);
+    if (!failure.empty()) {
+      while (!failure.empty() && failure.back() == '\n') failure.pop_back();
+      ThrowStatementFailure(failure);
+    }
+  }
+
+ private:
+  const PqApi& FApi;
+  PGconn* FConn;
+  unsigned& FNames;
+  bool FActive = false;
+  std::size_t FPending = 0;
 };
 
 // COPY ... FROM STDIN, sent in large chunks. Where every column is of a type whose binary form is
@@ -782,6 +890,10 @@ class PostgresSession final : public Session {
   std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table, std::span<const std::string> columns) override {
     return std::make_unique<PostgresCopy>(FApi, FConn, table, columns);
   }
+  std::unique_ptr<Pipeline> StartPipeline() override {
+    if (!FApi.pipeline) return nullptr;
+    return std::make_unique<PostgresPipeline>(FApi, FConn, FPipelineNames);
+  }
 
  private:
   // Unquoted names are stored in lower case.
@@ -798,6 +910,8 @@ class PostgresSession final : public Session {
   PGcancel* FCancel = nullptr;
   // A transaction begun through StartTransaction and not yet ended.
   bool FExplicit = false;
+  // Statements the server prepared for pipelines, numbered per session.
+  unsigned FPipelineNames = 0;
 };
 
 }  // namespace
