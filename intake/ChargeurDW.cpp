@@ -464,6 +464,23 @@ class TFluxTrie {
     std::make_heap(FTas.begin(), FTas.end(), Apres{this});
   }
   bool Fin() const { return FSeries.empty() ? FPosition >= FTampon.size() : FTas.empty(); }
+  // Whether two rows have the same key; leaves the reading at its end (Commencer reads again).
+  bool IsCleEnDouble() {
+    Commencer();
+    if (FSeries.empty()) {
+      for (std::size_t i = 1; i < FTampon.size(); ++i)
+        if (ComparerValeurCle(FTampon[i - 1].Valeurs[FIndexCle], FTampon[i].Valeurs[FIndexCle]) == 0) return true;
+      FPosition = FTampon.size();
+      return false;
+    }
+    std::optional<Value> precedente;
+    for (; !Fin(); Suivant()) {
+      const Value& cle = Courant().Valeurs[FIndexCle];
+      if (precedente && ComparerValeurCle(*precedente, cle) == 0) return true;
+      precedente = cle;
+    }
+    return false;
+  }
   const TLigneDW& Courant() const {
     return FSeries.empty() ? FTampon[FPosition] : FSeries[FTas.front()].courant;
   }
@@ -584,7 +601,13 @@ std::int64_t Millisecondes(double aSerial, bool aIsSeconde) {
 bool IsMemeValeur(const Value& a, const Value& b, TChampType aType, bool aIsSeconde) {
   if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
   switch (aType) {
-    case ftzrTexte: return a.AsText() == b.AsText();
+    case ftzrTexte: {
+      // Both sides are normalised to texts: compared in place, without copies.
+      const auto* x = std::get_if<std::string>(&a.Data());
+      const auto* y = std::get_if<std::string>(&b.Data());
+      if (x && y) return *x == *y;
+      return a.AsText() == b.AsText();
+    }
     case ftzrBooleen: return (a.AsDouble() != 0) == (b.AsDouble() != 0);
     case ftzrNumerique: return a.AsDouble() == b.AsDouble();
     default: return Millisecondes(Serial(a), aIsSeconde) == Millisecondes(Serial(b), aIsSeconde);
@@ -1612,16 +1635,10 @@ bool TChargement::LireSourceTriee() {
   // Rows of a table that could not be read would be taken for deleted ones.
   if (FIsTableEchouee || isNull) return false;
   // A key twice: nothing is written. The merge reads the rows again.
-  FSourceTriee->Commencer();
-  std::optional<Value> precedente;
-  for (; !FSourceTriee->Fin(); FSourceTriee->Suivant()) {
-    const Value& cle = FSourceTriee->Courant().Valeurs[FIndexCle];
-    if (precedente && ComparerValeurCle(*precedente, cle) == 0) {
-      MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
-      Erreur(0, Msg(strrs_ValeurDoublonneeCleMiseAJour));
-      return false;
-    }
-    precedente = cle;
+  if (FSourceTriee->IsCleEnDouble()) {
+    MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
+    Erreur(0, Msg(strrs_ValeurDoublonneeCleMiseAJour));
+    return false;
   }
   FRun.FNbLigne = static_cast<std::int64_t>(FSourceTriee->Nombre());
   return true;
@@ -1849,29 +1866,35 @@ bool TChargement::Executer() {
       std::atomic<bool> arretEntrepot = false;
       std::exception_ptr erreurEntrepot;
       std::thread lectureEntrepot;
-      if (FIsComparer) {
-        const std::string sql = RequeteEntrepot();
-        if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
-          EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
-        lectureEntrepot = std::thread([this, sql, &arretEntrepot, &erreurEntrepot] {
-          try {
-            LireEntrepot(sql, *FEntrepotTrie, arretEntrepot);
-          } catch (...) {
-            erreurEntrepot = std::current_exception();
-          }
-        });
-      }
+      // Meanwhile a stop has no transaction to roll back, and must not reach the session the
+      // thread uses: the run's loader sees none.
       struct TFinLecture {
         std::thread& thread;
         std::atomic<bool>& arret;
+        backends::Session*& sessionRun;
+        backends::Session* session;
         ~TFinLecture() {
           arret = true;
           if (thread.joinable()) thread.join();
+          sessionRun = session;
         }
       };
       bool lu = false;
       {
-        TFinLecture fin{lectureEntrepot, arretEntrepot};
+        FSessionRun = nullptr;
+        TFinLecture fin{lectureEntrepot, arretEntrepot, FSessionRun, FSession};
+        if (FIsComparer) {
+          const std::string sql = RequeteEntrepot();
+          if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
+            EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
+          lectureEntrepot = std::thread([this, sql, &arretEntrepot, &erreurEntrepot] {
+            try {
+              LireEntrepot(sql, *FEntrepotTrie, arretEntrepot);
+            } catch (...) {
+              erreurEntrepot = std::current_exception();
+            }
+          });
+        }
         if (!FConso && !FFichier && !OuvrirSource(false)) throw TFin();
         if (FRequete) Compter();
         Libelle(Msg(strrs_TraitementEnregistrement));
