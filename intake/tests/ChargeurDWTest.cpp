@@ -445,6 +445,24 @@ TEST_P(ChargeurDWTest, ARefusedRowIsReportedAloneAndTheRestOfItsBlockLoads) {
   }
 }
 
+TEST_P(ChargeurDWTest, AnUnreadableSourceValueIsReportedAndWrittenAsNull) {
+  // Rows committed as they go: the row with the unreadable date stays, its date null.
+  modele->SetModeInsertion(iSupprLigneInsert);
+  Source(Suite(1, 2500));
+  source->Execute("UPDATE SRC SET QUAND = 'pas une date' WHERE ID = 1700");
+  EXPECT_TRUE(Charger()) << "the unreadable value is a failure of the load";
+  EXPECT_EQ(Compter(table), 2500);
+  auto nuls = verif->Query("SELECT " + champs[0]->GetNomSQL() + " FROM " + table + " WHERE " +
+                           champs[3]->GetNomSQL() + " IS NULL");
+  ASSERT_TRUE(nuls->Next());
+  EXPECT_EQ(nuls->GetDouble(0), 1700);
+  EXPECT_FALSE(nuls->Next());
+  nuls.reset();
+  const std::string erreurs = Erreurs();
+  EXPECT_NE(erreurs.find(champs[3]->GetNom()), std::string::npos) << erreurs;
+  EXPECT_NE(erreurs.find("pas une date"), std::string::npos) << erreurs;
+}
+
 TEST_P(ChargeurDWTest, AnAppendTheWarehouseRefusesNamesTheRowAndLeavesTheTable) {
   champs[1]->SetIsClePrimaire(true);  // NOT NULL
   modele->SetModeInsertion(iCumul);
