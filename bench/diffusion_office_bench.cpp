@@ -26,6 +26,7 @@
 #include "excel/TableurXL.h"
 #include "project/Utilisateur.h"
 #include "project/tests/support/ProjetSurDisque.h"
+#include "report/definition/Report.h"
 #include "report/engine/MAJReport.h"
 #include "report/engine/Tableur.h"
 
@@ -105,6 +106,10 @@ void BM_RafraichirEtExporterSeul(benchmark::State& state) {
   Banc& banc = LeBanc();
   TzrProjetMessenger& projet = *banc.projet;
   TzrUtilisateur* admin = projet.GetzrUtilisateur();
+  // The refresh as a distribution makes it: the spreadsheet not shown, no backup sheets.
+  TzrReport::ClassSetIsAfficherTableur(false);
+  TzrReport::ClassSetIsSauvegarde(false);
+  TzrReport::ClassSetIsAnnuled(false);
   std::size_t suivant = 0;
   // The steps' shares: open, refresh, export, close.
   double etapes[4] = {};
