@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "automation/classes/Asynchrone.h"
@@ -222,12 +223,18 @@ void Synchrone(benchmark::State& state, TzrReport& engine) {
   for (auto _ : state) benchmark::DoNotOptimize(report.CreateReport().get_CountBreaking());
 }
 
+// Polled as fast as the client can, or giving the processor up between polls (a client with
+// other work to do): the spinning client competes with its own worker for a processor.
+template <bool kIsCeder>
 void Asynchrone(benchmark::State& state, TzrReport& engine) {
   const client::Report& report = ObjetDe(engine);
   double polls = 0;
   for (auto _ : state) {
     report.CreateReportAsync();
-    while (report.get_IsCreateReportAsyncBusy()) ++polls;
+    while (report.get_IsCreateReportAsyncBusy()) {
+      ++polls;
+      if constexpr (kIsCeder) std::this_thread::yield();
+    }
     if (report.get_IsCreateReportAsyncError()) {
       state.SkipWithError(report.get_CreateReportAsyncErrorMessage().c_str());
       break;
@@ -238,14 +245,32 @@ void Asynchrone(benchmark::State& state, TzrReport& engine) {
 }
 
 void BM_CreateReportSync(benchmark::State& state) { Synchrone(state, GrandReport()); }
-void BM_CreateReportAsync(benchmark::State& state) { Asynchrone(state, GrandReport()); }
+void BM_CreateReportAsync(benchmark::State& state) { Asynchrone<false>(state, GrandReport()); }
 void BM_SmallCreateReportSync(benchmark::State& state) { Synchrone(state, PetitReport()); }
-void BM_SmallCreateReportAsync(benchmark::State& state) { Asynchrone(state, PetitReport()); }
+void BM_SmallCreateReportAsync(benchmark::State& state) { Asynchrone<false>(state, PetitReport()); }
+void BM_SmallCreateReportAsyncCeder(benchmark::State& state) { Asynchrone<true>(state, PetitReport()); }
+// The engine's run on a thread started for it and joined: what a worker costs before any of the
+// protocol's own work.
+void BM_SmallCreerReportNewThread(benchmark::State& state) {
+  TzrReport& report = PetitReport();
+  for (auto _ : state) {
+    std::thread([&report] { benchmark::DoNotOptimize(CreerReport(report, false).Tableaux.size()); }).join();
+  }
+}
+
 BENCHMARK(BM_CreateReportSync)->Name("CreateReport/sync")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CreateReportAsync)->Name("CreateReport/async_polled")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SmallCreateReportSync)->Name("SmallCreateReport/sync")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SmallCreateReportAsync)
     ->Name("SmallCreateReport/async_polled")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_SmallCreateReportAsyncCeder)
+    ->Name("SmallCreateReport/async_polled_yielding")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_SmallCreerReportNewThread)
+    ->Name("SmallCreateReport/engine_new_thread")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
