@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The cross-tab of bench_automation_execution_bench (1,000 row members x 50 column members, the
 sum of 100,000 rows of a SQLite table) built from Python through the model and report objects, run
-by CreateReport and every cell of its grid read through CellValue; then the asynchronous run polled
-until it is no longer busy. Prints the run, the read and its cell rate, and the poll rate (best of 5
-rounds each).
+by CreateReport and every cell of its grid read through CellValue (written in the loop, and looked
+up once before it); then the asynchronous run polled until it is no longer busy. Prints the run,
+the read and its cell rate, and the poll rate (best of 5 rounds each).
 
     MODEL_OBJECTS_LIBRARY=.../libautomation_model_objects.so \\
     VANTELO_AUTOMATION_LIBRARY=.../libVanteloAutomation.so python3 bench/automation_execution_python_bench.py
@@ -51,31 +51,42 @@ report.AddColumnField(column)
 report.AddIndicatorField(value).Aggregation = types.AggregationType.agSum
 
 
-def read(result):
+def read_plain(grid, rows, columns):
+    for r in range(rows):
+        for c in range(columns):
+            grid.CellValue(r, c)
+
+
+def read_bound(grid, rows, columns):
+    cell_value = grid.CellValue  # the indexed property looked up once
+    for r in range(rows):
+        for c in range(columns):
+            cell_value(r, c)
+
+
+def read(result, loop):
     cells = 0
     for g in range(result.CountBreaking):
         grid = result.CellArray(g)
         rows, columns = grid.CountRow, grid.CountColumn
-        cell_value = grid.CellValue
-        for r in range(rows):
-            for c in range(columns):
-                cell_value(r, c)
+        loop(grid, rows, columns)
         cells += rows * columns
     return cells
 
 
-best_run = best_read = None
-for _ in range(ROUNDS):
-    start = time.perf_counter()
-    result = report.CreateReport()
-    ran = time.perf_counter()
-    cells = read(result)
-    done = time.perf_counter()
-    del result
-    best_run = ran - start if best_run is None else min(best_run, ran - start)
-    best_read = done - ran if best_read is None else min(best_read, done - ran)
-print(f"CreateReport: {best_run * 1000:8.1f} ms; read of {cells} cells: {best_read * 1000:8.1f} ms, "
-      f"{cells / best_read / 1000:8.1f} k cells/s")
+for label, loop in (("grid.CellValue(r, c)", read_plain), ("bound grid.CellValue", read_bound)):
+    best_run = best_read = None
+    for _ in range(ROUNDS):
+        start = time.perf_counter()
+        result = report.CreateReport()
+        ran = time.perf_counter()
+        cells = read(result, loop)
+        done = time.perf_counter()
+        del result
+        best_run = ran - start if best_run is None else min(best_run, ran - start)
+        best_read = done - ran if best_read is None else min(best_read, done - ran)
+    print(f"CreateReport: {best_run * 1000:8.1f} ms; read of {cells} cells by {label}: {best_read * 1000:8.1f} ms, "
+          f"{cells / best_read / 1000:8.1f} k cells/s")
 
 best_async = best_polls = None
 for _ in range(ROUNDS):
