@@ -55,13 +55,16 @@ struct Base {
       std::unique_ptr<backends::Session> session =
           testing::ConnecterBaseBench(*source, backends::Engine::SQLite, "automation_execution");
       for (const char* table : {"T", "PETITE"}) {
-        session->Execute(std::string("CREATE TABLE ") + table + " (C0 VARCHAR(20), C1 VARCHAR(20), C2 DOUBLE PRECISION)");
+        session->Execute(std::string("CREATE TABLE ") + table +
+                         " (C0 VARCHAR(20), C1 VARCHAR(20), C2 DOUBLE PRECISION)");
       }
-      session->Execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
-                       std::to_string(NombreLignes()) +
-                       ") INSERT INTO T SELECT printf('R%04d', i % 1000), printf('C%02d', (i / 1000) % 50), i % 97 FROM n");
-      session->Execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 12) "
-                       "INSERT INTO PETITE SELECT printf('R%d', i % 4), printf('C%d', i / 4), i FROM n");
+      session->Execute(
+          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < " +
+          std::to_string(NombreLignes()) +
+          ") INSERT INTO T SELECT printf('R%04d', i % 1000), printf('C%02d', (i / 1000) % 50), i % 97 FROM n");
+      session->Execute(
+          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 12) "
+          "INSERT INTO PETITE SELECT printf('R%d', i % 4), printf('C%d', i / 4), i FROM n");
       if (session->InTransaction()) session->Commit();
     }
     modele = new TzrModele(source.get(), &source->zrModeleList(), "Suivi");
@@ -172,8 +175,8 @@ long LireParLesObjets(const client::BreakingCellArray& run) {
 
 void CompterCellules(benchmark::State& state, long cellules) {
   state.counters["cells"] = static_cast<double>(cellules);
-  state.counters["cells_per_s"] =
-      benchmark::Counter(static_cast<double>(cellules) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cells_per_s"] = benchmark::Counter(
+      static_cast<double>(cellules) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // ---- The run and the read of every cell ----
