@@ -266,13 +266,7 @@ class Dispatch:
         hresult = self._invoke(self._pointer, dispid, None, 0, DISPATCH_PROPERTYGET, scratch.none_ref,
                                scratch.value_ref, scratch.exception_ref, None)
         if hresult:
-            if hresult == DISP_E_EXCEPTION:
-                exception = scratch.exception
-                error = AutomationError(exception.scode, bstr_to_str(exception.bstrDescription),
-                                        bstr_to_str(exception.bstrSource), self._iid())
-                _EXCEPTION_CLEAR(scratch.exception_ref)
-                raise error
-            check(hresult)
+            self._fail(hresult, scratch)
         kind = value.vt
         field = _PLAIN.get(kind)
         if field is not None and result_type not in self._library.enums:
@@ -289,6 +283,16 @@ class Dispatch:
             return self._from_variant(value, result_type)
         finally:
             runtime.VtaVariantClear(scratch.value_ref)
+
+    def _fail(self, hresult, scratch):
+        """Raises the failure of a call made with the per-thread storage (a success code passes)."""
+        if hresult == DISP_E_EXCEPTION:
+            exception = scratch.exception
+            error = AutomationError(exception.scode, bstr_to_str(exception.bstrDescription),
+                                    bstr_to_str(exception.bstrSource), self._iid())
+            _EXCEPTION_CLEAR(scratch.exception_ref)
+            raise error
+        check(hresult)
 
     def _call(self, entry, flags, arguments):
         kind, name, dispid, parameters, result = entry
@@ -317,13 +321,7 @@ class Dispatch:
             hresult = self._invoke(self._pointer, dispid, None, 0, flags, params_ref, scratch.value_ref,
                                    scratch.exception_ref, None)
             if hresult:
-                if hresult == DISP_E_EXCEPTION:
-                    exception = scratch.exception
-                    error = AutomationError(exception.scode, bstr_to_str(exception.bstrDescription),
-                                            bstr_to_str(exception.bstrSource), self._iid())
-                    _EXCEPTION_CLEAR(scratch.exception_ref)
-                    raise error
-                check(hresult)
+                self._fail(hresult, scratch)
             return self._from_variant(value, result_type) if result_type else None
         finally:
             # Slots left holding plain numbers are simply overwritten by the next call.
