@@ -247,4 +247,11 @@ void TzrTableurXL::SupprimerGraphe(const std::string& aNomGraphe) {
   });
 }
 
+void TzrTableurXL::ViderGraphe(const std::string& aNomGraphe) {
+  // A chart the user deleted leaves nothing to empty.
+  std::optional<TzrGrapheXL> graphe = GetGrapheExcel(aNomGraphe, WorksheetChecked());
+  if (!graphe) return;
+  Office().Appel("ViderGraphe " + aNomGraphe, [&] { SupprimerToutesSeries(*graphe); });
+}
+
 }  // namespace vantelo

@@ -315,6 +315,7 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::vector<std::string> NomsZones() override;
   void SupprimerZone(const std::string& aNomZone) override;
   void SupprimerGraphe(const std::string& aNomGraphe) override;
+  void ViderGraphe(const std::string& aNomGraphe) override;
   // Sheet copies per zone value (DuplicationXL.cpp).
   std::unique_ptr<TzrFeuille> CopierFeuille(TzrFeuille* aModele, const std::string& aNom, TzrFeuille* aApres) override;
   void SupprimerFeuille(TzrFeuille* aFeuille) override;

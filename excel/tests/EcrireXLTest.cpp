@@ -23,6 +23,7 @@
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/util/XMergeable.hpp>
 
 #include "connectivity/backends/Backend.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
@@ -615,6 +616,125 @@ class EffacerXLTest : public EcrireXLTest {
 TEST_F(EffacerXLTest, AnErasedListingTakesItsAlertAndItsPivotTableWhenAsked) { EcrireEtEffacer(true); }
 
 TEST_F(EffacerXLTest, AnErasedListingKeepsItsPivotTableUnlessAsked) { EcrireEtEffacer(false); }
+
+// A values-only report leaves its cells' look to its user: erasing it takes its values, the
+// comments inside it and, when it has alerts, the conditional formats of its area; the user's look
+// and conditions elsewhere stay. Read back from the saved file the office opens again.
+class EffacerValeursXLTest : public EcrireXLTest {
+ protected:
+  void SauverEtRouvrir() {
+    tableur->Sauver();
+    const std::string fichier = FFichier;
+    Deconnecter();
+    FermerTousLesDocuments();
+    Connecter(fichier);
+  }
+  // The areas of the conditional formats of the saved first sheet.
+  std::set<std::string> ZonesConditionnelles() {
+    LecteurXlsx xlsx(FFichier);
+    pugi::xml_document feuille;
+    feuille.load_string(xlsx.PartieFeuille("Feuil1").c_str());
+    std::set<std::string> zones;
+    for (auto cf : feuille.child("worksheet").children("conditionalFormatting")) {
+      zones.insert(cf.attribute("sqref").value());
+    }
+    return zones;
+  }
+  void AlerteUtilisateur(const std::string& aAdresse) {
+    TzrAlerte alerte(nullptr, true);
+    alerte.Operateur = opaEgalA;
+    alerte.Valeur1 = "1";
+    tableur->GetFeuilleEC()->GetRange(aAdresse)->AffecterAlerte(tableur.get(), &alerte, nullptr, nullptr);
+  }
+  float Graisse(int aLigne, int aColonne) {
+    float graisse = 0;
+    Reference<css::beans::XPropertySet>(Cellule(aLigne, aColonne), UNO_QUERY_THROW)->getPropertyValue("CharWeight") >>=
+        graisse;
+    return graisse;
+  }
+};
+
+TEST_F(EffacerValeursXLTest, AValuesOnlyListingRunThenErasedLosesItsAlertAndKeepsTheUsersLook) {
+  OuvrirDemonstration();
+  report->SetEtatType(etListing);
+  report->Formatage = fNePasAffecter;
+  Champ(biCategorie, fListing);
+  TzrChampReport* quantite = Champ(biQuantite, fListing);
+  quantite->Alerte1().IsActif = true;
+  quantite->Alerte1().Operateur = opaSuperieurA;
+  quantite->Alerte1().Valeur1 = "0";
+  Reference<css::beans::XPropertySet>(Cellule(3, 3), UNO_QUERY_THROW)
+      ->setPropertyValue("CharWeight", css::uno::Any(150.0F));
+  AlerteUtilisateur("H20");
+  tableur->SelectionnerCellule("B2");
+  Executer(*report, *tableur, nullptr, false, false);
+  SauverEtRouvrir();
+  ASSERT_NE(Texte(3, 3), "");
+  ASSERT_GE(ZonesConditionnelles().size(), 2u) << "the run wrote no alert";
+  EXPECT_FLOAT_EQ(Graisse(3, 3), 150.0F) << "a values-only run changed the look";
+  const ListeDelimitee definition = LireListeDefinition(Commentaire(2, 2));
+  const int hauteur = std::stoi(definition.Valeur("Hauteur"));
+  const int largeur = std::stoi(definition.Valeur("Largeur"));
+
+  auto cellule = tableur->GetFeuilleEC()->GetRange("B3");
+  tableur->Effacer(cellule.get(), false, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+  SauverEtRouvrir();
+  EXPECT_EQ(ZonesConditionnelles(), (std::set<std::string>{"H20"}));
+  for (int r = 2; r < 2 + hauteur; ++r) {
+    for (int c = 2; c < 2 + largeur; ++c) EXPECT_EQ(Texte(r, c), "") << r << "," << c;
+  }
+  EXPECT_EQ(Commentaire(2, 2), "");
+  EXPECT_FLOAT_EQ(Graisse(3, 3), 150.0F);
+}
+
+TEST_F(EffacerValeursXLTest, AValuesOnlyCrossTabUndoesItsMergesOnlyWhenItMergesAndItsConditionsOnlyWithAlerts) {
+  struct Cas {
+    bool isFusion;
+    bool hasAlertes;
+    std::vector<std::string> fusions;
+    std::set<std::string> conditions;
+  };
+  const Cas cas[] = {
+      {true, true, {}, {"F6"}},
+      {true, false, {}, {"D4", "F6"}},
+      {false, true, {"B3:B4"}, {"F6"}},
+      {false, false, {"B3:B4"}, {"D4", "F6"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.isFusion ? "merging" : "not merging") + (c.hasAlertes ? ", alerts" : ", no alert"));
+    Connecter();
+    // A cross-tab B2:D4 anchored at C3, its rows' labels merged, a note of the user inside, a
+    // background and a condition of the user inside and a condition outside.
+    for (int r = 2; r <= 4; ++r) {
+      for (int col = 2; col <= 4; ++col) Saisir(r, col, std::to_string(r * 10 + col));
+    }
+    Reference<css::util::XMergeable>(FeuilleDe(FFichier, "Feuil1")->getCellRangeByName("B3:B4"), UNO_QUERY_THROW)
+        ->merge(true);
+    Reference<css::beans::XPropertySet>(Cellule(4, 4), UNO_QUERY_THROW)
+        ->setPropertyValue("CellBackColor", css::uno::Any(std::int32_t{0x00FF00}));
+    PoserCommentaire(FeuilleDe(FFichier, "Feuil1"), 3, 4, "note");
+    AlerteUtilisateur("D4");
+    AlerteUtilisateur("F6");
+    PoserCommentaire(FeuilleDe(FFichier, "Feuil1"), 3, 3,
+                     std::string("Vantelo\nEtatType:etTableau\nLargeur:3\nHauteur:3\nLargeurLigne:1\n"
+                                 "HauteurColonne:1\nIsAFormater:False\nIsFusion:") +
+                         (c.isFusion ? "True" : "False") +
+                         "\nChampIndicateurList:TzrChampReport" + (c.hasAlertes ? ",A1Operateur=opaEgalA" : ""));
+    auto ancre = tableur->GetFeuilleEC()->GetRange("C3");
+    tableur->Effacer(ancre.get(), true, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+    SauverEtRouvrir();
+    for (int r = 2; r <= 4; ++r) {
+      for (int col = 2; col <= 4; ++col) EXPECT_EQ(Texte(r, col), "") << r << "," << col;
+    }
+    LecteurXlsx xlsx(FFichier);
+    EXPECT_EQ(xlsx.Fusions("Feuil1"), c.fusions);
+    EXPECT_TRUE(xlsx.Commentaires("Feuil1").empty());
+    EXPECT_EQ(ZonesConditionnelles(), c.conditions);
+    std::int32_t fond = 0;
+    Reference<css::beans::XPropertySet>(Cellule(4, 4), UNO_QUERY_THROW)->getPropertyValue("CellBackColor") >>= fond;
+    EXPECT_EQ(fond, 0x00FF00);
+  }
+}
 
 TEST_F(EcrireXLTest, AnErasedCellReportsSymbolCellGetsTheDefaultLookBack) {
   Saisir(2, 2, "12");
