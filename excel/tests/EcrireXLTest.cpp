@@ -307,6 +307,63 @@ TEST_F(EcrireXLTest, ADefinitionPastTheCommentLimitGoesInCompressedOrNotAtAll) {
   EXPECT_EQ(ui->dialogues.back().message.rfind(Msg(strrs_TailleCommentaireTropGrande), 0), 0u);
 }
 
+TEST_F(EcrireXLTest, ADefinitionOf32766CharactersGoesInPlainAndOneOf32767Compressed) {
+  report->SetEtatType(etListing);
+  auto table = Table(2, 2);
+  // A title that compresses as little as letters do.
+  const auto bruit = [](std::size_t aLongueur) {
+    std::string texte;
+    unsigned graine = 4321;
+    for (std::size_t i = 0; i < aLongueur; ++i) {
+      graine = graine * 1103515245u + 12345u;
+      texte += static_cast<char>('a' + (graine >> 16) % 26);
+    }
+    return texte;
+  };
+  // Titles of three other languages, which the definition holds once each, on lines of their own
+  // (the office driver compresses a definition with a line it would cut), made of noise.
+  std::vector<TzrTitre*> titres;
+  for (const char* langue : {"Anglais", "Allemand", "Espagnol"}) {
+    titres.push_back(report->zrTitreList().AddTitre(report, langue, ""));
+  }
+  const auto intituler = [&](std::size_t aLongueur) {
+    const std::string texte = bruit(aLongueur);
+    const std::size_t part = (aLongueur + 2) / 3;
+    for (std::size_t i = 0; i < 3; ++i) titres[i]->Titre = texte.substr(std::min(aLongueur, i * part), part);
+  };
+  // What the definition holds besides, measured with short titles.
+  const auto longueur = [&](std::size_t aTitre) {
+    Connecter();
+    intituler(aTitre);
+    EXPECT_TRUE(tableur->Ecrire(report, *table, 1, 1, nullptr, true, true, true));
+    const std::string stocke = Commentaire(2, 1);
+    EXPECT_FALSE(stocke.empty() || stocke.front() == 'c');
+    return stocke.size();
+  };
+  const std::size_t autour = longueur(100) - 100;
+  ASSERT_EQ(longueur(101), autour + 101);
+  struct Cas {
+    std::size_t longueur;
+    bool isCompresse;
+  };
+  for (const Cas& c : {Cas{kLongueurMaxCommentaire - 1, false}, Cas{kLongueurMaxCommentaire, true}}) {
+    SCOPED_TRACE(c.longueur);
+    Connecter();
+    ui->dialogues.clear();
+    intituler(c.longueur - autour);
+    ASSERT_TRUE(tableur->Ecrire(report, *table, 1, 1, nullptr, true, true, true));
+    const std::string stocke = Commentaire(2, 1);
+    ASSERT_FALSE(stocke.empty());
+    EXPECT_EQ(stocke.front() == 'c', c.isCompresse);
+    const std::string definition = DecompresserCommentaireReport(stocke);
+    EXPECT_EQ(definition.size(), c.longueur);
+    EXPECT_NE(definition.find(titres[2]->Titre), std::string::npos);
+    EXPECT_LT(stocke.size(), kLongueurMaxCommentaire);
+    // The whole definition went in: nothing to say.
+    EXPECT_TRUE(ui->dialogues.empty());
+  }
+}
+
 TEST_F(EcrireXLTest, ATablePastTheSheetStoresAOneCellDefinitionThenFails) {
   report->SetEtatType(etListing);
   auto table = Table(3, 2);
