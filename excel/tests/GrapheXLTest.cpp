@@ -61,6 +61,16 @@ std::string DefinitionTableau(int aLargeur, int aHauteur, int aLargeurLigne, int
          aAutres;
 }
 
+// Sheet backups on for a test, as a run has them.
+class SauvegardesActives {
+ public:
+  SauvegardesActives() : FAvant(TzrReport::ClassGetIsSauvegarde()) { TzrReport::ClassSetIsSauvegarde(true); }
+  ~SauvegardesActives() { TzrReport::ClassSetIsSauvegarde(FAvant); }
+
+ private:
+  bool FAvant;
+};
+
 // The driver with its chart deletion (a step of erasing a report) in reach.
 class TableurXLOuvert : public TzrTableurXL {
  public:
@@ -167,6 +177,18 @@ TEST_F(GrapheXLTest, ChartsAreFoundByTheirShapeNameSheetFirstThenInSheetOrder) {
   EXPECT_EQ(IndexFeuille(ventes->Feuille), 1);
   EXPECT_FALSE(FTableur->GetGrapheExcel("ventes", Feuille("Feuil1")));
   EXPECT_TRUE(FTableur->IsGraphiqueExiste("Ventes", "Feuil1"));
+  EXPECT_FALSE(FTableur->IsGraphiqueExiste("Achats", "Feuil1"));
+  // The copy a backup sheet keeps of a chart since deleted is not found.
+  SauvegardesActives sauvegardes;
+  Ajouter("Feuil2", "Achats");
+  FTableur->SauvegarderFeuille(FTableur->GetFeuille("Feuil2").get(), false);
+  OfficeProcess::Instance().Appel("test", [&] {
+    for (const auto& g : GraphesDeFeuille(Feuille("Feuil2"))) {
+      if (g.Nom() == "Achats") SupprimerGrapheXL(g);
+    }
+  });
+  ASSERT_EQ(Noms("zr_Feuil2"), (std::vector<std::string>{"zrGraphe", "Ventes", "Achats"}));
+  EXPECT_FALSE(FTableur->GetGrapheExcel("Achats", Feuille("Feuil1")));
   EXPECT_FALSE(FTableur->IsGraphiqueExiste("Achats", "Feuil1"));
 }
 
@@ -1029,6 +1051,8 @@ TEST_F(JaugeXLTest, ErasingAGaugeTheNewRunDrawsAgainEmptiesItsChartAndOtherwiseT
       {"chart deletion asked", false, true, true, false, Supprime},
       {"chart the user deleted", true, false, true, true, Supprime},
   };
+  // The sheet is backed up before it is erased, as a run does, so that the run can be cancelled.
+  SauvegardesActives sauvegardes;
   int i = 0;
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -1050,6 +1074,8 @@ TEST_F(JaugeXLTest, ErasingAGaugeTheNewRunDrawsAgainEmptiesItsChartAndOtherwiseT
       DefinirSourceGraphe(Ajouter("Feuil1", "autre"), {3, 3, 6, 4}, 0, 0, true);
     });
     if (c.isGrapheSupprimeParLUtilisateur) {
+      // After an earlier refresh whose backup keeps the chart.
+      FTableur->SauvegarderFeuille(FTableur->GetFeuille("Feuil1").get(), false);
       OfficeProcess::Instance().Appel("test", [&] { SupprimerGrapheXL(Graphe("zrGraphe")); });
     }
     ASSERT_EQ(SeriesGraphe(Graphe("autre")).size(), 2u);
@@ -1074,6 +1100,12 @@ TEST_F(JaugeXLTest, ErasingAGaugeTheNewRunDrawsAgainEmptiesItsChartAndOtherwiseT
       if (g.Nom() == "autre") seriesAutre = SeriesGraphe(g).size();
     }
     EXPECT_EQ(seriesAutre, 2u);
+    // The backup keeps the gauge as it was before the erase, for a cancel.
+    std::size_t seriesSauvegarde = 0;
+    for (const auto& g : GraphesDeFeuille(Feuille("zr_Feuil1"))) {
+      if (g.Nom() == "zrGraphe") seriesSauvegarde = SeriesGraphe(g).size();
+    }
+    EXPECT_EQ(seriesSauvegarde, 2u);
     switch (c.apres) {
       case Supprime: EXPECT_FALSE(graphe); break;
       case Vide:
