@@ -201,9 +201,9 @@ class ReportSpreadsheet : public TzrTableur {
   // On the current sheet: deletes the chart of that name; nothing when there is none (a program
   // without charts has none).
   virtual void SupprimerGraphe(const std::string& aNomGraphe);
-  // The chart of that name (looked up on the current sheet first, then on every sheet) emptied of
-  // its series: a gauge the next run draws again keeps its object, place and size. Nothing when
-  // there is no such chart (a program without charts has none).
+  // The chart of that name (looked up on the current sheet first, then on the other sheets, backups
+  // left out) emptied of its series: a gauge the next run draws again keeps its object, place and
+  // size. Nothing when there is no such chart (a program without charts has none).
   virtual void ViderGraphe(const std::string& aNomGraphe);
 
   // On the current sheet: a result table's values whose top-left cell is (aLigne, aColonne):
