@@ -30,6 +30,7 @@ std::string IndexRulesConnection::TexteDropIndexBD(const std::string& aTable, co
 }
 
 std::string IndexRulesConnection::TexteDropCleBD(const std::string& aTable, const std::string& aNom) const {
+  if (IsCleParIndexUnique()) return TexteDropClePrimaire(aTable, aNom);
   // MySQL names every key PRIMARY and has no DROP CONSTRAINT for it; DB2 for i takes the same words.
   return TexteSupprimerClePrimaire(Owner()->IsMySQL() || Owner()->IsAS400(), aTable, aNom);
 }
@@ -54,7 +55,7 @@ std::vector<TColonneIndex> IndexRulesConnection::IndexDuMoteur(const std::string
     lignes.push_back({aNom, colonnes, aIsPrimaire});
   };
   for (const backends::IndexInfo& info : index) {
-    const bool primaire = info.primary || (!cle.name.empty() && SameTextAscii(info.name, cle.name));
+    const bool primaire = IsIndexCle(info, aTable) || (!cle.name.empty() && SameTextAscii(info.name, cle.name));
     clePresente = clePresente || primaire;
     // The key goes by its constraint's name where the engine names it apart from its index
     // (Firebird): the constraint is what is dropped.
@@ -161,12 +162,14 @@ void IndexRulesConnection::CreerIndexBD(IModeleDDL& aModele, StringList& aIndexL
   for (const std::string& cle : cles) liste += (liste.empty() ? "" : ", ") + cle;
   if (aMajLabelIndex) aMajLabelIndex(Msg(strrs_CreationClePrimaire, liste));
   try {
-    ExecuterInstruction(TexteAjouterClePrimaire(table, FPolicy.primary_key_words, cles));
+    ExecuterInstruction(IsCleParIndexUnique() ? TexteCreerCle(table, FPolicy.primary_key_words, liste)
+                                              : TexteAjouterClePrimaire(table, FPolicy.primary_key_words, cles));
   } catch (const std::exception& e) {
     const std::string message = MessageBaseDeDonnees(e);
     MontrerInformation(FPolicy.primary_key_failure_text + "\r\n" + message, false);
     if (!FPolicy.duplicate_key_marker.empty() && message.find(FPolicy.duplicate_key_marker) != std::string::npos)
       throw ExceptionDetail(Msg(strrs_ValeurNonUnique), message);
+    if (IsDoublonCleParIndex(message)) throw ExceptionDetail(Msg(strrs_ValeurNonUnique), message);
     throw ExceptionDetail(Msg(strrs_ProblemeCreationClePrimaire), message);
   }
 }

@@ -264,8 +264,29 @@ std::string TzrNativeConnection::TexteDropIndex(const std::string& aTable, const
   return "DROP INDEX " + aTable + "." + aIndex;
 }
 
+bool TzrNativeConnection::IsCleParIndexUnique() const { return IsSQLite(*Owner()); }
+
+bool TzrNativeConnection::IsIndexCle(const backends::IndexInfo& aIndex, const std::string& aTable) const {
+  return aIndex.primary ||
+         (aIndex.unique && IsCleParIndexUnique() && SameTextAscii(aIndex.name, "PK_" + SansDelimiteurs(aTable)));
+}
+
+std::string TzrNativeConnection::TexteCreerCle(const std::string& aTable, const std::string& aMotsClePrimaire,
+                                               const std::string& aListe) const {
+  if (!IsCleParIndexUnique()) return "ALTER TABLE " + aTable + aMotsClePrimaire + aListe + ")";
+  // The index name is delimited as the table's is, so that both read back alike.
+  const std::string nue = SansDelimiteurs(aTable);
+  const std::string nom = nue == aTable ? "PK_" + nue : aTable.front() + ("PK_" + nue) + aTable.back();
+  return "CREATE UNIQUE INDEX " + nom + " ON " + aTable + " (" + aListe + ")";
+}
+
+bool TzrNativeConnection::IsDoublonCleParIndex(const std::string& aMessage) const {
+  return IsCleParIndexUnique() && aMessage.find("UNIQUE constraint failed") != std::string::npos;
+}
+
 std::string TzrNativeConnection::TexteDropClePrimaire(const std::string& aTable, const std::string& aNom) const {
   const TzrConnexion& c = *Owner();
+  if (IsCleParIndexUnique()) return "DROP INDEX " + aNom;
   // MariaDB and MySQL name the key of a table PRIMARY and drop it with their own words.
   if (c.IsMySQL()) return "ALTER TABLE " + aTable + " DROP PRIMARY KEY";
   if (c.IsAS400()) return "ALTER TABLE " + aTable + " DROP CONSTRAINT PRIMARY KEY";
@@ -285,7 +306,7 @@ bool TzrNativeConnection::VerifierSuppressions(const std::string& aTable, const 
   }
   for (const backends::IndexInfo& index : restants) {
     // The key's own index goes with the key, and stays when the key stays.
-    if (index.primary && !aIsClePrimaireSupprimee) continue;
+    if (IsIndexCle(index, aTable) && !aIsClePrimaireSupprimee) continue;
     for (const std::string& nom : aDropList) {
       if (SameTextAscii(nom, index.name)) {
         MontrerInformation("Pb de suppression d'un index\r\n" + index.name, false);
@@ -310,7 +331,11 @@ bool TzrNativeConnection::SupprimerIndexBD(const std::string& aNomTableBD, IMode
     nomCle = cle.name;
     for (const backends::IndexInfo& index : session.ListIndexes(table)) {
       if (index.primary) primaires.insert(index.name);
+      // A key made as a unique index goes as the key, after the other indexes.
+      const bool cleParIndex = !index.primary && IsIndexCle(index, table);
+      if (cleParIndex) nomCle = index.name;
       for (const std::string& colonne : index.columns) {
+        if (cleParIndex && aModele && aIsToutSupprimer) break;
         if (aIsToutSupprimer || !aModele) {
           if (std::find(dropList.begin(), dropList.end(), index.name) == dropList.end()) dropList.push_back(index.name);
         } else if (index.primary || (!nomCle.empty() && SameTextAscii(index.name, nomCle))) {
@@ -363,7 +388,8 @@ bool TzrNativeConnection::SupprimerIndexBD(const std::string& aNomTableBD, IMode
 void TzrNativeConnection::EchecClePrimaire(const std::exception& e) {
   const std::string message = MessageBaseDeDonnees(e);
   MontrerInformation("Interne : Une clé primaire existe déjà ou a la valeur 'null'\r\n" + message, false);
-  if (IsValeurNonUnique(message)) throw ExceptionDetail(Msg(strrs_ValeurNonUnique), message);
+  if (IsValeurNonUnique(message) || IsDoublonCleParIndex(message))
+    throw ExceptionDetail(Msg(strrs_ValeurNonUnique), message);
   throw ExceptionDetail(Msg(strrs_ProblemeCreationClePrimaire), message);
 }
 
@@ -379,8 +405,9 @@ void TzrNativeConnection::CreerIndexBD(IModeleDDL& aModele, StringList& aIndexLi
     const std::string nom = SansDelimiteurs(table);
     aCle = !session.GetPrimaryKey(nom).columns.empty();
     for (const backends::IndexInfo& index : session.ListIndexes(nom)) {
-      if (index.primary) aCle = true;
-      if (index.primary && !IsApparierIndexPrimaire()) continue;
+      const bool primaire = IsIndexCle(index, nom);
+      if (primaire) aCle = true;
+      if (primaire && !IsApparierIndexPrimaire()) continue;
       for (const std::string& colonne : index.columns) {
         const std::string texte = Majuscules(colonne);
         for (auto it = candidats.rbegin(); it != candidats.rend(); ++it) {
@@ -412,7 +439,7 @@ void TzrNativeConnection::CreerIndexBD(IModeleDDL& aModele, StringList& aIndexLi
   for (const std::string& cle : cles) liste += (liste.empty() ? "" : ", ") + cle;
   if (aMajLabelIndex) aMajLabelIndex(Msg(strrs_CreationClePrimaire, liste));
   try {
-    ExecuterInstruction("ALTER TABLE " + table + MotsClePrimaire() + liste + ")");
+    ExecuterInstruction(TexteCreerCle(table, MotsClePrimaire(), liste));
   } catch (const std::exception& e) {
     EchecClePrimaire(e);
   }

@@ -69,6 +69,18 @@ class TzrNativeConnection : public TzrConnection {
   // The message of a failed ADD PRIMARY KEY; rolls back what the driver started.
   [[noreturn]] void EchecClePrimaire(const std::exception& e);
 
+  // SQLite adds no primary key to a table that exists. There the key is made as a unique index
+  // over the key columns under a name of its own ("PK_" + table), which the index reads then take
+  // for the key: kept where the key stays, dropped with DROP INDEX where the key goes.
+  bool IsCleParIndexUnique() const;
+  bool IsIndexCle(const backends::IndexInfo& aIndex, const std::string& aTable) const;
+  // The statement that makes the key over aListe (the key columns, comma-separated).
+  std::string TexteCreerCle(const std::string& aTable, const std::string& aMotsClePrimaire,
+                            const std::string& aListe) const;
+  // Whether the failed key statement's message says that the key values repeat, where the key is
+  // a unique index.
+  bool IsDoublonCleParIndex(const std::string& aMessage) const;
+
   // Binds to a back-end of engine aEngine from the dbExpress-style parameters.
   void LierMoteur(backends::Engine aEngine, const StringList& aParametre);
   // Binds to an ODBC driver of the kind named by aMotPilote (e.g. "sql server"), or records that

@@ -162,9 +162,6 @@ TEST_P(DriverLayerTest, TimeOutAndCancelStopTheStatementAndLeaveTheConnectionUsa
 
 TEST_P(DriverLayerTest, WarehouseTableIsCreatedIndexedAndDropped) {
   ModeleTest modele = Modele();
-  // SQLite cannot add a primary key to an existing table: its tables get none here.
-  const bool sansCle = IsSQLite();
-  if (sansCle) modele.champs[0].cle = false;
   TzrConnection::CreerTableBD(modele);
   EXPECT_TRUE(TableExiste());
 
@@ -174,11 +171,22 @@ TEST_P(DriverLayerTest, WarehouseTableIsCreatedIndexedAndDropped) {
   const std::string index = modele.champs[1].nomIndex;
   EXPECT_FALSE(index.empty());
   EXPECT_GE(noms.IndexOf(index), 0);
-  std::vector<std::string> attendues{Msg(strrs_Indexation, "NOM")};
-  if (!sansCle) attendues.push_back(Msg(strrs_CreationClePrimaire, "ID"));
-  EXPECT_EQ(etapes, attendues);
+  EXPECT_EQ(etapes, (std::vector<std::string>{Msg(strrs_Indexation, "NOM"), Msg(strrs_CreationClePrimaire, "ID")}));
   backends::Session& session = Source().Session();
-  EXPECT_EQ(session.GetPrimaryKey(FTable).columns.size(), sansCle ? 0u : 1u);
+  if (IsSQLite()) {
+    // SQLite's own catalogue: the key is a unique index over ID, beside the NOM index.
+    auto uniques = session.Query("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1", {backends::Value(FTable)});
+    ASSERT_TRUE(uniques->Next());
+    const std::string cle(uniques->GetText(0));
+    EXPECT_FALSE(uniques->Next());
+    uniques.reset();
+    auto colonnes = session.Query("SELECT name FROM pragma_index_info(?)", {backends::Value(cle)});
+    ASSERT_TRUE(colonnes->Next());
+    EXPECT_EQ(std::string(colonnes->GetText(0)), "ID");
+    EXPECT_FALSE(colonnes->Next());
+  } else {
+    EXPECT_EQ(session.GetPrimaryKey(FTable).columns.size(), 1u);
+  }
 
   // Done again, nothing is added: the index is found by its column, the key exists.
   etapes.clear();
@@ -225,7 +233,6 @@ TEST_P(DriverLayerTest, FailedCreateTableIsRaisedUnlessTheCumulativeTableExists)
 }
 
 TEST_P(DriverLayerTest, RepeatedKeyValuesFailThePrimaryKeyAndLeaveNoTransaction) {
-  if (IsSQLite()) GTEST_SKIP() << "SQLite cannot add a primary key to an existing table";
   ModeleTest modele = Modele();
   modele.champs[1].index = false;
   TzrConnection::CreerTableBD(modele);
@@ -236,7 +243,7 @@ TEST_P(DriverLayerTest, RepeatedKeyValuesFailThePrimaryKeyAndLeaveNoTransaction)
     TzrConnection::CreerIndexBDClePrimaire(modele, noms, {});
     FAIL() << "no failure";
   } catch (const ExceptionDetail& e) {
-    const std::string attendu = GetParam().engine == backends::Engine::Firebird
+    const std::string attendu = GetParam().engine == backends::Engine::Firebird || IsSQLite()
                                     ? Msg(strrs_ValeurNonUnique)
                                     : Msg(strrs_ProblemeCreationClePrimaire);
     EXPECT_EQ(e.Message(), attendu) << e.Detail();

@@ -25,6 +25,7 @@
 #include "connectivity/tests/support/ServeurJetable.h"
 #include "core/FormatSettings.h"
 #include "core/Messages.h"
+#include "core/TextEncoding.h"
 #include "intake/ChargeurDW.h"
 #include "intake/tests/IntakeFixture.h"
 #include "model/objects/Table.h"
@@ -253,6 +254,20 @@ class ChargeurDWTest : public IntakeFixture, public ::testing::WithParamInterfac
     return cles;
   }
   std::string Erreurs() { return Lire("LogErreur.txt"); }
+  // Whether the warehouse itself refuses a second row of key aNom, in plain SQL.
+  bool DoublonRefuse(const std::string& aNom) {
+    const std::string insert =
+        "INSERT INTO " + table + " (" + champs[0]->GetNomSQL() + ", " + champs[1]->GetNomSQL() + ") VALUES (-1, '" +
+        aNom + "')";
+    try {
+      verif->Execute(insert);
+    } catch (const std::exception&) {
+      if (verif->InTransaction()) verif->Rollback();
+      return true;
+    }
+    verif->Execute("DELETE FROM " + table + " WHERE " + champs[0]->GetNomSQL() + " = -1");
+    return false;
+  }
 
   testing::TempDir sources;
   backends::ConnectionSpec sourceSpec, dwSpec;
@@ -421,8 +436,6 @@ TEST_P(ChargeurDWTest, ARefusedRowIsReportedAloneAndTheRestOfItsBlockLoads) {
            {iInsertUpdate, 1, true}}) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + "/" + std::to_string(c.bloc) + "/" +
                  std::to_string(c.isCharge));
-    // SQLite adds no primary key to a table made without it: no load of this model ends well.
-    if (c.isCharge && GetParam().engine == Engine::SQLite) continue;
     modele->SetModeInsertion(c.mode);
     modele->SetNombreMultiligne(c.bloc);
     if (c.mode == iInsertUpdate) {
@@ -468,16 +481,70 @@ TEST_P(ChargeurDWTest, AnAppendTheWarehouseRefusesNamesTheRowAndLeavesTheTable) 
   modele->SetModeInsertion(iCumul);
   modele->SetIsConserverIndex(true);
   Source(Suite(1, 3));
-  // SQLite cannot add a primary key to a made table: only the rows count here.
-  Charger();
+  ASSERT_FALSE(Charger()) << Erreurs();
   ASSERT_EQ(Compter(table), 3);
-  std::filesystem::remove(Kernfold() / "LogErreur.txt");
+  EXPECT_TRUE(DoublonRefuse("N2")) << "the key is made with the table";
   std::vector<Ligne> lignes = Suite(4, 2600);
   lignes[1499].nom = std::nullopt;
   Source(lignes);
   EXPECT_TRUE(Charger());
   EXPECT_EQ(Compter(table), 3);
   EXPECT_NE(Erreurs().find("1500"), std::string::npos) << Erreurs();
+  EXPECT_TRUE(DoublonRefuse("N2"));
+}
+
+TEST_P(ChargeurDWTest, AKeyMadeAgainByEachModeHoldsAfterEveryRun) {
+  champs[1]->SetIsClePrimaire(true);
+  modele->SetzrChampDeleteInsert(champs[0]);
+  modele->SetOperateurDeleteInsert(opSuperieurEgal);
+  modele->SetValeurDeleteInsertCommaText("0");
+  modele->SetChampInsertUpdate(champs[1]);
+  // Each mode that drops or makes the key: the table made again, the indexes dropped for an append
+  // (the key with them or kept), the rows deleted before the insert, the merge of a table made.
+  struct Cas {
+    TModeInsertionType mode;
+    bool conserver;
+    int fin;  // the second run's source: 1..fin, or fin+1..2*fin where the rows add up
+  };
+  for (const Cas& c : std::vector<Cas>{{iSuppInsertion, false, 4},
+                                       {iCumul, false, 3},
+                                       {iCumul, true, 3},
+                                       {iSupprLigneInsert, false, 5},
+                                       {iInsertUpdate, false, 5}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + "/" + std::to_string(c.conserver));
+    try {
+      verif->Execute("DROP TABLE " + table);
+    } catch (const std::exception&) {}
+    modele->SetModeInsertion(c.mode);
+    modele->SetIsConserverIndex(c.conserver);
+    modele->SetDateDernierETL(0);
+    modele->SetDateDernierETLOK(0);
+    for (int passe = 0; passe < 2; ++passe) {
+      SCOPED_TRACE(passe);
+      Source(passe == 0 ? Suite(1, 3) : c.mode == iCumul ? Suite(4, 3 + c.fin) : Suite(1, c.fin));
+      ASSERT_FALSE(Charger()) << Erreurs();
+      maintenant += 1;
+      EXPECT_EQ(Compter(table), passe == 0 ? 3 : c.mode == iCumul ? 3 + c.fin : c.fin);
+      EXPECT_TRUE(DoublonRefuse("N3"));
+      if (GetParam().engine != Engine::SQLite) continue;
+      // SQLite's own catalogue: one unique index, over the key column alone.
+      std::vector<std::string> uniques;
+      auto index = verif->Query("SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1", {Value(table)});
+      while (index->Next()) uniques.emplace_back(index->GetText(0));
+      index.reset();
+      ASSERT_EQ(uniques.size(), 1u);
+      auto colonnes = verif->Query("SELECT name FROM pragma_index_info(?)", {Value(uniques[0])});
+      ASSERT_TRUE(colonnes->Next());
+      EXPECT_EQ(std::string(colonnes->GetText(0)), champs[1]->GetNomSQL());
+      EXPECT_FALSE(colonnes->Next());
+    }
+  }
+  // Repeated key values fail the key as on the other engines, and the run says why.
+  if (GetParam().engine != Engine::SQLite) return;
+  modele->SetModeInsertion(iSuppInsertion);
+  Source({{1, "a", 1, 1, true}, {2, "a", 2, 1, true}});
+  EXPECT_TRUE(Charger());
+  EXPECT_NE(AnsiToUtf8(Erreurs()).find(Msg(strrs_ValeurNonUnique)), std::string::npos) << Erreurs();
 }
 
 TEST_P(ChargeurDWTest, IndexesDroppedForAnAppendComeBackAfterAFailure) {
