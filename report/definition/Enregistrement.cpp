@@ -581,9 +581,13 @@ void TzrEnregistrementList::Supprimer(const std::vector<TzrEnregistrement*>& aEn
 
 std::vector<TzrEnregistrement*> TzrEnregistrementList::Pointeurs() const {
   std::vector<TzrEnregistrement*> pointeurs;
-  pointeurs.reserve(FItems.size());
-  for (const auto& e : FItems) pointeurs.push_back(e.get());
+  Pointeurs(pointeurs);
   return pointeurs;
+}
+
+void TzrEnregistrementList::Pointeurs(std::vector<TzrEnregistrement*>& aPointeurs) const {
+  aPointeurs.resize(FItems.size());
+  for (std::size_t i = 0; i < FItems.size(); ++i) aPointeurs[i] = FItems[i].get();
 }
 
 void TzrEnregistrementList::Permuter(const std::vector<int>& aOrdre) {

@@ -375,6 +375,9 @@ class TzrEnregistrementList {
   void Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements);
   // The records in list order (still owned by the list).
   std::vector<TzrEnregistrement*> Pointeurs() const;
+  // The same into aPointeurs, whose room is kept: a list of millions of records otherwise gets a
+  // new block each time, and the system then clears every page of it again.
+  void Pointeurs(std::vector<TzrEnregistrement*>& aPointeurs) const;
   // Puts the records in a new order: record aOrdre[i] of the current list becomes record i. Throws
   // ExceptionDetail unless aOrdre names every position once.
   void Permuter(const std::vector<int>& aOrdre);

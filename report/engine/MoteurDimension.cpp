@@ -70,7 +70,11 @@ void TzrMoteurDimension::OublierEnregistrementsComptages() {
 void TzrMoteurDimension::SetzrEnregistrementList(TzrEnregistrementList* aListe) {
   OublierEnregistrementsComptages();
   FzrResultat = aListe;
-  EnregistrementsModifiables() = aListe != nullptr ? aListe->Pointeurs() : std::vector<TzrEnregistrement*>();
+  if (aListe != nullptr) {
+    aListe->Pointeurs(EnregistrementsModifiables());
+  } else {
+    EnregistrementsModifiables().clear();
+  }
 }
 
 void TzrMoteurDimension::DetacherVuesMoteur() {
@@ -323,7 +327,7 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       for (int i = 0; i < n; ++i) suivant[static_cast<std::size_t>(i)] = identifiants[static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])];
       identifiants.swap(suivant);
     }
-    enregistrements = FzrResultat->Pointeurs();
+    FzrResultat->Pointeurs(enregistrements);
   }
   // Kept for grouping the records right after and for the other engine, which orders the same
   // records next.
@@ -337,7 +341,7 @@ void TzrMoteurDimension::CreerGroupes() {
   const TzrNoeudFixerV4* fixe = nullptr;
   if (FzrReport->IsFixer(FType)) fixe = FType == mLigne ? FzrReport->zrFixerLigne : FzrReport->zrFixerColonne;
   if (fixe != nullptr) {
-    if (FzrResultat != nullptr) EnregistrementsModifiables() = FzrResultat->Pointeurs();
+    if (FzrResultat != nullptr) FzrResultat->Pointeurs(EnregistrementsModifiables());
     for (const auto& noeud : fixe->zrNoeudFixerV4List()) {
       FzrGroupeList.Add(new TzrGroupe(FzrReport, this, 0, noeud->Texte, this));
     }
@@ -348,7 +352,7 @@ void TzrMoteurDimension::CreerGroupes() {
   } else {
     if (FzrResultat != nullptr) {
       TrierEnregistrementsDimension();
-      EnregistrementsModifiables() = FzrResultat->Pointeurs();
+      FzrResultat->Pointeurs(EnregistrementsModifiables());
     }
     // The ordering named every value by an identifier of its exact text: runs of the same text
     // are runs of the same identifier, and only the first record of each run is read.

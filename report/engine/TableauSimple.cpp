@@ -501,7 +501,9 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, std::string_view aVal
     element->AffecterTexte(valeur);
     return;
   }
-  const FormatSettings& regional = *FormatMachine();
+  // The settings of the run, fetched once: a grid places millions of values.
+  if (!FRegional) FRegional = FormatMachine();
+  const FormatSettings& regional = *FRegional;
   std::optional<double> nombre;
   switch (aChamp->GetTypeChampRetour()) {
     case ftzrNumerique:

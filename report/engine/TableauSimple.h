@@ -19,6 +19,7 @@ namespace vantelo {
 
 class TzrChampReport;
 class TzrEnregistrement;
+struct FormatSettings;
 
 // An entry naming a line or column (of the grid or of an engine's places) and, optionally, the
 // indicator it belongs to (not owned).
@@ -236,6 +237,8 @@ class TzrTableauSimple {
   TzrIndexList FIndexCacherLigneList;
   TzrIndexList FIndexCacherColonneList;
   std::unique_ptr<TzrFusionList> FzrFusionList;
+  // The regional settings the buffer's numbers and dates are read with, from the first one placed.
+  std::shared_ptr<const FormatSettings> FRegional;
 };
 
 }  // namespace vantelo
