@@ -438,6 +438,12 @@ int SupprimerSeriesNommees(const TzrGrapheXL& aGraphe, const std::vector<std::st
   return supprimees;
 }
 
+int SupprimerToutesSeries(const TzrGrapheXL& aGraphe) {
+  const auto series = Series(aGraphe);
+  for (const SerieContenue& s : series) s.Conteneur->removeDataSeries(s.Serie);
+  return static_cast<int>(series.size());
+}
+
 void RetirerTeteGraphe(const TzrGrapheXL& aGraphe, int aSeries, int aPoints) {
   // The first series go (head-total columns or rows along the series).
   auto series = Series(aGraphe);

@@ -91,7 +91,10 @@ std::optional<TzrGrapheXL> TzrTableurXL::GetGrapheExcel(const std::string& aNomG
     }
     const sal_Int32 n = NombreFeuilles(FWorkbook);
     for (sal_Int32 i = 0; i < n; ++i) {
-      if (auto graphe = ChercherSurFeuille(FeuilleDuClasseur(FWorkbook, i), aNomGraphe)) return graphe;
+      // A backup sheet's charts are copies kept for a cancel, never a report's to change.
+      TzrFeuilleXL feuille(FWorkbook, FeuilleDuClasseur(FWorkbook, i));
+      if (IsFeuilleSauvegarde(&feuille)) continue;
+      if (auto graphe = ChercherSurFeuille(feuille.FeuilleXL(), aNomGraphe)) return graphe;
     }
     return std::nullopt;
   });
@@ -245,6 +248,13 @@ void TzrTableurXL::SupprimerGraphe(const std::string& aNomGraphe) {
       return;
     }
   });
+}
+
+void TzrTableurXL::ViderGraphe(const std::string& aNomGraphe) {
+  // A chart the user deleted leaves nothing to empty.
+  std::optional<TzrGrapheXL> graphe = GetGrapheExcel(aNomGraphe, WorksheetChecked());
+  if (!graphe) return;
+  Office().Appel("ViderGraphe " + aNomGraphe, [&] { SupprimerToutesSeries(*graphe); });
 }
 
 }  // namespace vantelo

@@ -77,6 +77,8 @@ std::vector<TSerieGraphe> SeriesGraphe(const TzrGrapheXL& aGraphe);
 // Deletes, last to first, the series whose name is in the list (compared without regard to case);
 // returns how many went.
 int SupprimerSeriesNommees(const TzrGrapheXL& aGraphe, const std::vector<std::string>& aNoms);
+// Deletes every series, first to last; returns how many went.
+int SupprimerToutesSeries(const TzrGrapheXL& aGraphe);
 
 // Head totals left out: the first aSeries series are deleted and the other series, with their
 // categories, lose their first aPoints points.

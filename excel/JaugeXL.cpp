@@ -82,18 +82,6 @@ Reference<css::chart2::XDataSeriesContainer> PremierConteneur(const TzrGrapheXL&
   return Reference<css::chart2::XDataSeriesContainer>(listeTypes[0], UNO_QUERY_THROW);
 }
 
-void SupprimerSeries(const TzrGrapheXL& aGraphe) {
-  Reference<css::chart2::XCoordinateSystemContainer> systemes(aGraphe.Chart()->getFirstDiagram(), UNO_QUERY);
-  if (!systemes.is()) return;
-  for (const auto& systeme : systemes->getCoordinateSystems()) {
-    Reference<css::chart2::XChartTypeContainer> types(systeme, UNO_QUERY_THROW);
-    for (const auto& type : types->getChartTypes()) {
-      Reference<css::chart2::XDataSeriesContainer> conteneur(type, UNO_QUERY_THROW);
-      for (const auto& serie : conteneur->getDataSeries()) conteneur->removeDataSeries(serie);
-    }
-  }
-}
-
 // A new series over cells of the sheet, named by a cell (none: no name), appended to the diagram.
 Reference<css::chart2::XDataSeries> AjouterSerie(const TzrGrapheXL& aGraphe, const TRectangleCellules& aValeurs,
                                                  const std::optional<TRectangleCellules>& aNom) {
@@ -230,7 +218,7 @@ void DessinerJaugeXL(const TzrGrapheXL& aGraphe, int aLigneAncre, int aColonneAn
   Reference<css::chart::XChartDocument> ancien(aGraphe.Chart(), UNO_QUERY_THROW);
   VerifierJauge(f, ligne, colonne, aJauge);
   if (!aIsCree) Proprietes(ancien->getArea())->setPropertyValue("LineStyle", Any(css::drawing::LineStyle_NONE));
-  SupprimerSeries(aGraphe);
+  SupprimerToutesSeries(aGraphe);
 
   if (aJauge.Type == gCompteur) {
     DefinirDiagramme(aGraphe, "com.sun.star.chart.DonutDiagram");

@@ -216,7 +216,7 @@ class TzrTableurXL : public ReportSpreadsheet {
 
   // ---- Report charts (GrapheXL.cpp) ----
   // The chart object of that name (exactly): on aFeuilleDuGraphique first, then on every sheet of
-  // the workbook in order; none when no sheet has it.
+  // the workbook in order, backup sheets left out; none when no sheet has it.
   std::optional<TzrGrapheXL> GetGrapheExcel(const std::string& aNomGraphe,
                                             const css::uno::Reference<css::sheet::XSpreadsheet>& aFeuilleDuGraphique);
   // "zrGraphe", else "zrGraphe_2", "zrGraphe_3"...: the first name no report definition of the
@@ -315,6 +315,7 @@ class TzrTableurXL : public ReportSpreadsheet {
   std::vector<std::string> NomsZones() override;
   void SupprimerZone(const std::string& aNomZone) override;
   void SupprimerGraphe(const std::string& aNomGraphe) override;
+  void ViderGraphe(const std::string& aNomGraphe) override;
   // Sheet copies per zone value (DuplicationXL.cpp).
   std::unique_ptr<TzrFeuille> CopierFeuille(TzrFeuille* aModele, const std::string& aNom, TzrFeuille* aApres) override;
   void SupprimerFeuille(TzrFeuille* aFeuille) override;

@@ -432,11 +432,22 @@ TzrResultatReport CreerReportWeb(TzrReport& aReport, TzrTableurWeb& aTableur) {
   if (GetTypeTableur() != tWeb) return resultat;
   const bool isConnecteIci = !aTableur.IsConnecte();
   if (isConnecteIci) aTableur.SeConnecter(false, false, std::string(), 0);
+  // The roles' ranges collect one table's merges at a time. A run that stopped half-way leaves
+  // its merges there, so every table starts from empty ranges and a failure empties them too.
+  const auto viderFusionsDesRoles = [&aReport] {
+    for (std::size_t role = 0; role < NombreIdentifiants<TDispositionCelluleType>(); ++role) {
+      if (auto* range = dynamic_cast<TzrRangeWeb*>(
+              RangeDeTravail(aReport.GetFormatReport(static_cast<TDispositionCelluleType>(role))))) {
+        range->FusionList().Vider();
+      }
+    }
+  };
   try {
     TzrIndexList totalLigne, ssTotalLigne, totalColonne, ssTotalColonne;
     const int decalage = GetIsDecalageLibelleColonne(aReport) ? 1 : 0;
     for (const std::unique_ptr<TzrTableauSimple>& tableau : resultat.Tableaux) {
       for (TzrIndexList* liste : {&totalLigne, &ssTotalLigne, &totalColonne, &ssTotalColonne}) liste->Vider();
+      viderFusionsDesRoles();
       MergerLigne(aReport, &aTableur, totalLigne, ssTotalLigne, *tableau, 0, tableau->GetHauteurColonne(false),
                   tableau->GetHauteur(true), 0, 0, true, false);
       MergerColonne(aReport, &aTableur, totalColonne, ssTotalColonne, *tableau, 0, tableau->GetLargeurLigne(false),
@@ -455,6 +466,7 @@ TzrResultatReport CreerReportWeb(TzrReport& aReport, TzrTableurWeb& aTableur) {
       }
     }
   } catch (...) {
+    viderFusionsDesRoles();
     if (isConnecteIci) aTableur.SeDeconnecter();
     throw;
   }

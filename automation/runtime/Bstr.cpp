@@ -245,6 +245,26 @@ HRESULT VtaBstrToUtf8(BSTR text, char** result, size_t* length) {
   if (length != nullptr) {
     *length = 0;
   }
+  // ASCII, the common case again, narrows straight into the copy the caller frees.
+  const uint32_t bytes = VtaSysStringByteLen(text);
+  if (bytes % 2 == 0) {
+    const std::size_t units = bytes / 2;
+    std::size_t ascii = 0;
+    while (ascii < units && text[ascii] < 0x80) ++ascii;
+    if (ascii == units) {
+      auto* copy = static_cast<char*>(std::malloc(units + 1));
+      if (copy == nullptr) {
+        return E_OUTOFMEMORY;
+      }
+      for (std::size_t i = 0; i < units; ++i) copy[i] = static_cast<char>(text[i]);
+      copy[units] = '\0';
+      *result = copy;
+      if (length != nullptr) {
+        *length = units;
+      }
+      return S_OK;
+    }
+  }
   try {
     const std::string utf8 = utf16ToUtf8(bstrText(text));
     auto* copy = static_cast<char*>(std::malloc(utf8.size() + 1));

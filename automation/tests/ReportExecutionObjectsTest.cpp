@@ -18,14 +18,19 @@
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 #include "report/engine/Tableur.h"
 #include "web/TableurWeb.h"
+#include "model/objects/Jointure.h"
 #include "model/objects/Masque.h"
+#include "model/objects/Table.h"
+#include "model/sql/Requete.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -52,10 +57,28 @@ class ReportExecution : public testing::ReportFixture {
     MemorySpreadsheetApplication::Instance().Reset();
     ReportFixture::TearDown();
   }
-  void OuvrirSQLite() {
+  backends::ConnectionSpec Base() const {
     backends::ConnectionSpec spec;
     spec.engine = backends::Engine::SQLite;
     spec.database = (dossier.Path() / "ventes.db").string();
+    return spec;
+  }
+  // The database's own answer to a query, one "a|b|..." text per row, sorted.
+  std::vector<std::string> Lignes(const std::string& aSQL) const {
+    std::unique_ptr<backends::Session> session = backends::OpenSession(Base());
+    std::unique_ptr<backends::ResultSet> lignes = session->Query(aSQL);
+    std::vector<std::string> resultat;
+    while (lignes->Next()) {
+      std::string ligne;
+      for (std::size_t i = 0; i < lignes->ColumnCount(); ++i) ligne += (i ? "|" : "") + std::string(lignes->GetText(i));
+      resultat.push_back(ligne);
+    }
+    std::sort(resultat.begin(), resultat.end());
+    return resultat;
+  }
+  // The demonstration rows, and the further statements a test needs.
+  void OuvrirSQLite(const std::vector<std::string>& aAutres = {}) {
+    const backends::ConnectionSpec spec = Base();
     {
       std::unique_ptr<backends::Session> session = backends::OpenSession(spec);
       for (const char* sql : {"CREATE TABLE PRODUCTS (PRODUCT_ID INTEGER, CATEGORY VARCHAR(40))",
@@ -65,6 +88,7 @@ class ReportExecution : public testing::ReportFixture {
                               "INSERT INTO ORDER_LINES VALUES (1, 5, 2), (2, 1, 3), (2, 4, 3)"}) {
         session->Prepare(sql)->Execute();
       }
+      for (const std::string& sql : aAutres) session->Prepare(sql)->Execute();
       if (session->InTransaction()) session->Commit();
     }
     Dialecte("SQLite", "");
@@ -211,6 +235,125 @@ TEST_F(ReportExecution, SQLTextOfAReportWithoutModelIsEmptyAndOfOneQueryIsTheQue
   EXPECT_FALSE(r.get_IsConnected());
   report->SetzrModele(nullptr);
   EXPECT_EQ(r.get_SQLText(), "");
+}
+
+// The blocks of a multi-query text: each "name CR LF CR LF sql CR LF <107 underscores> CR LF";
+// nothing may be left over.
+std::vector<std::pair<std::string, std::string>> Blocs(const std::string& aTexte) {
+  const std::string separateur = "\r\n" + std::string(107, '_') + "\r\n";
+  std::vector<std::pair<std::string, std::string>> blocs;
+  std::size_t debut = 0;
+  while (debut < aTexte.size()) {
+    const std::size_t fin = aTexte.find(separateur, debut);
+    if (fin == std::string::npos) {
+      ADD_FAILURE() << "a block without its closing line: " << aTexte.substr(debut);
+      break;
+    }
+    const std::string bloc = aTexte.substr(debut, fin - debut);
+    const std::size_t nom = bloc.find("\r\n\r\n");
+    if (nom == std::string::npos || bloc.substr(0, nom).find_first_of("\r\n") != std::string::npos) {
+      ADD_FAILURE() << "a block without its name line: " << bloc;
+      break;
+    }
+    blocs.emplace_back(bloc.substr(0, nom), bloc.substr(nom + 4));
+    debut = fin + separateur.size();
+  }
+  return blocs;
+}
+
+double Nombre(const std::string& aTexte) {
+  std::string texte;
+  for (char c : aTexte) {
+    if (c == ',') texte += '.';
+    else if (c != ' ') texte += c;
+  }
+  return texte.empty() ? 0 : std::stod(texte);
+}
+
+// A model of two fact tables over the products, one sub-query each, and a third sub-query over a
+// table no report field needs: the text holds one block per useful sub-query, each of which the
+// database runs to the answer of the same question written by hand on the base tables; the grid
+// joins both answers.
+TEST_F(ReportExecution, SQLTextOfSubQueriesHoldsOneBlockPerUsefulSubQuery) {
+  OuvrirSQLite({"CREATE TABLE STOCKS (PRODUCT_ID INTEGER, STOCK DOUBLE PRECISION)",
+                "CREATE TABLE REGIONS (REGION_ID INTEGER, REGION_NAME VARCHAR(40))",
+                "INSERT INTO PRODUCTS VALUES (3, 'Verre')",
+                "INSERT INTO STOCKS VALUES (1, 7), (1, 3), (2, 11), (3, 2)",
+                "INSERT INTO REGIONS VALUES (1, 'Nord')"});
+  TzrTable* stocks = Table("STOCKS", "S");
+  TzrChamp* stockProduit = Colonne(stocks, "PRODUCT_ID", ftzrNumerique);
+  TzrChamp* stock = Colonne(stocks, "STOCK", ftzrNumerique);
+  TzrTable* regions = Table("REGIONS", "R");
+  Colonne(regions, "REGION_ID", ftzrNumerique);
+  Colonne(regions, "REGION_NAME", ftzrTexte);
+  auto* jointure = new TzrJointure(modele, produits->zrChampList().GetByNom("PRODUCT_ID", false, true), stockProduit,
+                                   nullptr, nullptr, tjSimple, oEgal, 0);
+  jointure->SetList(modele->zrJointureList());
+  modele->zrJointureList()->Add(jointure);
+  auto* biStock = new TzrChampBI(modele, &modele->zrChampBIList(), stock, nullptr);
+  modele->zrChampBIList().Add(biStock);
+  biStock->SetQualification(qIndicateur);
+  TzrRequeteList& requetes = *modele->zrRequeteList();
+  for (const auto& [nom, tables] : std::vector<std::pair<std::string, std::vector<TzrTable*>>>{
+           {"Commandes", {produits, lignes}}, {"Stocks", {produits, stocks}}, {"Régions", {regions}}}) {
+    auto* requete = new TzrRequete(modele, &requetes, nom);
+    for (TzrTable* table : tables) requete->zrTableList().Add(table);
+    requetes.Add(requete);
+  }
+  ASSERT_TRUE(modele->GetIsMultiRequete());
+  testing::InstallerClasseurMemoire();
+  MemorySpreadsheetApplication::Instance().CreateWorkbook("Ventes.xlsx", {"Feuil1"});
+
+  const std::string commandes =
+      "SELECT P.CATEGORY, SUM(L.QUANTITY) FROM PRODUCTS P JOIN ORDER_LINES L ON L.PRODUCT_ID = P.PRODUCT_ID "
+      "GROUP BY P.CATEGORY";
+  const std::string parStock =
+      "SELECT P.CATEGORY, SUM(S.STOCK) FROM PRODUCTS P JOIN STOCKS S ON S.PRODUCT_ID = P.PRODUCT_ID "
+      "GROUP BY P.CATEGORY";
+  struct Cas {
+    std::vector<TzrChampBI*> indicateurs;
+    std::vector<std::pair<std::string, std::string>> blocs;  // name, the hand-written question
+  };
+  const Cas cas[] = {
+      {{biQuantite, biStock}, {{"Commandes", commandes}, {"Stocks", parStock}}},
+      {{biQuantite}, {{"Commandes", commandes}}},
+      {{biStock}, {{"Stocks", parStock}}},
+  };
+  Placer(biCategorie, fLigne)->SetAgregation(aAucune);
+  client::Report r = Report();
+  for (const Cas& c : cas) {
+    TzrChampReportList& indicateurs = report->GetChampReportList(fIndicateur);
+    indicateurs.Vider(true);
+    for (TzrChampBI* bi : c.indicateurs) Placer(bi, fIndicateur)->SetAgregation(aSomme);
+    const std::string texte = r.get_SQLText();
+    SCOPED_TRACE(texte);
+    EXPECT_FALSE(r.get_IsConnected());
+    const auto blocs = Blocs(texte);
+    ASSERT_EQ(blocs.size(), c.blocs.size());
+    for (std::size_t i = 0; i < blocs.size(); ++i) {
+      EXPECT_EQ(blocs[i].first, c.blocs[i].first);
+      EXPECT_EQ(Lignes(blocs[i].second), Lignes(c.blocs[i].second)) << blocs[i].second;
+    }
+  }
+
+  // The grid of the run: every category either question answers, with both answers.
+  std::map<std::string, std::pair<double, double>> attendu;
+  for (const auto& [sql, second] : {std::pair{commandes, false}, std::pair{parStock, true}}) {
+    for (const std::string& ligne : Lignes(sql)) {
+      const std::size_t barre = ligne.find('|');
+      auto& valeurs = attendu[ligne.substr(0, barre)];
+      (second ? valeurs.second : valeurs.first) = Nombre(ligne.substr(barre + 1));
+    }
+  }
+  report->GetChampReportList(fIndicateur).Vider(true);
+  for (TzrChampBI* bi : {biQuantite, biStock}) Placer(bi, fIndicateur)->SetAgregation(aSomme);
+  client::CellArray grille = r.CreateReport().get_CellArray(0);
+  std::map<std::string, std::pair<double, double>> lu;
+  for (int ligne = 0; ligne < grille.get_CountRow(); ++ligne) {
+    if (grille.get_CellDisposition(ligne, 0) != cdRowValue || grille.get_IsCellNull(ligne, 0)) continue;
+    lu[grille.get_CellValue(ligne, 0)] = {Nombre(grille.get_CellValue(ligne, 1)), Nombre(grille.get_CellValue(ligne, 2))};
+  }
+  EXPECT_EQ(lu, attendu) << ::testing::PrintToString(Valeurs(grille));
 }
 
 TEST_F(ReportExecution, RecordListsAndRecordsWithTheirIndexes) {

@@ -1,8 +1,9 @@
 // A report result written, erased and given its drop-downs in an office workbook: the overwrite
-// question and unattended runs, texts that stay texts, the definition past the comment limit, a
-// table past the sheet, rows deleted or inserted to the new size (with the question for what lies
-// beside), and drop-downs as validation lists of a hidden list sheet, read back from the saved
-// .xlsx and from the workbook the office opens again.
+// question and unattended runs, texts that stay texts, column-wise writing and the cell-by-cell
+// fall-back, the definition past the comment limit, a table past the sheet, rows deleted or
+// inserted to the new size (with the question for what lies beside), drop-downs as validation
+// lists of a hidden list sheet, and erasing values-only reports, drop-down blocks and break
+// tables, read back from the saved .xlsx and from the workbook the office opens again.
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,13 @@
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/util/XMergeable.hpp>
 
 #include "connectivity/backends/Backend.h"
 #include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/TestProjet.h"
 #include "core/Exception.h"
+#include "core/FormatSettings.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "core/tests/support/TestSupport.h"
@@ -222,6 +225,60 @@ TEST_F(EcrireXLTest, TextsTheEngineMarkedReachTheOfficeAsTexts) {
   EXPECT_EQ(Texte(2, 3), "12,5");
 }
 
+TEST_F(EcrireXLTest, AColumnWiseListingTellsItsProgressColumnByColumnThenTheEnd) {
+  report->SetEtatType(etListing);
+  report->IsEcrireTableauParColonne = true;
+  auto table = std::make_unique<TzrTableauSimple>(report, 3, 4, 0, ptAucune, ptAucune, 0, 1, true);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      table->Alimenter(r, c, "v" + std::to_string(r) + std::to_string(c), rnpLigne1Listing, nullptr, nullptr,
+                       alColonne, false);
+    }
+  }
+  std::vector<std::string> textes;
+  TzrReport::ClassSetQuandExecuter([&](TzrReport*, const std::string& aTexte) { textes.push_back(aTexte); });
+  const bool isEcrit = tableur->Ecrire(report, *table, 2, 2, nullptr, true, true, true);
+  TzrReport::ClassSetQuandExecuter(nullptr);
+  ASSERT_TRUE(isEcrit);
+  std::vector<std::string> attendus;
+  for (int c = 1; c <= 4; ++c) {
+    attendus.push_back(Msg(strrs_EcritureDansXL) + " - " + Msg(strrs_Colonne) + " : " + std::to_string(c) + " / 4");
+  }
+  attendus.push_back(Msg(strrs_EcritureColonneTerminee));
+  EXPECT_EQ(textes, attendus);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(Texte(r + 2, c + 2), "v" + std::to_string(r) + std::to_string(c));
+  }
+}
+
+TEST_F(EcrireXLTest, TheCellByCellFallBackReadsNumbersWithTheHostsSeparatorAndKeepsTotalLabels) {
+  FormatSettings virgule = *FormatMachine();
+  virgule.DecimalSeparator = ",";
+  virgule.ThousandSeparator = " ";
+  const auto ancien = SetFormatMachine(virgule);
+  struct Restaurer {
+    std::shared_ptr<const FormatSettings> Ancien;
+    ~Restaurer() { SetFormatMachine(*Ancien); }
+  } restaurer{ancien};
+  report->SetEtatType(etListing);
+  TzrChampReport* quantite = Champ(biQuantite, fListing);
+  auto table = std::make_unique<TzrTableauSimple>(report, 2, 1, 0, ptAucune, ptAucune, 0, 0, false);
+  table->Alimenter(0, 0, "12,5", rnpLigne1Listing, nullptr, quantite, alColonne, false);
+  table->Alimenter(1, 0, "Total", rnpLigneTotal, nullptr, quantite, alColonne, false);
+  // Without its block of values the table is written cell by cell.
+  table->LibererTableauVariant();
+  ASSERT_TRUE(tableur->Ecrire(report, *table, 2, 2, nullptr, true, true, true));
+  tableur->Sauver();
+  const std::string fichier = FFichier;
+  Deconnecter();
+  FermerTousLesDocuments();
+  Connecter(fichier);
+  ASSERT_EQ(Cellule(2, 2)->getType(), css::table::CellContentType_VALUE);
+  EXPECT_DOUBLE_EQ(Cellule(2, 2)->getValue(), 12.5);
+  EXPECT_EQ(Cellule(3, 2)->getType(), css::table::CellContentType_TEXT);
+  EXPECT_EQ(Texte(3, 2), "Total");
+}
+
 TEST_F(EcrireXLTest, ADefinitionPastTheCommentLimitGoesInCompressedOrNotAtAll) {
   report->SetEtatType(etListing);
   // A long title that compresses well: stored whole, compressed, without any message.
@@ -248,6 +305,63 @@ TEST_F(EcrireXLTest, ADefinitionPastTheCommentLimitGoesInCompressedOrNotAtAll) {
   EXPECT_EQ(Texte(2, 2), "v11");
   ASSERT_FALSE(ui->dialogues.empty());
   EXPECT_EQ(ui->dialogues.back().message.rfind(Msg(strrs_TailleCommentaireTropGrande), 0), 0u);
+}
+
+TEST_F(EcrireXLTest, ADefinitionOf32766CharactersGoesInPlainAndOneOf32767Compressed) {
+  report->SetEtatType(etListing);
+  auto table = Table(2, 2);
+  // A title that compresses as little as letters do.
+  const auto bruit = [](std::size_t aLongueur) {
+    std::string texte;
+    unsigned graine = 4321;
+    for (std::size_t i = 0; i < aLongueur; ++i) {
+      graine = graine * 1103515245u + 12345u;
+      texte += static_cast<char>('a' + (graine >> 16) % 26);
+    }
+    return texte;
+  };
+  // Titles of three other languages, which the definition holds once each, on lines of their own
+  // (the office driver compresses a definition with a line it would cut), made of noise.
+  std::vector<TzrTitre*> titres;
+  for (const char* langue : {"Anglais", "Allemand", "Espagnol"}) {
+    titres.push_back(report->zrTitreList().AddTitre(report, langue, ""));
+  }
+  const auto intituler = [&](std::size_t aLongueur) {
+    const std::string texte = bruit(aLongueur);
+    const std::size_t part = (aLongueur + 2) / 3;
+    for (std::size_t i = 0; i < 3; ++i) titres[i]->Titre = texte.substr(std::min(aLongueur, i * part), part);
+  };
+  // What the definition holds besides, measured with short titles.
+  const auto longueur = [&](std::size_t aTitre) {
+    Connecter();
+    intituler(aTitre);
+    EXPECT_TRUE(tableur->Ecrire(report, *table, 1, 1, nullptr, true, true, true));
+    const std::string stocke = Commentaire(2, 1);
+    EXPECT_FALSE(stocke.empty() || stocke.front() == 'c');
+    return stocke.size();
+  };
+  const std::size_t autour = longueur(100) - 100;
+  ASSERT_EQ(longueur(101), autour + 101);
+  struct Cas {
+    std::size_t longueur;
+    bool isCompresse;
+  };
+  for (const Cas& c : {Cas{kLongueurMaxCommentaire - 1, false}, Cas{kLongueurMaxCommentaire, true}}) {
+    SCOPED_TRACE(c.longueur);
+    Connecter();
+    ui->dialogues.clear();
+    intituler(c.longueur - autour);
+    ASSERT_TRUE(tableur->Ecrire(report, *table, 1, 1, nullptr, true, true, true));
+    const std::string stocke = Commentaire(2, 1);
+    ASSERT_FALSE(stocke.empty());
+    EXPECT_EQ(stocke.front() == 'c', c.isCompresse);
+    const std::string definition = DecompresserCommentaireReport(stocke);
+    EXPECT_EQ(definition.size(), c.longueur);
+    EXPECT_NE(definition.find(titres[2]->Titre), std::string::npos);
+    EXPECT_LT(stocke.size(), kLongueurMaxCommentaire);
+    // The whole definition went in: nothing to say.
+    EXPECT_TRUE(ui->dialogues.empty());
+  }
 }
 
 TEST_F(EcrireXLTest, ATablePastTheSheetStoresAOneCellDefinitionThenFails) {
@@ -615,6 +729,231 @@ class EffacerXLTest : public EcrireXLTest {
 TEST_F(EffacerXLTest, AnErasedListingTakesItsAlertAndItsPivotTableWhenAsked) { EcrireEtEffacer(true); }
 
 TEST_F(EffacerXLTest, AnErasedListingKeepsItsPivotTableUnlessAsked) { EcrireEtEffacer(false); }
+
+// Erased reports read back from the saved file the office opens again.
+class EffacerRouvertXLTest : public EcrireXLTest {
+ protected:
+  void SauverEtRouvrir() {
+    tableur->Sauver();
+    const std::string fichier = FFichier;
+    Deconnecter();
+    FermerTousLesDocuments();
+    Connecter(fichier);
+  }
+  // The areas of the conditional formats of the saved first sheet.
+  std::set<std::string> ZonesConditionnelles() {
+    LecteurXlsx xlsx(FFichier);
+    pugi::xml_document feuille;
+    feuille.load_string(xlsx.PartieFeuille("Feuil1").c_str());
+    std::set<std::string> zones;
+    for (auto cf : feuille.child("worksheet").children("conditionalFormatting")) {
+      zones.insert(cf.attribute("sqref").value());
+    }
+    return zones;
+  }
+  void AlerteUtilisateur(const std::string& aAdresse) {
+    TzrAlerte alerte(nullptr, true);
+    alerte.Operateur = opaEgalA;
+    alerte.Valeur1 = "1";
+    tableur->GetFeuilleEC()->GetRange(aAdresse)->AffecterAlerte(tableur.get(), &alerte, nullptr, nullptr);
+  }
+  float Graisse(int aLigne, int aColonne) {
+    float graisse = 0;
+    Reference<css::beans::XPropertySet>(Cellule(aLigne, aColonne), UNO_QUERY_THROW)->getPropertyValue("CharWeight") >>=
+        graisse;
+    return graisse;
+  }
+};
+
+// A values-only report leaves its cells' look to its user: erasing it takes its values, the
+// comments inside it and, when it has alerts, the conditional formats of its area; the user's look
+// and conditions elsewhere stay.
+TEST_F(EffacerRouvertXLTest, AValuesOnlyListingRunThenErasedLosesItsAlertAndKeepsTheUsersLook) {
+  OuvrirDemonstration();
+  report->SetEtatType(etListing);
+  report->Formatage = fNePasAffecter;
+  Champ(biCategorie, fListing);
+  TzrChampReport* quantite = Champ(biQuantite, fListing);
+  quantite->Alerte1().IsActif = true;
+  quantite->Alerte1().Operateur = opaSuperieurA;
+  quantite->Alerte1().Valeur1 = "0";
+  Reference<css::beans::XPropertySet>(Cellule(3, 3), UNO_QUERY_THROW)
+      ->setPropertyValue("CharWeight", css::uno::Any(150.0F));
+  AlerteUtilisateur("H20");
+  tableur->SelectionnerCellule("B2");
+  Executer(*report, *tableur, nullptr, false, false);
+  SauverEtRouvrir();
+  ASSERT_NE(Texte(3, 3), "");
+  ASSERT_GE(ZonesConditionnelles().size(), 2u) << "the run wrote no alert";
+  EXPECT_FLOAT_EQ(Graisse(3, 3), 150.0F) << "a values-only run changed the look";
+  const ListeDelimitee definition = LireListeDefinition(Commentaire(2, 2));
+  const int hauteur = std::stoi(definition.Valeur("Hauteur"));
+  const int largeur = std::stoi(definition.Valeur("Largeur"));
+
+  auto cellule = tableur->GetFeuilleEC()->GetRange("B3");
+  tableur->Effacer(cellule.get(), false, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+  SauverEtRouvrir();
+  EXPECT_EQ(ZonesConditionnelles(), (std::set<std::string>{"H20"}));
+  for (int r = 2; r < 2 + hauteur; ++r) {
+    for (int c = 2; c < 2 + largeur; ++c) EXPECT_EQ(Texte(r, c), "") << r << "," << c;
+  }
+  EXPECT_EQ(Commentaire(2, 2), "");
+  EXPECT_FLOAT_EQ(Graisse(3, 3), 150.0F);
+}
+
+TEST_F(EffacerRouvertXLTest, AValuesOnlyCrossTabUndoesItsMergesOnlyWhenItMergesAndItsConditionsOnlyWithAlerts) {
+  struct Cas {
+    bool isFusion;
+    bool hasAlertes;
+    std::vector<std::string> fusions;
+    std::set<std::string> conditions;
+  };
+  const Cas cas[] = {
+      {true, true, {}, {"F6"}},
+      {true, false, {}, {"D4", "F6"}},
+      {false, true, {"B3:B4"}, {"F6"}},
+      {false, false, {"B3:B4"}, {"D4", "F6"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.isFusion ? "merging" : "not merging") + (c.hasAlertes ? ", alerts" : ", no alert"));
+    Connecter();
+    // A cross-tab B2:D4 anchored at C3, its rows' labels merged, a note of the user inside, a
+    // background and a condition of the user inside and a condition outside.
+    for (int r = 2; r <= 4; ++r) {
+      for (int col = 2; col <= 4; ++col) Saisir(r, col, std::to_string(r * 10 + col));
+    }
+    Reference<css::util::XMergeable>(FeuilleDe(FFichier, "Feuil1")->getCellRangeByName("B3:B4"), UNO_QUERY_THROW)
+        ->merge(true);
+    Reference<css::beans::XPropertySet>(Cellule(4, 4), UNO_QUERY_THROW)
+        ->setPropertyValue("CellBackColor", css::uno::Any(std::int32_t{0x00FF00}));
+    PoserCommentaire(FeuilleDe(FFichier, "Feuil1"), 3, 4, "note");
+    AlerteUtilisateur("D4");
+    AlerteUtilisateur("F6");
+    PoserCommentaire(FeuilleDe(FFichier, "Feuil1"), 3, 3,
+                     std::string("Vantelo\nEtatType:etTableau\nLargeur:3\nHauteur:3\nLargeurLigne:1\n"
+                                 "HauteurColonne:1\nIsAFormater:False\nIsFusion:") +
+                         (c.isFusion ? "True" : "False") +
+                         "\nChampIndicateurList:TzrChampReport" + (c.hasAlertes ? ",A1Operateur=opaEgalA" : ""));
+    auto ancre = tableur->GetFeuilleEC()->GetRange("C3");
+    tableur->Effacer(ancre.get(), true, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+    SauverEtRouvrir();
+    for (int r = 2; r <= 4; ++r) {
+      for (int col = 2; col <= 4; ++col) EXPECT_EQ(Texte(r, col), "") << r << "," << col;
+    }
+    LecteurXlsx xlsx(FFichier);
+    EXPECT_EQ(xlsx.Fusions("Feuil1"), c.fusions);
+    EXPECT_TRUE(xlsx.Commentaires("Feuil1").empty());
+    EXPECT_EQ(ZonesConditionnelles(), c.conditions);
+    std::int32_t fond = 0;
+    Reference<css::beans::XPropertySet>(Cellule(4, 4), UNO_QUERY_THROW)->getPropertyValue("CellBackColor") >>= fond;
+    EXPECT_EQ(fond, 0x00FF00);
+  }
+}
+
+TEST_F(EffacerRouvertXLTest, FiveDropDownsOnTwoRowsAreClearedThreeThenTwoAndLoseTheirListsAndNames) {
+  OuvrirDemonstration();
+  report->SetEtatType(etListing);
+  Champ(biCategorie, fListing);
+  report->NombreLignePourComboBox = 2;
+  std::vector<TzrFiltreReport*> choix;
+  for (const char* libelle : {"Choix un", "Choix deux", "Choix trois", "Choix quatre", "Choix cinq"}) {
+    choix.push_back(ListeDeroulante(libelle, categorie));
+  }
+  tableur->SelectionnerCellule("C10");
+  Executer(*report, *tableur, nullptr, false, false);
+  // Three drop-downs on the first row of the block, two on the second, the table from C15.
+  ASSERT_EQ(Texte(10, 7), "Choix trois");
+  ASSERT_EQ(Texte(12, 5), "Choix cinq");
+  ASSERT_EQ(Texte(12, 7), "");
+  std::set<std::string> noms;
+  for (TzrFiltreReport* f : choix) {
+    ASSERT_FALSE(f->Liste1.empty());
+    noms.insert(f->Liste1);
+  }
+  ASSERT_EQ(noms.size(), 5u);
+  const std::pair<int, int> valeurs[] = {{11, 3}, {11, 5}, {11, 7}, {13, 3}, {13, 5}};
+  for (auto [r, c] : valeurs) ASSERT_NE(SourceListe(r, c), "") << r << "," << c;
+  // The user's cells right of the first row's six and of the second row's four cells.
+  Saisir(10, 9, "à droite");
+  Saisir(12, 7, "sous le troisième");
+
+  auto cellule = tableur->GetFeuilleEC()->GetRange("C16");
+  auto resultat =
+      tableur->Effacer(cellule.get(), false, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->AdresseString(true), "Feuil1.C10");
+  SauverEtRouvrir();
+  for (int r = 10; r <= 13; ++r) {
+    for (int c = 3; c <= 8; ++c) {
+      if (r == 12 && c == 7) continue;
+      EXPECT_EQ(Texte(r, c), "") << r << "," << c;
+    }
+  }
+  EXPECT_EQ(Texte(12, 7), "sous le troisième");
+  EXPECT_EQ(Texte(10, 9), "à droite");
+  for (auto [r, c] : valeurs) EXPECT_EQ(SourceListe(r, c), "") << r << "," << c;
+  LecteurXlsx xlsx(FFichier);
+  pugi::xml_document classeur;
+  classeur.load_string(xlsx.Partie("xl/workbook.xml").c_str());
+  for (auto nom : classeur.child("workbook").child("definedNames").children("definedName")) {
+    EXPECT_FALSE(noms.contains(nom.attribute("name").value())) << nom.attribute("name").value();
+  }
+}
+
+TEST_F(EffacerRouvertXLTest, ErasingBreakTablesFromTheLastGivesTheFirstBackAndClearsThemAll) {
+  OuvrirDemonstration();
+  report->SetEtatType(etListing);
+  report->IsAfficheLibelleListing = false;
+  Champ(biQuantite, fListing);
+  TzrChampReport* rupture = Champ(biCategorie, fRupture);
+  rupture->IsAfficherRupture = false;
+  report->DistanceHauteurRupture = 2;
+  report->DistanceLargeurRupture = 1;
+  struct Cas {
+    TRuptureType type;
+    std::vector<std::pair<int, int>> ancres;  // of the four tables, on the first sheet or one a sheet
+    std::size_t feuilles;
+  };
+  const Cas cas[] = {
+      {rLigne, {{3, 2}, {6, 2}, {9, 2}, {12, 2}}, 1},
+      {rColonne, {{3, 2}, {3, 4}, {3, 6}, {3, 8}}, 1},
+      {rFeuille, {{3, 2}}, 4},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(IdentifiantEnum(c.type));
+    Connecter();
+    rupture->TypeRupture = c.type;
+    tableur->SelectionnerCellule("B3");
+    Executer(*report, *tableur, nullptr, false, false);
+    StringList feuilles;
+    tableur->RemplirFeuilleNomList(feuilles);
+    ASSERT_EQ(feuilles.Count(), c.feuilles);
+    for (std::size_t i = 0; i < feuilles.Count(); ++i) {
+      for (auto [r, col] : c.ancres) {
+        ASSERT_NE(LireCommentaire(FeuilleDe(FFichier, feuilles[i]), r, col), "") << feuilles[i] << " " << r << "," << col;
+        ASSERT_NE(Texte(r, col, feuilles[i]), "");
+      }
+    }
+    // Erased from a cell of the last table, on the last sheet.
+    const std::string premiere = feuilles[0];
+    const std::string derniere = feuilles[feuilles.Count() - 1];
+    tableur->SelectionnerFeuille(derniere, false);
+    auto cellule = tableur->GetFeuille(derniere)->GetRange(AdresseCellule(c.ancres.back().first, c.ancres.back().second));
+    auto resultat =
+        tableur->Effacer(cellule.get(), false, false, false, false, true, false, nullptr, nullptr, false, false, -1, -1);
+    ASSERT_TRUE(resultat);
+    EXPECT_EQ(resultat->AdresseString(true),
+              premiere + "." + AdresseCellule(c.ancres.front().first, c.ancres.front().second));
+    EXPECT_EQ(tableur->NomFeuilleActive(), premiere);
+    SauverEtRouvrir();
+    LecteurXlsx xlsx(FFichier);
+    for (std::size_t i = 0; i < feuilles.Count(); ++i) {
+      SCOPED_TRACE(feuilles[i]);
+      EXPECT_TRUE(xlsx.Commentaires(feuilles[i]).empty());
+      for (auto [r, col] : c.ancres) EXPECT_EQ(Texte(r, col, feuilles[i]), "") << r << "," << col;
+    }
+  }
+}
 
 TEST_F(EcrireXLTest, AnErasedCellReportsSymbolCellGetsTheDefaultLookBack) {
   Saisir(2, 2, "12");

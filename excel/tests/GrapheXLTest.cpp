@@ -61,6 +61,16 @@ std::string DefinitionTableau(int aLargeur, int aHauteur, int aLargeurLigne, int
          aAutres;
 }
 
+// Sheet backups on for a test, as a run has them.
+class SauvegardesActives {
+ public:
+  SauvegardesActives() : FAvant(TzrReport::ClassGetIsSauvegarde()) { TzrReport::ClassSetIsSauvegarde(true); }
+  ~SauvegardesActives() { TzrReport::ClassSetIsSauvegarde(FAvant); }
+
+ private:
+  bool FAvant;
+};
+
 // The driver with its chart deletion (a step of erasing a report) in reach.
 class TableurXLOuvert : public TzrTableurXL {
  public:
@@ -167,6 +177,18 @@ TEST_F(GrapheXLTest, ChartsAreFoundByTheirShapeNameSheetFirstThenInSheetOrder) {
   EXPECT_EQ(IndexFeuille(ventes->Feuille), 1);
   EXPECT_FALSE(FTableur->GetGrapheExcel("ventes", Feuille("Feuil1")));
   EXPECT_TRUE(FTableur->IsGraphiqueExiste("Ventes", "Feuil1"));
+  EXPECT_FALSE(FTableur->IsGraphiqueExiste("Achats", "Feuil1"));
+  // The copy a backup sheet keeps of a chart since deleted is not found.
+  SauvegardesActives sauvegardes;
+  Ajouter("Feuil2", "Achats");
+  FTableur->SauvegarderFeuille(FTableur->GetFeuille("Feuil2").get(), false);
+  OfficeProcess::Instance().Appel("test", [&] {
+    for (const auto& g : GraphesDeFeuille(Feuille("Feuil2"))) {
+      if (g.Nom() == "Achats") SupprimerGrapheXL(g);
+    }
+  });
+  ASSERT_EQ(Noms("zr_Feuil2"), (std::vector<std::string>{"zrGraphe", "Ventes", "Achats"}));
+  EXPECT_FALSE(FTableur->GetGrapheExcel("Achats", Feuille("Feuil1")));
   EXPECT_FALSE(FTableur->IsGraphiqueExiste("Achats", "Feuil1"));
 }
 
@@ -1008,6 +1030,96 @@ TEST_F(JaugeXLTest, CylinderAndLinearGaugesStackTheBandsWithTheIndicatorOnTheSec
       ExporterGraphePNG(graphe, (std::filesystem::path(VANTELO_DOSSIER_ARTEFACTS) /
                                  ("jauge-" + std::string(IdentifiantEnum(c.type)) + ".png")).string());
     });
+  }
+}
+
+TEST_F(JaugeXLTest, ErasingAGaugeTheNewRunDrawsAgainEmptiesItsChartAndOtherwiseTakesItAway) {
+  enum TApres { Vide, Supprime, Intact };
+  struct Cas {
+    const char* nom;
+    bool isMAJ;
+    bool isEffacerGraphique;
+    bool isReportJauge;
+    bool isGrapheSupprimeParLUtilisateur;
+    TApres apres;
+  };
+  const Cas cas[] = {
+      {"refresh of a gauge", true, false, true, false, Vide},
+      {"run at a cell of the gauge", false, false, true, false, Vide},
+      {"run that draws no gauge", false, false, false, false, Supprime},
+      {"refresh that draws no gauge", true, false, false, false, Intact},
+      {"chart deletion asked", false, true, true, false, Supprime},
+      {"chart the user deleted", true, false, true, true, Supprime},
+  };
+  // The sheet is backed up before it is erased, as a run does, so that the run can be cancelled.
+  SauvegardesActives sauvegardes;
+  int i = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // A new workbook each time: the backup sheets of an erase keep definitions naming the chart.
+    if (i > 0) {
+      FTableur->SeDeconnecter();
+      FermerTousLesDocuments();
+      FFichier = CreerClasseurXlsx({"Feuil1", "Feuil2"});
+      FTableur = std::make_unique<TableurXLOuvert>(nullptr);
+      FTableur->SeConnecter(false, false, FFichier, 0);
+    }
+    EcrireJauge();
+    FTableur->DessinerJauge(Jauge(gCompteur), FReport.get(), false, Cellule("C3").get(), false);
+    ASSERT_EQ(FReport->NomGraphe, "zrGraphe");
+    PoserCommentaire(Feuille(), 3, 3, "Vantelo\nEtatType:etJauge\nLargeur:2\nHauteur:4\nNomGraphe:zrGraphe");
+    FTableur->RedimensionnerGraphique("zrGraphe", "Feuil1", 300, 200);
+    // A chart of the user's own with two series of the same cells.
+    OfficeProcess::Instance().Appel("test", [&] {
+      DefinirSourceGraphe(Ajouter("Feuil1", "autre"), {3, 3, 6, 4}, 0, 0, true);
+    });
+    if (c.isGrapheSupprimeParLUtilisateur) {
+      // After an earlier refresh whose backup keeps the chart.
+      FTableur->SauvegarderFeuille(FTableur->GetFeuille("Feuil1").get(), false);
+      OfficeProcess::Instance().Appel("test", [&] { SupprimerGrapheXL(Graphe("zrGraphe")); });
+    }
+    ASSERT_EQ(SeriesGraphe(Graphe("autre")).size(), 2u);
+    auto cellule = Cellule(c.isMAJ ? "C3" : "D4");
+    FTableur->Effacer(cellule.get(), c.isMAJ, c.isEffacerGraphique, false, c.isReportJauge, true, false, nullptr,
+                      nullptr, false, false, -1, -1);
+
+    // Read back from the saved file the office opens again.
+    const std::string copie = Copie("jauge-effacee-" + std::to_string(++i) + ".xlsx");
+    FTableur->SeDeconnecter();
+    FermerTousLesDocuments();
+    FTableur = std::make_unique<TableurXLOuvert>(nullptr);
+    FTableur->SeConnecter(false, false, copie, 0);
+    FFichier = copie;
+    EXPECT_EQ(LireCommentaire(Feuille(), 3, 3), "");
+    EXPECT_EQ(FeuilleDe(copie, "Feuil1")->getCellByPosition(2, 3)->getType(), css::table::CellContentType_EMPTY);
+    // Looked up on the report's sheet alone: the erase's backup sheet holds copies.
+    std::optional<TzrGrapheXL> graphe;
+    std::size_t seriesAutre = 0;
+    for (const auto& g : GraphesDeFeuille(Feuille())) {
+      if (g.Nom() == "zrGraphe") graphe = g;
+      if (g.Nom() == "autre") seriesAutre = SeriesGraphe(g).size();
+    }
+    EXPECT_EQ(seriesAutre, 2u);
+    // The backup keeps the gauge as it was before the erase, for a cancel.
+    std::size_t seriesSauvegarde = 0;
+    for (const auto& g : GraphesDeFeuille(Feuille("zr_Feuil1"))) {
+      if (g.Nom() == "zrGraphe") seriesSauvegarde = SeriesGraphe(g).size();
+    }
+    EXPECT_EQ(seriesSauvegarde, 2u);
+    switch (c.apres) {
+      case Supprime: EXPECT_FALSE(graphe); break;
+      case Vide:
+        // The object stays where and as large as its user left it, for the new run to draw into.
+        ASSERT_TRUE(graphe);
+        EXPECT_TRUE(SeriesGraphe(*graphe).empty());
+        EXPECT_NEAR(CadreGraphe(*graphe).Width, 300, 0.5);
+        EXPECT_NEAR(CadreGraphe(*graphe).Height, 200, 0.5);
+        break;
+      case Intact:
+        ASSERT_TRUE(graphe);
+        EXPECT_EQ(Sources(*graphe), (std::vector<std::string>{"D4:D6", "E3:E6"}));
+        break;
+    }
   }
 }
 

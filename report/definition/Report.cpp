@@ -305,8 +305,21 @@ void TzrReport::SetSparklinePropriete(std::unique_ptr<TzrSparkline> aLigne, std:
 
 void TzrReport::SetzrModele(TzrModele* aModele) {
   if (aModele == FzrModele) return;
+  TzrModele* precedent = FzrModele;
   FzrModele = aModele;
-  ChargerChampBI();
+  try {
+    ChargerChampBI();
+  } catch (...) {
+    // A model the user may not use is refused: the report stays on the model it had, so a failed
+    // change never leaves it pointing at the forbidden one.
+    FzrModele = precedent;
+    try {
+      ChargerChampBI();
+    } catch (...) {
+      FzrChampBIList.Clear();
+    }
+    throw;
+  }
 }
 
 void TzrReport::ChargerChampBI() {

@@ -60,6 +60,19 @@ int LireEntier(const ListeDelimitee& aDefinition, std::string_view aCle, int aDe
   return TryStrToInt(aDefinition.Valeur(aCle)).value_or(aDefaut);
 }
 
+// Whether a definition's report has alerts: a ticked field of its field list with a first alert.
+bool HasAlertes(const ListeDelimitee& aDefinition) {
+  const std::string type = aDefinition.Valeur("EtatType");
+  const char* cle = type == "etListing"   ? "ChampListingList"
+                    : type == "etCellule" ? "ChampCelluleList"
+                                          : "ChampIndicateurList";
+  for (const std::string& ligne : SeparerDelimite(aDefinition.Valeur(cle), '\n', '*')) {
+    const CommentText champ(ligne);
+    if (champ.Booleen("IsChecked", true) && !champ.Texte("A1Operateur").empty()) return true;
+  }
+  return false;
+}
+
 // The sheet name and cell address of a range's "Sheet.A1" form (sheet names may hold ".").
 std::pair<std::string, std::string> SeparerAdresse(const std::string& aAdresseAvecFeuille) {
   const auto point = aAdresseAvecFeuille.rfind('.');
@@ -1041,13 +1054,15 @@ void ReportSpreadsheet::RemettreFormatCellule(const TRectangleCellules& aCellule
 // ---- Clearing a report's area -----------------------------------------------------------------
 
 void ReportSpreadsheet::SupprimerGraphe(const std::string&) {}
+void ReportSpreadsheet::ViderGraphe(const std::string&) {}
 void ReportSpreadsheet::EffacerAlertes(const TRectangleCellules&) {}
 void ReportSpreadsheet::EffacerTCD(const std::string&) {}
 void ReportSpreadsheet::EffacerSlicers(const ListeDelimitee&, TzrChampBIList*) {}
 
 void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZones,
                                        const ListeDelimitee& aDefinition, bool aIsVider,
-                                       const std::string& aNomGrapheASupprimer, bool aIsEffacerTCD,
+                                       const std::string& aNomGrapheASupprimer,
+                                       const std::string& aNomGrapheAVider, bool aIsEffacerTCD,
                                        TzrChampBIList* aChampListingList) {
   // Slicers and the pivot table go after the cells, whichever way the cells were cleared.
   struct TFin {
@@ -1067,7 +1082,11 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
   }
   const std::string type = aDefinition.Valeur("EtatType");
   if (type == "etListing" && LireBooleen(aDefinition, "IsFiltreAuto", false)) RetirerFiltreAutomatique();
-  if (!aNomGrapheASupprimer.empty()) SupprimerGraphe(aNomGrapheASupprimer);
+  if (!aNomGrapheASupprimer.empty()) {
+    SupprimerGraphe(aNomGrapheASupprimer);
+  } else if (!aNomGrapheAVider.empty()) {
+    ViderGraphe(aNomGrapheAVider);
+  }
   if (type == "etListing" && LireBooleen(aDefinition, "IsZoneACreer", false)) {
     StringList noms;
     noms.SetCommaText(aDefinition.Valeur("NomZoneListingList"));
@@ -1112,10 +1131,14 @@ void ReportSpreadsheet::EffacerTableau(const std::vector<TRectangleCellules>& aZ
     return;
   }
   if (!LireBooleen(aDefinition, "IsAFormater", true)) {
+    // The user's own look of the area stays; the conditional formats of its alerts are the
+    // report's and go.
     const bool isFusion = LireBooleen(aDefinition, "IsFusion", true);
+    const bool hasAlertes = HasAlertes(aDefinition);
     for (const auto& zone : aZones) {
       EffacerRectangle(zone, false, isFusion, 0, 0);
       EffacerCommentaires(zone);
+      if (hasAlertes) EffacerAlertes(zone);
     }
     fin();
     return;
@@ -1198,6 +1221,8 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
       (!aIsMAJ && ((type == "etTableau" && LireBooleen(definition, "IsExecuterAvecGraphe", false) &&
                     !aIsReportExecuterAvecGraphe) ||
                    (type == "etJauge" && !aIsReportJauge)));
+  // A gauge the new run draws again keeps its chart object; only its series go.
+  const bool isViderJauge = !isSupprimerGraphe && type == "etJauge" && aIsReportJauge;
   if (!hasRupture) {
     SelectionnerFeuilleDeRange(ancre.get());
     const auto zones = ZonesTableau(definition, ligneResultat, colonneResultat, false, ancre->AdresseString(true));
@@ -1209,7 +1234,7 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
       }
     }
     EffacerTableau(zones, definition, aIsVider, isSupprimerGraphe ? definition.Valeur("NomGraphe") : std::string(),
-                   aIsEffacerTCD, aChampListingList);
+                   isViderJauge ? definition.Valeur("NomGraphe") : std::string(), aIsEffacerTCD, aChampListingList);
     zoneTable = zones.front();
     zonesReport = zones;
     ligneResultat = zones.back().LigneHaut;
@@ -1246,7 +1271,7 @@ std::unique_ptr<TzrRange> ReportSpreadsheet::Effacer(TzrRange* aCellule, bool aI
           // An unreadable definition names no chart.
         }
       }
-      EffacerTableau(zones, definition, aIsVider, nomGraphe, aIsEffacerTCD, aChampListingList);
+      EffacerTableau(zones, definition, aIsVider, nomGraphe, std::string(), aIsEffacerTCD, aChampListingList);
     }
     if (std::unique_ptr<TzrFeuille> feuille = GetFeuille(nomFeuilleResultat)) SelectionnerFeuille(feuille.get());
   }

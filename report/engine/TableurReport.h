@@ -201,6 +201,10 @@ class ReportSpreadsheet : public TzrTableur {
   // On the current sheet: deletes the chart of that name; nothing when there is none (a program
   // without charts has none).
   virtual void SupprimerGraphe(const std::string& aNomGraphe);
+  // The chart of that name (looked up on the current sheet first, then on the other sheets, backups
+  // left out) emptied of its series: a gauge the next run draws again keeps its object, place and
+  // size. Nothing when there is no such chart (a program without charts has none).
+  virtual void ViderGraphe(const std::string& aNomGraphe);
 
   // On the current sheet: a result table's values whose top-left cell is (aLigne, aColonne):
   // numbers and dates as such, a text as that text (without the one "'" the engine puts before a
@@ -298,10 +302,11 @@ class ReportSpreadsheet : public TzrTableur {
   void FinirJauge(TzrReport& aReport, TzrTableauSimple& aTableau, int aLigne, int aColonne, int aLigneAncre,
                   int aColonneAncre, TzrRange* aCelluleCommentaire, const std::string& aValeurRupture,
                   bool aIsPremierReport);
-  // Clears one table area of the current sheet.
+  // Clears one table area of the current sheet; the chart aNomGrapheASupprimer goes, the chart
+  // aNomGrapheAVider loses its series (either empty for none).
   void EffacerTableau(const std::vector<TRectangleCellules>& aZones, const ListeDelimitee& aDefinition,
-                      bool aIsVider, const std::string& aNomGrapheASupprimer, bool aIsEffacerTCD,
-                      TzrChampBIList* aChampListingList);
+                      bool aIsVider, const std::string& aNomGrapheASupprimer, const std::string& aNomGrapheAVider,
+                      bool aIsEffacerTCD, TzrChampBIList* aChampListingList);
   // The anchors of a sheet in reading order, each report once (its break tables left out).
   std::vector<TCelluleFeuille> AncresFeuille(TzrFeuille* aFeuille, std::vector<std::string>& aVues);
   // The selection's rectangles on the active sheet.

@@ -202,6 +202,11 @@ class RouteWebTest : public WebFixture {
     ventes->RemplirFiltreComboList(true, filtres, true, false, false);
     ASSERT_EQ(filtres.size(), 1u) << ventes->Commentaire(1, 1, 1, 1, std::string(), false, false, false);
     EXPECT_EQ(filtres[0]->Valeur1().CommaText(), aCategorie);
+    // A run stopped half-way leaves its merges in a role's range; this run must not carry them.
+    auto* reste = dynamic_cast<TzrRangeWeb*>(
+        RangeDeTravail(ventes->GetFormatReport(static_cast<TDispositionCelluleType>(0))));
+    ASSERT_NE(reste, nullptr);
+    reste->FusionList().Add(std::make_unique<TzrFusion>(40, 40, 41, 41));
     TzrResultatReport resultat = CreerReportWeb(*ventes, tableur);
     tableur.SeDeconnecter();
 

@@ -72,7 +72,10 @@ class _Scratch(threading.local):
         if made is None:
             variants = (VARIANT * count)()
             params = DISPPARAMS(variants, ctypes.pointer(self.named) if write else None, count, 1 if write else 0)
-            made = self.calls[(count, write)] = (variants, ctypes.byref(params), params)
+            # The slots in the order the arguments are given (they travel last first), made once:
+            # indexing the array makes a new object each time.
+            slots = tuple(variants[count - 1 - index] for index in range(count))
+            made = self.calls[(count, write)] = (slots, ctypes.byref(params), params, variants)
         return made
 
 
@@ -130,14 +133,19 @@ class Library:
 
 
 def _dispatch_class(library, interface):
-    """The Dispatch subclass of one interface: its reads without arguments, under their own
-    spelling, are properties found at once rather than after a failed attribute lookup (other
-    spellings still reach them through __getattr__)."""
+    """The Dispatch subclass of one interface: its reads without arguments and its properties with
+    arguments, under their own spelling, are properties found at once rather than after a failed
+    attribute lookup (other spellings still reach them through __getattr__)."""
     attributes = {"__slots__": ()}
     for entries in library.types.INTERFACES[interface].values():
-        for kind, name, dispid, parameters, result in entries:
-            if kind == "get" and not parameters and not hasattr(Dispatch, name):
-                attributes[name] = property(_reader(dispid, result), doc=f"{interface}.{name}")
+        getter = next((e for e in entries if e[0] == "get"), None)
+        if getter is None or hasattr(Dispatch, getter[1]):
+            continue
+        kind, name, dispid, parameters, result = getter
+        if not parameters:
+            attributes[name] = property(_reader(dispid, result), doc=f"{interface}.{name}")
+        elif not any(e[0] == "method" for e in entries):
+            attributes[name] = property(_indexed(entries), doc=f"{interface}.{name}")
     return type(interface, (Dispatch,), attributes)
 
 
@@ -145,6 +153,12 @@ def _reader(dispid, result_type):
     def read(self):
         return self._read(dispid, result_type)
     return read
+
+
+def _indexed(entries):
+    def index(self):
+        return Indexed(self, entries)
+    return index
 
 
 class Dispatch:
@@ -252,13 +266,7 @@ class Dispatch:
         hresult = self._invoke(self._pointer, dispid, None, 0, DISPATCH_PROPERTYGET, scratch.none_ref,
                                scratch.value_ref, scratch.exception_ref, None)
         if hresult:
-            if hresult == DISP_E_EXCEPTION:
-                exception = scratch.exception
-                error = AutomationError(exception.scode, bstr_to_str(exception.bstrDescription),
-                                        bstr_to_str(exception.bstrSource), self._iid())
-                _EXCEPTION_CLEAR(scratch.exception_ref)
-                raise error
-            check(hresult)
+            self._fail(hresult, scratch)
         kind = value.vt
         field = _PLAIN.get(kind)
         if field is not None and result_type not in self._library.enums:
@@ -276,41 +284,53 @@ class Dispatch:
         finally:
             runtime.VtaVariantClear(scratch.value_ref)
 
+    def _fail(self, hresult, scratch):
+        """Raises the failure of a call made with the per-thread storage (a success code passes)."""
+        if hresult == DISP_E_EXCEPTION:
+            exception = scratch.exception
+            error = AutomationError(exception.scode, bstr_to_str(exception.bstrDescription),
+                                    bstr_to_str(exception.bstrSource), self._iid())
+            _EXCEPTION_CLEAR(scratch.exception_ref)
+            raise error
+        check(hresult)
+
     def _call(self, entry, flags, arguments):
         kind, name, dispid, parameters, result = entry
-        inputs = [p for p in parameters if not p[2]]
-        if len(arguments) != len(inputs):
-            raise TypeError(f"{self._interface}.{name} takes {len(inputs)} argument(s), {len(arguments)} given")
-        return self._invoke_raw(dispid, flags, arguments, parameters, result)
+        inputs, outs = _shape(parameters)
+        if len(arguments) != inputs:
+            raise TypeError(f"{self._interface}.{name} takes {inputs} argument(s), {len(arguments)} given")
+        return self._invoke_raw(dispid, flags, arguments, parameters, result, outs)
 
-    def _invoke_raw(self, dispid, flags, arguments, parameters, result_type):
+    def _invoke_raw(self, dispid, flags, arguments, parameters, result_type, outs=False):
         count = len(parameters) if parameters else len(arguments)
-        if count == 0 or count > 8 or any(p[2] for p in parameters):
+        if count == 0 or count > 8 or outs:
             return self._invoke_general(dispid, flags, arguments, parameters, result_type)
         # Calls with a few arguments and no outs, the frequent case: per-thread storage.
         scratch = _scratch
-        variants, params_ref, _ = scratch.call(count, flags == DISPATCH_PROPERTYPUT)
+        slots, params_ref, _, _ = scratch.call(count, flags == DISPATCH_PROPERTYPUT)
         value = scratch.value
+        owning = False  # whether an argument's VARIANT holds something to free after the call
         try:
-            for index, argument in enumerate(arguments):
-                self._to_variant(argument, variants[count - 1 - index])  # the arguments travel last first
+            for slot, argument in zip(slots, arguments):
+                if type(argument) is int and -2147483648 <= argument <= 2147483647:
+                    slot.vt = VT_I4  # indexes, the most frequent arguments
+                    slot.lVal = argument
+                else:
+                    owning = True
+                    self._to_variant(argument, slot)
             hresult = self._invoke(self._pointer, dispid, None, 0, flags, params_ref, scratch.value_ref,
                                    scratch.exception_ref, None)
-            if hresult == DISP_E_EXCEPTION:
-                exception = scratch.exception
-                error = AutomationError(exception.scode, bstr_to_str(exception.bstrDescription),
-                                        bstr_to_str(exception.bstrSource), self._iid())
-                _EXCEPTION_CLEAR(scratch.exception_ref)
-                raise error
-            check(hresult)
+            if hresult:
+                self._fail(hresult, scratch)
             return self._from_variant(value, result_type) if result_type else None
         finally:
-            for index in range(count):
-                variant = variants[index]
-                if variant.vt in _OWNING:
-                    runtime.VtaVariantClear(ctypes.byref(variant))
-                else:
-                    variant.vt = VT_EMPTY
+            # Slots left holding plain numbers are simply overwritten by the next call.
+            if owning:
+                for variant in slots:
+                    if variant.vt in _OWNING:
+                        runtime.VtaVariantClear(ctypes.byref(variant))
+                    else:
+                        variant.vt = VT_EMPTY
             if value.vt in _OWNING:
                 runtime.VtaVariantClear(scratch.value_ref)
             else:
@@ -391,7 +411,10 @@ class Dispatch:
             to_variant(value, slot)
 
     def _from_variant(self, variant, type_name):
-        if variant.vt in (VT_DISPATCH, VT_UNKNOWN):
+        kind = variant.vt
+        if kind == VT_BSTR:  # the most frequent result of a call with arguments
+            return bstr_to_str(variant.bstrVal)
+        if kind in (VT_DISPATCH, VT_UNKNOWN):
             pointer = variant.punkVal
             variant.vt = VT_EMPTY  # the reference the VARIANT held is the Python object's now
             if not pointer:
@@ -424,8 +447,10 @@ class Indexed:
         self._entries = entries
 
     def __call__(self, *arguments):
-        getter = next(e for e in self._entries if e[0] == "get")
-        return self._owner._call(getter, DISPATCH_PROPERTYGET, arguments)
+        for entry in self._entries:
+            if entry[0] == "get":
+                return self._owner._call(entry, DISPATCH_PROPERTYGET, arguments)
+        raise TypeError(f"{self._entries[0][1]} cannot be read")
 
     def __getitem__(self, key):
         return self(*(key if isinstance(key, tuple) else (key,)))
@@ -435,6 +460,19 @@ class Indexed:
         if putter is None:
             raise TypeError(f"{self._entries[0][1]} cannot be written")
         self._owner._call(putter, DISPATCH_PROPERTYPUT, (*(key if isinstance(key, tuple) else (key,)), value))
+
+
+_SHAPES = {}  # id of a member's parameter list -> (the list, its inputs, whether it has outs)
+
+
+def _shape(parameters):
+    """The number of inputs of a member and whether it has out parameters, worked out once per
+    member of the type data (which lives as long as the process)."""
+    made = _SHAPES.get(id(parameters))
+    if made is None or made[0] is not parameters:
+        made = _SHAPES[id(parameters)] = (parameters, sum(1 for p in parameters if not p[2]),
+                                          any(p[2] for p in parameters))
+    return made[1], made[2]
 
 
 def wrap(pointer, types, interface):

@@ -1,9 +1,12 @@
-// The library's model objects for the Python tests: a project with one SQLite connection over a
-// database the test made, and a new empty model of it handed out as a Model object.
+// The library's model objects for the Python tests: a project with one connection, over a SQLite
+// database the test made or over the demonstration database, and a new empty model of it handed
+// out as a Model object.
 
 #include "automation/classes/ModelClasses.h"
 #include "automation/classes/ReportClasses.h"
 #include "connectivity/Connexion.h"
+#include "connectivity/Entrepot.h"
+#include "connectivity/tests/support/BaseDemonstration.h"
 #include "connectivity/tests/support/TestProjet.h"
 #include "core/ProduitType.h"
 #include "core/StringList.h"
@@ -29,9 +32,19 @@ struct World {
     source = projet.Ajouter("Ventes", "SQLite");
     source->SetParametreCommaText(StringList({"Database=" + database}).CommaText());
   }
+  // The demonstration database, made in the folder when it is not there yet.
+  struct Demonstration {};
+  World(Demonstration, const std::string& folder) {
+    InstallerServicesModele();
+    projet.Utilisateur = &utilisateur;
+    source = projet.Ajouter("Demonstration", "Firebird");
+    testing::OuvrirBaseDemonstration(*source, folder);
+    database = RepertoireDonnees() + "Demonstration" + kExtensionBaseIntegree;
+  }
   ~World() {
     // The reports go first: they point into the models.
     for (TzrReport* report : reports) report->Liberer();
+    source->FermerConnexion();
     projet.Connexions.Vider(true);
   }
 
@@ -40,6 +53,7 @@ struct World {
   testing::TestUtilisateur utilisateur{"Marie", true};
   testing::TestProjet projet;
   TzrConnexion* source = nullptr;
+  std::string database;
   std::vector<TzrReport*> reports;
 };
 
@@ -53,6 +67,13 @@ std::unique_ptr<World>& world() {
 // Starts a project over the SQLite database file (which must exist).
 MODEL_OBJECTS_EXPORT void ModelObjectsStart(const char* database) {
   world() = std::make_unique<World>(database);
+}
+
+// Starts a project over the demonstration database, made in the folder (which becomes the data
+// folder); gives the database file's path.
+MODEL_OBJECTS_EXPORT const char* ModelObjectsStartDemonstration(const char* folder) {
+  world() = std::make_unique<World>(World::Demonstration{}, folder);
+  return world()->database.c_str();
 }
 
 // A new empty model of the project's connection, as a Model object.

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "connectivity/Connexion.h"
 #include "connectivity/Entrepot.h"
 #include "connectivity/ParametresDefaut.h"
 #include "connectivity/backends/Backend.h"
@@ -28,28 +27,19 @@
 #include "distribution/ProjetMessenger.h"
 #include "distribution/tests/MessengerFixture.h"
 #include "distribution/tests/ServeursLivraison.h"
+#include "distribution/tests/support/ProjetDemonstration.h"
 #include "excel/TableurXL.h"
 #include "model/filter/FiltreUtilisateur.h"
-#include "model/objects/Champ.h"
-#include "model/objects/ChampBI.h"
-#include "model/objects/Jointure.h"
-#include "model/objects/Modele.h"
-#include "model/objects/Table.h"
 #include "project/DossierDiffuse.h"
 #include "project/ProjetEdition.h"
 #include "project/Utilisateur.h"
 #include "project/tests/support/ProjetFixture.h"
-#include "report/definition/ChampReport.h"
-#include "report/definition/Report.h"
-#include "report/engine/ReportExecution.h"
 #include "report/engine/Tableur.h"
 
 namespace vantelo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::vector<std::string> kCategories = {"Computing", "Food", "Furniture", "Stationery"};
 
 std::string Sortie(const std::string& aCommande) {
   std::unique_ptr<FILE, int (*)(FILE*)> flux(::popen(aCommande.c_str(), "r"), &::pclose);
@@ -83,8 +73,8 @@ std::map<std::string, Lignes> LignesClasseur(const fs::path& aFichier) {
     std::string champ;
     while (std::getline(champs, champ, '\t'))
       if (!champ.empty()) valeurs.push_back(champ);
-    if (valeurs.size() < 3 || std::find(kCategories.begin(), kCategories.end(), valeurs[1]) == kCategories.end())
-      continue;
+    const auto& categories = CategoriesDemonstration();
+    if (valeurs.size() < 3 || std::find(categories.begin(), categories.end(), valeurs[1]) == categories.end()) continue;
     std::string cle = valeurs[1];
     for (std::size_t i = 2; i < valeurs.size(); ++i) cle += "|" + valeurs[i];
     resultat[valeurs[0]].push_back(cle);
@@ -123,161 +113,47 @@ class DiffusionDemonstration : public ProjetFixture {
     ProjetFixture::TearDown();
   }
 
-  // The project as its administrator leaves it: the demonstration connection, a model of the
-  // products and their order lines offered in folder "Commercial" to the group of that name, and
-  // the group's members with their own filters.
+  // The project as its administrator leaves it: the group's members with their own filters.
   void EcrireProjet() {
-    TzrProjetData ecrit(nullptr, nullptr, nullptr, "Ventes", kernfold);
-    auto* demo = new TzrConnexion(&ecrit, &ecrit.zrConnSourceList(), "Demonstration", "", "");
-    ecrit.zrConnSourceList().Add(demo);
-    demo->InitialiserDemonstration("Demonstration");
-    ASSERT_TRUE(demo->Sauver());
-    auto* modele = new TzrModele(demo, &ModeleListDe(*demo), "Ventes");
-    ModeleListDe(*demo).Add(modele);
-    modele->SetIsChargement(false);
-    auto table = [&](const char* aNom, const char* aAlias) {
-      auto* t = new TzrTable(modele, modele->zrTableList(), aNom);
-      t->SetAlias(aAlias);
-      modele->zrTableList()->Add(t);
-      return t;
-    };
-    auto colonne = [](TzrTable* aTable, const char* aNom, TChampType aType) {
-      auto* c = new TzrChamp(aTable, &aTable->zrChampList(), aNom, aType, aType == ftzrTexte ? 60 : 0);
-      aTable->zrChampList().Add(c);
-      return c;
-    };
-    TzrTable* produits = table("PRODUCTS", "P");
-    TzrTable* lignes = table("ORDER_LINES", "L");
-    TzrChamp* produitId = colonne(produits, "PRODUCT_ID", ftzrNumerique);
-    TzrChamp* categorie = colonne(produits, "CATEGORY", ftzrTexte);
-    TzrChamp* nom = colonne(produits, "PRODUCT_NAME", ftzrTexte);
-    TzrChamp* ligneProduit = colonne(lignes, "PRODUCT_ID", ftzrNumerique);
-    TzrChamp* quantite = colonne(lignes, "QUANTITY", ftzrNumerique);
-    auto* jointure = new TzrJointure(modele, produitId, ligneProduit, nullptr, nullptr, tjSimple, oEgal, 0);
-    jointure->SetList(modele->zrJointureList());
-    modele->zrJointureList()->Add(jointure);
-    std::map<std::string, TzrChampBI*> champs;
-    for (TzrChamp* c : {categorie, nom, quantite}) {
-      auto* bi = new TzrChampBI(modele, &modele->zrChampBIList(), c, nullptr);
-      modele->zrChampBIList().Add(bi);
-      champs[c->GetNom()] = bi;
-    }
-    champs["QUANTITY"]->SetAgregation(aSomme);
-    ASSERT_TRUE(modele->SauverDocument());
-
-    auto* commercial = new TzrDossierDiffuse(&ecrit, "Commercial");
-    commercial->SetList(ecrit.zrDossierDiffuseList());
-    ecrit.zrDossierDiffuseList()->Add(commercial);
-    commercial->AjouterModele(modele, false);
-
-    TzrUtilisateur* admin = ecrit.AjouterAdmin();
-    admin->AutoriserModele(commercial, modele);
-    TzrUtilisateur* groupe = ecrit.CreerUtilisateur(true, "Commercial", "", "", impCSV, admin);
-    auto filtre = [&](TzrUtilisateur* aUtilisateur, bool aIsWhere, const char* aChamp, TFiltreOperateurType aOperateur,
-                      const std::string& aValeur) {
-      auto* f = new TzrFiltreUtilisateur(aUtilisateur);
-      f->SetzrChamp(champs[aChamp]);
-      f->SetOperateur(aOperateur);
-      if (!aIsWhere) f->SetAgregation(aSomme);
-      f->Valeur1().Add(aValeur);
-      (aIsWhere ? aUtilisateur->zrFiltreWhere() : aUtilisateur->zrFiltreHaving())->AjouterEnfant(f);
-    };
-    for (const char* n : {"Luc", "Marc", "Anne", "Jeanne", "Paul", "Claire"}) {
-      TzrUtilisateur* u = ecrit.CreerUtilisateur(false, n, "", "", impCSV, groupe);
-      ASSERT_NE(u, nullptr) << n;
-      u->Email = std::string(n) + "@example.org";
-    }
-    // The group grants the model to its members.
-    groupe->AutoriserModele(commercial, modele);
-    auto* luc = ecrit.zrUtilisateurList()->GetByNom("Luc");
-    auto* marc = ecrit.zrUtilisateurList()->GetByNom("Marc");
-    auto* anne = ecrit.zrUtilisateurList()->GetByNom("Anne");
-    auto* jeanne = ecrit.zrUtilisateurList()->GetByNom("Jeanne");
-    auto* paul = ecrit.zrUtilisateurList()->GetByNom("Paul");
-    filtre(luc, true, "CATEGORY", opEgal, "Furniture");
+    ProjetDemonstrationEcrit ecrit(kernfold);
+    for (const char* n : {"Luc", "Marc", "Anne", "Jeanne", "Paul", "Claire"}) ecrit.AjouterMembre(n);
+    TzrUtilisateur* luc = ecrit.Utilisateur("Luc");
+    TzrUtilisateur* marc = ecrit.Utilisateur("Marc");
+    TzrUtilisateur* anne = ecrit.Utilisateur("Anne");
+    TzrUtilisateur* jeanne = ecrit.Utilisateur("Jeanne");
+    TzrUtilisateur* paul = ecrit.Utilisateur("Paul");
+    ecrit.AjouterFiltre(*luc, true, "CATEGORY", opEgal, "Furniture");
     // Marc sees what Luc sees: one refresh serves both.
-    filtre(marc, true, "CATEGORY", opEgal, "Furniture");
-    filtre(anne, true, "CATEGORY", opEgal, "Computing");
+    ecrit.AjouterFiltre(*marc, true, "CATEGORY", opEgal, "Furniture");
+    ecrit.AjouterFiltre(*anne, true, "CATEGORY", opEgal, "Computing");
     // Jeanne has Luc's condition and a HAVING of her own: she must not get Luc's refresh.
-    filtre(jeanne, true, "CATEGORY", opEgal, "Furniture");
-    filtre(jeanne, false, "QUANTITY", opSuperieur, "300");
+    ecrit.AjouterFiltre(*jeanne, true, "CATEGORY", opEgal, "Furniture");
+    ecrit.AjouterFiltre(*jeanne, false, "QUANTITY", opSuperieur, "300");
     // Paul has Luc's condition, but may not see the product names the second report shows.
-    filtre(paul, true, "CATEGORY", opEgal, "Furniture");
-    paul->InterdireChamp(champs["PRODUCT_NAME"], commercial, modele);
+    ecrit.AjouterFiltre(*paul, true, "CATEGORY", opEgal, "Furniture");
+    paul->InterdireChamp(ecrit.Champ("PRODUCT_NAME"), ecrit.Commercial(), ecrit.Modele());
     // Claire's condition takes its value from her attribute, read when she is the one refreshed.
-    auto* claire = ecrit.zrUtilisateurList()->GetByNom("Claire");
+    TzrUtilisateur* claire = ecrit.Utilisateur("Claire");
     claire->AttributList.SetValue("Rayon", "Food");
     auto* parRayon = new TzrFiltreUtilisateur(claire);
-    parRayon->SetzrChamp(champs["CATEGORY"]);
+    parRayon->SetzrChamp(ecrit.Champ("CATEGORY"));
     parRayon->SetOperateur(opEgal);
     parRayon->SetChoix(cAttribut);
     parRayon->Attribut1().Add("Rayon");
     claire->zrFiltreWhere()->AjouterEnfant(parRayon);
-    ASSERT_TRUE(ecrit.SauverDossierDiffuseList());
-    ASSERT_TRUE(ecrit.SauverUtilisateurList());
-    ecrit.zrConnSourceList().FermerConnexionList();
+    ecrit.Sauver();
   }
 
-  // The messenger project loaded as the scheduled run loads it: every user.
+  // The messenger project loaded as the scheduled run loads it, mailing through the loopback server.
   void ChargerProjet() {
-    SetProduitType(pMessenger);
-    SetClasseProjet(&ConstruireProjet<TzrProjetMessenger>);
-    projet = std::make_unique<TzrProjetMessenger>(nullptr, nullptr, nullptr, "Ventes", kernfold);
-    projet->ChargerPropriete();
-    ASSERT_TRUE(projet->ChargerUtilisateurList(true, false));
-    projet->SetzrUtilisateur(projet->zrUtilisateurList()->GetByNom("Admin"));
-    projet->ChargerTout(nullptr, false, false, "", false, {}, false);
+    projet = ChargerProjetDemonstration(kernfold);
     projet->ServeurSMTP = "127.0.0.1";
     projet->Port = ServeursLivraison::Instance().Port("smtp_simple");
     projet->Expediteur = "rapports@example.org";
   }
 
-  TzrModele* Modele() const {
-    return dynamic_cast<TzrModele*>(projet->zrConnSourceList().GetModeleByNomArbre("Demonstration/Ventes"));
-  }
-
-  // The designer's workbook, made in the office: two listing reports run as Admin, one a sheet.
-  void EcrireClasseur() {
-    TzrModele* modele = Modele();
-    ASSERT_NE(modele, nullptr);
-    TzrDossierDiffuse* commercial = projet->zrDossierDiffuseList()->GetByNom("Commercial");
-    ASSERT_NE(commercial, nullptr);
-    std::unique_ptr<TzrTableur> tableur = CreerTableur(nullptr);
-    tableur->SeConnecter(false, true, "", 0);
-    tableur->CreerNouveauClasseur("Ventes");
-    tableur->CreerNouvelleFeuille("Produits");
-    const std::vector<std::pair<std::string, std::vector<std::string>>> reports = {
-        {"Ventes", {"CATEGORY", "QUANTITY"}}, {"Produits", {"CATEGORY", "PRODUCT_NAME", "QUANTITY"}}};
-    for (const auto& [feuille, noms] : reports) {
-      auto* report = new TzrReport(projet.get());
-      report->SetNom(feuille);
-      report->zrDossierDiffuse = commercial;
-      report->SetzrModele(modele);
-      report->SetEtatType(etListing);
-      for (const std::string& n : noms) {
-        TzrChampBI* bi = modele->zrChampBIList().GetByNom(n, true, false);
-        ASSERT_NE(bi, nullptr) << n;
-        TzrChampReportList& liste = report->GetChampReportList(fListing);
-        auto* champ = new TzrChampReport(report, &liste, bi);
-        champ->Fonction = fListing;
-        champ->SetTri(n == "QUANTITY" ? tAucun : tCroissant);
-        champ->SetAgregation(n == "QUANTITY" ? aSomme : aAucune);
-        liste.Add(champ);
-      }
-      tableur->SelectionnerFeuille(feuille, false);
-      tableur->SelectionnerCellule("B2");
-      Executer(*report, *tableur, nullptr, false, false);
-      tableur->Defiger();
-      report->Liberer();
-    }
-    // The refresh finds the reports by their anchors' definitions.
-    StringList ancres;
-    tableur->GetAdresseReportDUnClasseur(ancres, false);
-    EXPECT_EQ(ancres.Count(), 2u) << ancres.CommaText();
-    tableur->SauverClasseur(source, eTableur);
-    tableur->FermerFichier(false, false);
-
-  }
+  // The designer's workbook, made in the office.
+  void EcrireClasseur() { EcrireClasseurDemonstration(*projet, source); }
 
   // The rows the database gives a recipient for each report.
   std::map<std::string, Lignes> Attendu(const Destinataire& aD) const {
@@ -318,7 +194,7 @@ class DiffusionDemonstration : public ProjetFixture {
     for (const std::string& l : attendu.at("Ventes")) siennes.insert(l.substr(0, l.find('|')));
     const std::string csv = LireFichier(base.string() + ".csv");
     const std::string pdf = Sortie("pdftotext -q '" + base.string() + ".pdf' -");
-    for (const std::string& c : kCategories) {
+    for (const std::string& c : CategoriesDemonstration()) {
       const bool isSienne = siennes.count(c) != 0;
       EXPECT_EQ(csv.find(c) != std::string::npos, isSienne) << aD.nom << " CSV, " << c << ":\n" << csv;
       EXPECT_EQ(pdf.find(c) != std::string::npos, isSienne) << aD.nom << " PDF, " << c << ":\n" << pdf;
@@ -338,7 +214,7 @@ TEST_F(DiffusionDemonstration, ChaqueFichierLivreNeContientQueLesLignesDeSonDest
   ServeursLivraison::Reglages();
   // The designer's workbook holds every category.
   const auto tout = LignesClasseur(source);
-  ASSERT_EQ(tout.at("Ventes").size(), kCategories.size());
+  ASSERT_EQ(tout.at("Ventes").size(), CategoriesDemonstration().size());
 
   auto* diffusion = new TzrDiffusion(projet.get(), &projet->zrDiffusionList(), "Mensuel");
   projet->zrDiffusionList().Add(diffusion);
