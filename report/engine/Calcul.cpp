@@ -261,10 +261,6 @@ void TzrGroupe::Calculer(TzrEnregistrement& aEnregistrement, const std::vector<T
   }
 }
 
-namespace {
-const std::string kVide;
-}  // namespace
-
 void TzrGroupe::CalculerFormuleIndicateur(TzrEnregistrement& aEnregistrement,
                                           const std::vector<TzrChampReport*>& aChampIndicateurList,
                                           TzrChampReport& aIndicateur, int aPosition) {

@@ -179,7 +179,6 @@ std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistre
       role = rang % 2 == 0 ? rnpLigne1Listing : rnpLigne2Listing;
     }
     for (int j = 0; j < nbreColonne; ++j) {
-      static const std::string kVide;
       const TTexteValeur valeur = e->HasItem(j) ? e->GetValeur(j) : TTexteValeur();
       tableau->Alimenter(k + h, j, valeur, role, e, colonnes[static_cast<std::size_t>(j)], alColonne, true);
     }
