@@ -37,7 +37,7 @@ class TTexteValeur : public std::string_view {
   explicit TTexteValeur(const std::string& aTexte) noexcept : std::string_view(aTexte) {}
   TTexteValeur(std::string&&) = delete;
   operator std::string() const { return std::string(data(), size()); }
-  const char* c_str() const noexcept { return data(); }
+  const char* c_str() const noexcept { return data() != nullptr ? data() : ""; }
   std::string str() const { return std::string(data(), size()); }
 
   friend std::string operator+(TTexteValeur a, std::string_view b) { return a.str().append(b); }
@@ -169,7 +169,7 @@ class TTexteCompact {
   operator std::string_view() const noexcept { return Vue(); }
   operator std::string() const { return Vue().str(); }
   std::string str() const { return Vue().str(); }
-  const char* c_str() const noexcept { return Vue().data(); }
+  const char* c_str() const noexcept { return Vue().c_str(); }
   const char* data() const noexcept { return Vue().data(); }
   std::size_t size() const noexcept { return Vue().size(); }
   std::size_t length() const noexcept { return Vue().size(); }
