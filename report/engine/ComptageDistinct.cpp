@@ -318,7 +318,7 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
     for (std::size_t k = 0; k < FPlaces.size(); ++k) {
       const int place = k < fixes.size() ? static_cast<int>(k) : FPlaces[k];
       if (!aEnregistrement.HasItem(place)) return std::nullopt;
-      const std::string& valeur = aEnregistrement.GetValeur(place);
+      const TTexteValeur valeur = aEnregistrement.GetValeur(place);
       if (k < fixes.size() && valeur == kValueAll) {
         cle += kRoule;
       } else {
@@ -333,11 +333,11 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
     return trouve != FParGroupement.end() ? trouve->second : 0;
   }
   // The member values that select the cells.
-  std::vector<std::pair<int, const std::string*>> filtres;
+  std::vector<std::pair<int, TTexteValeur>> filtres;
   for (int i = 0; i < aNombreDimension && i < aEnregistrement.Taille(); ++i) {
     if (!aEnregistrement.HasItem(i)) continue;
-    const std::string& valeur = aEnregistrement.GetValeur(i);
-    if (valeur != kValueAll) filtres.emplace_back(i, &valeur);
+    const TTexteValeur valeur = aEnregistrement.GetValeur(i);
+    if (valeur != kValueAll) filtres.emplace_back(i, valeur);
   }
   if (++FGeneration == 0) {
     std::fill(FMarques.begin(), FMarques.end(), 0);
@@ -348,7 +348,7 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
     for (const TzrEnregistrement* e : liste) {
       bool isDedans = true;
       for (const auto& [place, valeur] : filtres) {
-        if (!e->HasItem(place) || e->GetValeur(place) != *valeur) {
+        if (!e->HasItem(place) || e->GetValeur(place) != valeur) {
           isDedans = false;
           break;
         }
