@@ -234,6 +234,8 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles
   std::vector<std::pair<int, int>> paires;
   std::size_t seuil = std::size_t{1} << 20;
   std::string cle;
+  std::string cleDerniere;
+  int celluleDerniere = -1;
   std::string tampon;
   TDictionnaire& valeurs = FColonnes[aNombreCles];
   for (; !aDonnees.Eof(); aDonnees.Next()) {
@@ -247,7 +249,13 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles
         if (colonne.Nul < 0) colonne.Nul = colonne.Identifiant(TexteRegionalColonne(aDonnees, k, *reglages));
         identifiant = colonne.Nul;
       } else if (IsTexte(types[k])) {
-        identifiant = colonne.Identifiant(lignes.GetText(k));
+        // Rows read in the table's order often repeat the previous row's member.
+        const std::string_view texte = lignes.GetText(k);
+        if (colonne.DernierIdentifiant < 0 || texte != colonne.Dernier) {
+          colonne.DernierIdentifiant = colonne.Identifiant(texte);
+          colonne.Dernier.assign(texte);
+        }
+        identifiant = colonne.DernierIdentifiant;
       } else {
         const std::string_view octets = Octets(lignes, k, types[k], tampon);
         auto trouve = colonne.ParOctets.find(octets);
@@ -265,8 +273,11 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles
       valeur = valeurs.ParOctets.emplace(std::string(octets), FNombreValeurs).first;
       ++FNombreValeurs;
     }
-    const auto cellule = FCellules.try_emplace(cle, static_cast<int>(FCellules.size())).first;
-    paires.emplace_back(cellule->second, valeur->second);
+    if (celluleDerniere < 0 || cle != cleDerniere) {
+      celluleDerniere = FCellules.try_emplace(cle, static_cast<int>(FCellules.size())).first->second;
+      cleDerniere = cle;
+    }
+    paires.emplace_back(celluleDerniere, valeur->second);
     // Rows repeating their pair are dropped now and then, so that the pairs kept stay within
     // twice the distinct ones however many rows the table holds.
     if (paires.size() >= seuil) {

@@ -76,6 +76,9 @@ class TzrComptageDistinct {
     std::unordered_map<std::string, int, THachage, std::equal_to<>> ParTexte;
     std::unordered_map<std::string, int, THachage, std::equal_to<>> ParOctets;
     int Nul = -1;
+    // The text of the previous row and its identifier (-1: none yet).
+    std::string Dernier;
+    int DernierIdentifiant = -1;
     int Identifiant(std::string_view aTexte);
   };
   std::vector<TDictionnaire> FColonnes;
