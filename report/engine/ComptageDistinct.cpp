@@ -125,13 +125,18 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     champs.Add(&aIndicateur);
     for (std::size_t i = 0; i < champs.Count(); ++i) restauration.SansTri(*champs.GetItem(i));
     aIndicateur.SetAgregation(aAucune);
-    // Measured on 200,000 rows of 120,000 distinct pairs: SQLite, Firebird and MariaDB send
-    // their rows faster than they make them distinct (MariaDB's DISTINCT alone took 4.2 s against
-    // 0.2 s for the rows), so the pairs are made distinct while counting; PostgreSQL's hashed
-    // DISTINCT costs about what sending the extra rows would, and keeps the rows sent to the pairs
-    // on larger tables.
-    const bool isDistinct = pilote->Session().GetEngine() == backends::Engine::PostgreSQL;
-    textePaires = aReport.SQLSansChargement(modele->zrTableList(), champs, true, isDistinct, false, false);
+    // The database makes the pairs distinct by its own rule of equality (a collation ignoring
+    // case or trailing blanks); SQLite, whose columns compare as bytes here, sends its rows faster
+    // than it makes them distinct (0.92 s against 1.3 s for a whole run of 200,000 rows), so there
+    // they are made distinct while counting. MariaDB's DISTINCT over 200,000 rows took 3.7 s in
+    // a temporary table and 0.4 s sorted (SQL_BIG_RESULT).
+    const backends::Engine engine = pilote->Session().GetEngine();
+    textePaires =
+        aReport.SQLSansChargement(modele->zrTableList(), champs, true, engine != backends::Engine::SQLite, false, false);
+    constexpr std::string_view kDistinct = "SELECT DISTINCT ";
+    if (engine == backends::Engine::MySQL && textePaires.starts_with(kDistinct)) {
+      textePaires.insert(kDistinct.size(), "SQL_BIG_RESULT ");
+    }
   } catch (const std::exception&) {
     return nullptr;
   }
