@@ -3,11 +3,15 @@
 // double, date-time with milliseconds, boolean. Warehouses: 0 PostgreSQL, 1 MariaDB (both from
 // the throwaway servers, VANTELO_TEST_PG / VANTELO_TEST_MYSQL), 2 the built-in Firebird file.
 //
+// The source is that SQLite file, or (argument "source" 1) the same rows in a table of the
+// PostgreSQL throwaway server, copied there once per process.
+//
 // BM_Boucle: reads the source with the back-end's fetch loop and writes through its bulk path
 // (COPY, array executes, prepared reuse) in one transaction into a plain table.
 // BM_Charger: the model's load through the run controller, full reload (0), append (1) or
 // insert-or-update changing 1% of the rows of a loaded table (2); headless (no listener) or with
-// a listener (third argument 1), whose progress the run then formats.
+// a listener (argument "ecoute" 1), whose progress the run then formats; the model's first
+// field a primary key or not ("cle"; always for insert-or-update, whose key it is).
 // BM_Conso: a consolidation of three source tables of a third of the rows each, their keys
 // interleaved (ID mod 3); the first table's model is loaded into the warehouse beforehand and read
 // through the consolidation's own query, the two others through their models' queries. Full
@@ -71,10 +75,11 @@ std::map<std::string, std::string> Faits(const char* aVariable) {
 }
 
 const fs::path& Dossier() {
-  static const fs::path dossier = [] {
-    fs::path d = fs::temp_directory_path() / ("vantelo-bench-loader-" + std::to_string(getpid()));
-    fs::create_directories(d);
-    std::ofstream(d / "Utilisateur.inf") << "<TzrUtilisateurList/>";
+  // Never destroyed: the removal at exit runs after the statics made before it are gone.
+  static const fs::path& dossier = *[] {
+    auto* d = new fs::path(fs::temp_directory_path() / ("vantelo-bench-loader-" + std::to_string(getpid())));
+    fs::create_directories(*d);
+    std::ofstream(*d / "Utilisateur.inf") << "<TzrUtilisateurList/>";
     // The source file is large: gone with the program.
     std::atexit([] {
       std::error_code erreur;
@@ -110,6 +115,46 @@ backends::ConnectionSpec Source() {
                        " (ID INTEGER, NOM VARCHAR(40), MONTANT DOUBLE PRECISION, QUAND TIMESTAMP, ACTIF BOOLEAN)");
       session->Execute("INSERT INTO " + nom + " SELECT * FROM SRC WHERE ID % 3 = " + std::to_string((t + 1) % 3));
     }
+    return s;
+  }();
+  return spec;
+}
+
+backends::ConnectionSpec Entrepot(int aMoteur);
+
+const std::string& TableSourcePG() {
+  static const std::string nom = "SRC" + std::to_string(getpid());
+  return nom;
+}
+
+// The source rows in a PostgreSQL table, copied once; dropped at exit.
+backends::ConnectionSpec SourcePG() {
+  static const backends::ConnectionSpec spec = [] {
+    const backends::ConnectionSpec s = Entrepot(0);
+    auto lecture = backends::OpenSession(Source());
+    auto ecriture = backends::OpenSession(s);
+    try {
+      ecriture->Execute("DROP TABLE " + TableSourcePG());
+    } catch (const std::exception&) {}
+    ecriture->Execute("CREATE TABLE " + TableSourcePG() +
+                      " (ID INTEGER, NOM VARCHAR(40), MONTANT DOUBLE PRECISION, QUAND TIMESTAMP, ACTIF BOOLEAN)");
+    ecriture->StartTransaction();
+    const std::vector<std::string> colonnes = {"ID", "NOM", "MONTANT", "QUAND", "ACTIF"};
+    auto bulk = ecriture->StartBulkInsert(TableSourcePG(), colonnes);
+    auto lignes = lecture->Query("SELECT ID, NOM, MONTANT, QUAND, ACTIF FROM SRC");
+    std::vector<Value> ligne(5);
+    while (lignes->Next()) {
+      for (std::size_t i = 0; i < 5; ++i) ligne[i] = lignes->GetValue(i);
+      bulk->Add(ligne);
+    }
+    bulk->Finish();
+    ecriture->Commit();
+    ecriture->Execute("ANALYZE " + TableSourcePG());
+    std::atexit([] {
+      try {
+        backends::OpenSession(Entrepot(0))->Execute("DROP TABLE " + TableSourcePG());
+      } catch (const std::exception&) {}
+    });
     return s;
   }();
   return spec;
@@ -154,7 +199,7 @@ void Relier(TzrConnexion& aConnexion, const std::string& aCouche, const backends
 }
 
 struct Banc {
-  explicit Banc(int aMoteur) {
+  explicit Banc(int aMoteur, int aSource = 0) {
     CreerModuleLangue();
     ActiverLangue(kLangueFrancais);
     SetProduitType(pIntake);
@@ -163,9 +208,11 @@ struct Banc {
     const backends::ConnectionSpec source = Source();
     projet = std::make_unique<TzrProjetData>(nullptr, nullptr, nullptr, "Bench", Dossier().string() + "/");
     projet->SetzrUtilisateur(projet->AjouterAdmin());
-    compta = new TzrConnexion(projet.get(), &projet->zrConnSourceList(), "Compta", "SQLite", "");
+    compta = new TzrConnexion(projet.get(), &projet->zrConnSourceList(), "Compta", aSource ? "PostgreSQL" : "SQLite",
+                              "");
     projet->zrConnSourceList().Add(compta);
-    Relier(*compta, "SQLite", source);
+    if (aSource) Relier(*compta, "PostgreSQL", SourcePG());
+    else Relier(*compta, "SQLite", source);
     dw = new TzrConnexion(projet.get(), &projet->zrConnSourceList(), "Datawarehouse", "ODBC", "");
     projet->zrConnSourceList().Add(dw);
     projet->SetzrConnDW(dw);
@@ -175,7 +222,7 @@ struct Banc {
     } else {
       Relier(*dw, aMoteur == 0 ? "PostgreSQL" : "MySQL", Entrepot(aMoteur));
     }
-    modele = Modele("Ventes", "SRC", &champs);
+    modele = Modele("Ventes", aSource ? TableSourcePG() : "SRC", &champs);
     modele->SetIsChargement(true);
     run.SetChargeur(&chargeur);
   }
@@ -241,16 +288,14 @@ std::string Modifier(Banc& aBanc) {
 void BM_Charger(benchmark::State& state) {
   const int moteur = static_cast<int>(state.range(0));
   const auto mode = static_cast<int>(state.range(1));
-  Banc banc(moteur);
+  Banc banc(moteur, static_cast<int>(state.range(4)));
   banc.moteur = moteur;
   Ecoute ecoute;
   if (state.range(2)) banc.run.SetObservateur(&ecoute);
   banc.modele->SetModeInsertion(mode == 1 ? iCumul : (mode == 2 ? iInsertUpdate : iSuppInsertion));
-  if (mode == 2) {
-    // The key indexed, as a warehouse updated in place has it.
-    banc.champs[0]->SetIsClePrimaire(true);
-    banc.modele->SetChampInsertUpdate(banc.champs[0]);
-  }
+  // The key indexed, as a warehouse updated in place has it.
+  if (mode == 2 || state.range(3)) banc.champs[0]->SetIsClePrimaire(true);
+  if (mode == 2) banc.modele->SetChampInsertUpdate(banc.champs[0]);
   if (mode == 2) {
     // A loaded table that differs from the source by 1% of its rows.
     banc.Charger();
@@ -279,6 +324,7 @@ void BM_Charger(benchmark::State& state) {
 
 void BM_Boucle(benchmark::State& state) {
   const int moteur = static_cast<int>(state.range(0));
+  const bool isSourcePG = state.range(1) != 0;
   if (moteur == 2) {
     setenv("VANTELO_DATA_DIR", Dossier().c_str(), 1);
     TzrConnexion* rien = nullptr;
@@ -288,7 +334,8 @@ void BM_Boucle(benchmark::State& state) {
       Banc banc(2);
     }
   }
-  const backends::ConnectionSpec source = Source();
+  const backends::ConnectionSpec source = isSourcePG ? SourcePG() : Source();
+  const std::string tableSource = isSourcePG ? TableSourcePG() : std::string("SRC");
   const backends::ConnectionSpec cible = Entrepot(moteur);
   const std::string table = "BOUCLE" + std::to_string(getpid());
   {
@@ -312,7 +359,7 @@ void BM_Boucle(benchmark::State& state) {
     auto ecriture = backends::OpenSession(cible);
     ecriture->StartTransaction();
     auto bulk = ecriture->StartBulkInsert(table, colonnes);
-    auto lignes = lecture->Query("SELECT ID, NOM, MONTANT, QUAND, ACTIF FROM SRC");
+    auto lignes = lecture->Query("SELECT ID, NOM, MONTANT, QUAND, ACTIF FROM " + tableSource);
     std::vector<Value> ligne(5);
     while (lignes->Next()) {
       for (std::size_t i = 0; i < 5; ++i) ligne[i] = lignes->GetValue(i);
@@ -457,11 +504,20 @@ BENCHMARK(BM_Conso)
 BENCHMARK(BM_ExportCSV)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BoucleCSV)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-BENCHMARK(BM_Boucle)->ArgNames({"moteur"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Boucle)
+    ->ArgNames({"moteur", "source"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_Charger)
-    ->ArgNames({"moteur", "mode", "ecoute"})
-    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}, {0}})
-    ->Args({0, 0, 1})
+    ->ArgNames({"moteur", "mode", "ecoute", "cle", "source"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0}, {0}, {0}})
+    ->ArgsProduct({{0, 1, 2}, {0, 2}, {0}, {1}, {0}})
+    ->Args({0, 0, 1, 0, 0})
+    ->ArgsProduct({{2}, {0, 1}, {0}, {0}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -1,14 +1,21 @@
 #include "intake/ChargeurDW.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <filesystem>
+#include <stdexcept>
+#include <thread>
 
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
@@ -180,6 +187,243 @@ struct TLigneDW {
 
 enum class TAction { Insert, Update, Delete };
 
+// A source row as the engine gave it, each value typed by its column; a value the engine could
+// not convert is null here and its failure kept, to be raised where the value is used.
+struct TLigneBrute {
+  std::vector<Value> Valeurs;
+  std::vector<std::pair<std::size_t, std::string>> Erreurs;
+
+  const Value& Valeur(std::size_t aIndex) const {
+    for (const auto& [index, message] : Erreurs)
+      if (index == aIndex) throw std::runtime_error(message);
+    return Valeurs[aIndex];
+  }
+  bool IsNull(std::size_t aIndex) const { return Valeurs[aIndex].IsNull() && !IsErreur(aIndex); }
+  bool IsErreur(std::size_t aIndex) const {
+    for (const auto& erreur : Erreurs)
+      if (erreur.first == aIndex) return true;
+    return false;
+  }
+};
+
+// Reads the rows of a query on a thread of its own, ahead of the writer, so that the engine's
+// fetch and the warehouse's send overlap; the rows read ahead absorb the writer's pauses (the
+// end of a bulk send waits for the server). The read-ahead is bounded by an estimate of the
+// bytes the rows took on the wire, so a source still holds what the writer has not reached. The
+// connection read is used by this thread only until the reader is destroyed. A fetch failure
+// reaches the caller after the rows read before it, as it would have without the thread.
+class TLecteurAvance {
+ public:
+  // aLire fills the current row (false: no row any more); aAvancer moves to the next one.
+  TLecteurAvance(std::function<bool(TLigneBrute&)> aLire, std::function<void()> aAvancer)
+      : FLire(std::move(aLire)), FAvancer(std::move(aAvancer)) {
+    FThread = std::thread([this] { Lire(); });
+  }
+  TLecteurAvance(const TLecteurAvance&) = delete;
+  TLecteurAvance& operator=(const TLecteurAvance&) = delete;
+  ~TLecteurAvance() {
+    {
+      std::lock_guard verrou(FMutex);
+      FIsArret = true;
+    }
+    FCondition.notify_all();
+    FThread.join();
+  }
+
+  // The next row (valid until the next call), or nullptr after the last; rethrows the fetch's
+  // failure in its place.
+  const TLigneBrute* Suivante() {
+    if (FCourant && FPosition < FCourant->Nombre) return &FCourant->Lignes[FPosition++];
+    std::unique_lock verrou(FMutex);
+    if (FCourant) {
+      const bool fin = FCourant->IsFin;
+      std::exception_ptr erreur = FCourant->Erreur;
+      FCourant->Erreur = nullptr;
+      FOctetsEnAvance -= FCourant->Octets;
+      FLibres.push_back(FCourant);
+      FCourant = nullptr;
+      FCondition.notify_all();
+      if (erreur) std::rethrow_exception(erreur);
+      if (fin) return nullptr;
+    }
+    FCondition.wait(verrou, [this] { return !FPrets.empty(); });
+    FCourant = FPrets.front();
+    FPrets.pop_front();
+    FPosition = 0;
+    verrou.unlock();
+    return Suivante();
+  }
+
+ private:
+  static constexpr std::size_t kLignesParBloc = 1000;
+  static constexpr std::size_t kBlocsMax = 64;
+  static constexpr std::size_t kOctetsEnAvance = 2 << 20;
+  struct Bloc {
+    std::vector<TLigneBrute> Lignes = std::vector<TLigneBrute>(kLignesParBloc);
+    std::size_t Nombre = 0;
+    std::size_t Octets = 0;
+    bool IsFin = false;
+    std::exception_ptr Erreur;
+  };
+
+  static std::size_t Octets(const TLigneBrute& aLigne) {
+    std::size_t n = 0;
+    for (const Value& v : aLigne.Valeurs) {
+      n += 8;
+      if (const auto* texte = std::get_if<std::string>(&v.Data())) n += texte->size();
+      else if (const auto* blob = std::get_if<backends::Blob>(&v.Data())) n += blob->bytes.size();
+    }
+    return n;
+  }
+
+  void Lire() {
+    for (;;) {
+      Bloc* bloc = nullptr;
+      {
+        std::unique_lock verrou(FMutex);
+        FCondition.wait(verrou, [this] {
+          return FIsArret ||
+                 (FOctetsEnAvance < kOctetsEnAvance && (!FLibres.empty() || FBlocs.size() < kBlocsMax));
+        });
+        if (FIsArret) return;
+        if (FLibres.empty()) {
+          FBlocs.push_back(std::make_unique<Bloc>());
+          FLibres.push_back(FBlocs.back().get());
+        }
+        bloc = FLibres.front();
+        FLibres.pop_front();
+      }
+      bloc->Nombre = 0;
+      bloc->Octets = 0;
+      bloc->IsFin = false;
+      try {
+        // A stop is seen within the block: a slow source does not hold the writer's stop up.
+        while (bloc->Nombre < kLignesParBloc && !FIsArret) {
+          TLigneBrute& ligne = bloc->Lignes[bloc->Nombre];
+          if (!FLire(ligne)) {
+            bloc->IsFin = true;
+            break;
+          }
+          ++bloc->Nombre;
+          bloc->Octets += Octets(ligne);
+          FAvancer();
+        }
+      } catch (...) {
+        bloc->Erreur = std::current_exception();
+        bloc->IsFin = true;
+      }
+      const bool fin = bloc->IsFin;
+      {
+        std::lock_guard verrou(FMutex);
+        FOctetsEnAvance += bloc->Octets;
+        FPrets.push_back(bloc);
+      }
+      FCondition.notify_all();
+      if (fin) return;
+    }
+  }
+
+  std::function<bool(TLigneBrute&)> FLire;
+  std::function<void()> FAvancer;
+  std::vector<std::unique_ptr<Bloc>> FBlocs;
+  std::mutex FMutex;
+  std::condition_variable FCondition;
+  std::deque<Bloc*> FLibres;
+  std::deque<Bloc*> FPrets;
+  std::size_t FOctetsEnAvance = 0;
+  std::atomic<bool> FIsArret = false;
+  Bloc* FCourant = nullptr;
+  std::size_t FPosition = 0;
+  std::thread FThread;
+};
+
+// The current row of a dataset, every column read; each failure kept with its column.
+bool LireLigneDataSet(TDataSet& aDataSet, TLigneBrute& aLigne) {
+  if (aDataSet.Eof()) return false;
+  const std::size_t n = aDataSet.FieldCount();
+  aLigne.Valeurs.resize(n);
+  aLigne.Erreurs.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    try {
+      aLigne.Valeurs[i] = aDataSet.Value(i);
+    } catch (const std::exception& e) {
+      aLigne.Valeurs[i] = Value();
+      aLigne.Erreurs.emplace_back(i, e.what());
+    }
+  }
+  return true;
+}
+
+// A row as bytes: its number, its value count, then each value's kind and payload.
+void SerialiserLigne(std::string& aOctets, const TLigneDW& aLigne) {
+  const auto entier = [&](std::uint64_t n, int aTaille) {
+    char octets[8];
+    for (int i = 0; i < aTaille; ++i) octets[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+    aOctets.append(octets, static_cast<std::size_t>(aTaille));
+  };
+  const auto reel = [&](double d) {
+    std::uint64_t n;
+    std::memcpy(&n, &d, sizeof n);
+    entier(n, 8);
+  };
+  const auto texte = [&](const std::string& t) {
+    entier(t.size(), 4);
+    aOctets += t;
+  };
+  entier(static_cast<std::uint32_t>(aLigne.NoLigne), 4);
+  entier(aLigne.Valeurs.size(), 4);
+  for (const Value& v : aLigne.Valeurs) {
+    const auto& d = v.Data();
+    aOctets += static_cast<char>(d.index());
+    switch (d.index()) {
+      case 1: entier(static_cast<std::uint64_t>(std::get<std::int64_t>(d)), 8); break;
+      case 2: reel(std::get<double>(d)); break;
+      case 3: texte(std::get<std::string>(d)); break;
+      case 4: reel(std::get<backends::DateTime>(d).serial); break;
+      case 5: texte(std::get<backends::Blob>(d).bytes); break;
+      default: break;
+    }
+  }
+}
+
+// The row SerialiserLigne wrote, its bytes taken from aLire(destination, count), which throws
+// when they run out.
+template <class TLire>
+void DeserialiserLigne(TLire&& aLire, TLigneDW& aLigne) {
+  const auto entier = [&](int aTaille) {
+    unsigned char octets[8] = {};
+    aLire(octets, static_cast<std::size_t>(aTaille));
+    std::uint64_t n = 0;
+    for (int i = aTaille - 1; i >= 0; --i) n = (n << 8) | octets[i];
+    return n;
+  };
+  const auto reel = [&] {
+    const std::uint64_t n = entier(8);
+    double d;
+    std::memcpy(&d, &n, sizeof d);
+    return d;
+  };
+  const auto texte = [&] {
+    std::string t(entier(4), '\0');
+    if (!t.empty()) aLire(t.data(), t.size());
+    return t;
+  };
+  aLigne.NoLigne = static_cast<std::int32_t>(entier(4));
+  aLigne.Valeurs.resize(entier(4));
+  for (Value& v : aLigne.Valeurs) {
+    unsigned char type = 0;
+    aLire(&type, 1);
+    switch (type) {
+      case 1: v = Value(static_cast<std::int64_t>(entier(8))); break;
+      case 2: v = Value(reel()); break;
+      case 3: v = Value(texte()); break;
+      case 4: v = Value(backends::DateTime{reel()}); break;
+      case 5: v = Value(backends::Blob{texte()}); break;
+      default: v = Value(); break;
+    }
+  }
+}
+
 // The rows of one side of the merge in key order. Rows beyond what memory may hold go to sorted
 // runs in temporary files (gone with the process, even a killed one), merged again when read.
 // Equal keys keep their arrival order.
@@ -220,6 +464,23 @@ class TFluxTrie {
     std::make_heap(FTas.begin(), FTas.end(), Apres{this});
   }
   bool Fin() const { return FSeries.empty() ? FPosition >= FTampon.size() : FTas.empty(); }
+  // Whether two rows have the same key; leaves the reading at its end (Commencer reads again).
+  bool IsCleEnDouble() {
+    Commencer();
+    if (FSeries.empty()) {
+      for (std::size_t i = 1; i < FTampon.size(); ++i)
+        if (ComparerValeurCle(FTampon[i - 1].Valeurs[FIndexCle], FTampon[i].Valeurs[FIndexCle]) == 0) return true;
+      FPosition = FTampon.size();
+      return false;
+    }
+    std::optional<Value> precedente;
+    for (; !Fin(); Suivant()) {
+      const Value& cle = Courant().Valeurs[FIndexCle];
+      if (precedente && ComparerValeurCle(*precedente, cle) == 0) return true;
+      precedente = cle;
+    }
+    return false;
+  }
   const TLigneDW& Courant() const {
     return FSeries.empty() ? FTampon[FPosition] : FSeries[FTas.front()].courant;
   }
@@ -268,7 +529,7 @@ class TFluxTrie {
     std::string octets;
     for (const TLigneDW& ligne : FTampon) {
       octets.clear();
-      Ecrire(octets, ligne);
+      SerialiserLigne(octets, ligne);
       if (std::fwrite(octets.data(), 1, octets.size(), serie.fichier) != octets.size())
         throw ExceptionDetail("Fichier temporaire du tri impossible à écrire", std::strerror(errno));
     }
@@ -279,72 +540,16 @@ class TFluxTrie {
     FTampon.clear();
     FTampon.shrink_to_fit();
   }
-  static void Ecrire(std::string& aOctets, const TLigneDW& aLigne) {
-    const auto entier = [&](std::uint64_t n, int aTaille) {
-      for (int i = 0; i < aTaille; ++i) aOctets += static_cast<char>((n >> (8 * i)) & 0xFF);
-    };
-    const auto reel = [&](double d) {
-      std::uint64_t n;
-      std::memcpy(&n, &d, sizeof n);
-      entier(n, 8);
-    };
-    const auto texte = [&](const std::string& t) {
-      entier(t.size(), 4);
-      aOctets += t;
-    };
-    entier(static_cast<std::uint32_t>(aLigne.NoLigne), 4);
-    entier(aLigne.Valeurs.size(), 4);
-    for (const Value& v : aLigne.Valeurs) {
-      const auto& d = v.Data();
-      aOctets += static_cast<char>(d.index());
-      switch (d.index()) {
-        case 1: entier(static_cast<std::uint64_t>(std::get<std::int64_t>(d)), 8); break;
-        case 2: reel(std::get<double>(d)); break;
-        case 3: texte(std::get<std::string>(d)); break;
-        case 4: reel(std::get<backends::DateTime>(d).serial); break;
-        case 5: texte(std::get<backends::Blob>(d).bytes); break;
-        default: break;
-      }
-    }
-  }
   static bool Lire(Serie& aSerie) {
     if (aSerie.restant == 0) return false;
     --aSerie.restant;
     std::FILE* f = aSerie.fichier;
-    const auto entier = [&](int aTaille) {
-      unsigned char octets[8] = {};
-      if (std::fread(octets, 1, static_cast<std::size_t>(aTaille), f) != static_cast<std::size_t>(aTaille))
-        throw ExceptionDetail("Fichier temporaire du tri illisible", "fin prématurée");
-      std::uint64_t n = 0;
-      for (int i = aTaille - 1; i >= 0; --i) n = (n << 8) | octets[i];
-      return n;
-    };
-    const auto reel = [&] {
-      const std::uint64_t n = entier(8);
-      double d;
-      std::memcpy(&d, &n, sizeof d);
-      return d;
-    };
-    const auto texte = [&] {
-      std::string t(entier(4), '\0');
-      if (!t.empty() && std::fread(t.data(), 1, t.size(), f) != t.size())
-        throw ExceptionDetail("Fichier temporaire du tri illisible", "fin prématurée");
-      return t;
-    };
-    TLigneDW& ligne = aSerie.courant;
-    ligne.NoLigne = static_cast<std::int32_t>(entier(4));
-    ligne.Valeurs.resize(entier(4));
-    for (Value& v : ligne.Valeurs) {
-      const int type = std::fgetc(f);
-      switch (type) {
-        case 1: v = Value(static_cast<std::int64_t>(entier(8))); break;
-        case 2: v = Value(reel()); break;
-        case 3: v = Value(texte()); break;
-        case 4: v = Value(backends::DateTime{reel()}); break;
-        case 5: v = Value(backends::Blob{texte()}); break;
-        default: v = Value(); break;
-      }
-    }
+    DeserialiserLigne(
+        [f](void* aDestination, std::size_t aNombre) {
+          if (std::fread(aDestination, 1, aNombre, f) != aNombre)
+            throw ExceptionDetail("Fichier temporaire du tri illisible", "fin prématurée");
+        },
+        aSerie.courant);
     return true;
   }
 
@@ -396,7 +601,13 @@ std::int64_t Millisecondes(double aSerial, bool aIsSeconde) {
 bool IsMemeValeur(const Value& a, const Value& b, TChampType aType, bool aIsSeconde) {
   if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
   switch (aType) {
-    case ftzrTexte: return a.AsText() == b.AsText();
+    case ftzrTexte: {
+      // Both sides are normalised to texts: compared in place, without copies.
+      const auto* x = std::get_if<std::string>(&a.Data());
+      const auto* y = std::get_if<std::string>(&b.Data());
+      if (x && y) return *x == *y;
+      return a.AsText() == b.AsText();
+    }
     case ftzrBooleen: return (a.AsDouble() != 0) == (b.AsDouble() != 0);
     case ftzrNumerique: return a.AsDouble() == b.AsDouble();
     default: return Millisecondes(Serial(a), aIsSeconde) == Millisecondes(Serial(b), aIsSeconde);
@@ -424,8 +635,10 @@ std::string TexteErreur(const std::exception& e) {
   return e.what();
 }
 
-// Rows one bulk send may carry over several blocks of a one-transaction model.
-constexpr std::int64_t kSegmentBulk = 50000;
+// Bytes of rows one bulk send may carry over several blocks of a one-transaction model: its rows
+// are kept, as bytes, for a replay should the send fail. Each end of a send waits for the server
+// to catch up, so the sends are long; the memory the kept rows take bounds their length.
+constexpr std::size_t kOctetsSegmentBulk = 64 << 20;
 
 class TArret : public std::exception {
  public:
@@ -484,15 +697,15 @@ class TChargement {
   void Parcourir(const std::function<bool(TLigneDW&)>& aTraiter);
   void ParcourirFichier(const std::function<bool(TLigneDW&)>& aTraiter);
   void ParcourirConso(const std::function<bool(TLigneDW&)>& aTraiter);
-  bool ConstruireLigne(TLigneDW& aLigne, TDataSet* aDataSet);
-  void LireValeurs(TDataSet& aDataSet, TzrChampList& aListe, TzrConnexion* aConnexion, bool aIsVraiBooleen);
-  void LireDepuisParents(TDataSet& aDataSet);
+  bool ConstruireLigne(TLigneDW& aLigne, const TLigneBrute* aBrute);
+  void LireValeurs(const TLigneBrute& aBrute, TzrChampList& aListe, TzrConnexion* aConnexion, bool aIsVraiBooleen);
+  void LireDepuisParents(const TLigneBrute& aBrute);
   std::string TexteRegional(const Value& aValeur, backends::ColumnType aType) const;
   void FinTableConso();
   void AjouterValeurCSV(std::string& aLigne, const Value& aValeur, TChampType aType) const;
   bool PreparerTable();
   void LireSource(const std::function<bool(TLigneDW&)>& aTraiter);
-  bool LireLigne(TLigneDW& aLigne);
+  bool LireLigne(TLigneDW& aLigne, const TLigneBrute& aBrute);
   std::optional<Value> ValeurChamp(const TColonneDW& aColonne, int aNoLigne);
   void CreerStage();
   void Publier();
@@ -500,7 +713,8 @@ class TChargement {
   void Nettoyer();
 
   // ---- Writing ----
-  void Ecrire(TAction aAction, TLigneDW aLigne);
+  // aLigne may be left moved from.
+  void Ecrire(TAction aAction, TLigneDW& aLigne);
   void FinBloc(bool aIsDernier);
   bool ExecuterUn(TAction aAction, const TLigneDW& aLigne, bool aIsMultiligne, bool aIsSignaler);
   std::vector<Value> Parametres(TAction aAction, const TLigneDW& aLigne) const;
@@ -511,6 +725,9 @@ class TChargement {
   void RollbackTo(const char* aNom);
   void Demarrer();
   bool LireSourceTriee();
+  std::string RequeteEntrepot() const;
+  // Runs on a thread of its own: touches nothing but the warehouse session and aEntrepot.
+  void LireEntrepot(const std::string& aSQL, TFluxTrie& aEntrepot, const std::atomic<bool>& aArret);
   void ChargerInsertUpdate();
 
   TChargeurDW& FChargeur;
@@ -524,6 +741,8 @@ class TChargement {
   TzrChampList FSourceList;
   std::unique_ptr<TzrNoLigne> FNoLigne;
   std::unique_ptr<TzrQuery> FRequete;
+  // The column types of the open source query.
+  std::vector<backends::ColumnType> FTypesSource;
   TzrConnexion* FConnSource = nullptr;
   TzrConnexion* FDW = nullptr;
   TzrConnection* FPiloteDW = nullptr;
@@ -548,6 +767,8 @@ class TChargement {
 
   // The block being written: its statements, kept for a replay row by row.
   std::vector<std::pair<TAction, TLigneDW>> FBloc;
+  // The rows of a bulk send (inserts only), as SerialiserLigne writes them.
+  std::string FBlocBulk;
   std::int64_t FNbDansBloc = 0;
   std::int64_t FNbEcrit = 0;
   bool FIsBlocOuvert = false;
@@ -559,6 +780,9 @@ class TChargement {
   bool FIsBulkEchec = false;
   bool FIsLigneTelleQuelle = false;
   std::unique_ptr<backends::BulkInserter> FBulk;
+  // The statements of a block sent without a round trip each (PostgreSQL's pipeline).
+  std::unique_ptr<backends::Pipeline> FPipeline;
+  bool FIsPipelineEchec = false;
   std::vector<std::string> FNoms;
   std::unique_ptr<backends::Statement> FStatements[3];
 
@@ -587,6 +811,10 @@ class TChargement {
   int FNbTableConso = 0;
   // Insert-or-update: the source read, checked and sorted before the table is touched.
   std::unique_ptr<TFluxTrie> FSourceTriee;
+  // And the warehouse table's rows, read meanwhile on a thread of their own where the table is
+  // compared (loaded before and still there).
+  std::unique_ptr<TFluxTrie> FEntrepotTrie;
+  bool FIsComparer = false;
 };
 
 // ---- Preparation ----
@@ -805,16 +1033,17 @@ std::string TChargement::TexteRegional(const Value& v, backends::ColumnType aTyp
   return v.AsText();
 }
 
-void TChargement::LireValeurs(TDataSet& ds, TzrChampList& aListe, TzrConnexion* aConnexion, bool aIsVraiBooleen) {
+void TChargement::LireValeurs(const TLigneBrute& aBrute, TzrChampList& aListe, TzrConnexion* aConnexion,
+                              bool aIsVraiBooleen) {
   for (std::size_t i = 0; i < aListe.Count(); ++i) {
     TzrChamp* champ = aListe.GetItem(i);
     try {
-      if (ds.IsNull(i)) {
+      if (aBrute.IsNull(i)) {
         champ->SetValeurTexte(std::string());
-      } else if (ds.FieldDef(i).type == backends::ColumnType::Boolean && aIsVraiBooleen) {
-        champ->SetValeurBooleen(ds.Value(i).AsInteger() != 0);
+      } else if (FTypesSource[i] == backends::ColumnType::Boolean && aIsVraiBooleen) {
+        champ->SetValeurBooleen(aBrute.Valeur(i).AsInteger() != 0);
       } else {
-        champ->SetValeurTexte(TexteRegional(ds.Value(i), ds.FieldDef(i).type));
+        champ->SetValeurTexte(TexteRegional(aBrute.Valeur(i), FTypesSource[i]));
       }
     } catch (const std::exception& e) {
       if (aConnexion && aConnexion->IsGererErreurSource)
@@ -824,7 +1053,7 @@ void TChargement::LireValeurs(TDataSet& ds, TzrChampList& aListe, TzrConnexion* 
   }
 }
 
-void TChargement::LireDepuisParents(TDataSet& aDataSet) {
+void TChargement::LireDepuisParents(const TLigneBrute& aBrute) {
   // Each consolidated column takes its parent field's value in the source model's row.
   const FormatSettings& format = *FFormat;
   FValeursSource.assign(FSourceList.Count(), Value());
@@ -834,12 +1063,12 @@ void TChargement::LireDepuisParents(TDataSet& aDataSet) {
     try {
       if (FIndexPeres[i] >= 0) {
         const auto index = static_cast<std::size_t>(FIndexPeres[i]);
-        FValeursSource[i] = aDataSet.Value(index);
+        FValeursSource[i] = aBrute.Valeur(index);
         if (FIsTexteNecessaire) {
           const Value& v = FValeursSource[i];
           if (v.IsNull()) colonne->SetValeurTexte(std::string());
           else if (pere->TypeChamp() == ftzrBooleen) colonne->SetValeurBooleen(v.AsDouble() != 0);
-          else colonne->SetValeurTexte(TexteRegional(v, aDataSet.FieldDef(index).type));
+          else colonne->SetValeurTexte(TexteRegional(v, FTypesSource[index]));
         }
         continue;
       }
@@ -884,7 +1113,7 @@ void TChargement::LireDepuisParents(TDataSet& aDataSet) {
   }
 }
 
-bool TChargement::ConstruireLigne(TLigneDW& aLigne, TDataSet* aDataSet) {
+bool TChargement::ConstruireLigne(TLigneDW& aLigne, const TLigneBrute* aBrute) {
   FNoLigne->Incrementer();
   if (FIsFiltreChpDest && !FModele.zrFiltreWhere()->ResultatFiltre(FNoLigne.get())) {
     FNoLigne->Decrementer();
@@ -897,7 +1126,7 @@ bool TChargement::ConstruireLigne(TLigneDW& aLigne, TDataSet* aDataSet) {
       if (colonne.Source >= 0) {
         const auto source = static_cast<std::size_t>(colonne.Source);
         aLigne.Valeurs[c] =
-            Normaliser(FModeleLu ? FValeursSource[source] : aDataSet->Value(source), colonne.Type);
+            Normaliser(FModeleLu ? FValeursSource[source] : aBrute->Valeur(source), colonne.Type);
       } else {
         aLigne.Valeurs[c] = *ValeurChamp(colonne, FNoLigne->NoLigne());
       }
@@ -910,29 +1139,40 @@ bool TChargement::ConstruireLigne(TLigneDW& aLigne, TDataSet* aDataSet) {
   return true;
 }
 
-bool TChargement::LireLigne(TLigneDW& aLigne) {
-  TDataSet& ds = FRequete->DataSet();
+bool TChargement::LireLigne(TLigneDW& aLigne, const TLigneBrute& aBrute) {
   if (FModeleLu) {
-    if (FIsTexteLu) LireValeurs(ds, FListeLue, FConnSource, FIsVraiBooleen);
+    if (FIsTexteLu) LireValeurs(aBrute, FListeLue, FConnSource, FIsVraiBooleen);
     FNoLigneLu->Incrementer();
     if (FIsFiltreModeleLu && !FModeleLu->zrFiltreWhere()->ResultatFiltre(FNoLigneLu.get())) {
       FNoLigneLu->Decrementer();
       return false;
     }
-    LireDepuisParents(ds);
+    LireDepuisParents(aBrute);
   } else if (FIsTexteNecessaire) {
-    LireValeurs(ds, FSourceList, FConnSource, FConso ? FIsVraiBooleen : FConnSource->IsBooleenBooleen());
+    LireValeurs(aBrute, FSourceList, FConnSource, FConso ? FIsVraiBooleen : FConnSource->IsBooleenBooleen());
   }
-  return ConstruireLigne(aLigne, &ds);
+  return ConstruireLigne(aLigne, &aBrute);
 }
 
 void TChargement::LireSource(const std::function<bool(TLigneDW&)>& aTraiter) {
   TDataSet& ds = FRequete->DataSet();
+  FTypesSource.clear();
+  for (std::size_t i = 0; i < ds.FieldCount(); ++i) FTypesSource.push_back(ds.FieldDef(i).type);
+  // The engine's fetch runs ahead on its own thread; the rows are built and written here.
+  TLecteurAvance lecteur([&ds](TLigneBrute& aBrute) { return LireLigneDataSet(ds, aBrute); }, [&ds] { ds.Next(); });
   // One row reused while the writer copies what it keeps.
   TLigneDW ligne;
-  while (!ds.Eof()) {
+  for (;;) {
+    const TLigneBrute* brute = nullptr;
+    try {
+      brute = lecteur.Suivante();
+    } catch (const std::exception&) {
+      MontrerInformation("Erreur à la ligne : " + std::to_string(FRun.FNoLigne), false);
+      throw;
+    }
+    if (!brute) return;
     ligne.NoLigne = FRun.FNoLigne;
-    const bool garder = LireLigne(ligne);
+    const bool garder = LireLigne(ligne, *brute);
     if (garder) {
       if (!aTraiter(ligne)) return;
       ++FRun.FNoLigne;
@@ -941,12 +1181,6 @@ void TChargement::LireSource(const std::function<bool(TLigneDW&)>& aTraiter) {
     if (FRun.IsVisible() && FRun.IsRafraichir(FMode == iInsertUpdate)) {
       if (FConso) FRun.AfficherProgressionConso(FNoTableConso, FNbTableConso, FMode == iInsertUpdate);
       else FRun.AfficherProgression(FMode == iInsertUpdate);
-    }
-    try {
-      ds.Next();
-    } catch (const std::exception& e) {
-      MontrerInformation("Erreur à la ligne : " + std::to_string(FRun.FNoLigne), false);
-      throw;
     }
   }
 }
@@ -1199,7 +1433,7 @@ bool TChargement::ExecuterUn(TAction aAction, const TLigneDW& aLigne, bool aIsMu
   }
 }
 
-void TChargement::Ecrire(TAction aAction, TLigneDW aLigne) {
+void TChargement::Ecrire(TAction aAction, TLigneDW& aLigne) {
   // The size the warehouse column was made for: every engine, not only those that refuse.
   for (std::size_t c = 0; c < FColonnes.size(); ++c) {
     const TColonneDW& colonne = FColonnes[c];
@@ -1231,10 +1465,19 @@ void TChargement::Ecrire(TAction aAction, TLigneDW aLigne) {
         FIsBulkEchec = true;
       }
     }
-    FBloc.emplace_back(aAction, std::move(aLigne));
+    SerialiserLigne(FBlocBulk, aLigne);
   } else if (!multi) {
     if (FIsAutoCommit) {
       ExecuterUn(aAction, aLigne, false, true);
+    } else if (FPipeline) {
+      if (!FIsPipelineEchec) {
+        try {
+          FPipeline->Add(*FStatements[static_cast<int>(aAction)], Parametres(aAction, aLigne));
+        } catch (const std::exception&) {
+          FIsPipelineEchec = true;
+        }
+      }
+      FBloc.emplace_back(aAction, std::move(aLigne));
     } else {
       ok = ExecuterUn(aAction, aLigne, false, false);
       FBloc.emplace_back(aAction, std::move(aLigne));
@@ -1269,7 +1512,7 @@ void TChargement::FinBloc(bool aIsDernier) {
   // In a model written in one transaction, the engine's bulk send runs on over several blocks:
   // a block's end is then only the stop test (a stop rolls everything back anyway).
   if (FBulk && !aIsDernier && !FIsCommitParBloc && !FIsBulkEchec &&
-      static_cast<std::int64_t>(FBloc.size()) < kSegmentBulk) {
+      FBlocBulk.size() < kOctetsSegmentBulk) {
     FNbEcrit += FNbDansBloc;
     FNbDansBloc = 0;
     if (FOnFinBloc) FOnFinBloc(FNbEcrit);
@@ -1287,6 +1530,38 @@ void TChargement::FinBloc(bool aIsDernier) {
     FBulk.reset();
     if (FIsBulkEchec) {
       // The block again, one row at a time: each refused row is reported.
+      RollbackTo("VT_BLOC");
+      std::string_view reste(FBlocBulk);
+      TLigneDW ligne;
+      while (!reste.empty()) {
+        DeserialiserLigne(
+            [&reste](void* aDestination, std::size_t aNombre) {
+              if (aNombre > reste.size()) throw InternalError("rangée du bloc tronquée");
+              std::memcpy(aDestination, reste.data(), aNombre);
+              reste.remove_prefix(aNombre);
+            },
+            ligne);
+        Savepoint("VT_LIGNE");
+        if (ExecuterUn(TAction::Insert, ligne, false, true)) {
+          Release("VT_LIGNE");
+        } else {
+          RollbackTo("VT_LIGNE");
+          Release("VT_LIGNE");
+        }
+      }
+    }
+    FBlocBulk.clear();
+  }
+  if (FPipeline) {
+    bool echec = FIsPipelineEchec;
+    try {
+      FPipeline->Flush();
+    } catch (const std::exception&) {
+      echec = true;
+    }
+    FIsPipelineEchec = false;
+    if (echec) {
+      // The block again, one statement at a time: each refused row is reported.
       RollbackTo("VT_BLOC");
       for (auto& [action, ligne] : FBloc) {
         Savepoint("VT_LIGNE");
@@ -1360,45 +1635,41 @@ bool TChargement::LireSourceTriee() {
   // Rows of a table that could not be read would be taken for deleted ones.
   if (FIsTableEchouee || isNull) return false;
   // A key twice: nothing is written. The merge reads the rows again.
-  FSourceTriee->Commencer();
-  std::optional<Value> precedente;
-  for (; !FSourceTriee->Fin(); FSourceTriee->Suivant()) {
-    const Value& cle = FSourceTriee->Courant().Valeurs[FIndexCle];
-    if (precedente && ComparerValeurCle(*precedente, cle) == 0) {
-      MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
-      Erreur(0, Msg(strrs_ValeurDoublonneeCleMiseAJour));
-      return false;
-    }
-    precedente = cle;
+  if (FSourceTriee->IsCleEnDouble()) {
+    MontrerInformationTemporisee(Msg(strrs_ValeurDoublonneeCleMiseAJour));
+    Erreur(0, Msg(strrs_ValeurDoublonneeCleMiseAJour));
+    return false;
   }
   FRun.FNbLigne = static_cast<std::int64_t>(FSourceTriee->Nombre());
   return true;
+}
+
+std::string TChargement::RequeteEntrepot() const {
+  std::string sql = "SELECT ";
+  for (std::size_t c = 0; c < FColonnes.size(); ++c) sql += (c ? ", " : "") + FColonnes[c].NomSQL;
+  // Ordered by the engine too: where its order is the merge's, the rows need no sort here.
+  sql += " FROM " + FTable + " ORDER BY " + FColonnes[FIndexCle].NomSQL;
+  return sql;
+}
+
+void TChargement::LireEntrepot(const std::string& aSQL, TFluxTrie& aEntrepot, const std::atomic<bool>& aArret) {
+  auto lignes = FSession->Query(aSQL);
+  while (!aArret && lignes->Next()) {
+    TLigneDW ligne;
+    ligne.Valeurs.resize(FColonnes.size());
+    for (std::size_t c = 0; c < FColonnes.size(); ++c)
+      ligne.Valeurs[c] = Normaliser(lignes->GetValue(c), FColonnes[c].Type);
+    aEntrepot.Ajouter(std::move(ligne));
+  }
 }
 
 void TChargement::ChargerInsertUpdate() {
   TFluxTrie& source = *FSourceTriee;
   source.Commencer();
 
-  TFluxTrie entrepot(FIndexCle, FChargeur.LignesEnMemoire);
-  bool comparer = false;
-  if (FModele.DateDernierETL() != 0 && FDW->IsTableBDExist(FModele.NomTableSQL(false))) {
-    comparer = true;
-    std::string sql = "SELECT ";
-    for (std::size_t c = 0; c < FColonnes.size(); ++c) sql += (c ? ", " : "") + FColonnes[c].NomSQL;
-    // Ordered by the engine too: where its order is the merge's, the rows need no sort here.
-    sql += " FROM " + FTable + " ORDER BY " + FColonnes[FIndexCle].NomSQL;
-    if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
-      EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
-    auto lignes = FSession->Query(sql);
-    while (lignes->Next()) {
-      TLigneDW ligne;
-      ligne.Valeurs.resize(FColonnes.size());
-      for (std::size_t c = 0; c < FColonnes.size(); ++c)
-        ligne.Valeurs[c] = Normaliser(lignes->GetValue(c), FColonnes[c].Type);
-      entrepot.Ajouter(std::move(ligne));
-    }
-    lignes.reset();
-  }
+  if (!FEntrepotTrie) FEntrepotTrie = std::make_unique<TFluxTrie>(FIndexCle, FChargeur.LignesEnMemoire);
+  TFluxTrie& entrepot = *FEntrepotTrie;
+  const bool comparer = FIsComparer;
   entrepot.Commencer();
   FRun.FCompteurs.IsInsertUpdate = comparer;
   const bool seconde = FEngine == Engine::MySQL;
@@ -1412,14 +1683,15 @@ void TChargement::ChargerInsertUpdate() {
     FRun.FNoLigne = no;
     if (c < 0) {
       ++FRun.FCompteurs.NbLigneAjouted;
-      Ecrire(TAction::Insert, source.Courant());
+      TLigneDW ligne = source.Courant();
+      Ecrire(TAction::Insert, ligne);
       source.Suivant();
     } else if (c > 0) {
       ++FRun.FCompteurs.NbLigneSupprimed;
       TLigneDW ligne = entrepot.Courant();
       entrepot.Suivant();
       ligne.NoLigne = no;
-      Ecrire(TAction::Delete, std::move(ligne));
+      Ecrire(TAction::Delete, ligne);
     } else {
       const TLigneDW& lue = source.Courant();
       const TLigneDW& existante = entrepot.Courant();
@@ -1430,7 +1702,8 @@ void TChargement::ChargerInsertUpdate() {
         ++FRun.FCompteurs.NbLigneNonModified;
       } else {
         ++FRun.FCompteurs.NbLigneModified;
-        Ecrire(TAction::Update, lue);
+        TLigneDW ligne = lue;
+        Ecrire(TAction::Update, ligne);
       }
       source.Suivant();
       entrepot.Suivant();
@@ -1505,6 +1778,7 @@ void TChargement::RecreerIndex() {
 
 void TChargement::Nettoyer() {
   FBulk.reset();
+  FPipeline.reset();
   FStatements[0].reset();
   FStatements[1].reset();
   FStatements[2].reset();
@@ -1585,12 +1859,52 @@ bool TChargement::Executer() {
     // Insert-or-update reads its whole source first: a duplicate or null key, or a source that
     // fails, ends the model before the table is touched.
     if (FMode == iInsertUpdate) {
-      if (!FConso && !FFichier && !OuvrirSource(false)) throw TFin();
-      if (FRequete) Compter();
-      Libelle(Msg(strrs_TraitementEnregistrement));
-      if (Arret()) throw TArret();
-      if (!LireSourceTriee()) throw TFin();
-      FRequete.reset();
+      // The warehouse side is read on its own thread, on the warehouse session, which nothing
+      // else uses until it ends; the table is not touched before (see PreparerTable).
+      FIsComparer = FModele.DateDernierETL() != 0 && FDW->IsTableBDExist(FModele.NomTableSQL(false));
+      FEntrepotTrie = std::make_unique<TFluxTrie>(FIndexCle, FChargeur.LignesEnMemoire);
+      std::atomic<bool> arretEntrepot = false;
+      std::exception_ptr erreurEntrepot;
+      std::thread lectureEntrepot;
+      // Meanwhile a stop has no transaction to roll back, and must not reach the session the
+      // thread uses: the run's loader sees none.
+      struct TFinLecture {
+        std::thread& thread;
+        std::atomic<bool>& arret;
+        backends::Session*& sessionRun;
+        backends::Session* session;
+        ~TFinLecture() {
+          arret = true;
+          if (thread.joinable()) thread.join();
+          sessionRun = session;
+        }
+      };
+      bool lu = false;
+      {
+        FSessionRun = nullptr;
+        TFinLecture fin{lectureEntrepot, arretEntrepot, FSessionRun, FSession};
+        if (FIsComparer) {
+          const std::string sql = RequeteEntrepot();
+          if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
+            EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
+          lectureEntrepot = std::thread([this, sql, &arretEntrepot, &erreurEntrepot] {
+            try {
+              LireEntrepot(sql, *FEntrepotTrie, arretEntrepot);
+            } catch (...) {
+              erreurEntrepot = std::current_exception();
+            }
+          });
+        }
+        if (!FConso && !FFichier && !OuvrirSource(false)) throw TFin();
+        if (FRequete) Compter();
+        Libelle(Msg(strrs_TraitementEnregistrement));
+        if (Arret()) throw TArret();
+        lu = LireSourceTriee();
+        FRequete.reset();
+        if (lectureEntrepot.joinable()) lectureEntrepot.join();
+      }
+      if (!lu) throw TFin();
+      if (erreurEntrepot) std::rethrow_exception(erreurEntrepot);
     }
     if (!PreparerTable()) throw TFin();
     if (FMode != iInsertUpdate && !FConso && !FFichier && !OuvrirSource(false)) throw TFin();
@@ -1632,6 +1946,9 @@ bool TChargement::Executer() {
       }
     }
 
+    // Single-row statements in blocks: pipelined where the engine can.
+    if (FIsParametre && !FIsAutoCommit && !FIsBulk) FPipeline = FSession->StartPipeline();
+
     if (FRequete && FModele.IsCompterLigne()) {
       Compter();
       // A counted, empty source has a record of its own, beside the model's.
@@ -1647,13 +1964,14 @@ bool TChargement::Executer() {
       ChargerInsertUpdate();
     } else {
       Parcourir([&](TLigneDW& aLigne) {
-        Ecrire(TAction::Insert, std::move(aLigne));
+        Ecrire(TAction::Insert, aLigne);
         return true;
       });
       if (FRun.FNbLigne < 0) FRun.FNbLigne = FRun.FNoLigne - 1;
     }
     FinBloc(true);
 
+    FPipeline.reset();
     // Prepared statements hold their table: Firebird drops or renames none in use.
     for (auto& statement : FStatements) statement.reset();
     // What this run leaves: see the loader's header.
@@ -1678,6 +1996,7 @@ bool TChargement::Executer() {
     Erreur(FRun.FNoLigne, TexteErreur(e));
   }
   FBulk.reset();
+  FPipeline.reset();
   for (auto& statement : FStatements) statement.reset();
   if (FSession) {
     try {

@@ -5,6 +5,9 @@
 # The env file exports VANTELO_TEST_PG and VANTELO_TEST_MYSQL ("host=... port=... dbname=...
 # user=... password=..."), VANTELO_TEST_LDAP (a throwaway directory: "uri=... uris=... base=...
 # admin=... password=... ca=...") and what scripts/stop-services.sh needs; source it before the tests.
+# The tests' servers skip flushing to disk (they are thrown away, and the suite runs faster);
+# VANTELO_SERVICES_DURABLE=1 starts them flushing every commit as a production server does, for
+# the benchmarks whose figures must hold on such a server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 env_file=${1:-$root/build/services.env}
@@ -13,6 +16,15 @@ mkdir -p "$(dirname "$env_file")"
 if [ -f "$env_file" ]; then
   # A previous run that was not stopped: stop it first so its servers do not linger.
   bash "$root/scripts/stop-services.sh" "$env_file" || true
+fi
+
+durable=${VANTELO_SERVICES_DURABLE:-0}
+if [ "$durable" = 1 ]; then
+  pg_durability=""
+  my_durability="--innodb-flush-log-at-trx-commit=1"
+else
+  pg_durability="-c fsync=off"
+  my_durability="--innodb-flush-log-at-trx-commit=0"
 fi
 
 dir=$(mktemp -d /tmp/vantelo-services.XXXXXX)
@@ -46,14 +58,14 @@ if [ -n "$pg_bin" ]; then
   as_user "$pg_user" "$pg_bin/initdb" -D "$pg_dir/data" -U postgres -A scram-sha-256 --pwfile="$dir/pg.pw" \
     -E UTF8 --locale=C.UTF-8 >"$dir/pg-init.log" 2>&1
   as_user "$pg_user" "$pg_bin/pg_ctl" -D "$pg_dir/data" -l "$pg_dir/pg.log" -w -t 60 \
-    -o "-c listen_addresses=127.0.0.1 -p $pg_port -k $pg_dir -c fsync=off" start >/dev/null
+    -o "-c listen_addresses=127.0.0.1 -p $pg_port -k $pg_dir $pg_durability" start >/dev/null
   pg_pid=$(head -1 "$pg_dir/data/postmaster.pid")
   echo "export VANTELO_PG_PID=$pg_pid" >>"$env_file"
   PGPASSWORD=$password "$pg_bin/psql" -q -h 127.0.0.1 -p "$pg_port" -U postgres -d postgres -v ON_ERROR_STOP=1 \
     -c "CREATE ROLE vantelo LOGIN PASSWORD '$password'" -c "CREATE DATABASE vantelo_test OWNER vantelo" >/dev/null
   echo "export VANTELO_TEST_PG='host=127.0.0.1 port=$pg_port dbname=vantelo_test user=vantelo password=$password'" \
     >>"$env_file"
-  echo "PostgreSQL ready on 127.0.0.1:$pg_port (pid $pg_pid)"
+  echo "PostgreSQL ready on 127.0.0.1:$pg_port (pid $pg_pid, durable: $durable)"
 else
   echo "PostgreSQL server not installed (run scripts/install-deps.sh)" >&2
 fi
@@ -68,7 +80,7 @@ if command -v mariadbd >/dev/null 2>&1 || [ -x /usr/sbin/mariadbd ]; then
   mariadbd_bin=$(command -v mariadbd || echo /usr/sbin/mariadbd)
   "$mariadbd_bin" --no-defaults --user="$my_user" --datadir="$my_dir/data" --socket="$my_dir/mysqld.sock" \
     --port="$my_port" --bind-address=127.0.0.1 --pid-file="$my_dir/mysqld.pid" --skip-log-bin \
-    --innodb-flush-log-at-trx-commit=0 --innodb-buffer-pool-size=64M >"$dir/my.log" 2>&1 &
+    $my_durability --innodb-buffer-pool-size=64M >"$dir/my.log" 2>&1 &
   my_pid=$!
   echo "export VANTELO_MYSQL_PID=$my_pid" >>"$env_file"
   for _ in $(seq 1 120); do
@@ -84,7 +96,7 @@ if command -v mariadbd >/dev/null 2>&1 || [ -x /usr/sbin/mariadbd ]; then
     GRANT ALL ON vantelo_test.* TO 'vantelo'@'localhost';"
   echo "export VANTELO_TEST_MYSQL='host=127.0.0.1 port=$my_port dbname=vantelo_test user=vantelo password=$password'" \
     >>"$env_file"
-  echo "MariaDB ready on 127.0.0.1:$my_port (pid $my_pid)"
+  echo "MariaDB ready on 127.0.0.1:$my_port (pid $my_pid, durable: $durable)"
 else
   echo "MariaDB server not installed (run scripts/install-deps.sh)" >&2
 fi

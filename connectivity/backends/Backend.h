@@ -163,6 +163,19 @@ class Statement {
   virtual std::unique_ptr<ResultSet> Query(std::span<const Value> params = {}) = 0;
 };
 
+// Runs of prepared statements sent one after the other without waiting for each one's result,
+// where the engine can (PostgreSQL's pipeline mode): few round trips for many statements. Runs
+// keep their order; Flush waits for all queued runs and throws the first failure, the runs
+// queued after a failed one not being run. A pipeline must be flushed (or destroyed) before any
+// other statement runs on its session.
+class Pipeline {
+ public:
+  virtual ~Pipeline() = default;
+  // aStatement: prepared on the pipeline's session.
+  virtual void Add(Statement& aStatement, std::span<const Value> params) = 0;
+  virtual void Flush() = 0;
+};
+
 // Rows added in batches to one table by the engine's fastest path. Finish() must be called to
 // send the last rows; a bulk insert that goes without Finish() discards what was not sent.
 class BulkInserter {
@@ -211,6 +224,9 @@ class Session {
 
   virtual std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table,
                                                         std::span<const std::string> columns) = 0;
+  // A pipeline of this session's statements, or nullptr where the engine (or its client
+  // library) has none: the statements then run one by one.
+  virtual std::unique_ptr<Pipeline> StartPipeline() { return nullptr; }
 
  protected:
   // Ties a statement's life to a result set made from it.

@@ -3,6 +3,7 @@
 // dialect a new connection starts with.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -148,6 +149,79 @@ TEST(PostgresValeurs, MoneyNumericAndZonedTimesReadAsTheyAre) {
                                                   local.tm_hour, local.tm_min, local.tm_sec);
   EXPECT_NEAR(lignes->GetDateTime(3), attendu, 1e-9);
   EXPECT_EQ(lignes->GetText(4), "2410.2");
+}
+
+// The bulk path sends rows in the binary format where every column has one: each value must be
+// what the text form would have given, checked by the server's own comparisons.
+TEST(PostgresValeurs, BulkRowsInTheBinaryFormKeepEveryValueAsTheTextFormWould) {
+  VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
+  auto session = SessionPostgres();
+  const std::string table = "binaire" + std::to_string(getpid());
+  session->Execute("DROP TABLE IF EXISTS " + table);
+  session->Execute("CREATE TABLE " + table +
+                   " (n INTEGER, i2 SMALLINT, i8 BIGINT, r REAL, d DOUBLE PRECISION, t TEXT, v VARCHAR(5), "
+                   "c CHAR(3), ts TIMESTAMP(3), j DATE, h TIME, b BYTEA, o BOOLEAN)");
+  const std::vector<std::string> colonnes = {"n", "i2", "i8", "r", "d", "t", "v", "c", "ts", "j", "h", "b", "o"};
+  const double quand = backends::EncodeDateTime(2022, 3, 5, 10, 11, 12.3456);
+  {
+    auto bulk = session->StartBulkInsert(table, colonnes);
+    bulk->Add(backends::Row{1, 7.0, std::int64_t{1} << 40, 0.5, 0.1 + 0.2, "été\t", "abc", "x", backends::DateTime{quand},
+                            backends::DateTime{quand}, backends::DateTime{quand}, backends::Blob{std::string("\0\1", 2)},
+                            true});
+    bulk->Add(backends::Row{2, backends::Value(), backends::Value(), backends::Value(), backends::Value(), backends::Value(),
+                            backends::Value(), backends::Value(), backends::Value(), backends::Value(), backends::Value(),
+                            backends::Value(), false});
+    EXPECT_EQ(bulk->Finish(), 2);
+  }
+  auto lignes = session->Query(
+      "SELECT i2 = 7, i8 = 1099511627776, r = 0.5, d = 0.30000000000000004::float8, t = 'été' || chr(9), "
+      "v = 'abc', c = 'x  ', ts = TIMESTAMP '2022-03-05 10:11:12.346', j = DATE '2022-03-05', "
+      "h = TIME '10:11:12.3456', b = '\\x0001'::bytea, o FROM " + table + " ORDER BY n");
+  ASSERT_TRUE(lignes->Next());
+  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(lignes->GetInteger(i), 1) << i;
+  ASSERT_TRUE(lignes->Next());
+  for (std::size_t i = 0; i < 11; ++i) EXPECT_TRUE(lignes->IsNull(i)) << i;
+  EXPECT_EQ(lignes->GetInteger(11), 0);
+  lignes.reset();
+
+  // Values the column cannot hold exactly fail their row, as a statement fails it; a column
+  // without a binary form here takes the text form.
+  struct Cas {
+    const char* colonne;
+    backends::Value valeur;
+    bool isAccepte;
+  };
+  for (const Cas& c : std::vector<Cas>{{"n", 2.5, false},
+                                       {"n", 3.0, true},
+                                       {"n", std::int64_t{1} << 40, false},
+                                       {"o", 2, false},
+                                       {"j", "2022-03-05", false},
+                                       {"v", "trop long", false}}) {
+    SCOPED_TRACE(std::string(c.colonne) + " " + c.valeur.AsText());
+    session->Execute("DELETE FROM " + table);
+    const std::vector<std::string> une = {c.colonne};
+    bool accepte = true;
+    try {
+      auto bulk = session->StartBulkInsert(table, une);
+      bulk->Add(backends::Row{c.valeur});
+      bulk->Finish();
+    } catch (const ExceptionDetail&) {
+      accepte = false;
+    }
+    EXPECT_EQ(accepte, c.isAccepte);
+  }
+  session->Execute("ALTER TABLE " + table + " ADD COLUMN m NUMERIC(10,2)");
+  {
+    const std::vector<std::string> deux = {"n", "m"};
+    auto bulk = session->StartBulkInsert(table, deux);
+    bulk->Add(backends::Row{4, 1.25});
+    EXPECT_EQ(bulk->Finish(), 1);
+  }
+  auto m = session->Query("SELECT m = 1.25 FROM " + table + " WHERE n = 4");
+  ASSERT_TRUE(m->Next());
+  EXPECT_EQ(m->GetInteger(0), 1);
+  m.reset();
+  session->Execute("DROP TABLE " + table);
 }
 
 // ---- Conversions of texts read back ----

@@ -404,22 +404,63 @@ TEST_P(ChargeurDWTest, AStopAtABlockBoundaryLeavesEachModeAsDocumented) {
 TEST_P(ChargeurDWTest, ARefusedRowIsReportedAloneAndTheRestOfItsBlockLoads) {
   // The key column is NOT NULL: the warehouse itself refuses a null key.
   champs[1]->SetIsClePrimaire(true);
-  modele->SetModeInsertion(iSupprLigneInsert);
   modele->SetzrChampDeleteInsert(champs[0]);
   modele->SetOperateurDeleteInsert(opSuperieurEgal);
   modele->SetValeurDeleteInsertCommaText("0");
-  for (int bloc : {1, 50}) {
-    SCOPED_TRACE(bloc);
-    modele->SetNombreMultiligne(bloc);
+  modele->SetChampInsertUpdate(champs[0]);
+  // Delete-before-insert in single-row statements (the engine's bulk path) and multi-row ones;
+  // insert-or-update into a table never loaded (its inserts) and into a loaded one (an update
+  // refused), as single statements, pipelined where the engine can.
+  struct Cas {
+    TModeInsertionType mode;
+    int bloc;
+    bool isCharge;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {iSupprLigneInsert, 1, false}, {iSupprLigneInsert, 50, false}, {iInsertUpdate, 1, false},
+           {iInsertUpdate, 1, true}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + "/" + std::to_string(c.bloc) + "/" +
+                 std::to_string(c.isCharge));
+    // SQLite adds no primary key to a table made without it: no load of this model ends well.
+    if (c.isCharge && GetParam().engine == Engine::SQLite) continue;
+    modele->SetModeInsertion(c.mode);
+    modele->SetNombreMultiligne(c.bloc);
+    if (c.mode == iInsertUpdate) {
+      modele->SetDateDernierETL(0);
+      modele->SetDateDernierETLOK(0);
+      if (c.isCharge) {
+        Source(Suite(1, 2500));
+        ASSERT_FALSE(Charger()) << Erreurs();
+        maintenant += 1;
+      }
+    }
     std::vector<Ligne> lignes = Suite(1, 2500);
     lignes[1499].nom = std::nullopt;
     Source(lignes);
     EXPECT_TRUE(Charger());
-    EXPECT_EQ(Compter(table), 2499);
+    EXPECT_EQ(Compter(table), c.isCharge ? 2500 : 2499);
     const std::string erreurs = Erreurs();
     EXPECT_NE(erreurs.find("1500"), std::string::npos) << erreurs;
     std::filesystem::remove(Kernfold() / "LogErreur.txt");
   }
+}
+
+TEST_P(ChargeurDWTest, AnUnreadableSourceValueIsReportedAndWrittenAsNull) {
+  // Rows committed as they go: the row with the unreadable date stays, its date null.
+  modele->SetModeInsertion(iSupprLigneInsert);
+  Source(Suite(1, 2500));
+  source->Execute("UPDATE SRC SET QUAND = 'pas une date' WHERE ID = 1700");
+  EXPECT_TRUE(Charger()) << "the unreadable value is a failure of the load";
+  EXPECT_EQ(Compter(table), 2500);
+  auto nuls = verif->Query("SELECT " + champs[0]->GetNomSQL() + " FROM " + table + " WHERE " +
+                           champs[3]->GetNomSQL() + " IS NULL");
+  ASSERT_TRUE(nuls->Next());
+  EXPECT_EQ(nuls->GetDouble(0), 1700);
+  EXPECT_FALSE(nuls->Next());
+  nuls.reset();
+  const std::string erreurs = Erreurs();
+  EXPECT_NE(erreurs.find(champs[3]->GetNom()), std::string::npos) << erreurs;
+  EXPECT_NE(erreurs.find("pas une date"), std::string::npos) << erreurs;
 }
 
 TEST_P(ChargeurDWTest, AnAppendTheWarehouseRefusesNamesTheRowAndLeavesTheTable) {

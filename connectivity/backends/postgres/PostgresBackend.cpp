@@ -1,9 +1,11 @@
 // PostgreSQL over libpq. Queries stream row by row (single-row mode); parameters go as text with
-// the server inferring their types, blobs as binary; bulk loads go through COPY.
+// the server inferring their types, blobs as binary; bulk loads go through COPY (binary where the
+// columns allow it).
 
 #include <libpq-fe.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -21,9 +23,23 @@ namespace {
               X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQtransactionStatus) X(PQsetNoticeProcessor)           \
                   X(PQputCopyData) X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem) X(PQcmdStatus)
 
+// The pipeline mode of libpq 14 and later; an older library goes without it.
+#define VT_PQ_PIPELINE_FUNCTIONS(X) \
+  X(PQenterPipelineMode) X(PQexitPipelineMode) X(PQpipelineSync) X(PQsendPrepare) X(PQsendQueryPrepared)
+
 struct PqApi {
   VT_PQ_FUNCTIONS(VT_DECLARE_SYMBOL)
-  explicit PqApi(const ClientLibrary& library) { VT_PQ_FUNCTIONS(VT_LOAD_SYMBOL) }
+  VT_PQ_PIPELINE_FUNCTIONS(VT_DECLARE_SYMBOL)
+  bool pipeline = false;
+  explicit PqApi(const ClientLibrary& library) {
+    VT_PQ_FUNCTIONS(VT_LOAD_SYMBOL)
+    try {
+      VT_PQ_PIPELINE_FUNCTIONS(VT_LOAD_SYMBOL)
+      pipeline = true;
+    } catch (const std::exception&) {
+      pipeline = false;
+    }
+  }
 };
 
 // Type identifiers of the built-in types (pg_type.oid).
@@ -324,7 +340,20 @@ class PostgresStatement final : public Statement {
   PostgresStatement(const PqApi& api, PGconn* conn, std::string_view sql) : FApi(api), FConn(conn) {
     FSql = TranslatePlaceholders(sql, "$", FCount);
   }
+  ~PostgresStatement() override {
+    // A statement the server prepared for a pipeline goes with it, when the session can still
+    // run a statement (a failed transaction refuses all but its end).
+    if (!FName.empty() && FApi.PQtransactionStatus(FConn) != PQTRANS_INERROR &&
+        FApi.PQstatus(FConn) == CONNECTION_OK) {
+      const std::string sql = "DEALLOCATE " + FName;
+      FApi.PQclear(FApi.PQexec(FConn, sql.c_str()));
+    }
+  }
   std::size_t ParameterCount() const override { return FCount; }
+  PGconn* Connection() const { return FConn; }
+  const std::string& Sql() const { return FSql; }
+  // The name under which the server keeps the statement, empty while it has none.
+  std::string& ServerName() { return FName; }
 
   std::int64_t Execute(std::span<const Value> params) override {
     CheckCount(params);
@@ -360,20 +389,108 @@ class PostgresStatement final : public Statement {
   PGconn* FConn;
   std::string FSql;
   std::size_t FCount = 0;
+  std::string FName;
+
+ public:
+  void CheckParameters(std::span<const Value> params) const { CheckCount(params); }
 };
 
-// COPY ... FROM STDIN in text format, sent in large chunks.
+// libpq's pipeline mode: each run is sent at once, the results are read at Flush. The pipeline
+// mode is left at every Flush, so that the session's other statements run as usual in between.
+class PostgresPipeline final : public Pipeline {
+ public:
+  PostgresPipeline(const PqApi& api, PGconn* conn, unsigned& aNames) : FApi(api), FConn(conn), FNames(aNames) {}
+  ~PostgresPipeline() override {
+    try {
+      Flush();
+    } catch (const std::exception&) {
+      // Dropped: the caller abandons what it queued.
+    }
+  }
+
+  void Add(Statement& aStatement, std::span<const Value> params) override {
+    auto* statement = dynamic_cast<PostgresStatement*>(&aStatement);
+    if (!statement || statement->Connection() != FConn) throw InternalError("statement of another session");
+    statement->CheckParameters(params);
+    if (!FActive) {
+      if (FApi.PQenterPipelineMode(FConn) != 1) FailResult(FApi, nullptr, FConn);
+      FActive = true;
+    }
+    std::string& name = statement->ServerName();
+    if (name.empty()) {
+      const std::string candidate = "vt_pipeline_" + std::to_string(++FNames);
+      if (FApi.PQsendPrepare(FConn, candidate.c_str(), statement->Sql().c_str(), 0, nullptr) != 1)
+        FailResult(FApi, nullptr, FConn);
+      name = candidate;
+      ++FPending;
+    }
+    PqParams p(params);
+    if (FApi.PQsendQueryPrepared(FConn, name.c_str(), static_cast<int>(params.size()), p.values.data(),
+                                 p.lengths.data(), p.formats.data(), 0) != 1)
+      FailResult(FApi, nullptr, FConn);
+    ++FPending;
+  }
+
+  void Flush() override {
+    if (!FActive) return;
+    if (FApi.PQpipelineSync(FConn) != 1) FailResult(FApi, nullptr, FConn);
+    std::string failure;
+    bool lost = false;
+    // Every command's results end with a null; the sync's own result closes the pipeline.
+    for (;;) {
+      PGresult* r = FApi.PQgetResult(FConn);
+      if (!r) {
+        if (FApi.PQstatus(FConn) == CONNECTION_BAD) {
+          lost = true;
+          break;
+        }
+        continue;
+      }
+      const auto status = FApi.PQresultStatus(r);
+      if (status == PGRES_PIPELINE_SYNC) {
+        FApi.PQclear(r);
+        break;
+      }
+      if (status == PGRES_FATAL_ERROR && failure.empty()) failure = FApi.PQresultErrorMessage(r);
+      FApi.PQclear(r);
+    }
+    FPending = 0;
+    FActive = false;
+    if (!lost) FApi.PQexitPipelineMode(FConn);
+    if (lost) FailResult(FApi, nullptr, FConn);
+    if (!failure.empty()) {
+      while (!failure.empty() && failure.back() == '\n') failure.pop_back();
+      ThrowStatementFailure(failure);
+    }
+  }
+
+ private:
+  const PqApi& FApi;
+  PGconn* FConn;
+  unsigned& FNames;
+  bool FActive = false;
+  std::size_t FPending = 0;
+};
+
+// COPY ... FROM STDIN, sent in large chunks. Where every column is of a type whose binary form is
+// simple, the rows go in the binary format: the client writes no texts and the server parses
+// none. A value that has no exact binary form for its column (a text for a number, ...) fails
+// the row, as a statement would fail it, and the caller's own fall-back runs. Other columns (or
+// a table whose columns cannot be described) take the text format, which the server converts.
 class PostgresCopy final : public BulkInserter {
  public:
   PostgresCopy(const PqApi& api, PGconn* conn, std::string_view table, std::span<const std::string> columns)
       : FApi(api), FConn(conn), FColumnCount(columns.size()) {
-    std::string sql = "COPY " + SqlName(table) + " (";
-    for (std::size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + SqlName(columns[i]);
-    sql += ") FROM STDIN";
+    std::string names;
+    for (std::size_t i = 0; i < columns.size(); ++i) names += (i ? ", " : "") + SqlName(columns[i]);
+    FBinary = DescribeColumns("SELECT " + names + " FROM " + SqlName(table) + " LIMIT 0");
+    std::string sql = "COPY " + SqlName(table) + " (" + names + ") FROM STDIN";
+    if (FBinary) sql += " (FORMAT binary)";
     ResultPtr result(FApi.PQexec(FConn, sql.c_str()), {&FApi});
     if (!result || FApi.PQresultStatus(result.get()) != PGRES_COPY_IN) FailResult(FApi, result.get(), FConn);
     FActive = true;
     FBuffer.reserve(kChunk + 4096);
+    if (FBinary) FBuffer.append("PGCOPY\n\377\r\n\0\0\0\0\0\0\0\0\0", 19);
   }
   ~PostgresCopy() override {
     if (FActive) {
@@ -384,6 +501,60 @@ class PostgresCopy final : public BulkInserter {
 
   void Add(std::span<const Value> row) override {
     if (row.size() != FColumnCount) ThrowStatementFailure("row of " + std::to_string(row.size()) + " values");
+    if (FBinary) AddBinary(row);
+    else AddText(row);
+    ++FCount;
+    if (FBuffer.size() >= kChunk) Send();
+  }
+
+  std::int64_t Finish() override {
+    if (FBinary) Put16(-1);
+    Send();
+    FActive = false;
+    if (FApi.PQputCopyEnd(FConn, nullptr) != 1) FailResult(FApi, nullptr, FConn);
+    ResultPtr result(FApi.PQgetResult(FConn), {&FApi});
+    const bool ok = result && FApi.PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+    ResultPtr failure(ok ? nullptr : result.release(), {&FApi});
+    while (PGresult* r = FApi.PQgetResult(FConn)) FApi.PQclear(r);
+    if (!ok) FailResult(FApi, failure.get(), FConn);
+    return FCount;
+  }
+
+ private:
+  enum class Kind { Bool, Int2, Int4, Int8, Float4, Float8, Text, Timestamp, Date, Time, Bytea };
+  static constexpr std::size_t kChunk = 1 << 20;
+  static constexpr std::int64_t kMicrosPerDay = 86400LL * 1000000;
+  // Day serial of 2000-01-01, the origin of the server's binary dates and times.
+  static constexpr double kSerial2000 = 36526;
+
+  // The columns' types, from an empty query over them: whether all have a binary form here.
+  bool DescribeColumns(const std::string& sql) {
+    ResultPtr result(FApi.PQexec(FConn, sql.c_str()), {&FApi});
+    // A missing table or column: the server's own words, as the COPY would have given them.
+    if (!result || FApi.PQresultStatus(result.get()) != PGRES_TUPLES_OK) FailResult(FApi, result.get(), FConn);
+    if (static_cast<std::size_t>(FApi.PQnfields(result.get())) != FColumnCount) return false;
+    for (std::size_t i = 0; i < FColumnCount; ++i) {
+      switch (FApi.PQftype(result.get(), static_cast<int>(i))) {
+        case 16: FKinds.push_back(Kind::Bool); break;
+        case 21: FKinds.push_back(Kind::Int2); break;
+        case 23: FKinds.push_back(Kind::Int4); break;
+        case 20: FKinds.push_back(Kind::Int8); break;
+        case 700: FKinds.push_back(Kind::Float4); break;
+        case 701: FKinds.push_back(Kind::Float8); break;
+        case 25:
+        case 1043:
+        case 1042: FKinds.push_back(Kind::Text); break;
+        case 1114: FKinds.push_back(Kind::Timestamp); break;
+        case 1082: FKinds.push_back(Kind::Date); break;
+        case 1083: FKinds.push_back(Kind::Time); break;
+        case 17: FKinds.push_back(Kind::Bytea); break;
+        default: return false;
+      }
+    }
+    return true;
+  }
+
+  void AddText(std::span<const Value> row) {
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i) FBuffer.push_back('\t');
       const Value& v = row[i];
@@ -411,24 +582,161 @@ class PostgresCopy final : public BulkInserter {
       }
     }
     FBuffer.push_back('\n');
-    ++FCount;
-    if (FBuffer.size() >= kChunk) Send();
   }
 
-  std::int64_t Finish() override {
-    Send();
-    FActive = false;
-    if (FApi.PQputCopyEnd(FConn, nullptr) != 1) FailResult(FApi, nullptr, FConn);
-    ResultPtr result(FApi.PQgetResult(FConn), {&FApi});
-    const bool ok = result && FApi.PQresultStatus(result.get()) == PGRES_COMMAND_OK;
-    ResultPtr failure(ok ? nullptr : result.release(), {&FApi});
-    while (PGresult* r = FApi.PQgetResult(FConn)) FApi.PQclear(r);
-    if (!ok) FailResult(FApi, failure.get(), FConn);
-    return FCount;
+  void AddBinary(std::span<const Value> row) {
+    // A refused value leaves the row out whole.
+    const std::size_t start = FBuffer.size();
+    try {
+      Put16(static_cast<std::int16_t>(row.size()));
+      for (std::size_t i = 0; i < row.size(); ++i) PutValue(row[i], FKinds[i]);
+    } catch (...) {
+      FBuffer.resize(start);
+      throw;
+    }
   }
 
- private:
-  static constexpr std::size_t kChunk = 1 << 18;
+  [[noreturn]] static void Refuse(const Value& v, const char* type) {
+    ThrowStatementFailure("value \"" + v.AsText() + "\" has no exact form of type " + type);
+  }
+
+  // A whole number the column's integer type holds, from an integer or a double without fraction.
+  static std::int64_t Whole(const Value& v, std::int64_t low, std::int64_t high, const char* type) {
+    std::int64_t n = 0;
+    if (const auto* i = std::get_if<std::int64_t>(&v.Data())) {
+      n = *i;
+    } else if (const auto* d = std::get_if<double>(&v.Data())) {
+      if (!(std::trunc(*d) == *d && *d >= -9.2e18 && *d <= 9.2e18)) Refuse(v, type);
+      n = static_cast<std::int64_t>(*d);
+    } else {
+      Refuse(v, type);
+    }
+    if (n < low || n > high) Refuse(v, type);
+    return n;
+  }
+
+  static double Number(const Value& v, const char* type) {
+    if (const auto* d = std::get_if<double>(&v.Data())) return *d;
+    if (const auto* i = std::get_if<std::int64_t>(&v.Data())) return static_cast<double>(*i);
+    Refuse(v, type);
+  }
+
+  // Days since 2000-01-01 and microseconds of the day, rounded as the text form rounds them.
+  static void DaysMicros(const Value& v, const char* type, std::int64_t& days, std::int64_t& micros) {
+    const auto* t = std::get_if<DateTime>(&v.Data());
+    if (!t) Refuse(v, type);
+    (void)DecodeDateTime(t->serial);  // the same range check and failure as the text form
+    const double whole = std::floor(t->serial);
+    micros = std::llround((t->serial - whole) * 86400e6);
+    days = static_cast<std::int64_t>(whole - kSerial2000);
+    if (micros >= kMicrosPerDay) {
+      micros -= kMicrosPerDay;
+      ++days;
+    }
+  }
+
+  void PutValue(const Value& v, Kind kind) {
+    if (v.IsNull()) {
+      Put32(-1);
+      return;
+    }
+    switch (kind) {
+      case Kind::Bool: {
+        const std::int64_t n = Whole(v, 0, 1, "boolean");
+        Put32(1);
+        FBuffer.push_back(static_cast<char>(n));
+        return;
+      }
+      case Kind::Int2:
+        Put32(2);
+        Put16(static_cast<std::int16_t>(Whole(v, -32768, 32767, "smallint")));
+        return;
+      case Kind::Int4:
+        Put32(4);
+        Put32(static_cast<std::int32_t>(Whole(v, INT32_MIN, INT32_MAX, "integer")));
+        return;
+      case Kind::Int8:
+        Put32(8);
+        Put64(static_cast<std::uint64_t>(Whole(v, INT64_MIN, INT64_MAX, "bigint")));
+        return;
+      case Kind::Float4: {
+        const float f = static_cast<float>(Number(v, "real"));
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        Put32(4);
+        Put32(static_cast<std::int32_t>(bits));
+        return;
+      }
+      case Kind::Float8: {
+        const double d = Number(v, "double precision");
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        Put32(8);
+        Put64(bits);
+        return;
+      }
+      case Kind::Text: {
+        if (const auto* text = std::get_if<std::string>(&v.Data())) {
+          PutBytes(*text);
+          return;
+        }
+        if (v.IsBlob()) Refuse(v, "text");
+        // Numbers and date-times as the text form writes them.
+        PutBytes(v.AsText());
+        return;
+      }
+      case Kind::Timestamp: {
+        std::int64_t days = 0, micros = 0;
+        DaysMicros(v, "timestamp", days, micros);
+        Put32(8);
+        Put64(static_cast<std::uint64_t>(days * kMicrosPerDay + micros));
+        return;
+      }
+      case Kind::Date: {
+        std::int64_t days = 0, micros = 0;
+        DaysMicros(v, "date", days, micros);
+        Put32(4);
+        Put32(static_cast<std::int32_t>(days));
+        return;
+      }
+      case Kind::Time: {
+        std::int64_t days = 0, micros = 0;
+        DaysMicros(v, "time", days, micros);
+        Put32(8);
+        Put64(static_cast<std::uint64_t>(micros));
+        return;
+      }
+      case Kind::Bytea: {
+        const auto* blob = std::get_if<Blob>(&v.Data());
+        if (!blob) Refuse(v, "bytea");
+        PutBytes(blob->bytes);
+        return;
+      }
+    }
+  }
+
+  void PutBytes(std::string_view bytes) {
+    if (bytes.size() > 0x3fffffff) ThrowStatementFailure("value of " + std::to_string(bytes.size()) + " bytes");
+    Put32(static_cast<std::int32_t>(bytes.size()));
+    FBuffer.append(bytes);
+  }
+  void Put16(std::int16_t n) {
+    const auto u = static_cast<std::uint16_t>(n);
+    const char bytes[2] = {static_cast<char>(u >> 8), static_cast<char>(u)};
+    FBuffer.append(bytes, 2);
+  }
+  void Put32(std::int32_t n) {
+    const auto u = static_cast<std::uint32_t>(n);
+    const char bytes[4] = {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
+                           static_cast<char>(u)};
+    FBuffer.append(bytes, 4);
+  }
+  void Put64(std::uint64_t u) {
+    char bytes[8];
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(u >> (56 - 8 * i));
+    FBuffer.append(bytes, 8);
+  }
+
   void Send() {
     if (FBuffer.empty()) return;
     if (FApi.PQputCopyData(FConn, FBuffer.data(), static_cast<int>(FBuffer.size())) != 1)
@@ -439,6 +747,8 @@ class PostgresCopy final : public BulkInserter {
   const PqApi& FApi;
   PGconn* FConn;
   std::size_t FColumnCount;
+  bool FBinary = false;
+  std::vector<Kind> FKinds;
   std::string FBuffer;
   std::int64_t FCount = 0;
   bool FActive = false;
@@ -580,6 +890,10 @@ class PostgresSession final : public Session {
   std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table, std::span<const std::string> columns) override {
     return std::make_unique<PostgresCopy>(FApi, FConn, table, columns);
   }
+  std::unique_ptr<Pipeline> StartPipeline() override {
+    if (!FApi.pipeline) return nullptr;
+    return std::make_unique<PostgresPipeline>(FApi, FConn, FPipelineNames);
+  }
 
  private:
   // Unquoted names are stored in lower case.
@@ -596,6 +910,8 @@ class PostgresSession final : public Session {
   PGcancel* FCancel = nullptr;
   // A transaction begun through StartTransaction and not yet ended.
   bool FExplicit = false;
+  // Statements the server prepared for pipelines, numbered per session.
+  unsigned FPipelineNames = 0;
 };
 
 }  // namespace
