@@ -175,7 +175,7 @@ void ImprimerTableauCroise(TzrConnection& aPilote) {
       std::cout << ' ';
       for (int j = 0; j < tableau->GetLargeur(true); ++j) {
         const TzrCellule* cellule = tableau->GetCellule(i, j);
-        std::string texte = cellule != nullptr ? cellule->Valeur : std::string();
+        std::string texte = cellule != nullptr ? cellule->Valeur.str() : std::string();
         if (cellule != nullptr && texte.empty() &&
             (cellule->Emplacement == rnpLigneTotal || cellule->Emplacement == rnpColonneTotal)) {
           texte = "Total";

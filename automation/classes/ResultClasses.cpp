@@ -102,7 +102,7 @@ Ref CellArray::get_CellRecord(int32_t Row, int32_t Column) {
 
 std::string CellArray::get_CellValue(int32_t Row, int32_t Column) {
   TzrCellule* cell = Cellule(Row, Column);
-  return cell == nullptr ? std::string() : cell->Valeur;
+  return cell == nullptr ? std::string() : cell->Valeur.str();
 }
 
 std::string CellArray::get_CellFieldUniqueID(int32_t Row, int32_t Column) {
@@ -148,7 +148,7 @@ CellDispositionType Cell::get_Disposition() { return DispositionOf(engine()); }
 
 std::string Cell::get_RecordValue(int32_t index) {
   TzrEnregistrement* record = engine()->zrEnregistrement;
-  return record == nullptr ? std::string() : record->GetValeur(index);
+  return record == nullptr ? std::string() : record->GetValeur(index).str();
 }
 
 Ref Cell::get_Field() {

@@ -134,17 +134,59 @@ std::string Glyphe(TSymbole aSymbole, int aRang) {
 
 // ---- TzrValeur ----
 
-constinit TzrValeur::TRare TzrValeur::FRareVide{};
-
-void TzrValeur::TLibererRare::operator()(TRare* aRare) const {
-  if (aRare != &FRareVide) delete aRare;
+void TzrValeur::Liberer() noexcept {
+  const unsigned char genre = FOctets[kGenre];
+  if (genre == kLong) {
+    delete[] Pointeur<char>();
+  } else if (genre == kRare) {
+    delete Pointeur<TRare>();
+  }
 }
 
-TzrValeur::TzrValeur(const TzrValeur& aAutre) : FValeur(aAutre.FValeur) {
-  if (aAutre.IsVide()) {
-    FRare.reset(&FRareVide);
-  } else if (aAutre.FRare) {
-    FRare.reset(new TRare(*aAutre.FRare));
+void TzrValeur::Ecrire(std::string_view aValeur) {
+  if (aValeur.size() <= kCourtMaximum) {
+    // aValeur may lie in this value's own bytes or block.
+    char copie[kCourtMaximum + 1];
+    if (!aValeur.empty()) std::memcpy(copie, aValeur.data(), aValeur.size());
+    Liberer();
+    std::memcpy(FOctets, copie, aValeur.size());
+    FOctets[aValeur.size()] = 0;
+    FOctets[kGenre] = static_cast<unsigned char>(aValeur.size());
+    return;
+  }
+  if (aValeur.size() > UINT32_MAX) throw ExceptionDetail("Valeur d'enregistrement trop longue");
+  const auto longueur = static_cast<std::uint32_t>(aValeur.size());
+  char* bloc = new char[sizeof longueur + longueur + 1];
+  std::memcpy(bloc, &longueur, sizeof longueur);
+  std::memcpy(bloc + sizeof longueur, aValeur.data(), longueur);
+  bloc[sizeof longueur + longueur] = 0;
+  Liberer();
+  std::memcpy(FOctets, &bloc, sizeof bloc);
+  FOctets[kGenre] = kLong;
+}
+
+TzrValeur::TRare& TzrValeur::Rare() {
+  if (FOctets[kGenre] == kRare) return *Pointeur<TRare>();
+  auto rare = std::make_unique<TRare>();
+  rare->Valeur = Valeur();
+  Liberer();
+  TRare* p = rare.release();
+  std::memcpy(FOctets, &p, sizeof p);
+  FOctets[kGenre] = kRare;
+  return *p;
+}
+
+TzrValeur::TzrValeur(const TzrValeur& aAutre) {
+  const unsigned char genre = aAutre.FOctets[kGenre];
+  if (genre == kLong) {
+    FOctets[kGenre] = 0;
+    Ecrire(aAutre.Valeur());
+  } else if (genre == kRare) {
+    TRare* p = new TRare(*aAutre.Pointeur<TRare>());
+    std::memcpy(FOctets, &p, sizeof p);
+    FOctets[kGenre] = kRare;
+  } else {
+    std::memcpy(FOctets, aAutre.FOctets, sizeof FOctets);
   }
 }
 
@@ -153,23 +195,37 @@ TzrValeur& TzrValeur::operator=(const TzrValeur& aAutre) {
   return *this;
 }
 
-void TzrValeur::SetValeur(const std::string& aValeur) {
-  if (!FRare || !FRare->ValeurBis) {
-    // aValeur may be this value's own text: then nothing changes.
-    if (aValeur == FValeur) return;
-    Rare().ValeurBis = std::move(FValeur);
-    FValeur = aValeur;
+void TzrValeur::Affecter(std::string_view aValeur) {
+  if (FOctets[kGenre] == kRare) {
+    TRare& rare = *Pointeur<TRare>();
+    rare.Valeur.assign(aValeur.data(), aValeur.size());
+    rare.ValeurBis.reset();
     return;
   }
-  FValeur = aValeur;
-  if (FValeur == *FRare->ValeurBis) FRare->ValeurBis.reset();
+  Ecrire(aValeur);
 }
 
-void TzrValeur::SetValeurBis(const std::string& aValeur) {
-  if (aValeur == FValeur) {
-    if (FRare) FRare->ValeurBis.reset();
+void TzrValeur::SetValeur(std::string_view aValeur) {
+  if (FOctets[kGenre] != kRare || !Pointeur<TRare>()->ValeurBis) {
+    // aValeur may be this value's own text: then nothing changes.
+    if (aValeur == Valeur()) return;
+    std::string nouvelle(aValeur);
+    TRare& rare = Rare();
+    rare.ValeurBis = std::move(rare.Valeur);
+    rare.Valeur = std::move(nouvelle);
+    return;
+  }
+  TRare& rare = *Pointeur<TRare>();
+  rare.Valeur.assign(aValeur.data(), aValeur.size());
+  if (rare.Valeur == *rare.ValeurBis) rare.ValeurBis.reset();
+}
+
+void TzrValeur::SetValeurBis(std::string_view aValeur) {
+  if (aValeur == Valeur()) {
+    if (FOctets[kGenre] == kRare) Pointeur<TRare>()->ValeurBis.reset();
   } else {
-    Rare().ValeurBis = aValeur;
+    std::string nouvelle(aValeur);
+    Rare().ValeurBis = std::move(nouvelle);
   }
 }
 
@@ -199,7 +255,7 @@ TzrEnregistrement::TzrEnregistrement(Interne aInterne, int aNbreArray, TzrEnregi
 std::unique_ptr<TzrEnregistrement> TzrEnregistrement::Creer(int aNbreArray, TzrEnregistrementList* aListe,
                                                             TzrReport* aReport, bool aIsCreerValeur) {
   static_assert(sizeof(TzrEnregistrement) % alignof(Emplacement) == 0);
-  static_assert(sizeof(TzrEnregistrement) <= 48, "a record of five values fits a 256-byte heap block");
+  static_assert(sizeof(TzrEnregistrement) <= 48, "a record of five values fits a 144-byte heap block");
   if (aNbreArray > kTailleMaximum) ErreurTaille(aNbreArray);
   const int capacite = std::max(aNbreArray, 0);
   void* bloc = ::operator new(sizeof(TzrEnregistrement) + static_cast<std::size_t>(capacite) * sizeof(Emplacement));
@@ -284,30 +340,29 @@ void TzrEnregistrement::SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur) 
   FValeurs[aIndex] = aValeur ? std::move(*aValeur) : TzrValeur(TzrValeur::TVide{});
 }
 
-void TzrEnregistrement::AffecterValeur(int aIndex, std::string aValeur) {
+void TzrEnregistrement::AffecterValeur(int aIndex, std::string_view aValeur) {
   if (aIndex >= 0 && aIndex < Taille() && FValeurs[aIndex].IsVide()) FValeurs[aIndex] = TzrValeur();
-  Item(aIndex).Affecter(std::move(aValeur));
+  Item(aIndex).Affecter(aValeur);
 }
 
 void TzrEnregistrement::AffecterValeur(int aIndex, const TzrEnregistrement& aEnregistrement, int bIndex) {
   const TzrValeur& source = aEnregistrement.Item(bIndex == -1 ? aIndex : bIndex);
-  std::string valeur = source.Valeur();
-  const std::string valeurBis = source.ValeurBis();
+  if (aIndex >= 0 && aIndex < Taille() && &source == &FValeurs[aIndex]) return;
   if (aIndex >= 0 && aIndex < Taille() && FValeurs[aIndex].IsVide()) FValeurs[aIndex] = TzrValeur();
   TzrValeur& cible = Item(aIndex);
-  cible.Affecter(std::move(valeur));
-  cible.SetValeurBis(valeurBis);
+  cible.Affecter(source.Valeur());
+  cible.SetValeurBis(source.ValeurBis());
 }
 
 std::string TzrEnregistrement::Debug() const {
   StringList liste;
-  for (const auto& valeur : Emplacements()) liste.Add(valeur.IsVide() ? std::string() : valeur.Valeur());
+  for (const auto& valeur : Emplacements()) liste.Add(valeur.IsVide() ? std::string() : valeur.Valeur().str());
   return liste.CommaText();
 }
 
 std::string TzrEnregistrement::DebugBis() const {
   StringList liste;
-  for (const auto& valeur : Emplacements()) liste.Add(valeur.IsVide() ? std::string() : valeur.ValeurBis());
+  for (const auto& valeur : Emplacements()) liste.Add(valeur.IsVide() ? std::string() : valeur.ValeurBis().str());
   return liste.CommaText();
 }
 
@@ -526,9 +581,13 @@ void TzrEnregistrementList::Supprimer(const std::vector<TzrEnregistrement*>& aEn
 
 std::vector<TzrEnregistrement*> TzrEnregistrementList::Pointeurs() const {
   std::vector<TzrEnregistrement*> pointeurs;
-  pointeurs.reserve(FItems.size());
-  for (const auto& e : FItems) pointeurs.push_back(e.get());
+  Pointeurs(pointeurs);
   return pointeurs;
+}
+
+void TzrEnregistrementList::Pointeurs(std::vector<TzrEnregistrement*>& aPointeurs) const {
+  aPointeurs.resize(FItems.size());
+  for (std::size_t i = 0; i < FItems.size(); ++i) aPointeurs[i] = FItems[i].get();
 }
 
 void TzrEnregistrementList::Permuter(const std::vector<int>& aOrdre) {
@@ -713,7 +772,7 @@ void CalculerExtremum(TzrEnregistrement& aEnregistrement, TzrEnregistrementVue a
   if (aType == ftzrTexte || aType == ftzrBooleen) {
     std::string resultat = aListe[0]->GetValeur(aIndex);
     for (int i = 1; i < static_cast<int>(aListe.size()); ++i) {
-      const std::string& valeur = aListe[static_cast<std::size_t>(i)]->GetValeur(aIndex);
+      const TTexteValeur valeur = aListe[static_cast<std::size_t>(i)]->GetValeur(aIndex);
       if (aIsMaximum ? valeur > resultat : valeur < resultat) resultat = valeur;
     }
     aEnregistrement.AffecterValeur(aIndex, resultat);

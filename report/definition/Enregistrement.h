@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,70 +27,173 @@ class TzrEnregistrementList;
 class TzrReport;
 struct TOperationIndicateur;
 
-// One value of a record.
+// The text of a record's value as read: a view of the value's own characters (followed by a
+// NUL, for c_str), valid until the value is next written. It turns into a std::string wherever one
+// is asked for, so that callers that keep a copy need not spell it out.
+class TTexteValeur : public std::string_view {
+ public:
+  constexpr TTexteValeur() noexcept = default;
+  constexpr TTexteValeur(const char* aTexte, std::size_t aLongueur) noexcept : std::string_view(aTexte, aLongueur) {}
+  explicit TTexteValeur(const std::string& aTexte) noexcept : std::string_view(aTexte) {}
+  TTexteValeur(std::string&&) = delete;
+  operator std::string() const { return std::string(data(), size()); }
+  const char* c_str() const noexcept { return data() != nullptr ? data() : ""; }
+  std::string str() const { return std::string(data(), size()); }
+
+  friend std::string operator+(TTexteValeur a, std::string_view b) { return a.str().append(b); }
+  friend std::string operator+(TTexteValeur a, const char* b) { return a.str().append(b); }
+  friend std::string operator+(TTexteValeur a, const std::string& b) { return a.str().append(b); }
+  friend std::string operator+(TTexteValeur a, char b) { return a.str() + b; }
+  friend std::string operator+(std::string a, TTexteValeur b) { return a.append(b); }
+  friend std::string operator+(const char* a, TTexteValeur b) { return std::string(a).append(b); }
+  friend std::string operator+(char a, TTexteValeur b) { return std::string(1, a).append(b); }
+};
+
+// One value of a record. A record list holds millions of values, nearly all short texts (members,
+// amounts, dates) that are never rewritten: a value keeps up to 14 characters in its own 16 bytes,
+// a longer text in a block of its own, and only a value rewritten after aggregation or marked
+// duplicated carries the block of those rare fields.
 class TzrValeur {
  public:
-  TzrValeur() = default;
+  TzrValeur() noexcept = default;
   TzrValeur(const TzrValeur& aAutre);
   TzrValeur& operator=(const TzrValeur& aAutre);
-  TzrValeur(TzrValeur&&) noexcept = default;
-  TzrValeur& operator=(TzrValeur&&) noexcept = default;
+  TzrValeur(TzrValeur&& aAutre) noexcept {
+    std::memcpy(FOctets, aAutre.FOctets, sizeof FOctets);
+    aAutre.FOctets[kGenre] = 0;
+    aAutre.FOctets[0] = 0;
+  }
+  TzrValeur& operator=(TzrValeur&& aAutre) noexcept {
+    if (this != &aAutre) {
+      Liberer();
+      std::memcpy(FOctets, aAutre.FOctets, sizeof FOctets);
+      aAutre.FOctets[kGenre] = 0;
+      aAutre.FOctets[0] = 0;
+    }
+    return *this;
+  }
+  ~TzrValeur() { Liberer(); }
 
-  const std::string& Valeur() const { return FValeur; }
+  TTexteValeur Valeur() const noexcept {
+    const unsigned char genre = FOctets[kGenre];
+    if (genre <= kCourtMaximum) return {reinterpret_cast<const char*>(FOctets), genre};
+    if (genre == kLong) {
+      const char* bloc = Pointeur<const char>();
+      std::uint32_t longueur;
+      std::memcpy(&longueur, bloc, sizeof longueur);
+      return {bloc + sizeof longueur, longueur};
+    }
+    if (genre == kRare) return TTexteValeur(Pointeur<TRare>()->Valeur);
+    return {};
+  }
   // The value as first assigned: rewrites after aggregation (running operations, percentages,
   // symbols) change only Valeur.
-  const std::string& ValeurBis() const { return FRare && FRare->ValeurBis ? *FRare->ValeurBis : FValeur; }
-  // Sets both texts.
-  void Affecter(std::string aValeur) {
-    FValeur = std::move(aValeur);
-    if (FRare) FRare->ValeurBis.reset();
+  TTexteValeur ValeurBis() const noexcept {
+    if (FOctets[kGenre] == kRare && Pointeur<TRare>()->ValeurBis) return TTexteValeur(*Pointeur<TRare>()->ValeurBis);
+    return Valeur();
   }
+  // Sets both texts.
+  void Affecter(std::string_view aValeur);
   // Rewrites Valeur only.
-  void SetValeur(const std::string& aValeur);
-  void SetValeurBis(const std::string& aValeur);
+  void SetValeur(std::string_view aValeur);
+  void SetValeurBis(std::string_view aValeur);
 
   // The value repeats, in a combined multi-report row, a value already counted in another row.
-  bool IsDupliqued() const { return FRare && FRare->IsDupliqued; }
+  bool IsDupliqued() const { return FOctets[kGenre] == kRare && Pointeur<TRare>()->IsDupliqued; }
   void SetIsDupliqued(bool aValeur) {
-    if (aValeur || FRare) Rare().IsDupliqued = aValeur;
+    if (aValeur || FOctets[kGenre] == kRare) Rare().IsDupliqued = aValeur;
   }
   // For a duplicated value, the record holding its first occurrence (not owned).
-  TzrEnregistrement* zrEnregistrementOriginal() const { return FRare ? FRare->zrEnregistrementOriginal : nullptr; }
+  TzrEnregistrement* zrEnregistrementOriginal() const {
+    return FOctets[kGenre] == kRare ? Pointeur<TRare>()->zrEnregistrementOriginal : nullptr;
+  }
   void SetzrEnregistrementOriginal(TzrEnregistrement* aValeur) {
-    if (aValeur != nullptr || FRare) Rare().zrEnregistrementOriginal = aValeur;
+    if (aValeur != nullptr || FOctets[kGenre] == kRare) Rare().zrEnregistrementOriginal = aValeur;
   }
 
   std::unique_ptr<TzrValeur> CopierValeur() const { return std::make_unique<TzrValeur>(*this); }
 
  private:
   friend class TzrEnregistrement;
-  // What few values carry: most are never rewritten nor marked, and a large list holds millions
-  // of values, so these wait in a block of their own made on first use.
+  // What few values carry, with their text.
   struct TRare {
-    // ValeurBis, only while it differs from FValeur.
+    std::string Valeur;
+    // ValeurBis, only while it differs from Valeur.
     std::optional<std::string> ValeurBis;
     bool IsDupliqued = false;
     TzrEnregistrement* zrEnregistrementOriginal = nullptr;
   };
-  // Frees the block of a value, never the mark of an empty slot.
-  struct TLibererRare {
-    void operator()(TRare* aRare) const;
-  };
-  // The mark of a record's slot that holds no value yet: a record keeps its values side by side
-  // and millions of them, so an empty slot is told apart by its rare block's address rather than by
-  // a flag of its own. Only a record's slots are ever empty: the record never hands one out.
-  static TRare FRareVide;
+  // Byte 15 tells what the value holds: up to kCourtMaximum, a text of that many characters in
+  // bytes 0 to 14 (with its NUL); kLong, bytes 0 to 7 point to a block of the length (4 bytes),
+  // the characters and a NUL; kRare, to a TRare; kVide, the mark of a record's slot that holds no
+  // value yet (only a record's slots are ever empty: the record never hands one out).
+  static constexpr std::size_t kGenre = 15;
+  static constexpr unsigned char kCourtMaximum = 14;
+  static constexpr unsigned char kLong = 0xFD;
+  static constexpr unsigned char kRare = 0xFE;
+  static constexpr unsigned char kVide = 0xFF;
   struct TVide {};
-  explicit TzrValeur(TVide) : FRare(&FRareVide) {}
-  bool IsVide() const { return FRare.get() == &FRareVide; }
-  TRare& Rare() {
-    if (!FRare) FRare.reset(new TRare());
-    return *FRare;
+  explicit TzrValeur(TVide) noexcept { FOctets[kGenre] = kVide; }
+  bool IsVide() const noexcept { return FOctets[kGenre] == kVide; }
+  template <class T>
+  T* Pointeur() const noexcept {
+    T* p;
+    std::memcpy(&p, FOctets, sizeof p);
+    return p;
+  }
+  void Liberer() noexcept;
+  // Sets the text of a value that is not rare (its former text freed).
+  void Ecrire(std::string_view aValeur);
+  TRare& Rare();
+
+  alignas(8) unsigned char FOctets[16] = {};
+};
+static_assert(sizeof(TzrValeur) == 16, "a value takes 16 bytes");
+
+// A text held as a record's value holds it (up to 14 characters in its own 16 bytes), for the texts
+// a grid keeps beside its records: one or two per record of a cross-tab.
+class TTexteCompact {
+ public:
+  TTexteCompact() noexcept = default;
+  TTexteCompact(std::string_view aTexte) { FTexte.Affecter(aTexte); }
+  TTexteCompact(const std::string& aTexte) { FTexte.Affecter(aTexte); }
+  TTexteCompact(const char* aTexte) { FTexte.Affecter(aTexte); }
+  TTexteCompact& operator=(std::string_view aTexte) {
+    FTexte.Affecter(aTexte);
+    return *this;
+  }
+  TTexteCompact& operator=(const std::string& aTexte) { return *this = std::string_view(aTexte); }
+  TTexteCompact& operator=(const char* aTexte) { return *this = std::string_view(aTexte); }
+
+  TTexteValeur Vue() const noexcept { return FTexte.Valeur(); }
+  operator std::string_view() const noexcept { return Vue(); }
+  operator std::string() const { return Vue().str(); }
+  std::string str() const { return Vue().str(); }
+  const char* c_str() const noexcept { return Vue().c_str(); }
+  const char* data() const noexcept { return Vue().data(); }
+  std::size_t size() const noexcept { return Vue().size(); }
+  std::size_t length() const noexcept { return Vue().size(); }
+  bool empty() const noexcept { return Vue().empty(); }
+  char front() const noexcept { return Vue().front(); }
+  void clear() { FTexte.Affecter({}); }
+
+  friend bool operator==(const TTexteCompact& a, const TTexteCompact& b) noexcept { return a.Vue() == b.Vue(); }
+  friend bool operator==(const TTexteCompact& a, std::string_view b) noexcept { return a.Vue() == b; }
+  friend bool operator==(const TTexteCompact& a, const std::string& b) noexcept { return a.Vue() == b; }
+  friend bool operator==(const TTexteCompact& a, const char* b) noexcept { return a.Vue() == b; }
+  friend std::string operator+(const TTexteCompact& a, std::string_view b) { return a.str().append(b); }
+  friend std::string operator+(const TTexteCompact& a, const char* b) { return a.str().append(b); }
+  friend std::string operator+(const TTexteCompact& a, const std::string& b) { return a.str().append(b); }
+  friend std::string operator+(std::string a, const TTexteCompact& b) { return a.append(b.Vue()); }
+  friend std::string operator+(const char* a, const TTexteCompact& b) { return std::string(a).append(b.Vue()); }
+  friend std::ostream& operator<<(std::ostream& aFlux, const TTexteCompact& aTexte) {
+    return aFlux << std::string_view(aTexte.Vue());
   }
 
-  std::string FValeur;
-  std::unique_ptr<TRare, TLibererRare> FRare;
+ private:
+  TzrValeur FTexte;
 };
+static_assert(sizeof(TTexteCompact) == 16, "a compact text takes 16 bytes");
 
 class TzrEnregistrement {
  public:
@@ -148,12 +253,12 @@ class TzrEnregistrement {
   // Installs a value at a position (creating the slots' owner relation).
   void SetItem(int aIndex, std::unique_ptr<TzrValeur> aValeur);
 
-  const std::string& GetValeur(int aIndex) const { return Item(aIndex).Valeur(); }
-  // Writes Valeur only.
-  void SetValeur(int aIndex, const std::string& aValeur) { Item(aIndex).SetValeur(aValeur); }
   // The text lasts until the value is next written.
-  const std::string& GetValeurBis(int aIndex) const { return Item(aIndex).ValeurBis(); }
-  void SetValeurBis(int aIndex, const std::string& aValeur) { Item(aIndex).SetValeurBis(aValeur); }
+  TTexteValeur GetValeur(int aIndex) const { return Item(aIndex).Valeur(); }
+  // Writes Valeur only.
+  void SetValeur(int aIndex, std::string_view aValeur) { Item(aIndex).SetValeur(aValeur); }
+  TTexteValeur GetValeurBis(int aIndex) const { return Item(aIndex).ValeurBis(); }
+  void SetValeurBis(int aIndex, std::string_view aValeur) { Item(aIndex).SetValeurBis(aValeur); }
   bool GetIsDupliqued(int aIndex) const { return Item(aIndex).IsDupliqued(); }
   void SetIsDupliqued(int aIndex, bool aValeur) { Item(aIndex).SetIsDupliqued(aValeur); }
   TzrEnregistrement* GetzrEnregistrementOriginal(int aIndex) const { return Item(aIndex).zrEnregistrementOriginal(); }
@@ -162,7 +267,7 @@ class TzrEnregistrement {
   }
 
   // Sets both texts of a value (creating it in an empty slot).
-  void AffecterValeur(int aIndex, std::string aValeur);
+  void AffecterValeur(int aIndex, std::string_view aValeur);
   // Copies both texts of aEnregistrement's value bIndex (-1: aIndex); the duplicate mark is not
   // copied.
   void AffecterValeur(int aIndex, const TzrEnregistrement& aEnregistrement, int bIndex = -1);
@@ -270,6 +375,9 @@ class TzrEnregistrementList {
   void Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements);
   // The records in list order (still owned by the list).
   std::vector<TzrEnregistrement*> Pointeurs() const;
+  // The same into aPointeurs, whose room is kept: a list of millions of records otherwise gets a
+  // new block each time, and the system then clears every page of it again.
+  void Pointeurs(std::vector<TzrEnregistrement*>& aPointeurs) const;
   // Puts the records in a new order: record aOrdre[i] of the current list becomes record i. Throws
   // ExceptionDetail unless aOrdre names every position once.
   void Permuter(const std::vector<int>& aOrdre);

@@ -113,8 +113,8 @@ bool IsEnregistrementRejete(const TzrEnregistrement& aEnregistrement, const std:
   for (const TzrJointure* lien : aLiens) {
     const int p1 = Position(aChamps, lien->zrChamp1()), p2 = Position(aChamps, lien->zrChamp2());
     if (p1 < 0 || p2 < 0) continue;
-    const std::string& x = aEnregistrement.GetValeur(p1);
-    const std::string& y = aEnregistrement.GetValeur(p2);
+    const TTexteValeur x = aEnregistrement.GetValeur(p1);
+    const TTexteValeur y = aEnregistrement.GetValeur(p2);
     switch (lien->TypeJointure()) {
       case tjSimple:
         if (x != y) return true;

@@ -177,7 +177,7 @@ bool TzrGenerateurEnregistrementList::IsGarde(const TzrEnregistrement& aEnregist
   for (std::size_t i = 0; i < FzrChpFixeSansAjoutList.Count(); ++i) {
     const TzrChampReport* champ = FzrChpFixeSansAjoutList.GetItem(i);
     const int place = champ->PlaceDansRequete;
-    const std::string valeur = place >= 0 && aEnregistrement.HasItem(place) ? aEnregistrement.GetValeur(place) : "";
+    const std::string valeur = place >= 0 && aEnregistrement.HasItem(place) ? aEnregistrement.GetValeur(place).str() : "";
     if (champ->ValeurFixerTriee().IndexOf(valeur) < 0) return false;
   }
   return true;

@@ -126,11 +126,11 @@ std::string CalculerValeurIndicateurBDD(IProjetServices* aProjet, const TzrEnreg
   for (std::size_t i = 0; i < champs.Count(); ++i) {
     auto* champ = dynamic_cast<TzrChampReport*>(champs.GetItem(i));
     if (!champ || champ == &aChamp || champ->Fonction == fIndicateur) continue;
-    const std::string& valeur = aEnregistrement.GetValeur(champ->PlaceDansRequete);
+    const TTexteValeur valeur = aEnregistrement.GetValeur(champ->PlaceDansRequete);
     if (valeur == kValueAll) continue;
     auto* filtre = new TzrFiltreReport(temporaire.get());
     filtre->SetzrChamp(champ);
-    filtre->Valeur1().Add(valeur.empty() ? std::string(kValueEmpty) : valeur);
+    filtre->Valeur1().Add(valeur.empty() ? std::string(kValueEmpty) : valeur.str());
     temporaire->GetzrFiltreWhere()->AjouterEnfant(filtre);
   }
 

@@ -26,10 +26,9 @@ std::optional<double> Nombre(const std::string& aTexte) {
 
 std::string TexteNombre(double aValeur) { return FloatToStr(aValeur, *FormatMachine()); }
 
-const std::string& ValeurSousTotal(const TzrGroupe& aGroupe, TAgregationType aAgregation, int aIndex) {
-  static const std::string vide;
+TTexteValeur ValeurSousTotal(const TzrGroupe& aGroupe, TAgregationType aAgregation, int aIndex) {
   const TzrEnregistrement* e = aGroupe.SousTotal(aAgregation);
-  if (e == nullptr || !e->HasItem(aIndex)) return vide;
+  if (e == nullptr || !e->HasItem(aIndex)) return {};
   return e->GetValeur(aIndex);
 }
 
@@ -78,26 +77,26 @@ std::optional<long long> LireFixe(std::string_view aTexte, std::string_view aSep
 // the text is written with few enough decimals.
 bool LirePoids(const TzrEnregistrement& aEnregistrement, int aPosition, int aPlaceSomme, const FormatSettings& aRegional,
                double& aSomme, double& aNombre, std::optional<long long>& aFixe) {
-  const std::string* texte = nullptr;
+  TTexteValeur texte;
   aNombre = 1;
   if (aPlaceSomme >= 0 && aEnregistrement.HasItem(aPlaceSomme) && aEnregistrement.HasItem(aPlaceSomme + 1)) {
-    const std::string& nombre = aEnregistrement.GetValeur(aPlaceSomme + 1);
+    const TTexteValeur nombre = aEnregistrement.GetValeur(aPlaceSomme + 1);
     if (nombre.empty()) return false;
     const std::optional<double> n = TryStrToFloat(nombre, aRegional);
     if (!n || !(*n > 0)) return false;
     aNombre = *n;
-    texte = &aEnregistrement.GetValeur(aPlaceSomme);
+    texte = aEnregistrement.GetValeur(aPlaceSomme);
   } else {
     if (!aEnregistrement.HasItem(aPosition)) return false;
-    texte = &aEnregistrement.GetValeur(aPosition);
+    texte = aEnregistrement.GetValeur(aPosition);
   }
-  if (texte->empty()) return false;
-  aFixe = LireFixe(*texte, aRegional.DecimalSeparator);
+  if (texte.empty()) return false;
+  aFixe = LireFixe(texte, aRegional.DecimalSeparator);
   if (aFixe) {
     aSomme = static_cast<double>(*aFixe) / static_cast<double>(kUniteFixe);
     return true;
   }
-  const std::optional<double> v = TryStrToFloat(*texte, aRegional);
+  const std::optional<double> v = TryStrToFloat(texte, aRegional);
   if (!v) return false;
   aSomme = *v;
   return true;
@@ -262,10 +261,6 @@ void TzrGroupe::Calculer(TzrEnregistrement& aEnregistrement, const std::vector<T
   }
 }
 
-namespace {
-const std::string kVide;
-}  // namespace
-
 void TzrGroupe::CalculerFormuleIndicateur(TzrEnregistrement& aEnregistrement,
                                           const std::vector<TzrChampReport*>& aChampIndicateurList,
                                           TzrChampReport& aIndicateur, int aPosition) {
@@ -274,7 +269,7 @@ void TzrGroupe::CalculerFormuleIndicateur(TzrEnregistrement& aEnregistrement,
     TzrChampReport* indicateur = aChampIndicateurList[i];
     if (indicateur->IsFormulePossible()) continue;
     const int position = d + static_cast<int>(i);
-    const std::string& valeur = aEnregistrement.HasItem(position) ? aEnregistrement.GetValeur(position) : kVide;
+    const TTexteValeur valeur = aEnregistrement.HasItem(position) ? aEnregistrement.GetValeur(position) : TTexteValeur();
     // Evaluated row by row, a field over a model field reads its value through its sources: the
     // aggregated value goes down the whole chain.
     for (TzrChamp* champ = indicateur; champ != nullptr;) {
@@ -322,7 +317,7 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
   if (aContexte.Detail.size() == 1 && aContexte.Groupes.IsEmpty()) {
     const TzrEnregistrement& seul = *aContexte.Detail.front();
     const int position = aIndicateur.PlaceDansRequete;
-    return seul.HasItem(position) ? seul.GetValeur(position) : std::string();
+    return seul.HasItem(position) ? seul.GetValeur(position).str() : std::string();
   }
   if (FzrReport->GetConnexion() == nullptr) {
     throw ExceptionDetail("Calcul impossible car aucune connexion n'est définie");
@@ -370,7 +365,7 @@ void TzrGroupe::CalculerDifferenceSousTotal(TCalculContexte& aContexte, TzrChamp
   } else {
     const TzrEnregistrement* ep = precedent->SousTotal(aContexte.Agreg);
     const std::string texteCourant = e.GetValeurBis(aPosition);
-    const std::string textePrecedent = ep != nullptr && ep->HasItem(aPosition) ? ep->GetValeurBis(aPosition) : std::string();
+    const std::string textePrecedent = ep != nullptr && ep->HasItem(aPosition) ? ep->GetValeurBis(aPosition).str() : std::string();
     const std::optional<double> courant = Nombre(texteCourant);
     const std::optional<double> prec = Nombre(textePrecedent);
     if (operation.Mode == aDifference) {
@@ -400,7 +395,7 @@ void TzrGroupe::CalculerCumulSousTotal(TCalculContexte& aContexte, int aPosition
     });
     for (auto it = detail.rbegin(); it != detail.rend(); ++it) {
       if (!(*it)->HasItem(aPosition)) continue;
-      const std::string& valeur = (*it)->GetValeur(aPosition);
+      const TTexteValeur valeur = (*it)->GetValeur(aPosition);
       if (Nombre(valeur)) {
         e.SetValeur(aPosition, valeur);
         return;

@@ -12,10 +12,9 @@ namespace vantelo {
 
 namespace {
 
-const std::string& ValeurDefautGroupe(const TzrGroupe& aGroupe, const TzrChampReport& aIndicateur) {
-  static const std::string vide;
+TTexteValeur ValeurDefautGroupe(const TzrGroupe& aGroupe, const TzrChampReport& aIndicateur) {
   const TzrEnregistrement* e = aGroupe.SousTotal(aDefaut);
-  if (e == nullptr || !e->HasItem(aIndicateur.PlaceDansRequete)) return vide;
+  if (e == nullptr || !e->HasItem(aIndicateur.PlaceDansRequete)) return {};
   return e->GetValeur(aIndicateur.PlaceDansRequete);
 }
 

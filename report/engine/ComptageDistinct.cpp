@@ -353,10 +353,10 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
     const TzrEnregistrement& aEnregistrement, const std::vector<std::span<TzrEnregistrement* const>>& aCandidats,
     int aNombreDimension) {
   // The member values that select the cells.
-  std::vector<std::pair<int, std::string_view>> filtres;
+  std::vector<std::pair<int, TTexteValeur>> filtres;
   for (int i = 0; i < aNombreDimension && i < aEnregistrement.Taille(); ++i) {
     if (!aEnregistrement.HasItem(i)) continue;
-    const std::string_view valeur = aEnregistrement.GetValeur(i);
+    const TTexteValeur valeur = aEnregistrement.GetValeur(i);
     if (valeur != kValueAll) filtres.emplace_back(i, valeur);
   }
   if (++FGeneration == 0) {
@@ -368,7 +368,7 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
     for (const TzrEnregistrement* e : liste) {
       bool isDedans = true;
       for (const auto& [place, valeur] : filtres) {
-        if (!e->HasItem(place) || std::string_view(e->GetValeur(place)) != valeur) {
+        if (!e->HasItem(place) || e->GetValeur(place) != valeur) {
           isDedans = false;
           break;
         }

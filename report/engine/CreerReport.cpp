@@ -325,7 +325,7 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
       const TzrEnregistrement* premier = liste.Count() > 0 ? liste.GetItem(0) : nullptr;
       for (std::size_t i = 0; i < ruptures.Count(); ++i) {
         const int place = horsRupture + static_cast<int>(i);
-        ruptures.GetItem(i)->SetValeurTexteDirecte(premier != nullptr ? premier->GetValeur(place) : std::string());
+        ruptures.GetItem(i)->SetValeurTexteDirecte(premier != nullptr ? premier->GetValeur(place).str() : std::string());
       }
       nouvelleSousTotaux();
       std::unique_ptr<TzrTableauSimple> tableau;
@@ -335,7 +335,7 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
       }
       if (tableau) {
         for (std::size_t i = 0; i < ruptures.Count(); ++i) {
-          std::string valeur = premier != nullptr ? premier->GetValeur(horsRupture + static_cast<int>(i)) : std::string();
+          std::string valeur = premier != nullptr ? premier->GetValeur(horsRupture + static_cast<int>(i)).str() : std::string();
           tableau->SetValeurRupture(static_cast<int>(i), valeur.empty() ? std::string("_Empty_") : valeur);
         }
       }

@@ -59,7 +59,7 @@ TStatsColonne CalculerStatsColonne(const TzrEnregistrementList& aListe, int aNbr
   for (int k = 0; k < aNbreEnregistrement; ++k) {
     const TzrEnregistrement* e = aListe.GetItem(k);
     if (!e->HasItem(aColonne)) continue;
-    const std::string& texte = e->GetValeur(aColonne);
+    const TTexteValeur texte = e->GetValeur(aColonne);
     if (texte.empty()) continue;
     ++stats.NonVides;
     if (aIsAvecDistincts) stats.Distincts.insert(texte);
@@ -179,8 +179,7 @@ std::unique_ptr<TzrTableauSimple> CreerListing(TzrReport& aReport, TzrEnregistre
       role = rang % 2 == 0 ? rnpLigne1Listing : rnpLigne2Listing;
     }
     for (int j = 0; j < nbreColonne; ++j) {
-      static const std::string kVide;
-      const std::string& valeur = e->HasItem(j) ? e->GetValeur(j) : kVide;
+      const TTexteValeur valeur = e->HasItem(j) ? e->GetValeur(j) : TTexteValeur();
       tableau->Alimenter(k + h, j, valeur, role, e, colonnes[static_cast<std::size_t>(j)], alColonne, true);
     }
   }
@@ -203,7 +202,7 @@ std::unique_ptr<TzrTableauSimple> CreerCellule(TzrReport& aReport, TzrEnregistre
                                                     CountRupture(aReport), ptAucune, ptAucune, 0, 0, false);
   TzrEnregistrement* premier = aEnregistrementList.Count() > 0 ? aEnregistrementList.GetItem(0) : nullptr;
   for (int p = 0; p < n; ++p) {
-    const std::string valeur = premier != nullptr && premier->HasItem(p) ? premier->GetValeur(p) : std::string();
+    const std::string valeur = premier != nullptr && premier->HasItem(p) ? premier->GetValeur(p).str() : std::string();
     tableau->Alimenter(enColonne ? 0 : p, enColonne ? p : 0, valeur, rnpCellule, premier,
                        champs[static_cast<std::size_t>(p)], aReport.AlignementIndicateurCellule, true);
   }
@@ -231,7 +230,7 @@ std::unique_ptr<TzrTableauSimple> CreerJauge(TzrReport& aReport, TzrEnregistreme
     const bool indicateur = i < indicateurs.size();
     if (!indicateur && !c->GetIsVisible()) continue;
     const int index = static_cast<int>(i);
-    const std::string valeur = premier != nullptr && premier->HasItem(index) ? premier->GetValeur(index) : std::string();
+    const std::string valeur = premier != nullptr && premier->HasItem(index) ? premier->GetValeur(index).str() : std::string();
     tableau->Alimenter(ligne++, 0, valeur, rnpCellule, premier, c, aReport.AlignementIndicateurCellule, true);
   }
   return tableau;

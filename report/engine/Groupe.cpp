@@ -29,7 +29,7 @@ void TzrGroupeList::Vider() {
   FItems.clear();
 }
 
-TzrGroupe* TzrGroupeList::GetByOccurence(const std::string& aOccurence) const {
+TzrGroupe* TzrGroupeList::GetByOccurence(std::string_view aOccurence) const {
   if (FIndexOccurence.empty() && FItems.size() > 32 && ++FRecherches > 8) {
     for (TzrGroupe* groupe : FItems) FIndexOccurence.emplace(groupe->Occurence(), groupe);
   }
@@ -113,15 +113,15 @@ void GrouperParSequence(TzrEnregistrementVue aEnregistrements, int aPosition,
     fermer(aEnregistrements.size());
     return;
   }
-  const std::string* valeurCourante = nullptr;
+  TTexteValeur valeurCourante;
   for (std::size_t i = 0; i < aEnregistrements.size(); ++i) {
     PrechargerSuite(aEnregistrements, i, aPosition);
     TzrEnregistrement* e = aEnregistrements[i];
-    const std::string& valeur = e->GetValeur(aPosition);
-    if (courant == nullptr || valeur != *valeurCourante) {
+    const TTexteValeur valeur = e->GetValeur(aPosition);
+    if (courant == nullptr || valeur != valeurCourante) {
       fermer(i);
       courant = aNouveau(valeur, i);
-      valeurCourante = &valeur;
+      valeurCourante = valeur;
     }
   }
   fermer(aEnregistrements.size());
@@ -228,7 +228,7 @@ void TzrGroupe::AjouterEnregistrement(TzrEnregistrement* aEnregistrement) {
   }
   if (p < 0 || p >= aEnregistrement->Taille()) return;
   if (n < d - 2) {
-    const std::string& valeur = aEnregistrement->GetValeur(p);
+    const TTexteValeur valeur = aEnregistrement->GetValeur(p);
     TzrGroupe* enfant = FzrGroupeList.GetByOccurence(valeur);
     if (enfant == nullptr) {
       enfant = new TzrGroupe(FzrReport, FMoteur, n + 1, valeur, this);
@@ -265,10 +265,9 @@ void TzrGroupe::TrierListeGroupe() {
 
 namespace {
 
-const std::string& ValeurDefaut(const TzrGroupe& aGroupe, const TzrChampReport& aIndicateur) {
-  static const std::string vide;
+TTexteValeur ValeurDefaut(const TzrGroupe& aGroupe, const TzrChampReport& aIndicateur) {
   const TzrEnregistrement* e = aGroupe.SousTotal(aDefaut);
-  if (e == nullptr || !e->HasItem(aIndicateur.PlaceDansRequete)) return vide;
+  if (e == nullptr || !e->HasItem(aIndicateur.PlaceDansRequete)) return {};
   return e->GetValeur(aIndicateur.PlaceDansRequete);
 }
 

@@ -70,7 +70,11 @@ void TzrMoteurDimension::OublierEnregistrementsComptages() {
 void TzrMoteurDimension::SetzrEnregistrementList(TzrEnregistrementList* aListe) {
   OublierEnregistrementsComptages();
   FzrResultat = aListe;
-  EnregistrementsModifiables() = aListe != nullptr ? aListe->Pointeurs() : std::vector<TzrEnregistrement*>();
+  if (aListe != nullptr) {
+    aListe->Pointeurs(EnregistrementsModifiables());
+  } else {
+    EnregistrementsModifiables().clear();
+  }
 }
 
 void TzrMoteurDimension::DetacherVuesMoteur() {
@@ -236,13 +240,14 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       std::unordered_map<std::string_view, int> Identifiants;
       std::vector<std::string_view> Distincts;
       std::vector<int>* Identifiant;
-      const std::string* Precedent = nullptr;
+      TTexteValeur Precedent;
+      bool IsPrecedent = false;
     };
     std::vector<TChampRang> champs;
     for (const int position : aCalculer) {
       std::vector<int>& identifiant = rangs->Identifiants[static_cast<std::size_t>(position)];
       identifiant.resize(static_cast<std::size_t>(n));
-      champs.push_back(TChampRang{position, {}, {}, &identifiant});
+      champs.push_back(TChampRang{position, {}, {}, &identifiant, {}, false});
     }
     for (int i = 0; i < n; ++i) {
       if (i + 16 < n) TzrEnregistrement::PrechargerEnregistrement(enregistrements[static_cast<std::size_t>(i + 16)]);
@@ -251,16 +256,17 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       }
       const TzrEnregistrement& e = *enregistrements[static_cast<std::size_t>(i)];
       for (TChampRang& champ : champs) {
-        const std::string& valeur = e.GetValeur(champ.Position);
+        const TTexteValeur valeur = e.GetValeur(champ.Position);
         int& identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i)];
-        if (champ.Precedent != nullptr && valeur == *champ.Precedent) {
+        if (champ.IsPrecedent && valeur == champ.Precedent) {
           identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i) - 1];
         } else {
           const auto [it, nouveau] = champ.Identifiants.emplace(valeur, static_cast<int>(champ.Distincts.size()));
           if (nouveau) champ.Distincts.push_back(valeur);
           identifiant = it->second;
         }
-        champ.Precedent = &valeur;
+        champ.Precedent = valeur;
+        champ.IsPrecedent = true;
       }
     }
     for (TChampRang& champ : champs) {
@@ -321,7 +327,7 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       for (int i = 0; i < n; ++i) suivant[static_cast<std::size_t>(i)] = identifiants[static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])];
       identifiants.swap(suivant);
     }
-    enregistrements = FzrResultat->Pointeurs();
+    FzrResultat->Pointeurs(enregistrements);
   }
   // Kept for grouping the records right after and for the other engine, which orders the same
   // records next.
@@ -335,7 +341,7 @@ void TzrMoteurDimension::CreerGroupes() {
   const TzrNoeudFixerV4* fixe = nullptr;
   if (FzrReport->IsFixer(FType)) fixe = FType == mLigne ? FzrReport->zrFixerLigne : FzrReport->zrFixerColonne;
   if (fixe != nullptr) {
-    if (FzrResultat != nullptr) EnregistrementsModifiables() = FzrResultat->Pointeurs();
+    if (FzrResultat != nullptr) FzrResultat->Pointeurs(EnregistrementsModifiables());
     for (const auto& noeud : fixe->zrNoeudFixerV4List()) {
       FzrGroupeList.Add(new TzrGroupe(FzrReport, this, 0, noeud->Texte, this));
     }
@@ -346,7 +352,7 @@ void TzrMoteurDimension::CreerGroupes() {
   } else {
     if (FzrResultat != nullptr) {
       TrierEnregistrementsDimension();
-      EnregistrementsModifiables() = FzrResultat->Pointeurs();
+      FzrResultat->Pointeurs(EnregistrementsModifiables());
     }
     // The ordering named every value by an identifier of its exact text: runs of the same text
     // are runs of the same identifier, and only the first record of each run is read.
@@ -354,7 +360,7 @@ void TzrMoteurDimension::CreerGroupes() {
     FDebutDansMoteur = 0;
     const int* identifiants = IdentifiantsGroupe(*this, position);
     TzrGroupe* courant = nullptr;
-    const std::string* valeurCourante = nullptr;
+    TTexteValeur valeurCourante;
     int identifiantCourant = 0;
     // Each group's records are a run of the engine's: copied once the run ends, at their size.
     std::size_t debut = 0;
@@ -375,12 +381,12 @@ void TzrMoteurDimension::CreerGroupes() {
         continue;
       }
       PrechargerSuite(FzrEnregistrementList, i, position);
-      const std::string& valeur = e->GetValeur(position);
-      if (courant == nullptr || valeur != *valeurCourante) {
+      const TTexteValeur valeur = e->GetValeur(position);
+      if (courant == nullptr || valeur != valeurCourante) {
         fermer(i);
         courant = new TzrGroupe(FzrReport, this, 0, valeur, this);
         FzrGroupeList.Add(courant);
-        valeurCourante = &valeur;
+        valeurCourante = valeur;
       }
     }
     fermer(FzrEnregistrementList.size());

@@ -60,7 +60,7 @@ class TzrGroupeList {
   // Frees the groups when owning; empties the list.
   void Vider();
   // The first group with that occurrence (exact comparison), nullptr when none.
-  TzrGroupe* GetByOccurence(const std::string& aOccurence) const;
+  TzrGroupe* GetByOccurence(std::string_view aOccurence) const;
   // A stable sort by a three-way comparison.
   void Trier(const std::function<int(const TzrGroupe&, const TzrGroupe&)>& aComparer);
   std::vector<TzrGroupe*>::const_iterator begin() const { return FItems.begin(); }

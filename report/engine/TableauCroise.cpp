@@ -142,7 +142,7 @@ bool CreerEnregistrementVide(TzrMoteursReport& aMoteurs, TzrEnregistrementList& 
       for (TzrChampReport* rupture : ligne.zrChampRuptureList()) {
         const int p = rupture->PlaceDansRequete;
         if (p < 0 || p >= taille) continue;
-        nouveau->AffecterValeur(p, premier != nullptr && premier->HasItem(p) ? premier->GetValeur(p) : std::string("_Empty_"));
+        nouveau->AffecterValeur(p, premier != nullptr && premier->HasItem(p) ? premier->GetValeur(p).str() : std::string("_Empty_"));
       }
       TzrEnregistrement* e = aEnregistrementList.Add(std::move(nouveau));
       TzrEnregistrementList* globale = aMoteurs.Contexte().GlobaleEnregistrementList;

@@ -107,7 +107,7 @@ void TLibererCellule::operator()(TzrCellule* aCellule) const noexcept {
   }
 }
 
-std::unique_ptr<TzrCellule, TLibererCellule> TzrTableauSimple::NouvelleCellule(std::string aValeur,
+std::unique_ptr<TzrCellule, TLibererCellule> TzrTableauSimple::NouvelleCellule(std::string_view aValeur,
                                                                                TDispositionCelluleType aEmplacement,
                                                                                TzrEnregistrement* aEnregistrement,
                                                                                TChampType aChampType,
@@ -118,7 +118,7 @@ std::unique_ptr<TzrCellule, TLibererCellule> TzrTableauSimple::NouvelleCellule(s
     FCellulesLibres = kCellulesParBloc;
   }
   unsigned char* place = FBlocsCellules.back().get() + (kCellulesParBloc - FCellulesLibres) * sizeof(TzrCellule);
-  auto* cellule = ::new (place) TzrCellule(std::move(aValeur), aEmplacement, aEnregistrement, aChampType, aChamp);
+  auto* cellule = ::new (place) TzrCellule(aValeur, aEmplacement, aEnregistrement, aChampType, aChamp);
   cellule->FIsDansBloc = true;
   --FCellulesLibres;
   return std::unique_ptr<TzrCellule, TLibererCellule>(cellule);
@@ -434,20 +434,26 @@ bool IsLibelle(TDispositionCelluleType aNature) {
 
 }  // namespace
 
-void TzrTableauSimple::Alimenter(int aLigne, int aColonne, const std::string& aValeur,
+void TzrTableauSimple::Alimenter(int aLigne, int aColonne, std::string_view aValeur,
                                  TDispositionCelluleType aNature, TzrEnregistrement* aEnregistrement,
                                  TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
                                  bool aIsCalculerAlerte) {
   VerifierPlace(aLigne, aColonne);
-  std::string valeur = aValeur;
+  // Millions of values pass here unchanged: only a text the spreadsheet would read as a formula is
+  // copied, to put the quote before it.
+  std::string_view valeur = aValeur;
+  std::string cite;
   if (FTypeTableur == tExcel && aChamp != nullptr && aChamp->CalculType() != cTableur && !valeur.empty() &&
       (valeur.front() == '\'' || valeur.front() == '=')) {
-    valeur.insert(valeur.begin(), '\'');
+    cite.reserve(valeur.size() + 1);
+    cite.push_back('\'');
+    cite.append(valeur);
+    valeur = cite;
   } else if (valeur == kValueEmpty) {
-    valeur.clear();
+    valeur = {};
   }
   if (aChamp != nullptr && aChamp->IsSymbole && !aChamp->IsAlerteInclureTotal && IsKindTotalIndicateur(aNature)) {
-    valeur.clear();
+    valeur = {};
     bool ligneRapport = false;
     bool colonneRapport = false;
     if (FzrReport != nullptr) {
@@ -480,7 +486,7 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, const std::string& aV
       default: break;
     }
   }
-  if (aChamp != nullptr && aChamp->CalculType() == cTableur && !IsLibelle(aNature)) valeur.clear();
+  if (aChamp != nullptr && aChamp->CalculType() == cTableur && !IsLibelle(aNature)) valeur = {};
 
   auto& place = FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)];
   if (place == nullptr || !valeur.empty()) {
@@ -495,7 +501,9 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, const std::string& aV
     element->AffecterTexte(valeur);
     return;
   }
-  const FormatSettings& regional = *FormatMachine();
+  // The settings of the run, fetched once: a grid places millions of values.
+  if (!FRegional) FRegional = FormatMachine();
+  const FormatSettings& regional = *FRegional;
   std::optional<double> nombre;
   switch (aChamp->GetTypeChampRetour()) {
     case ftzrNumerique:

@@ -19,6 +19,7 @@ namespace vantelo {
 
 class TzrChampReport;
 class TzrEnregistrement;
+struct FormatSettings;
 
 // An entry naming a line or column (of the grid or of an engine's places) and, optionally, the
 // indicator it belongs to (not owned).
@@ -53,17 +54,17 @@ class TzrIndexList {
 // One placed cell.
 class TzrCellule {
  public:
-  TzrCellule(std::string aValeur, TDispositionCelluleType aEmplacement, TzrEnregistrement* aEnregistrement,
+  TzrCellule(std::string_view aValeur, TDispositionCelluleType aEmplacement, TzrEnregistrement* aEnregistrement,
              TChampType aChampType, TzrChampReport* aChamp)
-      : Valeur(std::move(aValeur)),
+      : Valeur(aValeur),
         zrEnregistrement(aEnregistrement),
         zrChamp(aChamp),
         Emplacement(aEmplacement),
         ChampType(aChampType) {}
 
-  // A grid holds a cell or two per record of the report: the kinds are packed after the pointers
-  // so that a cell takes the smallest heap block that holds it.
-  std::string Valeur;
+  // A grid holds a cell or two per record of the report: its text is held compactly and the kinds
+  // are packed after the pointers so that a cell takes the smallest heap block that holds it.
+  TTexteCompact Valeur;
   TzrEnregistrement* zrEnregistrement;
   TzrChampReport* zrChamp;
   TDispositionCelluleType Emplacement : 8;
@@ -82,7 +83,7 @@ class TzrCellule {
   // Made in its grid's cell blocks (then freed with them) rather than in a heap block of its own.
   bool FIsDansBloc = false;
 };
-static_assert(sizeof(TzrCellule) <= 56, "a cell takes 56 bytes");
+static_assert(sizeof(TzrCellule) <= 40, "a cell takes 40 bytes");
 
 // Frees a cell of a grid: one made in the grid's blocks ends there, any other is deleted.
 struct TLibererCellule {
@@ -169,7 +170,7 @@ class TzrTableauSimple {
   int CountIndicateurEnColonneTotal = 1;
 
   // Places one value (see the cell rules in the .cpp). Throws ExceptionDetail outside the grid.
-  void Alimenter(int aLigne, int aColonne, const std::string& aValeur, TDispositionCelluleType aNature,
+  void Alimenter(int aLigne, int aColonne, std::string_view aValeur, TDispositionCelluleType aNature,
                  TzrEnregistrement* aEnregistrement, TzrChampReport* aChamp,
                  TAlignementIndicateurType aAlignementIndicateur, bool aIsCalculerAlerte);
   // Removes the listed rows and columns (indexes of the grid as built) from the grid and buffers.
@@ -216,7 +217,7 @@ class TzrTableauSimple {
   static constexpr std::size_t kCellulesParBloc = 4096;
   std::vector<std::unique_ptr<unsigned char[]>> FBlocsCellules;
   std::size_t FCellulesLibres = 0;
-  std::unique_ptr<TzrCellule, TLibererCellule> NouvelleCellule(std::string aValeur, TDispositionCelluleType aEmplacement,
+  std::unique_ptr<TzrCellule, TLibererCellule> NouvelleCellule(std::string_view aValeur, TDispositionCelluleType aEmplacement,
                                                                TzrEnregistrement* aEnregistrement, TChampType aChampType,
                                                                TzrChampReport* aChamp);
   std::vector<std::vector<std::unique_ptr<TzrCellule, TLibererCellule>>> FaaTableau;
@@ -236,6 +237,8 @@ class TzrTableauSimple {
   TzrIndexList FIndexCacherLigneList;
   TzrIndexList FIndexCacherColonneList;
   std::unique_ptr<TzrFusionList> FzrFusionList;
+  // The regional settings the buffer's numbers and dates are read with, from the first one placed.
+  std::shared_ptr<const FormatSettings> FRegional;
 };
 
 }  // namespace vantelo

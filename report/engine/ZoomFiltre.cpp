@@ -126,7 +126,7 @@ void ClassZoom_CreerFiltre(const TzrEnregistrement& aEnregistrement, TzrReport& 
       continue;
     // A field outside the query has no value in the record: no filter rather than a wrong one.
     if (!aEnregistrement.HasItem(champ->PlaceDansRequete)) continue;
-    const std::string& valeur = aEnregistrement.GetValeur(champ->PlaceDansRequete);
+    const TTexteValeur valeur = aEnregistrement.GetValeur(champ->PlaceDansRequete);
     if (valeur == kValueAll) continue;
 
     const bool isHaving = sourceReport && sourceReport->Agregation() != aAucune;
@@ -134,7 +134,7 @@ void ClassZoom_CreerFiltre(const TzrEnregistrement& aEnregistrement, TzrReport& 
     auto* filtre = new TzrFiltreReport(&aReportDetail);
     filtre->SetzrChamp(source ? source : champ);
     if (isHaving) filtre->SetAgregation(sourceReport->Agregation());
-    filtre->Valeur1().Add(valeur.empty() ? std::string(kValueEmpty) : valeur);
+    filtre->Valeur1().Add(valeur.empty() ? std::string(kValueEmpty) : valeur.str());
     parent.AjouterEnfant(filtre);
   }
 }

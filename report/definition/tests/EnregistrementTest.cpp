@@ -187,7 +187,8 @@ TEST_F(EnregistrementTest, CloneCopieValeursEtPlacesEtAffecterNeCopiePasLeDoublo
 }
 
 // The first text stays as first assigned through every rewrite of the value, including rewrites
-// back to it and writes of a value's own texts; a new assignment sets both.
+// back to it and writes of a value's own texts; a new assignment sets both. Each case runs with
+// texts kept in the value itself (up to 14 characters) and texts just past that and longer.
 TEST_F(EnregistrementTest, LePremierTexteResteCeluiDeLAffectation) {
   struct Cas {
     const char* nom;
@@ -195,53 +196,62 @@ TEST_F(EnregistrementTest, LePremierTexteResteCeluiDeLAffectation) {
     const char* valeur;
     const char* valeurBis;
   };
+  std::string suffixe;
+  const auto t = [&](const char* aTexte) { return aTexte + suffixe; };
   const std::vector<Cas> cas = {
-      {"rewrite", [](TzrEnregistrement& e) { e.SetValeur(0, "b"); }, "b", "a"},
-      {"rewrite twice", [](TzrEnregistrement& e) { e.SetValeur(0, "b"); e.SetValeur(0, "c"); }, "c", "a"},
-      {"rewrite back", [](TzrEnregistrement& e) { e.SetValeur(0, "b"); e.SetValeur(0, "a"); }, "a", "a"},
-      {"rewrite with itself", [](TzrEnregistrement& e) { e.SetValeur(0, e.GetValeur(0)); }, "a", "a"},
+      {"rewrite", [&](TzrEnregistrement& e) { e.SetValeur(0, t("b")); }, "b", "a"},
+      {"rewrite twice", [&](TzrEnregistrement& e) { e.SetValeur(0, t("b")); e.SetValeur(0, t("c")); }, "c", "a"},
+      {"rewrite back", [&](TzrEnregistrement& e) { e.SetValeur(0, t("b")); e.SetValeur(0, t("a")); }, "a", "a"},
+      {"rewrite with itself", [&](TzrEnregistrement& e) { e.SetValeur(0, e.GetValeur(0)); }, "a", "a"},
       {"restore the first",
-       [](TzrEnregistrement& e) {
-         e.SetValeur(0, "b");
+       [&](TzrEnregistrement& e) {
+         e.SetValeur(0, t("b"));
          e.SetValeur(0, e.GetValeurBis(0));
-         e.SetValeur(0, "c");
+         e.SetValeur(0, t("c"));
        },
        "c", "a"},
-      {"first text set", [](TzrEnregistrement& e) { e.SetValeurBis(0, "z"); e.SetValeur(0, "b"); }, "b", "z"},
+      {"first text set", [&](TzrEnregistrement& e) { e.SetValeurBis(0, t("z")); e.SetValeur(0, t("b")); }, "b", "z"},
       {"first text set to the value",
-       [](TzrEnregistrement& e) {
-         e.SetValeur(0, "b");
-         e.SetValeurBis(0, "b");
-         e.SetValeur(0, "c");
+       [&](TzrEnregistrement& e) {
+         e.SetValeur(0, t("b"));
+         e.SetValeurBis(0, t("b"));
+         e.SetValeur(0, t("c"));
        },
        "c", "b"},
-      {"new assignment", [](TzrEnregistrement& e) { e.SetValeur(0, "b"); e.AffecterValeur(0, "d"); }, "d", "d"},
+      {"new assignment", [&](TzrEnregistrement& e) { e.SetValeur(0, t("b")); e.AffecterValeur(0, t("d")); }, "d", "d"},
       {"assignment of its own first text",
-       [](TzrEnregistrement& e) {
-         e.SetValeur(0, "b");
+       [&](TzrEnregistrement& e) {
+         e.SetValeur(0, t("b"));
          e.AffecterValeur(0, e.GetValeurBis(0));
        },
        "a", "a"},
       {"copy from itself",
-       [](TzrEnregistrement& e) {
-         e.SetValeur(0, "b");
+       [&](TzrEnregistrement& e) {
+         e.SetValeur(0, t("b"));
          e.AffecterValeur(0, e, 0);
-         e.SetValeur(0, "c");
+         e.SetValeur(0, t("c"));
        },
        "c", "a"},
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
-    TzrEnregistrement enregistrement(1, nullptr, report, true);
-    enregistrement.AffecterValeur(0, "a");
-    c.ecrire(enregistrement);
-    EXPECT_EQ(enregistrement.GetValeur(0), c.valeur);
-    EXPECT_EQ(enregistrement.GetValeurBis(0), c.valeurBis);
-    // A copy keeps both texts and changes on its own.
-    std::unique_ptr<TzrValeur> copie = enregistrement.Item(0).CopierValeur();
-    enregistrement.SetValeur(0, "x");
-    EXPECT_EQ(copie->Valeur(), c.valeur);
-    EXPECT_EQ(copie->ValeurBis(), c.valeurBis);
+  for (const std::size_t longueur : {0, 13, 14, 40}) {
+    suffixe = std::string(longueur, '.');
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(c.nom) + ", " + std::to_string(longueur + 1) + " characters");
+      TzrEnregistrement enregistrement(1, nullptr, report, true);
+      enregistrement.AffecterValeur(0, t("a"));
+      c.ecrire(enregistrement);
+      EXPECT_EQ(enregistrement.GetValeur(0), t(c.valeur));
+      EXPECT_EQ(enregistrement.GetValeurBis(0), t(c.valeurBis));
+      // A copy, and a value moved out of it, keep both texts and change on their own.
+      std::unique_ptr<TzrValeur> copie = enregistrement.Item(0).CopierValeur();
+      enregistrement.SetValeur(0, "x");
+      EXPECT_EQ(copie->Valeur(), t(c.valeur));
+      EXPECT_EQ(copie->ValeurBis(), t(c.valeurBis));
+      TzrValeur deplacee(std::move(*copie));
+      EXPECT_EQ(deplacee.Valeur(), t(c.valeur));
+      EXPECT_EQ(deplacee.ValeurBis(), t(c.valeurBis));
+      EXPECT_EQ(enregistrement.GetValeur(0), "x");
+    }
   }
 }
 

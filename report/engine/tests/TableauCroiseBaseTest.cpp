@@ -350,7 +350,7 @@ TEST_P(TableauCroiseBase, NiveauxEgauxAuxAgregatsDeLaBase) {
         const auto it = attendus.find(cle);
         ASSERT_NE(it, attendus.end()) << e->Debug();
         for (std::size_t k = 0; k < std::size(kAgregats); ++k) {
-          const std::string& valeur = e->GetValeur(static_cast<int>(n + k));
+          const TTexteValeur valeur = e->GetValeur(static_cast<int>(n + k));
           const std::string& attendu = it->second[k];
           const bool compte = kAgregations[k] == aNombreDe || kAgregations[k] == aNombreDeSansDoublon;
           if (attendu.empty() || (compte && std::strtod(attendu.c_str(), nullptr) == 0 && valeur.empty())) {

@@ -58,7 +58,7 @@ TEST_F(TableauCroisePostgreSQLTest, SousTotauxEtTotauxEgauxAuxGroupingSets) {
     TzrEnregistrement e(texte, nullptr, report);
     std::string valeurs;
     for (int i = 0; i < e.Taille(); ++i) {
-      const std::string& v = e.GetValeur(i);
+      const TTexteValeur v = e.GetValeur(i);
       valeurs += (i > 0 ? ", " : "") + (v.empty() ? std::string("NULL") : "'" + v + "'");
     }
     session->Prepare("INSERT INTO " + table + " VALUES (" + valeurs + ")")->Execute();
@@ -98,7 +98,7 @@ TEST_F(TableauCroisePostgreSQLTest, SousTotauxEtTotauxEgauxAuxGroupingSets) {
     const auto it = attendus.find(cle);
     ASSERT_NE(it, attendus.end()) << "no grouping set row for the record " << e.Debug();
     for (int k = 0; k < 5; ++k) {
-      const std::string& valeur = e.GetValeur(4 + k);
+      const TTexteValeur valeur = e.GetValeur(4 + k);
       const std::string& attendu = it->second[static_cast<std::size_t>(k)];
       if (attendu.empty()) {
         EXPECT_EQ(valeur, "") << "indicator " << k;
