@@ -111,7 +111,7 @@ class TRedacteur {
         item = "0";
         FSansCle.push_back(champ);
       } else {
-        item = champ->FormuleSQL(true, false, 1, {}, 0);
+        item = ScopedSelectExpression::Appliquer(*champ, champ->FormuleSQL(true, false, 1, {}, 0));
       }
       if (FConnexion.IsAliasChamp) item += " AS " + FConnexion.GetNomElement(champ->GetAliasSQL());
       items.push_back(std::move(item));
@@ -253,6 +253,29 @@ bool ScopedComptageDistinctEnMemoire::Remplacer(const TzrChampBI& aChamp, bool a
   if (std::find(FIndicateurs.begin(), FIndicateurs.end(), &aChamp) == FIndicateurs.end()) return false;
   FRemplaces.push_back(&aChamp);
   return true;
+}
+
+namespace {
+
+ScopedSelectExpression*& SelectExpressionCourante() {
+  thread_local ScopedSelectExpression* courante = nullptr;
+  return courante;
+}
+
+}  // namespace
+
+ScopedSelectExpression::ScopedSelectExpression(const TzrChampBI& aChamp,
+                                               std::function<std::string(const std::string&)> aExpression)
+    : FChamp(aChamp), FExpression(std::move(aExpression)), FPrecedent(SelectExpressionCourante()) {
+  SelectExpressionCourante() = this;
+}
+ScopedSelectExpression::~ScopedSelectExpression() { SelectExpressionCourante() = FPrecedent; }
+
+std::string ScopedSelectExpression::Appliquer(const TzrChampBI& aChamp, std::string aItem) {
+  for (const ScopedSelectExpression* s = SelectExpressionCourante(); s != nullptr; s = s->FPrecedent) {
+    if (&s->FChamp == &aChamp) aItem = s->FExpression(aItem);
+  }
+  return aItem;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // tables or on the warehouse table of a loaded model, the preparation of the filters' user
 // attributes, and the sub-queries of a multi-query model that a report needs.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,25 @@ class ScopedComptageDistinctEnMemoire {
   std::vector<const TzrChampBI*> FIndicateurs;
   std::vector<const TzrChampBI*> FRemplaces;
   ScopedComptageDistinctEnMemoire* FPrecedent;
+};
+
+// While alive, the queries written on this thread select aChamp as aExpression gives it from the
+// field's own expression (where a query reads its values by another identity than their text,
+// such as the weight of their collation).
+class ScopedSelectExpression {
+ public:
+  ScopedSelectExpression(const TzrChampBI& aChamp, std::function<std::string(const std::string&)> aExpression);
+  ~ScopedSelectExpression();
+  ScopedSelectExpression(const ScopedSelectExpression&) = delete;
+  ScopedSelectExpression& operator=(const ScopedSelectExpression&) = delete;
+
+  // aItem, aChamp's expression in a SELECT, as the scopes of this thread write it.
+  static std::string Appliquer(const TzrChampBI& aChamp, std::string aItem);
+
+ private:
+  const TzrChampBI& FChamp;
+  std::function<std::string(const std::string&)> FExpression;
+  ScopedSelectExpression* FPrecedent;
 };
 
 }  // namespace vantelo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "connectivity/Connection.h"
@@ -14,6 +15,7 @@
 #include "report/definition/Enregistrement.h"
 #include "report/definition/IndicateurBDD.h"
 #include "report/definition/Report.h"
+#include "report/definition/ReportSQL.h"
 
 namespace vantelo {
 
@@ -52,6 +54,15 @@ class TRestauration {
   std::vector<int> FPlaces;
   std::vector<std::pair<TzrChampBI*, TTriType>> FTris;
 };
+
+// A text's weight under its own collation: equal weights for the texts the collation holds equal.
+// The weight keeps trailing blanks, which a PAD SPACE collation ignores when comparing (every
+// collation but the binary, NO PAD and UCA 9.0.0 ones), so they are trimmed there first.
+std::string PoidsCollationMySQL(const std::string& aExpression) {
+  const std::string e = "(" + aExpression + ")";
+  return "WEIGHT_STRING(IF(COLLATION(" + e + ") = 'binary' OR COLLATION(" + e + ") LIKE '%nopad%' OR COLLATION(" + e +
+         ") LIKE '%0900%', " + e + ", RTRIM(" + e + ")))";
+}
 
 }  // namespace
 
@@ -131,6 +142,13 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     // they are made distinct while counting. MariaDB's DISTINCT over 200,000 rows took 3.7 s in
     // a temporary table and 0.4 s sorted (SQL_BIG_RESULT).
     const backends::Engine engine = pilote->Session().GetEngine();
+    // The pairs are made distinct cell by cell, but a subtotal counts the values of several cells:
+    // two spellings its collation holds equal ("Dupont" in one cell, "DUPONT" in another) must
+    // then be one value, so MariaDB's texts are read by their collation weight.
+    std::optional<ScopedSelectExpression> poids;
+    if (engine == backends::Engine::MySQL && aIndicateur.GetTypeChampRetour() == ftzrTexte) {
+      poids.emplace(aIndicateur, PoidsCollationMySQL);
+    }
     textePaires =
         aReport.SQLSansChargement(modele->zrTableList(), champs, true, engine != backends::Engine::SQLite, false, false);
     constexpr std::string_view kDistinct = "SELECT DISTINCT ";
