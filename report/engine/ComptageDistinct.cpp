@@ -143,11 +143,15 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     // a temporary table and 0.4 s sorted (SQL_BIG_RESULT).
     const backends::Engine engine = pilote->Session().GetEngine();
     // The pairs are made distinct cell by cell, but a subtotal counts the values of several cells:
-    // two spellings its collation holds equal ("Dupont" in one cell, "DUPONT" in another) must
-    // then be one value, so MariaDB's texts are read by their collation weight.
-    std::optional<ScopedSelectExpression> poids;
-    if (engine == backends::Engine::MySQL && aIndicateur.GetTypeChampRetour() == ftzrTexte) {
-      poids.emplace(aIndicateur, PoidsCollationMySQL);
+    // two spellings its collation holds equal ("Dupont" in one cell, "DUPONT" or "Dupont " in
+    // another) must then be one value, so MariaDB's texts are read by their collation weight and
+    // Firebird's, whose collations ignore trailing blanks, without them.
+    std::optional<ScopedSelectExpression> identite;
+    if (aIndicateur.GetTypeChampRetour() == ftzrTexte) {
+      if (engine == backends::Engine::MySQL) identite.emplace(aIndicateur, PoidsCollationMySQL);
+      if (engine == backends::Engine::Firebird) {
+        identite.emplace(aIndicateur, [](const std::string& e) { return "TRIM(TRAILING FROM (" + e + "))"; });
+      }
     }
     textePaires =
         aReport.SQLSansChargement(modele->zrTableList(), champs, true, engine != backends::Engine::SQLite, false, false);

@@ -555,11 +555,12 @@ TEST_P(TableauCroiseBase, CellulesDuComptageDistinctSelonTriEtHaving) {
 // PostgreSQL and SQLite neither), so a subtotal over cells spelling one value differently counts
 // it as the database does.
 TEST_P(TableauCroiseBase, ComptageDistinctSelonLEgaliteDeLaBase) {
-  const char* const orthographes[] = {"Dupont", "DUPONT", "dupont ", "DuPont  ", "Martin", "MARTIN ", "martin", "Roux"};
+  const char* const orthographes[] = {"Dupont", "DUPONT", "dupont ", "DuPont  ", "Martin",
+                                      "MARTIN ",  "martin", "Roux",    "Roux ",    "Roux  "};
   std::vector<std::vector<std::string>> lignes;
   for (int i = 0; i < 48; ++i) {
     lignes.push_back({i % 2 == 0 ? "a" : "b", "x" + std::to_string((i / 2) % 3), i / 6 % 2 == 0 ? "n" : "s",
-                      i % 11 == 5 ? std::string() : orthographes[(i * 5) % 8], std::to_string(i)});
+                      i % 11 == 5 ? std::string() : orthographes[(i * 7) % 10], std::to_string(i)});
   }
   Base("XTE", {"R1", "R2", "C1", "K"}, {"V"}, lignes);
   const std::string table = "XTE_" + suffixe;
