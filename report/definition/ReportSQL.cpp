@@ -99,12 +99,20 @@ class TRedacteur {
   TRedacteur(TzrConnexion& aConnexion, std::vector<TzrChampBI*> aSelect)
       : FConnexion(aConnexion), FSelect(std::move(aSelect)) {}
 
-  std::string Select(bool aIsDistinct) {
+  std::string Select(bool aIsDistinct, bool aIsHaving = false) {
+    ScopedComptageDistinctEnMemoire* enMemoire = ScopedComptageDistinctEnMemoire::Courant();
+    if (enMemoire != nullptr) enMemoire->Recommencer();
     std::vector<std::string> items;
     for (std::size_t i = 0; i < FSelect.size(); ++i) {
       TzrChampBI* champ = FSelect[i];
       champ->PlaceDansRequete = static_cast<int>(i);
-      std::string item = champ->FormuleSQL(true, false, 1, {}, 0);
+      std::string item;
+      if (enMemoire != nullptr && !aIsDistinct && enMemoire->Remplacer(*champ, aIsHaving, IsOrdreSansCle(i))) {
+        item = "0";
+        FSansCle.push_back(champ);
+      } else {
+        item = ScopedSelectExpression::Appliquer(*champ, champ->FormuleSQL(true, false, 1, {}, 0));
+      }
       if (FConnexion.IsAliasChamp) item += " AS " + FConnexion.GetNomElement(champ->GetAliasSQL());
       items.push_back(std::move(item));
     }
@@ -148,6 +156,7 @@ class TRedacteur {
   // One ORDER BY key; false once a fixed member order ends the keys of the statement.
   bool Cle(TzrChampBI& aChamp, bool aIsDecroissant) {
     if (FIsFini) return false;
+    if (std::find(FSansCle.begin(), FSansCle.end(), &aChamp) != FSansCle.end()) return true;
     const std::string cle = FConnexion.IsOrderByUtiliseIndex() ? std::to_string(aChamp.PlaceDansRequete + 1)
                                                                : aChamp.FormuleSQL(true, false, 1, {}, 0);
     const std::string cleCasse = LowerAscii(cle);
@@ -181,10 +190,30 @@ class TRedacteur {
   const std::vector<TzrChampBI*>& Champs() const { return FSelect; }
 
  private:
+  // Whether a cross-tab's ORDER BY is the same without the key of the aggregate at aPlace: the
+  // field sorts nothing, or every grouped field is an earlier key (a break field, or a field
+  // before it in the SELECT list, each in a plain order), so the rows are ordered before it.
+  bool IsOrdreSansCle(std::size_t aPlace) const {
+    const TzrChampBI& champ = *FSelect[aPlace];
+    if (champ.Tri() != tCroissant && champ.Tri() != tDecroissant) return true;
+    for (std::size_t i = 0; i < FSelect.size(); ++i) {
+      const TzrChampBI& groupe = *FSelect[i];
+      if (groupe.Agregation() != aAucune) continue;
+      const auto* champReport = dynamic_cast<const TzrChampReport*>(&groupe);
+      const bool isRupture = champReport != nullptr && champReport->Fonction == fRupture;
+      if ((groupe.Tri() != tCroissant && groupe.Tri() != tDecroissant) || groupe.CalculType() == cTableur ||
+          (!isRupture && i > aPlace))
+        return false;
+    }
+    return true;
+  }
+
   TzrConnexion& FConnexion;
   std::vector<TzrChampBI*> FSelect;
   std::string FOrderBy;
   std::vector<std::string> FCles;
+  // The aggregates the SELECT gives as 0 (their values are counted after the read).
+  std::vector<const TzrChampBI*> FSansCle;
   bool FIsFini = false;
 };
 
@@ -201,6 +230,53 @@ ScopedRequeteSommeMoyenne::ScopedRequeteSommeMoyenne() : FPrecedent(IsSommeMoyen
   IsSommeMoyenneDemandee() = true;
 }
 ScopedRequeteSommeMoyenne::~ScopedRequeteSommeMoyenne() { IsSommeMoyenneDemandee() = FPrecedent; }
+
+namespace {
+
+ScopedComptageDistinctEnMemoire*& ComptageDistinctCourant() {
+  thread_local ScopedComptageDistinctEnMemoire* courant = nullptr;
+  return courant;
+}
+
+}  // namespace
+
+ScopedComptageDistinctEnMemoire::ScopedComptageDistinctEnMemoire(std::vector<const TzrChampBI*> aIndicateurs)
+    : FIndicateurs(std::move(aIndicateurs)), FPrecedent(ComptageDistinctCourant()) {
+  ComptageDistinctCourant() = this;
+}
+ScopedComptageDistinctEnMemoire::~ScopedComptageDistinctEnMemoire() { ComptageDistinctCourant() = FPrecedent; }
+
+ScopedComptageDistinctEnMemoire* ScopedComptageDistinctEnMemoire::Courant() { return ComptageDistinctCourant(); }
+
+bool ScopedComptageDistinctEnMemoire::Remplacer(const TzrChampBI& aChamp, bool aIsHaving, bool aIsOrdreSansLui) {
+  if (aIsHaving || !aIsOrdreSansLui || aChamp.Agregation() != aNombreDeSansDoublon) return false;
+  if (std::find(FIndicateurs.begin(), FIndicateurs.end(), &aChamp) == FIndicateurs.end()) return false;
+  FRemplaces.push_back(&aChamp);
+  return true;
+}
+
+namespace {
+
+ScopedSelectExpression*& SelectExpressionCourante() {
+  thread_local ScopedSelectExpression* courante = nullptr;
+  return courante;
+}
+
+}  // namespace
+
+ScopedSelectExpression::ScopedSelectExpression(const TzrChampBI& aChamp,
+                                               std::function<std::string(const std::string&)> aExpression)
+    : FChamp(aChamp), FExpression(std::move(aExpression)), FPrecedent(SelectExpressionCourante()) {
+  SelectExpressionCourante() = this;
+}
+ScopedSelectExpression::~ScopedSelectExpression() { SelectExpressionCourante() = FPrecedent; }
+
+std::string ScopedSelectExpression::Appliquer(const TzrChampBI& aChamp, std::string aItem) {
+  for (const ScopedSelectExpression* s = SelectExpressionCourante(); s != nullptr; s = s->FPrecedent) {
+    if (&s->FChamp == &aChamp) aItem = s->FExpression(aItem);
+  }
+  return aItem;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Filters' user attributes
@@ -304,7 +380,9 @@ std::string TzrReport::SQLSansChargement(const TzrTableList* aTableDisponibleLis
   TRedacteur redacteur(connexion, select);
   const bool isDistinct = aIsForcerDistinct || (FEtatType == etListing && IsDistinct) || FEtatType == etZoneChamp ||
                           FEtatType == etComboBox || FEtatType == etListe;
-  std::string texte = redacteur.Select(isDistinct);
+  std::string texte = redacteur.Select(
+      isDistinct, !aIsRetirerHaving && TzrGenerateurSQL::ClassHasClauseHAVING(&tablesUtilisees, modele.zrFiltreHaving(),
+                                                                              zrFiltreHaving(), utilisateur.Having(), nullptr));
   if (sources.Count() > 0) {
     texte += TzrGenerateurSQL::ClassGenererFROM(true, &connexion, &sources, &jointures);
   } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "connectivity/Connection.h"
@@ -14,12 +15,11 @@
 #include "report/definition/Enregistrement.h"
 #include "report/definition/IndicateurBDD.h"
 #include "report/definition/Report.h"
+#include "report/definition/ReportSQL.h"
 
 namespace vantelo {
 
 namespace {
-
-constexpr char kSeparateur = '\x1f';
 
 // Puts back, whatever happens, the places and the aggregation that building the pairs' query
 // changes.
@@ -55,54 +55,60 @@ class TRestauration {
   std::vector<std::pair<TzrChampBI*, TTriType>> FTris;
 };
 
-}  // namespace
-
-namespace {
-
-constexpr char kRoule = '\x1e';
-
-// The text of a query's FROM and WHERE clauses, between the end of its SELECT list and its
-// GROUP BY; empty when the text is not laid out so.
-std::string FromWhere(const std::string& aTexte) {
-  const std::size_t from = aTexte.find("\r\n\r\nFROM");
-  if (from == std::string::npos) return {};
-  const std::size_t groupBy = aTexte.find("GROUP BY ", from);
-  if (groupBy == std::string::npos) return {};
-  return aTexte.substr(from + 4, groupBy - from - 4);
+// A text's weight under its own collation: equal weights for the texts the collation holds equal.
+// The weight keeps trailing blanks, which a PAD SPACE collation ignores when comparing (every
+// collation but the binary, NO PAD and UCA 9.0.0 ones), so they are trimmed there first.
+std::string PoidsCollationMySQL(const std::string& aExpression) {
+  const std::string e = "(" + aExpression + ")";
+  return "WEIGHT_STRING(IF(COLLATION(" + e + ") = 'binary' OR COLLATION(" + e + ") LIKE '%nopad%' OR COLLATION(" + e +
+         ") LIKE '%0900%', " + e + ", RTRIM(" + e + ")))";
 }
 
 }  // namespace
 
-std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
-                                                               const std::vector<TzrChampReport*>& aCles,
-                                                               int aNombreLigne, int aNombreDimension) {
+bool TzrComptageDistinct::IsLisible(TzrReport& aReport, TzrChampReport& aIndicateur) {
   TzrModele* modele = aReport.zrModele();
   if (modele == nullptr || aReport.IsMultiReport() || aReport.IsSousReport() || modele->IsMultiRequete() ||
       modele->IsChargement() || aIndicateur.IsSymbole || aIndicateur.CalculType() == cTableur ||
       aIndicateur.CalculType() == cInterne) {
-    return nullptr;
+    return false;
   }
-  TzrConnexion* connexion = aReport.GetConnexion();
-  TzrConnection* pilote = connexion != nullptr ? connexion->zrConnectionSource() : nullptr;
-  if (pilote == nullptr) return nullptr;
   // Only the distinct count of one expression can be read as pairs of that expression's values
   // (a formula aggregating each field it names cannot).
   try {
     const std::string simple = aIndicateur.FormuleSQL(false, false, 1, {}, 0);
-    if (simple.empty() || aIndicateur.FormuleSQL(true, false, 1, {}, 0) !=
-                              TzrChamp::ClassAjouterAgregation(simple, aNombreDeSansDoublon, false)) {
-      return nullptr;
-    }
+    return !simple.empty() && aIndicateur.FormuleSQL(true, false, 1, {}, 0) ==
+                                  TzrChamp::ClassAjouterAgregation(simple, aNombreDeSansDoublon, false);
   } catch (const std::exception&) {
-    return nullptr;
+    return false;
   }
+}
+
+std::vector<const TzrChampBI*> TzrComptageDistinct::CellulesEnMemoire(TzrReport& aReport,
+                                                                      TzrChampReportList& aSelection) {
+  std::vector<const TzrChampBI*> indicateurs;
+  // Fields computed from the others after the read would see the cells before they are counted.
+  if (aSelection.HasCalculByVantelo()) return indicateurs;
+  for (std::size_t i = 0; i < aSelection.Count(); ++i) {
+    TzrChampReport* champ = aSelection.GetItem(i);
+    if (champ->Fonction == fIndicateur && champ->Agregation() == aNombreDeSansDoublon && IsLisible(aReport, *champ)) {
+      indicateurs.push_back(champ);
+    }
+  }
+  return indicateurs;
+}
+
+std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
+                                                               const std::vector<TzrChampReport*>& aCles) {
+  if (!IsLisible(aReport, aIndicateur)) return nullptr;
+  TzrModele* modele = aReport.zrModele();
+  TzrConnexion* connexion = aReport.GetConnexion();
+  TzrConnection* pilote = connexion != nullptr ? connexion->zrConnectionSource() : nullptr;
+  if (pilote == nullptr) return nullptr;
 
   std::unique_ptr<TzrComptageDistinct> comptage(new TzrComptageDistinct());
   for (const TzrChampReport* cle : aCles) comptage->FPlaces.push_back(cle->PlaceDansRequete);
-  comptage->FNombreLigne = aNombreLigne;
-  comptage->FNombreDimension = aNombreDimension;
   const std::size_t nombreCles = aCles.size();
-  const std::size_t d = static_cast<std::size_t>(aNombreDimension);
 
   const bool isConnecte = pilote->IsConnected();
   struct Fermeture {
@@ -121,8 +127,7 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     return nullptr;
   }
 
-  // The texts of both queries, from the report's own query over the keys and the indicator.
-  std::string texteEnsembles;
+  // The report's own query over the keys and the plain expression, without order.
   std::string textePaires;
   try {
     TRestauration restauration(aReport, aIndicateur);
@@ -130,87 +135,30 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     for (TzrChampReport* cle : aCles) champs.Add(cle);
     champs.Add(&aIndicateur);
     for (std::size_t i = 0; i < champs.Count(); ++i) restauration.SansTri(*champs.GetItem(i));
-    std::vector<std::string> expressions;
-    for (TzrChampReport* cle : aCles) expressions.push_back(cle->FormuleSQL(false, false, 1, {}, 0));
-    aIndicateur.SetAgregation(aNombreDeSansDoublon);
-    const std::string compte = aIndicateur.FormuleSQL(true, false, 1, {}, 0);
-    // A podium gathering other members makes rows the database does not know: only the pairs
-    // count those.
-    const bool isAutres = std::any_of(aCles.begin(), aCles.end(),
-                                      [](const TzrChampReport* c) { return c->IsPodium && c->Podium.IsAutre; });
-    const bool isParGroupements = !isAutres && pilote->Session().GetEngine() == backends::Engine::MySQL;
-    const std::string fromWhere =
-        isParGroupements ? FromWhere(aReport.SQLSansChargement(modele->zrTableList(), champs, true, false, false, false))
-                  : std::string();
-    // The groupings: a prefix of the row fields with a prefix of the column fields, short of the
-    // cells (the report's query gives those), the break fields in each.
-    std::vector<std::vector<bool>> groupements;
-    for (int i = 0; i <= aNombreLigne; ++i) {
-      for (int j = 0; j <= aNombreDimension - aNombreLigne; ++j) {
-        if (i == aNombreLigne && j == aNombreDimension - aNombreLigne) continue;
-        std::vector<bool> fixes(d, false);
-        for (int k = 0; k < i; ++k) fixes[static_cast<std::size_t>(k)] = true;
-        for (int k = 0; k < j; ++k) fixes[static_cast<std::size_t>(aNombreLigne + k)] = true;
-        groupements.push_back(std::move(fixes));
-      }
-    }
-    // Measured on 200,000 rows (3 row fields, 1 column field, 5,000 values): the groupings' query
-    // beats the pairs' only on MariaDB, whose rows come slowly (2.2 s against 3.7 s); SQLite,
-    // Firebird and PostgreSQL (GROUPING SETS included: 2.2 s against 1.2 s) are faster with the
-    // pairs.
-    if (isParGroupements && !fromWhere.empty() && !groupements.empty()) {
-      for (std::size_t g = 0; g < groupements.size(); ++g) {
-        std::string select;
-        std::string groupBy;
-        for (std::size_t k = 0; k < nombreCles; ++k) {
-          const bool fixe = k >= d || groupements[g][k];
-          select += (fixe ? expressions[k] : "MIN(" + expressions[k] + ")") + ", ";
-          if (fixe) groupBy += (groupBy.empty() ? "" : ", ") + expressions[k];
-        }
-        if (g > 0) texteEnsembles += "\r\nUNION ALL\r\n";
-        texteEnsembles += "SELECT " + select + std::to_string(g) + ", " + compte + "\r\n" + fromWhere +
-                          (groupBy.empty() ? std::string() : "GROUP BY " + groupBy);
-      }
-      // Each row names its grouping by its position in groupements.
-      comptage->FIsEnsembles = true;
-      try {
-        std::unique_ptr<TzrQuery> query = pilote->CreerQuery();
-        query->SetSQL(texteEnsembles);
-        TDataSet& donnees = query->DataSet();
-        donnees.Open();
-        if (donnees.FieldCount() != nombreCles + 2) throw std::runtime_error("columns");
-        const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
-        std::string cle;
-        for (; !donnees.Eof(); donnees.Next()) {
-          const long long marque = donnees.Value(nombreCles).AsInteger();
-          if (marque < 0 || static_cast<std::size_t>(marque) >= groupements.size()) throw std::runtime_error("grouping");
-          const std::vector<bool>& fixes = groupements[static_cast<std::size_t>(marque)];
-          cle.clear();
-          for (std::size_t k = 0; k < nombreCles; ++k) {
-            if (k < d && !fixes[k]) {
-              cle += kRoule;
-            } else {
-              cle += TexteRegionalColonne(donnees, k, *reglages);
-            }
-            cle += kSeparateur;
-          }
-          const std::string nombre = TexteRegionalColonne(donnees, nombreCles + 1, *reglages);
-          comptage->FParGroupement[cle] = static_cast<std::size_t>(std::strtoull(nombre.c_str(), nullptr, 10));
-        }
-        donnees.Close();
-        return comptage;
-      } catch (const std::exception&) {
-        comptage->FIsEnsembles = false;
-        comptage->FParGroupement.clear();
-      }
-    }
-    // The plain expression, every distinct pair of cell and value once.
     aIndicateur.SetAgregation(aAucune);
-    // SQLite reads its rows faster than it makes them distinct (0.92 s against 1.3 s for the whole
-    // run measured above): the pairs are made distinct while counting. Elsewhere the database
-    // sends each pair once.
-    const bool isSQLite = pilote->Session().GetEngine() == backends::Engine::SQLite;
-    textePaires = aReport.SQLSansChargement(modele->zrTableList(), champs, true, !isSQLite, false, false);
+    // The database makes the pairs distinct by its own rule of equality (a collation ignoring
+    // case or trailing blanks); SQLite, whose columns compare as bytes here, sends its rows faster
+    // than it makes them distinct (0.92 s against 1.3 s for a whole run of 200,000 rows), so there
+    // they are made distinct while counting. MariaDB's DISTINCT over 200,000 rows took 3.7 s in
+    // a temporary table and 0.4 s sorted (SQL_BIG_RESULT).
+    const backends::Engine engine = pilote->Session().GetEngine();
+    // The pairs are made distinct cell by cell, but a subtotal counts the values of several cells:
+    // two spellings its collation holds equal ("Dupont" in one cell, "DUPONT" or "Dupont " in
+    // another) must then be one value, so MariaDB's texts are read by their collation weight and
+    // Firebird's, whose collations ignore trailing blanks, without them.
+    std::optional<ScopedSelectExpression> identite;
+    if (aIndicateur.GetTypeChampRetour() == ftzrTexte) {
+      if (engine == backends::Engine::MySQL) identite.emplace(aIndicateur, PoidsCollationMySQL);
+      if (engine == backends::Engine::Firebird) {
+        identite.emplace(aIndicateur, [](const std::string& e) { return "TRIM(TRAILING FROM (" + e + "))"; });
+      }
+    }
+    textePaires =
+        aReport.SQLSansChargement(modele->zrTableList(), champs, true, engine != backends::Engine::SQLite, false, false);
+    constexpr std::string_view kDistinct = "SELECT DISTINCT ";
+    if (engine == backends::Engine::MySQL && textePaires.starts_with(kDistinct)) {
+      textePaires.insert(kDistinct.size(), "SQL_BIG_RESULT ");
+    }
   } catch (const std::exception&) {
     return nullptr;
   }
@@ -222,28 +170,10 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     TDataSet& donnees = query->DataSet();
     donnees.Open();
     if (donnees.FieldCount() != nombreCles + 1) return nullptr;
-    const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
-    std::unordered_map<std::string, int> identifiants;
-    std::string cle;
-    for (; !donnees.Eof(); donnees.Next()) {
-      if (donnees.IsNull(nombreCles)) continue;
-      cle.clear();
-      for (std::size_t i = 0; i < nombreCles; ++i) {
-        cle += TexteRegionalColonne(donnees, i, *reglages);
-        cle += kSeparateur;
-      }
-      const auto [it, nouveau] =
-          identifiants.try_emplace(TexteRegionalColonne(donnees, nombreCles, *reglages), comptage->FNombreValeurs);
-      if (nouveau) ++comptage->FNombreValeurs;
-      comptage->FParCle[cle].push_back(it->second);
-    }
+    comptage->LirePaires(donnees, nombreCles);
     donnees.Close();
   } catch (const std::exception&) {
     return nullptr;
-  }
-  for (auto& [cle, valeurs] : comptage->FParCle) {
-    std::sort(valeurs.begin(), valeurs.end());
-    valeurs.erase(std::unique(valeurs.begin(), valeurs.end()), valeurs.end());
   }
   comptage->FMarques.assign(static_cast<std::size_t>(comptage->FNombreValeurs), 0);
   return comptage;
@@ -254,55 +184,188 @@ void TzrComptageDistinct::OublierEnregistrements(const std::vector<TzrEnregistre
 }
 
 void TzrComptageDistinct::Retenir(const std::vector<TzrEnregistrement*>& aEnregistrements) {
-  if (FIsEnsembles) return;
   for (const TzrEnregistrement* e : aEnregistrements) Valeurs(*e);
 }
 
 void TzrComptageDistinct::Fusionner(const TzrEnregistrement& aGarde, const std::vector<TzrEnregistrement*>& aSequence) {
-  if (FIsEnsembles) return;
   auto valeurs = std::make_unique<std::vector<int>>();
   for (const TzrEnregistrement* e : aSequence) {
-    if (const std::vector<int>* siennes = Valeurs(*e)) valeurs->insert(valeurs->end(), siennes->begin(), siennes->end());
+    const std::span<const int> siennes = Valeurs(*e);
+    valeurs->insert(valeurs->end(), siennes.begin(), siennes.end());
   }
   std::sort(valeurs->begin(), valeurs->end());
   valeurs->erase(std::unique(valeurs->begin(), valeurs->end()), valeurs->end());
-  FParEnregistrement[&aGarde] = valeurs.get();
+  FParEnregistrement[&aGarde] = std::span<const int>(*valeurs);
   FFusionnes.push_back(std::move(valeurs));
 }
 
-bool TzrComptageDistinct::IsGroupement(const std::vector<bool>& aFixes) const {
-  // A prefix of the row fields and a prefix of the column fields, not every field.
-  bool isTous = true;
-  for (int debut : {0, FNombreLigne}) {
-    const int fin = debut == 0 ? FNombreLigne : FNombreDimension;
-    bool isRoule = false;
-    for (int k = debut; k < fin; ++k) {
-      const bool fixe = aFixes[static_cast<std::size_t>(k)];
-      if (!fixe) isTous = false;
-      if (fixe && isRoule) return false;
-      if (!fixe) isRoule = true;
-    }
-  }
-  return !isTous;
+int TzrComptageDistinct::TDictionnaire::Identifiant(std::string_view aTexte) {
+  const auto trouve = ParTexte.find(aTexte);
+  if (trouve != ParTexte.end()) return trouve->second;
+  const int identifiant = static_cast<int>(ParTexte.size());
+  ParTexte.emplace(std::string(aTexte), identifiant);
+  return identifiant;
 }
 
-const std::vector<int>* TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnregistrement) {
+namespace {
+
+// A cell's key: its members' identifiers one after the other, seven bits a byte (a key of a few
+// fields of up to 127 members each stays within a short string).
+void AjouterIdentifiant(std::string& aCle, int aIdentifiant) {
+  auto reste = static_cast<unsigned>(aIdentifiant);
+  while (reste >= 0x80) {
+    aCle += static_cast<char>((reste & 0x7f) | 0x80);
+    reste >>= 7;
+  }
+  aCle += static_cast<char>(reste);
+}
+
+bool IsTexte(backends::ColumnType aType) {
+  return aType == backends::ColumnType::Text || aType == backends::ColumnType::Unknown;
+}
+
+// The bytes naming a value of the database: its text, or the bytes of its number (distinct
+// numbers stay distinct even where their regional texts would be the same).
+std::string_view Octets(backends::ResultSet& aLignes, std::size_t aColonne, backends::ColumnType aType,
+                        std::string& aTampon) {
+  const auto copier = [&aTampon](const auto aNombre) {
+    aTampon.assign(reinterpret_cast<const char*>(&aNombre), sizeof aNombre);
+    return std::string_view(aTampon);
+  };
+  switch (aType) {
+    case backends::ColumnType::Boolean:
+    case backends::ColumnType::Integer: return copier(aLignes.GetInteger(aColonne));
+    case backends::ColumnType::Float: {
+      const double nombre = aLignes.GetDouble(aColonne);
+      return copier(nombre == 0 ? 0.0 : nombre);
+    }
+    case backends::ColumnType::Date:
+    case backends::ColumnType::Time:
+    case backends::ColumnType::DateTime: return copier(aLignes.GetDateTime(aColonne));
+    case backends::ColumnType::Blob: return aLignes.GetBlob(aColonne);
+    case backends::ColumnType::Text:
+    case backends::ColumnType::Unknown: break;
+  }
+  return aLignes.GetText(aColonne);
+}
+
+}  // namespace
+
+void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles) {
+  const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
+  FColonnes.assign(aNombreCles + 1, TDictionnaire());
+  std::vector<backends::ColumnType> types;
+  for (std::size_t k = 0; k <= aNombreCles; ++k) types.push_back(aDonnees.FieldDef(k).type);
+  // Each row read names its cell and its value by identifiers: members by the text the records
+  // hold (converted once per distinct value of the database), values by the database's own bytes.
+  std::vector<std::pair<int, int>> paires;
+  std::size_t seuil = std::size_t{1} << 20;
+  std::string cle;
+  std::string cleDerniere;
+  int celluleDerniere = -1;
+  std::string tampon;
+  TDictionnaire& valeurs = FColonnes[aNombreCles];
+  for (; !aDonnees.Eof(); aDonnees.Next()) {
+    backends::ResultSet& lignes = aDonnees.Rows();
+    if (lignes.IsNull(aNombreCles)) continue;
+    cle.clear();
+    for (std::size_t k = 0; k < aNombreCles; ++k) {
+      TDictionnaire& colonne = FColonnes[k];
+      int identifiant = 0;
+      if (lignes.IsNull(k)) {
+        if (colonne.Nul < 0) colonne.Nul = colonne.Identifiant(TexteRegionalColonne(aDonnees, k, *reglages));
+        identifiant = colonne.Nul;
+      } else if (IsTexte(types[k])) {
+        // Rows read in the table's order often repeat the previous row's member.
+        const std::string_view texte = lignes.GetText(k);
+        if (colonne.DernierIdentifiant < 0 || texte != colonne.Dernier) {
+          colonne.DernierIdentifiant = colonne.Identifiant(texte);
+          colonne.Dernier.assign(texte);
+        }
+        identifiant = colonne.DernierIdentifiant;
+      } else {
+        const std::string_view octets = Octets(lignes, k, types[k], tampon);
+        auto trouve = colonne.ParOctets.find(octets);
+        if (trouve == colonne.ParOctets.end()) {
+          const int nouveau = colonne.Identifiant(TexteRegionalColonne(aDonnees, k, *reglages));
+          trouve = colonne.ParOctets.emplace(std::string(octets), nouveau).first;
+        }
+        identifiant = trouve->second;
+      }
+      AjouterIdentifiant(cle, identifiant);
+    }
+    const std::string_view octets = Octets(lignes, aNombreCles, types[aNombreCles], tampon);
+    auto valeur = valeurs.ParOctets.find(octets);
+    if (valeur == valeurs.ParOctets.end()) {
+      valeur = valeurs.ParOctets.emplace(std::string(octets), FNombreValeurs).first;
+      ++FNombreValeurs;
+    }
+    if (celluleDerniere < 0 || cle != cleDerniere) {
+      celluleDerniere = FCellules.try_emplace(cle, static_cast<int>(FCellules.size())).first->second;
+      cleDerniere = cle;
+    }
+    paires.emplace_back(celluleDerniere, valeur->second);
+    // Rows repeating their pair are dropped now and then, so that the pairs kept stay within
+    // twice the distinct ones however many rows the table holds.
+    if (paires.size() >= seuil) {
+      std::sort(paires.begin(), paires.end());
+      paires.erase(std::unique(paires.begin(), paires.end()), paires.end());
+      seuil = std::max(seuil, 2 * paires.size());
+    }
+  }
+  // The values of each cell side by side, once each.
+  const std::size_t nombreCellules = FCellules.size();
+  std::vector<std::size_t> debuts(nombreCellules + 1, 0);
+  for (const auto& [cellule, valeur] : paires) ++debuts[static_cast<std::size_t>(cellule) + 1];
+  for (std::size_t c = 0; c < nombreCellules; ++c) debuts[c + 1] += debuts[c];
+  FValeursCellules.resize(paires.size());
+  {
+    std::vector<std::size_t> suivant(debuts.begin(), debuts.end() - 1);
+    for (const auto& [cellule, valeur] : paires) FValeursCellules[suivant[static_cast<std::size_t>(cellule)]++] = valeur;
+  }
+  FDebutsCellules.assign(nombreCellules + 1, 0);
+  std::size_t fin = 0;
+  for (std::size_t c = 0; c < nombreCellules; ++c) {
+    const auto debut = FValeursCellules.begin() + static_cast<std::ptrdiff_t>(debuts[c]);
+    const auto finCellule = FValeursCellules.begin() + static_cast<std::ptrdiff_t>(debuts[c + 1]);
+    std::sort(debut, finCellule);
+    const auto uniques = std::unique(debut, finCellule);
+    FDebutsCellules[c] = fin;
+    fin = static_cast<std::size_t>(std::copy(debut, uniques, FValeursCellules.begin() + static_cast<std::ptrdiff_t>(fin)) -
+                                   FValeursCellules.begin());
+  }
+  FDebutsCellules[nombreCellules] = fin;
+  FValeursCellules.resize(fin);
+  FValeursCellules.shrink_to_fit();
+}
+
+std::span<const int> TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnregistrement) {
   const auto trouve = FParEnregistrement.find(&aEnregistrement);
   if (trouve != FParEnregistrement.end()) return trouve->second;
+  std::span<const int> valeurs;
   std::string cle;
-  const std::vector<int>* valeurs = nullptr;
-  bool isComplet = true;
-  for (const int place : FPlaces) {
-    if (!aEnregistrement.HasItem(place)) {
-      isComplet = false;
+  bool isTrouve = true;
+  for (std::size_t k = 0; k < FPlaces.size() && isTrouve; ++k) {
+    const int place = FPlaces[k];
+    if (k >= FColonnes.size() || !aEnregistrement.HasItem(place)) {
+      isTrouve = false;
       break;
     }
-    cle += aEnregistrement.GetValeur(place);
-    cle += kSeparateur;
+    const std::string_view texte = aEnregistrement.GetValeur(place);
+    const TDictionnaire& colonne = FColonnes[k];
+    const auto identifiant = colonne.ParTexte.find(texte);
+    if (identifiant == colonne.ParTexte.end()) {
+      isTrouve = false;
+    } else {
+      AjouterIdentifiant(cle, identifiant->second);
+    }
   }
-  if (isComplet) {
-    const auto it = FParCle.find(cle);
-    if (it != FParCle.end()) valeurs = &it->second;
+  if (isTrouve) {
+    const auto cellule = FCellules.find(cle);
+    if (cellule != FCellules.end()) {
+      const auto c = static_cast<std::size_t>(cellule->second);
+      valeurs = std::span<const int>(FValeursCellules).subspan(FDebutsCellules[c], FDebutsCellules[c + 1] - FDebutsCellules[c]);
+    }
   }
   FParEnregistrement.emplace(&aEnregistrement, valeurs);
   return valeurs;
@@ -311,27 +374,6 @@ const std::vector<int>* TzrComptageDistinct::Valeurs(const TzrEnregistrement& aE
 std::optional<std::size_t> TzrComptageDistinct::Compter(
     const TzrEnregistrement& aEnregistrement, const std::vector<std::span<TzrEnregistrement* const>>& aCandidats,
     int aNombreDimension) {
-  if (FIsEnsembles) {
-    if (aNombreDimension != FNombreDimension) return std::nullopt;
-    std::vector<bool> fixes(static_cast<std::size_t>(FNombreDimension), false);
-    std::string cle;
-    for (std::size_t k = 0; k < FPlaces.size(); ++k) {
-      const int place = k < fixes.size() ? static_cast<int>(k) : FPlaces[k];
-      if (!aEnregistrement.HasItem(place)) return std::nullopt;
-      const TTexteValeur valeur = aEnregistrement.GetValeur(place);
-      if (k < fixes.size() && valeur == kValueAll) {
-        cle += kRoule;
-      } else {
-        if (k < fixes.size()) fixes[k] = true;
-        cle += valeur;
-      }
-      cle += kSeparateur;
-    }
-    if (!IsGroupement(fixes)) return std::nullopt;
-    // A grouping without a row of the database has no value: its count is 0.
-    const auto trouve = FParGroupement.find(cle);
-    return trouve != FParGroupement.end() ? trouve->second : 0;
-  }
   // The member values that select the cells.
   std::vector<std::pair<int, TTexteValeur>> filtres;
   for (int i = 0; i < aNombreDimension && i < aEnregistrement.Taille(); ++i) {
@@ -354,9 +396,7 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
         }
       }
       if (!isDedans) continue;
-      const std::vector<int>* valeurs = Valeurs(*e);
-      if (valeurs == nullptr) continue;
-      for (const int v : *valeurs) {
+      for (const int v : Valeurs(*e)) {
         unsigned& marque = FMarques[static_cast<std::size_t>(v)];
         if (marque == FGeneration) continue;
         marque = FGeneration;

@@ -1,42 +1,51 @@
 #pragma once
 // Distinct counts of an indicator at every level of a cross-tab from one query per run: the
 // distinct pairs of a cell's member values and a value of the indicator's expression, read once,
-// then counted in memory over the cells beneath each subtotal, cross-subtotal or total record.
+// then counted in memory for each cell and over the cells beneath each subtotal, cross-subtotal or
+// total record.
 
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace vantelo {
 
+class TDataSet;
+class TzrChampBI;
 class TzrChampReport;
+class TzrChampReportList;
 class TzrEnregistrement;
 class TzrReport;
 
 class TzrComptageDistinct {
  public:
-  // Reads the distinct counts of aIndicateur's expression for every subtotal level of the
-  // engines, aNombreLigne row fields then the column fields being aCles' first aNombreDimension,
-  // the break fields the rest (all at their places in the records), with one query: the distinct
-  // pairs of a cell's members and a value, counted in memory over the cells beneath each record;
-  // on MariaDB the groupings' SELECTs joined by UNION ALL (its rows come slowly), the pairs when
-  // that query fails. nullptr when the report's rows cannot give them (a multi-report, a
-  // sub-report, a model of several queries or loaded into the warehouse, both queries failing):
-  // the caller then asks the database per record.
+  // Whether aIndicateur's distinct counts can be read as the pairs of the report's rows (not a
+  // multi-report, a sub-report, a model of several queries or loaded into the warehouse, nor a
+  // formula aggregating several fields).
+  static bool IsLisible(TzrReport& aReport, TzrChampReport& aIndicateur);
+  // The distinct-count indicators of aSelection whose cells the engine counts from the pairs,
+  // so that the report's query need not count them (see ScopedComptageDistinctEnMemoire).
+  static std::vector<const TzrChampBI*> CellulesEnMemoire(TzrReport& aReport, TzrChampReportList& aSelection);
+  // Reads the distinct pairs of aIndicateur's expression and the members of aCles (the dimension
+  // fields, row fields first, then the break fields, all at their places in the records) with one
+  // query, to count them in memory over the cells beneath each record. nullptr when the report's
+  // rows cannot give them (IsLisible, or the query failing): the caller then asks the database per
+  // record.
   static std::unique_ptr<TzrComptageDistinct> Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
-                                                   const std::vector<TzrChampReport*>& aCles, int aNombreLigne,
-                                                   int aNombreDimension);
+                                                   const std::vector<TzrChampReport*>& aCles);
 
   // The number of distinct values over the report's rows whose first aNombreDimension member
   // values equal aEnregistrement's wherever it does not hold "<all>" (aCandidats: the records
-  // beneath it); nullopt when this reading cannot tell (a record that is no subtotal of the
-  // engines' levels): the caller then asks the database.
+  // beneath it).
   std::optional<std::size_t> Compter(const TzrEnregistrement& aEnregistrement,
                                      const std::vector<std::span<TzrEnregistrement* const>>& aCandidats,
                                      int aNombreDimension);
+  // The number of distinct values of the cell of aEnregistrement's member values.
+  std::size_t CompterCellule(const TzrEnregistrement& aEnregistrement) { return Valeurs(aEnregistrement).size(); }
   // Forgets what was learnt about record addresses (records were freed, others may take them).
   void OublierEnregistrements() { FParEnregistrement.clear(); }
   void OublierEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements);
@@ -49,21 +58,36 @@ class TzrComptageDistinct {
 
  private:
   TzrComptageDistinct() = default;
-  const std::vector<int>* Valeurs(const TzrEnregistrement& aEnregistrement);
+  // The distinct value identifiers of the cell of aEnregistrement's member values (empty when the
+  // pairs hold none).
+  std::span<const int> Valeurs(const TzrEnregistrement& aEnregistrement);
+  // Reads the rows of the pairs' query, aNombreCles key columns then the value.
+  void LirePaires(TDataSet& aDonnees, std::size_t aNombreCles);
 
   // The places of the key fields in the records.
   std::vector<int> FPlaces;
-  int FNombreLigne = 0;
-  int FNombreDimension = 0;
-  // Counts of every grouping, by the record's member values ("<all>" where rolled up) and break
-  // values; empty when the pairs are counted instead.
-  bool FIsEnsembles = false;
-  std::unordered_map<std::string, std::size_t> FParGroupement;
-  // Whether the fixed member positions of a record are one of the groupings read.
-  bool IsGroupement(const std::vector<bool>& aFixes) const;
-  // The distinct value identifiers of each cell, by the cell's key (its member values joined).
-  std::unordered_map<std::string, std::vector<int>> FParCle;
-  std::unordered_map<const TzrEnregistrement*, const std::vector<int>*> FParEnregistrement;
+  struct THachage {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view aTexte) const noexcept { return std::hash<std::string_view>{}(aTexte); }
+  };
+  // The identifiers of one column's values: a key column's by the text the records hold (and by
+  // the database's bytes where that text is converted), the value column's by the bytes.
+  struct TDictionnaire {
+    std::unordered_map<std::string, int, THachage, std::equal_to<>> ParTexte;
+    std::unordered_map<std::string, int, THachage, std::equal_to<>> ParOctets;
+    int Nul = -1;
+    // The text of the previous row and its identifier (-1: none yet).
+    std::string Dernier;
+    int DernierIdentifiant = -1;
+    int Identifiant(std::string_view aTexte);
+  };
+  std::vector<TDictionnaire> FColonnes;
+  // Each cell by its members' identifiers; its distinct value identifiers are
+  // FValeursCellules[FDebutsCellules[c], FDebutsCellules[c + 1]).
+  std::unordered_map<std::string, int> FCellules;
+  std::vector<std::size_t> FDebutsCellules;
+  std::vector<int> FValeursCellules;
+  std::unordered_map<const TzrEnregistrement*, std::span<const int>> FParEnregistrement;
   // The values of merged records (stable addresses).
   std::vector<std::unique_ptr<std::vector<int>>> FFusionnes;
   int FNombreValeurs = 0;

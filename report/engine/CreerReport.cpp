@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <string>
 #include <set>
 #include <utility>
 
@@ -11,6 +13,9 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "report/definition/GenerateurEnregistrement.h"
+#include "report/definition/IndicateurBDD.h"
+#include "report/definition/ReportSQL.h"
+#include "report/engine/ComptageDistinct.h"
 #include "report/engine/CreerResultat.h"
 #include "report/engine/TableauCroise.h"
 
@@ -184,6 +189,24 @@ class NettoyageRun {
   TzrChampReportList& FSelection;
 };
 
+// Writes each cell's distinct count of the indicators the report's query left to the engine;
+// asked from the database cell by cell when the pairs cannot be read.
+void CompterCellules(TzrMoteurDimension& aMoteur, TzrEnregistrementList& aCellules, TzrChampReportList& aSelection,
+                     const std::vector<const TzrChampBI*>& aIndicateurs) {
+  for (std::size_t k = 0; k < aSelection.Count(); ++k) {
+    TzrChampReport& indicateur = *aSelection.GetItem(k);
+    if (std::find(aIndicateurs.begin(), aIndicateurs.end(), &indicateur) == aIndicateurs.end()) continue;
+    const int place = indicateur.PlaceDansRequete;
+    TzrComptageDistinct* comptage = aMoteur.ComptageDistinct(indicateur);
+    for (int i = 0; i < aCellules.Count(); ++i) {
+      TzrEnregistrement& cellule = *aCellules.GetItem(i);
+      if (place < 0 || !cellule.HasItem(place)) continue;
+      cellule.AffecterValeur(place, comptage != nullptr ? std::to_string(comptage->CompterCellule(cellule))
+                                                        : CalculerValeurIndicateurBDD(nullptr, cellule, indicateur));
+    }
+  }
+}
+
 }  // namespace
 
 TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
@@ -196,7 +219,15 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
   aReport.RemplirChampSelectList(selection);
   NettoyageRun nettoyage(selection);
 
-  resultat.GlobaleEnregistrementList = TzrGenerateurEnregistrementList::ClassGenererEnregistrementList(aReport, true);
+  // The cells' distinct counts come from the engine's query of the pairs, which it reads for the
+  // subtotals anyway: the report's query does not count them.
+  std::vector<const TzrChampBI*> comptesEnMemoire;
+  {
+    std::optional<ScopedComptageDistinctEnMemoire> enMemoire;
+    if (IsTypeCroise(aReport.EtatType())) enMemoire.emplace(TzrComptageDistinct::CellulesEnMemoire(aReport, selection));
+    resultat.GlobaleEnregistrementList = TzrGenerateurEnregistrementList::ClassGenererEnregistrementList(aReport, true);
+    if (enMemoire) comptesEnMemoire = enMemoire->Remplaces();
+  }
   TzrEnregistrementList& globale = *resultat.GlobaleEnregistrementList;
   if (TzrReport::ClassGetIsAnnuled()) return resultat;
 
@@ -210,6 +241,10 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
     } catch (...) {
       Reprefixer(strrs_ErrCreationMoteur);
     }
+  }
+  if (!comptesEnMemoire.empty()) {
+    if (!nettoyage.Moteurs) throw ExceptionDetail(Msg(strrs_ErrCreationMoteur));
+    CompterCellules(nettoyage.Moteurs->Ligne(), globale, selection, comptesEnMemoire);
   }
 
   auto nouvelleSousTotaux = [&]() {

@@ -41,7 +41,7 @@ TzrComptageDistinct* TzrMoteurDimension::ComptageDistinct(TzrChampReport& aIndic
   std::vector<TzrChampReport*> cles = FzrChampDimensionList;
   cles.insert(cles.end(), FzrChampRuptureList.begin(), FzrChampRuptureList.end());
   auto& comptage = FComptagesDistincts[&aIndicateur];
-  comptage = TzrComptageDistinct::Lire(*FzrReport, aIndicateur, cles, CountDimensionLigne, CountDimension());
+  comptage = TzrComptageDistinct::Lire(*FzrReport, aIndicateur, cles);
   return comptage.get();
 }
 

@@ -25,6 +25,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "model/tests/support/ModeleSQLFixture.h"
 #include "report/definition/Enregistrement.h"
+#include "report/definition/FiltreReport.h"
 #include "report/definition/Report.h"
 #include "report/definition/tests/support/ReportFixture.h"
 #include "report/engine/CreerReport.h"
@@ -484,6 +485,128 @@ TEST_P(TableauCroiseBase, PodiumAutresCompteSesLignes) {
     EXPECT_EQ(e.GetValeur(3), std::to_string(std::llround(std::strtod(attendu[0][0].c_str(), nullptr)))) << e.Debug();
   }
   EXPECT_EQ(autresCellules, 2);
+}
+
+// The cells' distinct counts whatever the indicator's own order and with a HAVING on the count:
+// every cell the database keeps, with its count, and no other; on PostgreSQL the report's query
+// and the pairs' query only.
+TEST_P(TableauCroiseBase, CellulesDuComptageDistinctSelonTriEtHaving) {
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 60; ++i) {
+    lignes.push_back({i % 7 == 3 ? std::string() : "m" + std::to_string(i % 4), "c" + std::to_string((i / 4) % 3),
+                      i % 9 == 0 ? std::string() : "k" + std::to_string((i * 7) % 5), std::to_string(i)});
+  }
+  Base("XTD", {"R1", "C1", "K"}, {"V"}, lignes);
+  const std::string table = "XTD_" + suffixe;
+  struct Cas {
+    const char* nom;
+    TTriType triIndicateur;
+    TTriType triMembres;
+    bool isHaving;
+  };
+  const Cas cas[] = {{"no order", tAucun, tCroissant, false},
+                     {"ascending", tCroissant, tCroissant, false},
+                     {"descending, members descending", tDecroissant, tDecroissant, false},
+                     {"ascending, members unordered", tCroissant, tAucun, false},
+                     {"HAVING on the count", tAucun, tCroissant, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    NouveauReport();
+    Placer("R1", fLigne, aAucune)->SetTri(c.triMembres);
+    Placer("C1", fColonne, aAucune)->SetTri(c.triMembres);
+    Placer("K", fIndicateur, aNombreDeSansDoublon)->SetTri(c.triIndicateur);
+    Placer("V", fIndicateur, aSomme);
+    if (c.isHaving) {
+      auto* filtre = new TzrFiltreReport(report);
+      report->GetzrFiltreHaving()->AjouterEnfant(filtre);
+      filtre->SetzrChamp(champs.at("K")->zrChampSource());
+      filtre->SetAgregation(aNombreDeSansDoublon);
+      filtre->SetOperateur(opSuperieur);
+      filtre->Valeur1().Add("3");
+    }
+    report->SetTotalLigne(aDefaut, true);
+    report->SetTotalColonne(aDefaut, true);
+    const long long avant = IsPostgreSQL() ? Lectures() : 0;
+    TzrResultatReport resultat = CreerReport(*report, false);
+    if (IsPostgreSQL()) {
+      EXPECT_EQ(Lectures() - avant, 2);
+    }
+    std::map<std::pair<std::string, std::string>, std::string> attendus;
+    for (const auto& l : Lignes("SELECT R1, C1, COUNT(DISTINCT K), SUM(V) FROM " + table + " GROUP BY R1, C1" +
+                                    (c.isHaving ? " HAVING COUNT(DISTINCT K) > 3" : ""),
+                                2)) {
+      attendus[{l[0], l[1]}] = std::to_string(std::llround(std::strtod(l[2].c_str(), nullptr)));
+    }
+    ASSERT_GE(attendus.size(), 6u);
+    std::map<std::pair<std::string, std::string>, std::string> lus;
+    const TzrEnregistrementList& cellules = *resultat.GlobaleEnregistrementList;
+    for (int r = 0; r < cellules.Count(); ++r) {
+      const TzrEnregistrement& e = *cellules.GetItem(r);
+      lus[{std::string(e.GetValeur(0)), std::string(e.GetValeur(1))}] = std::string(e.GetValeur(2));
+    }
+    EXPECT_EQ(lus, attendus);
+    report->GetzrFiltreHaving()->Vider();
+  }
+}
+
+// Values differing only in case or trailing blanks, one spelling per cell: each level's distinct
+// count is the database's own COUNT(DISTINCT) of its grouping, whatever the database holds equal
+// (MariaDB's default collation ignores case and trailing blanks, Firebird trailing blanks only,
+// PostgreSQL and SQLite neither), so a subtotal over cells spelling one value differently counts
+// it as the database does.
+TEST_P(TableauCroiseBase, ComptageDistinctSelonLEgaliteDeLaBase) {
+  const char* const orthographes[] = {"Dupont", "DUPONT", "dupont ", "DuPont  ", "Martin",
+                                      "MARTIN ",  "martin", "Roux",    "Roux ",    "Roux  "};
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 48; ++i) {
+    lignes.push_back({i % 2 == 0 ? "a" : "b", "x" + std::to_string((i / 2) % 3), i / 6 % 2 == 0 ? "n" : "s",
+                      i % 11 == 5 ? std::string() : orthographes[(i * 7) % 10], std::to_string(i)});
+  }
+  Base("XTE", {"R1", "R2", "C1", "K"}, {"V"}, lignes);
+  const std::string table = "XTE_" + suffixe;
+  const std::vector<std::string> dimensions = {"R1", "R2", "C1"};
+  NouveauReport();
+  Placer("R1", fLigne, aAucune)->SetSousTotal(aDefaut, true);
+  Placer("R2", fLigne, aAucune);
+  Placer("C1", fColonne, aAucune);
+  Placer("K", fIndicateur, aNombreDeSansDoublon);
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  TzrResultatReport resultat = CreerReport(*report, false);
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
+
+  // The database's count of each grouping, by the members joined ("<all>" where rolled up).
+  std::map<std::string, std::string> attendus;
+  for (unsigned g = 0; g < 8; ++g) {
+    std::string liste;
+    for (std::size_t i = 0; i < dimensions.size(); ++i)
+      if ((g >> i) & 1) liste += (liste.empty() ? "" : ", ") + dimensions[i];
+    const std::string texte = liste.empty() ? "SELECT COUNT(DISTINCT K) FROM " + table
+                                            : "SELECT " + liste + ", COUNT(DISTINCT K) FROM " + table + " GROUP BY " + liste;
+    for (const auto& ligne : Lignes(texte, static_cast<std::size_t>(__builtin_popcount(g)))) {
+      std::string cle;
+      std::size_t j = 0;
+      for (std::size_t i = 0; i < dimensions.size(); ++i) cle += ((g >> i) & 1 ? ligne[j++] : std::string(kValueAll)) + "|";
+      attendus[cle] = std::to_string(std::llround(std::strtod(ligne.back().c_str(), nullptr)));
+    }
+  }
+  std::map<std::string, std::string> lus;
+  for (const TzrEnregistrementList* l : {resultat.GlobaleEnregistrementList.get(), resultat.SousTotauxLists[0].get()}) {
+    for (int i = 0; i < l->Count(); ++i) {
+      const TzrEnregistrement& e = *l->GetItem(i);
+      std::string cle;
+      for (std::size_t k = 0; k < dimensions.size(); ++k) cle += e.GetValeur(static_cast<int>(k)) + "|";
+      const TTexteValeur valeur = e.GetValeur(static_cast<int>(dimensions.size()));
+      lus[cle] = valeur.empty() ? "0" : std::string(valeur);
+    }
+  }
+  // Every grouping of the layout: the cells, the subtotals of R1, both totals and their crossings.
+  ASSERT_EQ(lus.size(), 12u + 4u + 6u + 2u + 2u + 1u);
+  for (const auto& [cle, valeur] : lus) {
+    const auto it = attendus.find(cle);
+    ASSERT_NE(it, attendus.end()) << cle;
+    EXPECT_EQ(valeur, it->second) << cle;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moteurs, TableauCroiseBase,
