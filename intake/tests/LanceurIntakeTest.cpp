@@ -377,19 +377,17 @@ TEST_F(LanceurIntakeTest, CountersOnTheSplashAndForcedFlagsGiveBack) {
   EXPECT_FALSE(TLancementIntake(&login, true, {}, &rapport).LancerIntakeWin().IsActif);
 }
 
-// A load stopped by a signal, then by two; a second runner refused while one runs.
+// A load stopped by a signal, then by two; a second runner refused while one runs. The model
+// reads a view whose length a one-row table bounds: endless while the signals are sent, so that
+// each reaches a load still under way however busy the machine is, then 400,000 rows.
 TEST_F(LanceurIntakeTest, SignalsStopTheLoadAfterItsEndSteps) {
-  {
-    auto session = backends::OpenSession(sourceSpec);
-    session->StartTransaction();
-    auto insert = session->Prepare("INSERT INTO SRC VALUES (?, ?)");
-    for (int i = kLignes + 1; i <= 400000; ++i) {
-      const std::vector<backends::Value> ligne = {backends::Value(i), backends::Value("N")};
-      insert->Execute(ligne);
-    }
-    session->Commit();
-  }
-  Modele(compta, "A");
+  auto source = backends::OpenSession(sourceSpec);
+  source->Execute("CREATE TABLE BORNE (N INTEGER)");
+  source->Execute("INSERT INTO BORNE VALUES (4000000000)");
+  source->Execute(
+      "CREATE VIEW LENT AS WITH RECURSIVE S(ID) AS (SELECT 1 UNION ALL SELECT ID + 1 FROM S "
+      "WHERE ID < (SELECT N FROM BORNE)) SELECT ID, 'N' AS NOM FROM S");
+  Modele(compta, "A", fQuotidienne, "LENT");
   Lister({projet.get()}, {projet.get()});
   const std::string stage = tables.at("A") + "_S";
   struct Cas {
@@ -418,6 +416,7 @@ TEST_F(LanceurIntakeTest, SignalsStopTheLoadAfterItsEndSteps) {
     }
   }
   // The run after an abrupt end drops what it left and loads the whole table.
+  source->Execute("UPDATE BORNE SET N = 400000");
   const Issue issue = Lancer({"/Project:Ventes", "/Model:Compta/A", "/Silent"});
   EXPECT_EQ(issue.code, 0) << issue.sortie;
   EXPECT_EQ(Lignes("A"), 400000);
