@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -56,12 +57,17 @@ class TRestauration {
 };
 
 // A text's weight under its own collation: equal weights for the texts the collation holds equal.
-// The weight keeps trailing blanks, which a PAD SPACE collation ignores when comparing (every
-// collation but the binary, NO PAD and UCA 9.0.0 ones), so they are trimmed there first.
+// The weight keeps trailing blanks, which a PAD SPACE collation ignores when comparing, so they are
+// trimmed first wherever the collation holds the text equal to itself without them (a NO PAD or
+// binary collation keeps them).
 std::string PoidsCollationMySQL(const std::string& aExpression) {
   const std::string e = "(" + aExpression + ")";
-  return "WEIGHT_STRING(IF(COLLATION(" + e + ") = 'binary' OR COLLATION(" + e + ") LIKE '%nopad%' OR COLLATION(" + e +
-         ") LIKE '%0900%', " + e + ", RTRIM(" + e + ")))";
+  return "WEIGHT_STRING(IF(" + e + " = RTRIM(" + e + "), RTRIM(" + e + "), " + e + "))";
+}
+
+std::string_view SansBlancsFinaux(std::string_view aTexte) {
+  while (!aTexte.empty() && aTexte.back() == ' ') aTexte.remove_suffix(1);
+  return aTexte;
 }
 
 }  // namespace
@@ -128,6 +134,17 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
   }
 
   // The report's own query over the keys and the plain expression, without order.
+  const backends::Engine engine = pilote->Session().GetEngine();
+  // The rows are sent as they are and made distinct while counting: a server's DISTINCT over
+  // 200,000 rows cost more than sending them (PostgreSQL's hashing spilled to disk, MariaDB and
+  // Firebird sorted them). A subtotal gathers the rows of several cells, so texts are named by
+  // what the database holds equal: MariaDB's by their collation weight (its default collation
+  // ignores case and trailing blanks), Firebird's without their trailing blanks (its collations
+  // ignore them); a member's spelling is kept beside its weight, since the records hold the
+  // spelling of their group.
+  const bool isMySQL = engine == backends::Engine::MySQL;
+  const bool isSansBlancsFinaux = engine == backends::Engine::Firebird;
+  std::vector<bool> poids;
   std::string textePaires;
   try {
     TRestauration restauration(aReport, aIndicateur);
@@ -136,29 +153,24 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     champs.Add(&aIndicateur);
     for (std::size_t i = 0; i < champs.Count(); ++i) restauration.SansTri(*champs.GetItem(i));
     aIndicateur.SetAgregation(aAucune);
-    // The database makes the pairs distinct by its own rule of equality (a collation ignoring
-    // case or trailing blanks); SQLite, whose columns compare as bytes here, sends its rows faster
-    // than it makes them distinct (0.92 s against 1.3 s for a whole run of 200,000 rows), so there
-    // they are made distinct while counting. MariaDB's DISTINCT over 200,000 rows took 3.7 s in
-    // a temporary table and 0.4 s sorted (SQL_BIG_RESULT).
-    const backends::Engine engine = pilote->Session().GetEngine();
-    // The pairs are made distinct cell by cell, but a subtotal counts the values of several cells:
-    // two spellings its collation holds equal ("Dupont" in one cell, "DUPONT" or "Dupont " in
-    // another) must then be one value, so MariaDB's texts are read by their collation weight and
-    // Firebird's, whose collations ignore trailing blanks, without them.
-    std::optional<ScopedSelectExpression> identite;
-    if (aIndicateur.GetTypeChampRetour() == ftzrTexte) {
-      if (engine == backends::Engine::MySQL) identite.emplace(aIndicateur, PoidsCollationMySQL);
-      if (engine == backends::Engine::Firebird) {
-        identite.emplace(aIndicateur, [](const std::string& e) { return "TRIM(TRAILING FROM (" + e + "))"; });
+    // The scopes end in the reverse order of their start.
+    struct TIdentites {
+      std::vector<std::unique_ptr<ScopedSelectExpression>> Pile;
+      ~TIdentites() {
+        while (!Pile.empty()) Pile.pop_back();
+      }
+    } identites;
+    for (TzrChampReport* cle : aCles) {
+      poids.push_back(isMySQL && cle->GetTypeChampRetour() == ftzrTexte);
+      if (poids.back()) {
+        identites.Pile.push_back(std::make_unique<ScopedSelectExpression>(
+            *cle, [](const std::string& e) { return e + ", " + PoidsCollationMySQL(e); }));
       }
     }
-    textePaires =
-        aReport.SQLSansChargement(modele->zrTableList(), champs, true, engine != backends::Engine::SQLite, false, false);
-    constexpr std::string_view kDistinct = "SELECT DISTINCT ";
-    if (engine == backends::Engine::MySQL && textePaires.starts_with(kDistinct)) {
-      textePaires.insert(kDistinct.size(), "SQL_BIG_RESULT ");
+    if (isMySQL && aIndicateur.GetTypeChampRetour() == ftzrTexte) {
+      identites.Pile.push_back(std::make_unique<ScopedSelectExpression>(aIndicateur, PoidsCollationMySQL));
     }
+    textePaires = aReport.SQLSansChargement(modele->zrTableList(), champs, true, false, false, false);
   } catch (const std::exception&) {
     return nullptr;
   }
@@ -169,8 +181,9 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     query->SetSQL(textePaires);
     TDataSet& donnees = query->DataSet();
     donnees.Open();
-    if (donnees.FieldCount() != nombreCles + 1) return nullptr;
-    comptage->LirePaires(donnees, nombreCles);
+    const auto nombrePoids = static_cast<std::size_t>(std::count(poids.begin(), poids.end(), true));
+    if (donnees.FieldCount() != nombreCles + nombrePoids + 1) return nullptr;
+    comptage->LirePaires(donnees, poids, isSansBlancsFinaux);
     donnees.Close();
   } catch (const std::exception&) {
     return nullptr;
@@ -199,26 +212,126 @@ void TzrComptageDistinct::Fusionner(const TzrEnregistrement& aGarde, const std::
   FFusionnes.push_back(std::move(valeurs));
 }
 
-int TzrComptageDistinct::TDictionnaire::Identifiant(std::string_view aTexte) {
-  const auto trouve = ParTexte.find(aTexte);
-  if (trouve != ParTexte.end()) return trouve->second;
-  const int identifiant = static_cast<int>(ParTexte.size());
-  ParTexte.emplace(std::string(aTexte), identifiant);
-  return identifiant;
+namespace {
+
+// A hash of a short text, read eight bytes at a time.
+std::uint64_t Hacher(std::string_view aTexte) {
+  constexpr std::uint64_t kMultiplicateur = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = aTexte.size() * kMultiplicateur;
+  std::size_t i = 0;
+  for (; i + 8 <= aTexte.size(); i += 8) {
+    std::uint64_t mot;
+    std::memcpy(&mot, aTexte.data() + i, 8);
+    h = (h ^ mot) * kMultiplicateur;
+    h ^= h >> 29;
+  }
+  if (i < aTexte.size()) {
+    std::uint64_t mot = 0;
+    std::memcpy(&mot, aTexte.data() + i, aTexte.size() - i);
+    h = (h ^ mot) * kMultiplicateur;
+    h ^= h >> 29;
+  }
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 31);
+}
+
+std::uint64_t Melanger(std::uint64_t aCle) {
+  aCle ^= aCle >> 33;
+  aCle *= 0xFF51AFD7ED558CCDull;
+  aCle ^= aCle >> 33;
+  return aCle;
+}
+
+}  // namespace
+
+std::size_t TzrComptageDistinct::TTableTextes::Place(std::string_view aTexte, std::uint64_t aHachage) const {
+  const std::size_t masque = FPlacesTable.size() - 1;
+  for (std::size_t p = aHachage & masque;; p = (p + 1) & masque) {
+    const auto& [hachage, identifiant] = FPlacesTable[p];
+    if (identifiant == 0) return p;
+    if (hachage == aHachage && FTextes[static_cast<std::size_t>(identifiant - 1)] == aTexte) return p;
+  }
+}
+
+void TzrComptageDistinct::TTableTextes::Agrandir() {
+  std::vector<std::pair<std::uint64_t, int>> anciennes(std::max<std::size_t>(16, 2 * FPlacesTable.size()));
+  anciennes.swap(FPlacesTable);
+  const std::size_t masque = FPlacesTable.size() - 1;
+  for (const auto& place : anciennes) {
+    if (place.second == 0) continue;
+    std::size_t p = place.first & masque;
+    while (FPlacesTable[p].second != 0) p = (p + 1) & masque;
+    FPlacesTable[p] = place;
+  }
+}
+
+int TzrComptageDistinct::TTableTextes::Trouver(std::string_view aTexte) const {
+  if (FPlacesTable.empty()) return -1;
+  return FPlacesTable[Place(aTexte, Hacher(aTexte))].second - 1;
+}
+
+int TzrComptageDistinct::TTableTextes::Identifiant(std::string_view aTexte) {
+  if (2 * (FTextes.size() + 1) > FPlacesTable.size()) Agrandir();
+  const std::uint64_t hachage = Hacher(aTexte);
+  auto& place = FPlacesTable[Place(aTexte, hachage)];
+  if (place.second == 0) {
+    FTextes.emplace_back(aTexte);
+    place = {hachage, static_cast<int>(FTextes.size())};
+  }
+  return place.second - 1;
+}
+
+std::size_t TzrComptageDistinct::TTableEntiers::Place(std::uint64_t aCle) const {
+  const std::size_t masque = FCles.size() - 1;
+  for (std::size_t p = Melanger(aCle) & masque;; p = (p + 1) & masque) {
+    if (FIdentifiants[p] == 0 || FCles[p] == aCle) return p;
+  }
+}
+
+void TzrComptageDistinct::TTableEntiers::Agrandir() {
+  const std::size_t taille = std::max<std::size_t>(64, 2 * FCles.size());
+  std::vector<std::uint64_t> cles(taille);
+  std::vector<int> identifiants(taille, 0);
+  cles.swap(FCles);
+  identifiants.swap(FIdentifiants);
+  for (std::size_t i = 0; i < cles.size(); ++i) {
+    if (identifiants[i] == 0) continue;
+    const std::size_t p = Place(cles[i]);
+    FCles[p] = cles[i];
+    FIdentifiants[p] = identifiants[i];
+  }
+}
+
+int TzrComptageDistinct::TTableEntiers::Trouver(std::uint64_t aCle) const {
+  if (FCles.empty()) return -1;
+  return FIdentifiants[Place(aCle)] - 1;
+}
+
+int TzrComptageDistinct::TTableEntiers::Identifiant(std::uint64_t aCle, int aNouveau) {
+  if (2 * (FNombre + 1) > FCles.size()) Agrandir();
+  const std::size_t p = Place(aCle);
+  if (FIdentifiants[p] == 0) {
+    FCles[p] = aCle;
+    FIdentifiants[p] = aNouveau + 1;
+    ++FNombre;
+  }
+  return FIdentifiants[p] - 1;
+}
+
+int TzrComptageDistinct::TDictionnaire::Trouver(std::string_view aTexte) const {
+  const int entree = ParTexte.Trouver(aTexte);
+  return entree < 0 ? -1 : Identifiants[static_cast<std::size_t>(entree)];
+}
+
+int TzrComptageDistinct::TDictionnaire::Identifiant(std::string_view aTexte, std::string_view aIdentite) {
+  const auto entree = static_cast<std::size_t>(ParTexte.Identifiant(aTexte));
+  if (entree < Identifiants.size()) return Identifiants[entree];
+  // A new spelling: the member it names for the database, new or already seen.
+  Identifiants.push_back(ParIdentite.Identifiant(aIdentite));
+  return Identifiants.back();
 }
 
 namespace {
-
-// A cell's key: its members' identifiers one after the other, seven bits a byte (a key of a few
-// fields of up to 127 members each stays within a short string).
-void AjouterIdentifiant(std::string& aCle, int aIdentifiant) {
-  auto reste = static_cast<unsigned>(aIdentifiant);
-  while (reste >= 0x80) {
-    aCle += static_cast<char>((reste & 0x7f) | 0x80);
-    reste >>= 7;
-  }
-  aCle += static_cast<char>(reste);
-}
 
 bool IsTexte(backends::ColumnType aType) {
   return aType == backends::ColumnType::Text || aType == backends::ColumnType::Unknown;
@@ -251,60 +364,79 @@ std::string_view Octets(backends::ResultSet& aLignes, std::size_t aColonne, back
 
 }  // namespace
 
-void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles) {
+void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>& aPoids, bool aIsSansBlancsFinaux) {
   const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
-  FColonnes.assign(aNombreCles + 1, TDictionnaire());
+  const std::size_t nombreCles = aPoids.size();
+  FColonnes.assign(nombreCles, TDictionnaire());
+  // The result's column of each key's spelling and of its weight (or the spelling's), then the value's.
+  std::vector<std::size_t> colonnes;
+  std::vector<std::size_t> identites;
+  for (std::size_t k = 0, c = 0; k < nombreCles; ++k) {
+    colonnes.push_back(c);
+    identites.push_back(aPoids[k] ? c + 1 : c);
+    c += aPoids[k] ? 2 : 1;
+  }
+  const std::size_t colonneValeur = aDonnees.FieldCount() - 1;
   std::vector<backends::ColumnType> types;
-  for (std::size_t k = 0; k <= aNombreCles; ++k) types.push_back(aDonnees.FieldDef(k).type);
+  for (std::size_t c = 0; c < aDonnees.FieldCount(); ++c) types.push_back(aDonnees.FieldDef(c).type);
+  const bool isValeurTexte = IsTexte(types[colonneValeur]);
   // Each row read names its cell and its value by identifiers: members by the text the records
   // hold (converted once per distinct value of the database), values by the database's own bytes.
-  std::vector<std::pair<int, int>> paires;
+  std::vector<std::uint64_t> paires;
   std::size_t seuil = std::size_t{1} << 20;
-  std::string cle;
-  std::string cleDerniere;
-  int celluleDerniere = -1;
   std::string tampon;
-  TDictionnaire& valeurs = FColonnes[aNombreCles];
+  TTableTextes valeurs;
   for (; !aDonnees.Eof(); aDonnees.Next()) {
     backends::ResultSet& lignes = aDonnees.Rows();
-    if (lignes.IsNull(aNombreCles)) continue;
-    cle.clear();
-    for (std::size_t k = 0; k < aNombreCles; ++k) {
+    if (lignes.IsNull(colonneValeur)) continue;
+    int noeud = 0;
+    for (std::size_t k = 0; k < nombreCles; ++k) {
       TDictionnaire& colonne = FColonnes[k];
+      const std::size_t c = colonnes[k];
       int identifiant = 0;
-      if (lignes.IsNull(k)) {
-        if (colonne.Nul < 0) colonne.Nul = colonne.Identifiant(TexteRegionalColonne(aDonnees, k, *reglages));
+      if (lignes.IsNull(c)) {
+        if (colonne.Nul < 0) {
+          const std::string texte = TexteRegionalColonne(aDonnees, c, *reglages);
+          colonne.Nul = colonne.Identifiant(texte, texte);
+        }
         identifiant = colonne.Nul;
-      } else if (IsTexte(types[k])) {
+      } else if (IsTexte(types[c])) {
         // Rows read in the table's order often repeat the previous row's member.
-        const std::string_view texte = lignes.GetText(k);
+        const std::string_view texte = lignes.GetText(c);
         if (colonne.DernierIdentifiant < 0 || texte != colonne.Dernier) {
-          colonne.DernierIdentifiant = colonne.Identifiant(texte);
+          colonne.DernierIdentifiant = colonne.Trouver(texte);
+          if (colonne.DernierIdentifiant < 0) {
+            std::string_view identite = texte;
+            if (identites[k] != c) {
+              identite = lignes.IsNull(identites[k]) ? std::string_view() : lignes.GetBlob(identites[k]);
+            } else if (aIsSansBlancsFinaux) {
+              identite = SansBlancsFinaux(texte);
+            }
+            colonne.DernierIdentifiant = colonne.Identifiant(texte, identite);
+          }
           colonne.Dernier.assign(texte);
         }
         identifiant = colonne.DernierIdentifiant;
       } else {
-        const std::string_view octets = Octets(lignes, k, types[k], tampon);
-        auto trouve = colonne.ParOctets.find(octets);
-        if (trouve == colonne.ParOctets.end()) {
-          const int nouveau = colonne.Identifiant(TexteRegionalColonne(aDonnees, k, *reglages));
-          trouve = colonne.ParOctets.emplace(std::string(octets), nouveau).first;
+        const std::string_view octets = Octets(lignes, c, types[c], tampon);
+        const int entree = colonne.ParOctets.Identifiant(octets);
+        if (static_cast<std::size_t>(entree) == colonne.IdentifiantsOctets.size()) {
+          const std::string texte = TexteRegionalColonne(aDonnees, c, *reglages);
+          colonne.IdentifiantsOctets.push_back(colonne.Identifiant(texte, texte));
         }
-        identifiant = trouve->second;
+        identifiant = colonne.IdentifiantsOctets[static_cast<std::size_t>(entree)];
       }
-      AjouterIdentifiant(cle, identifiant);
+      noeud = FNoeuds.Identifiant((static_cast<std::uint64_t>(noeud) << 32) | static_cast<std::uint32_t>(identifiant),
+                                  FNombreNoeuds);
+      if (noeud == FNombreNoeuds) ++FNombreNoeuds;
     }
-    const std::string_view octets = Octets(lignes, aNombreCles, types[aNombreCles], tampon);
-    auto valeur = valeurs.ParOctets.find(octets);
-    if (valeur == valeurs.ParOctets.end()) {
-      valeur = valeurs.ParOctets.emplace(std::string(octets), FNombreValeurs).first;
-      ++FNombreValeurs;
-    }
-    if (celluleDerniere < 0 || cle != cleDerniere) {
-      celluleDerniere = FCellules.try_emplace(cle, static_cast<int>(FCellules.size())).first->second;
-      cleDerniere = cle;
-    }
-    paires.emplace_back(celluleDerniere, valeur->second);
+    if (static_cast<std::size_t>(noeud) >= FCelluleDuNoeud.size()) FCelluleDuNoeud.resize(static_cast<std::size_t>(FNombreNoeuds) * 2, -1);
+    int& cellule = FCelluleDuNoeud[static_cast<std::size_t>(noeud)];
+    if (cellule < 0) cellule = static_cast<int>(FDebutsCellules.size()), FDebutsCellules.push_back(0);
+    std::string_view octets = Octets(lignes, colonneValeur, types[colonneValeur], tampon);
+    if (isValeurTexte && aIsSansBlancsFinaux) octets = SansBlancsFinaux(octets);
+    const int valeur = valeurs.Identifiant(octets);
+    paires.push_back((static_cast<std::uint64_t>(cellule) << 32) | static_cast<std::uint32_t>(valeur));
     // Rows repeating their pair are dropped now and then, so that the pairs kept stay within
     // twice the distinct ones however many rows the table holds.
     if (paires.size() >= seuil) {
@@ -313,63 +445,44 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles
       seuil = std::max(seuil, 2 * paires.size());
     }
   }
+  FNombreValeurs = static_cast<int>(valeurs.Taille());
   // The values of each cell side by side, once each.
-  const std::size_t nombreCellules = FCellules.size();
-  std::vector<std::size_t> debuts(nombreCellules + 1, 0);
-  for (const auto& [cellule, valeur] : paires) ++debuts[static_cast<std::size_t>(cellule) + 1];
-  for (std::size_t c = 0; c < nombreCellules; ++c) debuts[c + 1] += debuts[c];
-  FValeursCellules.resize(paires.size());
-  {
-    std::vector<std::size_t> suivant(debuts.begin(), debuts.end() - 1);
-    for (const auto& [cellule, valeur] : paires) FValeursCellules[suivant[static_cast<std::size_t>(cellule)]++] = valeur;
-  }
+  std::sort(paires.begin(), paires.end());
+  paires.erase(std::unique(paires.begin(), paires.end()), paires.end());
+  const std::size_t nombreCellules = FDebutsCellules.size();
   FDebutsCellules.assign(nombreCellules + 1, 0);
-  std::size_t fin = 0;
-  for (std::size_t c = 0; c < nombreCellules; ++c) {
-    const auto debut = FValeursCellules.begin() + static_cast<std::ptrdiff_t>(debuts[c]);
-    const auto finCellule = FValeursCellules.begin() + static_cast<std::ptrdiff_t>(debuts[c + 1]);
-    std::sort(debut, finCellule);
-    const auto uniques = std::unique(debut, finCellule);
-    FDebutsCellules[c] = fin;
-    fin = static_cast<std::size_t>(std::copy(debut, uniques, FValeursCellules.begin() + static_cast<std::ptrdiff_t>(fin)) -
-                                   FValeursCellules.begin());
+  FValeursCellules.resize(paires.size());
+  for (std::size_t i = 0; i < paires.size(); ++i) {
+    ++FDebutsCellules[static_cast<std::size_t>(paires[i] >> 32) + 1];
+    FValeursCellules[i] = static_cast<int>(static_cast<std::uint32_t>(paires[i]));
   }
-  FDebutsCellules[nombreCellules] = fin;
-  FValeursCellules.resize(fin);
-  FValeursCellules.shrink_to_fit();
+  for (std::size_t c = 0; c < nombreCellules; ++c) FDebutsCellules[c + 1] += FDebutsCellules[c];
 }
 
 std::span<const int> TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnregistrement) {
   const auto trouve = FParEnregistrement.find(&aEnregistrement);
   if (trouve != FParEnregistrement.end()) return trouve->second;
   std::span<const int> valeurs;
-  std::string cle;
-  bool isTrouve = true;
-  for (std::size_t k = 0; k < FPlaces.size() && isTrouve; ++k) {
+  int noeud = 0;
+  for (std::size_t k = 0; k < FPlaces.size() && noeud >= 0; ++k) {
     const int place = FPlaces[k];
     if (k >= FColonnes.size() || !aEnregistrement.HasItem(place)) {
-      isTrouve = false;
+      noeud = -1;
       break;
     }
-    const std::string_view texte = aEnregistrement.GetValeur(place);
-    const TDictionnaire& colonne = FColonnes[k];
-    const auto identifiant = colonne.ParTexte.find(texte);
-    if (identifiant == colonne.ParTexte.end()) {
-      isTrouve = false;
-    } else {
-      AjouterIdentifiant(cle, identifiant->second);
-    }
+    const int identifiant = FColonnes[k].Trouver(aEnregistrement.GetValeur(place));
+    noeud = identifiant < 0 ? -1
+                            : FNoeuds.Trouver((static_cast<std::uint64_t>(noeud) << 32) |
+                                              static_cast<std::uint32_t>(identifiant));
   }
-  if (isTrouve) {
-    const auto cellule = FCellules.find(cle);
-    if (cellule != FCellules.end()) {
-      const auto c = static_cast<std::size_t>(cellule->second);
-      valeurs = std::span<const int>(FValeursCellules).subspan(FDebutsCellules[c], FDebutsCellules[c + 1] - FDebutsCellules[c]);
-    }
+  if (noeud >= 0 && static_cast<std::size_t>(noeud) < FCelluleDuNoeud.size() && FCelluleDuNoeud[static_cast<std::size_t>(noeud)] >= 0) {
+    const auto c = static_cast<std::size_t>(FCelluleDuNoeud[static_cast<std::size_t>(noeud)]);
+    valeurs = std::span<const int>(FValeursCellules).subspan(FDebutsCellules[c], FDebutsCellules[c + 1] - FDebutsCellules[c]);
   }
   FParEnregistrement.emplace(&aEnregistrement, valeurs);
   return valeurs;
 }
+
 
 std::optional<std::size_t> TzrComptageDistinct::Compter(
     const TzrEnregistrement& aEnregistrement, const std::vector<std::span<TzrEnregistrement* const>>& aCandidats,

@@ -4,6 +4,7 @@
 // then counted in memory for each cell and over the cells beneath each subtotal, cross-subtotal or
 // total record.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,30 +62,73 @@ class TzrComptageDistinct {
   // The distinct value identifiers of the cell of aEnregistrement's member values (empty when the
   // pairs hold none).
   std::span<const int> Valeurs(const TzrEnregistrement& aEnregistrement);
-  // Reads the rows of the pairs' query, aNombreCles key columns then the value.
-  void LirePaires(TDataSet& aDonnees, std::size_t aNombreCles);
+  // Reads the rows of the pairs' query: each key column, followed by its collation weight where
+  // aPoids says so, then the value. aIsSansBlancsFinaux: texts that differ only by trailing
+  // blanks are one value (collations that pad with spaces).
+  void LirePaires(TDataSet& aDonnees, const std::vector<bool>& aPoids, bool aIsSansBlancsFinaux);
 
   // The places of the key fields in the records.
   std::vector<int> FPlaces;
-  struct THachage {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view aTexte) const noexcept { return std::hash<std::string_view>{}(aTexte); }
+  // Identifiers of texts (open addressing, the texts kept once each in their order).
+  class TTableTextes {
+   public:
+    // aTexte's identifier, -1 when unknown.
+    int Trouver(std::string_view aTexte) const;
+    // aTexte's identifier, a new one (the next number) when it is unknown.
+    int Identifiant(std::string_view aTexte);
+    std::size_t Taille() const { return FTextes.size(); }
+
+   private:
+    std::size_t Place(std::string_view aTexte, std::uint64_t aHachage) const;
+    void Agrandir();
+    std::vector<std::string> FTextes;
+    // (hash, identifier + 1) of each slot; 0 marks a free slot.
+    std::vector<std::pair<std::uint64_t, int>> FPlacesTable;
   };
-  // The identifiers of one column's values: a key column's by the text the records hold (and by
-  // the database's bytes where that text is converted), the value column's by the bytes.
+  // Identifiers of 64-bit keys (open addressing).
+  class TTableEntiers {
+   public:
+    int Trouver(std::uint64_t aCle) const;
+    // aCle's identifier, aNouveau when it is unknown (then kept for it).
+    int Identifiant(std::uint64_t aCle, int aNouveau);
+
+   private:
+    std::size_t Place(std::uint64_t aCle) const;
+    void Agrandir();
+    std::vector<std::uint64_t> FCles;
+    // Identifier + 1 of each slot; 0 marks a free slot.
+    std::vector<int> FIdentifiants;
+    std::size_t FNombre = 0;
+  };
+  // The identifiers of one key column's members, by the text the records hold. Members the
+  // database holds equal (its collation) share an identifier, whatever their spellings.
   struct TDictionnaire {
-    std::unordered_map<std::string, int, THachage, std::equal_to<>> ParTexte;
-    std::unordered_map<std::string, int, THachage, std::equal_to<>> ParOctets;
+    // Each spelling read (or the text the records hold of a value that is not a text).
+    TTableTextes ParTexte;
+    // The identifier of each entry of ParTexte.
+    std::vector<int> Identifiants;
+    // The members by what names them for the database's equality, where it is not the spelling.
+    TTableTextes ParIdentite;
+    // The members that are not texts, by the database's bytes.
+    TTableTextes ParOctets;
+    std::vector<int> IdentifiantsOctets;
     int Nul = -1;
-    // The text of the previous row and its identifier (-1: none yet).
+    // The spelling of the previous row and its identifier (-1: none yet).
     std::string Dernier;
     int DernierIdentifiant = -1;
-    int Identifiant(std::string_view aTexte);
+    // The identifier of the text the records hold, -1 when no row held it.
+    int Trouver(std::string_view aTexte) const;
+    // The identifier of aTexte, named by aIdentite for the database's equality.
+    int Identifiant(std::string_view aTexte, std::string_view aIdentite);
   };
   std::vector<TDictionnaire> FColonnes;
-  // Each cell by its members' identifiers; its distinct value identifiers are
-  // FValeursCellules[FDebutsCellules[c], FDebutsCellules[c + 1]).
-  std::unordered_map<std::string, int> FCellules;
+  // A cell is reached from the root (node 0) through one node per key column: the node of
+  // (the previous node, the member's identifier).
+  TTableEntiers FNoeuds;
+  int FNombreNoeuds = 1;
+  // The cell of each node of the last key column (-1 for the other nodes).
+  std::vector<int> FCelluleDuNoeud;
+  // Each cell's distinct value identifiers are FValeursCellules[FDebutsCellules[c], FDebutsCellules[c + 1]).
   std::vector<std::size_t> FDebutsCellules;
   std::vector<int> FValeursCellules;
   std::unordered_map<const TzrEnregistrement*, std::span<const int>> FParEnregistrement;
