@@ -609,6 +609,71 @@ TEST_P(TableauCroiseBase, ComptageDistinctSelonLEgaliteDeLaBase) {
   }
 }
 
+// Members differing only in case or trailing blanks: where the database holds them equal, a cell
+// (a group of the report's query) holds one spelling and the rows of the others belong to it too.
+// Each cell's distinct count must be the database's COUNT(DISTINCT) over the rows its members select
+// by the database's own equality (a WHERE on the cell's spellings), and each subtotal's over the
+// rows of the cells the engine places beneath it.
+TEST_P(TableauCroiseBase, ComptageDistinctDesMembresSelonLEgaliteDeLaBase) {
+  const char* const r1[] = {"Nord", "NORD", "nord ", "Sud", "SUD  "};
+  const char* const r2[] = {"x", "X", "x ", "y"};
+  const char* const c1[] = {"n", "N ", "s"};
+  const char* const k[] = {"Dupont", "DUPONT ", "Martin", "martin", "Roux", "Blanc", "BLANC  "};
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 60; ++i) {
+    lignes.push_back({r1[i % 5], r2[(i / 5) % 4], c1[(i / 3) % 3], i % 13 == 4 ? std::string() : k[(i * 5) % 7],
+                      std::to_string(i)});
+  }
+  Base("XTN", {"R1", "R2", "C1", "K"}, {"V"}, lignes);
+  const std::string table = "XTN_" + suffixe;
+  const std::vector<std::string> dimensions = {"R1", "R2", "C1"};
+  NouveauReport();
+  Placer("R1", fLigne, aAucune)->SetSousTotal(aDefaut, true);
+  Placer("R2", fLigne, aAucune);
+  Placer("C1", fColonne, aAucune);
+  Placer("K", fIndicateur, aNombreDeSansDoublon);
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  TzrResultatReport resultat = CreerReport(*report, false);
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
+  // The rows of a cell, by the database's equality.
+  const TzrEnregistrementList& cellules = *resultat.GlobaleEnregistrementList;
+  const auto lignesDe = [&](const TzrEnregistrement& aCellule) {
+    std::string condition;
+    for (std::size_t d = 0; d < dimensions.size(); ++d) {
+      condition += std::string(d == 0 ? "(" : " AND ") + dimensions[d] + " = '" +
+                   std::string(aCellule.GetValeur(static_cast<int>(d))) + "'";
+    }
+    return condition + ")";
+  };
+  int nombre = 0;
+  for (const TzrEnregistrementList* l : {resultat.GlobaleEnregistrementList.get(), resultat.SousTotauxLists[0].get()}) {
+    for (int i = 0; i < l->Count(); ++i) {
+      const TzrEnregistrement& e = *l->GetItem(i);
+      std::string ou;
+      for (int c = 0; c < cellules.Count(); ++c) {
+        const TzrEnregistrement& cellule = *cellules.GetItem(c);
+        bool isDessous = true;
+        for (std::size_t d = 0; d < dimensions.size(); ++d) {
+          const TTexteValeur membre = e.GetValeur(static_cast<int>(d));
+          if (membre != kValueAll && membre != cellule.GetValeur(static_cast<int>(d))) isDessous = false;
+        }
+        if (isDessous) ou += (ou.empty() ? " WHERE " : " OR ") + lignesDe(cellule);
+      }
+      ASSERT_FALSE(ou.empty()) << e.Debug();
+      const auto attendu = Lignes("SELECT COUNT(DISTINCT K) FROM " + table + ou, 0);
+      ASSERT_EQ(attendu.size(), 1u);
+      const TTexteValeur valeur = e.GetValeur(static_cast<int>(dimensions.size()));
+      EXPECT_EQ(valeur.empty() ? "0" : std::string(valeur),
+                std::to_string(std::llround(std::strtod(attendu[0][0].c_str(), nullptr))))
+          << e.Debug();
+      ++nombre;
+    }
+  }
+  // The cells, the subtotals of R1, both totals and their crossings, of at least two R1 and C1 groups.
+  EXPECT_GE(nombre, 4 + 2 + 2 + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, TableauCroiseBase,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
