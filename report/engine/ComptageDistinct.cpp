@@ -72,6 +72,28 @@ std::string_view SansBlancsFinaux(std::string_view aTexte) {
 
 }  // namespace
 
+TzrComptageDistinct::TConnexionTenue::TConnexionTenue(TzrReport& aReport, TzrChampReportList& aSelection) {
+  TzrConnexion* connexion = aReport.GetConnexion();
+  TzrConnection* pilote = connexion != nullptr ? connexion->zrConnectionSource() : nullptr;
+  if (pilote == nullptr || pilote->IsConnected() || !connexion->IsDoitFermerConnexion()) return;
+  bool isLue = false;
+  for (std::size_t i = 0; i < aSelection.Count() && !isLue; ++i) {
+    TzrChampReport* champ = aSelection.GetItem(i);
+    isLue = champ->Fonction == fIndicateur && champ->Agregation() == aNombreDeSansDoublon && IsLisible(aReport, *champ);
+  }
+  if (!isLue) return;
+  try {
+    pilote->Open();
+    FConnexion = connexion;
+  } catch (const std::exception&) {
+    // The report's query opens it again and says why it cannot.
+  }
+}
+
+TzrComptageDistinct::TConnexionTenue::~TConnexionTenue() {
+  if (FConnexion != nullptr) FConnexion->FermerConnexion();
+}
+
 bool TzrComptageDistinct::IsLisible(TzrReport& aReport, TzrChampReport& aIndicateur) {
   TzrModele* modele = aReport.zrModele();
   if (modele == nullptr || aReport.IsMultiReport() || aReport.IsSousReport() || modele->IsMultiRequete() ||
@@ -239,6 +261,8 @@ std::uint64_t Melanger(std::uint64_t aCle) {
   aCle ^= aCle >> 33;
   aCle *= 0xFF51AFD7ED558CCDull;
   aCle ^= aCle >> 33;
+  aCle *= 0xC4CEB9FE1A85EC53ull;
+  aCle ^= aCle >> 33;
   return aCle;
 }
 
@@ -282,40 +306,33 @@ int TzrComptageDistinct::TTableTextes::Identifiant(std::string_view aTexte) {
 }
 
 std::size_t TzrComptageDistinct::TTableEntiers::Place(std::uint64_t aCle) const {
-  const std::size_t masque = FCles.size() - 1;
+  const std::size_t masque = FPlacesTable.size() - 1;
   for (std::size_t p = Melanger(aCle) & masque;; p = (p + 1) & masque) {
-    if (FIdentifiants[p] == 0 || FCles[p] == aCle) return p;
+    if (FPlacesTable[p].second == 0 || FPlacesTable[p].first == aCle) return p;
   }
 }
 
 void TzrComptageDistinct::TTableEntiers::Agrandir() {
-  const std::size_t taille = std::max<std::size_t>(64, 2 * FCles.size());
-  std::vector<std::uint64_t> cles(taille);
-  std::vector<int> identifiants(taille, 0);
-  cles.swap(FCles);
-  identifiants.swap(FIdentifiants);
-  for (std::size_t i = 0; i < cles.size(); ++i) {
-    if (identifiants[i] == 0) continue;
-    const std::size_t p = Place(cles[i]);
-    FCles[p] = cles[i];
-    FIdentifiants[p] = identifiants[i];
+  std::vector<std::pair<std::uint64_t, int>> anciennes(std::max<std::size_t>(64, 2 * FPlacesTable.size()));
+  anciennes.swap(FPlacesTable);
+  for (const auto& place : anciennes) {
+    if (place.second != 0) FPlacesTable[Place(place.first)] = place;
   }
 }
 
 int TzrComptageDistinct::TTableEntiers::Trouver(std::uint64_t aCle) const {
-  if (FCles.empty()) return -1;
-  return FIdentifiants[Place(aCle)] - 1;
+  if (FPlacesTable.empty()) return -1;
+  return FPlacesTable[Place(aCle)].second - 1;
 }
 
 int TzrComptageDistinct::TTableEntiers::Identifiant(std::uint64_t aCle, int aNouveau) {
-  if (2 * (FNombre + 1) > FCles.size()) Agrandir();
-  const std::size_t p = Place(aCle);
-  if (FIdentifiants[p] == 0) {
-    FCles[p] = aCle;
-    FIdentifiants[p] = aNouveau + 1;
+  if (2 * (FNombre + 1) > FPlacesTable.size()) Agrandir();
+  auto& place = FPlacesTable[Place(aCle)];
+  if (place.second == 0) {
+    place = {aCle, aNouveau + 1};
     ++FNombre;
   }
-  return FIdentifiants[p] - 1;
+  return place.second - 1;
 }
 
 int TzrComptageDistinct::TDictionnaire::Trouver(std::string_view aTexte) const {
@@ -368,6 +385,9 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>
   const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
   const std::size_t nombreCles = aPoids.size();
   FColonnes.assign(nombreCles, TDictionnaire());
+  FNoeuds.assign(nombreCles, TTableEntiers());
+  FNombreNoeuds.assign(nombreCles, 0);
+
   // The result's column of each key's spelling and of its weight (or the spelling's), then the value's.
   std::vector<std::size_t> colonnes;
   std::vector<std::size_t> identites;
@@ -426,13 +446,12 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>
         }
         identifiant = colonne.IdentifiantsOctets[static_cast<std::size_t>(entree)];
       }
-      noeud = FNoeuds.Identifiant((static_cast<std::uint64_t>(noeud) << 32) | static_cast<std::uint32_t>(identifiant),
-                                  FNombreNoeuds);
-      if (noeud == FNombreNoeuds) ++FNombreNoeuds;
+      int& nombre = FNombreNoeuds[k];
+      noeud = FNoeuds[k].Identifiant((static_cast<std::uint64_t>(noeud) << 32) | static_cast<std::uint32_t>(identifiant),
+                                     nombre);
+      if (noeud == nombre) ++nombre;
     }
-    if (static_cast<std::size_t>(noeud) >= FCelluleDuNoeud.size()) FCelluleDuNoeud.resize(static_cast<std::size_t>(FNombreNoeuds) * 2, -1);
-    int& cellule = FCelluleDuNoeud[static_cast<std::size_t>(noeud)];
-    if (cellule < 0) cellule = static_cast<int>(FDebutsCellules.size()), FDebutsCellules.push_back(0);
+    const int cellule = noeud;
     std::string_view octets = Octets(lignes, colonneValeur, types[colonneValeur], tampon);
     if (isValeurTexte && aIsSansBlancsFinaux) octets = SansBlancsFinaux(octets);
     const int valeur = valeurs.Identifiant(octets);
@@ -449,14 +468,15 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>
   // The values of each cell side by side, once each.
   std::sort(paires.begin(), paires.end());
   paires.erase(std::unique(paires.begin(), paires.end()), paires.end());
-  const std::size_t nombreCellules = FDebutsCellules.size();
-  FDebutsCellules.assign(nombreCellules + 1, 0);
+  // Without key column, the one cell is the root.
+  const int nombreCellules = nombreCles == 0 ? 1 : FNombreNoeuds.back();
+  FDebutsCellules.assign(static_cast<std::size_t>(nombreCellules) + 1, 0);
   FValeursCellules.resize(paires.size());
   for (std::size_t i = 0; i < paires.size(); ++i) {
     ++FDebutsCellules[static_cast<std::size_t>(paires[i] >> 32) + 1];
     FValeursCellules[i] = static_cast<int>(static_cast<std::uint32_t>(paires[i]));
   }
-  for (std::size_t c = 0; c < nombreCellules; ++c) FDebutsCellules[c + 1] += FDebutsCellules[c];
+  for (std::size_t c = 0; c + 1 < FDebutsCellules.size(); ++c) FDebutsCellules[c + 1] += FDebutsCellules[c];
 }
 
 std::span<const int> TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnregistrement) {
@@ -472,11 +492,11 @@ std::span<const int> TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnre
     }
     const int identifiant = FColonnes[k].Trouver(aEnregistrement.GetValeur(place));
     noeud = identifiant < 0 ? -1
-                            : FNoeuds.Trouver((static_cast<std::uint64_t>(noeud) << 32) |
-                                              static_cast<std::uint32_t>(identifiant));
+                            : FNoeuds[k].Trouver((static_cast<std::uint64_t>(noeud) << 32) |
+                                                 static_cast<std::uint32_t>(identifiant));
   }
-  if (noeud >= 0 && static_cast<std::size_t>(noeud) < FCelluleDuNoeud.size() && FCelluleDuNoeud[static_cast<std::size_t>(noeud)] >= 0) {
-    const auto c = static_cast<std::size_t>(FCelluleDuNoeud[static_cast<std::size_t>(noeud)]);
+  if (noeud >= 0 && static_cast<std::size_t>(noeud) + 1 < FDebutsCellules.size()) {
+    const auto c = static_cast<std::size_t>(noeud);
     valeurs = std::span<const int>(FValeursCellules).subspan(FDebutsCellules[c], FDebutsCellules[c + 1] - FDebutsCellules[c]);
   }
   FParEnregistrement.emplace(&aEnregistrement, valeurs);

@@ -19,11 +19,27 @@ class TDataSet;
 class TzrChampBI;
 class TzrChampReport;
 class TzrChampReportList;
+class TzrConnexion;
 class TzrEnregistrement;
 class TzrReport;
 
 class TzrComptageDistinct {
  public:
+  // Keeps the report's connection open from the report's query to the pairs' query, where it
+  // would be closed after each query (an embedded database would be closed and opened again in
+  // between, its cache emptied), when aSelection holds a distinct count read from the pairs;
+  // closes it at the end.
+  class TConnexionTenue {
+   public:
+    TConnexionTenue(TzrReport& aReport, TzrChampReportList& aSelection);
+    ~TConnexionTenue();
+    TConnexionTenue(const TConnexionTenue&) = delete;
+    TConnexionTenue& operator=(const TConnexionTenue&) = delete;
+
+   private:
+    TzrConnexion* FConnexion = nullptr;
+  };
+
   // Whether aIndicateur's distinct counts can be read as the pairs of the report's rows (not a
   // multi-report, a sub-report, a model of several queries or loaded into the warehouse, nor a
   // formula aggregating several fields).
@@ -95,9 +111,8 @@ class TzrComptageDistinct {
    private:
     std::size_t Place(std::uint64_t aCle) const;
     void Agrandir();
-    std::vector<std::uint64_t> FCles;
-    // Identifier + 1 of each slot; 0 marks a free slot.
-    std::vector<int> FIdentifiants;
+    // (key, identifier + 1) of each slot; 0 marks a free slot.
+    std::vector<std::pair<std::uint64_t, int>> FPlacesTable;
     std::size_t FNombre = 0;
   };
   // The identifiers of one key column's members, by the text the records hold. Members the
@@ -122,12 +137,11 @@ class TzrComptageDistinct {
     int Identifiant(std::string_view aTexte, std::string_view aIdentite);
   };
   std::vector<TDictionnaire> FColonnes;
-  // A cell is reached from the root (node 0) through one node per key column: the node of
-  // (the previous node, the member's identifier).
-  TTableEntiers FNoeuds;
-  int FNombreNoeuds = 1;
-  // The cell of each node of the last key column (-1 for the other nodes).
-  std::vector<int> FCelluleDuNoeud;
+  // A cell is reached through one node per key column: the node of a column is numbered by
+  // (the node of the previous column, the member's identifier) in that column's table, so the
+  // tables of the outer columns stay small; the nodes of the last column are the cells.
+  std::vector<TTableEntiers> FNoeuds;
+  std::vector<int> FNombreNoeuds;
   // Each cell's distinct value identifiers are FValeursCellules[FDebutsCellules[c], FDebutsCellules[c + 1]).
   std::vector<std::size_t> FDebutsCellules;
   std::vector<int> FValeursCellules;
