@@ -1,6 +1,7 @@
 #include "report/engine/ComptageDistinct.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -335,6 +336,52 @@ int TzrComptageDistinct::TTableEntiers::Identifiant(std::uint64_t aCle, int aNou
   return place.second - 1;
 }
 
+int TzrComptageDistinct::TNiveau::Trouver(int aNoeud, int aMembre) const {
+  if (FIsHache) return FHache.Trouver(Cle(aNoeud, aMembre));
+  const auto noeud = static_cast<std::size_t>(aNoeud);
+  const auto membre = static_cast<std::size_t>(aMembre);
+  return noeud < FLignes && membre < FLargeur ? FDense[noeud * FLargeur + membre] : -1;
+}
+
+void TzrComptageDistinct::TNiveau::Agrandir(int aNoeud, int aMembre) {
+  const std::size_t largeur = std::max(FLargeur, std::bit_ceil(static_cast<std::size_t>(aMembre) + 1));
+  const std::size_t lignes = std::max(FLignes, std::bit_ceil(static_cast<std::size_t>(aNoeud) + 1));
+  // Dense while at least a quarter of its places hold a node.
+  if (largeur * lignes <= std::max<std::size_t>(4096, 4 * (static_cast<std::size_t>(FNombre) + 1))) {
+    std::vector<int> dense(largeur * lignes, -1);
+    for (std::size_t l = 0; l < FLignes; ++l) {
+      std::copy_n(FDense.begin() + static_cast<std::ptrdiff_t>(l * FLargeur), FLargeur,
+                  dense.begin() + static_cast<std::ptrdiff_t>(l * largeur));
+    }
+    FDense.swap(dense);
+    FLargeur = largeur;
+    FLignes = lignes;
+    return;
+  }
+  for (std::size_t l = 0; l < FLignes; ++l) {
+    for (std::size_t m = 0; m < FLargeur; ++m) {
+      const int noeud = FDense[l * FLargeur + m];
+      if (noeud >= 0) FHache.Identifiant(Cle(static_cast<int>(l), static_cast<int>(m)), noeud);
+    }
+  }
+  FDense = {};
+  FIsHache = true;
+}
+
+int TzrComptageDistinct::TNiveau::Noeud(int aNoeud, int aMembre) {
+  if (!FIsHache && (static_cast<std::size_t>(aNoeud) >= FLignes || static_cast<std::size_t>(aMembre) >= FLargeur)) {
+    Agrandir(aNoeud, aMembre);
+  }
+  if (!FIsHache) {
+    int& noeud = FDense[static_cast<std::size_t>(aNoeud) * FLargeur + static_cast<std::size_t>(aMembre)];
+    if (noeud < 0) noeud = FNombre++;
+    return noeud;
+  }
+  const int noeud = FHache.Identifiant(Cle(aNoeud, aMembre), FNombre);
+  if (noeud == FNombre) ++FNombre;
+  return noeud;
+}
+
 int TzrComptageDistinct::TDictionnaire::Trouver(std::string_view aTexte) const {
   const int entree = ParTexte.Trouver(aTexte);
   return entree < 0 ? -1 : Identifiants[static_cast<std::size_t>(entree)];
@@ -385,8 +432,7 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>
   const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
   const std::size_t nombreCles = aPoids.size();
   FColonnes.assign(nombreCles, TDictionnaire());
-  FNoeuds.assign(nombreCles, TTableEntiers());
-  FNombreNoeuds.assign(nombreCles, 0);
+  FNoeuds.assign(nombreCles, TNiveau());
 
   // The result's column of each key's spelling and of its weight (or the spelling's), then the value's.
   std::vector<std::size_t> colonnes;
@@ -446,10 +492,7 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>
         }
         identifiant = colonne.IdentifiantsOctets[static_cast<std::size_t>(entree)];
       }
-      int& nombre = FNombreNoeuds[k];
-      noeud = FNoeuds[k].Identifiant((static_cast<std::uint64_t>(noeud) << 32) | static_cast<std::uint32_t>(identifiant),
-                                     nombre);
-      if (noeud == nombre) ++nombre;
+      noeud = FNoeuds[k].Noeud(noeud, identifiant);
     }
     const int cellule = noeud;
     std::string_view octets = Octets(lignes, colonneValeur, types[colonneValeur], tampon);
@@ -469,7 +512,7 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>
   std::sort(paires.begin(), paires.end());
   paires.erase(std::unique(paires.begin(), paires.end()), paires.end());
   // Without key column, the one cell is the root.
-  const int nombreCellules = nombreCles == 0 ? 1 : FNombreNoeuds.back();
+  const int nombreCellules = nombreCles == 0 ? 1 : FNoeuds.back().Nombre();
   FDebutsCellules.assign(static_cast<std::size_t>(nombreCellules) + 1, 0);
   FValeursCellules.resize(paires.size());
   for (std::size_t i = 0; i < paires.size(); ++i) {
@@ -491,9 +534,7 @@ std::span<const int> TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnre
       break;
     }
     const int identifiant = FColonnes[k].Trouver(aEnregistrement.GetValeur(place));
-    noeud = identifiant < 0 ? -1
-                            : FNoeuds[k].Trouver((static_cast<std::uint64_t>(noeud) << 32) |
-                                                 static_cast<std::uint32_t>(identifiant));
+    noeud = identifiant < 0 ? -1 : FNoeuds[k].Trouver(noeud, identifiant);
   }
   if (noeud >= 0 && static_cast<std::size_t>(noeud) + 1 < FDebutsCellules.size()) {
     const auto c = static_cast<std::size_t>(noeud);

@@ -115,6 +115,30 @@ class TzrComptageDistinct {
     std::vector<std::pair<std::uint64_t, int>> FPlacesTable;
     std::size_t FNombre = 0;
   };
+  // The nodes of one key column, numbered by (the node of the previous column, the member): a
+  // dense table while most of its places are taken (it stays in the processor's cache where a
+  // hash table of the same nodes would not), a hash table beyond.
+  class TNiveau {
+   public:
+    // The node of (aNoeud, aMembre), -1 when there is none.
+    int Trouver(int aNoeud, int aMembre) const;
+    // The node of (aNoeud, aMembre), a new one (the next number) when there is none yet.
+    int Noeud(int aNoeud, int aMembre);
+    int Nombre() const { return FNombre; }
+
+   private:
+    static std::uint64_t Cle(int aNoeud, int aMembre) {
+      return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(aNoeud)) << 32) | static_cast<std::uint32_t>(aMembre);
+    }
+    // Makes room for (aNoeud, aMembre) in the dense table, or turns it into the hash table.
+    void Agrandir(int aNoeud, int aMembre);
+    std::vector<int> FDense;
+    std::size_t FLargeur = 0;
+    std::size_t FLignes = 0;
+    bool FIsHache = false;
+    TTableEntiers FHache;
+    int FNombre = 0;
+  };
   // The identifiers of one key column's members, by the text the records hold. Members the
   // database holds equal (its collation) share an identifier, whatever their spellings.
   struct TDictionnaire {
@@ -140,8 +164,7 @@ class TzrComptageDistinct {
   // A cell is reached through one node per key column: the node of a column is numbered by
   // (the node of the previous column, the member's identifier) in that column's table, so the
   // tables of the outer columns stay small; the nodes of the last column are the cells.
-  std::vector<TTableEntiers> FNoeuds;
-  std::vector<int> FNombreNoeuds;
+  std::vector<TNiveau> FNoeuds;
   // Each cell's distinct value identifiers are FValeursCellules[FDebutsCellules[c], FDebutsCellules[c + 1]).
   std::vector<std::size_t> FDebutsCellules;
   std::vector<int> FValeursCellules;

@@ -674,6 +674,47 @@ TEST_P(TableauCroiseBase, ComptageDistinctDesMembresSelonLEgaliteDeLaBase) {
   EXPECT_GE(nombre, 4 + 2 + 2 + 1);
 }
 
+// Many members whose pairs are sparse (200 row members × 200 column members, 200 cells): the
+// cells are numbered through tables that are not dense, and every count is still the database's.
+TEST_P(TableauCroiseBase, ComptageDistinctDeMembresEpars) {
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 400; ++i) {
+    lignes.push_back({"r" + std::to_string(i % 200), "c" + std::to_string((i * 7) % 200), "k" + std::to_string(i % 3),
+                      std::to_string(i)});
+  }
+  Base("XTP", {"R1", "C1", "K"}, {"V"}, lignes);
+  const std::string table = "XTP_" + suffixe;
+  NouveauReport();
+  Placer("R1", fLigne, aAucune);
+  Placer("C1", fColonne, aAucune);
+  Placer("K", fIndicateur, aNombreDeSansDoublon);
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  TzrResultatReport resultat = CreerReport(*report, false);
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
+  // The database's count of each grouping: the cells, the totals of each line and column, the grand total.
+  std::map<std::string, std::string> attendus;
+  for (const auto& [isR1, isC1] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+    const std::string liste = std::string(isR1 ? "R1" : "") + (isR1 && isC1 ? ", " : "") + (isC1 ? "C1" : "");
+    const std::string texte = liste.empty() ? "SELECT COUNT(DISTINCT K) FROM " + table
+                                            : "SELECT " + liste + ", COUNT(DISTINCT K) FROM " + table + " GROUP BY " + liste;
+    for (const auto& ligne : Lignes(texte, isR1 + isC1)) {
+      const std::string r1 = isR1 ? ligne[0] : std::string(kValueAll);
+      const std::string c1 = isC1 ? ligne[isR1 ? 1 : 0] : std::string(kValueAll);
+      attendus[r1 + "|" + c1] = std::to_string(std::llround(std::strtod(ligne.back().c_str(), nullptr)));
+    }
+  }
+  std::map<std::string, std::string> lus;
+  for (const TzrEnregistrementList* l : {resultat.GlobaleEnregistrementList.get(), resultat.SousTotauxLists[0].get()}) {
+    for (int i = 0; i < l->Count(); ++i) {
+      const TzrEnregistrement& e = *l->GetItem(i);
+      lus[std::string(e.GetValeur(0)) + "|" + std::string(e.GetValeur(1))] = std::string(e.GetValeur(2));
+    }
+  }
+  EXPECT_EQ(lus, attendus);
+  EXPECT_EQ(lus.size(), 200u + 200u + 200u + 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, TableauCroiseBase,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
