@@ -146,7 +146,8 @@ class TzrComptageDistinct {
     TTableTextes ParTexte;
     // The identifier of each entry of ParTexte.
     std::vector<int> Identifiants;
-    // The members by what names them for the database's equality, where it is not the spelling.
+    // The members by what names them for the database's equality (its collation weight, the
+    // spelling without trailing blanks, or the spelling itself where the database compares bytes).
     TTableTextes ParIdentite;
     // The members that are not texts, by the database's bytes.
     TTableTextes ParOctets;
