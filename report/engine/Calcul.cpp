@@ -319,10 +319,12 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
     const int position = aIndicateur.PlaceDansRequete;
     return seul.HasItem(position) ? seul.GetValeur(position).str() : std::string();
   }
-  if (FzrReport->GetConnexion() == nullptr) {
+  // A distinct count over the cells beneath the record, from the pairs read once for the run (pairs
+  // given in memory need no connection).
+  if (FzrReport->GetConnexion() == nullptr &&
+      !(aIndicateur.Agregation() == aNombreDeSansDoublon && FMoteur->HasComptageDistinct(aIndicateur))) {
     throw ExceptionDetail("Calcul impossible car aucune connexion n'est définie");
   }
-  // A distinct count over the cells beneath the record, from the pairs read once for the run.
   if (aIndicateur.Agregation() == aNombreDeSansDoublon) {
     if (TzrComptageDistinct* comptage = FMoteur->ComptageDistinct(aIndicateur)) {
       std::vector<TzrEnregistrementVue> candidats;

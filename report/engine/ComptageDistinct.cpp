@@ -313,15 +313,61 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles
       seuil = std::max(seuil, 2 * paires.size());
     }
   }
+  RangerPaires(paires);
+}
+
+std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::DePaires(
+    const std::vector<TzrChampReport*>& aCles, const std::function<bool(std::vector<std::string_view>&)>& aSuivante) {
+  std::unique_ptr<TzrComptageDistinct> comptage(new TzrComptageDistinct());
+  for (const TzrChampReport* cle : aCles) comptage->FPlaces.push_back(cle->PlaceDansRequete);
+  const std::size_t nombreCles = aCles.size();
+  comptage->FColonnes.assign(nombreCles + 1, TDictionnaire());
+  TDictionnaire& valeurs = comptage->FColonnes[nombreCles];
+  std::vector<std::string_view> textes;
+  std::vector<std::pair<int, int>> paires;
+  std::string cle;
+  std::string cleDerniere;
+  int celluleDerniere = -1;
+  while (true) {
+    textes.clear();
+    if (!aSuivante(textes)) break;
+    if (textes.size() != nombreCles + 1) throw std::invalid_argument("une paire n'a pas autant de textes que de clés");
+    if (textes[nombreCles].empty()) continue;
+    cle.clear();
+    for (std::size_t k = 0; k < nombreCles; ++k) {
+      TDictionnaire& colonne = comptage->FColonnes[k];
+      if (colonne.DernierIdentifiant < 0 || textes[k] != colonne.Dernier) {
+        colonne.DernierIdentifiant = colonne.Identifiant(textes[k]);
+        colonne.Dernier.assign(textes[k]);
+      }
+      AjouterIdentifiant(cle, colonne.DernierIdentifiant);
+    }
+    auto valeur = valeurs.ParOctets.find(textes[nombreCles]);
+    if (valeur == valeurs.ParOctets.end()) {
+      valeur = valeurs.ParOctets.emplace(std::string(textes[nombreCles]), comptage->FNombreValeurs).first;
+      ++comptage->FNombreValeurs;
+    }
+    if (celluleDerniere < 0 || cle != cleDerniere) {
+      celluleDerniere = comptage->FCellules.try_emplace(cle, static_cast<int>(comptage->FCellules.size())).first->second;
+      cleDerniere = cle;
+    }
+    paires.emplace_back(celluleDerniere, valeur->second);
+  }
+  comptage->RangerPaires(paires);
+  comptage->FMarques.assign(static_cast<std::size_t>(comptage->FNombreValeurs), 0);
+  return comptage;
+}
+
+void TzrComptageDistinct::RangerPaires(std::vector<std::pair<int, int>>& aPaires) {
   // The values of each cell side by side, once each.
   const std::size_t nombreCellules = FCellules.size();
   std::vector<std::size_t> debuts(nombreCellules + 1, 0);
-  for (const auto& [cellule, valeur] : paires) ++debuts[static_cast<std::size_t>(cellule) + 1];
+  for (const auto& [cellule, valeur] : aPaires) ++debuts[static_cast<std::size_t>(cellule) + 1];
   for (std::size_t c = 0; c < nombreCellules; ++c) debuts[c + 1] += debuts[c];
-  FValeursCellules.resize(paires.size());
+  FValeursCellules.resize(aPaires.size());
   {
     std::vector<std::size_t> suivant(debuts.begin(), debuts.end() - 1);
-    for (const auto& [cellule, valeur] : paires) FValeursCellules[suivant[static_cast<std::size_t>(cellule)]++] = valeur;
+    for (const auto& [cellule, valeur] : aPaires) FValeursCellules[suivant[static_cast<std::size_t>(cellule)]++] = valeur;
   }
   FDebutsCellules.assign(nombreCellules + 1, 0);
   std::size_t fin = 0;

@@ -4,6 +4,7 @@
 // then counted in memory for each cell and over the cells beneath each subtotal, cross-subtotal or
 // total record.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,6 +38,11 @@ class TzrComptageDistinct {
   // record.
   static std::unique_ptr<TzrComptageDistinct> Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
                                                    const std::vector<TzrChampReport*>& aCles);
+  // The same counts from pairs already in memory: aSuivante gives each pair's texts in turn (the
+  // members as the records hold them, at the places of aCles, then the value; the value empty for
+  // NULL) and false after the last one. The texts need only last until the next call.
+  static std::unique_ptr<TzrComptageDistinct> DePaires(
+      const std::vector<TzrChampReport*>& aCles, const std::function<bool(std::vector<std::string_view>&)>& aSuivante);
 
   // The number of distinct values over the report's rows whose first aNombreDimension member
   // values equal aEnregistrement's wherever it does not hold "<all>" (aCandidats: the records
@@ -63,6 +69,8 @@ class TzrComptageDistinct {
   std::span<const int> Valeurs(const TzrEnregistrement& aEnregistrement);
   // Reads the rows of the pairs' query, aNombreCles key columns then the value.
   void LirePaires(TDataSet& aDonnees, std::size_t aNombreCles);
+  // Lays out each cell's distinct values from the pairs (cell, value) read, duplicates allowed.
+  void RangerPaires(std::vector<std::pair<int, int>>& aPaires);
 
   // The places of the key fields in the records.
   std::vector<int> FPlaces;

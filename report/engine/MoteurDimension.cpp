@@ -45,6 +45,18 @@ TzrComptageDistinct* TzrMoteurDimension::ComptageDistinct(TzrChampReport& aIndic
   return comptage.get();
 }
 
+void TzrMoteurDimension::DonnerComptageDistinct(const TzrChampReport& aIndicateur,
+                                                std::unique_ptr<TzrComptageDistinct> aComptage) {
+  TzrMoteurDimension* proprietaire = FContexte->MoteurLigne != nullptr ? FContexte->MoteurLigne : this;
+  proprietaire->FComptagesDistincts[&aIndicateur] = std::move(aComptage);
+}
+
+bool TzrMoteurDimension::HasComptageDistinct(const TzrChampReport& aIndicateur) const {
+  const TzrMoteurDimension* proprietaire = FContexte->MoteurLigne != nullptr ? FContexte->MoteurLigne : this;
+  const auto trouve = proprietaire->FComptagesDistincts.find(&aIndicateur);
+  return trouve != proprietaire->FComptagesDistincts.end() && trouve->second != nullptr;
+}
+
 void TzrMoteurDimension::RetenirComptages(const std::vector<TzrEnregistrement*>& aEnregistrements) {
   for (TzrChampReport* indicateur : FzrChampIndicateurList) {
     if (indicateur->Agregation() != aNombreDeSansDoublon) continue;
