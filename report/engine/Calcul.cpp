@@ -331,7 +331,8 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
       for (const TzrGroupe* g : aContexte.Groupes) candidats.push_back(g->zrEnregistrementList());
       if (candidats.empty()) candidats.push_back(aContexte.Detail);
       if (const std::optional<std::size_t> nombre =
-              comptage->Compter(aContexte.Enregistrement, candidats, FMoteur->CountDimension())) {
+              comptage->Compter(aContexte.Enregistrement, candidats, FMoteur->CountDimension(),
+                                FMoteur->zrEnregistrementList())) {
         return std::to_string(*nombre);
       }
     }
