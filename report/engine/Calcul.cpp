@@ -574,14 +574,16 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
   std::vector<int> feuilleDe;
   std::vector<int> visite;
   if (!SuitesEnOrdreMemoire(feuilles, feuilleDe, visite)) return false;
-  // The positions asked so far in this pass and those of the summed and averaged indicators.
+  // The positions asked so far in this pass and those of the summed, averaged and counted
+  // indicators (a count's subtotal sums the cells' counts).
   std::vector<int> positions = FPositionsPartiels;
   const int d = CountDimension();
   for (std::size_t i = 0; i < FzrChampIndicateurList.size(); ++i) {
     const TAgregationType a = FzrChampIndicateurList[i]->Agregation();
     int position = d + static_cast<int>(i);
     if (a == aMoyenne && FzrChampIndicateurList[i]->PlaceSommeMoyenne >= 0) position |= kPositionPonderee;
-    if ((a == aSomme || a == aMoyenne) && std::find(positions.begin(), positions.end(), position) == positions.end()) {
+    if ((a == aSomme || a == aMoyenne || a == aNombreDe) &&
+        std::find(positions.begin(), positions.end(), position) == positions.end()) {
       positions.push_back(position);
     }
   }
