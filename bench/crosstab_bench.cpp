@@ -329,6 +329,27 @@ void ImprimerGroupingsMontants(const TzrEnregistrementList& aSousTotaux, const T
   }
 }
 
+// With VANTELO_BENCH_CELLULES set, every cell of every grouping into that file, one line each:
+// the members ("*" for all), then the sum, the average, the count and the distinct count, for
+// bench/crosstab_duckdb.mjs --cellules to compare with its own cell by cell.
+void EcrireCellules(const TzrEnregistrementList& aSousTotaux, const TzrEnregistrementList& aDetail, bool aIsDistinct) {
+  const char* chemin = std::getenv("VANTELO_BENCH_CELLULES");
+  if (chemin == nullptr || *chemin == '\0') return;
+  std::FILE* fichier = std::fopen(chemin, "w");
+  if (fichier == nullptr) return;
+  auto ecrire = [&](const TzrEnregistrement& e) {
+    for (int i = 0; i < 4; ++i) {
+      const std::string membre = e.GetValeur(i) == kValueAll ? "*" : e.GetValeur(i).str();
+      std::fprintf(fichier, "%s;", membre.c_str());
+    }
+    std::fprintf(fichier, "%s;%s;%s;%s\n", e.GetValeur(4).c_str(), e.GetValeur(5).c_str(), e.GetValeur(6).c_str(),
+                 aIsDistinct ? e.GetValeur(7).c_str() : "");
+  };
+  for (int i = 0; i < aDetail.Count(); ++i) ecrire(*aDetail.GetItem(i));
+  for (int i = 0; i < aSousTotaux.Count(); ++i) ecrire(*aSousTotaux.GetItem(i));
+  std::fclose(fichier);
+}
+
 void BM_TableauCroiseMontants(benchmark::State& state, bool aIsDistinct) {
   static std::map<bool, JeuMontants*> jeux;
   JeuMontants*& jeu = jeux[aIsDistinct];
@@ -352,6 +373,7 @@ void BM_TableauCroiseMontants(benchmark::State& state, bool aIsDistinct) {
     state.PauseTiming();
     if (!imprime) {
       ImprimerGroupingsMontants(moteurs.SousTotaux(), *jeu->Liste, aIsDistinct);
+      EcrireCellules(moteurs.SousTotaux(), *jeu->Liste, aIsDistinct);
       std::printf("grid %d x %d\n", tableau->GetHauteur(true), tableau->GetLargeur(true));
       imprime = true;
     }

@@ -22,6 +22,11 @@ import path from 'node:path';
 const require = createRequire(path.join(process.env.NODE_PATH || process.cwd(), 'x.js'));
 const { DuckDBInstance } = require('@duckdb/node-api');
 
+// --cellules <engine file> <output file>: the cells of every grouping compared one by one with
+// those the engine's benchmark wrote (VANTELO_BENCH_CELLULES): the same members, the same counts,
+// sums and averages within a relative 1e-12.
+const indexCellules = process.argv.indexOf('--cellules');
+const cellules = indexCellules >= 0 ? process.argv.splice(indexCellules, 2)[1] : null;
 const charges = ['grille', 'montants', 'distinct'];
 const charge = charges.includes(process.argv[2]) ? process.argv[2] : 'grille';
 const argMoteur = charge === process.argv[2] ? process.argv[3] : process.argv[2];
@@ -89,8 +94,40 @@ async function mesurer(threads) {
       `${(noms[Number(g)] || String(g)).padEnd(12)} count ${String(n).padStart(9)}  sums ${Number(s).toFixed(2)}  averages ${Number(m).toFixed(4)}  counts ${Number(c).toFixed(0)}` +
       (distinct ? `  distinct ${Number(d).toFixed(0)}` : ''));
   }
+  if (cellules && !grille) await comparerCellules(cnx, distinct);
   cnx.closeSync?.();
   return { secondes, secondesCpu, lignes };
+}
+
+async function comparerCellules(cnx, distinct) {
+  const fs = await import('node:fs');
+  const moteurCellules = new Map();
+  for (const ligne of fs.readFileSync(cellules, 'utf8').split('\n')) {
+    if (!ligne) continue;
+    const champs = ligne.split(';');
+    moteurCellules.set(champs.slice(0, 4).join(';'), champs.slice(4).map((t) => (t === '' ? null : Number(t.replace(',', '.')))));
+  }
+  const lecteur = await cnx.runAndReadAll(`SELECT COALESCE(r1, '*'), COALESCE(r2, '*'), COALESCE(r3, '*'), COALESCE(c, '*'),
+      s::DOUBLE, m, n::DOUBLE ${distinct ? ', d::DOUBLE' : ''} FROM g`);
+  const proche = (a, b) => a === b || (a !== null && b !== null && Math.abs(a - b) <= 1e-12 * Math.max(1, Math.abs(a), Math.abs(b)));
+  let egales = 0;
+  const ecarts = [];
+  for (const ligne of lecteur.getRows()) {
+    const cle = ligne.slice(0, 4).join(';');
+    const siennes = moteurCellules.get(cle);
+    const attendues = ligne.slice(4).map((v) => (v === null ? null : Number(v)));
+    if (!siennes) {
+      ecarts.push(`${cle}: missing from the engine`);
+      continue;
+    }
+    moteurCellules.delete(cle);
+    if (attendues.every((v, i) => proche(v, siennes[i]))) ++egales;
+    else ecarts.push(`${cle}: engine ${siennes.join(' ')} DuckDB ${attendues.join(' ')}`);
+  }
+  for (const cle of moteurCellules.keys()) ecarts.push(`${cle}: not in DuckDB`);
+  console.log(`cells equal to DuckDB's: ${egales}, different or missing: ${ecarts.length}`);
+  for (const e of ecarts.slice(0, 10)) console.log('  ' + e);
+  if (ecarts.length > 0) process.exitCode = 1;
 }
 
 const un = await mesurer(1);
