@@ -18,7 +18,7 @@
 // Each benchmark runs one iteration by itself (a count of iterations on the command line is
 // refused by the installed Google Benchmark); run one benchmark per process for its peak memory:
 //
-//   VANTELO_BENCH_R1=1000 taskset -c 7 build/release/bench/bench_crosstab_bench --benchmark_filter='TableauCroise$'
+//   VANTELO_BENCH_R1=1000 taskset -c 7 build/release/bench/bench_crosstab_bench --benchmark_filter='TableauCroise/'
 //   VANTELO_BENCH_RECORDS=5000000 taskset -c 7 build/release/bench/bench_crosstab_bench --benchmark_filter=Montants
 //   VANTELO_BENCH_RECORDS=5000000 taskset -c 7 build/release/bench/bench_crosstab_bench --benchmark_filter=Distinct
 #include <benchmark/benchmark.h>
