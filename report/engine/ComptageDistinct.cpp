@@ -1,7 +1,6 @@
 #include "report/engine/ComptageDistinct.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -216,10 +215,12 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
 }
 
 void TzrComptageDistinct::OublierEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements) {
-  for (const TzrEnregistrement* e : aEnregistrements) FParEnregistrement.erase(e);
+  OublierSuites();
+  for (const TzrEnregistrement* e : aEnregistrements) FParEnregistrement.Retirer(reinterpret_cast<std::uintptr_t>(e));
 }
 
 void TzrComptageDistinct::Retenir(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  FIsParticuliers = true;
   for (const TzrEnregistrement* e : aEnregistrements) Valeurs(*e);
 }
 
@@ -231,171 +232,36 @@ void TzrComptageDistinct::Fusionner(const TzrEnregistrement& aGarde, const std::
   }
   std::sort(valeurs->begin(), valeurs->end());
   valeurs->erase(std::unique(valeurs->begin(), valeurs->end()), valeurs->end());
-  FParEnregistrement[&aGarde] = std::span<const int>(*valeurs);
+  OublierSuites();
+  FIsParticuliers = true;
+  FParEnregistrement.Affecter(reinterpret_cast<std::uintptr_t>(&aGarde), -2 - static_cast<int>(FFusionnes.size()));
   FFusionnes.push_back(std::move(valeurs));
 }
 
-namespace {
-
-// A hash of a short text, read eight bytes at a time.
-std::uint64_t Hacher(std::string_view aTexte) {
-  constexpr std::uint64_t kMultiplicateur = 0x9E3779B97F4A7C15ull;
-  std::uint64_t h = aTexte.size() * kMultiplicateur;
-  std::size_t i = 0;
-  for (; i + 8 <= aTexte.size(); i += 8) {
-    std::uint64_t mot;
-    std::memcpy(&mot, aTexte.data() + i, 8);
-    h = (h ^ mot) * kMultiplicateur;
-    h ^= h >> 29;
-  }
-  if (i < aTexte.size()) {
-    std::uint64_t mot = 0;
-    std::memcpy(&mot, aTexte.data() + i, aTexte.size() - i);
-    h = (h ^ mot) * kMultiplicateur;
-    h ^= h >> 29;
-  }
-  h *= 0xBF58476D1CE4E5B9ull;
-  return h ^ (h >> 31);
-}
-
-std::uint64_t Melanger(std::uint64_t aCle) {
-  aCle ^= aCle >> 33;
-  aCle *= 0xFF51AFD7ED558CCDull;
-  aCle ^= aCle >> 33;
-  aCle *= 0xC4CEB9FE1A85EC53ull;
-  aCle ^= aCle >> 33;
-  return aCle;
-}
-
-}  // namespace
-
-std::size_t TzrComptageDistinct::TTableTextes::Place(std::string_view aTexte, std::uint64_t aHachage) const {
-  const std::size_t masque = FPlacesTable.size() - 1;
-  for (std::size_t p = aHachage & masque;; p = (p + 1) & masque) {
-    const auto& [hachage, identifiant] = FPlacesTable[p];
-    if (identifiant == 0) return p;
-    if (hachage == aHachage && FTextes[static_cast<std::size_t>(identifiant - 1)] == aTexte) return p;
-  }
-}
-
-void TzrComptageDistinct::TTableTextes::Agrandir() {
-  std::vector<std::pair<std::uint64_t, int>> anciennes(std::max<std::size_t>(16, 2 * FPlacesTable.size()));
-  anciennes.swap(FPlacesTable);
-  const std::size_t masque = FPlacesTable.size() - 1;
-  for (const auto& place : anciennes) {
-    if (place.second == 0) continue;
-    std::size_t p = place.first & masque;
-    while (FPlacesTable[p].second != 0) p = (p + 1) & masque;
-    FPlacesTable[p] = place;
-  }
-}
-
-int TzrComptageDistinct::TTableTextes::Trouver(std::string_view aTexte) const {
-  if (FPlacesTable.empty()) return -1;
-  return FPlacesTable[Place(aTexte, Hacher(aTexte))].second - 1;
-}
-
-int TzrComptageDistinct::TTableTextes::Identifiant(std::string_view aTexte) {
-  if (2 * (FTextes.size() + 1) > FPlacesTable.size()) Agrandir();
-  const std::uint64_t hachage = Hacher(aTexte);
-  auto& place = FPlacesTable[Place(aTexte, hachage)];
-  if (place.second == 0) {
-    FTextes.emplace_back(aTexte);
-    place = {hachage, static_cast<int>(FTextes.size())};
-  }
-  return place.second - 1;
-}
-
-std::size_t TzrComptageDistinct::TTableEntiers::Place(std::uint64_t aCle) const {
-  const std::size_t masque = FPlacesTable.size() - 1;
-  for (std::size_t p = Melanger(aCle) & masque;; p = (p + 1) & masque) {
-    if (FPlacesTable[p].second == 0 || FPlacesTable[p].first == aCle) return p;
-  }
-}
-
-void TzrComptageDistinct::TTableEntiers::Agrandir() {
-  std::vector<std::pair<std::uint64_t, int>> anciennes(std::max<std::size_t>(64, 2 * FPlacesTable.size()));
-  anciennes.swap(FPlacesTable);
-  for (const auto& place : anciennes) {
-    if (place.second != 0) FPlacesTable[Place(place.first)] = place;
-  }
-}
-
-int TzrComptageDistinct::TTableEntiers::Trouver(std::uint64_t aCle) const {
-  if (FPlacesTable.empty()) return -1;
-  return FPlacesTable[Place(aCle)].second - 1;
-}
-
-int TzrComptageDistinct::TTableEntiers::Identifiant(std::uint64_t aCle, int aNouveau) {
-  if (2 * (FNombre + 1) > FPlacesTable.size()) Agrandir();
-  auto& place = FPlacesTable[Place(aCle)];
-  if (place.second == 0) {
-    place = {aCle, aNouveau + 1};
-    ++FNombre;
-  }
-  return place.second - 1;
-}
-
-int TzrComptageDistinct::TNiveau::Trouver(int aNoeud, int aMembre) const {
-  if (FIsHache) return FHache.Trouver(Cle(aNoeud, aMembre));
-  const auto noeud = static_cast<std::size_t>(aNoeud);
-  const auto membre = static_cast<std::size_t>(aMembre);
-  return noeud < FLignes && membre < FLargeur ? FDense[noeud * FLargeur + membre] : -1;
-}
-
-void TzrComptageDistinct::TNiveau::Agrandir(int aNoeud, int aMembre) {
-  const std::size_t largeur = std::max(FLargeur, std::bit_ceil(static_cast<std::size_t>(aMembre) + 1));
-  const std::size_t lignes = std::max(FLignes, std::bit_ceil(static_cast<std::size_t>(aNoeud) + 1));
-  // Dense while at least a quarter of its places hold a node.
-  if (largeur * lignes <= std::max<std::size_t>(4096, 4 * (static_cast<std::size_t>(FNombre) + 1))) {
-    std::vector<int> dense(largeur * lignes, -1);
-    for (std::size_t l = 0; l < FLignes; ++l) {
-      std::copy_n(FDense.begin() + static_cast<std::ptrdiff_t>(l * FLargeur), FLargeur,
-                  dense.begin() + static_cast<std::ptrdiff_t>(l * largeur));
-    }
-    FDense.swap(dense);
-    FLargeur = largeur;
-    FLignes = lignes;
-    return;
-  }
-  for (std::size_t l = 0; l < FLignes; ++l) {
-    for (std::size_t m = 0; m < FLargeur; ++m) {
-      const int noeud = FDense[l * FLargeur + m];
-      if (noeud >= 0) FHache.Identifiant(Cle(static_cast<int>(l), static_cast<int>(m)), noeud);
-    }
-  }
-  FDense = {};
-  FIsHache = true;
-}
-
-int TzrComptageDistinct::TNiveau::Noeud(int aNoeud, int aMembre) {
-  if (!FIsHache && (static_cast<std::size_t>(aNoeud) >= FLignes || static_cast<std::size_t>(aMembre) >= FLargeur)) {
-    Agrandir(aNoeud, aMembre);
-  }
-  if (!FIsHache) {
-    int& noeud = FDense[static_cast<std::size_t>(aNoeud) * FLargeur + static_cast<std::size_t>(aMembre)];
-    if (noeud < 0) noeud = FNombre++;
-    return noeud;
-  }
-  const int noeud = FHache.Identifiant(Cle(aNoeud, aMembre), FNombre);
-  if (noeud == FNombre) ++FNombre;
-  return noeud;
-}
-
-int TzrComptageDistinct::TDictionnaire::Trouver(std::string_view aTexte) const {
-  const int entree = ParTexte.Trouver(aTexte);
-  return entree < 0 ? -1 : Identifiants[static_cast<std::size_t>(entree)];
-}
+int TzrComptageDistinct::TDictionnaire::Identifiant(std::string_view aTexte) { return Identifiant(aTexte, aTexte); }
 
 int TzrComptageDistinct::TDictionnaire::Identifiant(std::string_view aTexte, std::string_view aIdentite) {
-  const auto entree = static_cast<std::size_t>(ParTexte.Identifiant(aTexte));
-  if (entree < Identifiants.size()) return Identifiants[entree];
+  const auto trouve = ParTexte.find(aTexte);
+  if (trouve != ParTexte.end()) return trouve->second;
   // A new spelling: the member it names for the database, new or already seen.
-  Identifiants.push_back(ParIdentite.Identifiant(aIdentite));
-  return Identifiants.back();
+  auto membre = ParIdentite.find(aIdentite);
+  if (membre == ParIdentite.end()) membre = ParIdentite.emplace(std::string(aIdentite), static_cast<int>(ParIdentite.size())).first;
+  ParTexte.emplace(std::string(aTexte), membre->second);
+  return membre->second;
 }
 
 namespace {
+
+// A cell's key: its members' identifiers one after the other, seven bits a byte (a key of a few
+// fields of up to 127 members each stays within a short string).
+void AjouterIdentifiant(std::string& aCle, int aIdentifiant) {
+  auto reste = static_cast<unsigned>(aIdentifiant);
+  while (reste >= 0x80) {
+    aCle += static_cast<char>((reste & 0x7f) | 0x80);
+    reste >>= 7;
+  }
+  aCle += static_cast<char>(reste);
+}
 
 bool IsTexte(backends::ColumnType aType) {
   return aType == backends::ColumnType::Text || aType == backends::ColumnType::Unknown;
@@ -431,9 +297,7 @@ std::string_view Octets(backends::ResultSet& aLignes, std::size_t aColonne, back
 void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>& aPoids, bool aIsSansBlancsFinaux) {
   const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
   const std::size_t nombreCles = aPoids.size();
-  FColonnes.assign(nombreCles, TDictionnaire());
-  FNoeuds.assign(nombreCles, TNiveau());
-
+  FColonnes.assign(nombreCles + 1, TDictionnaire());
   // The result's column of each key's spelling and of its weight (or the spelling's), then the value's.
   std::vector<std::size_t> colonnes;
   std::vector<std::size_t> identites;
@@ -448,30 +312,33 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>
   const bool isValeurTexte = IsTexte(types[colonneValeur]);
   // Each row read names its cell and its value by identifiers: members by the text the records
   // hold (converted once per distinct value of the database), values by the database's own bytes.
-  std::vector<std::uint64_t> paires;
+  std::vector<std::pair<int, int>> paires;
   std::size_t seuil = std::size_t{1} << 20;
+  std::string cle;
+  std::string cleDerniere;
+  int celluleDerniere = -1;
   std::string tampon;
-  TTableTextes valeurs;
+  TDictionnaire& valeurs = FColonnes[nombreCles];
   for (; !aDonnees.Eof(); aDonnees.Next()) {
     backends::ResultSet& lignes = aDonnees.Rows();
     if (lignes.IsNull(colonneValeur)) continue;
-    int noeud = 0;
+    cle.clear();
     for (std::size_t k = 0; k < nombreCles; ++k) {
       TDictionnaire& colonne = FColonnes[k];
       const std::size_t c = colonnes[k];
       int identifiant = 0;
       if (lignes.IsNull(c)) {
-        if (colonne.Nul < 0) {
-          const std::string texte = TexteRegionalColonne(aDonnees, c, *reglages);
-          colonne.Nul = colonne.Identifiant(texte, texte);
-        }
+        if (colonne.Nul < 0) colonne.Nul = colonne.Identifiant(TexteRegionalColonne(aDonnees, c, *reglages));
         identifiant = colonne.Nul;
       } else if (IsTexte(types[c])) {
         // Rows read in the table's order often repeat the previous row's member.
         const std::string_view texte = lignes.GetText(c);
         if (colonne.DernierIdentifiant < 0 || texte != colonne.Dernier) {
-          colonne.DernierIdentifiant = colonne.Trouver(texte);
-          if (colonne.DernierIdentifiant < 0) {
+          const auto connu = colonne.ParTexte.find(texte);
+          if (connu != colonne.ParTexte.end()) {
+            colonne.DernierIdentifiant = connu->second;
+          } else {
+            // A spelling not seen yet: named by its weight, or without its trailing blanks.
             std::string_view identite = texte;
             if (identites[k] != c) {
               identite = lignes.IsNull(identites[k]) ? std::string_view() : lignes.GetBlob(identites[k]);
@@ -485,20 +352,27 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>
         identifiant = colonne.DernierIdentifiant;
       } else {
         const std::string_view octets = Octets(lignes, c, types[c], tampon);
-        const int entree = colonne.ParOctets.Identifiant(octets);
-        if (static_cast<std::size_t>(entree) == colonne.IdentifiantsOctets.size()) {
-          const std::string texte = TexteRegionalColonne(aDonnees, c, *reglages);
-          colonne.IdentifiantsOctets.push_back(colonne.Identifiant(texte, texte));
+        auto trouve = colonne.ParOctets.find(octets);
+        if (trouve == colonne.ParOctets.end()) {
+          const int nouveau = colonne.Identifiant(TexteRegionalColonne(aDonnees, c, *reglages));
+          trouve = colonne.ParOctets.emplace(std::string(octets), nouveau).first;
         }
-        identifiant = colonne.IdentifiantsOctets[static_cast<std::size_t>(entree)];
+        identifiant = trouve->second;
       }
-      noeud = FNoeuds[k].Noeud(noeud, identifiant);
+      AjouterIdentifiant(cle, identifiant);
     }
-    const int cellule = noeud;
     std::string_view octets = Octets(lignes, colonneValeur, types[colonneValeur], tampon);
     if (isValeurTexte && aIsSansBlancsFinaux) octets = SansBlancsFinaux(octets);
-    const int valeur = valeurs.Identifiant(octets);
-    paires.push_back((static_cast<std::uint64_t>(cellule) << 32) | static_cast<std::uint32_t>(valeur));
+    auto valeur = valeurs.ParOctets.find(octets);
+    if (valeur == valeurs.ParOctets.end()) {
+      valeur = valeurs.ParOctets.emplace(std::string(octets), FNombreValeurs).first;
+      ++FNombreValeurs;
+    }
+    if (celluleDerniere < 0 || cle != cleDerniere) {
+      celluleDerniere = Cellule(cle);
+      cleDerniere = cle;
+    }
+    paires.emplace_back(celluleDerniere, valeur->second);
     // Rows repeating their pair are dropped now and then, so that the pairs kept stay within
     // twice the distinct ones however many rows the table holds.
     if (paires.size() >= seuil) {
@@ -507,47 +381,291 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>
       seuil = std::max(seuil, 2 * paires.size());
     }
   }
-  FNombreValeurs = static_cast<int>(valeurs.Taille());
-  // The values of each cell side by side, once each.
-  std::sort(paires.begin(), paires.end());
-  paires.erase(std::unique(paires.begin(), paires.end()), paires.end());
-  // Without key column, the one cell is the root.
-  const int nombreCellules = nombreCles == 0 ? 1 : FNoeuds.back().Nombre();
-  FDebutsCellules.assign(static_cast<std::size_t>(nombreCellules) + 1, 0);
-  FValeursCellules.resize(paires.size());
-  for (std::size_t i = 0; i < paires.size(); ++i) {
-    ++FDebutsCellules[static_cast<std::size_t>(paires[i] >> 32) + 1];
-    FValeursCellules[i] = static_cast<int>(static_cast<std::uint32_t>(paires[i]));
+  RangerPaires(paires);
+}
+
+std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::DePaires(
+    const std::vector<TzrChampReport*>& aCles, const std::function<bool(std::vector<std::string_view>&)>& aSuivante) {
+  std::unique_ptr<TzrComptageDistinct> comptage(new TzrComptageDistinct());
+  for (const TzrChampReport* cle : aCles) comptage->FPlaces.push_back(cle->PlaceDansRequete);
+  const std::size_t nombreCles = aCles.size();
+  comptage->FColonnes.assign(nombreCles + 1, TDictionnaire());
+  TDictionnaire& valeurs = comptage->FColonnes[nombreCles];
+  std::vector<std::string_view> textes;
+  std::vector<std::pair<int, int>> paires;
+  std::string cle;
+  std::string cleDerniere;
+  int celluleDerniere = -1;
+  while (true) {
+    textes.clear();
+    if (!aSuivante(textes)) break;
+    if (textes.size() != nombreCles + 1) throw std::invalid_argument("une paire n'a pas autant de textes que de clés");
+    if (textes[nombreCles].empty()) continue;
+    cle.clear();
+    for (std::size_t k = 0; k < nombreCles; ++k) {
+      TDictionnaire& colonne = comptage->FColonnes[k];
+      if (colonne.DernierIdentifiant < 0 || textes[k] != colonne.Dernier) {
+        colonne.DernierIdentifiant = colonne.Identifiant(textes[k]);
+        colonne.Dernier.assign(textes[k]);
+      }
+      AjouterIdentifiant(cle, colonne.DernierIdentifiant);
+    }
+    auto valeur = valeurs.ParOctets.find(textes[nombreCles]);
+    if (valeur == valeurs.ParOctets.end()) {
+      valeur = valeurs.ParOctets.emplace(std::string(textes[nombreCles]), comptage->FNombreValeurs).first;
+      ++comptage->FNombreValeurs;
+    }
+    if (celluleDerniere < 0 || cle != cleDerniere) {
+      celluleDerniere = comptage->Cellule(cle);
+      cleDerniere = cle;
+    }
+    paires.emplace_back(celluleDerniere, valeur->second);
   }
-  for (std::size_t c = 0; c + 1 < FDebutsCellules.size(); ++c) FDebutsCellules[c + 1] += FDebutsCellules[c];
+  comptage->RangerPaires(paires);
+  comptage->FMarques.assign(static_cast<std::size_t>(comptage->FNombreValeurs), 0);
+  return comptage;
+}
+
+void TzrComptageDistinct::RangerPaires(std::vector<std::pair<int, int>>& aPaires) {
+  // The values of each cell side by side, once each.
+  const auto nombreCellules = static_cast<std::size_t>(FNombreCellules);
+  std::vector<std::size_t> debuts(nombreCellules + 1, 0);
+  for (const auto& [cellule, valeur] : aPaires) ++debuts[static_cast<std::size_t>(cellule) + 1];
+  for (std::size_t c = 0; c < nombreCellules; ++c) debuts[c + 1] += debuts[c];
+  FValeursCellules.resize(aPaires.size());
+  {
+    std::vector<std::size_t> suivant(debuts.begin(), debuts.end() - 1);
+    for (const auto& [cellule, valeur] : aPaires) FValeursCellules[suivant[static_cast<std::size_t>(cellule)]++] = valeur;
+  }
+  FDebutsCellules.assign(nombreCellules + 1, 0);
+  std::size_t fin = 0;
+  for (std::size_t c = 0; c < nombreCellules; ++c) {
+    const auto debut = FValeursCellules.begin() + static_cast<std::ptrdiff_t>(debuts[c]);
+    const auto finCellule = FValeursCellules.begin() + static_cast<std::ptrdiff_t>(debuts[c + 1]);
+    std::sort(debut, finCellule);
+    const auto uniques = std::unique(debut, finCellule);
+    FDebutsCellules[c] = fin;
+    fin = static_cast<std::size_t>(std::copy(debut, uniques, FValeursCellules.begin() + static_cast<std::ptrdiff_t>(fin)) -
+                                   FValeursCellules.begin());
+  }
+  FDebutsCellules[nombreCellules] = fin;
+  FValeursCellules.resize(fin);
+  FValeursCellules.shrink_to_fit();
+}
+
+std::span<const int> TzrComptageDistinct::ValeursIdentifiant(int aIdentifiant) const {
+  if (aIdentifiant >= 0) {
+    const auto c = static_cast<std::size_t>(aIdentifiant);
+    return std::span<const int>(FValeursCellules).subspan(FDebutsCellules[c], FDebutsCellules[c + 1] - FDebutsCellules[c]);
+  }
+  if (aIdentifiant == -1) return {};
+  return *FFusionnes[static_cast<std::size_t>(-2 - aIdentifiant)];
 }
 
 std::span<const int> TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnregistrement) {
-  const auto trouve = FParEnregistrement.find(&aEnregistrement);
-  if (trouve != FParEnregistrement.end()) return trouve->second;
-  std::span<const int> valeurs;
-  int noeud = 0;
-  for (std::size_t k = 0; k < FPlaces.size() && noeud >= 0; ++k) {
-    const int place = FPlaces[k];
-    if (k >= FColonnes.size() || !aEnregistrement.HasItem(place)) {
-      noeud = -1;
-      break;
-    }
-    const int identifiant = FColonnes[k].Trouver(aEnregistrement.GetValeur(place));
-    noeud = identifiant < 0 ? -1 : FNoeuds[k].Trouver(noeud, identifiant);
-  }
-  if (noeud >= 0 && static_cast<std::size_t>(noeud) + 1 < FDebutsCellules.size()) {
-    const auto c = static_cast<std::size_t>(noeud);
-    valeurs = std::span<const int>(FValeursCellules).subspan(FDebutsCellules[c], FDebutsCellules[c + 1] - FDebutsCellules[c]);
-  }
-  FParEnregistrement.emplace(&aEnregistrement, valeurs);
-  return valeurs;
+  return ValeursIdentifiant(Identifiant(aEnregistrement));
 }
 
+int TzrComptageDistinct::Identifiant(const TzrEnregistrement& aEnregistrement) {
+  const auto adresse = reinterpret_cast<std::uintptr_t>(&aEnregistrement);
+  if (const int* connu = FParEnregistrement.Trouver(adresse)) return *connu;
+  const int identifiant = IdentifiantMembres(aEnregistrement);
+  FParEnregistrement.Affecter(adresse, identifiant);
+  return identifiant;
+}
+
+int TzrComptageDistinct::IdentifiantMembres(const TzrEnregistrement& aEnregistrement) {
+  int identifiant = -1;
+  std::string cle;
+  bool isTrouve = true;
+  for (std::size_t k = 0; k < FPlaces.size() && isTrouve; ++k) {
+    const int place = FPlaces[k];
+    if (k >= FColonnes.size() || !aEnregistrement.HasItem(place)) {
+      isTrouve = false;
+      break;
+    }
+    const std::string_view texte = aEnregistrement.GetValeur(place);
+    TDictionnaire& colonne = FColonnes[k];
+    // Records looked up one after the other mostly repeat the previous one's outer members.
+    if (colonne.DernierIdentifiant < 0 || texte != colonne.Dernier) {
+      const auto trouve = colonne.ParTexte.find(texte);
+      if (trouve == colonne.ParTexte.end()) {
+        isTrouve = false;
+        break;
+      }
+      colonne.Dernier.assign(texte);
+      colonne.DernierIdentifiant = trouve->second;
+    }
+    AjouterIdentifiant(cle, colonne.DernierIdentifiant);
+  }
+  if (isTrouve) identifiant = TrouverCellule(cle);
+  return identifiant;
+}
+
+TzrComptageDistinct::TSuiteConnue* TzrComptageDistinct::Suite(std::span<TzrEnregistrement* const> aListe) {
+  if (aListe.empty()) return nullptr;
+  for (TSuiteConnue& suite : FSuites) {
+    if (suite.Debut == aListe.data() && suite.Taille == aListe.size()) return &suite;
+  }
+  // The two engines' lists take turns.
+  TSuiteConnue& suite = FSuites[FSuiteSuivante];
+  FSuiteSuivante = (FSuiteSuivante + 1) % FSuites.size();
+  suite.Debut = aListe.data();
+  suite.Taille = aListe.size();
+  suite.Identifiants.assign(aListe.size(), {nullptr, -1});
+  return &suite;
+}
+
+namespace {
+
+std::uint64_t Melanger(std::uint64_t aCle) {
+  aCle ^= aCle >> 33;
+  aCle *= 0xff51afd7ed558ccdULL;
+  aCle ^= aCle >> 33;
+  aCle *= 0xc4ceb9fe1a85ec53ULL;
+  aCle ^= aCle >> 33;
+  return aCle;
+}
+
+// A key of up to eight bytes as one whole number (the bytes of a cell's key name its members'
+// identifiers in a code where no key is the start of another, so trailing zeros cannot collide).
+std::optional<std::uint64_t> CleCourte(const std::string& aCle) {
+  if (aCle.size() > sizeof(std::uint64_t)) return std::nullopt;
+  std::uint64_t valeur = 0;
+  for (std::size_t i = 0; i < aCle.size(); ++i) valeur |= static_cast<std::uint64_t>(static_cast<unsigned char>(aCle[i])) << (8 * i);
+  return valeur;
+}
+
+}  // namespace
+
+int TzrComptageDistinct::Cellule(const std::string& aCle) {
+  if (const std::optional<std::uint64_t> courte = CleCourte(aCle)) {
+    const int cellule = FCellules.Inserer(*courte, FNombreCellules);
+    if (cellule == FNombreCellules) {
+      ++FNombreCellules;
+      FCleParCellule.push_back(*courte);
+    }
+    return cellule;
+  }
+  const auto [place, isNouvelle] = FCellulesLongues.try_emplace(aCle, FNombreCellules);
+  if (isNouvelle) {
+    ++FNombreCellules;
+    FCleParCellule.push_back(kCleLongue);
+  }
+  return place->second;
+}
+
+int TzrComptageDistinct::TrouverCellule(const std::string& aCle) {
+  if (const std::optional<std::uint64_t> courte = CleCourte(aCle)) {
+    const long long essai = static_cast<long long>(FDerniereCellule) + FPasCellule;
+    int cellule = -1;
+    if (FDerniereCellule >= 0 && essai >= 0 && essai < static_cast<long long>(FCleParCellule.size()) &&
+        FCleParCellule[static_cast<std::size_t>(essai)] == *courte) {
+      cellule = static_cast<int>(essai);
+    } else {
+      const int* trouve = FCellules.Trouver(*courte);
+      if (trouve == nullptr) return -1;
+      cellule = *trouve;
+    }
+    if (FDerniereCellule >= 0) FPasCellule = cellule - FDerniereCellule;
+    FDerniereCellule = cellule;
+    return cellule;
+  }
+  const auto trouve = FCellulesLongues.find(aCle);
+  return trouve != FCellulesLongues.end() ? trouve->second : -1;
+}
+
+std::size_t TzrComptageDistinct::TTableEntiers::Place(std::uint64_t aCle) const {
+  return static_cast<std::size_t>(Melanger(aCle)) & (FCles.size() - 1);
+}
+
+const int* TzrComptageDistinct::TTableEntiers::Trouver(std::uint64_t aCle) const {
+  if (FNombre == 0) return nullptr;
+  const std::size_t masque = FCles.size() - 1;
+  for (std::size_t i = Place(aCle);; i = (i + 1) & masque) {
+    if (FIdentifiants[i] == kLibre) return nullptr;
+    if (FCles[i] == aCle) return &FIdentifiants[i];
+  }
+}
+
+void TzrComptageDistinct::TTableEntiers::Agrandir() {
+  std::vector<std::uint64_t> cles = std::move(FCles);
+  std::vector<int> identifiants = std::move(FIdentifiants);
+  const std::size_t taille = cles.empty() ? 64 : 2 * cles.size();
+  FCles.assign(taille, 0);
+  FIdentifiants.assign(taille, kLibre);
+  const std::size_t masque = taille - 1;
+  for (std::size_t k = 0; k < cles.size(); ++k) {
+    if (identifiants[k] == kLibre) continue;
+    std::size_t i = Place(cles[k]);
+    while (FIdentifiants[i] != kLibre) i = (i + 1) & masque;
+    FCles[i] = cles[k];
+    FIdentifiants[i] = identifiants[k];
+  }
+}
+
+int TzrComptageDistinct::TTableEntiers::Inserer(std::uint64_t aCle, int aIdentifiant) {
+  // At most seven entries in ten taken: the probes stay short.
+  if (10 * (FNombre + 1) > 7 * FCles.size()) Agrandir();
+  const std::size_t masque = FCles.size() - 1;
+  std::size_t i = Place(aCle);
+  for (; FIdentifiants[i] != kLibre; i = (i + 1) & masque) {
+    if (FCles[i] == aCle) return FIdentifiants[i];
+  }
+  FCles[i] = aCle;
+  FIdentifiants[i] = aIdentifiant;
+  ++FNombre;
+  return aIdentifiant;
+}
+
+void TzrComptageDistinct::TTableEntiers::Affecter(std::uint64_t aCle, int aIdentifiant) {
+  if (10 * (FNombre + 1) > 7 * FCles.size()) Agrandir();
+  const std::size_t masque = FCles.size() - 1;
+  std::size_t i = Place(aCle);
+  for (; FIdentifiants[i] != kLibre; i = (i + 1) & masque) {
+    if (FCles[i] == aCle) {
+      FIdentifiants[i] = aIdentifiant;
+      return;
+    }
+  }
+  FCles[i] = aCle;
+  FIdentifiants[i] = aIdentifiant;
+  ++FNombre;
+}
+
+void TzrComptageDistinct::TTableEntiers::Retirer(std::uint64_t aCle) {
+  if (FNombre == 0) return;
+  const std::size_t masque = FCles.size() - 1;
+  std::size_t i = Place(aCle);
+  while (true) {
+    if (FIdentifiants[i] == kLibre) return;
+    if (FCles[i] == aCle) break;
+    i = (i + 1) & masque;
+  }
+  // Moves back the entries after it that a free entry here would hide from their lookups.
+  std::size_t libre = i;
+  for (std::size_t j = (i + 1) & masque; FIdentifiants[j] != kLibre; j = (j + 1) & masque) {
+    const std::size_t ideale = Place(FCles[j]);
+    // Whether j's ideal place lies cyclically in (libre, j]: then it stays.
+    const bool reste = libre <= j ? (libre < ideale && ideale <= j) : (libre < ideale || ideale <= j);
+    if (reste) continue;
+    FCles[libre] = FCles[j];
+    FIdentifiants[libre] = FIdentifiants[j];
+    libre = j;
+  }
+  FIdentifiants[libre] = kLibre;
+  --FNombre;
+}
+
+void TzrComptageDistinct::TTableEntiers::Vider() {
+  FCles.clear();
+  FIdentifiants.clear();
+  FNombre = 0;
+}
 
 std::optional<std::size_t> TzrComptageDistinct::Compter(
     const TzrEnregistrement& aEnregistrement, const std::vector<std::span<TzrEnregistrement* const>>& aCandidats,
-    int aNombreDimension) {
+    int aNombreDimension, std::span<TzrEnregistrement* const> aListe) {
   // The member values that select the cells.
   std::vector<std::pair<int, TTexteValeur>> filtres;
   for (int i = 0; i < aNombreDimension && i < aEnregistrement.Taille(); ++i) {
@@ -559,9 +677,17 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
     std::fill(FMarques.begin(), FMarques.end(), 0);
     FGeneration = 1;
   }
+  TSuiteConnue* suite = Suite(aListe);
   std::size_t nombre = 0;
   for (const std::span<TzrEnregistrement* const> liste : aCandidats) {
-    for (const TzrEnregistrement* e : liste) {
+    // Where the candidates are a run of the engine's list, their identifiers lie side by side.
+    std::pair<const TzrEnregistrement*, int>* connus = nullptr;
+    if (suite != nullptr && !liste.empty() && liste.data() >= suite->Debut &&
+        liste.data() + liste.size() <= suite->Debut + suite->Taille) {
+      connus = suite->Identifiants.data() + (liste.data() - suite->Debut);
+    }
+    for (std::size_t r = 0; r < liste.size(); ++r) {
+      const TzrEnregistrement* e = liste[r];
       bool isDedans = true;
       for (const auto& [place, valeur] : filtres) {
         if (!e->HasItem(place) || e->GetValeur(place) != valeur) {
@@ -570,7 +696,15 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
         }
       }
       if (!isDedans) continue;
-      for (const int v : Valeurs(*e)) {
+      int identifiant = 0;
+      if (connus != nullptr && connus[r].first == e) {
+        identifiant = connus[r].second;
+      } else {
+        // Looked up by its members unless some records count other values than theirs.
+        identifiant = FIsParticuliers || connus == nullptr ? Identifiant(*e) : IdentifiantMembres(*e);
+        if (connus != nullptr) connus[r] = {e, identifiant};
+      }
+      for (const int v : ValeursIdentifiant(identifiant)) {
         unsigned& marque = FMarques[static_cast<std::size_t>(v)];
         if (marque == FGeneration) continue;
         marque = FGeneration;
