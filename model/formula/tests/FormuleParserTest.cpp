@@ -255,9 +255,13 @@ TEST_F(FormuleParserTest, DateAndNowAreFixedAtParseTime) {
   EXPECT_EQ(maintenant->TypeRetour(), ftzrDateTime);
   const double avant = vantelo::Now();
   EXPECT_EQ(date->ResultatDateTime(ligne), std::floor(avant));
-  const double secondes = maintenant->ResultatDateTime(ligne) * 86400.0;
+  const double lu = maintenant->ResultatDateTime(ligne);
+  const double apres = vantelo::Now();
+  const double secondes = lu * 86400.0;
   EXPECT_NEAR(secondes, std::round(secondes), 1e-3);  // whole seconds only
-  EXPECT_NEAR(maintenant->ResultatDateTime(ligne), avant, 2.0 / 86400);
+  // The clock read between the two around it, cut to its second, however long that took.
+  EXPECT_GE(secondes, std::floor(avant * 86400.0) - 1e-3);
+  EXPECT_LE(secondes, apres * 86400.0 + 1e-3);
 }
 
 // The one-pass splitting of the parser must find exactly what the scanning helpers find.
