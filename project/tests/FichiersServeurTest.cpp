@@ -6,8 +6,6 @@
 
 #include <pugixml.hpp>
 
-#include <optional>
-
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/Messages.h"
@@ -200,8 +198,7 @@ TEST_P(FichiersServeurTest, LanguagesAndAttributeNamesFromTheServer) {
   // An older server says so and leaves the languages; a silent one leaves them too. The older
   // server's reply is not all the client waits for: both are cases of a server gone quiet.
   {
-    const testing::DelaiLectureSilence delai;
-    c->login.SeDeconnecter();  // its next exchange opens a connection with the short time-out
+    const testing::DelaiLectureSilence delai(true, &c->login);
     serveur->ProchainePanne = Panne::MessageInconnuBrut;
     c->projet->ChargerLangue();
     EXPECT_EQ(Messages(), std::vector<std::string>{Msg(strrs_DevezMAJServer, NomServeur())});
@@ -251,8 +248,7 @@ TEST_P(FichiersServeurTest, AllowedModelsOfOneUserFromTheServer) {
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.message.empty() ? std::string(IdentifiantEnum(k.mode)) : k.message);
     serveur->Mode = k.mode;
-    std::optional<testing::DelaiLectureSilence> delai;
-    if (k.panne == Panne::Silence) delai.emplace();
+    const testing::DelaiLectureSilence delai(k.panne == Panne::Silence);
     auto c = NouveauClient("marie");
     ObjetsModele(*c->projet);
     auto* marie = new TzrUtilisateur(c->projet.get(), c->projet->zrUtilisateurList(), nullptr, "marie", false, "", "");

@@ -329,11 +329,7 @@ TEST_P(StockageServeurTest, RefusedOrSilentUserCheckLeavesTheReportingUnloaded) 
                        Cas{Panne::UtilisateurMuet, Msg(strrs_ServeurRepondPas, NomServeur())},
                        Cas{Panne::ReponseInconnue, Msg(strrs_MessageInconnu, "Peut-etre")}}) {
     SCOPED_TRACE(c.message);
-    std::optional<DelaiLectureSilence> delai;
-    if (c.panne == Panne::UtilisateurMuet) {
-      delai.emplace();
-      login.SeDeconnecter();  // the silent exchanges run on a connection opened with the short time-out
-    }
+    const DelaiLectureSilence delai(c.panne == Panne::UtilisateurMuet, &login);
     ui->dialogues.clear();
     serveur->ProchainePanne = c.panne;
     TzrReporting reporting(client.get(), &client->zrReportingList(), "A");
@@ -378,11 +374,7 @@ TEST_P(StockageServeurTest, BadRepliesToALoad) {
                        Cas{Panne::ProjetInconnu, Msg(strrs_ProjetInconnu, "Ventes")},
                        Cas{Panne::Silence, Msg(strrs_ServeurRepondPas, NomServeur())}}) {
     SCOPED_TRACE(c.message);
-    std::optional<DelaiLectureSilence> delai;
-    if (c.panne == Panne::Silence) {
-      delai.emplace();
-      login.SeDeconnecter();  // the silent exchange runs on a connection opened with the short time-out
-    }
+    const DelaiLectureSilence delai(c.panne == Panne::Silence, &login);
     serveur->ProchainePanne = c.panne;
     try {
       TzrProjetWeb::ClassCreerChargementInfoReporting(&login, client.get(), "", "A");
@@ -495,11 +487,7 @@ TEST_P(StockageServeurTest, PortalSettingsThroughTheServer) {
   for (const Cas& c : {Cas{Panne::MessageInconnuBrut, Msg(strrs_DevezMAJServer, NomServeur())},
                        Cas{Panne::ProjetInconnu, Msg(strrs_ProjetInconnu, "Ventes")},
                        Cas{Panne::Silence, Msg(strrs_ServeurRepondPas, NomServeur())}}) {
-    std::optional<DelaiLectureSilence> delai;
-    if (c.panne == Panne::Silence) {
-      delai.emplace();
-      login.SeDeconnecter();  // the silent exchange runs on a connection opened with the short time-out
-    }
+    const DelaiLectureSilence delai(c.panne == Panne::Silence, &login);
     serveur->ProchainePanne = c.panne;
     try {
       client->ChargerParamCenter();

@@ -103,8 +103,7 @@ TEST_P(ReportingServeurTest, RefusalsAndSilence) {
 
 TEST_P(ReportingServeurTest, ServerSilenceRaises) {
   TzrReporting& reporting = ReportingClient("Muet");
-  const DelaiLectureSilence delai;
-  login.SeDeconnecter();  // the silent exchange runs on a connection opened with the short time-out
+  const DelaiLectureSilence delai(true, &login);
   serveur->ProchainePanne = Panne::Silence;
   try {
     reporting.Sauver(&login);

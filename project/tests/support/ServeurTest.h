@@ -28,6 +28,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "project/ChargerConnexionList.h"
 #include "project/ClientTCP.h"
+#include "project/Login.h"
 #include "project/ProjetEdition.h"
 #include "project/ProtocoleServeur.h"
 #include "project/Utilisateur.h"
@@ -91,15 +92,22 @@ struct CertificatsTest {
 // that has nothing to do with silence.
 inline constexpr int kDelaiLectureTestMs = 60000;
 
-// While it lives, the connections opened wait only a moment for an answer: a case whose server is
-// silent on purpose then ends soon instead of after the minute of the others. The connection the
-// silent exchange runs on must be opened inside its scope (a connection keeps the time-out it
-// opened with), and its other exchanges should be few, since they are held to this moment too.
+// While it lives (when active), the connections opened wait only a moment for an answer: a case
+// whose server is silent on purpose then ends soon instead of after the minute of the others. A
+// connection keeps the time-out it opened with, so the silent exchange must run on one opened in
+// this scope: aLogin, when given, is disconnected for its next exchange to open a new one. The
+// other exchanges of that connection should be few, since they are held to this moment too.
 class DelaiLectureSilence {
  public:
   static constexpr int kDelaiMs = 2000;
-  DelaiLectureSilence() { Ecrire(kDelaiMs); }
-  ~DelaiLectureSilence() { Ecrire(kDelaiLectureTestMs); }
+  explicit DelaiLectureSilence(bool aIsActif = true, TzrLogin* aLogin = nullptr) : FIsActif(aIsActif) {
+    if (!FIsActif) return;
+    Ecrire(kDelaiMs);
+    if (aLogin) aLogin->SeDeconnecter();
+  }
+  ~DelaiLectureSilence() {
+    if (FIsActif) Ecrire(kDelaiLectureTestMs);
+  }
   DelaiLectureSilence(const DelaiLectureSilence&) = delete;
   DelaiLectureSilence& operator=(const DelaiLectureSilence&) = delete;
 
@@ -108,6 +116,9 @@ class DelaiLectureSilence {
     machine.OpenKey(CleRegistreParametre(), true);
     machine.WriteInteger("ServeurDelaiLecture", aDelaiMs);
   }
+
+ private:
+  bool FIsActif;
 };
 
 enum class Panne {
