@@ -721,7 +721,7 @@ TEST_F(TableurXLTest, AnOfficeKilledMidCallIsReportedAndTheNextConnectionStartsA
   });
   // Killed once the calls are under way, whenever the loaded machine gets them going (they last
   // far longer than the few calls awaited here).
-  EXPECT_TRUE(AttendreQue([&] { return faits >= 3 || fini; })) << message;
+  EXPECT_TRUE(AttendreQue([&] { return faits >= 3 || fini; })) << "the calls never got under way";
   ::kill(pid, SIGKILL);
   appels.join();
   EXPECT_NE(message.find(kOfficeTermine), std::string::npos) << message;
