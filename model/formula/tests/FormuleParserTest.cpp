@@ -254,7 +254,7 @@ TEST_F(FormuleParserTest, DateAndNowAreFixedAtParseTime) {
   EXPECT_EQ(date->TypeRetour(), ftzrDate);
   EXPECT_EQ(maintenant->TypeRetour(), ftzrDateTime);
   const double avant = vantelo::Now();
-  EXPECT_EQ(date->ResultatDateTime(ligne), std::floor(avant));
+  const double jour = date->ResultatDateTime(ligne);
   const double lu = maintenant->ResultatDateTime(ligne);
   const double apres = vantelo::Now();
   const double secondes = lu * 86400.0;
@@ -262,6 +262,7 @@ TEST_F(FormuleParserTest, DateAndNowAreFixedAtParseTime) {
   // The clock read between the two around it, cut to its second, however long that took.
   EXPECT_GE(secondes, std::floor(avant * 86400.0) - 1e-3);
   EXPECT_LE(secondes, apres * 86400.0 + 1e-3);
+  EXPECT_TRUE(jour == std::floor(avant) || jour == std::floor(apres)) << jour;
 }
 
 // The one-pass splitting of the parser must find exactly what the scanning helpers find.
