@@ -248,18 +248,18 @@ TEST_F(FormuleParserTest, ClassIsFonction) {
 }
 
 TEST_F(FormuleParserTest, DateAndNowAreFixedAtParseTime) {
+  const double avant = vantelo::Now();
   auto date = Parse("Date");
   auto maintenant = Parse("Now");
+  const double apres = vantelo::Now();
   TzrNoLigne ligne;
   EXPECT_EQ(date->TypeRetour(), ftzrDate);
   EXPECT_EQ(maintenant->TypeRetour(), ftzrDateTime);
-  const double avant = vantelo::Now();
   const double jour = date->ResultatDateTime(ligne);
   const double lu = maintenant->ResultatDateTime(ligne);
-  const double apres = vantelo::Now();
   const double secondes = lu * 86400.0;
   EXPECT_NEAR(secondes, std::round(secondes), 1e-3);  // whole seconds only
-  // The clock read between the two around it, cut to its second, however long that took.
+  // The clock read between the two around the parse, cut to its second, however long that took.
   EXPECT_GE(secondes, std::floor(avant * 86400.0) - 1e-3);
   EXPECT_LE(secondes, apres * 86400.0 + 1e-3);
   EXPECT_TRUE(jour == std::floor(avant) || jour == std::floor(apres)) << jour;
