@@ -49,9 +49,10 @@ class TzrComptageDistinct {
   // The distinct-count indicators of aSelection whose cells the engine counts from the pairs,
   // so that the report's query need not count them (see ScopedComptageDistinctEnMemoire).
   static std::vector<const TzrChampBI*> CellulesEnMemoire(TzrReport& aReport, TzrChampReportList& aSelection);
-  // Reads the distinct pairs of aIndicateur's expression and the members of aCles (the dimension
-  // fields, row fields first, then the break fields, all at their places in the records) with one
-  // query, to count them in memory over the cells beneath each record. nullptr when the report's
+  // Reads the pairs of aIndicateur's expression and the members of aCles (the dimension fields, row
+  // fields first, then the break fields, all at their places in the records) with one query, the
+  // rows as they are, to make them distinct and count them in memory over the cells beneath each
+  // record. nullptr when the report's
   // rows cannot give them (IsLisible, or the query failing): the caller then asks the database per
   // record.
   static std::unique_ptr<TzrComptageDistinct> Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
