@@ -1653,7 +1653,7 @@ std::string TChargement::RequeteEntrepot() const {
 }
 
 void TChargement::LireEntrepot(const std::string& aSQL, TFluxTrie& aEntrepot, const std::atomic<bool>& aArret) {
-  auto lignes = FSession->Query(aSQL);
+  auto lignes = FSession->BulkQuery(aSQL);
   while (!aArret && lignes->Next()) {
     TLigneDW ligne;
     ligne.Valeurs.resize(FColonnes.size());
