@@ -439,12 +439,32 @@ class TFluxTrie {
   }
 
   void Ajouter(TLigneDW aLigne) {
+    // Whether the rows come in key order, and then whether two follow with the same key, is seen
+    // as they come, while the reader waits on its source: the common ordered stream then needs
+    // no pass of its own before the merge.
+    if (FIsEnOrdre && !FTampon.empty()) {
+      if (!FSeries.empty()) {
+        FIsEnOrdre = false;
+      } else {
+        const int c = Comparer(FTampon.back().Valeurs[FIndexCle], aLigne.Valeurs[FIndexCle]);
+        if (c > 0) FIsEnOrdre = false;
+        else if (c == 0) FIsDoublonSuivant = true;
+      }
+    }
     FTampon.push_back(std::move(aLigne));
     ++FNombre;
     if (FTampon.size() > FLignesEnMemoire) Deverser();
   }
   std::size_t Nombre() const { return FNombre; }
   bool IsDeverse() const { return !FSeries.empty(); }
+
+  // ComparerValeurCle, numeric keys (the common case) without its dispatch.
+  static int Comparer(const Value& x, const Value& y) {
+    const double* dx = std::get_if<double>(&x.Data());
+    const double* dy = std::get_if<double>(&y.Data());
+    if (dx && dy) return *dx < *dy ? -1 : (*dx > *dy ? 1 : 0);
+    return ComparerValeurCle(x, y);
+  }
 
   // Ready to read from the first row in key order; may be called again to read once more.
   void Commencer() {
@@ -467,6 +487,10 @@ class TFluxTrie {
   // Whether two rows have the same key; leaves the reading at its end (Commencer reads again).
   bool IsCleEnDouble() {
     Commencer();
+    if (FSeries.empty() && FIsEnOrdre) {
+      FPosition = FTampon.size();
+      return FIsDoublonSuivant;
+    }
     if (FSeries.empty()) {
       for (std::size_t i = 1; i < FTampon.size(); ++i)
         if (ComparerValeurCle(FTampon[i - 1].Valeurs[FIndexCle], FTampon[i].Valeurs[FIndexCle]) == 0) return true;
@@ -510,15 +534,9 @@ class TFluxTrie {
 
   void Trier(std::vector<TLigneDW>& aLignes) const {
     const auto avant = [&](const TLigneDW& a, const TLigneDW& b) {
-      const Value& x = a.Valeurs[FIndexCle];
-      const Value& y = b.Valeurs[FIndexCle];
-      // Numeric keys, the common case, without the general comparison's dispatch.
-      const double* dx = std::get_if<double>(&x.Data());
-      const double* dy = std::get_if<double>(&y.Data());
-      if (dx && dy) return *dx < *dy;
-      return ComparerValeurCle(x, y) < 0;
+      return Comparer(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
     };
-    if (!std::is_sorted(aLignes.begin(), aLignes.end(), avant))
+    if (!(FIsEnOrdre && FSeries.empty()) && !std::is_sorted(aLignes.begin(), aLignes.end(), avant))
       std::stable_sort(aLignes.begin(), aLignes.end(), avant);
   }
   void Deverser() {
@@ -556,6 +574,9 @@ class TFluxTrie {
   std::size_t FIndexCle;
   std::size_t FLignesEnMemoire;
   std::size_t FNombre = 0;
+  // Every row so far in key order, all in memory; and two of them with the same key.
+  bool FIsEnOrdre = true;
+  bool FIsDoublonSuivant = false;
   std::vector<TLigneDW> FTampon;
   bool FTrie = false;
   std::size_t FPosition = 0;
@@ -1678,7 +1699,7 @@ void TChargement::ChargerInsertUpdate() {
     int c;
     if (source.Fin()) c = 1;
     else if (entrepot.Fin()) c = -1;
-    else c = ComparerValeurCle(source.Courant().Valeurs[FIndexCle], entrepot.Courant().Valeurs[FIndexCle]);
+    else c = TFluxTrie::Comparer(source.Courant().Valeurs[FIndexCle], entrepot.Courant().Valeurs[FIndexCle]);
     ++no;
     FRun.FNoLigne = no;
     if (c < 0) {
