@@ -15,6 +15,7 @@
 #include <optional>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "connectivity/Connection.h"
@@ -677,7 +678,10 @@ class TChargement {
   TChargement(TChargeurDW& aChargeur, TfIntakeWin& aRun, TzrModele& aModele, backends::Session*& aSession,
               const std::function<void(std::int64_t)>& aOnFinBloc)
       : FChargeur(aChargeur), FRun(aRun), FModele(aModele), FSessionRun(aSession), FOnFinBloc(aOnFinBloc) {}
-  ~TChargement() { Nettoyer(); }
+  ~TChargement() {
+    Nettoyer();
+    if (FLiberation.joinable()) FLiberation.join();
+  }
 
   bool Executer();
   // The model's rows into its CSV file instead of the warehouse.
@@ -835,6 +839,8 @@ class TChargement {
   // And the warehouse table's rows, read meanwhile on a thread of their own where the table is
   // compared (loaded before and still there).
   std::unique_ptr<TFluxTrie> FEntrepotTrie;
+  // Releases the merge's rows once it is done (see ChargerInsertUpdate).
+  std::thread FLiberation;
   bool FIsComparer = false;
 };
 
@@ -1732,6 +1738,16 @@ void TChargement::ChargerInsertUpdate() {
   }
   if (!comparer) FRun.FCompteurs = {};
   FRun.FNbLigne = static_cast<std::int64_t>(source.Nombre());
+  // Both sides' rows are released on a thread of their own while the last block is committed
+  // and the run recorded: millions of small blocks take a while to give back.
+  try {
+    FLiberation = std::thread([source = std::move(FSourceTriee), entrepot = std::move(FEntrepotTrie)]() mutable {
+      source.reset();
+      entrepot.reset();
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the rows went with the thread's unstarted task.
+  }
 }
 
 // ---- End of the load ----
