@@ -451,10 +451,26 @@ std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings&
     std::size_t p = pos;
     const bool negatif = p < end && text[p] == '-';
     if (p < end && (text[p] == '+' || text[p] == '-')) ++p;
-    if (p < end && end - p <= 15) {
+    if (p < end && end - p <= 16) {
       long long entier = 0;
+      const std::size_t debut = p;
       while (p < end && IsDigit(text[p])) entier = entier * 10 + (text[p++] - '0');
-      if (p == end) return negatif ? -static_cast<double>(entier) : static_cast<double>(entier);
+      const std::size_t chiffres = p - debut;
+      if (p == end && chiffres <= 15) return negatif ? -static_cast<double>(entier) : static_cast<double>(entier);
+      // Amounts with a few decimals: at most 15 digits in all are a whole number exact in a double
+      // and their power of ten too, so one division rounds as the general path does.
+      const std::string_view separateur = settings.DecimalSeparator;
+      if (chiffres > 0 && separateur.size() == 1 && p < end && text[p] == separateur[0]) {
+        const std::size_t debutDecimales = ++p;
+        while (p < end && IsDigit(text[p])) entier = entier * 10 + (text[p++] - '0');
+        const std::size_t decimales = p - debutDecimales;
+        if (p == end && decimales > 0 && chiffres + decimales <= 15) {
+          static constexpr double kPuissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+          const double valeur = static_cast<double>(entier) / kPuissances[decimales];
+          return negatif ? -valeur : valeur;
+        }
+      }
     }
   }
   std::string ascii;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <locale>
 #include <string>
+#include <vector>
 
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
@@ -59,6 +64,37 @@ TEST(FloatToStr, IgnoresTheProcessLocale) {
   }
   std::locale::global(ancienGlobal);
   std::setlocale(LC_ALL, ancien.c_str());
+}
+
+TEST(StrToFloat, DecimalsReadExactlyAsTheStandardReader) {
+  // Amounts of up to 15 digits with a decimal comma take a short path: each must be the very
+  // double the standard library reads from the same digits with a point.
+  std::vector<std::string> textes;
+  for (long long c = -2000003; c <= 2000003; c += 7919) {
+    for (int decimales = 1; decimales <= 6; ++decimales) {
+      std::string chiffres = std::to_string(c < 0 ? -c : c);
+      if (chiffres.size() <= static_cast<std::size_t>(decimales)) {
+        chiffres.insert(0, static_cast<std::size_t>(decimales) + 1 - chiffres.size(), '0');
+      }
+      chiffres.insert(chiffres.size() - static_cast<std::size_t>(decimales), ",");
+      textes.push_back((c < 0 ? "-" : "") + chiffres);
+    }
+  }
+  for (const char* texte : {"0,1", "-0,0", "123456789012,345", "99999999999999,9", "0,000000000000001",
+                            "9007199254740,993", "1234567890123,4567", "+7,25", "00,5"}) {
+    textes.emplace_back(texte);
+  }
+  for (const std::string& texte : textes) {
+    std::string point = texte;
+    std::replace(point.begin(), point.end(), ',', '.');
+    const char* debut = point.c_str() + (point[0] == '+' ? 1 : 0);
+    double attendu = 0;
+    const auto [fin, erreur] = std::from_chars(debut, point.c_str() + point.size(), attendu);
+    ASSERT_EQ(erreur, std::errc()) << point;
+    const auto lu = TryStrToFloat(texte, FormatFixe());
+    ASSERT_TRUE(lu.has_value()) << texte;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*lu), std::bit_cast<std::uint64_t>(attendu)) << texte;
+  }
 }
 
 TEST(StrToFloat, ReadsOnlyTheSettingsForm) {

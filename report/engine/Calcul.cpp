@@ -319,17 +319,20 @@ std::string TzrGroupe::DonnerValeurBDD(TCalculContexte& aContexte, TzrChampRepor
     const int position = aIndicateur.PlaceDansRequete;
     return seul.HasItem(position) ? seul.GetValeur(position).str() : std::string();
   }
-  if (FzrReport->GetConnexion() == nullptr) {
+  // A distinct count over the cells beneath the record, from the pairs read once for the run (pairs
+  // given in memory need no connection).
+  if (FzrReport->GetConnexion() == nullptr &&
+      !(aIndicateur.Agregation() == aNombreDeSansDoublon && FMoteur->HasComptageDistinct(aIndicateur))) {
     throw ExceptionDetail("Calcul impossible car aucune connexion n'est définie");
   }
-  // A distinct count over the cells beneath the record, from the pairs read once for the run.
   if (aIndicateur.Agregation() == aNombreDeSansDoublon) {
     if (TzrComptageDistinct* comptage = FMoteur->ComptageDistinct(aIndicateur)) {
       std::vector<TzrEnregistrementVue> candidats;
       for (const TzrGroupe* g : aContexte.Groupes) candidats.push_back(g->zrEnregistrementList());
       if (candidats.empty()) candidats.push_back(aContexte.Detail);
       if (const std::optional<std::size_t> nombre =
-              comptage->Compter(aContexte.Enregistrement, candidats, FMoteur->CountDimension())) {
+              comptage->Compter(aContexte.Enregistrement, candidats, FMoteur->CountDimension(),
+                                FMoteur->zrEnregistrementList())) {
         return std::to_string(*nombre);
       }
     }
@@ -571,14 +574,16 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
   std::vector<int> feuilleDe;
   std::vector<int> visite;
   if (!SuitesEnOrdreMemoire(feuilles, feuilleDe, visite)) return false;
-  // The positions asked so far in this pass and those of the summed and averaged indicators.
+  // The positions asked so far in this pass and those of the summed, averaged and counted
+  // indicators (a count's subtotal sums the cells' counts).
   std::vector<int> positions = FPositionsPartiels;
   const int d = CountDimension();
   for (std::size_t i = 0; i < FzrChampIndicateurList.size(); ++i) {
     const TAgregationType a = FzrChampIndicateurList[i]->Agregation();
     int position = d + static_cast<int>(i);
     if (a == aMoyenne && FzrChampIndicateurList[i]->PlaceSommeMoyenne >= 0) position |= kPositionPonderee;
-    if ((a == aSomme || a == aMoyenne) && std::find(positions.begin(), positions.end(), position) == positions.end()) {
+    if ((a == aSomme || a == aMoyenne || a == aNombreDe) &&
+        std::find(positions.begin(), positions.end(), position) == positions.end()) {
       positions.push_back(position);
     }
   }

@@ -180,10 +180,12 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
 }
 
 void TzrComptageDistinct::OublierEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements) {
-  for (const TzrEnregistrement* e : aEnregistrements) FParEnregistrement.erase(e);
+  OublierSuites();
+  for (const TzrEnregistrement* e : aEnregistrements) FParEnregistrement.Retirer(reinterpret_cast<std::uintptr_t>(e));
 }
 
 void TzrComptageDistinct::Retenir(const std::vector<TzrEnregistrement*>& aEnregistrements) {
+  FIsParticuliers = true;
   for (const TzrEnregistrement* e : aEnregistrements) Valeurs(*e);
 }
 
@@ -195,7 +197,9 @@ void TzrComptageDistinct::Fusionner(const TzrEnregistrement& aGarde, const std::
   }
   std::sort(valeurs->begin(), valeurs->end());
   valeurs->erase(std::unique(valeurs->begin(), valeurs->end()), valeurs->end());
-  FParEnregistrement[&aGarde] = std::span<const int>(*valeurs);
+  OublierSuites();
+  FIsParticuliers = true;
+  FParEnregistrement.Affecter(reinterpret_cast<std::uintptr_t>(&aGarde), -2 - static_cast<int>(FFusionnes.size()));
   FFusionnes.push_back(std::move(valeurs));
 }
 
@@ -301,7 +305,7 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles
       ++FNombreValeurs;
     }
     if (celluleDerniere < 0 || cle != cleDerniere) {
-      celluleDerniere = FCellules.try_emplace(cle, static_cast<int>(FCellules.size())).first->second;
+      celluleDerniere = Cellule(cle);
       cleDerniere = cle;
     }
     paires.emplace_back(celluleDerniere, valeur->second);
@@ -313,15 +317,61 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles
       seuil = std::max(seuil, 2 * paires.size());
     }
   }
+  RangerPaires(paires);
+}
+
+std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::DePaires(
+    const std::vector<TzrChampReport*>& aCles, const std::function<bool(std::vector<std::string_view>&)>& aSuivante) {
+  std::unique_ptr<TzrComptageDistinct> comptage(new TzrComptageDistinct());
+  for (const TzrChampReport* cle : aCles) comptage->FPlaces.push_back(cle->PlaceDansRequete);
+  const std::size_t nombreCles = aCles.size();
+  comptage->FColonnes.assign(nombreCles + 1, TDictionnaire());
+  TDictionnaire& valeurs = comptage->FColonnes[nombreCles];
+  std::vector<std::string_view> textes;
+  std::vector<std::pair<int, int>> paires;
+  std::string cle;
+  std::string cleDerniere;
+  int celluleDerniere = -1;
+  while (true) {
+    textes.clear();
+    if (!aSuivante(textes)) break;
+    if (textes.size() != nombreCles + 1) throw std::invalid_argument("une paire n'a pas autant de textes que de clés");
+    if (textes[nombreCles].empty()) continue;
+    cle.clear();
+    for (std::size_t k = 0; k < nombreCles; ++k) {
+      TDictionnaire& colonne = comptage->FColonnes[k];
+      if (colonne.DernierIdentifiant < 0 || textes[k] != colonne.Dernier) {
+        colonne.DernierIdentifiant = colonne.Identifiant(textes[k]);
+        colonne.Dernier.assign(textes[k]);
+      }
+      AjouterIdentifiant(cle, colonne.DernierIdentifiant);
+    }
+    auto valeur = valeurs.ParOctets.find(textes[nombreCles]);
+    if (valeur == valeurs.ParOctets.end()) {
+      valeur = valeurs.ParOctets.emplace(std::string(textes[nombreCles]), comptage->FNombreValeurs).first;
+      ++comptage->FNombreValeurs;
+    }
+    if (celluleDerniere < 0 || cle != cleDerniere) {
+      celluleDerniere = comptage->Cellule(cle);
+      cleDerniere = cle;
+    }
+    paires.emplace_back(celluleDerniere, valeur->second);
+  }
+  comptage->RangerPaires(paires);
+  comptage->FMarques.assign(static_cast<std::size_t>(comptage->FNombreValeurs), 0);
+  return comptage;
+}
+
+void TzrComptageDistinct::RangerPaires(std::vector<std::pair<int, int>>& aPaires) {
   // The values of each cell side by side, once each.
-  const std::size_t nombreCellules = FCellules.size();
+  const auto nombreCellules = static_cast<std::size_t>(FNombreCellules);
   std::vector<std::size_t> debuts(nombreCellules + 1, 0);
-  for (const auto& [cellule, valeur] : paires) ++debuts[static_cast<std::size_t>(cellule) + 1];
+  for (const auto& [cellule, valeur] : aPaires) ++debuts[static_cast<std::size_t>(cellule) + 1];
   for (std::size_t c = 0; c < nombreCellules; ++c) debuts[c + 1] += debuts[c];
-  FValeursCellules.resize(paires.size());
+  FValeursCellules.resize(aPaires.size());
   {
     std::vector<std::size_t> suivant(debuts.begin(), debuts.end() - 1);
-    for (const auto& [cellule, valeur] : paires) FValeursCellules[suivant[static_cast<std::size_t>(cellule)]++] = valeur;
+    for (const auto& [cellule, valeur] : aPaires) FValeursCellules[suivant[static_cast<std::size_t>(cellule)]++] = valeur;
   }
   FDebutsCellules.assign(nombreCellules + 1, 0);
   std::size_t fin = 0;
@@ -339,10 +389,29 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles
   FValeursCellules.shrink_to_fit();
 }
 
+std::span<const int> TzrComptageDistinct::ValeursIdentifiant(int aIdentifiant) const {
+  if (aIdentifiant >= 0) {
+    const auto c = static_cast<std::size_t>(aIdentifiant);
+    return std::span<const int>(FValeursCellules).subspan(FDebutsCellules[c], FDebutsCellules[c + 1] - FDebutsCellules[c]);
+  }
+  if (aIdentifiant == -1) return {};
+  return *FFusionnes[static_cast<std::size_t>(-2 - aIdentifiant)];
+}
+
 std::span<const int> TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnregistrement) {
-  const auto trouve = FParEnregistrement.find(&aEnregistrement);
-  if (trouve != FParEnregistrement.end()) return trouve->second;
-  std::span<const int> valeurs;
+  return ValeursIdentifiant(Identifiant(aEnregistrement));
+}
+
+int TzrComptageDistinct::Identifiant(const TzrEnregistrement& aEnregistrement) {
+  const auto adresse = reinterpret_cast<std::uintptr_t>(&aEnregistrement);
+  if (const int* connu = FParEnregistrement.Trouver(adresse)) return *connu;
+  const int identifiant = IdentifiantMembres(aEnregistrement);
+  FParEnregistrement.Affecter(adresse, identifiant);
+  return identifiant;
+}
+
+int TzrComptageDistinct::IdentifiantMembres(const TzrEnregistrement& aEnregistrement) {
+  int identifiant = -1;
   std::string cle;
   bool isTrouve = true;
   for (std::size_t k = 0; k < FPlaces.size() && isTrouve; ++k) {
@@ -352,28 +421,187 @@ std::span<const int> TzrComptageDistinct::Valeurs(const TzrEnregistrement& aEnre
       break;
     }
     const std::string_view texte = aEnregistrement.GetValeur(place);
-    const TDictionnaire& colonne = FColonnes[k];
-    const auto identifiant = colonne.ParTexte.find(texte);
-    if (identifiant == colonne.ParTexte.end()) {
-      isTrouve = false;
+    TDictionnaire& colonne = FColonnes[k];
+    // Records looked up one after the other mostly repeat the previous one's outer members.
+    if (colonne.DernierIdentifiant < 0 || texte != colonne.Dernier) {
+      const auto trouve = colonne.ParTexte.find(texte);
+      if (trouve == colonne.ParTexte.end()) {
+        isTrouve = false;
+        break;
+      }
+      colonne.Dernier.assign(texte);
+      colonne.DernierIdentifiant = trouve->second;
+    }
+    AjouterIdentifiant(cle, colonne.DernierIdentifiant);
+  }
+  if (isTrouve) identifiant = TrouverCellule(cle);
+  return identifiant;
+}
+
+TzrComptageDistinct::TSuiteConnue* TzrComptageDistinct::Suite(std::span<TzrEnregistrement* const> aListe) {
+  if (aListe.empty()) return nullptr;
+  for (TSuiteConnue& suite : FSuites) {
+    if (suite.Debut == aListe.data() && suite.Taille == aListe.size()) return &suite;
+  }
+  // The two engines' lists take turns.
+  TSuiteConnue& suite = FSuites[FSuiteSuivante];
+  FSuiteSuivante = (FSuiteSuivante + 1) % FSuites.size();
+  suite.Debut = aListe.data();
+  suite.Taille = aListe.size();
+  suite.Identifiants.assign(aListe.size(), {nullptr, -1});
+  return &suite;
+}
+
+namespace {
+
+std::uint64_t Melanger(std::uint64_t aCle) {
+  aCle ^= aCle >> 33;
+  aCle *= 0xff51afd7ed558ccdULL;
+  aCle ^= aCle >> 33;
+  aCle *= 0xc4ceb9fe1a85ec53ULL;
+  aCle ^= aCle >> 33;
+  return aCle;
+}
+
+// A key of up to eight bytes as one whole number (the bytes of a cell's key name its members'
+// identifiers in a code where no key is the start of another, so trailing zeros cannot collide).
+std::optional<std::uint64_t> CleCourte(const std::string& aCle) {
+  if (aCle.size() > sizeof(std::uint64_t)) return std::nullopt;
+  std::uint64_t valeur = 0;
+  for (std::size_t i = 0; i < aCle.size(); ++i) valeur |= static_cast<std::uint64_t>(static_cast<unsigned char>(aCle[i])) << (8 * i);
+  return valeur;
+}
+
+}  // namespace
+
+int TzrComptageDistinct::Cellule(const std::string& aCle) {
+  if (const std::optional<std::uint64_t> courte = CleCourte(aCle)) {
+    const int cellule = FCellules.Inserer(*courte, FNombreCellules);
+    if (cellule == FNombreCellules) {
+      ++FNombreCellules;
+      FCleParCellule.push_back(*courte);
+    }
+    return cellule;
+  }
+  const auto [place, isNouvelle] = FCellulesLongues.try_emplace(aCle, FNombreCellules);
+  if (isNouvelle) {
+    ++FNombreCellules;
+    FCleParCellule.push_back(kCleLongue);
+  }
+  return place->second;
+}
+
+int TzrComptageDistinct::TrouverCellule(const std::string& aCle) {
+  if (const std::optional<std::uint64_t> courte = CleCourte(aCle)) {
+    const long long essai = static_cast<long long>(FDerniereCellule) + FPasCellule;
+    int cellule = -1;
+    if (FDerniereCellule >= 0 && essai >= 0 && essai < static_cast<long long>(FCleParCellule.size()) &&
+        FCleParCellule[static_cast<std::size_t>(essai)] == *courte) {
+      cellule = static_cast<int>(essai);
     } else {
-      AjouterIdentifiant(cle, identifiant->second);
+      const int* trouve = FCellules.Trouver(*courte);
+      if (trouve == nullptr) return -1;
+      cellule = *trouve;
+    }
+    if (FDerniereCellule >= 0) FPasCellule = cellule - FDerniereCellule;
+    FDerniereCellule = cellule;
+    return cellule;
+  }
+  const auto trouve = FCellulesLongues.find(aCle);
+  return trouve != FCellulesLongues.end() ? trouve->second : -1;
+}
+
+std::size_t TzrComptageDistinct::TTableEntiers::Place(std::uint64_t aCle) const {
+  return static_cast<std::size_t>(Melanger(aCle)) & (FCles.size() - 1);
+}
+
+const int* TzrComptageDistinct::TTableEntiers::Trouver(std::uint64_t aCle) const {
+  if (FNombre == 0) return nullptr;
+  const std::size_t masque = FCles.size() - 1;
+  for (std::size_t i = Place(aCle);; i = (i + 1) & masque) {
+    if (FIdentifiants[i] == kLibre) return nullptr;
+    if (FCles[i] == aCle) return &FIdentifiants[i];
+  }
+}
+
+void TzrComptageDistinct::TTableEntiers::Agrandir() {
+  std::vector<std::uint64_t> cles = std::move(FCles);
+  std::vector<int> identifiants = std::move(FIdentifiants);
+  const std::size_t taille = cles.empty() ? 64 : 2 * cles.size();
+  FCles.assign(taille, 0);
+  FIdentifiants.assign(taille, kLibre);
+  const std::size_t masque = taille - 1;
+  for (std::size_t k = 0; k < cles.size(); ++k) {
+    if (identifiants[k] == kLibre) continue;
+    std::size_t i = Place(cles[k]);
+    while (FIdentifiants[i] != kLibre) i = (i + 1) & masque;
+    FCles[i] = cles[k];
+    FIdentifiants[i] = identifiants[k];
+  }
+}
+
+int TzrComptageDistinct::TTableEntiers::Inserer(std::uint64_t aCle, int aIdentifiant) {
+  // At most seven entries in ten taken: the probes stay short.
+  if (10 * (FNombre + 1) > 7 * FCles.size()) Agrandir();
+  const std::size_t masque = FCles.size() - 1;
+  std::size_t i = Place(aCle);
+  for (; FIdentifiants[i] != kLibre; i = (i + 1) & masque) {
+    if (FCles[i] == aCle) return FIdentifiants[i];
+  }
+  FCles[i] = aCle;
+  FIdentifiants[i] = aIdentifiant;
+  ++FNombre;
+  return aIdentifiant;
+}
+
+void TzrComptageDistinct::TTableEntiers::Affecter(std::uint64_t aCle, int aIdentifiant) {
+  if (10 * (FNombre + 1) > 7 * FCles.size()) Agrandir();
+  const std::size_t masque = FCles.size() - 1;
+  std::size_t i = Place(aCle);
+  for (; FIdentifiants[i] != kLibre; i = (i + 1) & masque) {
+    if (FCles[i] == aCle) {
+      FIdentifiants[i] = aIdentifiant;
+      return;
     }
   }
-  if (isTrouve) {
-    const auto cellule = FCellules.find(cle);
-    if (cellule != FCellules.end()) {
-      const auto c = static_cast<std::size_t>(cellule->second);
-      valeurs = std::span<const int>(FValeursCellules).subspan(FDebutsCellules[c], FDebutsCellules[c + 1] - FDebutsCellules[c]);
-    }
+  FCles[i] = aCle;
+  FIdentifiants[i] = aIdentifiant;
+  ++FNombre;
+}
+
+void TzrComptageDistinct::TTableEntiers::Retirer(std::uint64_t aCle) {
+  if (FNombre == 0) return;
+  const std::size_t masque = FCles.size() - 1;
+  std::size_t i = Place(aCle);
+  while (true) {
+    if (FIdentifiants[i] == kLibre) return;
+    if (FCles[i] == aCle) break;
+    i = (i + 1) & masque;
   }
-  FParEnregistrement.emplace(&aEnregistrement, valeurs);
-  return valeurs;
+  // Moves back the entries after it that a free entry here would hide from their lookups.
+  std::size_t libre = i;
+  for (std::size_t j = (i + 1) & masque; FIdentifiants[j] != kLibre; j = (j + 1) & masque) {
+    const std::size_t ideale = Place(FCles[j]);
+    // Whether j's ideal place lies cyclically in (libre, j]: then it stays.
+    const bool reste = libre <= j ? (libre < ideale && ideale <= j) : (libre < ideale || ideale <= j);
+    if (reste) continue;
+    FCles[libre] = FCles[j];
+    FIdentifiants[libre] = FIdentifiants[j];
+    libre = j;
+  }
+  FIdentifiants[libre] = kLibre;
+  --FNombre;
+}
+
+void TzrComptageDistinct::TTableEntiers::Vider() {
+  FCles.clear();
+  FIdentifiants.clear();
+  FNombre = 0;
 }
 
 std::optional<std::size_t> TzrComptageDistinct::Compter(
     const TzrEnregistrement& aEnregistrement, const std::vector<std::span<TzrEnregistrement* const>>& aCandidats,
-    int aNombreDimension) {
+    int aNombreDimension, std::span<TzrEnregistrement* const> aListe) {
   // The member values that select the cells.
   std::vector<std::pair<int, TTexteValeur>> filtres;
   for (int i = 0; i < aNombreDimension && i < aEnregistrement.Taille(); ++i) {
@@ -385,9 +613,17 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
     std::fill(FMarques.begin(), FMarques.end(), 0);
     FGeneration = 1;
   }
+  TSuiteConnue* suite = Suite(aListe);
   std::size_t nombre = 0;
   for (const std::span<TzrEnregistrement* const> liste : aCandidats) {
-    for (const TzrEnregistrement* e : liste) {
+    // Where the candidates are a run of the engine's list, their identifiers lie side by side.
+    std::pair<const TzrEnregistrement*, int>* connus = nullptr;
+    if (suite != nullptr && !liste.empty() && liste.data() >= suite->Debut &&
+        liste.data() + liste.size() <= suite->Debut + suite->Taille) {
+      connus = suite->Identifiants.data() + (liste.data() - suite->Debut);
+    }
+    for (std::size_t r = 0; r < liste.size(); ++r) {
+      const TzrEnregistrement* e = liste[r];
       bool isDedans = true;
       for (const auto& [place, valeur] : filtres) {
         if (!e->HasItem(place) || e->GetValeur(place) != valeur) {
@@ -396,7 +632,15 @@ std::optional<std::size_t> TzrComptageDistinct::Compter(
         }
       }
       if (!isDedans) continue;
-      for (const int v : Valeurs(*e)) {
+      int identifiant = 0;
+      if (connus != nullptr && connus[r].first == e) {
+        identifiant = connus[r].second;
+      } else {
+        // Looked up by its members unless some records count other values than theirs.
+        identifiant = FIsParticuliers || connus == nullptr ? Identifiant(*e) : IdentifiantMembres(*e);
+        if (connus != nullptr) connus[r] = {e, identifiant};
+      }
+      for (const int v : ValeursIdentifiant(identifiant)) {
         unsigned& marque = FMarques[static_cast<std::size_t>(v)];
         if (marque == FGeneration) continue;
         marque = FGeneration;

@@ -4,6 +4,9 @@
 // then counted in memory for each cell and over the cells beneath each subtotal, cross-subtotal or
 // total record.
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,17 +40,27 @@ class TzrComptageDistinct {
   // record.
   static std::unique_ptr<TzrComptageDistinct> Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
                                                    const std::vector<TzrChampReport*>& aCles);
+  // The same counts from pairs already in memory: aSuivante gives each pair's texts in turn (the
+  // members as the records hold them, at the places of aCles, then the value; the value empty for
+  // NULL) and false after the last one. The texts need only last until the next call.
+  static std::unique_ptr<TzrComptageDistinct> DePaires(
+      const std::vector<TzrChampReport*>& aCles, const std::function<bool(std::vector<std::string_view>&)>& aSuivante);
 
   // The number of distinct values over the report's rows whose first aNombreDimension member
   // values equal aEnregistrement's wherever it does not hold "<all>" (aCandidats: the records
   // beneath it).
+  // aListe: the engine's records, whose runs the candidates mostly are (their values are then
+  // kept side by side with them, read in order on the next passes).
   std::optional<std::size_t> Compter(const TzrEnregistrement& aEnregistrement,
                                      const std::vector<std::span<TzrEnregistrement* const>>& aCandidats,
-                                     int aNombreDimension);
+                                     int aNombreDimension, std::span<TzrEnregistrement* const> aListe = {});
   // The number of distinct values of the cell of aEnregistrement's member values.
   std::size_t CompterCellule(const TzrEnregistrement& aEnregistrement) { return Valeurs(aEnregistrement).size(); }
   // Forgets what was learnt about record addresses (records were freed, others may take them).
-  void OublierEnregistrements() { FParEnregistrement.clear(); }
+  void OublierEnregistrements() {
+    FParEnregistrement.Vider();
+    OublierSuites();
+  }
   void OublierEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements);
   // Learns the values of records whose member values are about to be rewritten (a podium's other
   // members), so that they keep counting their own rows.
@@ -63,6 +76,8 @@ class TzrComptageDistinct {
   std::span<const int> Valeurs(const TzrEnregistrement& aEnregistrement);
   // Reads the rows of the pairs' query, aNombreCles key columns then the value.
   void LirePaires(TDataSet& aDonnees, std::size_t aNombreCles);
+  // Lays out each cell's distinct values from the pairs (cell, value) read, duplicates allowed.
+  void RangerPaires(std::vector<std::pair<int, int>>& aPaires);
 
   // The places of the key fields in the records.
   std::vector<int> FPlaces;
@@ -82,12 +97,73 @@ class TzrComptageDistinct {
     int Identifiant(std::string_view aTexte);
   };
   std::vector<TDictionnaire> FColonnes;
-  // Each cell by its members' identifiers; its distinct value identifiers are
+  // An open-addressing table of 64-bit keys to identifiers (linear probing, the entries side by
+  // side): millions of cells and records are looked up once or more each, and a map of one node
+  // per entry waits on memory twice per lookup and once more per entry to free it.
+  class TTableEntiers {
+   public:
+    // The identifier of a key, nullptr when absent (valid until the next insertion).
+    const int* Trouver(std::uint64_t aCle) const;
+    // Sets a key's identifier.
+    void Affecter(std::uint64_t aCle, int aIdentifiant);
+    // The identifier of a key, aIdentifiant inserted for it when absent.
+    int Inserer(std::uint64_t aCle, int aIdentifiant);
+    void Retirer(std::uint64_t aCle);
+    void Vider();
+
+   private:
+    std::size_t Place(std::uint64_t aCle) const;
+    void Agrandir();
+    std::vector<std::uint64_t> FCles;
+    // kLibre marks a free entry.
+    std::vector<int> FIdentifiants;
+    std::size_t FNombre = 0;
+    static constexpr int kLibre = -0x7fffffff - 1;
+  };
+  // Each cell by its members' identifiers (cle: AjouterIdentifiant's bytes, up to eight of them
+  // as one whole number, longer ones in the map); its distinct value identifiers are
   // FValeursCellules[FDebutsCellules[c], FDebutsCellules[c + 1]).
-  std::unordered_map<std::string, int> FCellules;
+  TTableEntiers FCellules;
+  std::unordered_map<std::string, int> FCellulesLongues;
+  int FNombreCellules = 0;
+  // The cell of a key, a new one when it has none yet.
+  int Cellule(const std::string& aCle);
+  // The cell of a key, -1 when none. Records looked up in an engine's order mostly name cells
+  // at a steady step from the previous one: that cell is tried first, without the table.
+  int TrouverCellule(const std::string& aCle);
+  // Each cell's key as one whole number (kCleLongue: in FCellulesLongues).
+  std::vector<std::uint64_t> FCleParCellule;
+  static constexpr std::uint64_t kCleLongue = ~std::uint64_t{0};
+  int FDerniereCellule = -1;
+  int FPasCellule = 1;
   std::vector<std::size_t> FDebutsCellules;
   std::vector<int> FValeursCellules;
-  std::unordered_map<const TzrEnregistrement*, std::span<const int>> FParEnregistrement;
+  // Each record's values once looked up, by the record's address: its cell (0 and more), no value
+  // (-1) or the values of merged records (-2 - their place in FFusionnes).
+  TTableEntiers FParEnregistrement;
+  std::span<const int> ValeursIdentifiant(int aIdentifiant) const;
+  // The identifier of a record's values (see FParEnregistrement), learnt on its first lookup.
+  int Identifiant(const TzrEnregistrement& aEnregistrement);
+  // The identifier of the values of the cell of a record's member values.
+  int IdentifiantMembres(const TzrEnregistrement& aEnregistrement);
+  // Whether some records count other values than those of their member values (kept before a
+  // podium rewrote them, merged): only then must every record be looked up by its address.
+  bool FIsParticuliers = false;
+  // The identifiers of the records of an engine's list by their places in it, each beside the
+  // record it was learnt for (a place holding another record since is looked up again): a
+  // subtotal's candidates are runs of that list, so their identifiers are read in order instead
+  // of by address.
+  struct TSuiteConnue {
+    TzrEnregistrement* const* Debut = nullptr;
+    std::size_t Taille = 0;
+    std::vector<std::pair<const TzrEnregistrement*, int>> Identifiants;
+  };
+  std::array<TSuiteConnue, 2> FSuites;
+  std::size_t FSuiteSuivante = 0;
+  TSuiteConnue* Suite(std::span<TzrEnregistrement* const> aListe);
+  void OublierSuites() {
+    for (TSuiteConnue& suite : FSuites) suite = TSuiteConnue();
+  }
   // The values of merged records (stable addresses).
   std::vector<std::unique_ptr<std::vector<int>>> FFusionnes;
   int FNombreValeurs = 0;

@@ -45,6 +45,18 @@ TzrComptageDistinct* TzrMoteurDimension::ComptageDistinct(TzrChampReport& aIndic
   return comptage.get();
 }
 
+void TzrMoteurDimension::DonnerComptageDistinct(const TzrChampReport& aIndicateur,
+                                                std::unique_ptr<TzrComptageDistinct> aComptage) {
+  TzrMoteurDimension* proprietaire = FContexte->MoteurLigne != nullptr ? FContexte->MoteurLigne : this;
+  proprietaire->FComptagesDistincts[&aIndicateur] = std::move(aComptage);
+}
+
+bool TzrMoteurDimension::HasComptageDistinct(const TzrChampReport& aIndicateur) const {
+  const TzrMoteurDimension* proprietaire = FContexte->MoteurLigne != nullptr ? FContexte->MoteurLigne : this;
+  const auto trouve = proprietaire->FComptagesDistincts.find(&aIndicateur);
+  return trouve != proprietaire->FComptagesDistincts.end() && trouve->second != nullptr;
+}
+
 void TzrMoteurDimension::RetenirComptages(const std::vector<TzrEnregistrement*>& aEnregistrements) {
   for (TzrChampReport* indicateur : FzrChampIndicateurList) {
     if (indicateur->Agregation() != aNombreDeSansDoublon) continue;
@@ -308,10 +320,32 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
     }
   }
   if (!trie) {
+    // The passes run from the last field to the first, each keeping the order of the one before:
+    // the fields that already order the records (the other engine ordered them by its axis
+    // first, which is this engine's last) need no pass of their own.
+    auto trieDepuis = [&](std::size_t aPremier) {
+      for (int i = 1; i < n; ++i) {
+        for (std::size_t f = aPremier; f < positions.size(); ++f) {
+          const int a = rangDe(f, static_cast<std::size_t>(i - 1));
+          const int b = rangDe(f, static_cast<std::size_t>(i));
+          if (a == b) continue;
+          if (a > b) return false;
+          break;
+        }
+      }
+      return true;
+    };
+    std::size_t passes = positions.size();
+    for (std::size_t premier = 1; premier < positions.size(); ++premier) {
+      if (trieDepuis(premier)) {
+        passes = premier;
+        break;
+      }
+    }
     std::vector<int> ordre(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) ordre[static_cast<std::size_t>(i)] = i;
     std::vector<int> suivant(static_cast<std::size_t>(n));
-    for (std::size_t f = positions.size(); f-- > 0;) {
+    for (std::size_t f = passes; f-- > 0;) {
       std::vector<int> debut(static_cast<std::size_t>(rangs->NombreRangs[static_cast<std::size_t>(positions[f])]) + 1, 0);
       for (int i : ordre) ++debut[static_cast<std::size_t>(rangDe(f, static_cast<std::size_t>(i))) + 1];
       for (std::size_t k = 1; k < debut.size(); ++k) debut[k] += debut[k - 1];

@@ -411,6 +411,11 @@ class TzrMoteurDimension : public TzrGroupe {
   // The distinct counts of an indicator for the engines' lifetime, read with one query and shared
   // by both engines; nullptr where the report's rows cannot give them.
   TzrComptageDistinct* ComptageDistinct(TzrChampReport& aIndicateur);
+  // Gives the distinct counts of an indicator read otherwise (pairs already in memory), in place of
+  // the query.
+  void DonnerComptageDistinct(const TzrChampReport& aIndicateur, std::unique_ptr<TzrComptageDistinct> aComptage);
+  // Whether the distinct counts of the indicator are known already (read or given).
+  bool HasComptageDistinct(const TzrChampReport& aIndicateur) const;
   // Keeps the distinct counts of records whose member values a podium rewrites or merges.
   void RetenirComptages(const std::vector<TzrEnregistrement*>& aEnregistrements);
   void FusionnerComptages(const TzrEnregistrement& aGarde, const std::vector<TzrEnregistrement*>& aSequence);
