@@ -237,9 +237,12 @@ TzrComptageDistinct::TLectureParallele::TLectureParallele(TzrReport& aReport, Tz
   } catch (const std::exception&) {
     return;
   }
-  // A server sends its rows while the client reads them: only an embedded engine's rows cost the
-  // reading thread a call each.
-  if (engine != backends::Engine::Firebird) return;
+  // SQLite's base may live in its session alone (a memory base, temporary tables), and ODBC's
+  // sources are too many to say.
+  if (engine != backends::Engine::Firebird && engine != backends::Engine::PostgreSQL &&
+      engine != backends::Engine::MySQL) {
+    return;
+  }
   std::vector<bool> poids;
   std::string texte = TextePaires(aReport, aIndicateur, FCles, engine, poids);
   if (texte.empty()) return;
@@ -253,9 +256,10 @@ TzrComptageDistinct::TLectureParallele::TLectureParallele(TzrReport& aReport, Tz
     return;
   }
   FComptage.reset(new TzrComptageDistinct());
-  FThread = std::thread([this, texte = std::move(texte), poids = std::move(poids)] {
+  const bool isSansBlancsFinaux = engine == backends::Engine::Firebird;
+  FThread = std::thread([this, texte = std::move(texte), poids = std::move(poids), isSansBlancsFinaux] {
     try {
-      if (!FComptage->LireSur(*FPilote, texte, poids, true)) FComptage.reset();
+      if (!FComptage->LireSur(*FPilote, texte, poids, isSansBlancsFinaux)) FComptage.reset();
       FPilote->Close();
     } catch (...) {
       FComptage.reset();
