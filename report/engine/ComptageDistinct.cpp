@@ -233,6 +233,8 @@ TzrComptageDistinct::TLectureParallele::TLectureParallele(TzrReport& aReport, Tz
   if (!IsLisible(aReport, aIndicateur)) return;
   backends::Engine engine{};
   try {
+    // Rows written in an open transaction are seen by its own session alone.
+    if (pilote->Session().InTransaction()) return;
     engine = pilote->Session().GetEngine();
   } catch (const std::exception&) {
     return;

@@ -50,13 +50,14 @@ class TzrComptageDistinct {
   };
 
   // The pairs of an indicator read on a connection of their own, on a thread of their own, while
-  // the report's query is read and its records processed: on an embedded database each row costs
-  // a call into the engine, and both reads then take about as long as either. Each query of such a
-  // database runs on an attachment of its own already, so the pairs see the same rows.
+  // the report's query is read and its records processed: both reads then take about as long as
+  // either (an embedded database costs a call per row, a server a wait per batch of rows). Each
+  // statement reads its own committed snapshot on the shared session too, so the pairs see the
+  // rows they saw there.
   class TLectureParallele {
    public:
     // Starts the read of aIndicateur's pairs over the members of aCles when the report's
-    // connection is open on an engine read that way and the pairs are readable (IsLisible);
+    // connection is open on Firebird, PostgreSQL or MariaDB and the pairs are readable (IsLisible);
     // IsLancee() says whether it started. To be built before the report's query is written (the
     // pairs' query is written first, with the indicator's own expression).
     TLectureParallele(TzrReport& aReport, TzrChampReport& aIndicateur, std::vector<TzrChampReport*> aCles);
