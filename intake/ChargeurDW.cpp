@@ -15,6 +15,7 @@
 #include <optional>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "connectivity/Connection.h"
@@ -439,12 +440,32 @@ class TFluxTrie {
   }
 
   void Ajouter(TLigneDW aLigne) {
+    // Whether the rows come in key order, and then whether two follow with the same key, is seen
+    // as they come, while the reader waits on its source: the common ordered stream then needs
+    // no pass of its own before the merge.
+    if (FIsEnOrdre && !FTampon.empty()) {
+      if (!FSeries.empty()) {
+        FIsEnOrdre = false;
+      } else {
+        const int c = Comparer(FTampon.back().Valeurs[FIndexCle], aLigne.Valeurs[FIndexCle]);
+        if (c > 0) FIsEnOrdre = false;
+        else if (c == 0) FIsDoublonSuivant = true;
+      }
+    }
     FTampon.push_back(std::move(aLigne));
     ++FNombre;
     if (FTampon.size() > FLignesEnMemoire) Deverser();
   }
   std::size_t Nombre() const { return FNombre; }
   bool IsDeverse() const { return !FSeries.empty(); }
+
+  // ComparerValeurCle, numeric keys (the common case) without its dispatch.
+  static int Comparer(const Value& x, const Value& y) {
+    const double* dx = std::get_if<double>(&x.Data());
+    const double* dy = std::get_if<double>(&y.Data());
+    if (dx && dy) return *dx < *dy ? -1 : (*dx > *dy ? 1 : 0);
+    return ComparerValeurCle(x, y);
+  }
 
   // Ready to read from the first row in key order; may be called again to read once more.
   void Commencer() {
@@ -467,6 +488,10 @@ class TFluxTrie {
   // Whether two rows have the same key; leaves the reading at its end (Commencer reads again).
   bool IsCleEnDouble() {
     Commencer();
+    if (FSeries.empty() && FIsEnOrdre) {
+      FPosition = FTampon.size();
+      return FIsDoublonSuivant;
+    }
     if (FSeries.empty()) {
       for (std::size_t i = 1; i < FTampon.size(); ++i)
         if (ComparerValeurCle(FTampon[i - 1].Valeurs[FIndexCle], FTampon[i].Valeurs[FIndexCle]) == 0) return true;
@@ -510,15 +535,9 @@ class TFluxTrie {
 
   void Trier(std::vector<TLigneDW>& aLignes) const {
     const auto avant = [&](const TLigneDW& a, const TLigneDW& b) {
-      const Value& x = a.Valeurs[FIndexCle];
-      const Value& y = b.Valeurs[FIndexCle];
-      // Numeric keys, the common case, without the general comparison's dispatch.
-      const double* dx = std::get_if<double>(&x.Data());
-      const double* dy = std::get_if<double>(&y.Data());
-      if (dx && dy) return *dx < *dy;
-      return ComparerValeurCle(x, y) < 0;
+      return Comparer(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
     };
-    if (!std::is_sorted(aLignes.begin(), aLignes.end(), avant))
+    if (!(FIsEnOrdre && FSeries.empty()) && !std::is_sorted(aLignes.begin(), aLignes.end(), avant))
       std::stable_sort(aLignes.begin(), aLignes.end(), avant);
   }
   void Deverser() {
@@ -556,6 +575,9 @@ class TFluxTrie {
   std::size_t FIndexCle;
   std::size_t FLignesEnMemoire;
   std::size_t FNombre = 0;
+  // Every row so far in key order, all in memory; and two of them with the same key.
+  bool FIsEnOrdre = true;
+  bool FIsDoublonSuivant = false;
   std::vector<TLigneDW> FTampon;
   bool FTrie = false;
   std::size_t FPosition = 0;
@@ -656,7 +678,10 @@ class TChargement {
   TChargement(TChargeurDW& aChargeur, TfIntakeWin& aRun, TzrModele& aModele, backends::Session*& aSession,
               const std::function<void(std::int64_t)>& aOnFinBloc)
       : FChargeur(aChargeur), FRun(aRun), FModele(aModele), FSessionRun(aSession), FOnFinBloc(aOnFinBloc) {}
-  ~TChargement() { Nettoyer(); }
+  ~TChargement() {
+    Nettoyer();
+    if (FLiberation.joinable()) FLiberation.join();
+  }
 
   bool Executer();
   // The model's rows into its CSV file instead of the warehouse.
@@ -814,6 +839,8 @@ class TChargement {
   // And the warehouse table's rows, read meanwhile on a thread of their own where the table is
   // compared (loaded before and still there).
   std::unique_ptr<TFluxTrie> FEntrepotTrie;
+  // Releases the merge's rows once it is done (see ChargerInsertUpdate).
+  std::thread FLiberation;
   bool FIsComparer = false;
 };
 
@@ -1653,7 +1680,7 @@ std::string TChargement::RequeteEntrepot() const {
 }
 
 void TChargement::LireEntrepot(const std::string& aSQL, TFluxTrie& aEntrepot, const std::atomic<bool>& aArret) {
-  auto lignes = FSession->Query(aSQL);
+  auto lignes = FSession->BulkQuery(aSQL);
   while (!aArret && lignes->Next()) {
     TLigneDW ligne;
     ligne.Valeurs.resize(FColonnes.size());
@@ -1678,7 +1705,7 @@ void TChargement::ChargerInsertUpdate() {
     int c;
     if (source.Fin()) c = 1;
     else if (entrepot.Fin()) c = -1;
-    else c = ComparerValeurCle(source.Courant().Valeurs[FIndexCle], entrepot.Courant().Valeurs[FIndexCle]);
+    else c = TFluxTrie::Comparer(source.Courant().Valeurs[FIndexCle], entrepot.Courant().Valeurs[FIndexCle]);
     ++no;
     FRun.FNoLigne = no;
     if (c < 0) {
@@ -1711,6 +1738,16 @@ void TChargement::ChargerInsertUpdate() {
   }
   if (!comparer) FRun.FCompteurs = {};
   FRun.FNbLigne = static_cast<std::int64_t>(source.Nombre());
+  // Both sides' rows are released on a thread of their own while the last block is committed
+  // and the run recorded: millions of small blocks take a while to give back.
+  try {
+    FLiberation = std::thread([source = std::move(FSourceTriee), entrepot = std::move(FEntrepotTrie)]() mutable {
+      source.reset();
+      entrepot.reset();
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the rows went with the thread's unstarted task.
+  }
 }
 
 // ---- End of the load ----

@@ -42,6 +42,10 @@ free_port() {
   echo "no free port found" >&2; exit 1
 }
 
+# A free port is only free when it is looked at: a server of another job may take it before ours
+# binds it, so each server is started on a fresh port again when it could not start.
+attempts=5
+
 # Runs a command as the service account when we are root (the servers refuse to run as root).
 as_user() {
   local user=$1; shift
@@ -54,11 +58,17 @@ if [ -n "$pg_bin" ]; then
   pg_user=postgres; [ "$(id -u)" -eq 0 ] || pg_user=$(id -un)
   pg_dir="$dir/pg"; mkdir -p "$pg_dir"; chown "$pg_user" "$pg_dir"
   printf '%s\n' "$password" >"$dir/pg.pw"; chown "$pg_user" "$dir/pg.pw"; chmod 600 "$dir/pg.pw"
-  pg_port=$(free_port)
   as_user "$pg_user" "$pg_bin/initdb" -D "$pg_dir/data" -U postgres -A scram-sha-256 --pwfile="$dir/pg.pw" \
     -E UTF8 --locale=C.UTF-8 >"$dir/pg-init.log" 2>&1
-  as_user "$pg_user" "$pg_bin/pg_ctl" -D "$pg_dir/data" -l "$pg_dir/pg.log" -w -t 60 \
-    -o "-c listen_addresses=127.0.0.1 -p $pg_port -k $pg_dir $pg_durability" start >/dev/null
+  pg_started=0
+  for _ in $(seq 1 $attempts); do
+    pg_port=$(free_port)
+    if as_user "$pg_user" "$pg_bin/pg_ctl" -D "$pg_dir/data" -l "$pg_dir/pg.log" -w -t 120 \
+      -o "-c listen_addresses=127.0.0.1 -p $pg_port -k $pg_dir $pg_durability" start >/dev/null; then
+      pg_started=1; break
+    fi
+  done
+  if [ "$pg_started" != 1 ]; then echo "PostgreSQL did not start:" >&2; tail -20 "$pg_dir/pg.log" >&2; exit 1; fi
   pg_pid=$(head -1 "$pg_dir/data/postmaster.pid")
   echo "export VANTELO_PG_PID=$pg_pid" >>"$env_file"
   PGPASSWORD=$password "$pg_bin/psql" -q -h 127.0.0.1 -p "$pg_port" -U postgres -d postgres -v ON_ERROR_STOP=1 \
@@ -74,20 +84,28 @@ fi
 if command -v mariadbd >/dev/null 2>&1 || [ -x /usr/sbin/mariadbd ]; then
   my_user=mysql; [ "$(id -u)" -eq 0 ] || my_user=$(id -un)
   my_dir="$dir/my"; mkdir -p "$my_dir"; chown "$my_user" "$my_dir"
-  my_port=$(free_port)
   mariadb-install-db --no-defaults --user="$my_user" --datadir="$my_dir/data" --auth-root-authentication-method=socket \
     --skip-test-db >"$dir/my-init.log" 2>&1
   mariadbd_bin=$(command -v mariadbd || echo /usr/sbin/mariadbd)
-  "$mariadbd_bin" --no-defaults --user="$my_user" --datadir="$my_dir/data" --socket="$my_dir/mysqld.sock" \
-    --port="$my_port" --bind-address=127.0.0.1 --pid-file="$my_dir/mysqld.pid" --skip-log-bin \
-    $my_durability --innodb-buffer-pool-size=64M >"$dir/my.log" 2>&1 &
-  my_pid=$!
-  echo "export VANTELO_MYSQL_PID=$my_pid" >>"$env_file"
-  for _ in $(seq 1 120); do
-    if mariadb-admin --no-defaults -S "$my_dir/mysqld.sock" -u root ping >/dev/null 2>&1; then break; fi
-    if ! kill -0 "$my_pid" 2>/dev/null; then echo "MariaDB did not start:" >&2; tail -20 "$dir/my.log" >&2; exit 1; fi
-    sleep 0.25
+  my_ready=0
+  for _ in $(seq 1 $attempts); do
+    my_port=$(free_port)
+    "$mariadbd_bin" --no-defaults --user="$my_user" --datadir="$my_dir/data" --socket="$my_dir/mysqld.sock" \
+      --port="$my_port" --bind-address=127.0.0.1 --pid-file="$my_dir/mysqld.pid" --skip-log-bin \
+      $my_durability --innodb-buffer-pool-size=64M >>"$dir/my.log" 2>&1 &
+    my_pid=$!
+    # Up to two minutes: a loaded machine starts it slowly. A server that ended (its port taken)
+    # is started again on another port.
+    for _ in $(seq 1 480); do
+      if mariadb-admin --no-defaults -S "$my_dir/mysqld.sock" -u root ping >/dev/null 2>&1; then my_ready=1; break; fi
+      kill -0 "$my_pid" 2>/dev/null || break
+      sleep 0.25
+    done
+    [ "$my_ready" = 1 ] && break
+    kill "$my_pid" 2>/dev/null && wait "$my_pid" 2>/dev/null || true
   done
+  if [ "$my_ready" != 1 ]; then echo "MariaDB did not start:" >&2; tail -20 "$dir/my.log" >&2; exit 1; fi
+  echo "export VANTELO_MYSQL_PID=$my_pid" >>"$env_file"
   mariadb --no-defaults -S "$my_dir/mysqld.sock" -u root -e "
     CREATE DATABASE vantelo_test CHARACTER SET utf8mb4;
     CREATE USER 'vantelo'@'127.0.0.1' IDENTIFIED BY '$password';
@@ -148,12 +166,17 @@ index objectClass eq
 index sAMAccountName eq
 CONF
   chmod 600 "$ldap_dir/slapd.conf"
-  ldap_port=$(free_port); ldaps_port=$(free_port)
-  while [ "$ldaps_port" = "$ldap_port" ]; do ldaps_port=$(free_port); done
-  /usr/sbin/slapd -f "$ldap_dir/slapd.conf" -h "ldap://127.0.0.1:$ldap_port/ ldaps://127.0.0.1:$ldaps_port/" \
-    >"$ldap_dir/slapd.log" 2>&1
-  for _ in $(seq 1 100); do [ -s "$ldap_dir/slapd.pid" ] && break; sleep 0.05; done
-  ldap_pid=$(cat "$ldap_dir/slapd.pid" 2>/dev/null || true)
+  ldap_pid=""
+  for _ in $(seq 1 $attempts); do
+    ldap_port=$(free_port); ldaps_port=$(free_port)
+    while [ "$ldaps_port" = "$ldap_port" ]; do ldaps_port=$(free_port); done
+    # It binds its ports before it detaches: a port taken meanwhile makes it fail here.
+    /usr/sbin/slapd -f "$ldap_dir/slapd.conf" -h "ldap://127.0.0.1:$ldap_port/ ldaps://127.0.0.1:$ldaps_port/" \
+      >>"$ldap_dir/slapd.log" 2>&1 || continue
+    for _ in $(seq 1 1200); do [ -s "$ldap_dir/slapd.pid" ] && break; sleep 0.1; done
+    ldap_pid=$(cat "$ldap_dir/slapd.pid" 2>/dev/null || true)
+    break
+  done
   if [ -z "$ldap_pid" ]; then echo "slapd did not start:" >&2; cat "$ldap_dir/slapd.log" >&2; exit 1; fi
   echo "export VANTELO_LDAP_PID=$ldap_pid" >>"$env_file"
   # Accounts: enabled with mail, enabled without mail, disabled, locked (by state or by time),

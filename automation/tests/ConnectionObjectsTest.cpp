@@ -321,17 +321,30 @@ TEST_F(ConnectionObjects, SQLSyntaxRoundTripsAndKeepsWhatTheRecordLacks) {
   EXPECT_EQ(connexion->SyntaxeSQL(), connexion->SyntaxeSQLParDefaut());
 }
 
-int closedPort() {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(socket);
-  return ntohs(address.sin_port);
-}
+// A loopback port that refuses connections for the life of the object: bound but never listening,
+// it stays ours, so no server of a test running beside this one can take it meanwhile.
+class ClosedPort {
+ public:
+  ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (socket_ >= 0 && ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      port_ = ntohs(address.sin_port);
+  }
+  ~ClosedPort() {
+    if (socket_ >= 0) ::close(socket_);
+  }
+  ClosedPort(const ClosedPort&) = delete;
+  ClosedPort& operator=(const ClosedPort&) = delete;
+  int port() const { return port_; }
+
+ private:
+  int socket_;
+  int port_ = 0;
+};
 
 TEST_F(ConnectionObjects, IsSucceededAgainstTheServerAClosedPortAndANewConnection) {
   VT_EXIGER_SERVEUR("VANTELO_TEST_PG");
@@ -365,7 +378,9 @@ TEST_F(ConnectionObjects, IsSucceededAgainstTheServerAClosedPortAndANewConnectio
 
   TzrConnexion* ferme = Ajouter("Ferme", "PostgreSQL");
   client::Connection unreachable = Object(ferme);
-  unreachable.put_Params(parameters(std::to_string(closedPort())));
+  const ClosedPort closed;
+  ASSERT_GT(closed.port(), 0);
+  unreachable.put_Params(parameters(std::to_string(closed.port())));
   std::string message;
   EXPECT_FALSE(unreachable.get_IsSucceeded(message));
   EXPECT_FALSE(message.empty());

@@ -400,7 +400,7 @@ class ReportingObjectsOnServer : public vantelo::testing::WebFixture {
     WebFixture::SetUp();
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
-    machine.WriteInteger("ServeurDelaiLecture", 500);
+    machine.WriteInteger("ServeurDelaiLecture", ::vantelo::testing::kDelaiLectureTestMs);
     machine.WriteInteger("ServeurDelaiConnexion", 2000);
     machine.WriteInteger("ServeurModeCompatible", 1);
     serveur = std::make_unique<vantelo::testing::ServeurTest>(dossiers.Path(), false);

@@ -11,6 +11,7 @@
 #include "automation/tests/ClientObjects.h"
 #include "connectivity/Connexion.h"
 #include "core/FichierTexte.h"
+#include "core/tests/support/TestSupport.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/Modele.h"
 #include "project/DossierDiffuse.h"
@@ -172,8 +173,8 @@ void recordedDelay(std::chrono::milliseconds delay) {
     taken = true;
     VtaAutomationUnlock();
   });
-  for (int i = 0; i < 500 && !taken; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  gLockTakenDuringDelay = taken.load();
+  // Bounded only to report a lock held through the wait (the thread would then never get it).
+  gLockTakenDuringDelay = ::vantelo::testing::AttendreQue([&] { return taken.load(); }, std::chrono::seconds(60));
   other.join();
 }
 

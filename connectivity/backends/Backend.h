@@ -224,6 +224,11 @@ class Session {
 
   virtual std::unique_ptr<BulkInserter> StartBulkInsert(std::string_view table,
                                                         std::span<const std::string> columns) = 0;
+  // Runs a query, without parameters, whose rows the caller reads to the end, by the engine's
+  // fastest way of sending many rows (PostgreSQL: the query's COPY in the binary format, where
+  // its columns' types allow it): the same rows, columns and values as Query gives. Elsewhere it
+  // is Query.
+  virtual std::unique_ptr<ResultSet> BulkQuery(std::string_view sql) { return Query(sql); }
   // A pipeline of this session's statements, or nullptr where the engine (or its client
   // library) has none: the statements then run one by one.
   virtual std::unique_ptr<Pipeline> StartPipeline() { return nullptr; }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -32,6 +33,22 @@ int MembresVivants(pid_t groupe) {
     if (pgrp == groupe && etat != 'Z') ++nombre;
   }
   return nombre;
+}
+
+// Until the group's last member has gone: the kill reaches each when the system next runs it.
+bool GroupeFini(pid_t groupe) {
+  return testing::AttendreQue([&] { return MembresVivants(groupe) == 0; }, std::chrono::seconds(60));
+}
+
+// Until a child of this process (any, or aPid) has ended, leaving it unreaped: a killed child is
+// not gone the moment its signal is sent.
+bool EnfantFini(idtype_t aType, id_t aPid) {
+  return testing::AttendreQue(
+      [&] {
+        siginfo_t info{};
+        return ::waitid(aType, aPid, &info, WEXITED | WNOWAIT | WNOHANG) == 0 && info.si_pid != 0;
+      },
+      std::chrono::seconds(60));
 }
 
 TEST(ProcessusTest, CommandLinesSplitLikeWindowsPrograms) {
@@ -95,21 +112,19 @@ TEST(ProcessusTest, ErrorsAreCapturedOnlyWhenAsked) {
 
 TEST(ProcessusTest, TimeOutKillsTheChildAndKeepsWhatItPrinted) {
   ProcessOptions options;
-  options.arguments = {"/bin/sh", "-c", "echo $$; sleep 5; echo apres"};
+  // The child prints at once and would run for ten minutes: the time-out, a few seconds, is
+  // surely what ends it, after its first line however slowly it starts.
+  options.arguments = {"/bin/sh", "-c", "echo $$; sleep 600; echo apres"};
   options.captureOutput = true;
-  options.timeoutMs = 300;
+  options.timeoutMs = 3000;
   const ProcessResult r = RunProcess(options);
   EXPECT_TRUE(r.started);
   EXPECT_TRUE(r.timedOut);
   ASSERT_TRUE(r.output.ends_with("\n"));
   const pid_t groupe = std::stoi(r.output);
   // The whole group went, the shell's "sleep" with it (its remains may wait a moment to be reaped).
-  bool vivant = true;
-  for (int essai = 0; essai < 200 && vivant; ++essai) {
-    vivant = MembresVivants(groupe) > 0;
-    if (vivant) ::usleep(10000);
-  }
-  EXPECT_FALSE(vivant);
+  EXPECT_EQ(r.output, std::to_string(groupe) + "\n");
+  EXPECT_TRUE(GroupeFini(groupe));
 }
 
 TEST(ProcessusTest, OutputIsCappedWithoutBlockingTheChildAndTheCutIsReported) {
@@ -145,17 +160,12 @@ TEST(ProcessusTest, ConsoleRunSaysWhetherTheOutputIsWhole) {
   EXPECT_EQ(sortie.size(), kSortieConsoleMax);
 
   // A command still running at its time-out is killed, with everything it started.
-  run = ExecuterCommandeConsole({"/bin/sh", "-c", "echo $$; sleep 30 & sleep 30"}, sortie, 300);
+  run = ExecuterCommandeConsole({"/bin/sh", "-c", "echo $$; sleep 600 & sleep 600"}, sortie, 3000);
   EXPECT_TRUE(run.started && run.timedOut);
   EXPECT_FALSE(run.IsComplete());
   ASSERT_FALSE(sortie.empty());
   const pid_t groupe = std::stoi(sortie);
-  bool vivant = true;
-  for (int essai = 0; essai < 200 && vivant; ++essai) {
-    vivant = MembresVivants(groupe) > 0;
-    if (vivant) ::usleep(10000);
-  }
-  EXPECT_FALSE(vivant);
+  EXPECT_TRUE(GroupeFini(groupe));
 
   run = ExecuterCommandeConsole("/nonexistent/program", sortie);
   EXPECT_FALSE(run.started);
@@ -210,11 +220,10 @@ class ProcessusNommeTest : public ::testing::Test {
     }
     FEnfants.push_back(pid);
     // Wait until the child runs the copied program rather than the forked test.
-    for (int i = 0; i < 500; ++i) {
+    EXPECT_TRUE(testing::AttendreQue([&] {
       std::error_code ec;
-      if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec) == FProgramme) break;
-      ::usleep(2000);
-    }
+      return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec) == FProgramme;
+    })) << "the child never ran " << FProgramme;
     return pid;
   }
   testing::TempDir FDir;
@@ -236,6 +245,7 @@ TEST_F(ProcessusNommeTest, StoppingLeavesOtherUsersProcessesAlone) {
   EXPECT_EQ(entree->uid, kAutre);
 
   EXPECT_TRUE(ChercherProcessus(FNom, true));
+  EXPECT_TRUE(EnfantFini(P_PID, static_cast<id_t>(notre)));
   EXPECT_TRUE(LireProcessus(autre).has_value());
   EXPECT_FALSE(LireProcessus(notre).has_value());  // a zombie until reaped
   // Only the other user's copy runs now: it is reported, and still left alone.
@@ -260,6 +270,7 @@ TEST_F(ProcessusNommeTest, CountFindAndStopByName) {
   EXPECT_EQ(CompterProcessus(FNom), 2);
   EXPECT_TRUE(ChercherProcessus(FNom, true));
   // The stopped child is a zombie until reaped; zombies are not counted.
+  EXPECT_TRUE(EnfantFini(P_ALL, 0));
   EXPECT_EQ(CompterProcessus(FNom), 1);
 }
 

@@ -161,7 +161,7 @@ TEST_F(Livraison, EmailEnEchec) {
 TEST_F(Livraison, MotDePasseEnClairPermisParLaMachine) {
   TempDir journal;
   VariableEnvironnement dossierJournal("VANTELO_JOURNAL_DIR", journal.Path().string() + "/");
-  ServeursLivraison::Reglages(true, 10, true);
+  ServeursLivraison::Reglages(true, ServeursLivraison::kDelaiReponseS, true);
   Smtp("smtp_auth_clair", true, false);
   auto recus = Envoyer();
   ASSERT_EQ(recus.size(), 1u);
@@ -412,7 +412,7 @@ TEST_F(LivraisonFTP, SansTLSPasDeMotDePasse) {
   diffusion->SetUserFTP("");
   diffusion->EnvoyerFTP(piece.string(), "anonyme.xlsx", false, "");
   EXPECT_TRUE(std::filesystem::exists(Distant(base + "/anonyme.xlsx")));
-  ServeursLivraison::Reglages(true, 10, true);
+  ServeursLivraison::Reglages(true, ServeursLivraison::kDelaiReponseS, true);
   diffusion->SetUserFTP(ServeursLivraison::kUtilisateur);
   diffusion->EnvoyerFTP(piece.string(), "clair.xlsx", false, "");
   EXPECT_TRUE(std::filesystem::exists(Distant(base + "/clair.xlsx")));

@@ -60,9 +60,13 @@ class ServeursLivraison {
   std::size_t Compte() const { return Enregistrements().size(); }
   std::filesystem::path Message(std::size_t aNumero) const { return FDossier / (std::to_string(aNumero) + ".eml"); }
 
+  // The seconds a server may stay silent, but for the case of the silent server: the loopback
+  // servers answer at once, but a loaded machine may hold their process up for seconds.
+  static constexpr int kDelaiReponseS = 60;
+
   // The machine settings of the transport: the test authority (or none), the delays, clear
   // passwords allowed or not.
-  static void Reglages(bool aIsCA = true, int aDelaiReponse = 10, bool aIsEnClair = false) {
+  static void Reglages(bool aIsCA = true, int aDelaiReponse = kDelaiReponseS, bool aIsEnClair = false) {
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
     machine.WriteString("DiffusionFichierCA", aIsCA ? CertificatsTest::Instance().CA : std::string());

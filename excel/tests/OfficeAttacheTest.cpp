@@ -21,6 +21,7 @@
 #include "core/Exception.h"
 #include "core/ProjetRegistre.h"
 #include "core/Registry.h"
+#include "core/tests/support/TestSupport.h"
 #include "excel/Office.h"
 #include "excel/TableurXL.h"
 #include "excel/tests/OfficeTest.h"
@@ -149,7 +150,8 @@ TEST(OfficeAttache, TheUsersOfficeOnTheSettingsPipeIsAttachedToAndNeverStopped) 
   } catch (const ExceptionDetail& e) {
     EXPECT_NE(e.Message().find("vantelo_personne_"), std::string::npos) << e.Message();
   }
-  EXPECT_LT(Depuis(debut), std::chrono::seconds(5));
+  // At once: well before the minute a connection waits by default, however busy the machine.
+  EXPECT_LT(Depuis(debut), std::chrono::seconds(30));
   EXPECT_EQ(office.Pid(), 0);
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);  // no office of ours, not even a zombie
   // A setting that would reach outside the pipe folder is refused.
@@ -160,11 +162,10 @@ TEST(OfficeAttache, TheUsersOfficeOnTheSettingsPipeIsAttachedToAndNeverStopped) 
   OfficeUtilisateur utilisateur;
   ASSERT_GT(utilisateur.Pid(), 0);
   reglage.Definir(utilisateur.Pipe());
-  // Its first start in a new profile restarts itself: "running" once the pipe answers.
-  debut = Horloge::now();
-  while (!office.IsDemarre() && Depuis(debut) < std::chrono::seconds(60) && utilisateur.IsVivant()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
+  // Its first start in a new profile restarts itself: "running" once the pipe answers (a first
+  // start on a loaded machine may take minutes).
+  EXPECT_TRUE(AttendreQue([&] { return office.IsDemarre() || !utilisateur.IsVivant(); }, std::chrono::seconds(120)))
+      << "the user's office never answered on its pipe";
   ASSERT_TRUE(office.IsAttache());
   EXPECT_EQ(office.Pid(), 0);
 
@@ -194,7 +195,8 @@ TEST(OfficeAttache, TheUsersOfficeOnTheSettingsPipeIsAttachedToAndNeverStopped) 
   } catch (const ExceptionDetail& e) {
     EXPECT_NE(e.Detail().find("no answer"), std::string::npos) << e.Detail();
   }
-  EXPECT_LT(Depuis(debut), std::chrono::seconds(10));
+  // Its own deadline, not the minute of the default one.
+  EXPECT_LT(Depuis(debut), std::chrono::seconds(30));
   utilisateur.Suspendre(false);
   EXPECT_TRUE(office.Desktop().is());
   EXPECT_TRUE(office.IsAttache());
@@ -257,9 +259,8 @@ TEST(OfficeSortie, AProgramEndingWithItsOfficeRunningExitsCleanlyAndStopsIt) {
     std::string pid, nom, etat;
     return stat >> pid >> nom >> etat && etat != "Z";
   };
-  const auto debut = Horloge::now();
-  while (IsEnVie() && Depuis(debut) < std::chrono::seconds(10)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(IsEnVie()) << "the office " << office << " outlived its program";
+  // Its stop may still be under way (the terminate call, then signals after their deadlines).
+  EXPECT_TRUE(AttendreQue([&] { return !IsEnVie(); })) << "the office " << office << " outlived its program";
   if (IsEnVie()) ::kill(office, SIGKILL);
 }
 

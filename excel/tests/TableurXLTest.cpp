@@ -30,6 +30,7 @@
 #include "core/ProjetRegistre.h"
 #include "core/Registry.h"
 #include "excel/Office.h"
+#include "core/tests/support/TestSupport.h"
 #include "excel/OfficeOutils.h"
 #include "excel/TableurXL.h"
 #include "excel/tests/OfficeTest.h"
@@ -705,16 +706,22 @@ TEST_F(TableurXLTest, AnOfficeKilledMidCallIsReportedAndTheNextConnectionStartsA
   ASSERT_GT(pid, 0);
   auto range = Range(1, 1, 20, 20);
   std::atomic<bool> fini{false};
+  std::atomic<int> faits{0};
   std::string message;
   std::thread appels([&] {
     try {
-      for (int i = 0; i < 100000; ++i) range->AffecterFormule("=ROW()+" + std::to_string(i), false);
+      for (int i = 0; i < 100000; ++i) {
+        range->AffecterFormule("=ROW()+" + std::to_string(i), false);
+        ++faits;
+      }
     } catch (const ExceptionDetail& e) {
       message = e.Message();
     }
     fini = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Killed once the calls are under way, whenever the loaded machine gets them going (they last
+  // far longer than the few calls awaited here).
+  EXPECT_TRUE(AttendreQue([&] { return faits >= 3 || fini; })) << "the calls never got under way";
   ::kill(pid, SIGKILL);
   appels.join();
   EXPECT_NE(message.find(kOfficeTermine), std::string::npos) << message;

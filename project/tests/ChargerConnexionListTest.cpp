@@ -20,6 +20,7 @@
 #include "core/Exception.h"
 #include "core/Messages.h"
 #include "core/TextCipher.h"
+#include "core/tests/support/TestSupport.h"
 #include "model/objects/ChampBI.h"
 #include "model/objects/ServicesModele.h"
 #include "model/objects/Table.h"
@@ -433,7 +434,7 @@ class ChargerServeurTest : public ChargerConnexionListTest, public ::testing::Wi
     ASSERT_TRUE(utilisateurs.SauverUtilisateurList());
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
-    machine.WriteInteger("ServeurDelaiLecture", 5000);
+    machine.WriteInteger("ServeurDelaiLecture", testing::kDelaiLectureTestMs);
     machine.WriteInteger("ServeurDelaiConnexion", 2000);
     machine.WriteInteger("ServeurModeCompatible", GetParam() ? 0 : 1);
     machine.WriteString("ServeurFichierCA", testing::CertificatsTest::Instance().CA);
@@ -542,11 +543,12 @@ TEST_P(ChargerServeurTest, FolderDescriptionsAreSentToTheServer) {
     ASSERT_TRUE(dossier.Sauver(&login, "ignored/"));
     EXPECT_EQ(dossier.Proprietaire(), "Marie");
     // The server stores what it received: the description reads back.
+    // Its session thread may still be writing when the client's call returns.
     std::string recu;
-    for (int essai = 0; essai < 100 && recu.find("</TzrDossier>") == std::string::npos; ++essai) {
+    EXPECT_TRUE(testing::AttendreQue([&] {
       recu = testing::ReadFileText(kernfold + "Reporting/Rapports/Rapports.inf");
-      if (recu.find("</TzrDossier>") == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+      return recu.find("</TzrDossier>") != std::string::npos;
+    })) << recu;
     EXPECT_NE(recu.find("<Proprietaire>Marie</Proprietaire>"), std::string::npos);
     EXPECT_NE(recu.find("<IsVisible>True</IsVisible>"), std::string::npos);
     std::filesystem::remove_all(kernfold + "Reporting");

@@ -49,7 +49,7 @@ class FichiersServeurTest : public ProjetFixture, public ::testing::WithParamInt
     }
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
-    machine.WriteInteger("ServeurDelaiLecture", 2000);
+    machine.WriteInteger("ServeurDelaiLecture", testing::kDelaiLectureTestMs);
     machine.WriteInteger("ServeurDelaiConnexion", 2000);
     machine.WriteInteger("ServeurModeCompatible", IsSecurise() ? 0 : 1);
     machine.WriteString("ServeurFichierCA", testing::CertificatsTest::Instance().CA);
@@ -195,15 +195,22 @@ TEST_P(FichiersServeurTest, LanguagesAndAttributeNamesFromTheServer) {
   c->projet->ChargerAttributList();
   EXPECT_EQ(c->projet->AttributList().Lignes(), (std::vector<std::string>{"LOGIN", "Code", "Service"}));
 
-  // An older server says so and leaves the languages; a silent one leaves them too.
-  serveur->ProchainePanne = Panne::MessageInconnuBrut;
-  c->projet->ChargerLangue();
-  EXPECT_EQ(Messages(), std::vector<std::string>{Msg(strrs_DevezMAJServer, NomServeur())});
-  EXPECT_EQ(c->projet->zrLangueList().Count(), 2u);
-  serveur->ProchainePanne = Panne::Silence;
-  auto silence = NouveauClient("marie");
-  silence->projet->ChargerLangue();
-  EXPECT_EQ(silence->projet->zrLangueList().Count(), 0u);
+  // An older server says so and leaves the languages; a silent one leaves them too. The older
+  // server's reply is not all the client waits for: both are cases of a server gone quiet.
+  {
+    const testing::DelaiLectureSilence delai(true, &c->login);
+    serveur->ProchainePanne = Panne::MessageInconnuBrut;
+    c->projet->ChargerLangue();
+    EXPECT_EQ(Messages(), std::vector<std::string>{Msg(strrs_DevezMAJServer, NomServeur())});
+    EXPECT_EQ(c->projet->zrLangueList().Count(), 2u);
+  }
+  {
+    const testing::DelaiLectureSilence delai;
+    serveur->ProchainePanne = Panne::Silence;
+    auto silence = NouveauClient("marie");
+    silence->projet->ChargerLangue();
+    EXPECT_EQ(silence->projet->zrLangueList().Count(), 0u);
+  }
   serveur->ProchainePanne = Panne::ProjetInconnu;
   EXPECT_THROW(NouveauClient("marie")->projet->ChargerLangue(), ExceptionDetail);
 }
@@ -241,6 +248,7 @@ TEST_P(FichiersServeurTest, AllowedModelsOfOneUserFromTheServer) {
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.message.empty() ? std::string(IdentifiantEnum(k.mode)) : k.message);
     serveur->Mode = k.mode;
+    const testing::DelaiLectureSilence delai(k.panne == Panne::Silence);
     auto c = NouveauClient("marie");
     ObjetsModele(*c->projet);
     auto* marie = new TzrUtilisateur(c->projet.get(), c->projet->zrUtilisateurList(), nullptr, "marie", false, "", "");

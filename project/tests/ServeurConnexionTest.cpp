@@ -47,7 +47,7 @@ class ServeurConnexionTest : public ProjetFixture, public ::testing::WithParamIn
     WriteFileText(dossiers / "Ventes" / "Intake.ini", "[Parametre]\r\nNom=Ventes\r\nIsUnicode=1\r\n");
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
-    machine.WriteInteger("ServeurDelaiLecture", 400);
+    machine.WriteInteger("ServeurDelaiLecture", testing::kDelaiLectureTestMs);
     machine.WriteInteger("ServeurDelaiConnexion", 2000);
     machine.WriteInteger("ServeurTailleMaxDocument", 1 << 20);
     machine.WriteInteger("ServeurModeCompatible", IsSecurise() ? 0 : 1);
@@ -157,15 +157,18 @@ TEST_P(ServeurConnexionTest, FaultTable) {
     }
   }
   // Silence: the users document takes an empty reply for an older server; the others say no answer.
-  auto c = NouveauClient();
-  c->projet->GetIsUnicodePropriete();
-  serveur->ProchainePanne = Panne::Silence;
-  EXPECT_EQ(MessageDe([&] { c->projet->GetFichierUtilisateurList("", TDemandeUtilisateurList::Lecture); }),
-            Msg(strrs_DevezMAJServer, serveurNom));
-  auto d = NouveauClient();
-  d->projet->GetIsUnicodePropriete();
-  serveur->ProchainePanne = Panne::Silence;
-  EXPECT_EQ(MessageDe([&] { d->projet->GetFichierIntakeIni(); }), Msg(strrs_ServeurRepondPas, serveurNom));
+  {
+    const testing::DelaiLectureSilence silence;
+    auto c = NouveauClient();
+    c->projet->GetIsUnicodePropriete();
+    serveur->ProchainePanne = Panne::Silence;
+    EXPECT_EQ(MessageDe([&] { c->projet->GetFichierUtilisateurList("", TDemandeUtilisateurList::Lecture); }),
+              Msg(strrs_DevezMAJServer, serveurNom));
+    auto d = NouveauClient();
+    d->projet->GetIsUnicodePropriete();
+    serveur->ProchainePanne = Panne::Silence;
+    EXPECT_EQ(MessageDe([&] { d->projet->GetFichierIntakeIni(); }), Msg(strrs_ServeurRepondPas, serveurNom));
+  }
   auto e = NouveauClient();
   serveur->ProchainePanne = Panne::ProjetInconnu;
   EXPECT_EQ(MessageDe([&] { e->projet->EnvoyerInfoUser("marie"); }), Msg(strrs_ProjetInconnu, "Ventes"));

@@ -109,7 +109,7 @@ class UtilisateurServeurTest : public ProjetFixture, public ::testing::WithParam
 
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
-    machine.WriteInteger("ServeurDelaiLecture", 2000);
+    machine.WriteInteger("ServeurDelaiLecture", testing::kDelaiLectureTestMs);
     machine.WriteInteger("ServeurDelaiConnexion", 2000);
     machine.WriteInteger("ServeurModeCompatible", IsSecurise() ? 0 : 1);
     machine.WriteString("ServeurFichierCA", testing::CertificatsTest::Instance().CA);

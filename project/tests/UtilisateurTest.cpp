@@ -29,6 +29,14 @@ namespace {
 
 using testing::WriteFileText;
 
+// A date the code took from the clock lies between the clock read before and after the call that
+// took it (give or take the digits a stored date keeps), however long a loaded machine takes.
+void ExpectEntre(double aDate, double aAvant, double aApres) {
+  constexpr double kMarge = 1.0 / 86400 / 1000;
+  EXPECT_GE(aDate, aAvant - kMarge);
+  EXPECT_LE(aDate, aApres + kMarge);
+}
+
 class UtilisateurTest : public testing::ProjetFixture {
  protected:
   void SetUp() override {
@@ -183,10 +191,12 @@ TEST_F(UtilisateurTest, PasswordChangesKeepTheHistoryTrimmed) {
   TzrUtilisateur* u = Ajouter("Marie", nullptr, false, "p0");
   TzrGestionPassword& p = Politique();
   // Policy off: history untouched, the date set.
+  const double avant = Now();
   u->ChangerMotDePasse("p1");
+  const double apres = Now();
   EXPECT_EQ(u->MotDePasseHistoriqueClair().Count(), 0u);
   EXPECT_EQ(u->MotDePasseClair(), "p1");
-  EXPECT_NEAR(u->GetDateGenerationMotDePasseClair(), Now(), 1.0 / 86400 * 5);
+  ExpectEntre(u->GetDateGenerationMotDePasseClair(), avant, apres);
 
   p.SetIsActifClair(true);
   p.SetIsHistoriserPasswordClair(true);
@@ -211,14 +221,16 @@ TEST_F(UtilisateurTest, LockAndUnlock) {
   u->SetCountTentativeClair(7);
   const double avant = Now();
   u->Bloquer(15);
+  const double apres = Now();
   EXPECT_TRUE(u->GetIsBloqueClair());
   EXPECT_EQ(u->GetCountTentativeClair(), 0);
-  EXPECT_NEAR(u->GetDateBlocageFiniClair(), avant + 15.0 / (24 * 60), 2.0 / 86400);
+  const double fin = u->GetDateBlocageFiniClair();
+  ExpectEntre(fin, avant + 15.0 / (24 * 60), apres + 15.0 / (24 * 60));
   u->SetCountTentativeClair(2);
   u->Debloquer();
   EXPECT_FALSE(u->GetIsBloqueClair());
   EXPECT_EQ(u->GetCountTentativeClair(), 2);
-  EXPECT_NEAR(u->GetDateBlocageFiniClair(), avant + 15.0 / (24 * 60), 2.0 / 86400);
+  EXPECT_EQ(u->GetDateBlocageFiniClair(), fin);
 }
 
 TEST_F(UtilisateurTest, ServerLoginCountsFailuresAndLocks) {
@@ -256,10 +268,12 @@ TEST_F(UtilisateurTest, ServerLoginCountsFailuresAndLocks) {
   EXPECT_FALSE(VerifierLoginServeur(*projet, "Marie", "mauvais"));
   EXPECT_FALSE(VerifierLoginServeur(*projet, "Marie", "mauvais"));
   EXPECT_EQ(relire()->GetCountTentativeClair(), 2);
+  const double avant = Now();
   EXPECT_FALSE(VerifierLoginServeur(*projet, "Marie", "mauvais"));
+  const double apres = Now();
   const TzrUtilisateur* bloque = relire();
   EXPECT_TRUE(bloque->GetIsBloqueClair());
-  EXPECT_NEAR(bloque->GetDateBlocageFiniClair(), Now() + 30.0 / (24 * 60), 5.0 / 86400);
+  ExpectEntre(bloque->GetDateBlocageFiniClair(), avant + 30.0 / (24 * 60), apres + 30.0 / (24 * 60));
   // Refused while locked, even with the right password.
   EXPECT_FALSE(VerifierLoginServeur(*projet, "Marie", "bon"));
   EXPECT_FALSE(VerifierLoginServeur(*projet, "Inconnu", "bon"));
@@ -348,7 +362,9 @@ TEST_F(UtilisateurTest, ReadingFallbacks) {
   // Legacy password only, no rights, unversioned: the defaults; versioned: nothing.
   const std::string ancien = "<TzrUtilisateur Nom='Paul'><MotDePasse>" + CrypterMotDePasse("vieux") +
                              "</MotDePasse><IsGroupe>0</IsGroupe><Guid>AAAA</Guid></TzrUtilisateur>";
+  const double avant = Now();
   TzrUtilisateur* paul = Lire(ancien, false);
+  const double apres = Now();
   EXPECT_EQ(paul->MotDePasseClair(), "vieux");
   EXPECT_FALSE(paul->MotDePasseCrypte().empty());
   EXPECT_EQ(paul->Guid, "");
@@ -357,7 +373,7 @@ TEST_F(UtilisateurTest, ReadingFallbacks) {
     EXPECT_EQ(paul->GetDroit(info.droit), defauts[static_cast<std::size_t>(info.droit)]) << info.element;
   EXPECT_FALSE(paul->GetIsBloqueClair());
   EXPECT_EQ(paul->GetCountTentativeClair(), 0);
-  EXPECT_NEAR(paul->GetDateBlocageFiniClair(), Now(), 5.0 / 86400);
+  ExpectEntre(paul->GetDateBlocageFiniClair(), avant, apres);
   EXPECT_EQ(paul->GetDateGenerationMotDePasseClair(), 0);
   EXPECT_TRUE(ui->dialogues.empty());
   // Written while accounts lock, those defaults go enciphered, as stored values do.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -56,15 +57,42 @@ class TRestauration {
 };
 
 // A text's weight under its own collation: equal weights for the texts the collation holds equal.
-// The weight keeps trailing blanks, which a PAD SPACE collation ignores when comparing (every
-// collation but the binary, NO PAD and UCA 9.0.0 ones), so they are trimmed there first.
+// The weight keeps trailing blanks, which a PAD SPACE collation ignores when comparing, so they are
+// trimmed first wherever the collation holds the text equal to itself without them (a NO PAD or
+// binary collation keeps them).
 std::string PoidsCollationMySQL(const std::string& aExpression) {
   const std::string e = "(" + aExpression + ")";
-  return "WEIGHT_STRING(IF(COLLATION(" + e + ") = 'binary' OR COLLATION(" + e + ") LIKE '%nopad%' OR COLLATION(" + e +
-         ") LIKE '%0900%', " + e + ", RTRIM(" + e + ")))";
+  return "WEIGHT_STRING(IF(" + e + " = RTRIM(" + e + "), RTRIM(" + e + "), " + e + "))";
+}
+
+std::string_view SansBlancsFinaux(std::string_view aTexte) {
+  while (!aTexte.empty() && aTexte.back() == ' ') aTexte.remove_suffix(1);
+  return aTexte;
 }
 
 }  // namespace
+
+TzrComptageDistinct::TConnexionTenue::TConnexionTenue(TzrReport& aReport, TzrChampReportList& aSelection) {
+  TzrConnexion* connexion = aReport.GetConnexion();
+  TzrConnection* pilote = connexion != nullptr ? connexion->zrConnectionSource() : nullptr;
+  if (pilote == nullptr || pilote->IsConnected() || !connexion->IsDoitFermerConnexion()) return;
+  bool isLue = false;
+  for (std::size_t i = 0; i < aSelection.Count() && !isLue; ++i) {
+    TzrChampReport* champ = aSelection.GetItem(i);
+    isLue = champ->Fonction == fIndicateur && champ->Agregation() == aNombreDeSansDoublon && IsLisible(aReport, *champ);
+  }
+  if (!isLue) return;
+  try {
+    pilote->Open();
+    FConnexion = connexion;
+  } catch (const std::exception&) {
+    // The report's query opens it again and says why it cannot.
+  }
+}
+
+TzrComptageDistinct::TConnexionTenue::~TConnexionTenue() {
+  if (FConnexion != nullptr) FConnexion->FermerConnexion();
+}
 
 bool TzrComptageDistinct::IsLisible(TzrReport& aReport, TzrChampReport& aIndicateur) {
   TzrModele* modele = aReport.zrModele();
@@ -128,6 +156,17 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
   }
 
   // The report's own query over the keys and the plain expression, without order.
+  const backends::Engine engine = pilote->Session().GetEngine();
+  // The rows are sent as they are and made distinct while counting: a server's DISTINCT over
+  // 200,000 rows cost more than sending them (PostgreSQL's hashing spilled to disk, MariaDB and
+  // Firebird sorted them). A subtotal gathers the rows of several cells, so texts are named by
+  // what the database holds equal: MariaDB's by their collation weight (its default collation
+  // ignores case and trailing blanks), Firebird's without their trailing blanks (its collations
+  // ignore them); a member's spelling is kept beside its weight, since the records hold the
+  // spelling of their group.
+  const bool isMySQL = engine == backends::Engine::MySQL;
+  const bool isSansBlancsFinaux = engine == backends::Engine::Firebird;
+  std::vector<bool> poids;
   std::string textePaires;
   try {
     TRestauration restauration(aReport, aIndicateur);
@@ -136,29 +175,24 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     champs.Add(&aIndicateur);
     for (std::size_t i = 0; i < champs.Count(); ++i) restauration.SansTri(*champs.GetItem(i));
     aIndicateur.SetAgregation(aAucune);
-    // The database makes the pairs distinct by its own rule of equality (a collation ignoring
-    // case or trailing blanks); SQLite, whose columns compare as bytes here, sends its rows faster
-    // than it makes them distinct (0.92 s against 1.3 s for a whole run of 200,000 rows), so there
-    // they are made distinct while counting. MariaDB's DISTINCT over 200,000 rows took 3.7 s in
-    // a temporary table and 0.4 s sorted (SQL_BIG_RESULT).
-    const backends::Engine engine = pilote->Session().GetEngine();
-    // The pairs are made distinct cell by cell, but a subtotal counts the values of several cells:
-    // two spellings its collation holds equal ("Dupont" in one cell, "DUPONT" or "Dupont " in
-    // another) must then be one value, so MariaDB's texts are read by their collation weight and
-    // Firebird's, whose collations ignore trailing blanks, without them.
-    std::optional<ScopedSelectExpression> identite;
-    if (aIndicateur.GetTypeChampRetour() == ftzrTexte) {
-      if (engine == backends::Engine::MySQL) identite.emplace(aIndicateur, PoidsCollationMySQL);
-      if (engine == backends::Engine::Firebird) {
-        identite.emplace(aIndicateur, [](const std::string& e) { return "TRIM(TRAILING FROM (" + e + "))"; });
+    // The scopes end in the reverse order of their start.
+    struct TIdentites {
+      std::vector<std::unique_ptr<ScopedSelectExpression>> Pile;
+      ~TIdentites() {
+        while (!Pile.empty()) Pile.pop_back();
+      }
+    } identites;
+    for (TzrChampReport* cle : aCles) {
+      poids.push_back(isMySQL && cle->GetTypeChampRetour() == ftzrTexte);
+      if (poids.back()) {
+        identites.Pile.push_back(std::make_unique<ScopedSelectExpression>(
+            *cle, [](const std::string& e) { return e + ", " + PoidsCollationMySQL(e); }));
       }
     }
-    textePaires =
-        aReport.SQLSansChargement(modele->zrTableList(), champs, true, engine != backends::Engine::SQLite, false, false);
-    constexpr std::string_view kDistinct = "SELECT DISTINCT ";
-    if (engine == backends::Engine::MySQL && textePaires.starts_with(kDistinct)) {
-      textePaires.insert(kDistinct.size(), "SQL_BIG_RESULT ");
+    if (isMySQL && aIndicateur.GetTypeChampRetour() == ftzrTexte) {
+      identites.Pile.push_back(std::make_unique<ScopedSelectExpression>(aIndicateur, PoidsCollationMySQL));
     }
+    textePaires = aReport.SQLSansChargement(modele->zrTableList(), champs, true, false, false, false);
   } catch (const std::exception&) {
     return nullptr;
   }
@@ -169,8 +203,9 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     query->SetSQL(textePaires);
     TDataSet& donnees = query->DataSet();
     donnees.Open();
-    if (donnees.FieldCount() != nombreCles + 1) return nullptr;
-    comptage->LirePaires(donnees, nombreCles);
+    const auto nombrePoids = static_cast<std::size_t>(std::count(poids.begin(), poids.end(), true));
+    if (donnees.FieldCount() != nombreCles + nombrePoids + 1) return nullptr;
+    comptage->LirePaires(donnees, poids, isSansBlancsFinaux);
     donnees.Close();
   } catch (const std::exception&) {
     return nullptr;
@@ -203,12 +238,16 @@ void TzrComptageDistinct::Fusionner(const TzrEnregistrement& aGarde, const std::
   FFusionnes.push_back(std::move(valeurs));
 }
 
-int TzrComptageDistinct::TDictionnaire::Identifiant(std::string_view aTexte) {
+int TzrComptageDistinct::TDictionnaire::Identifiant(std::string_view aTexte) { return Identifiant(aTexte, aTexte); }
+
+int TzrComptageDistinct::TDictionnaire::Identifiant(std::string_view aTexte, std::string_view aIdentite) {
   const auto trouve = ParTexte.find(aTexte);
   if (trouve != ParTexte.end()) return trouve->second;
-  const int identifiant = static_cast<int>(ParTexte.size());
-  ParTexte.emplace(std::string(aTexte), identifiant);
-  return identifiant;
+  // A new spelling: the member it names for the database, new or already seen.
+  auto membre = ParIdentite.find(aIdentite);
+  if (membre == ParIdentite.end()) membre = ParIdentite.emplace(std::string(aIdentite), static_cast<int>(ParIdentite.size())).first;
+  ParTexte.emplace(std::string(aTexte), membre->second);
+  return membre->second;
 }
 
 namespace {
@@ -255,11 +294,22 @@ std::string_view Octets(backends::ResultSet& aLignes, std::size_t aColonne, back
 
 }  // namespace
 
-void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles) {
+void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, const std::vector<bool>& aPoids, bool aIsSansBlancsFinaux) {
   const std::shared_ptr<const FormatSettings> reglages = FormatMachine();
-  FColonnes.assign(aNombreCles + 1, TDictionnaire());
+  const std::size_t nombreCles = aPoids.size();
+  FColonnes.assign(nombreCles + 1, TDictionnaire());
+  // The result's column of each key's spelling and of its weight (or the spelling's), then the value's.
+  std::vector<std::size_t> colonnes;
+  std::vector<std::size_t> identites;
+  for (std::size_t k = 0, c = 0; k < nombreCles; ++k) {
+    colonnes.push_back(c);
+    identites.push_back(aPoids[k] ? c + 1 : c);
+    c += aPoids[k] ? 2 : 1;
+  }
+  const std::size_t colonneValeur = aDonnees.FieldCount() - 1;
   std::vector<backends::ColumnType> types;
-  for (std::size_t k = 0; k <= aNombreCles; ++k) types.push_back(aDonnees.FieldDef(k).type);
+  for (std::size_t c = 0; c < aDonnees.FieldCount(); ++c) types.push_back(aDonnees.FieldDef(c).type);
+  const bool isValeurTexte = IsTexte(types[colonneValeur]);
   // Each row read names its cell and its value by identifiers: members by the text the records
   // hold (converted once per distinct value of the database), values by the database's own bytes.
   std::vector<std::pair<int, int>> paires;
@@ -268,37 +318,51 @@ void TzrComptageDistinct::LirePaires(TDataSet& aDonnees, std::size_t aNombreCles
   std::string cleDerniere;
   int celluleDerniere = -1;
   std::string tampon;
-  TDictionnaire& valeurs = FColonnes[aNombreCles];
+  TDictionnaire& valeurs = FColonnes[nombreCles];
   for (; !aDonnees.Eof(); aDonnees.Next()) {
     backends::ResultSet& lignes = aDonnees.Rows();
-    if (lignes.IsNull(aNombreCles)) continue;
+    if (lignes.IsNull(colonneValeur)) continue;
     cle.clear();
-    for (std::size_t k = 0; k < aNombreCles; ++k) {
+    for (std::size_t k = 0; k < nombreCles; ++k) {
       TDictionnaire& colonne = FColonnes[k];
+      const std::size_t c = colonnes[k];
       int identifiant = 0;
-      if (lignes.IsNull(k)) {
-        if (colonne.Nul < 0) colonne.Nul = colonne.Identifiant(TexteRegionalColonne(aDonnees, k, *reglages));
+      if (lignes.IsNull(c)) {
+        if (colonne.Nul < 0) colonne.Nul = colonne.Identifiant(TexteRegionalColonne(aDonnees, c, *reglages));
         identifiant = colonne.Nul;
-      } else if (IsTexte(types[k])) {
+      } else if (IsTexte(types[c])) {
         // Rows read in the table's order often repeat the previous row's member.
-        const std::string_view texte = lignes.GetText(k);
+        const std::string_view texte = lignes.GetText(c);
         if (colonne.DernierIdentifiant < 0 || texte != colonne.Dernier) {
-          colonne.DernierIdentifiant = colonne.Identifiant(texte);
+          const auto connu = colonne.ParTexte.find(texte);
+          if (connu != colonne.ParTexte.end()) {
+            colonne.DernierIdentifiant = connu->second;
+          } else {
+            // A spelling not seen yet: named by its weight, or without its trailing blanks.
+            std::string_view identite = texte;
+            if (identites[k] != c) {
+              identite = lignes.IsNull(identites[k]) ? std::string_view() : lignes.GetBlob(identites[k]);
+            } else if (aIsSansBlancsFinaux) {
+              identite = SansBlancsFinaux(texte);
+            }
+            colonne.DernierIdentifiant = colonne.Identifiant(texte, identite);
+          }
           colonne.Dernier.assign(texte);
         }
         identifiant = colonne.DernierIdentifiant;
       } else {
-        const std::string_view octets = Octets(lignes, k, types[k], tampon);
+        const std::string_view octets = Octets(lignes, c, types[c], tampon);
         auto trouve = colonne.ParOctets.find(octets);
         if (trouve == colonne.ParOctets.end()) {
-          const int nouveau = colonne.Identifiant(TexteRegionalColonne(aDonnees, k, *reglages));
+          const int nouveau = colonne.Identifiant(TexteRegionalColonne(aDonnees, c, *reglages));
           trouve = colonne.ParOctets.emplace(std::string(octets), nouveau).first;
         }
         identifiant = trouve->second;
       }
       AjouterIdentifiant(cle, identifiant);
     }
-    const std::string_view octets = Octets(lignes, aNombreCles, types[aNombreCles], tampon);
+    std::string_view octets = Octets(lignes, colonneValeur, types[colonneValeur], tampon);
+    if (isValeurTexte && aIsSansBlancsFinaux) octets = SansBlancsFinaux(octets);
     auto valeur = valeurs.ParOctets.find(octets);
     if (valeur == valeurs.ParOctets.end()) {
       valeur = valeurs.ParOctets.emplace(std::string(octets), FNombreValeurs).first;

@@ -21,11 +21,27 @@ class TDataSet;
 class TzrChampBI;
 class TzrChampReport;
 class TzrChampReportList;
+class TzrConnexion;
 class TzrEnregistrement;
 class TzrReport;
 
 class TzrComptageDistinct {
  public:
+  // Keeps the report's connection open from the report's query to the pairs' query, where it
+  // would be closed after each query (an embedded database would be closed and opened again in
+  // between, its cache emptied), when aSelection holds a distinct count read from the pairs;
+  // closes it at the end.
+  class TConnexionTenue {
+   public:
+    TConnexionTenue(TzrReport& aReport, TzrChampReportList& aSelection);
+    ~TConnexionTenue();
+    TConnexionTenue(const TConnexionTenue&) = delete;
+    TConnexionTenue& operator=(const TConnexionTenue&) = delete;
+
+   private:
+    TzrConnexion* FConnexion = nullptr;
+  };
+
   // Whether aIndicateur's distinct counts can be read as the pairs of the report's rows (not a
   // multi-report, a sub-report, a model of several queries or loaded into the warehouse, nor a
   // formula aggregating several fields).
@@ -33,9 +49,10 @@ class TzrComptageDistinct {
   // The distinct-count indicators of aSelection whose cells the engine counts from the pairs,
   // so that the report's query need not count them (see ScopedComptageDistinctEnMemoire).
   static std::vector<const TzrChampBI*> CellulesEnMemoire(TzrReport& aReport, TzrChampReportList& aSelection);
-  // Reads the distinct pairs of aIndicateur's expression and the members of aCles (the dimension
-  // fields, row fields first, then the break fields, all at their places in the records) with one
-  // query, to count them in memory over the cells beneath each record. nullptr when the report's
+  // Reads the pairs of aIndicateur's expression and the members of aCles (the dimension fields, row
+  // fields first, then the break fields, all at their places in the records) with one query, the
+  // rows as they are, to make them distinct and count them in memory over the cells beneath each
+  // record. nullptr when the report's
   // rows cannot give them (IsLisible, or the query failing): the caller then asks the database per
   // record.
   static std::unique_ptr<TzrComptageDistinct> Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
@@ -74,8 +91,10 @@ class TzrComptageDistinct {
   // The distinct value identifiers of the cell of aEnregistrement's member values (empty when the
   // pairs hold none).
   std::span<const int> Valeurs(const TzrEnregistrement& aEnregistrement);
-  // Reads the rows of the pairs' query, aNombreCles key columns then the value.
-  void LirePaires(TDataSet& aDonnees, std::size_t aNombreCles);
+  // Reads the rows of the pairs' query: each key column, followed by its collation weight where
+  // aPoids says so, then the value. aIsSansBlancsFinaux: texts that differ only by trailing
+  // blanks are one value (collations that pad with spaces).
+  void LirePaires(TDataSet& aDonnees, const std::vector<bool>& aPoids, bool aIsSansBlancsFinaux);
   // Lays out each cell's distinct values from the pairs (cell, value) read, duplicates allowed.
   void RangerPaires(std::vector<std::pair<int, int>>& aPaires);
 
@@ -86,15 +105,21 @@ class TzrComptageDistinct {
     std::size_t operator()(std::string_view aTexte) const noexcept { return std::hash<std::string_view>{}(aTexte); }
   };
   // The identifiers of one column's values: a key column's by the text the records hold (and by
-  // the database's bytes where that text is converted), the value column's by the bytes.
+  // the database's bytes where that text is converted), the value column's by the bytes. Members
+  // the database holds equal (its collation) share an identifier, whatever their spellings.
   struct TDictionnaire {
     std::unordered_map<std::string, int, THachage, std::equal_to<>> ParTexte;
     std::unordered_map<std::string, int, THachage, std::equal_to<>> ParOctets;
+    // The members by what names them for the database's equality (its collation weight, the
+    // spelling without trailing blanks, or the spelling itself where the database compares bytes).
+    std::unordered_map<std::string, int, THachage, std::equal_to<>> ParIdentite;
     int Nul = -1;
     // The text of the previous row and its identifier (-1: none yet).
     std::string Dernier;
     int DernierIdentifiant = -1;
     int Identifiant(std::string_view aTexte);
+    // The identifier of the spelling aTexte, named by aIdentite for the database's equality.
+    int Identifiant(std::string_view aTexte, std::string_view aIdentite);
   };
   std::vector<TDictionnaire> FColonnes;
   // An open-addressing table of 64-bit keys to identifiers (linear probing, the entries side by

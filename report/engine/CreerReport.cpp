@@ -222,6 +222,8 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
   // The cells' distinct counts come from the engine's query of the pairs, which it reads for the
   // subtotals anyway: the report's query does not count them.
   std::vector<const TzrChampBI*> comptesEnMemoire;
+  std::optional<TzrComptageDistinct::TConnexionTenue> connexionTenue;
+  if (IsTypeCroise(aReport.EtatType())) connexionTenue.emplace(aReport, selection);
   {
     std::optional<ScopedComptageDistinctEnMemoire> enMemoire;
     if (IsTypeCroise(aReport.EtatType())) enMemoire.emplace(TzrComptageDistinct::CellulesEnMemoire(aReport, selection));

@@ -258,7 +258,7 @@ class StockageServeurTest : public WebFixture, public ::testing::WithParamInterf
     if (IsSecurise() && !CertificatsTest::Instance().Ok) GTEST_SKIP() << "openssl could not make certificates";
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
-    machine.WriteInteger("ServeurDelaiLecture", 500);
+    machine.WriteInteger("ServeurDelaiLecture", testing::kDelaiLectureTestMs);
     machine.WriteInteger("ServeurDelaiConnexion", 2000);
     machine.WriteInteger("ServeurModeCompatible", IsSecurise() ? 0 : 1);
     machine.WriteString("ServeurFichierCA", CertificatsTest::Instance().CA);
@@ -329,6 +329,7 @@ TEST_P(StockageServeurTest, RefusedOrSilentUserCheckLeavesTheReportingUnloaded) 
                        Cas{Panne::UtilisateurMuet, Msg(strrs_ServeurRepondPas, NomServeur())},
                        Cas{Panne::ReponseInconnue, Msg(strrs_MessageInconnu, "Peut-etre")}}) {
     SCOPED_TRACE(c.message);
+    const DelaiLectureSilence delai(c.panne == Panne::UtilisateurMuet, &login);
     ui->dialogues.clear();
     serveur->ProchainePanne = c.panne;
     TzrReporting reporting(client.get(), &client->zrReportingList(), "A");
@@ -373,6 +374,7 @@ TEST_P(StockageServeurTest, BadRepliesToALoad) {
                        Cas{Panne::ProjetInconnu, Msg(strrs_ProjetInconnu, "Ventes")},
                        Cas{Panne::Silence, Msg(strrs_ServeurRepondPas, NomServeur())}}) {
     SCOPED_TRACE(c.message);
+    const DelaiLectureSilence delai(c.panne == Panne::Silence, &login);
     serveur->ProchainePanne = c.panne;
     try {
       TzrProjetWeb::ClassCreerChargementInfoReporting(&login, client.get(), "", "A");
@@ -485,6 +487,7 @@ TEST_P(StockageServeurTest, PortalSettingsThroughTheServer) {
   for (const Cas& c : {Cas{Panne::MessageInconnuBrut, Msg(strrs_DevezMAJServer, NomServeur())},
                        Cas{Panne::ProjetInconnu, Msg(strrs_ProjetInconnu, "Ventes")},
                        Cas{Panne::Silence, Msg(strrs_ServeurRepondPas, NomServeur())}}) {
+    const DelaiLectureSilence delai(c.panne == Panne::Silence, &login);
     serveur->ProchainePanne = c.panne;
     try {
       client->ChargerParamCenter();

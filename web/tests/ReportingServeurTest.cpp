@@ -29,7 +29,7 @@ class ReportingServeurTest : public WebFixture, public ::testing::WithParamInter
     if (IsSecurise() && !CertificatsTest::Instance().Ok) GTEST_SKIP() << "openssl could not make certificates";
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
-    machine.WriteInteger("ServeurDelaiLecture", 500);
+    machine.WriteInteger("ServeurDelaiLecture", testing::kDelaiLectureTestMs);
     machine.WriteInteger("ServeurDelaiConnexion", 2000);
     machine.WriteInteger("ServeurModeCompatible", IsSecurise() ? 0 : 1);
     machine.WriteString("ServeurFichierCA", CertificatsTest::Instance().CA);
@@ -103,6 +103,7 @@ TEST_P(ReportingServeurTest, RefusalsAndSilence) {
 
 TEST_P(ReportingServeurTest, ServerSilenceRaises) {
   TzrReporting& reporting = ReportingClient("Muet");
+  const DelaiLectureSilence delai(true, &login);
   serveur->ProchainePanne = Panne::Silence;
   try {
     reporting.Sauver(&login);

@@ -79,13 +79,16 @@ TEST_F(ReportingTest, NamedConstructorSplitsFolderAndNameAtTheFirstBackslash) {
 }
 
 TEST_F(ReportingTest, DefaultsAndSettersMarkModifiedOnChangeOnly) {
+  const double avant = std::trunc(Now());
   TzrReporting& reporting = Reporting("Defauts");
+  const double apres = std::trunc(Now());
   EXPECT_FALSE(reporting.IsModified);
   EXPECT_TRUE(reporting.IsActualisationAuto());
   EXPECT_TRUE(reporting.IsMettreAJourReport());
   EXPECT_TRUE(reporting.IsAfficherBoutonExportParDefaut());
-  EXPECT_EQ(reporting.DateDebutPublication(), std::trunc(Now()));
-  EXPECT_EQ(reporting.DateFinPublication(), std::trunc(Now()));
+  // Today: the day before or the day after, when midnight passes meanwhile.
+  for (double jour : {reporting.DateDebutPublication(), reporting.DateFinPublication()})
+    EXPECT_TRUE(jour == avant || jour == apres) << jour;
   const std::vector<std::pair<const char*, std::function<void()>>> changements = {
       {"responsive", [&] { reporting.SetIsResponsive(true); }},
       {"header", [&] { reporting.SetIsSansEntete(true); }},
@@ -395,11 +398,13 @@ TEST_F(ReportingTest, BadDocuments) {
     EXPECT_TRUE(rien.IsResponsive());
   }
   // Unparsable dates and Booleans keep their values; a page count that is no integer stops.
+  const double avant = std::trunc(Now());
   TzrReporting& dates = Lire(
       "<DebutPublication_New>demain</DebutPublication_New><FinPublication>32/13/2020</FinPublication>"
       "<IsResponsive>oui</IsResponsive>");
-  EXPECT_EQ(dates.DateDebutPublication(), std::trunc(Now()));
-  EXPECT_EQ(dates.DateFinPublication(), std::trunc(Now()));
+  const double apres = std::trunc(Now());
+  for (double jour : {dates.DateDebutPublication(), dates.DateFinPublication()})
+    EXPECT_TRUE(jour == avant || jour == apres) << jour;
   EXPECT_FALSE(dates.IsResponsive());
   TzrReporting& ancienne = Lire("<FinPublication>05/06/2021</FinPublication>", nullptr, "Ancienne");
   EXPECT_EQ(ancienne.DateFinPublication(), Jour(2021, 6, 5));

@@ -290,7 +290,7 @@ TEST_F(RouteWebTest, ThroughTheServerInEveryTransferMode) {
     login = std::make_unique<TzrLogin>();
     Registry machine(HKEY_LOCAL_MACHINE);
     machine.OpenKey(CleRegistreParametre(), true);
-    machine.WriteInteger("ServeurDelaiLecture", 500);
+    machine.WriteInteger("ServeurDelaiLecture", testing::kDelaiLectureTestMs);
     machine.WriteInteger("ServeurDelaiConnexion", 2000);
     machine.WriteInteger("ServeurModeCompatible", isSecurise ? 0 : 1);
     machine.WriteString("ServeurFichierCA", CertificatsTest::Instance().CA);

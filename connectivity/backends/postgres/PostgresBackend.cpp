@@ -1,6 +1,6 @@
 // PostgreSQL over libpq. Queries stream row by row (single-row mode); parameters go as text with
-// the server inferring their types, blobs as binary; bulk loads go through COPY (binary where the
-// columns allow it).
+// the server inferring their types, blobs as binary; bulk loads and bulk reads go through COPY
+// (binary where the columns allow it).
 
 #include <libpq-fe.h>
 
@@ -21,7 +21,7 @@ namespace {
       X(PQgetResult) X(PQresultStatus) X(PQresultErrorMessage) X(PQresultErrorField) X(PQclear) X(PQntuples)      \
           X(PQnfields) X(PQfname) X(PQftype) X(PQfmod) X(PQgetvalue) X(PQgetlength) X(PQgetisnull) X(PQcmdTuples) \
               X(PQgetCancel) X(PQfreeCancel) X(PQcancel) X(PQtransactionStatus) X(PQsetNoticeProcessor)           \
-                  X(PQputCopyData) X(PQputCopyEnd) X(PQunescapeBytea) X(PQfreemem) X(PQcmdStatus)
+                  X(PQputCopyData) X(PQputCopyEnd) X(PQgetCopyData) X(PQunescapeBytea) X(PQfreemem) X(PQcmdStatus)
 
 // The pipeline mode of libpq 14 and later; an older library goes without it.
 #define VT_PQ_PIPELINE_FUNCTIONS(X) \
@@ -333,6 +333,313 @@ class PostgresRows final : public ResultSet {
   std::vector<std::string> FScratch;
   bool FPending = false;
   bool FFinished = false;
+};
+
+// The rows of a query read as one COPY ... TO STDOUT in the binary format: no result object per
+// row, no texts written by the server nor parsed here. Only for columns whose binary form is
+// plain (see Binary()); the values are those the row-by-row results give, date-times included to
+// the last bit (the same arithmetic as the text form's reading).
+class PostgresCopyRows final : public ResultSet {
+ public:
+  // The types of the query's columns, from an empty result of it: the kinds, or nothing where a
+  // column has no plain binary form here.
+  static bool Describe(const PqApi& api, PGconn* conn, std::string_view sql, std::vector<ColumnInfo>& aColumns,
+                       std::vector<unsigned>& aOids) {
+    const std::string empty = "SELECT * FROM (" + std::string(sql) + ") AS q LIMIT 0";
+    ResultPtr result(api.PQexec(conn, empty.c_str()), {&api});
+    if (!result || api.PQresultStatus(result.get()) != PGRES_TUPLES_OK) FailResult(api, result.get(), conn);
+    const int count = api.PQnfields(result.get());
+    for (int i = 0; i < count; ++i) {
+      const unsigned oid = api.PQftype(result.get(), i);
+      if (!Binary(oid)) return false;
+      ColumnInfo c = DescribeOid(oid, api.PQfmod(result.get(), i));
+      c.name = api.PQfname(result.get(), i);
+      aColumns.push_back(std::move(c));
+      aOids.push_back(oid);
+    }
+    return true;
+  }
+
+  PostgresCopyRows(const PqApi& api, PGconn* conn, std::string_view sql, std::vector<ColumnInfo> aColumns,
+                   std::vector<unsigned> aOids)
+      : FApi(api), FConn(conn), FColumns(std::move(aColumns)), FOids(std::move(aOids)) {
+    FMayCancel = FApi.PQtransactionStatus(FConn) == PQTRANS_IDLE;
+    const std::string copy = "COPY (" + std::string(sql) + ") TO STDOUT (FORMAT binary)";
+    ResultPtr result(FApi.PQexec(FConn, copy.c_str()), {&FApi});
+    if (!result || FApi.PQresultStatus(result.get()) != PGRES_COPY_OUT) {
+      FFinished = true;
+      FailResult(FApi, result.get(), FConn);
+    }
+    FFields.resize(FColumns.size());
+    FScratch.resize(FColumns.size());
+  }
+  ~PostgresCopyRows() override {
+    if (FFinished) return;
+    // Abandoned early: stop the server sending the rest where that leaves no transaction aborted.
+    if (PGcancel* cancel = FMayCancel ? FApi.PQgetCancel(FConn) : nullptr) {
+      char error[256];
+      FApi.PQcancel(cancel, error, sizeof error);
+      FApi.PQfreeCancel(cancel);
+    }
+    char* data = nullptr;
+    while (FApi.PQgetCopyData(FConn, &data, 0) >= 0) FApi.PQfreemem(data);
+    while (PGresult* r = FApi.PQgetResult(FConn)) FApi.PQclear(r);
+  }
+
+  std::size_t ColumnCount() const override { return FColumns.size(); }
+  const ColumnInfo& Column(std::size_t index) const override { return FColumns.at(index); }
+
+  bool Next() override {
+    if (FFinished) return false;
+    for (;;) {
+      if (ParseRow()) return true;
+      if (FFinished) return false;
+      Receive();
+    }
+  }
+
+  bool IsNull(std::size_t i) override { return FFields.at(i).length < 0; }
+  std::int64_t GetInteger(std::size_t i) override {
+    const Field& f = FFields.at(i);
+    if (f.length < 0) return 0;
+    switch (FOids[i]) {
+      case kBoolOid: return Byte(f) != 0;
+      case kInt2Oid: return static_cast<std::int16_t>(Get16(f));
+      case kInt4Oid: return static_cast<std::int32_t>(Get32(f));
+      case kInt8Oid: return static_cast<std::int64_t>(Get64(f));
+      default: return TextToInteger(GetText(i));
+    }
+  }
+  double GetDouble(std::size_t i) override {
+    const Field& f = FFields.at(i);
+    if (f.length < 0) return 0;
+    switch (FOids[i]) {
+      case kFloat8Oid: {
+        const std::uint64_t bits = Get64(f);
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
+      }
+      case kBoolOid:
+      case kInt2Oid:
+      case kInt4Oid:
+      case kInt8Oid: return static_cast<double>(GetInteger(i));
+      case kDateOid:
+      case kTimeOid:
+      case kTimestampOid: return GetDateTime(i);
+      default: return TextToDouble(GetText(i));
+    }
+  }
+  std::string_view GetText(std::size_t i) override {
+    const Field& f = FFields.at(i);
+    if (f.length < 0) return {};
+    switch (FOids[i]) {
+      case kBoolOid: return Byte(f) ? "t" : "f";
+      case kInt2Oid:
+      case kInt4Oid:
+      case kInt8Oid: return FScratch[i] = std::to_string(GetInteger(i));
+      case kFloat8Oid: return FScratch[i] = FormatDoubleText(GetDouble(i));
+      case kDateOid:
+      case kTimeOid:
+      case kTimestampOid: {
+        const double serial = GetDateTime(i);
+        if (!std::isfinite(serial)) return FScratch[i] = serial > 0 ? "infinity" : "-infinity";
+        std::string text = FormatIsoDateTime(serial);
+        if (FOids[i] == kDateOid) text.resize(10);
+        else if (FOids[i] == kTimeOid) text.erase(0, 11);
+        return FScratch[i] = std::move(text);
+      }
+      default: return Bytes(f);  // texts and byte strings as they are
+    }
+  }
+  double GetDateTime(std::size_t i) override {
+    const Field& f = FFields.at(i);
+    if (f.length < 0) return 0;
+    switch (FOids[i]) {
+      case kDateOid: {
+        const auto days = static_cast<std::int32_t>(Get32(f));
+        if (days == INT32_MAX) return HUGE_VAL;
+        if (days == INT32_MIN) return -HUGE_VAL;
+        return kSerial2000 + days;
+      }
+      case kTimeOid: return SecondsOfDay(static_cast<std::int64_t>(Get64(f))) / 86400.0;
+      case kTimestampOid: {
+        const auto micros = static_cast<std::int64_t>(Get64(f));
+        if (micros == INT64_MAX) return HUGE_VAL;
+        if (micros == INT64_MIN) return -HUGE_VAL;
+        // Floor division: a time before 2000 still counts its day's microseconds up from midnight.
+        std::int64_t days = micros / kMicrosPerDay, rest = micros % kMicrosPerDay;
+        if (rest < 0) {
+          rest += kMicrosPerDay;
+          --days;
+        }
+        // As the text form is read: the day, then the seconds of the day over 86400.
+        return (kSerial2000 + static_cast<double>(days)) + SecondsOfDay(rest) / 86400.0;
+      }
+      case kBoolOid: return TextToDateTime(GetText(i));
+      case kInt2Oid:
+      case kInt4Oid:
+      case kInt8Oid:
+      case kFloat8Oid: return GetDouble(i);
+      default: return TextToDateTime(GetText(i));
+    }
+  }
+  std::string_view GetBlob(std::size_t i) override {
+    if (FOids[i] == kByteaOid) return IsNull(i) ? std::string_view() : Bytes(FFields[i]);
+    return GetText(i);
+  }
+
+ private:
+  struct Field {
+    std::size_t offset = 0;
+    std::int32_t length = -1;
+  };
+
+  static constexpr unsigned kBoolOid = 16, kByteaOid = 17, kInt8Oid = 20, kInt2Oid = 21, kInt4Oid = 23,
+                            kTextOid = 25, kFloat8Oid = 701, kBpcharOid = 1042, kVarcharOid = 1043,
+                            kDateOid = 1082, kTimeOid = 1083, kTimestampOid = 1114;
+  static constexpr std::int64_t kMicrosPerDay = 86400LL * 1000000;
+  // Day serial of 2000-01-01, the origin of the server's binary dates and times.
+  static constexpr double kSerial2000 = 36526;
+
+  static bool Binary(unsigned oid) {
+    switch (oid) {
+      case kBoolOid:
+      case kByteaOid:
+      case kInt8Oid:
+      case kInt2Oid:
+      case kInt4Oid:
+      case kTextOid:
+      case kFloat8Oid:
+      case kBpcharOid:
+      case kVarcharOid:
+      case kDateOid:
+      case kTimeOid:
+      case kTimestampOid: return true;
+      default: return false;
+    }
+  }
+
+  // Seconds of the day, computed as the text form's reader computes them from
+  // "HH:MM:SS.ffffff": whole units first, then the fraction digit by digit.
+  static double SecondsOfDay(std::int64_t micros) {
+    const int h = static_cast<int>(micros / 3600000000LL);
+    const int m = static_cast<int>(micros / 60000000LL % 60);
+    const int s = static_cast<int>(micros / 1000000 % 60);
+    int digits = static_cast<int>(micros % 1000000);
+    double fraction = 0, scale = 0.1;
+    for (int divisor = 100000; divisor > 0; divisor /= 10) {
+      fraction += (digits / divisor) * scale;
+      digits %= divisor;
+      scale /= 10;
+    }
+    return h * 3600.0 + m * 60.0 + s + fraction;
+  }
+
+  std::uint32_t Get32At(std::size_t at) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(FBuffer.data() + at);
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+  }
+  std::string_view Bytes(const Field& f) const {
+    return {FBuffer.data() + f.offset, static_cast<std::size_t>(f.length)};
+  }
+  unsigned char Byte(const Field& f) const { return f.length >= 1 ? static_cast<unsigned char>(FBuffer[f.offset]) : 0; }
+  std::uint16_t Get16(const Field& f) const {
+    Expect(f, 2);
+    const auto* p = reinterpret_cast<const unsigned char*>(FBuffer.data() + f.offset);
+    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+  }
+  std::uint32_t Get32(const Field& f) const {
+    Expect(f, 4);
+    return Get32At(f.offset);
+  }
+  std::uint64_t Get64(const Field& f) const {
+    Expect(f, 8);
+    return (std::uint64_t{Get32At(f.offset)} << 32) | Get32At(f.offset + 4);
+  }
+  static void Expect(const Field& f, std::int32_t length) {
+    if (f.length != length) ThrowStatementFailure("COPY field of " + std::to_string(f.length) + " bytes");
+  }
+
+  // The next row from the bytes received, if they hold it whole; false (nothing consumed) if not.
+  bool ParseRow() {
+    if (FTrailer) return false;
+    std::size_t at = FPosition;
+    const std::size_t end = FBuffer.size();
+    if (!FHeaderRead) {
+      // "PGCOPY\n\377\r\n\0", flags, then the header extension's length and bytes.
+      if (end - at < 19) return false;
+      const std::size_t extension = Get32At(at + 15);
+      if (end - at < 19 + extension) return false;
+      at += 19 + extension;
+      FHeaderRead = true;
+      FPosition = at;
+    }
+    if (end - at < 2) return false;
+    const auto count = static_cast<std::int16_t>((static_cast<unsigned char>(FBuffer[at]) << 8) |
+                                                 static_cast<unsigned char>(FBuffer[at + 1]));
+    at += 2;
+    if (count == -1) {
+      FPosition = at;
+      FTrailer = true;
+      return false;
+    }
+    if (static_cast<std::size_t>(count) != FFields.size())
+      ThrowStatementFailure("COPY row of " + std::to_string(count) + " fields");
+    for (Field& f : FFields) {
+      if (end - at < 4) return false;
+      f.length = static_cast<std::int32_t>(Get32At(at));
+      at += 4;
+      f.offset = at;
+      if (f.length > 0) {
+        if (end - at < static_cast<std::size_t>(f.length)) return false;
+        at += static_cast<std::size_t>(f.length);
+      }
+    }
+    FPosition = at;
+    return true;
+  }
+
+  // One more message from the server, or the end of the COPY (its result checked).
+  void Receive() {
+    if (FPosition > 0) {
+      FBuffer.erase(0, FPosition);
+      FPosition = 0;
+    }
+    char* data = nullptr;
+    const int length = FTrailer ? -1 : FApi.PQgetCopyData(FConn, &data, 0);
+    if (length > 0) {
+      FBuffer.append(data, static_cast<std::size_t>(length));
+      FApi.PQfreemem(data);
+      return;
+    }
+    if (length == -1) {
+      // The trailer was read or the server ended the COPY: its result says whether all went.
+      while (FApi.PQgetCopyData(FConn, &data, 0) >= 0) FApi.PQfreemem(data);
+      FFinished = true;
+      ResultPtr result(FApi.PQgetResult(FConn), {&FApi});
+      ResultPtr failure(nullptr, {&FApi});
+      if (!result || FApi.PQresultStatus(result.get()) != PGRES_COMMAND_OK) failure = std::move(result);
+      while (PGresult* r = FApi.PQgetResult(FConn)) FApi.PQclear(r);
+      if (failure || !FTrailer) FailResult(FApi, failure.get(), FConn);
+      return;
+    }
+    FFinished = true;
+    FailResult(FApi, nullptr, FConn);
+  }
+
+  const PqApi& FApi;
+  PGconn* FConn;
+  std::vector<ColumnInfo> FColumns;
+  std::vector<unsigned> FOids;
+  std::vector<Field> FFields;
+  std::vector<std::string> FScratch;
+  std::string FBuffer;
+  std::size_t FPosition = 0;
+  bool FHeaderRead = false;
+  bool FTrailer = false;
+  bool FFinished = false;
+  bool FMayCancel = true;
 };
 
 class PostgresStatement final : public Statement {
@@ -807,6 +1114,12 @@ class PostgresSession final : public Session {
   Engine GetEngine() const override { return Engine::PostgreSQL; }
   std::unique_ptr<Statement> Prepare(std::string_view sql) override {
     return std::make_unique<PostgresStatement>(FApi, FConn, sql);
+  }
+  std::unique_ptr<ResultSet> BulkQuery(std::string_view sql) override {
+    std::vector<ColumnInfo> columns;
+    std::vector<unsigned> oids;
+    if (!PostgresCopyRows::Describe(FApi, FConn, sql, columns, oids)) return Session::Query(sql);
+    return std::make_unique<PostgresCopyRows>(FApi, FConn, sql, std::move(columns), std::move(oids));
   }
   void StartTransaction() override {
     Session::Execute("BEGIN");

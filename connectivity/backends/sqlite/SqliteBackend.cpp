@@ -226,6 +226,10 @@ class SqliteSession final : public Session {
     }
     FApi.sqlite3_extended_result_codes(FDb, 1);
     FApi.sqlite3_busy_timeout(FDb, 5000);
+    // Large sorts (a source ordered on a key, an index made on a full table) sort their runs on
+    // worker threads while the statement goes on reading; small ones never start a thread. Only
+    // a speed setting: a library that refuses it sorts on one thread as before.
+    FApi.sqlite3_exec(FDb, "PRAGMA threads = 4", nullptr, nullptr, nullptr);
   }
   ~SqliteSession() override { FApi.sqlite3_close_v2(FDb); }
 

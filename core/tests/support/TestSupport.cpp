@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <thread>
 
 #include "core/Messages.h"
 
@@ -20,6 +21,15 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(FPath, ec);
+}
+
+bool AttendreQue(const std::function<bool()>& aCondition, std::chrono::milliseconds aLimite) {
+  const auto limite = std::chrono::steady_clock::now() + aLimite;
+  for (;;) {
+    if (aCondition()) return true;
+    if (std::chrono::steady_clock::now() >= limite) return aCondition();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 MessageAnswer ScriptedUserInteraction::MontrerDialogue(const MessageRequest& request) {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the tests of every subsystem.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -94,5 +95,11 @@ class ScopedScriptedUI {
 // The folder that holds the settings hives of this test process (a private temporary folder,
 // set up before any test runs).
 std::filesystem::path SettingsRoot();
+
+// Polls aCondition until it holds or aLimite has passed; says whether it held. A test waits for
+// the state it needs instead of sleeping a fixed time: a loaded machine under the sanitizers may
+// take many times the usual moment, and the generous deadline only bounds a real fault.
+bool AttendreQue(const std::function<bool()>& aCondition,
+                 std::chrono::milliseconds aLimite = std::chrono::seconds(120));
 
 }  // namespace vantelo::testing

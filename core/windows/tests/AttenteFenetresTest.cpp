@@ -16,6 +16,7 @@
 #include "core/Messages.h"
 #include "core/Processus.h"
 #include "core/StringList.h"
+#include "core/tests/support/TestSupport.h"
 #include "core/windows/FenetresAttente.h"
 #include "core/windows/tests/Outils.h"
 
@@ -100,12 +101,19 @@ TEST(AttenteFenetre, CancelStopsARealThreadedOpen) {
 
 TEST(Pompe, WaitingForAProgramKeepsTimersRunning) {
   ScopedServiceQt service;
+  vantelo::testing::TempDir dossier;
+  const std::string marque = (dossier / "ticks").string();
   int ticks = 0;
   QTimer minuterie;
   minuterie.setInterval(10);
-  QObject::connect(&minuterie, &QTimer::timeout, [&] { ++ticks; });
+  QObject::connect(&minuterie, &QTimer::timeout, [&] {
+    if (++ticks == 4) std::ofstream(marque).close();
+  });
   minuterie.start();
-  EXPECT_TRUE(ExecuterEtAttendre("/bin/sleep", "0.4"));
+  // The program runs until the timers have ticked while it is awaited, however slowly a loaded
+  // machine runs them; when they never tick, it gives up after two minutes.
+  EXPECT_TRUE(ExecuterEtAttendre(
+      "/bin/sh", "-c \"i=0; while [ ! -e '" + marque + "' ] && [ $i -lt 12000 ]; do sleep 0.01; i=$((i+1)); done\""));
   EXPECT_GT(ticks, 3);
 
 }

@@ -61,7 +61,7 @@ TEST(TzrScrollListBox, OneEventPerScrollAfterTheMove) {
   for (int i = 0; i < 100; ++i) liste.addItem(QString("Champ %1").arg(i));
   liste.resize(120, 100);
   liste.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste, kDelaiExposition));
   std::vector<int> defilements, molettes;
   liste.OnVerticalScroll = [&](TzrScrollListBox& l) { defilements.push_back(l.verticalScrollBar()->value()); };
   liste.OnMouseWheel = [&](TzrScrollListBox& l) { molettes.push_back(l.verticalScrollBar()->value()); };
@@ -149,7 +149,7 @@ TEST(TAdvancedScroller, TheWallpaperScrollsWithTheContent) {
   };
   scroller.SetScrollRanges(1000, 800);
   scroller.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroller));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroller, kDelaiExposition));
   const QImage avant = scroller.viewport()->grab().toImage();
   EXPECT_GT(peintures, 0);
   Capturer(scroller, "advancedscroller");

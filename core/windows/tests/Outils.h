@@ -14,6 +14,10 @@
 
 namespace vantelo::fenetres::tests {
 
+// How long a shown window may take to be exposed: the offscreen platform is quick, but a loaded
+// machine may hold the test's event loop up far beyond the test library's five seconds.
+inline constexpr int kDelaiExposition = 120000;
+
 // Writes aFenetre as "<build>/screenshots/<aNom>.png".
 void Capturer(QWidget& aFenetre, const std::string& aNom);
 

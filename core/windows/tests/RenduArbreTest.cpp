@@ -75,7 +75,7 @@ TEST_F(RenduArbre, ChecksExpansionAndSelectionReachTheNodes) {
   vue.Modele().SetImages({Pastille(Qt::red), Pastille(Qt::green), Pastille(Qt::blue)});
   vue.resize(300, 200);
   vue.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue, kDelaiExposition));
   TModeleArbre& modele = vue.Modele();
   EXPECT_EQ(modele.rowCount(), 2);
   const QModelIndex iRacine = modele.Index(racine);
@@ -131,7 +131,7 @@ TEST_F(RenduArbre, LinksAreReportedAndUnknownImagesShowNothing) {
   vue.Modele().SetImages({Pastille(Qt::red), Pastille(Qt::green)});
   vue.resize(300, 200);
   vue.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&vue, kDelaiExposition));
   std::vector<std::string> liens;
   vue.Delegue().OnLien = [&](TreeNode& n, const std::string& l) {
     EXPECT_EQ(&n, lien);

@@ -170,12 +170,17 @@ TEST_F(ModeleFixture, PlaceholdersTakeTheModelsLoadDates) {
   filtre->Valeur1().Add("{DATE}");
   const FormatSettings& format = *FormatMachine();
   // Sorted values: "x{ETLDateOK}", "{DATE}", "{etldate}".
-  const std::string attendu =
-      "x" + DateTimeToStr(45000.25, format) + "," + DateToStr(Now(), format) + "," + DateTimeToStr(45000.5, format);
+  // The day of the clock as the values are made: the one before or the one after, when midnight
+  // passes meanwhile.
+  const auto attendu = [&](double aJour) {
+    return "x" + DateTimeToStr(45000.25, format) + "," + DateToStr(aJour, format) + "," + DateTimeToStr(45000.5, format);
+  };
+  const double avant = Now();
   std::string texte = filtre->GetValeur1AccoladeTraitee();
+  const double apres = Now();
   // Values holding blanks are quoted in the delimited text.
   std::erase(texte, '"');
-  EXPECT_EQ(texte, attendu);
+  EXPECT_TRUE(texte == attendu(avant) || texte == attendu(apres)) << texte;
 }
 
 // ---------------------------------------------------------------------------------------------

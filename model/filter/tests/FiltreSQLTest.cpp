@@ -304,8 +304,12 @@ TEST_F(SQLFiltre, PlaceholdersTakeTheModelsDates) {
   filtre->Valeur1().Clear();
   filtre->Valeur1().Add("{DATE}");
   filtre->SetOperateur(opEgal);
-  const std::string aujourdhui = DateToStr(Now(), *FormatMachine());
-  EXPECT_EQ(SQLUneLigne(*filtre), "C.DT = '" + aujourdhui + " 0:0:0' ");
+  // The day of the clock as the filter is made: the one before or the one after, when midnight
+  // passes meanwhile.
+  const std::string avant = DateToStr(Now(), *FormatMachine());
+  const std::string sql = SQLUneLigne(*filtre);
+  const std::string apres = DateToStr(Now(), *FormatMachine());
+  EXPECT_TRUE(sql == "C.DT = '" + avant + " 0:0:0' " || sql == "C.DT = '" + apres + " 0:0:0' ") << sql;
 }
 
 TEST_F(SQLFiltre, LongValueListsAreSplitByThousand) {

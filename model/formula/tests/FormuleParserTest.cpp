@@ -248,16 +248,21 @@ TEST_F(FormuleParserTest, ClassIsFonction) {
 }
 
 TEST_F(FormuleParserTest, DateAndNowAreFixedAtParseTime) {
+  const double avant = vantelo::Now();
   auto date = Parse("Date");
   auto maintenant = Parse("Now");
+  const double apres = vantelo::Now();
   TzrNoLigne ligne;
   EXPECT_EQ(date->TypeRetour(), ftzrDate);
   EXPECT_EQ(maintenant->TypeRetour(), ftzrDateTime);
-  const double avant = vantelo::Now();
-  EXPECT_EQ(date->ResultatDateTime(ligne), std::floor(avant));
-  const double secondes = maintenant->ResultatDateTime(ligne) * 86400.0;
+  const double jour = date->ResultatDateTime(ligne);
+  const double lu = maintenant->ResultatDateTime(ligne);
+  const double secondes = lu * 86400.0;
   EXPECT_NEAR(secondes, std::round(secondes), 1e-3);  // whole seconds only
-  EXPECT_NEAR(maintenant->ResultatDateTime(ligne), avant, 2.0 / 86400);
+  // The clock read between the two around the parse, cut to its second, however long that took.
+  EXPECT_GE(secondes, std::floor(avant * 86400.0) - 1e-3);
+  EXPECT_LE(secondes, apres * 86400.0 + 1e-3);
+  EXPECT_TRUE(jour == std::floor(avant) || jour == std::floor(apres)) << jour;
 }
 
 // The one-pass splitting of the parser must find exactly what the scanning helpers find.

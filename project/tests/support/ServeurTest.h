@@ -22,10 +22,13 @@
 
 #include "core/Codec.h"
 #include "core/Constants.h"
+#include "core/Editeur.h"
+#include "core/Registry.h"
 #include "core/TextCipher.h"
 #include "core/tests/support/TestSupport.h"
 #include "project/ChargerConnexionList.h"
 #include "project/ClientTCP.h"
+#include "project/Login.h"
 #include "project/ProjetEdition.h"
 #include "project/ProtocoleServeur.h"
 #include "project/Utilisateur.h"
@@ -84,6 +87,40 @@ struct CertificatsTest {
 };
 
 // What the server does wrong on its next reply.
+// The read time-out of these tests' client connections: an in-process server on a loaded machine
+// under the sanitizers may take seconds to answer, and an answer mistaken for silence fails a test
+// that has nothing to do with silence.
+inline constexpr int kDelaiLectureTestMs = 60000;
+
+// While it lives (when active), the connections opened wait only a moment for an answer: a case
+// whose server is silent on purpose then ends soon instead of after the minute of the others. A
+// connection keeps the time-out it opened with, so the silent exchange must run on one opened in
+// this scope: aLogin, when given, is disconnected for its next exchange to open a new one. The
+// other exchanges of that connection should be few, since they are held to this moment too.
+class DelaiLectureSilence {
+ public:
+  static constexpr int kDelaiMs = 2000;
+  explicit DelaiLectureSilence(bool aIsActif = true, TzrLogin* aLogin = nullptr) : FIsActif(aIsActif) {
+    if (!FIsActif) return;
+    Ecrire(kDelaiMs);
+    if (aLogin) aLogin->SeDeconnecter();
+  }
+  ~DelaiLectureSilence() {
+    if (FIsActif) Ecrire(kDelaiLectureTestMs);
+  }
+  DelaiLectureSilence(const DelaiLectureSilence&) = delete;
+  DelaiLectureSilence& operator=(const DelaiLectureSilence&) = delete;
+
+  static void Ecrire(int aDelaiMs) {
+    Registry machine(HKEY_LOCAL_MACHINE);
+    machine.OpenKey(CleRegistreParametre(), true);
+    machine.WriteInteger("ServeurDelaiLecture", aDelaiMs);
+  }
+
+ private:
+  bool FIsActif;
+};
+
 enum class Panne {
   Aucune,
   Silence,              // no reply at all
@@ -176,7 +213,9 @@ class ServeurTest {
   // One client connection, on its own thread.
   void Connexion(int fd) {
     try {
-      auto socket = std::make_unique<TransportSocket>(fd, 5000);
+      // As generous as the clients': a handshake from a client the loaded machine holds up is
+      // still taken; the end of the server wakes every session it waits in.
+      auto socket = std::make_unique<TransportSocket>(fd, kDelaiLectureTestMs);
       std::unique_ptr<ITransport> transport;
       if (FIsTLS) {
         const auto& c = CertificatsTest::Instance();

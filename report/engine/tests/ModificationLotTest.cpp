@@ -16,6 +16,7 @@
 #include "core/Fichiers.h"
 #include "core/ListeDelimitee.h"
 #include "core/Messages.h"
+#include "core/tests/support/TestSupport.h"
 #include "project/DossierDiffuse.h"
 #include "project/ProjetEdition.h"
 #include "project/Utilisateur.h"
@@ -273,9 +274,9 @@ TEST_F(ModificationLotTest, TheRefreshStartsTheInstalledHostWithAnArgumentVector
   ASSERT_EQ(ProgrammeHoteMAJ(), programme.string());
 
   FTableur->ModifierParLot(FProjet.get(), StringList(), "", "", "Finance", "", false, false, sFeuille, true);
-  std::string lu;
-  for (int i = 0; i < 200 && !std::filesystem::exists(sortie); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  // The host runs on its own: its arguments arrive when it has written them, however long the
+  // machine makes it take.
+  ASSERT_TRUE(AttendreQue([&] { return std::filesystem::exists(sortie); })) << "the host never wrote its arguments";
   std::ifstream entree(sortie);
   std::string ligne;
   std::vector<std::string> arguments;

@@ -609,6 +609,112 @@ TEST_P(TableauCroiseBase, ComptageDistinctSelonLEgaliteDeLaBase) {
   }
 }
 
+// Members differing only in case or trailing blanks: where the database holds them equal, a cell
+// (a group of the report's query) holds one spelling and the rows of the others belong to it too.
+// Each cell's distinct count must be the database's COUNT(DISTINCT) over the rows its members select
+// by the database's own equality (a WHERE on the cell's spellings), and each subtotal's over the
+// rows of the cells the engine places beneath it.
+TEST_P(TableauCroiseBase, ComptageDistinctDesMembresSelonLEgaliteDeLaBase) {
+  const char* const r1[] = {"Nord", "NORD", "nord ", "Sud", "SUD  "};
+  const char* const r2[] = {"x", "X", "x ", "y"};
+  const char* const c1[] = {"n", "N ", "s"};
+  const char* const k[] = {"Dupont", "DUPONT ", "Martin", "martin", "Roux", "Blanc", "BLANC  "};
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 60; ++i) {
+    lignes.push_back({r1[i % 5], r2[(i / 5) % 4], c1[(i / 3) % 3], i % 13 == 4 ? std::string() : k[(i * 5) % 7],
+                      std::to_string(i)});
+  }
+  Base("XTN", {"R1", "R2", "C1", "K"}, {"V"}, lignes);
+  const std::string table = "XTN_" + suffixe;
+  const std::vector<std::string> dimensions = {"R1", "R2", "C1"};
+  NouveauReport();
+  Placer("R1", fLigne, aAucune)->SetSousTotal(aDefaut, true);
+  Placer("R2", fLigne, aAucune);
+  Placer("C1", fColonne, aAucune);
+  Placer("K", fIndicateur, aNombreDeSansDoublon);
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  TzrResultatReport resultat = CreerReport(*report, false);
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
+  // The rows of a cell, by the database's equality.
+  const TzrEnregistrementList& cellules = *resultat.GlobaleEnregistrementList;
+  const auto lignesDe = [&](const TzrEnregistrement& aCellule) {
+    std::string condition;
+    for (std::size_t d = 0; d < dimensions.size(); ++d) {
+      condition += std::string(d == 0 ? "(" : " AND ") + dimensions[d] + " = '" +
+                   std::string(aCellule.GetValeur(static_cast<int>(d))) + "'";
+    }
+    return condition + ")";
+  };
+  int nombre = 0;
+  for (const TzrEnregistrementList* l : {resultat.GlobaleEnregistrementList.get(), resultat.SousTotauxLists[0].get()}) {
+    for (int i = 0; i < l->Count(); ++i) {
+      const TzrEnregistrement& e = *l->GetItem(i);
+      std::string ou;
+      for (int c = 0; c < cellules.Count(); ++c) {
+        const TzrEnregistrement& cellule = *cellules.GetItem(c);
+        bool isDessous = true;
+        for (std::size_t d = 0; d < dimensions.size(); ++d) {
+          const TTexteValeur membre = e.GetValeur(static_cast<int>(d));
+          if (membre != kValueAll && membre != cellule.GetValeur(static_cast<int>(d))) isDessous = false;
+        }
+        if (isDessous) ou += (ou.empty() ? " WHERE " : " OR ") + lignesDe(cellule);
+      }
+      ASSERT_FALSE(ou.empty()) << e.Debug();
+      const auto attendu = Lignes("SELECT COUNT(DISTINCT K) FROM " + table + ou, 0);
+      ASSERT_EQ(attendu.size(), 1u);
+      const TTexteValeur valeur = e.GetValeur(static_cast<int>(dimensions.size()));
+      EXPECT_EQ(valeur.empty() ? "0" : std::string(valeur),
+                std::to_string(std::llround(std::strtod(attendu[0][0].c_str(), nullptr))))
+          << e.Debug();
+      ++nombre;
+    }
+  }
+  // The cells, the subtotals of R1, both totals and their crossings, of at least two R1 and C1 groups.
+  EXPECT_GE(nombre, 4 + 2 + 2 + 1);
+}
+
+// Many members whose pairs are sparse (200 row members × 200 column members, 200 cells): the
+// cells are numbered through tables that are not dense, and every count is still the database's.
+TEST_P(TableauCroiseBase, ComptageDistinctDeMembresEpars) {
+  std::vector<std::vector<std::string>> lignes;
+  for (int i = 0; i < 400; ++i) {
+    lignes.push_back({"r" + std::to_string(i % 200), "c" + std::to_string((i * 7) % 200), "k" + std::to_string(i % 3),
+                      std::to_string(i)});
+  }
+  Base("XTP", {"R1", "C1", "K"}, {"V"}, lignes);
+  const std::string table = "XTP_" + suffixe;
+  NouveauReport();
+  Placer("R1", fLigne, aAucune);
+  Placer("C1", fColonne, aAucune);
+  Placer("K", fIndicateur, aNombreDeSansDoublon);
+  report->SetTotalLigne(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  TzrResultatReport resultat = CreerReport(*report, false);
+  ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
+  // The database's count of each grouping: the cells, the totals of each line and column, the grand total.
+  std::map<std::string, std::string> attendus;
+  for (const auto& [isR1, isC1] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+    const std::string liste = std::string(isR1 ? "R1" : "") + (isR1 && isC1 ? ", " : "") + (isC1 ? "C1" : "");
+    const std::string texte = liste.empty() ? "SELECT COUNT(DISTINCT K) FROM " + table
+                                            : "SELECT " + liste + ", COUNT(DISTINCT K) FROM " + table + " GROUP BY " + liste;
+    for (const auto& ligne : Lignes(texte, isR1 + isC1)) {
+      const std::string r1 = isR1 ? ligne[0] : std::string(kValueAll);
+      const std::string c1 = isC1 ? ligne[isR1 ? 1 : 0] : std::string(kValueAll);
+      attendus[r1 + "|" + c1] = std::to_string(std::llround(std::strtod(ligne.back().c_str(), nullptr)));
+    }
+  }
+  std::map<std::string, std::string> lus;
+  for (const TzrEnregistrementList* l : {resultat.GlobaleEnregistrementList.get(), resultat.SousTotauxLists[0].get()}) {
+    for (int i = 0; i < l->Count(); ++i) {
+      const TzrEnregistrement& e = *l->GetItem(i);
+      lus[std::string(e.GetValeur(0)) + "|" + std::string(e.GetValeur(1))] = std::string(e.GetValeur(2));
+    }
+  }
+  EXPECT_EQ(lus, attendus);
+  EXPECT_EQ(lus.size(), 200u + 200u + 200u + 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, TableauCroiseBase,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
