@@ -473,41 +473,50 @@ std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings&
       }
     }
   }
-  std::string ascii;
+  // The plain form of the number, one character at most per character read: on the stack for the
+  // usual lengths (long decimals of computed averages pass here by the million).
+  std::string tas;
+  char pile[64];
+  char* ascii = pile;
+  if (end - pos >= sizeof pile) {
+    tas.resize(end - pos);
+    ascii = tas.data();
+  }
+  std::size_t taille = 0;
   if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
-    if (text[pos] == '-') ascii += '-';
+    if (text[pos] == '-') ascii[taille++] = '-';
     ++pos;
   }
   std::size_t digits = 0;
   while (pos < end && IsDigit(text[pos])) {
-    ascii += text[pos++];
+    ascii[taille++] = text[pos++];
     ++digits;
   }
   const std::string_view decimal = settings.DecimalSeparator;
   if (!decimal.empty() && text.substr(pos, decimal.size()) == decimal && pos + decimal.size() <= end) {
     pos += decimal.size();
-    ascii += '.';
+    ascii[taille++] = '.';
     while (pos < end && IsDigit(text[pos])) {
-      ascii += text[pos++];
+      ascii[taille++] = text[pos++];
       ++digits;
     }
   }
   if (digits == 0) return std::nullopt;
   if (pos < end && (text[pos] == 'e' || text[pos] == 'E')) {
-    ascii += 'e';
+    ascii[taille++] = 'e';
     ++pos;
-    if (pos < end && (text[pos] == '+' || text[pos] == '-')) ascii += text[pos++];
+    if (pos < end && (text[pos] == '+' || text[pos] == '-')) ascii[taille++] = text[pos++];
     std::size_t expDigits = 0;
     while (pos < end && IsDigit(text[pos])) {
-      ascii += text[pos++];
+      ascii[taille++] = text[pos++];
       ++expDigits;
     }
     if (expDigits == 0) return std::nullopt;
   }
   if (pos != end) return std::nullopt;
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (ec != std::errc() || ptr != ascii.data() + ascii.size()) return std::nullopt;
+  const auto [ptr, ec] = std::from_chars(ascii, ascii + taille, value);
+  if (ec != std::errc() || ptr != ascii + taille) return std::nullopt;
   return value;
 }
 

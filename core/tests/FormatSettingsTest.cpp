@@ -84,6 +84,15 @@ TEST(StrToFloat, DecimalsReadExactlyAsTheStandardReader) {
                             "9007199254740,993", "1234567890123,4567", "+7,25", "00,5"}) {
     textes.emplace_back(texte);
   }
+  // The long general reading, on both sides of the length it builds its plain form in place for
+  // (computed averages give 17 digits; a sum of large amounts more), exponents included.
+  for (const std::size_t longueur : {16u, 17u, 62u, 63u, 64u, 65u, 200u}) {
+    std::string chiffres;
+    for (std::size_t i = 0; i < longueur; ++i) chiffres += static_cast<char>('1' + (i * 7) % 9);
+    textes.push_back("-" + chiffres.substr(0, 3) + "," + chiffres.substr(3));
+    textes.push_back(chiffres.substr(0, longueur - 2) + "," + chiffres.substr(longueur - 2));
+    textes.push_back("0," + chiffres + "E-5");
+  }
   for (const std::string& texte : textes) {
     std::string point = texte;
     std::replace(point.begin(), point.end(), ',', '.');
