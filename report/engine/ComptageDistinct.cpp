@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "connectivity/Connection.h"
 #include "connectivity/Connexion.h"
@@ -129,14 +130,12 @@ std::vector<const TzrChampBI*> TzrComptageDistinct::CellulesEnMemoire(TzrReport&
 std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aReport, TzrChampReport& aIndicateur,
                                                                const std::vector<TzrChampReport*>& aCles) {
   if (!IsLisible(aReport, aIndicateur)) return nullptr;
-  TzrModele* modele = aReport.zrModele();
   TzrConnexion* connexion = aReport.GetConnexion();
   TzrConnection* pilote = connexion != nullptr ? connexion->zrConnectionSource() : nullptr;
   if (pilote == nullptr) return nullptr;
 
   std::unique_ptr<TzrComptageDistinct> comptage(new TzrComptageDistinct());
   for (const TzrChampReport* cle : aCles) comptage->FPlaces.push_back(cle->PlaceDansRequete);
-  const std::size_t nombreCles = aCles.size();
 
   const bool isConnecte = pilote->IsConnected();
   struct Fermeture {
@@ -155,8 +154,19 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     return nullptr;
   }
 
-  // The report's own query over the keys and the plain expression, without order.
   const backends::Engine engine = pilote->Session().GetEngine();
+  std::vector<bool> poids;
+  const std::string textePaires = TextePaires(aReport, aIndicateur, aCles, engine, poids);
+  if (textePaires.empty() || !comptage->LireSur(*pilote, textePaires, poids, engine == backends::Engine::Firebird)) {
+    return nullptr;
+  }
+  return comptage;
+}
+
+std::string TzrComptageDistinct::TextePaires(TzrReport& aReport, TzrChampReport& aIndicateur,
+                                             const std::vector<TzrChampReport*>& aCles, backends::Engine aEngine,
+                                             std::vector<bool>& aPoids) {
+  // The report's own query over the keys and the plain expression, without order.
   // The rows are sent as they are and made distinct while counting: a server's DISTINCT over
   // 200,000 rows cost more than sending them (PostgreSQL's hashing spilled to disk, MariaDB and
   // Firebird sorted them). A subtotal gathers the rows of several cells, so texts are named by
@@ -164,10 +174,8 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
   // ignores case and trailing blanks), Firebird's without their trailing blanks (its collations
   // ignore them); a member's spelling is kept beside its weight, since the records hold the
   // spelling of their group.
-  const bool isMySQL = engine == backends::Engine::MySQL;
-  const bool isSansBlancsFinaux = engine == backends::Engine::Firebird;
-  std::vector<bool> poids;
-  std::string textePaires;
+  const bool isMySQL = aEngine == backends::Engine::MySQL;
+  aPoids.clear();
   try {
     TRestauration restauration(aReport, aIndicateur);
     TzrChampBIList champs;
@@ -183,8 +191,8 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
       }
     } identites;
     for (TzrChampReport* cle : aCles) {
-      poids.push_back(isMySQL && cle->GetTypeChampRetour() == ftzrTexte);
-      if (poids.back()) {
+      aPoids.push_back(isMySQL && cle->GetTypeChampRetour() == ftzrTexte);
+      if (aPoids.back()) {
         identites.Pile.push_back(std::make_unique<ScopedSelectExpression>(
             *cle, [](const std::string& e) { return e + ", " + PoidsCollationMySQL(e); }));
       }
@@ -192,26 +200,90 @@ std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::Lire(TzrReport& aRepor
     if (isMySQL && aIndicateur.GetTypeChampRetour() == ftzrTexte) {
       identites.Pile.push_back(std::make_unique<ScopedSelectExpression>(aIndicateur, PoidsCollationMySQL));
     }
-    textePaires = aReport.SQLSansChargement(modele->zrTableList(), champs, true, false, false, false);
+    return aReport.SQLSansChargement(aReport.zrModele()->zrTableList(), champs, true, false, false, false);
   } catch (const std::exception&) {
-    return nullptr;
+    return {};
   }
-  if (textePaires.empty()) return nullptr;
+}
 
+bool TzrComptageDistinct::LireSur(TzrConnection& aPilote, const std::string& aTexte, const std::vector<bool>& aPoids,
+                                  bool aIsSansBlancsFinaux) {
   try {
-    std::unique_ptr<TzrQuery> query = pilote->CreerQuery();
-    query->SetSQL(textePaires);
+    std::unique_ptr<TzrQuery> query = aPilote.CreerQuery();
+    query->SetSQL(aTexte);
     TDataSet& donnees = query->DataSet();
     donnees.Open();
-    const auto nombrePoids = static_cast<std::size_t>(std::count(poids.begin(), poids.end(), true));
-    if (donnees.FieldCount() != nombreCles + nombrePoids + 1) return nullptr;
-    comptage->LirePaires(donnees, poids, isSansBlancsFinaux);
+    const auto nombrePoids = static_cast<std::size_t>(std::count(aPoids.begin(), aPoids.end(), true));
+    if (donnees.FieldCount() != aPoids.size() + nombrePoids + 1) return false;
+    LirePaires(donnees, aPoids, aIsSansBlancsFinaux);
     donnees.Close();
   } catch (const std::exception&) {
-    return nullptr;
+    return false;
   }
-  comptage->FMarques.assign(static_cast<std::size_t>(comptage->FNombreValeurs), 0);
-  return comptage;
+  FMarques.assign(static_cast<std::size_t>(FNombreValeurs), 0);
+  return true;
+}
+
+TzrComptageDistinct::TLectureParallele::TLectureParallele(TzrReport& aReport, TzrChampReport& aIndicateur,
+                                                          std::vector<TzrChampReport*> aCles)
+    : FIndicateur(aIndicateur), FCles(std::move(aCles)) {
+  TzrConnexion* connexion = aReport.GetConnexion();
+  TzrConnection* pilote = connexion != nullptr ? connexion->zrConnectionSource() : nullptr;
+  if (pilote == nullptr || !pilote->IsConnected() || !connexion->FamilleConnectionSource()) return;
+  if (!IsLisible(aReport, aIndicateur)) return;
+  backends::Engine engine{};
+  try {
+    // Rows written in an open transaction are seen by its own session alone.
+    if (pilote->Session().InTransaction()) return;
+    engine = pilote->Session().GetEngine();
+  } catch (const std::exception&) {
+    return;
+  }
+  // SQLite's base may live in its session alone (a memory base, temporary tables), and ODBC's
+  // sources are too many to say.
+  if (engine != backends::Engine::Firebird && engine != backends::Engine::PostgreSQL &&
+      engine != backends::Engine::MySQL) {
+    return;
+  }
+  std::vector<bool> poids;
+  std::string texte = TextePaires(aReport, aIndicateur, FCles, engine, poids);
+  if (texte.empty()) return;
+  try {
+    FPilote = CreerConnection(*connexion->FamilleConnectionSource(), *connexion);
+    FPilote->AffecterConnection(connexion->Parametre(), connexion->CoucheDBExpress());
+    // Opened here, not on the thread: the open reads the connection object, which the run keeps using.
+    FPilote->Open();
+  } catch (const std::exception&) {
+    FPilote.reset();
+    return;
+  }
+  FComptage.reset(new TzrComptageDistinct());
+  const bool isSansBlancsFinaux = engine == backends::Engine::Firebird;
+  FThread = std::thread([this, texte = std::move(texte), poids = std::move(poids), isSansBlancsFinaux] {
+    try {
+      if (!FComptage->LireSur(*FPilote, texte, poids, isSansBlancsFinaux)) FComptage.reset();
+      FPilote->Close();
+    } catch (...) {
+      FComptage.reset();
+      FErreur = std::current_exception();
+    }
+  });
+}
+
+TzrComptageDistinct::TLectureParallele::~TLectureParallele() {
+  if (FThread.joinable()) FThread.join();
+}
+
+std::unique_ptr<TzrComptageDistinct> TzrComptageDistinct::TLectureParallele::Attendre() {
+  if (FThread.joinable()) FThread.join();
+  FIsTermine = true;
+  FPilote.reset();
+  if (FErreur) std::rethrow_exception(std::exchange(FErreur, nullptr));
+  if (FComptage) {
+    FComptage->FPlaces.clear();
+    for (const TzrChampReport* cle : FCles) FComptage->FPlaces.push_back(cle->PlaceDansRequete);
+  }
+  return std::move(FComptage);
 }
 
 void TzrComptageDistinct::OublierEnregistrements(const std::vector<TzrEnregistrement*>& aEnregistrements) {

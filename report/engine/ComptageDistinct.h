@@ -6,21 +6,28 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace vantelo {
 
+namespace backends {
+enum class Engine;
+}
+
 class TDataSet;
 class TzrChampBI;
 class TzrChampReport;
 class TzrChampReportList;
+class TzrConnection;
 class TzrConnexion;
 class TzrEnregistrement;
 class TzrReport;
@@ -40,6 +47,41 @@ class TzrComptageDistinct {
 
    private:
     TzrConnexion* FConnexion = nullptr;
+  };
+
+  // The pairs of an indicator read on a connection of their own, on a thread of their own, while
+  // the report's query is read and its records processed: both reads then take about as long as
+  // either (an embedded database costs a call per row, a server a wait per batch of rows). Each
+  // statement reads its own committed snapshot on the shared session too, so the pairs see the
+  // rows they saw there.
+  class TLectureParallele {
+   public:
+    // Starts the read of aIndicateur's pairs over the members of aCles when the report's
+    // connection is open on Firebird, PostgreSQL or MariaDB and the pairs are readable (IsLisible);
+    // IsLancee() says whether it started. To be built before the report's query is written (the
+    // pairs' query is written first, with the indicator's own expression).
+    TLectureParallele(TzrReport& aReport, TzrChampReport& aIndicateur, std::vector<TzrChampReport*> aCles);
+    // Waits for the thread.
+    ~TLectureParallele();
+    TLectureParallele(const TLectureParallele&) = delete;
+    TLectureParallele& operator=(const TLectureParallele&) = delete;
+
+    bool IsLancee() const { return FThread.joinable() || FIsTermine; }
+    TzrChampReport& Indicateur() const { return FIndicateur; }
+    const std::vector<TzrChampReport*>& Cles() const { return FCles; }
+    // Waits for the read and gives its counts, the keys at the places they hold now; nullptr when
+    // the query failed (the caller then asks the database per record, as after Lire). What is no
+    // std::exception is raised again here.
+    std::unique_ptr<TzrComptageDistinct> Attendre();
+
+   private:
+    TzrChampReport& FIndicateur;
+    std::vector<TzrChampReport*> FCles;
+    std::unique_ptr<TzrConnection> FPilote;
+    std::unique_ptr<TzrComptageDistinct> FComptage;
+    std::exception_ptr FErreur;
+    bool FIsTermine = false;
+    std::thread FThread;
   };
 
   // Whether aIndicateur's distinct counts can be read as the pairs of the report's rows (not a
@@ -91,6 +133,14 @@ class TzrComptageDistinct {
   // The distinct value identifiers of the cell of aEnregistrement's member values (empty when the
   // pairs hold none).
   std::span<const int> Valeurs(const TzrEnregistrement& aEnregistrement);
+  // The text of the pairs' query of aIndicateur over aCles on aEngine, with whether each key is
+  // followed by its collation weight (aPoids); empty when it cannot be written.
+  static std::string TextePaires(TzrReport& aReport, TzrChampReport& aIndicateur,
+                                 const std::vector<TzrChampReport*>& aCles, backends::Engine aEngine,
+                                 std::vector<bool>& aPoids);
+  // Runs the pairs' query on aPilote and reads its rows; false when it failed.
+  bool LireSur(TzrConnection& aPilote, const std::string& aTexte, const std::vector<bool>& aPoids,
+               bool aIsSansBlancsFinaux);
   // Reads the rows of the pairs' query: each key column, followed by its collation weight where
   // aPoids says so, then the value. aIsSansBlancsFinaux: texts that differ only by trailing
   // blanks are one value (collations that pad with spaces).

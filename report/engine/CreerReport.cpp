@@ -224,6 +224,18 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
   std::vector<const TzrChampBI*> comptesEnMemoire;
   std::optional<TzrComptageDistinct::TConnexionTenue> connexionTenue;
   if (IsTypeCroise(aReport.EtatType())) connexionTenue.emplace(aReport, selection);
+  // Where the pairs cost a call each, they are read on a thread of their own meanwhile (their
+  // query written before the report's, which leaves the counts out); the thread is waited for on
+  // every way out.
+  std::vector<std::unique_ptr<TzrComptageDistinct::TLectureParallele>> lectures;
+  if (IsTypeCroise(aReport.EtatType())) {
+    for (std::size_t i = 0; i < selection.Count(); ++i) {
+      TzrChampReport& champ = *selection.GetItem(i);
+      if (champ.Fonction != fIndicateur || champ.Agregation() != aNombreDeSansDoublon) continue;
+      auto lecture = std::make_unique<TzrComptageDistinct::TLectureParallele>(aReport, champ, ChampsMembres(aReport));
+      if (lecture->IsLancee()) lectures.push_back(std::move(lecture));
+    }
+  }
   {
     std::optional<ScopedComptageDistinctEnMemoire> enMemoire;
     if (IsTypeCroise(aReport.EtatType())) enMemoire.emplace(TzrComptageDistinct::CellulesEnMemoire(aReport, selection));
@@ -244,6 +256,17 @@ TzrResultatReport CreerReport(TzrReport& aReport, bool aIsSupprimerObjet) {
       Reprefixer(strrs_ErrCreationMoteur);
     }
   }
+  if (nettoyage.Moteurs) {
+    TzrMoteurDimension& ligne = nettoyage.Moteurs->Ligne();
+    std::vector<TzrChampReport*> cles = ligne.zrChampDimensionList();
+    cles.insert(cles.end(), ligne.zrChampRuptureList().begin(), ligne.zrChampRuptureList().end());
+    for (const auto& lecture : lectures) {
+      std::unique_ptr<TzrComptageDistinct> comptage = lecture->Attendre();
+      // Pairs over other members than the engine's are of no use to it: it reads its own.
+      if (lecture->Cles() == cles) ligne.DonnerComptageDistinct(lecture->Indicateur(), std::move(comptage));
+    }
+  }
+  lectures.clear();
   if (!comptesEnMemoire.empty()) {
     if (!nettoyage.Moteurs) throw ExceptionDetail(Msg(strrs_ErrCreationMoteur));
     CompterCellules(nettoyage.Moteurs->Ligne(), globale, selection, comptesEnMemoire);

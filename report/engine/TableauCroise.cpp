@@ -39,6 +39,19 @@ void Remplir(TzrMoteurDimension& aMoteur, TzrReport& aReport) {
   for (std::size_t i = 0; i < ruptures.Count(); ++i) aMoteur.zrChampRuptureList().push_back(ruptures.GetItem(i));
 }
 
+}  // namespace
+
+std::vector<TzrChampReport*> ChampsMembres(TzrReport& aReport) {
+  std::vector<TzrChampReport*> champs = Coches(aReport.zrChampLigneList());
+  const std::vector<TzrChampReport*> colonnes = Coches(aReport.zrChampColonneList());
+  champs.insert(champs.end(), colonnes.begin(), colonnes.end());
+  TzrChampReportList& ruptures = aReport.zrChampRuptureTrieeList();
+  for (std::size_t i = 0; i < ruptures.Count(); ++i) champs.push_back(ruptures.GetItem(i));
+  return champs;
+}
+
+namespace {
+
 // The order to place the detail values in: the records' order before the engines last permuted
 // them (usually the order they were read, one after the other in memory, so the walk does not
 // wait on memory for each record), then any record added since. That order gives the same grid

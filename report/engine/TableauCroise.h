@@ -47,6 +47,9 @@ bool CreerEnregistrementVide(TzrMoteursReport& aMoteurs, TzrEnregistrementList& 
                              TzrIndexList* aIndexTotalLigneList, TzrIndexList* aIndexTotalColonneList);
 // 0 without shown column labels; 1 when the labels share one cell (narrower than their count).
 int CountCelluleLibelleColonne(TzrReport& aReport, int aLargeur);
+// The fields whose members name a record of the engines: the checked row fields, the checked
+// column fields, then the break fields.
+std::vector<TzrChampReport*> ChampsMembres(TzrReport& aReport);
 // A checked row field, or else a checked column field, has a podium.
 bool HasPodium(TzrReport& aReport);
 // Prepares the fixed member orders of the fields that use them (sub-reports included).

@@ -715,6 +715,70 @@ TEST_P(TableauCroiseBase, ComptageDistinctDeMembresEpars) {
   EXPECT_EQ(lus.size(), 200u + 200u + 200u + 1u);
 }
 
+// A distinct count whose expression fails on one row of the base (a division by zero in a view
+// column the report's query does not read): the pairs' query fails while the report's query is
+// read, and the cells are asked of the database one by one, as when the pairs cannot be read, so
+// the run fails on the database's own message for the cell. The same report after the row is
+// mended counts every level as the database does.
+TEST_P(TableauCroiseBase, PairesEnEchecDemandeesCelluleParCellule) {
+  if (GetParam().engine != Engine::Firebird && GetParam().engine != Engine::PostgreSQL) {
+    GTEST_SKIP() << "the engine gives NULL for a division by zero";
+  }
+  const std::string table = "XTE_" + suffixe;
+  const std::string vue = "XTEV_" + suffixe;
+  Executer({"CREATE TABLE " + table + " (G VARCHAR(20), N DOUBLE PRECISION)"});
+  aSupprimer.push_back("DROP TABLE " + table);
+  for (int i = 0; i < 40; ++i) {
+    Executer({"INSERT INTO " + table + " VALUES ('g" + std::to_string(i % 4) + "', " + std::to_string(i % 9) + ")"});
+  }
+  Executer({"CREATE VIEW " + vue + " (G, N, K) AS SELECT G, N, 1 / (N - 5) FROM " + table});
+  aSupprimer.push_back("DROP VIEW " + vue);
+  TzrTable* t = f->Table(vue, "X");
+  champs["G"] = f->ChampSur(ModeleSQLFixture::Colonne(t, "G", ftzrTexte));
+  champs["N"] = f->ChampSur(ModeleSQLFixture::Colonne(t, "N", ftzrNumerique));
+  champs["K"] = f->ChampSur(ModeleSQLFixture::Colonne(t, "K", ftzrNumerique));
+  f->modele->SetIsChargement(false);
+  f->modele->ClearIsModified();
+  auto preparer = [&] {
+    NouveauReport();
+    Placer("G", fLigne, aAucune);
+    Placer("N", fIndicateur, aSomme);
+    Placer("K", fIndicateur, aNombreDeSansDoublon);
+    report->SetTotalLigne(aDefaut, true);
+    report->SetTotalColonne(aDefaut, true);
+  };
+
+  preparer();
+  try {
+    CreerReport(*report, false);
+    ADD_FAILURE() << "the run went through a division by zero";
+  } catch (const ExceptionDetail& e) {
+    // The failing cell's own query, the way taken without the pairs.
+    EXPECT_NE(e.Detail().find("COUNT(DISTINCT"), std::string::npos) << e.Detail();
+  }
+
+  Executer({"UPDATE " + table + " SET N = 6 WHERE N = 5"});
+  preparer();
+  TzrResultatReport resultat = CreerReport(*report, false);
+  std::map<std::string, std::string> attendus;
+  for (const auto& ligne : Lignes("SELECT G, COUNT(DISTINCT 1 / (N - 5)) FROM " + table + " GROUP BY G", 1)) {
+    attendus[ligne[0]] = std::to_string(std::llround(std::strtod(ligne[1].c_str(), nullptr)));
+  }
+  for (const auto& ligne : Lignes("SELECT COUNT(DISTINCT 1 / (N - 5)) FROM " + table, 0)) {
+    attendus[std::string(kValueAll)] = std::to_string(std::llround(std::strtod(ligne[0].c_str(), nullptr)));
+  }
+  std::map<std::string, std::string> lus;
+  for (const TzrEnregistrementList* l : {resultat.GlobaleEnregistrementList.get(), resultat.SousTotauxLists[0].get()}) {
+    for (int i = 0; i < l->Count(); ++i) {
+      const TzrEnregistrement& e = *l->GetItem(i);
+      // The cells first, then the total line (the totals of each line repeat the cells).
+      lus.emplace(std::string(e.GetValeur(0)), std::string(e.GetValeur(2)));
+    }
+  }
+  EXPECT_EQ(lus, attendus);
+  EXPECT_EQ(lus.size(), 5u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moteurs, TableauCroiseBase,
                          ::testing::Values(Moteur{"SQLite", Engine::SQLite, "SQLite", nullptr},
                                            Moteur{"PostgreSQL", Engine::PostgreSQL, "PostgreSQL", "VANTELO_TEST_PG"},
