@@ -58,6 +58,20 @@ std::string Membre(char aPrefixe, int aNumero, int aLargeur) {
   return std::string(1, aPrefixe) + std::string(static_cast<std::size_t>(aLargeur) - texte.size(), '0') + texte;
 }
 
+// A field of the report in the given role, added to the fields the records hold in that order.
+TzrChampReport* AjouterChamp(TzrReport& aReport, std::vector<TzrChampReport*>& aSelection, const std::string& aNom,
+                             TFonctionType aFonction, TChampType aType) {
+  TzrChampReportList& liste = aReport.GetChampReportList(aFonction);
+  auto* c = new TzrChampReport(&aReport);
+  c->SetList(&liste);
+  c->Fonction = aFonction;
+  c->SetNom(aNom);
+  c->SetTypeChamp(aType);
+  liste.Add(c);
+  aSelection.push_back(c);
+  return c;
+}
+
 // The same formula as the DuckDB script: integers, so both sides add exactly.
 long long ValeurSomme(long long i, long long j, long long k) { return (i * 7 + j * 13 + k * 17) % 1000; }
 long long ValeurMoyenne(long long i, long long j, long long k) { return (i + 2 * j + 3 * k) % 100; }
@@ -71,15 +85,7 @@ struct Jeu {
     SetTypeTableur(tExcel);
     Report = new TzrReport(nullptr);
     const auto champ = [this](const std::string& aNom, TFonctionType aFonction, TChampType aType) {
-      TzrChampReportList& liste = Report->GetChampReportList(aFonction);
-      auto* c = new TzrChampReport(Report);
-      c->SetList(&liste);
-      c->Fonction = aFonction;
-      c->SetNom(aNom);
-      c->SetTypeChamp(aType);
-      liste.Add(c);
-      Selection.push_back(c);
-      return c;
+      return AjouterChamp(*Report, Selection, aNom, aFonction, aType);
     };
     TzrChampReport* r1 = champ("R1", fLigne, ftzrTexte);
     TzrChampReport* r2 = champ("R2", fLigne, ftzrTexte);
@@ -206,15 +212,7 @@ struct JeuMontants {
     SetTypeTableur(tExcel);
     Report = new TzrReport(nullptr);
     const auto champ = [this](const std::string& aNom, TFonctionType aFonction, TChampType aType) {
-      TzrChampReportList& liste = Report->GetChampReportList(aFonction);
-      auto* c = new TzrChampReport(Report);
-      c->SetList(&liste);
-      c->Fonction = aFonction;
-      c->SetNom(aNom);
-      c->SetTypeChamp(aType);
-      liste.Add(c);
-      Selection.push_back(c);
-      return c;
+      return AjouterChamp(*Report, Selection, aNom, aFonction, aType);
     };
     TzrChampReport* r1 = champ("R1", fLigne, ftzrTexte);
     TzrChampReport* r2 = champ("R2", fLigne, ftzrTexte);
