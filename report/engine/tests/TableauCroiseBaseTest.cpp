@@ -187,6 +187,17 @@ class TableauCroiseBase : public ::testing::TestWithParam<Moteur> {
     liste.Add(champ);
     return champ;
   }
+  // The distinct count of K over rows R1 (with its subtotals) and R2 and column C1, both totals.
+  TzrResultatReport ComptageDistinctSurTroisNiveaux() {
+    NouveauReport();
+    Placer("R1", fLigne, aAucune)->SetSousTotal(aDefaut, true);
+    Placer("R2", fLigne, aAucune);
+    Placer("C1", fColonne, aAucune);
+    Placer("K", fIndicateur, aNombreDeSansDoublon);
+    report->SetTotalLigne(aDefaut, true);
+    report->SetTotalColonne(aDefaut, true);
+    return CreerReport(*report, false);
+  }
 
   testing::TempDir dossier;
   testing::ScopedProduit produit{pBuilder};
@@ -565,14 +576,7 @@ TEST_P(TableauCroiseBase, ComptageDistinctSelonLEgaliteDeLaBase) {
   Base("XTE", {"R1", "R2", "C1", "K"}, {"V"}, lignes);
   const std::string table = "XTE_" + suffixe;
   const std::vector<std::string> dimensions = {"R1", "R2", "C1"};
-  NouveauReport();
-  Placer("R1", fLigne, aAucune)->SetSousTotal(aDefaut, true);
-  Placer("R2", fLigne, aAucune);
-  Placer("C1", fColonne, aAucune);
-  Placer("K", fIndicateur, aNombreDeSansDoublon);
-  report->SetTotalLigne(aDefaut, true);
-  report->SetTotalColonne(aDefaut, true);
-  TzrResultatReport resultat = CreerReport(*report, false);
+  TzrResultatReport resultat = ComptageDistinctSurTroisNiveaux();
   ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
 
   // The database's count of each grouping, by the members joined ("<all>" where rolled up).
@@ -627,14 +631,7 @@ TEST_P(TableauCroiseBase, ComptageDistinctDesMembresSelonLEgaliteDeLaBase) {
   Base("XTN", {"R1", "R2", "C1", "K"}, {"V"}, lignes);
   const std::string table = "XTN_" + suffixe;
   const std::vector<std::string> dimensions = {"R1", "R2", "C1"};
-  NouveauReport();
-  Placer("R1", fLigne, aAucune)->SetSousTotal(aDefaut, true);
-  Placer("R2", fLigne, aAucune);
-  Placer("C1", fColonne, aAucune);
-  Placer("K", fIndicateur, aNombreDeSansDoublon);
-  report->SetTotalLigne(aDefaut, true);
-  report->SetTotalColonne(aDefaut, true);
-  TzrResultatReport resultat = CreerReport(*report, false);
+  TzrResultatReport resultat = ComptageDistinctSurTroisNiveaux();
   ASSERT_EQ(resultat.SousTotauxLists.size(), 1u);
   // The rows of a cell, by the database's equality.
   const TzrEnregistrementList& cellules = *resultat.GlobaleEnregistrementList;
