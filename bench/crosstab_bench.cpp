@@ -157,6 +157,15 @@ void ImprimerGroupings(const TzrEnregistrementList& aSousTotaux, const TzrEnregi
   }
 }
 
+// The records and the process's peak memory per record, counted with the timings.
+void CompterMemoire(benchmark::State& state, int aEnregistrements) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["records"] = static_cast<double>(aEnregistrements);
+  state.counters["peak_bytes_per_record"] =
+      static_cast<double>(usage.ru_maxrss) * 1024.0 / static_cast<double>(aEnregistrements);
+}
+
 void BM_TableauCroise(benchmark::State& state) {
   static Jeu* jeu = new Jeu();
   bool imprime = false;
@@ -173,11 +182,7 @@ void BM_TableauCroise(benchmark::State& state) {
     tableau.reset();
     state.ResumeTiming();
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["records"] = static_cast<double>(jeu->Liste->Count());
-  state.counters["peak_bytes_per_record"] =
-      static_cast<double>(usage.ru_maxrss) * 1024.0 / static_cast<double>(jeu->Liste->Count());
+  CompterMemoire(state, jeu->Liste->Count());
 }
 BENCHMARK(BM_TableauCroise)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -378,11 +383,7 @@ void BM_TableauCroiseMontants(benchmark::State& state, bool aIsDistinct) {
     tableau.reset();
     state.ResumeTiming();
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["records"] = static_cast<double>(jeu->Liste->Count());
-  state.counters["peak_bytes_per_record"] =
-      static_cast<double>(usage.ru_maxrss) * 1024.0 / static_cast<double>(jeu->Liste->Count());
+  CompterMemoire(state, jeu->Liste->Count());
 }
 BENCHMARK_CAPTURE(BM_TableauCroiseMontants, , false)->Name("BM_TableauCroiseMontants")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_TableauCroiseMontants, , true)->Name("BM_TableauCroiseDistinct")->Unit(benchmark::kMillisecond)->Iterations(1);
