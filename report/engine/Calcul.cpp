@@ -430,9 +430,13 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
   }
   std::vector<int>& voulues = moteur.FPositionsPartiels;
   if (std::find(voulues.begin(), voulues.end(), aPosition) == voulues.end()) voulues.push_back(aPosition);
-  if (FzrGroupeList.IsEmpty() && this != FMoteur && moteur.FPasseFeuilles != moteur.FPassePartiels &&
-      moteur.PrecalculerPartielsFeuilles()) {
-    for (const TPartiel& p : FPartiels) {
+  if (moteur.FPasseTable != moteur.FPassePartiels) moteur.PreparerTablePartiels(aPosition);
+  if (FGenerationTable == moteur.FPassePartiels && FIndexTable >= 0) {
+    const std::vector<int>& colonnes = moteur.FPositionsTable;
+    const auto colonne = std::find(colonnes.begin(), colonnes.end(), aPosition);
+    if (colonne != colonnes.end()) {
+      const TPartiel& p = moteur.FTablePartiels[static_cast<std::size_t>(FIndexTable) * colonnes.size() +
+                                                static_cast<std::size_t>(colonne - colonnes.begin())];
       if (p.Position == aPosition) return p;
     }
   }
@@ -564,19 +568,49 @@ std::vector<TzrGroupe*> TzrMoteurDimension::GroupesDuNiveau(int aNiveau) const {
   return groupes;
 }
 
-bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
-  FPasseFeuilles = FPassePartiels;
-  if (FzrGroupeList.IsEmpty()) return false;
+void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
+  FPasseTable = FPassePartiels;
+  FTablePartiels.clear();
+  FPositionsTable.clear();
+  if (FzrGroupeList.IsEmpty()) return;
   const TzrEnregistrementVue liste = FzrEnregistrementList;
   const std::size_t n = liste.size();
+  // The groups, each before its children (the engine first), with their parents' rows.
+  // Depth first, so that the last-level groups come in the order of the tree.
+  std::vector<TzrGroupe*> groupes;
+  std::vector<TzrGroupe*> feuilles;
+  std::vector<TzrGroupe*> pile{this};
+  while (!pile.empty()) {
+    TzrGroupe* g = pile.back();
+    pile.pop_back();
+    groupes.push_back(g);
+    if (g->FzrGroupeList.IsEmpty() && g != this) feuilles.push_back(g);
+    for (int i = g->FzrGroupeList.Count(); i-- > 0;) pile.push_back(g->FzrGroupeList.GetItem(i));
+  }
   // The last-level groups, in order, must hold the engine's records as consecutive runs.
-  const std::vector<TzrGroupe*> feuilles = GroupesDuNiveau(-1);
   std::vector<int> feuilleDe;
   std::vector<int> visite;
-  if (!SuitesEnOrdreMemoire(feuilles, feuilleDe, visite)) return false;
+  const bool permutes = SuitesEnOrdreMemoire(feuilles, feuilleDe, visite);
+  if (!permutes) {
+    feuilleDe.assign(n, -1);
+    std::size_t debut = 0;
+    for (std::size_t f = 0; f < feuilles.size(); ++f) {
+      const TzrEnregistrementVue sienne = feuilles[f]->FzrEnregistrementList;
+      if (debut + sienne.size() > n) return;
+      for (std::size_t i = 0; i < sienne.size(); ++i) {
+        if (sienne[i] != liste[debut + i]) return;
+        feuilleDe[debut + i] = static_cast<int>(f);
+      }
+      debut += sienne.size();
+    }
+    if (debut != n) return;
+    visite.resize(n);
+    for (std::size_t i = 0; i < n; ++i) visite[i] = static_cast<int>(i);
+  }
   // The positions asked so far in this pass and those of the summed, averaged and counted
   // indicators (a count's subtotal sums the cells' counts).
   std::vector<int> positions = FPositionsPartiels;
+  if (std::find(positions.begin(), positions.end(), aPosition) == positions.end()) positions.push_back(aPosition);
   const int d = CountDimension();
   for (std::size_t i = 0; i < FzrChampIndicateurList.size(); ++i) {
     const TAgregationType a = FzrChampIndicateurList[i]->Agregation();
@@ -587,50 +621,151 @@ bool TzrMoteurDimension::PrecalculerPartielsFeuilles() {
       positions.push_back(position);
     }
   }
-  if (positions.empty()) return false;
   const std::size_t nombrePositions = positions.size();
+  std::vector<int> placesSomme(nombrePositions);
+  for (std::size_t k = 0; k < nombrePositions; ++k) placesSomme[k] = PlaceSommePartiel(positions[k]);
+
+  // What the row engine read just before, when it read these records in the order they had
+  // before this engine's ordering: aLus[j] is then record j of that order, this engine's record
+  // visite[j].
+  TzrMoteurDimension* autre = GetAutreMoteur();
+  std::vector<std::size_t> colonneLue(nombrePositions);
+  bool parLus = false;
+  if (FType == mColonne && autre != nullptr && permutes && autre->FPasseLus != 0 &&
+      autre->FPasseLus == autre->FPasseTable && autre->FLus.size() == n * autre->FPositionsLus.size()) {
+    const TzrEnregistrementVue siennes = autre->FzrEnregistrementList;
+    parLus = siennes.size() == n;
+    for (std::size_t k = 0; parLus && k < nombrePositions; ++k) {
+      const auto it = std::find(autre->FPositionsLus.begin(), autre->FPositionsLus.end(), positions[k]);
+      if (it == autre->FPositionsLus.end()) parLus = false;
+      else colonneLue[k] = static_cast<std::size_t>(it - autre->FPositionsLus.begin());
+    }
+    for (std::size_t j = 0; parLus && j < n; ++j) parLus = siennes[j] == liste[static_cast<std::size_t>(visite[j])];
+  }
+  std::vector<TLu> lus;
+  if (parLus) {
+    lus.swap(autre->FLus);
+  }
+  const std::size_t largeurLue = parLus ? autre->FPositionsLus.size() : nombrePositions;
+  if (autre != nullptr) autre->OublierLus();
+  // The row engine keeps what it reads for the column engine, when that one has groups to make.
+  const bool garderLus = FType == mLigne && autre != nullptr && !autre->IsVide();
+  OublierLus();
+  if (garderLus) lus.assign(n * nombrePositions, TLu());
+
+  // The last-level groups' sums first, in rows of their own.
   std::vector<TPartiel> cumuls(feuilles.size() * nombrePositions);
   std::vector<char> complets(cumuls.size(), 1);
   const std::shared_ptr<const FormatSettings> regional = FormatMachine();
-  std::vector<int> placesSomme(nombrePositions);
-  for (std::size_t k = 0; k < nombrePositions; ++k) placesSomme[k] = PlaceSommePartiel(positions[k]);
+  const int premiere = positions.front() & ~kPositionPonderee;
+  // One value of one record into its group's sum; what was read into aLu when it is kept.
+  const auto lire = [&](const TzrEnregistrement& e, std::size_t k, std::size_t aCase, TLu* aLu) {
+    const int position = positions[k] & ~kPositionPonderee;
+    if (!e.HasItem(position)) {
+      complets[aCase] = 0;
+      if (aLu != nullptr) aLu->Etat = kLuAbsent;
+      return;
+    }
+    double v = 0;
+    double nombre = 0;
+    std::optional<long long> fixe;
+    if (!LirePoids(e, position, placesSomme[k], *regional, v, nombre, fixe)) {
+      if (aLu != nullptr) aLu->Etat = kLuSansPoids;
+      return;
+    }
+    cumuls[aCase].Ajouter(v, nombre, fixe);
+    if (aLu == nullptr) return;
+    if (fixe && nombre >= 1 && nombre < 2147483648.0) {
+      aLu->Fixe = *fixe;
+      aLu->Nombre = static_cast<std::int32_t>(nombre);
+      aLu->Etat = kLuFixe;
+    } else {
+      aLu->Etat = kLuAutre;
+    }
+  };
   for (std::size_t j = 0; j < n; ++j) {
-    if (j + 16 < n) TzrEnregistrement::PrechargerEnregistrement(liste[static_cast<std::size_t>(visite[j + 16])]);
-    if (j + 8 < n) liste[static_cast<std::size_t>(visite[j + 8])]->PrechargerValeur(positions.front() & ~kPositionPonderee);
     const std::size_t p = static_cast<std::size_t>(visite[j]);
-    const TzrEnregistrement& e = *liste[p];
     const std::size_t base = static_cast<std::size_t>(feuilleDe[p]) * nombrePositions;
-    for (std::size_t k = 0; k < nombrePositions; ++k) {
-      const int position = positions[k] & ~kPositionPonderee;
-      if (!e.HasItem(position)) {
-        complets[base + k] = 0;
-        continue;
+    if (parLus) {
+      const TLu* ligneLue = &lus[j * largeurLue];
+      for (std::size_t k = 0; k < nombrePositions; ++k) {
+        const TLu& lu = ligneLue[colonneLue[k]];
+        switch (lu.Etat) {
+          case kLuAbsent: complets[base + k] = 0; break;
+          case kLuSansPoids: break;
+          case kLuFixe: {
+            // As LirePoids gives it.
+            const double v = static_cast<double>(lu.Fixe) / static_cast<double>(kUniteFixe);
+            cumuls[base + k].Ajouter(v, static_cast<double>(lu.Nombre), std::optional<long long>(lu.Fixe));
+            break;
+          }
+          default: lire(*liste[p], k, base + k, nullptr); break;
+        }
       }
-      double v = 0;
-      double nombre = 0;
-      std::optional<long long> fixe;
-      if (LirePoids(e, position, placesSomme[k], *regional, v, nombre, fixe)) cumuls[base + k].Ajouter(v, nombre, fixe);
+      continue;
+    }
+    if (j + 16 < n) TzrEnregistrement::PrechargerEnregistrement(liste[static_cast<std::size_t>(visite[j + 16])]);
+    if (j + 8 < n) liste[static_cast<std::size_t>(visite[j + 8])]->PrechargerValeur(premiere);
+    const TzrEnregistrement& e = *liste[p];
+    TLu* ligneGardee = garderLus ? &lus[p * nombrePositions] : nullptr;
+    for (std::size_t k = 0; k < nombrePositions; ++k) {
+      lire(e, k, base + k, ligneGardee != nullptr ? ligneGardee + k : nullptr);
     }
   }
-  for (std::size_t f = 0; f < feuilles.size(); ++f) {
-    TzrGroupe& feuille = *feuilles[f];
-    if (feuille.FGenerationPartiels != FPassePartiels) {
-      feuille.FPartiels.clear();
-      feuille.FGenerationPartiels = FPassePartiels;
-    }
-    for (std::size_t k = 0; k < nombrePositions; ++k) {
-      TPartiel& c = cumuls[f * nombrePositions + k];
-      // Only sums that do not depend on the order of the additions.
-      if (!complets[f * nombrePositions + k] || !c.IsExact()) continue;
-      if (std::any_of(feuille.FPartiels.begin(), feuille.FPartiels.end(),
-                      [&](const TPartiel& t) { return t.Position == positions[k]; })) {
-        continue;
+  if (garderLus) {
+    FLus.swap(lus);
+    FPositionsLus = positions;
+    FPasseLus = FPassePartiels;
+  }
+  FTablePartiels.assign(groupes.size() * nombrePositions, TPartiel());
+  FPositionsTable = positions;
+  for (std::size_t i = 0; i < groupes.size(); ++i) {
+    groupes[i]->FIndexTable = static_cast<int>(i);
+    groupes[i]->FGenerationTable = FPassePartiels;
+  }
+  std::size_t f = feuilles.size();
+  // Children before their parents.
+  for (std::size_t i = groupes.size(); i-- > 0;) {
+    TzrGroupe& g = *groupes[i];
+    TPartiel* ligne = &FTablePartiels[i * nombrePositions];
+    if (g.FzrGroupeList.IsEmpty() && &g != this) {
+      --f;
+      for (std::size_t k = 0; k < nombrePositions; ++k) {
+        TPartiel& c = cumuls[f * nombrePositions + k];
+        // Only sums that do not depend on the order of the additions.
+        if (!complets[f * nombrePositions + k] || !c.IsExact()) {
+          ligne[k].Position = -1;
+          continue;
+        }
+        c.Position = positions[k];
+        ligne[k] = c;
       }
-      c.Position = positions[k];
-      feuille.FPartiels.push_back(c);
+      continue;
+    }
+    std::size_t enfantsTaille = 0;
+    for (const TzrGroupe* enfant : g.FzrGroupeList) enfantsTaille += enfant->FzrEnregistrementList.size();
+    const bool partition = !g.FzrGroupeList.IsEmpty() && enfantsTaille == g.FzrEnregistrementList.size();
+    for (std::size_t k = 0; k < nombrePositions; ++k) {
+      TPartiel total;
+      total.Position = positions[k];
+      bool combine = partition;
+      for (const TzrGroupe* enfant : g.FzrGroupeList) {
+        if (!combine) break;
+        const TPartiel& p = FTablePartiels[static_cast<std::size_t>(enfant->FIndexTable) * nombrePositions + k];
+        if (p.Position < 0) {
+          combine = false;
+          break;
+        }
+        total.Combiner(p);
+        if (!total.IsEntier && !total.IsFixe) combine = false;
+      }
+      if (combine && total.IsExact()) {
+        ligne[k] = total;
+      } else {
+        ligne[k].Position = -1;
+      }
     }
   }
-  return true;
 }
 
 void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& aIndicateur, int aPosition) {
@@ -692,8 +827,13 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
     } else if (dup) {
       ClassCalculerSomme(e, detail, aPosition, type, true);
     } else if (!groupes.IsEmpty()) {
+      const std::optional<TPartiel> p =
+          !filtrer && detailDuGroupe && &groupes == &FzrGroupeList ? Partiel(aPosition) : std::nullopt;
       if (filtrer) {
         ClassCalculerSomme(e, detail, aPosition, type, true);
+      } else if (p && (p->IsEntier || p->IsFixe)) {
+        // An exact sum of the records is what the children's sums add up to.
+        e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme) : std::string());
       } else {
         CalculerSommeGroupes(e, groupes, aPosition, k);
       }

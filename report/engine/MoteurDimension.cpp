@@ -141,6 +141,7 @@ void TzrMoteurDimension::OublierTotaux() {
 
 void TzrMoteurDimension::ViderGroupe() {
   FRangs.reset();
+  OublierLus();
   FzrGroupeList.Vider();
   FIsVues = false;
   FzrSousTotalArray.fill(nullptr);
@@ -492,6 +493,8 @@ class TPassePartiels {
     FMoteur.FPassePartiels = ++FMoteur.FCompteurPassesPartiels;
     if (FMoteur.FPassePartiels == 0) FMoteur.FPassePartiels = ++FMoteur.FCompteurPassesPartiels;
     FMoteur.FPositionsPartiels.clear();
+    // What an earlier pass of this engine read is not what this one reads.
+    FMoteur.OublierLus();
   }
   ~TPassePartiels() { FMoteur.FPassePartiels = FPrecedente; }
   TPassePartiels(const TPassePartiels&) = delete;
@@ -527,6 +530,10 @@ void TzrMoteurDimension::AlimenterSousTotalArray(TzrChampReport* aChpIndic, bool
   for (TzrGroupe* groupe : FzrGroupeList) {
     groupe->AlimenterSousTotalArray(aChpIndic, aIsForcerCalcul, aIndexCacherSousTotalLigneList,
                                     aIndexCacherSousTotalColonneList);
+  }
+  // What the row engine read lasts until the column engine's pass that follows it.
+  if (FType == mColonne) {
+    if (TzrMoteurDimension* autre = GetAutreMoteur()) autre->OublierLus();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <iterator>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <functional>
 #include <memory>
@@ -311,6 +312,10 @@ class TzrGroupe {
   static constexpr int kPositionPonderee = 1 << 30;
   std::vector<TPartiel> FPartiels;
   unsigned FGenerationPartiels = 0;
+  // The group's row in its engine's table of partials (TzrMoteurDimension::FTablePartiels), valid
+  // in the pass FGenerationTable only.
+  int FIndexTable = -1;
+  unsigned FGenerationTable = 0;
 
   // While the engine builds its groups: where the group's records start in the engine's records
   // (a group made from a run of them), kSansDebut otherwise.
@@ -459,14 +464,45 @@ class TzrMoteurDimension : public TzrGroupe {
   unsigned FPassePartiels = 0;
   unsigned FCompteurPassesPartiels = 0;
   std::vector<int> FPositionsPartiels;
-  // The pass in which the last-level groups' partials were worked out together (0: not yet).
-  unsigned FPasseFeuilles = 0;
-  // Works out, in one walk over the records in the order they lie in memory, the partials of
-  // every last-level group whose values are whole numbers (their sums then do not depend on the
-  // order); the others read their records in their own order as before. Only when the last-level
-  // groups hold the engine's records as consecutive runs and the records were permuted since
-  // they were read. Returns whether it ran.
-  bool PrecalculerPartielsFeuilles();
+  // The pass for which the table of partials was made (0: not yet).
+  unsigned FPasseTable = 0;
+  // The partials of every group of the engine at once, for one pass: a row per group (its
+  // FIndexTable), a column per position of FPositionsTable; an entry whose Position is -1 is not
+  // known there (a record lacks the value, or its sum depends on the order of the additions), and
+  // the group then works it out by itself as before. The records are read once, in the order they
+  // lie in memory where they were permuted since they were read, each into its last-level group;
+  // every other group adds its children's rows, exact sums being the same in any order.
+  std::vector<TPartiel> FTablePartiels;
+  std::vector<int> FPositionsTable;
+  // Makes the table for the current pass, with the positions asked so far (aPosition among them)
+  // and those of the summed, averaged and counted indicators. Leaves it empty when the last-level
+  // groups do not hold the engine's records as consecutive runs.
+  void PreparerTablePartiels(int aPosition);
+  // What the row engine's pass read of each record, for the column engine's pass that follows it
+  // over the same records with the same values (the engines' passes of one run come in pairs, row
+  // then column, nothing writing the records' values in between): a row per record, in the row
+  // engine's order of them, a column per position of FPositionsLus. The column engine then reads
+  // this dense copy in place of the records, and lets it go.
+  struct TLu {
+    long long Fixe = 0;
+    std::int32_t Nombre = 0;
+    // kLuAbsent: the record lacks the value; kLuSansPoids: the value counts for nothing; kLuFixe:
+    // the value is Fixe units of 10^-4 counted Nombre times; kLuAutre: read the record itself.
+    std::uint8_t Etat = 0;
+  };
+  static constexpr std::uint8_t kLuAbsent = 0;
+  static constexpr std::uint8_t kLuSansPoids = 1;
+  static constexpr std::uint8_t kLuFixe = 2;
+  static constexpr std::uint8_t kLuAutre = 3;
+  std::vector<TLu> FLus;
+  std::vector<int> FPositionsLus;
+  // The pass that read them.
+  unsigned FPasseLus = 0;
+  void OublierLus() {
+    std::vector<TLu>().swap(FLus);
+    FPositionsLus.clear();
+    FPasseLus = 0;
+  }
   // The place of the cells' sums for a partial's position marked kPositionPonderee, -1 otherwise.
   int PlaceSommePartiel(int aPositionPartiel) const;
   // The groups of a level (-1: the last-level groups), in order; a group with no children above
