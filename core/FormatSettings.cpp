@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -410,10 +411,106 @@ std::shared_ptr<const FormatSettings> SetFormatMachine(FormatSettings settings) 
 // -----------------------------------------------------------------------------------------------
 // Numbers
 
+namespace {
+
+// The 15 significant digits of a value from 10^-4 to below 10^15, rounded as "%.15g" rounds the
+// double's exact binary value (to nearest, ties to even), and its decimal exponent: whole-number
+// arithmetic on the double's own bits, no digits beyond. False outside that range.
+bool QuinzeChiffres(double aValeur, unsigned long long& aChiffres, int& aExposant) {
+  static constexpr unsigned long long kPuissances[] = {1ULL,
+                                                       10ULL,
+                                                       100ULL,
+                                                       1000ULL,
+                                                       10000ULL,
+                                                       100000ULL,
+                                                       1000000ULL,
+                                                       10000000ULL,
+                                                       100000000ULL,
+                                                       1000000000ULL,
+                                                       10000000000ULL,
+                                                       100000000000ULL,
+                                                       1000000000000ULL,
+                                                       10000000000000ULL,
+                                                       100000000000000ULL,
+                                                       1000000000000000ULL,
+                                                       10000000000000000ULL,
+                                                       100000000000000000ULL,
+                                                       1000000000000000000ULL};
+  const double absolue = std::fabs(aValeur);
+  if (!(absolue >= 1e-4 && absolue < 1e15)) return false;
+  int exposantBinaire = 0;
+  const double mantisse = std::frexp(absolue, &exposantBinaire);
+  // absolue = m x 2^e with m a whole number of 53 bits.
+  const auto m = static_cast<unsigned long long>(std::ldexp(mantisse, 53));
+  const int e = exposantBinaire - 53;
+  if (e >= 0) return false;
+  int x = static_cast<int>(std::floor(std::log10(absolue)));
+  for (int essai = 0; essai < 3; ++essai) {
+    const int k = 14 - x;
+    if (k < 0 || k > 18 || -e > 120) return false;
+    const unsigned __int128 produit = static_cast<unsigned __int128>(m) * kPuissances[k];
+    const int decalage = -e;
+    const unsigned __int128 entier = produit >> decalage;
+    if (entier < kPuissances[14]) {
+      --x;
+      continue;
+    }
+    if (entier >= kPuissances[15]) {
+      ++x;
+      continue;
+    }
+    const unsigned __int128 reste = produit - (entier << decalage);
+    const unsigned __int128 moitie = static_cast<unsigned __int128>(1) << (decalage - 1);
+    auto chiffres = static_cast<unsigned long long>(entier);
+    if (reste > moitie || (reste == moitie && (chiffres & 1) != 0)) ++chiffres;
+    if (chiffres == kPuissances[15]) {
+      chiffres = kPuissances[14];
+      ++x;
+    }
+    aChiffres = chiffres;
+    aExposant = x;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string FloatToStr(double value, const FormatSettings& settings) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   if (value == 0) return "0";
+  {
+    // The usual range, without the general conversion: the 15 digits, then the plain form.
+    unsigned long long chiffres = 0;
+    int x = 0;
+    if (QuinzeChiffres(value, chiffres, x) && x >= -4 && x < 15) {
+      char texte[16];
+      for (int i = 14; i >= 0; --i) {
+        texte[i] = static_cast<char>('0' + chiffres % 10);
+        chiffres /= 10;
+      }
+      int significatifs = 15;
+      while (significatifs > 1 && texte[significatifs - 1] == '0') --significatifs;
+      std::string out;
+      out.reserve(24);
+      if (value < 0) out += '-';
+      if (x >= 0) {
+        out.append(texte, static_cast<std::size_t>(std::min(significatifs, x + 1)));
+        for (int i = significatifs; i < x + 1; ++i) out += '0';
+        if (significatifs > x + 1) {
+          out += settings.DecimalSeparator;
+          out.append(texte + x + 1, static_cast<std::size_t>(significatifs - x - 1));
+        }
+      } else {
+        out += '0';
+        out += settings.DecimalSeparator;
+        out.append(static_cast<std::size_t>(-x - 1), '0');
+        out.append(texte, static_cast<std::size_t>(significatifs));
+      }
+      return out;
+    }
+  }
   // 15 significant digits as "%.15g" gives them, into a buffer of the stack: this runs for every
   // number of every fetched row.
   char tampon[40];
@@ -436,6 +533,38 @@ std::string FloatToStr(double value, const FormatSettings& settings) {
     } else {
       out += c;
     }
+  }
+  return out;
+}
+
+std::optional<std::string> ScaledToStr(long long units, int decimals, const FormatSettings& settings) {
+  if (units == 0) return std::string("0");
+  if (decimals < 0 || decimals > 15) return std::nullopt;
+  // At most 15 significant digits: rounding a double that near to 15 digits gives back these very
+  // digits, as the 15-digit grid is coarser there than the double's error.
+  constexpr unsigned long long kLimite = 1000000000000000ULL;
+  const bool negatif = units < 0;
+  const unsigned long long valeur = negatif ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+  if (valeur >= kLimite) return std::nullopt;
+  char chiffres[20];
+  int nombre = 0;
+  for (unsigned long long v = valeur; v != 0; v /= 10) chiffres[nombre++] = static_cast<char>('0' + v % 10);
+  // "%.15g" writes in exponent form below 10^-4; 15 digits at most stay below 10^15.
+  if (nombre - 1 - decimals < -4) return std::nullopt;
+  std::string out;
+  out.reserve(static_cast<std::size_t>(nombre + decimals) + 3);
+  if (negatif) out += '-';
+  if (nombre <= decimals) {
+    out += '0';
+  } else {
+    for (int i = nombre - 1; i >= decimals; --i) out += chiffres[i];
+  }
+  // The decimals without their trailing zeros.
+  int fin = 0;
+  while (fin < decimals && (fin >= nombre || chiffres[fin] == '0')) ++fin;
+  if (fin < decimals) {
+    out += settings.DecimalSeparator;
+    for (int i = decimals - 1; i >= fin; --i) out += i < nombre ? chiffres[i] : '0';
   }
   return out;
 }

@@ -63,6 +63,11 @@ FormatSettings SettingsFromLocale(const std::string& localeName);
 // Up to 15 significant digits, no thousand separator, exponent form ("1E20", "1,5E-7") only for
 // very large or very small values.
 std::string FloatToStr(double value, const FormatSettings& settings);
+// The text FloatToStr gives for units x 10^-decimals (of any double within a unit in the last
+// place of it), written from the whole number: an exact sum of amounts need not go through the
+// digits of a double. None beyond 15 significant digits or below 0.0001, where only FloatToStr
+// knows the rounding.
+std::optional<std::string> ScaledToStr(long long units, int decimals, const FormatSettings& settings);
 
 // Reads [blanks] [sign] digits [decimal separator digits] [E [sign] digits] [blanks]; the thousand
 // separator is not accepted. None when the text is not such a number.

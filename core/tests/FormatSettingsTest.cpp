@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <locale>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,130 @@ TEST(FloatToStr, WritesWithTheGivenSettings) {
   for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value, FormatFixe()), c.text) << c.value;
   FormatSettings point;
   EXPECT_EQ(FloatToStr(1.5, point), "1.5");
+}
+
+// What "%.15g" writes, from the standard library's conversion, with the settings' separator and
+// the exponent written as FloatToStr writes it.
+std::string QuinzeChiffresStandard(double aValeur, const std::string& aSeparateur) {
+  char tampon[40];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, aValeur, std::chars_format::general, 15).ptr;
+  std::string brut(tampon, fin);
+  std::string out;
+  for (std::size_t i = 0; i < brut.size(); ++i) {
+    if (brut[i] == '.') {
+      out += aSeparateur;
+    } else if (brut[i] == 'e') {
+      out += 'E';
+      std::size_t j = i + 1;
+      if (brut[j] == '-') out += '-';
+      if (brut[j] == '-' || brut[j] == '+') ++j;
+      while (j + 1 < brut.size() && brut[j] == '0') ++j;
+      out += brut.substr(j);
+      break;
+    } else {
+      out += brut[i];
+    }
+  }
+  return out;
+}
+
+TEST(FloatToStr, FifteenDigitsAsTheStandardConversionGivesThem) {
+  std::vector<double> valeurs = {
+      0.5, 1234567890123.125, 1234567890123.375, 1234567890123.625, 999999999999999.5, 99999999999999.95,
+      9.999999999999995, 0.00009999999999999999, 1e-4, 1e15, 1e14, 123456789012345.0, 0.1, 0.3,
+      1.0 / 3.0, 2.0 / 3.0, -41.15, 4115.0 / 3.0, 0.000123456789012345678, 5e-5, 7e15,
+  };
+  for (double p = 1e-6; p < 1e17; p *= 10) {
+    for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * 9.999999999999999, p * 0.5}) {
+      valeurs.push_back(v);
+    }
+  }
+  std::uint64_t graine = 0x243F6A8885A308D3ULL;
+  const auto suivant = [&] {
+    graine ^= graine << 13;
+    graine ^= graine >> 7;
+    graine ^= graine << 17;
+    return graine;
+  };
+  for (int i = 0; i < 60000; ++i) {
+    // Any double from 2^-20 to 2^56 by its bits; averages of amounts in cents; whole numbers.
+    const std::uint64_t bits = (static_cast<std::uint64_t>(1023 - 20 + suivant() % 76) << 52) | (suivant() >> 12);
+    valeurs.push_back(std::bit_cast<double>(bits));
+    const auto centimes = static_cast<long long>(suivant() % 2000000000000ULL) - 1000000000000LL;
+    valeurs.push_back(static_cast<double>(centimes) / 100.0 / static_cast<double>(1 + suivant() % 97));
+    valeurs.push_back(static_cast<double>(static_cast<long long>(suivant() % 10000000000000000ULL)));
+  }
+  FormatSettings point;
+  for (const double v : valeurs) {
+    for (const double signe : {1.0, -1.0}) {
+      ASSERT_EQ(FloatToStr(signe * v, FormatFixe()), QuinzeChiffresStandard(signe * v, ",")) << signe * v;
+    }
+    ASSERT_EQ(FloatToStr(v, point), QuinzeChiffresStandard(v, ".")) << v;
+  }
+}
+
+TEST(ScaledToStr, WritesWhatFloatToStrWritesForTheNearestDouble) {
+  struct Cas {
+    long long units;
+    int decimals;
+    const char* text;  // nullptr: left to FloatToStr
+  };
+  const Cas cases[] = {
+      {0, 4, "0"},
+      {12345, 2, "123,45"},
+      {-12345, 2, "-123,45"},
+      {10000, 4, "1"},
+      {-5, 4, "-0,0005"},
+      {1, 4, "0,0001"},
+      {1, 5, nullptr},  // 1E-5: exponent form
+      {123450000, 4, "12345"},
+      {999999999999999, 4, "99999999999,9999"},
+      {1000000000000000, 4, nullptr},  // 16 digits
+      {-999999999999999, 0, "-999999999999999"},
+      {7, 0, "7"},
+      {120, 1, "12"},
+      {1203, 3, "1,203"},
+  };
+  for (const Cas& c : cases) {
+    const std::optional<std::string> texte = ScaledToStr(c.units, c.decimals, FormatFixe());
+    if (c.text == nullptr) {
+      EXPECT_FALSE(texte.has_value()) << c.units;
+      continue;
+    }
+    ASSERT_TRUE(texte.has_value()) << c.units;
+    EXPECT_EQ(*texte, c.text) << c.units;
+    EXPECT_EQ(*texte, FloatToStr(static_cast<double>(c.units) / std::pow(10.0, c.decimals), FormatFixe())) << c.units;
+  }
+  // Sums of amounts of every size, the double given either as the nearest one or as a whole part
+  // plus a fraction (as an exact sum in units of 10^-4 is turned into a double), and its
+  // neighbours: the same text as FloatToStr's, with "." as the separator too.
+  FormatSettings point;
+  std::uint64_t graine = 0x9E3779B97F4A7C15ULL;
+  for (int i = 0; i < 200000; ++i) {
+    graine ^= graine << 13;
+    graine ^= graine >> 7;
+    graine ^= graine << 17;
+    const int chiffres = 1 + static_cast<int>(graine % 15);
+    long long limite = 1;
+    for (int k = 0; k < chiffres; ++k) limite *= 10;
+    long long units = static_cast<long long>((graine >> 8) % static_cast<std::uint64_t>(limite));
+    if (graine & 1) units = -units;
+    const int decimals = static_cast<int>((graine >> 4) % 5);
+    const double puissance = std::pow(10.0, decimals);
+    long long unite = 1;
+    for (int k = 0; k < decimals; ++k) unite *= 10;
+    const double proche = static_cast<double>(units) / puissance;
+    const double parParties =
+        static_cast<double>(units / unite) + static_cast<double>(units % unite) / static_cast<double>(unite);
+    const std::optional<std::string> texte = ScaledToStr(units, decimals, FormatFixe());
+    ASSERT_TRUE(texte.has_value()) << units;
+    // A sum of nothing but zeros is exactly zero, never a neighbour of it.
+    if (units == 0) continue;
+    for (const double v : {proche, parParties, std::nextafter(proche, 1e300), std::nextafter(proche, -1e300)}) {
+      ASSERT_EQ(*texte, FloatToStr(v, FormatFixe())) << units << " / 10^" << decimals;
+    }
+    ASSERT_EQ(*ScaledToStr(units, decimals, point), FloatToStr(proche, point)) << units;
+  }
 }
 
 TEST(FloatToStr, IgnoresTheProcessLocale) {

@@ -38,6 +38,18 @@ constexpr long long kUniteFixe = 10000;
 // Whole parts of at most 14 digits: a value times 10^4 stays far below 2^63.
 constexpr int kChiffresEntiersFixes = 14;
 
+// The text of a partial's sum: written from its exact units where it has them (the same text as
+// from the double, without its digits).
+template <class TPartiel>
+std::string TexteSomme(const TPartiel& aPartiel) {
+  if (aPartiel.IsFixe) {
+    if (std::optional<std::string> texte = ScaledToStr(aPartiel.SommeFixe, kDecimalesFixes, *FormatMachine())) {
+      return std::move(*texte);
+    }
+  }
+  return TexteNombre(aPartiel.Somme);
+}
+
 // A number written plainly (an optional minus sign, digits, the regional decimal separator and at
 // most kDecimalesFixes digits) as an exact count of 10^-kDecimalesFixes; nullopt for any other
 // writing (exponent, more decimals, too many digits, thousands separators), which the caller
@@ -827,18 +839,26 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
     } else if (dup) {
       ClassCalculerSomme(e, detail, aPosition, type, true);
     } else if (!groupes.IsEmpty()) {
-      const std::optional<TPartiel> p =
-          !filtrer && detailDuGroupe && &groupes == &FzrGroupeList ? Partiel(aPosition) : std::nullopt;
+      // Only where the children hold every record of the group between them (members left out of
+      // a fixed order are in no child, and not in the children's sums).
+      const auto partition = [&] {
+        std::size_t taille = 0;
+        for (const TzrGroupe* enfant : FzrGroupeList) taille += enfant->FzrEnregistrementList.size();
+        return taille == FzrEnregistrementList.size();
+      };
+      const std::optional<TPartiel> p = !filtrer && detailDuGroupe && &groupes == &FzrGroupeList && partition()
+                                            ? Partiel(aPosition)
+                                            : std::nullopt;
       if (filtrer) {
         ClassCalculerSomme(e, detail, aPosition, type, true);
       } else if (p && (p->IsEntier || p->IsFixe)) {
         // An exact sum of the records is what the children's sums add up to.
-        e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme) : std::string());
+        e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteSomme(*p) : std::string());
       } else {
         CalculerSommeGroupes(e, groupes, aPosition, k);
       }
     } else if (const std::optional<TPartiel> p = detailDuGroupe && !filtrer ? Partiel(aPosition) : std::nullopt) {
-      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme) : std::string());
+      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteSomme(*p) : std::string());
     } else {
       ClassCalculerSomme(e, detail, aPosition, type, filtrer);
     }
