@@ -68,7 +68,10 @@ std::optional<long long> LireFixe(std::string_view aTexte, std::string_view aSep
   long long fraction = 0;
   int decimales = 0;
   if (i < aTexte.size()) {
-    if (aSeparateur.empty() || aTexte.compare(i, aSeparateur.size(), aSeparateur) != 0) return std::nullopt;
+    if (aSeparateur.size() == 1 ? aTexte[i] != aSeparateur[0]
+                                : aSeparateur.empty() || aTexte.compare(i, aSeparateur.size(), aSeparateur) != 0) {
+      return std::nullopt;
+    }
     i += aSeparateur.size();
     while (i < aTexte.size() && aTexte[i] >= '0' && aTexte[i] <= '9') {
       if (++decimales > kDecimalesFixes) return std::nullopt;
@@ -94,9 +97,18 @@ bool LirePoids(const TzrEnregistrement& aEnregistrement, int aPosition, int aPla
   if (aPlaceSomme >= 0 && aEnregistrement.HasItem(aPlaceSomme) && aEnregistrement.HasItem(aPlaceSomme + 1)) {
     const TTexteValeur nombre = aEnregistrement.GetValeur(aPlaceSomme + 1);
     if (nombre.empty()) return false;
-    const std::optional<double> n = TryStrToFloat(nombre, aRegional);
-    if (!n || !(*n > 0)) return false;
-    aNombre = *n;
+    // A count is nearly always written as plain digits: read as TryStrToFloat reads them.
+    long long entier = 0;
+    std::size_t i = 0;
+    while (i < nombre.size() && i < 15 && nombre[i] >= '0' && nombre[i] <= '9') entier = entier * 10 + (nombre[i++] - '0');
+    if (i == nombre.size()) {
+      if (entier <= 0) return false;
+      aNombre = static_cast<double>(entier);
+    } else {
+      const std::optional<double> n = TryStrToFloat(nombre, aRegional);
+      if (!n || !(*n > 0)) return false;
+      aNombre = *n;
+    }
     texte = aEnregistrement.GetValeur(aPlaceSomme);
   } else {
     if (!aEnregistrement.HasItem(aPosition)) return false;
@@ -699,6 +711,12 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
     const std::size_t p = static_cast<std::size_t>(visite[j]);
     const std::size_t base = static_cast<std::size_t>(feuilleDe[p]) * nombrePositions;
     if (parLus) {
+      // The dense copy in its order; the groups' sums, smaller, out of order: fetched ahead.
+      if (j + 16 < n) __builtin_prefetch(&feuilleDe[static_cast<std::size_t>(visite[j + 16])]);
+      if (j + 8 < n) {
+        __builtin_prefetch(
+            &cumuls[static_cast<std::size_t>(feuilleDe[static_cast<std::size_t>(visite[j + 8])]) * nombrePositions]);
+      }
       const TLu* ligneLue = &lus[j * largeurLue];
       for (std::size_t k = 0; k < nombrePositions; ++k) {
         const TLu& lu = ligneLue[colonneLue[k]];
