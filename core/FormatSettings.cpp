@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -438,14 +439,15 @@ bool QuinzeChiffres(double aValeur, unsigned long long& aChiffres, int& aExposan
                                                        1000000000000000000ULL};
   const double absolue = std::fabs(aValeur);
   if (!(absolue >= 1e-4 && absolue < 1e15)) return false;
-  int exposantBinaire = 0;
-  const double mantisse = std::frexp(absolue, &exposantBinaire);
-  // absolue = m x 2^e with m a whole number of 53 bits.
-  const auto m = static_cast<unsigned long long>(std::ldexp(mantisse, 53));
-  const int e = exposantBinaire - 53;
+  // absolue = m x 2^e with m a whole number of 53 bits (a normal double in this range).
+  const auto bits = std::bit_cast<unsigned long long>(absolue);
+  const unsigned long long m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+  const int e = static_cast<int>(bits >> 52) - 1075;
   if (e >= 0) return false;
-  int x = static_cast<int>(std::floor(std::log10(absolue)));
-  for (int essai = 0; essai < 3; ++essai) {
+  // The decimal exponent from the binary one (log10(2) ~ 1233 / 4096), off by one at most: the
+  // loop below corrects it.
+  int x = ((e + 52) * 1233) >> 12;
+  for (int essai = 0; essai < 4; ++essai) {
     const int k = 14 - x;
     if (k < 0 || k > 18 || -e > 120) return false;
     const unsigned __int128 produit = static_cast<unsigned __int128>(m) * kPuissances[k];
