@@ -687,24 +687,21 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
     const int position = positions[k] & ~kPositionPonderee;
     if (!e.HasItem(position)) {
       complets[aCase] = 0;
-      if (aLu != nullptr) aLu->Etat = kLuAbsent;
+      if (aLu != nullptr) aLu->SetEtat(kLuAbsent);
       return;
     }
     double v = 0;
     double nombre = 0;
     std::optional<long long> fixe;
     if (!LirePoids(e, position, placesSomme[k], *regional, v, nombre, fixe)) {
-      if (aLu != nullptr) aLu->Etat = kLuSansPoids;
+      if (aLu != nullptr) aLu->SetEtat(kLuSansPoids);
       return;
     }
     cumuls[aCase].Ajouter(v, nombre, fixe);
     if (aLu == nullptr) return;
-    if (fixe && nombre >= 1 && nombre < 2147483648.0) {
-      aLu->Fixe = *fixe;
-      aLu->Nombre = static_cast<std::int32_t>(nombre);
-      aLu->Etat = kLuFixe;
-    } else {
-      aLu->Etat = kLuAutre;
+    // The count as the partial counts it.
+    if (!(fixe && nombre >= 1 && nombre < 4096 && aLu->SetFixe(*fixe, static_cast<long long>(nombre)))) {
+      aLu->SetEtat(kLuAutre);
     }
   };
   for (std::size_t j = 0; j < n; ++j) {
@@ -720,13 +717,14 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
       const TLu* ligneLue = &lus[j * largeurLue];
       for (std::size_t k = 0; k < nombrePositions; ++k) {
         const TLu& lu = ligneLue[colonneLue[k]];
-        switch (lu.Etat) {
+        switch (lu.Etat()) {
           case kLuAbsent: complets[base + k] = 0; break;
           case kLuSansPoids: break;
           case kLuFixe: {
             // As LirePoids gives it.
-            const double v = static_cast<double>(lu.Fixe) / static_cast<double>(kUniteFixe);
-            cumuls[base + k].Ajouter(v, static_cast<double>(lu.Nombre), std::optional<long long>(lu.Fixe));
+            const long long fixe = lu.Fixe();
+            const double v = static_cast<double>(fixe) / static_cast<double>(kUniteFixe);
+            cumuls[base + k].Ajouter(v, static_cast<double>(lu.Nombre()), std::optional<long long>(fixe));
             break;
           }
           default: lire(*liste[p], k, base + k, nullptr); break;

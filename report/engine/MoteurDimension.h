@@ -483,12 +483,23 @@ class TzrMoteurDimension : public TzrGroupe {
   // then column, nothing writing the records' values in between): a row per record, in the row
   // engine's order of them, a column per position of FPositionsLus. The column engine then reads
   // this dense copy in place of the records, and lets it go.
+  // One value in 8 bytes: its state in the low 2 bits, then (kLuFixe) its count in 12 bits and
+  // its units of 10^-4 in the 50 bits above, signed.
+  // kLuAbsent: the record lacks the value; kLuSansPoids: the value counts for nothing; kLuFixe:
+  // the value is Fixe() units counted Nombre() times; kLuAutre: read the record itself.
   struct TLu {
-    long long Fixe = 0;
-    std::int32_t Nombre = 0;
-    // kLuAbsent: the record lacks the value; kLuSansPoids: the value counts for nothing; kLuFixe:
-    // the value is Fixe units of 10^-4 counted Nombre times; kLuAutre: read the record itself.
-    std::uint8_t Etat = 0;
+    std::int64_t Bits = 0;
+    std::uint8_t Etat() const { return static_cast<std::uint8_t>(Bits & 3); }
+    long long Nombre() const { return (Bits >> 2) & 0xFFF; }
+    long long Fixe() const { return Bits >> 14; }
+    // False when the value does not fit: it is then kLuAutre.
+    bool SetFixe(long long aFixe, long long aNombre) {
+      constexpr long long kLimite = 1LL << 49;
+      if (aFixe >= kLimite || aFixe < -kLimite || aNombre < 1 || aNombre > 0xFFF) return false;
+      Bits = static_cast<std::int64_t>(static_cast<std::uint64_t>(aFixe) << 14) | (aNombre << 2) | kLuFixe;
+      return true;
+    }
+    void SetEtat(std::uint8_t aEtat) { Bits = aEtat; }
   };
   static constexpr std::uint8_t kLuAbsent = 0;
   static constexpr std::uint8_t kLuSansPoids = 1;

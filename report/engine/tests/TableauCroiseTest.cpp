@@ -78,6 +78,31 @@ TEST_F(TableauCroiseTest, SousTotauxEnPiedEtEnTete) {
   }
 }
 
+// Amounts with cents add up exactly at every level, whichever engine orders the records first; a
+// value with more decimals, an empty one and a whole number take their own ways through the sums.
+TEST_F(TableauCroiseTest, MontantsAuxCentimesDansLesDeuxSens) {
+  const Grille_t attendu = {"|N|S|[T]", "A|1,25|-0,05|1,2", "B|0,12345||0,12345", "C|3|2,5|5,5",
+                            "[T]|4,37345|2,45|6,82345"};
+  const std::string an = "A,N,\"1,25\"", as = "A,S,\"-0,05\"", bn = "B,N,\"0,12345\"", bs = "B,S,", cn = "C,N,3",
+                    cs = "C,S,\"2,5\"";
+  const std::vector<std::pair<const char*, std::vector<std::string>>> cas = {
+      {"dans l'ordre des lignes", {an, as, bn, bs, cn, cs}},
+      {"dans l'ordre des colonnes", {an, bn, cn, as, bs, cs}},
+      {"en desordre", {cs, bn, as, cn, bs, an}},
+  };
+  for (const auto& [nom, enregistrements] : cas) {
+    SCOPED_TRACE(nom);
+    TearDown();
+    SetUp();
+    Dimension("CAT", fLigne);
+    Dimension("REG", fColonne);
+    Indicateur("QTE", aSomme);
+    report->SetTotalLigne(aSomme, true);
+    report->SetTotalColonne(aSomme, true);
+    EXPECT_EQ(Grille(enregistrements), attendu);
+  }
+}
+
 TEST_F(TableauCroiseTest, PodiumAvecEtSansAutres) {
   const std::vector<std::string> enregistrements = {"A,N,1", "A,S,2", "B,N,3", "B,S,4", "C,N,1"};
   for (bool autre : {false, true}) {
