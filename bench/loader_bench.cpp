@@ -4,7 +4,8 @@
 // the throwaway servers, VANTELO_TEST_PG / VANTELO_TEST_MYSQL), 2 the built-in Firebird file.
 //
 // The source is that SQLite file, or (argument "source" 1) the same rows in a table of the
-// PostgreSQL throwaway server, copied there once per process.
+// PostgreSQL throwaway server, copied there once per process. With VANTELO_BENCH_SHUFFLED=1 the
+// file's rows are stored out of key order.
 //
 // BM_Boucle: reads the source with the back-end's fetch loop and writes through its bulk path
 // (COPY, array executes, prepared reuse) in one transaction into a plain table.
