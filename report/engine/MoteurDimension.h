@@ -425,6 +425,8 @@ class TzrMoteurDimension : public TzrGroupe {
   void CreerGroupes();
   void TrierEnregistrementsDimension();
   void PlacerLibelleSparkline(TzrTableauSimple& aTableau, int aCurseur, int aDecalageLibelleColonne);
+  void PlacerValeurSousTotauxGroupes(TzrTableauSimple& aTableau, TzrChampReport* aIndicateur, int aIndexIndicateur,
+                                     int aDecalageHauteur, int aDecalageLargeur);
   void OublierTotaux();
 
   TMoteurType FType;

@@ -332,8 +332,8 @@ void TzrGroupe::EcrireSousTotaux(TzrTableauSimple& aTableau, TzrEnregistrement& 
   auto ecrire = [&](int aLigne, int aColonne, int aPosition, TzrChampReport* aChamp) {
     if (aLigne < 0 || aColonne < 0 || aLigne >= aTableau.GetHauteur(true) || aColonne >= aTableau.GetLargeur(true)) return;
     if (!aEnregistrement.HasItem(aPosition)) return;
-    aTableau.Alimenter(aLigne, aColonne, aEnregistrement.GetValeur(aPosition), aNature, &aEnregistrement, aChamp,
-                       alignement, true);
+    aTableau.AlimenterDiffere(aLigne, aColonne, aEnregistrement.GetValeur(aPosition), aNature, &aEnregistrement, aChamp,
+                              alignement, true);
   };
   if (aEnregistrement.PlaceLigne < 0 || aEnregistrement.PlaceColonne < 0) return;
   if (aIndicateur != nullptr) {
@@ -378,6 +378,19 @@ void TzrGroupe::PlacerValeurSousTotaux(TzrTableauSimple& aTableau, TzrChampRepor
 
 void TzrMoteurDimension::PlacerValeurSousTotaux(TzrTableauSimple& aTableau, TzrChampReport* aIndicateur,
                                                 int aIndexIndicateur, int aDecalageHauteur, int aDecalageLargeur) {
+  // The walk queues its values (EcrireSousTotaux): all of them are placed before it returns.
+  try {
+    PlacerValeurSousTotauxGroupes(aTableau, aIndicateur, aIndexIndicateur, aDecalageHauteur, aDecalageLargeur);
+  } catch (...) {
+    aTableau.PlacerDifferes();
+    throw;
+  }
+  aTableau.PlacerDifferes();
+}
+
+void TzrMoteurDimension::PlacerValeurSousTotauxGroupes(TzrTableauSimple& aTableau, TzrChampReport* aIndicateur,
+                                                       int aIndexIndicateur, int aDecalageHauteur,
+                                                       int aDecalageLargeur) {
   for (TzrGroupe* groupe : FzrGroupeList) {
     groupe->PlacerValeurSousTotaux(aTableau, aIndicateur, aIndexIndicateur, aDecalageHauteur, aDecalageLargeur);
   }

@@ -434,10 +434,65 @@ bool IsLibelle(TDispositionCelluleType aNature) {
 
 }  // namespace
 
+void TzrTableauSimple::PrechargerLigne(int aLigne, int aColonne) const noexcept {
+  if (aLigne < 0 || aColonne < 0 || static_cast<std::size_t>(aLigne) >= FaaTableau.size()) return;
+  __builtin_prefetch(&FaaTableau[static_cast<std::size_t>(aLigne)]);
+  if (!FIsTableauVariant) return;
+  const int i = FTypeTableur == tOpenOffice ? aColonne : aLigne;
+  const int j = FTypeTableur == tOpenOffice ? aLigne : aColonne;
+  if (j >= FDim2) return;
+  const std::size_t place = static_cast<std::size_t>(i) * static_cast<std::size_t>(FDim2) + static_cast<std::size_t>(j);
+  if (place < FTableauVariant.size()) __builtin_prefetch(&FTableauVariant[place], 1);
+}
+
 void TzrTableauSimple::Alimenter(int aLigne, int aColonne, std::string_view aValeur,
                                  TDispositionCelluleType aNature, TzrEnregistrement* aEnregistrement,
                                  TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
                                  bool aIsCalculerAlerte) {
+  if (FNombreDifferes > 0) PlacerDifferes();
+  AlimenterMaintenant(aLigne, aColonne, aValeur, aNature, aEnregistrement, aChamp, aAlignementIndicateur,
+                      aIsCalculerAlerte);
+}
+
+void TzrTableauSimple::AlimenterDiffere(int aLigne, int aColonne, std::string_view aValeur,
+                                        TDispositionCelluleType aNature, TzrEnregistrement* aEnregistrement,
+                                        TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
+                                        bool aIsCalculerAlerte) {
+  // A place outside the grid fails here, as with Alimenter, not at a later call.
+  VerifierPlace(aLigne, aColonne);
+  if (FNombreDifferes == kDifferes) {
+    const TDiffere d = FDifferes[FPremierDiffere];
+    FPremierDiffere = (FPremierDiffere + 1) % kDifferes;
+    --FNombreDifferes;
+    AlimenterMaintenant(d.Ligne, d.Colonne, d.Valeur, d.Nature, d.Enregistrement, d.Champ, d.Alignement,
+                        d.IsCalculerAlerte);
+  }
+  PrechargerLigne(aLigne, aColonne);
+  // The place queued half a ring ago: its row list is there by now, so its cell slot can be asked.
+  if (FNombreDifferes >= kDifferes / 2) {
+    const TDiffere& milieu = FDifferes[(FPremierDiffere + FNombreDifferes - kDifferes / 2) % kDifferes];
+    PrechargerPlace(milieu.Ligne, milieu.Colonne);
+  }
+  FDifferes[(FPremierDiffere + FNombreDifferes) % kDifferes] =
+      TDiffere{aLigne, aColonne, aValeur, aNature, aAlignementIndicateur, aIsCalculerAlerte, aEnregistrement, aChamp};
+  ++FNombreDifferes;
+}
+
+void TzrTableauSimple::PlacerDifferes() {
+  while (FNombreDifferes > 0) {
+    const TDiffere d = FDifferes[FPremierDiffere];
+    FPremierDiffere = (FPremierDiffere + 1) % kDifferes;
+    --FNombreDifferes;
+    AlimenterMaintenant(d.Ligne, d.Colonne, d.Valeur, d.Nature, d.Enregistrement, d.Champ, d.Alignement,
+                        d.IsCalculerAlerte);
+  }
+  FPremierDiffere = 0;
+}
+
+void TzrTableauSimple::AlimenterMaintenant(int aLigne, int aColonne, std::string_view aValeur,
+                                           TDispositionCelluleType aNature, TzrEnregistrement* aEnregistrement,
+                                           TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
+                                           bool aIsCalculerAlerte) {
   VerifierPlace(aLigne, aColonne);
   // Millions of values pass here unchanged: only a text the spreadsheet would read as a formula is
   // copied, to put the quote before it.
@@ -533,6 +588,7 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, std::string_view aVal
 }
 
 void TzrTableauSimple::CacherElement(TzrIndexList& aIndexCacherLigneList, TzrIndexList& aIndexCacherColonneList) {
+  PlacerDifferes();
   aIndexCacherLigneList.SupprimerDoublon();
   aIndexCacherColonneList.SupprimerDoublon();
   const int hauteur = static_cast<int>(FaaTableau.size());

@@ -4,6 +4,7 @@
 // belongs to, the rows and columns to hide, and the value buffer the spreadsheet writer sends in
 // one call, indexed the way each spreadsheet type expects.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -173,6 +174,15 @@ class TzrTableauSimple {
   void Alimenter(int aLigne, int aColonne, std::string_view aValeur, TDispositionCelluleType aNature,
                  TzrEnregistrement* aEnregistrement, TzrChampReport* aChamp,
                  TAlignementIndicateurType aAlignementIndicateur, bool aIsCalculerAlerte);
+  // The same, a few calls later: a walk that places values far apart in the grid (the subtotals
+  // of a column, one row after the other) would otherwise wait on memory at every place, so the
+  // places are asked for ahead and the values placed in the order given. The text must stay as it
+  // is until PlacerDifferes, which every other Alimenter and CacherElement call first; the walk
+  // calls it when it ends.
+  void AlimenterDiffere(int aLigne, int aColonne, std::string_view aValeur, TDispositionCelluleType aNature,
+                        TzrEnregistrement* aEnregistrement, TzrChampReport* aChamp,
+                        TAlignementIndicateurType aAlignementIndicateur, bool aIsCalculerAlerte);
+  void PlacerDifferes();
   // Removes the listed rows and columns (indexes of the grid as built) from the grid and buffers.
   void CacherElement(TzrIndexList& aIndexCacherLigneList, TzrIndexList& aIndexCacherColonneList);
 
@@ -207,6 +217,27 @@ class TzrTableauSimple {
 
  private:
   void VerifierPlace(int aLigne, int aColonne) const;
+  void AlimenterMaintenant(int aLigne, int aColonne, std::string_view aValeur, TDispositionCelluleType aNature,
+                           TzrEnregistrement* aEnregistrement, TzrChampReport* aChamp,
+                           TAlignementIndicateurType aAlignementIndicateur, bool aIsCalculerAlerte);
+  // The values AlimenterDiffere holds back, oldest first from FPremierDiffere, in a ring.
+  struct TDiffere {
+    int Ligne;
+    int Colonne;
+    std::string_view Valeur;
+    TDispositionCelluleType Nature;
+    TAlignementIndicateurType Alignement;
+    bool IsCalculerAlerte;
+    TzrEnregistrement* Enregistrement;
+    TzrChampReport* Champ;
+  };
+  static constexpr std::size_t kDifferes = 16;
+  std::array<TDiffere, kDifferes> FDifferes{};
+  std::size_t FPremierDiffere = 0;
+  std::size_t FNombreDifferes = 0;
+  // The cell slot's row list and the value buffer's element of a place, asked for ahead (the slot
+  // itself needs the row list first).
+  void PrechargerLigne(int aLigne, int aColonne) const noexcept;
   TElementTableau* ElementTableau(int aLigne, int aColonne);
   void PreparerTableau(int aNbreLigne, int aNbreColonne);
 
