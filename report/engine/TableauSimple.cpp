@@ -275,9 +275,9 @@ TzrTableauSimple::TzrTableauSimple(TzrReport* aReport, int aNbreLigne, int aNbre
       FPositionSparklineColonne(aPositionSparklineColonne),
       FIsTableauParColonne(aIsTableauParColonne),
       FTypeTableur(GetTypeTableur()) {
-  FaaTableau.resize(static_cast<std::size_t>(std::max(aNbreLigne, 0)));
-  for (auto& ligne : FaaTableau) ligne.resize(static_cast<std::size_t>(FNbreColonne));
-  PreparerTableau(static_cast<int>(FaaTableau.size()), FNbreColonne);
+  FNbreLigne = std::max(aNbreLigne, 0);
+  FCellules.resize(static_cast<std::size_t>(FNbreLigne) * static_cast<std::size_t>(FNbreColonne));
+  PreparerTableau(FNbreLigne, FNbreColonne);
   if (FTypeTableur == tWeb) FzrFusionList = std::make_unique<TzrFusionList>();
 }
 
@@ -299,21 +299,22 @@ void TzrTableauSimple::PreparerTableau(int aNbreLigne, int aNbreColonne) {
 }
 
 void TzrTableauSimple::VerifierPlace(int aLigne, int aColonne) const {
-  if (aLigne < 0 || aLigne >= static_cast<int>(FaaTableau.size()) || aColonne < 0 || aColonne >= FNbreColonne) {
+  if (aLigne < 0 || aLigne >= FNbreLigne || aColonne < 0 || aColonne >= FNbreColonne) {
     throw ExceptionDetail("Cellule [" + std::to_string(aLigne) + ", " + std::to_string(aColonne) +
-                          "] hors du tableau de " + std::to_string(FaaTableau.size()) + " lignes et " +
+                          "] hors du tableau de " + std::to_string(FNbreLigne) + " lignes et " +
                           std::to_string(FNbreColonne) + " colonnes");
   }
 }
 
 TzrCellule* TzrTableauSimple::GetCellule(int aLigne, int aColonne) const {
   VerifierPlace(aLigne, aColonne);
-  return FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)].get();
+  return FCellules[static_cast<std::size_t>(aLigne) * static_cast<std::size_t>(FNbreColonne) + static_cast<std::size_t>(aColonne)]
+      .get();
 }
 
 void TzrTableauSimple::SetCellule(int aLigne, int aColonne, std::unique_ptr<TzrCellule> aCellule) {
   VerifierPlace(aLigne, aColonne);
-  FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)] = std::move(aCellule);
+  Place(aLigne, aColonne) = std::move(aCellule);
 }
 
 const std::string& TzrTableauSimple::GetValeurRupture(int aIndex) const {
@@ -330,12 +331,13 @@ void TzrTableauSimple::SetValeurRupture(int aIndex, const std::string& aValeur) 
 }
 
 int TzrTableauSimple::GetHauteur(bool aIsAvecSparkline) const {
-  const int hauteur = static_cast<int>(FaaTableau.size());
+  const int hauteur = FNbreLigne;
   return !aIsAvecSparkline && FPositionSparklineColonne == ptPied ? hauteur - 1 : hauteur;
 }
 
 int TzrTableauSimple::GetLargeur(bool aIsAvecSparkline) const {
-  const int largeur = FaaTableau.empty() ? 0 : static_cast<int>(FaaTableau.front().size());
+  // A grid without rows has no width either.
+  const int largeur = FNbreLigne == 0 ? 0 : FNbreColonne;
   return !aIsAvecSparkline && FPositionSparklineLigne == ptPied ? largeur - 1 : largeur;
 }
 
@@ -361,9 +363,10 @@ TElementTableau* TzrTableauSimple::ElementTableau(int aLigne, int aColonne) {
 }
 
 void TzrTableauSimple::PrechargerPlace(int aLigne, int aColonne) const noexcept {
-  if (aLigne < 0 || aColonne < 0 || static_cast<std::size_t>(aLigne) >= FaaTableau.size()) return;
-  const auto& cellules = FaaTableau[static_cast<std::size_t>(aLigne)];
-  if (static_cast<std::size_t>(aColonne) < cellules.size()) __builtin_prefetch(&cellules[static_cast<std::size_t>(aColonne)], 1);
+  if (aLigne < 0 || aColonne < 0 || aLigne >= FNbreLigne || aColonne >= FNbreColonne) return;
+  __builtin_prefetch(&FCellules[static_cast<std::size_t>(aLigne) * static_cast<std::size_t>(FNbreColonne) +
+                                static_cast<std::size_t>(aColonne)],
+                     1);
   if (FTypeTableur == tWeb) return;
   if (FIsTableauVariant) {
     const int i = FTypeTableur == tOpenOffice ? aColonne : aLigne;
@@ -434,17 +437,6 @@ bool IsLibelle(TDispositionCelluleType aNature) {
 
 }  // namespace
 
-void TzrTableauSimple::PrechargerLigne(int aLigne, int aColonne) const noexcept {
-  if (aLigne < 0 || aColonne < 0 || static_cast<std::size_t>(aLigne) >= FaaTableau.size()) return;
-  __builtin_prefetch(&FaaTableau[static_cast<std::size_t>(aLigne)]);
-  if (!FIsTableauVariant) return;
-  const int i = FTypeTableur == tOpenOffice ? aColonne : aLigne;
-  const int j = FTypeTableur == tOpenOffice ? aLigne : aColonne;
-  if (j >= FDim2) return;
-  const std::size_t place = static_cast<std::size_t>(i) * static_cast<std::size_t>(FDim2) + static_cast<std::size_t>(j);
-  if (place < FTableauVariant.size()) __builtin_prefetch(&FTableauVariant[place], 1);
-}
-
 void TzrTableauSimple::Alimenter(int aLigne, int aColonne, std::string_view aValeur,
                                  TDispositionCelluleType aNature, TzrEnregistrement* aEnregistrement,
                                  TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
@@ -467,12 +459,7 @@ void TzrTableauSimple::AlimenterDiffere(int aLigne, int aColonne, std::string_vi
     AlimenterMaintenant(d.Ligne, d.Colonne, d.Valeur, d.Nature, d.Enregistrement, d.Champ, d.Alignement,
                         d.IsCalculerAlerte);
   }
-  PrechargerLigne(aLigne, aColonne);
-  // The place queued half a ring ago: its row list is there by now, so its cell slot can be asked.
-  if (FNombreDifferes >= kDifferes / 2) {
-    const TDiffere& milieu = FDifferes[(FPremierDiffere + FNombreDifferes - kDifferes / 2) % kDifferes];
-    PrechargerPlace(milieu.Ligne, milieu.Colonne);
-  }
+  PrechargerPlace(aLigne, aColonne);
   FDifferes[(FPremierDiffere + FNombreDifferes) % kDifferes] =
       TDiffere{aLigne, aColonne, aValeur, aNature, aAlignementIndicateur, aIsCalculerAlerte, aEnregistrement, aChamp};
   ++FNombreDifferes;
@@ -543,7 +530,7 @@ void TzrTableauSimple::AlimenterMaintenant(int aLigne, int aColonne, std::string
   }
   if (aChamp != nullptr && aChamp->CalculType() == cTableur && !IsLibelle(aNature)) valeur = {};
 
-  auto& place = FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)];
+  auto& place = Place(aLigne, aColonne);
   if (place == nullptr || !valeur.empty()) {
     place = NouvelleCellule(valeur, aNature, aEnregistrement, aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte,
                             aChamp);
@@ -591,7 +578,7 @@ void TzrTableauSimple::CacherElement(TzrIndexList& aIndexCacherLigneList, TzrInd
   PlacerDifferes();
   aIndexCacherLigneList.SupprimerDoublon();
   aIndexCacherColonneList.SupprimerDoublon();
-  const int hauteur = static_cast<int>(FaaTableau.size());
+  const int hauteur = FNbreLigne;
   const int largeur = FNbreColonne;
   std::vector<char> ligneCachee(static_cast<std::size_t>(hauteur), 0);
   std::vector<char> colonneCachee(static_cast<std::size_t>(largeur), 0);
@@ -623,14 +610,13 @@ void TzrTableauSimple::CacherElement(TzrIndexList& aIndexCacherLigneList, TzrInd
       }
     }
   }
-  std::vector<std::vector<std::unique_ptr<TzrCellule, TLibererCellule>>> grille(static_cast<std::size_t>(h));
-  for (int i = 0; i < h; ++i) {
-    auto& source = FaaTableau[static_cast<std::size_t>(lignes[static_cast<std::size_t>(i)])];
-    auto& cible = grille[static_cast<std::size_t>(i)];
-    cible.reserve(static_cast<std::size_t>(w));
-    for (int j : colonnes) cible.push_back(std::move(source[static_cast<std::size_t>(j)]));
+  std::vector<std::unique_ptr<TzrCellule, TLibererCellule>> grille;
+  grille.reserve(static_cast<std::size_t>(h) * static_cast<std::size_t>(w));
+  for (int i : lignes) {
+    for (int j : colonnes) grille.push_back(std::move(Place(i, j)));
   }
-  FaaTableau = std::move(grille);
+  FCellules = std::move(grille);
+  FNbreLigne = h;
   FNbreColonne = w;
   if (avecValeurs) {
     PreparerTableau(h, w);

@@ -235,9 +235,6 @@ class TzrTableauSimple {
   std::array<TDiffere, kDifferes> FDifferes{};
   std::size_t FPremierDiffere = 0;
   std::size_t FNombreDifferes = 0;
-  // The cell slot's row list and the value buffer's element of a place, asked for ahead (the slot
-  // itself needs the row list first).
-  void PrechargerLigne(int aLigne, int aColonne) const noexcept;
   TElementTableau* ElementTableau(int aLigne, int aColonne);
   void PreparerTableau(int aNbreLigne, int aNbreColonne);
 
@@ -251,8 +248,14 @@ class TzrTableauSimple {
   std::unique_ptr<TzrCellule, TLibererCellule> NouvelleCellule(std::string_view aValeur, TDispositionCelluleType aEmplacement,
                                                                TzrEnregistrement* aEnregistrement, TChampType aChampType,
                                                                TzrChampReport* aChamp);
-  std::vector<std::vector<std::unique_ptr<TzrCellule, TLibererCellule>>> FaaTableau;
+  // The cell of each place, row after row in one block: a place's slot is found without reading its
+  // row first, and a grid of a hundred thousand rows makes one allocation, not one per row.
+  std::vector<std::unique_ptr<TzrCellule, TLibererCellule>> FCellules;
+  int FNbreLigne = 0;
   int FNbreColonne = 0;
+  std::unique_ptr<TzrCellule, TLibererCellule>& Place(int aLigne, int aColonne) {
+    return FCellules[static_cast<std::size_t>(aLigne) * static_cast<std::size_t>(FNbreColonne) + static_cast<std::size_t>(aColonne)];
+  }
   std::vector<std::string> FValeurRuptureArray;
   int FLargeurLigne = 0;
   int FHauteurColonne = 0;
