@@ -30,12 +30,13 @@ void TzrGroupeList::Vider() {
 }
 
 TzrGroupe* TzrGroupeList::GetByOccurence(std::string_view aOccurence) const {
-  if (FIndexOccurence.empty() && FItems.size() > 32 && ++FRecherches > 8) {
-    for (TzrGroupe* groupe : FItems) FIndexOccurence.emplace(groupe->Occurence(), groupe);
+  if (FIndexOccurence == nullptr && FItems.size() > 32 && ++FRecherches > 8) {
+    FIndexOccurence = std::make_unique<std::unordered_map<std::string_view, TzrGroupe*>>();
+    for (TzrGroupe* groupe : FItems) FIndexOccurence->emplace(groupe->Occurence(), groupe);
   }
-  if (!FIndexOccurence.empty()) {
-    const auto it = FIndexOccurence.find(aOccurence);
-    return it != FIndexOccurence.end() ? it->second : nullptr;
+  if (FIndexOccurence != nullptr) {
+    const auto it = FIndexOccurence->find(aOccurence);
+    return it != FIndexOccurence->end() ? it->second : nullptr;
   }
   for (TzrGroupe* groupe : FItems) {
     if (groupe->Occurence() == aOccurence) return groupe;

@@ -247,6 +247,27 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
   if (!aCalculer.empty()) {
     // One pass over the records for every field: a record's values lie side by side, so it is
     // fetched once. A value equal to the previous record's keeps its identifier without a look-up.
+    // Member texts are short and a field has few of them: two texts are compared here rather than
+    // through a call, and the last text seen with each small hash answers most look-ups before the
+    // map does (a column field's members come round again and again).
+    const auto egaux = [](std::string_view a, std::string_view b) {
+      if (a.size() != b.size()) return false;
+      for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k] != b[k]) return false;
+      }
+      return true;
+    };
+    constexpr std::size_t kRecents = 64;
+    const auto recent = [](std::string_view a) {
+      const std::size_t h = a.empty() ? 0 : a.size() * 131 + static_cast<unsigned char>(a.front()) * 31 +
+                                                static_cast<unsigned char>(a.back()) * 7 +
+                                                static_cast<unsigned char>(a[a.size() / 2]);
+      return h % kRecents;
+    };
+    struct TRecent {
+      std::string_view Texte;
+      int Identifiant = -1;
+    };
     struct TChampRang {
       int Position;
       std::unordered_map<std::string_view, int> Identifiants;
@@ -254,12 +275,13 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       std::vector<int>* Identifiant;
       TTexteValeur Precedent;
       bool IsPrecedent = false;
+      std::array<TRecent, kRecents> Recents{};
     };
     std::vector<TChampRang> champs;
     for (const int position : aCalculer) {
       std::vector<int>& identifiant = rangs->Identifiants[static_cast<std::size_t>(position)];
       identifiant.resize(static_cast<std::size_t>(n));
-      champs.push_back(TChampRang{position, {}, {}, &identifiant, {}, false});
+      champs.push_back(TChampRang{position, {}, {}, &identifiant, {}, false, {}});
     }
     for (int i = 0; i < n; ++i) {
       if (i + 16 < n) TzrEnregistrement::PrechargerEnregistrement(enregistrements[static_cast<std::size_t>(i + 16)]);
@@ -270,12 +292,15 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       for (TChampRang& champ : champs) {
         const TTexteValeur valeur = e.GetValeur(champ.Position);
         int& identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i)];
-        if (champ.IsPrecedent && valeur == champ.Precedent) {
+        if (champ.IsPrecedent && egaux(valeur, champ.Precedent)) {
           identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i) - 1];
+        } else if (TRecent& r = champ.Recents[recent(valeur)]; r.Identifiant >= 0 && egaux(valeur, r.Texte)) {
+          identifiant = r.Identifiant;
         } else {
           const auto [it, nouveau] = champ.Identifiants.emplace(valeur, static_cast<int>(champ.Distincts.size()));
           if (nouveau) champ.Distincts.push_back(valeur);
           identifiant = it->second;
+          r = TRecent{valeur, identifiant};
         }
         champ.Precedent = valeur;
         champ.IsPrecedent = true;

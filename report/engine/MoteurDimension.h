@@ -70,12 +70,13 @@ class TzrGroupeList {
   bool FIsProprietaire;
   std::vector<TzrGroupe*> FItems;
   // The first group of each occurrence, built once the list is searched often (placing the cross
-  // subtotals looks every row member up once per column member); dropped by every change.
-  mutable std::unordered_map<std::string_view, TzrGroupe*> FIndexOccurence;
+  // subtotals looks every row member up once per column member); dropped by every change. Held
+  // apart: an engine has hundreds of thousands of group lists, few of them ever searched.
+  mutable std::unique_ptr<std::unordered_map<std::string_view, TzrGroupe*>> FIndexOccurence;
   mutable int FRecherches = 0;
   void Modifier() {
     FRecherches = 0;
-    if (!FIndexOccurence.empty()) FIndexOccurence.clear();
+    FIndexOccurence.reset();
   }
 };
 

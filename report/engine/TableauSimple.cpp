@@ -298,12 +298,9 @@ void TzrTableauSimple::PreparerTableau(int aNbreLigne, int aNbreColonne) {
   FTableauVariant.assign(static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2), TElementTableau());
 }
 
-void TzrTableauSimple::VerifierPlace(int aLigne, int aColonne) const {
-  if (aLigne < 0 || aLigne >= FNbreLigne || aColonne < 0 || aColonne >= FNbreColonne) {
-    throw ExceptionDetail("Cellule [" + std::to_string(aLigne) + ", " + std::to_string(aColonne) +
-                          "] hors du tableau de " + std::to_string(FNbreLigne) + " lignes et " +
-                          std::to_string(FNbreColonne) + " colonnes");
-  }
+void TzrTableauSimple::ErreurPlace(int aLigne, int aColonne) const {
+  throw ExceptionDetail("Cellule [" + std::to_string(aLigne) + ", " + std::to_string(aColonne) + "] hors du tableau de " +
+                        std::to_string(FNbreLigne) + " lignes et " + std::to_string(FNbreColonne) + " colonnes");
 }
 
 TzrCellule* TzrTableauSimple::GetCellule(int aLigne, int aColonne) const {

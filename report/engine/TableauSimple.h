@@ -216,7 +216,11 @@ class TzrTableauSimple {
   void PrechargerPlace(int aLigne, int aColonne) const noexcept;
 
  private:
-  void VerifierPlace(int aLigne, int aColonne) const;
+  // Here, so that placing millions of values pays only the comparisons.
+  void VerifierPlace(int aLigne, int aColonne) const {
+    if (aLigne < 0 || aLigne >= FNbreLigne || aColonne < 0 || aColonne >= FNbreColonne) ErreurPlace(aLigne, aColonne);
+  }
+  [[noreturn]] void ErreurPlace(int aLigne, int aColonne) const;
   void AlimenterMaintenant(int aLigne, int aColonne, std::string_view aValeur, TDispositionCelluleType aNature,
                            TzrEnregistrement* aEnregistrement, TzrChampReport* aChamp,
                            TAlignementIndicateurType aAlignementIndicateur, bool aIsCalculerAlerte);
