@@ -31,7 +31,7 @@ void TzrGroupeList::Vider() {
 
 TzrGroupe* TzrGroupeList::GetByOccurence(std::string_view aOccurence) const {
   if (FIndexOccurence == nullptr && FItems.size() > 32 && ++FRecherches > 8) {
-    FIndexOccurence = std::make_unique<std::unordered_map<std::string_view, TzrGroupe*>>();
+    FIndexOccurence = std::make_unique<std::unordered_map<std::string_view, TzrGroupe*, std::hash<std::string_view>, TTexteEgal>>();
     for (TzrGroupe* groupe : FItems) FIndexOccurence->emplace(groupe->Occurence(), groupe);
   }
   if (FIndexOccurence != nullptr) {
@@ -39,7 +39,7 @@ TzrGroupe* TzrGroupeList::GetByOccurence(std::string_view aOccurence) const {
     return it != FIndexOccurence->end() ? it->second : nullptr;
   }
   for (TzrGroupe* groupe : FItems) {
-    if (groupe->Occurence() == aOccurence) return groupe;
+    if (IsTexteEgal(groupe->Occurence(), aOccurence)) return groupe;
   }
   return nullptr;
 }
@@ -119,7 +119,7 @@ void GrouperParSequence(TzrEnregistrementVue aEnregistrements, int aPosition,
     PrechargerSuite(aEnregistrements, i, aPosition);
     TzrEnregistrement* e = aEnregistrements[i];
     const TTexteValeur valeur = e->GetValeur(aPosition);
-    if (courant == nullptr || valeur != valeurCourante) {
+    if (courant == nullptr || !IsTexteEgal(valeur, valeurCourante)) {
       fermer(i);
       courant = aNouveau(valeur, i);
       valeurCourante = valeur;

@@ -247,16 +247,8 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
   if (!aCalculer.empty()) {
     // One pass over the records for every field: a record's values lie side by side, so it is
     // fetched once. A value equal to the previous record's keeps its identifier without a look-up.
-    // Member texts are short and a field has few of them: two texts are compared here rather than
-    // through a call, and the last text seen with each small hash answers most look-ups before the
-    // map does (a column field's members come round again and again).
-    const auto egaux = [](std::string_view a, std::string_view b) {
-      if (a.size() != b.size()) return false;
-      for (std::size_t k = 0; k < a.size(); ++k) {
-        if (a[k] != b[k]) return false;
-      }
-      return true;
-    };
+    // A field has few member texts: the last text seen with each small hash answers most look-ups
+    // before the map does (a column field's members come round again and again).
     constexpr std::size_t kRecents = 64;
     const auto recent = [](std::string_view a) {
       const std::size_t h = a.empty() ? 0 : a.size() * 131 + static_cast<unsigned char>(a.front()) * 31 +
@@ -270,7 +262,7 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
     };
     struct TChampRang {
       int Position;
-      std::unordered_map<std::string_view, int> Identifiants;
+      std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal> Identifiants;
       std::vector<std::string_view> Distincts;
       std::vector<int>* Identifiant;
       TTexteValeur Precedent;
@@ -292,9 +284,9 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       for (TChampRang& champ : champs) {
         const TTexteValeur valeur = e.GetValeur(champ.Position);
         int& identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i)];
-        if (champ.IsPrecedent && egaux(valeur, champ.Precedent)) {
+        if (champ.IsPrecedent && IsTexteEgal(valeur, champ.Precedent)) {
           identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i) - 1];
-        } else if (TRecent& r = champ.Recents[recent(valeur)]; r.Identifiant >= 0 && egaux(valeur, r.Texte)) {
+        } else if (TRecent& r = champ.Recents[recent(valeur)]; r.Identifiant >= 0 && IsTexteEgal(valeur, r.Texte)) {
           identifiant = r.Identifiant;
         } else {
           const auto [it, nouveau] = champ.Identifiants.emplace(valeur, static_cast<int>(champ.Distincts.size()));
@@ -441,7 +433,7 @@ void TzrMoteurDimension::CreerGroupes() {
       }
       PrechargerSuite(FzrEnregistrementList, i, position);
       const TTexteValeur valeur = e->GetValeur(position);
-      if (courant == nullptr || valeur != valeurCourante) {
+      if (courant == nullptr || !IsTexteEgal(valeur, valeurCourante)) {
         fermer(i);
         courant = new TzrGroupe(FzrReport, this, 0, valeur, this);
         FzrGroupeList.Add(courant);

@@ -35,6 +35,19 @@ class TzrMoteurDimension;
 class TzrNoeudFixerV4;
 class TzrTableauSimple;
 
+// Whether two member texts are the same: they are short, so compared here rather than through a
+// call (the engines compare them by the million).
+inline bool IsTexteEgal(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k] != b[k]) return false;
+  }
+  return true;
+}
+struct TTexteEgal {
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return IsTexteEgal(a, b); }
+};
+
 // Groups in order; owning (a group's children) or only referring (work lists).
 class TzrGroupeList {
  public:
@@ -72,7 +85,7 @@ class TzrGroupeList {
   // The first group of each occurrence, built once the list is searched often (placing the cross
   // subtotals looks every row member up once per column member); dropped by every change. Held
   // apart: an engine has hundreds of thousands of group lists, few of them ever searched.
-  mutable std::unique_ptr<std::unordered_map<std::string_view, TzrGroupe*>> FIndexOccurence;
+  mutable std::unique_ptr<std::unordered_map<std::string_view, TzrGroupe*, std::hash<std::string_view>, TTexteEgal>> FIndexOccurence;
   mutable int FRecherches = 0;
   void Modifier() {
     FRecherches = 0;
