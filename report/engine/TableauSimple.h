@@ -108,7 +108,11 @@ using TValeurTableau = std::variant<std::string, double, TDateTableau>;
 // TValeurTableau, which it becomes again when read.
 class TElementTableau {
  public:
-  TElementTableau() noexcept { FOctets[kGenre] = kTexteCourt; }
+  // An empty text: its length is set too, as an element never written is read like any other.
+  TElementTableau() noexcept {
+    FOctets[kLongueur] = 0;
+    FOctets[kGenre] = kTexteCourt;
+  }
   explicit TElementTableau(const TValeurTableau& aValeur) : TElementTableau() { Affecter(aValeur); }
   TElementTableau(const TElementTableau& aAutre) : TElementTableau() { *this = aAutre; }
   TElementTableau(TElementTableau&& aAutre) noexcept : TElementTableau() { *this = std::move(aAutre); }

@@ -139,6 +139,57 @@ TEST_F(TableauSimpleTest, TextesCourtsEtLongsDuTableauDeValeurs) {
   }
 }
 
+// Values placed late keep the order they were given in: each place shows the last value given for
+// it, whether a later one was placed at once or late, more of them than are held back at a time;
+// a place never written reads as an empty text, before and after hiding rows.
+TEST_F(TableauSimpleTest, ValeursPlaceesPlusTardDansLOrdre) {
+  TzrChampReport* nombre = Nombre();
+  constexpr int kLignes = 40;
+  for (TTableurType type : {tExcel, tOpenOffice, tWeb}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    SetTypeTableur(type);
+    auto tableau = Tableau(kLignes, 3);
+    const auto lire = [&](int aLigne, int aColonne) {
+      return type == tOpenOffice ? tableau->TableauVariant(aColonne, aLigne) : tableau->TableauVariant(aLigne, aColonne);
+    };
+    // The texts stay as they are until placed, as the engine's records do.
+    std::vector<std::string> textes;
+    textes.reserve(3 * kLignes);
+    std::vector<std::string> attendu(kLignes);
+    const auto differer = [&](int aLigne, int aValeur) {
+      textes.push_back(std::to_string(aValeur));
+      tableau->AlimenterDiffere(aLigne, 1, textes.back(), rnpIndicSsTotalColonne, nullptr, nombre, alColonne, true);
+      attendu[static_cast<std::size_t>(aLigne)] = textes.back();
+    };
+    for (int i = 0; i < kLignes; ++i) differer(i, 100 + i);
+    for (int i = 0; i < kLignes; i += 2) differer(i, 200 + i);
+    tableau->Alimenter(5, 1, "7", rnpIndicValeur, nullptr, nombre, alColonne, true);
+    attendu[5] = "7";
+    differer(6, 306);
+    differer(5, 305);
+    EXPECT_THROW(tableau->AlimenterDiffere(kLignes, 1, "1", rnpIndicValeur, nullptr, nombre, alColonne, true),
+                 ExceptionDetail);
+    tableau->PlacerDifferes();
+    for (int i = 0; i < kLignes; ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_NE(tableau->GetCellule(i, 1), nullptr);
+      EXPECT_EQ(tableau->GetCellule(i, 1)->Valeur, attendu[static_cast<std::size_t>(i)]);
+      if (type != tWeb) {
+        EXPECT_EQ(std::get<double>(lire(i, 1)), std::stod(attendu[static_cast<std::size_t>(i)]));
+      }
+    }
+    EXPECT_EQ(tableau->GetCellule(0, 0), nullptr);
+    if (type == tWeb) continue;
+    EXPECT_EQ(std::get<std::string>(lire(0, 0)), "");
+    TzrIndexList lignes;
+    lignes.Add(1);
+    TzrIndexList colonnes;
+    tableau->CacherElement(lignes, colonnes);
+    EXPECT_EQ(std::get<std::string>(lire(0, 2)), "");
+    EXPECT_EQ(std::get<double>(lire(1, 1)), std::stod(attendu[2]));
+  }
+}
+
 TEST_F(TableauSimpleTest, SymboleSansTotauxCacheSesTotaux) {
   TzrChampReport* symbole = Nombre();
   symbole->IsSymbole = true;
