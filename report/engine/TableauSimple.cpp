@@ -295,7 +295,8 @@ void TzrTableauSimple::PreparerTableau(int aNbreLigne, int aNbreColonne) {
   FIsTableauVariant = true;
   FDim1 = FTypeTableur == tOpenOffice ? aNbreColonne : aNbreLigne;
   FDim2 = FTypeTableur == tOpenOffice ? aNbreLigne : aNbreColonne;
-  FTableauVariant.assign(static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2), TElementTableau());
+  // Made empty in place rather than copied from an empty element: a buffer has millions of them.
+  FTableauVariant.resize(static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2));
 }
 
 void TzrTableauSimple::ErreurPlace(int aLigne, int aColonne) const {
