@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include <sys/mman.h>
+
 #include "core/Editeur.h"
 #include "core/Exception.h"
 #include "core/FormatSettings.h"
@@ -98,6 +100,15 @@ TValeurTableau TElementTableau::Valeur() const {
 
 // ---- Cells ----
 
+void TzrTableauSimple::TLibererBloc::operator()(unsigned char* aOctets) const noexcept {
+  if (aOctets == nullptr) return;
+  if (IsProjete) {
+    munmap(aOctets, Taille);
+  } else {
+    delete[] aOctets;
+  }
+}
+
 void TLibererCellule::operator()(TzrCellule* aCellule) const noexcept {
   if (aCellule == nullptr) return;
   if (aCellule->FIsDansBloc) {
@@ -114,10 +125,23 @@ std::unique_ptr<TzrCellule, TLibererCellule> TzrTableauSimple::NouvelleCellule(s
                                                                                TzrChampReport* aChamp) {
   static_assert(alignof(TzrCellule) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   if (FCellulesLibres == 0) {
-    FBlocsCellules.emplace_back(new unsigned char[kCellulesParBloc * sizeof(TzrCellule)]);
-    FCellulesLibres = kCellulesParBloc;
+    const std::size_t cellules = FCellulesBloc == 0 ? kCellulesPremierBloc : std::min(2 * FCellulesBloc, kCellulesParBloc);
+    const std::size_t taille = cellules * sizeof(TzrCellule);
+    unsigned char* octets = nullptr;
+    bool projete = false;
+    if (taille >= (std::size_t{1} << 20)) {
+      void* bloc = mmap(nullptr, taille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+      if (bloc != MAP_FAILED) {
+        octets = static_cast<unsigned char*>(bloc);
+        projete = true;
+      }
+    }
+    if (octets == nullptr) octets = new unsigned char[taille];
+    FBlocsCellules.emplace_back(octets, TLibererBloc{taille, projete});
+    FCellulesBloc = cellules;
+    FCellulesLibres = cellules;
   }
-  unsigned char* place = FBlocsCellules.back().get() + (kCellulesParBloc - FCellulesLibres) * sizeof(TzrCellule);
+  unsigned char* place = FBlocsCellules.back().get() + (FCellulesBloc - FCellulesLibres) * sizeof(TzrCellule);
   auto* cellule = ::new (place) TzrCellule(aValeur, aEmplacement, aEnregistrement, aChampType, aChamp);
   cellule->FIsDansBloc = true;
   --FCellulesLibres;

@@ -190,6 +190,34 @@ TEST_F(TableauSimpleTest, ValeursPlaceesPlusTardDansLOrdre) {
   }
 }
 
+// A grid of a large report: its cells lie in blocks of growing sizes, the large ones mapped apart;
+// every cell reads back as placed, after a row is hidden too.
+TEST_F(TableauSimpleTest, GrandeGrilleRelitChaqueCellule) {
+  SetTypeTableur(tExcel);
+  constexpr int kLignes = 400;
+  constexpr int kColonnes = 250;
+  auto tableau = Tableau(kLignes, kColonnes);
+  const auto texte = [](int aLigne, int aColonne) { return std::to_string(aLigne) + "x" + std::to_string(aColonne); };
+  for (int i = 0; i < kLignes; ++i) {
+    for (int j = 0; j < kColonnes; ++j) tableau->Alimenter(i, j, texte(i, j), rnpLigneValeur, nullptr, nullptr, alColonne, true);
+  }
+  TzrIndexList lignes;
+  lignes.Add(0);
+  TzrIndexList colonnes;
+  tableau->CacherElement(lignes, colonnes);
+  int differentes = 0;
+  for (int i = 1; i < kLignes; ++i) {
+    for (int j = 0; j < kColonnes; ++j) {
+      const TzrCellule* cellule = tableau->GetCellule(i - 1, j);
+      if (cellule == nullptr || cellule->Valeur != texte(i, j) ||
+          std::get<std::string>(tableau->TableauVariant(i - 1, j)) != texte(i, j)) {
+        ++differentes;
+      }
+    }
+  }
+  EXPECT_EQ(differentes, 0);
+}
+
 TEST_F(TableauSimpleTest, SymboleSansTotauxCacheSesTotaux) {
   TzrChampReport* symbole = Nombre();
   symbole->IsSymbole = true;
