@@ -100,8 +100,8 @@ void TzrMoteurDimension::PlacerTotal(int aPlace, TAgregationType aAgregation, Tz
 
 void TzrGroupe::AffecterPlaceTotal(int aPlace, TAgregationType aAgregation) {
   const TMoteurType axeAppelant = FMoteur->Type() == mLigne ? mColonne : mLigne;
-  if (IsSousTotalAffiche(aAgregation)) {
-    if (TzrEnregistrement* e = SousTotal(aAgregation)) FixerPlace(*e, axeAppelant, aPlace);
+  if (TzrEnregistrement* e = SousTotal(aAgregation); e != nullptr && IsSousTotalAffiche(aAgregation)) {
+    FixerPlace(*e, axeAppelant, aPlace);
   }
   if (IsDernierNiveauAxe()) return;
   for (TzrGroupe* enfant : FzrGroupeList) enfant->AffecterPlaceTotal(aPlace, aAgregation);
@@ -163,8 +163,8 @@ int TzrGroupe::DonnerPlace(int aPlace, TzrIndexList* aIndexTotalLigneList, TzrIn
     if (!IsNiveauAxe() || IsDernierNiveauAxe() || champ == nullptr || champ->PositionSousTotal != aPosition) return;
     for (int k = aSomme; k <= aDefaut; ++k) {
       const auto agregation = static_cast<TAgregationType>(k);
-      if (IsSousTotalAffiche(agregation)) {
-        if (TzrEnregistrement* e = SousTotal(agregation)) FixerPlace(*e, axe, p);
+      if (TzrEnregistrement* e = SousTotal(agregation); e != nullptr && IsSousTotalAffiche(agregation)) {
+        FixerPlace(*e, axe, p);
       }
       if (champ->GetSousTotal(agregation)) {
         if (autre != nullptr) autre->PlacerSousTotal(p, agregation, aIndexTotalLigneList, aIndexTotalColonneList, champ);
@@ -188,8 +188,10 @@ int TzrGroupe::DonnerPlace(int aPlace, TzrIndexList* aIndexTotalLigneList, TzrIn
   if (dernier || !IsNiveauAxe()) {
     for (int k = aSomme; k <= aDefaut; ++k) {
       const auto agregation = static_cast<TAgregationType>(k);
-      if (!IsSousTotalAffiche(agregation)) continue;
-      if (TzrEnregistrement* e = SousTotal(agregation)) FixerPlace(*e, axe, p);
+      // Most kinds have no subtotal record: the cheap test first.
+      if (TzrEnregistrement* e = SousTotal(agregation); e != nullptr && IsSousTotalAffiche(agregation)) {
+        FixerPlace(*e, axe, p);
+      }
     }
     if (dernier) ++p;
   }
