@@ -1,11 +1,13 @@
 #include "report/engine/TableauSimple.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <set>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "core/Editeur.h"
 #include "core/Exception.h"
@@ -100,14 +102,35 @@ TValeurTableau TElementTableau::Valeur() const {
 
 // ---- Cells ----
 
-void TzrTableauSimple::TLibererBloc::operator()(unsigned char* aOctets) const noexcept {
-  if (aOctets == nullptr) return;
-  if (IsProjete) {
-    munmap(aOctets, Taille);
-  } else {
-    delete[] aOctets;
-  }
+namespace {
+
+// Makes the new pages of a large block ready in one call, before it is first written: the system
+// otherwise stops the writing at each new page. Pages in use already stay as they are; a system
+// without the call leaves them all to the first writes.
+void PreparerPages(const void* aDebut, std::size_t aTaille) noexcept {
+#ifdef MADV_POPULATE_WRITE
+  if (aTaille < (std::size_t{1} << 20)) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto debut = (reinterpret_cast<std::uintptr_t>(aDebut) + page - 1) / page * page;
+  const auto fin = (reinterpret_cast<std::uintptr_t>(aDebut) + aTaille) / page * page;
+  if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
+#else
+  (void)aDebut;
+  (void)aTaille;
+#endif
 }
+
+// The vector sized to aTaille elements, its pages made ready before the elements are made.
+template <class T>
+void Dimensionner(std::vector<T>& aVecteur, std::size_t aTaille) {
+  if (aTaille > aVecteur.capacity()) {
+    aVecteur.reserve(aTaille);
+    PreparerPages(aVecteur.data(), aTaille * sizeof(T));
+  }
+  aVecteur.resize(aTaille);
+}
+
+}  // namespace
 
 void TLibererCellule::operator()(TzrCellule* aCellule) const noexcept {
   if (aCellule == nullptr) return;
@@ -127,17 +150,9 @@ std::unique_ptr<TzrCellule, TLibererCellule> TzrTableauSimple::NouvelleCellule(s
   if (FCellulesLibres == 0) {
     const std::size_t cellules = FCellulesBloc == 0 ? kCellulesPremierBloc : std::min(2 * FCellulesBloc, kCellulesParBloc);
     const std::size_t taille = cellules * sizeof(TzrCellule);
-    unsigned char* octets = nullptr;
-    bool projete = false;
-    if (taille >= (std::size_t{1} << 20)) {
-      void* bloc = mmap(nullptr, taille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-      if (bloc != MAP_FAILED) {
-        octets = static_cast<unsigned char*>(bloc);
-        projete = true;
-      }
-    }
-    if (octets == nullptr) octets = new unsigned char[taille];
-    FBlocsCellules.emplace_back(octets, TLibererBloc{taille, projete});
+    auto* octets = new unsigned char[taille];
+    FBlocsCellules.emplace_back(octets);
+    PreparerPages(octets, taille);
     FCellulesBloc = cellules;
     FCellulesLibres = cellules;
   }
@@ -300,7 +315,7 @@ TzrTableauSimple::TzrTableauSimple(TzrReport* aReport, int aNbreLigne, int aNbre
       FIsTableauParColonne(aIsTableauParColonne),
       FTypeTableur(GetTypeTableur()) {
   FNbreLigne = std::max(aNbreLigne, 0);
-  FCellules.resize(static_cast<std::size_t>(FNbreLigne) * static_cast<std::size_t>(FNbreColonne));
+  Dimensionner(FCellules, static_cast<std::size_t>(FNbreLigne) * static_cast<std::size_t>(FNbreColonne));
   PreparerTableau(FNbreLigne, FNbreColonne);
   if (FTypeTableur == tWeb) FzrFusionList = std::make_unique<TzrFusionList>();
 }
@@ -320,7 +335,7 @@ void TzrTableauSimple::PreparerTableau(int aNbreLigne, int aNbreColonne) {
   FDim1 = FTypeTableur == tOpenOffice ? aNbreColonne : aNbreLigne;
   FDim2 = FTypeTableur == tOpenOffice ? aNbreLigne : aNbreColonne;
   // Made empty in place rather than copied from an empty element: a buffer has millions of them.
-  FTableauVariant.resize(static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2));
+  Dimensionner(FTableauVariant, static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2));
 }
 
 void TzrTableauSimple::ErreurPlace(int aLigne, int aColonne) const {

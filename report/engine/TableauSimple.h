@@ -249,17 +249,12 @@ class TzrTableauSimple {
   TzrReport* FzrReport;
   // A grid holds a cell or two per record of a report: the cells it makes lie side by side in
   // blocks, freed with the grid (declared before the cells, so freed after them). A cell replaced
-  // keeps its room until then. Blocks double from kCellulesPremierBloc up to kCellulesParBloc;
-  // a large block is mapped with its pages ready (the system then fills them in one call instead
-  // of stopping the placing of values at each new page).
+  // keeps its room until then. Blocks double from kCellulesPremierBloc up to kCellulesParBloc,
+  // and a large block has its new pages made ready at once (the system then fills them in one
+  // call instead of stopping the placing of values at each new page).
   static constexpr std::size_t kCellulesPremierBloc = 256;
   static constexpr std::size_t kCellulesParBloc = 65536;
-  struct TLibererBloc {
-    std::size_t Taille = 0;
-    bool IsProjete = false;
-    void operator()(unsigned char* aOctets) const noexcept;
-  };
-  std::vector<std::unique_ptr<unsigned char, TLibererBloc>> FBlocsCellules;
+  std::vector<std::unique_ptr<unsigned char[]>> FBlocsCellules;
   std::size_t FCellulesBloc = 0;
   std::size_t FCellulesLibres = 0;
   std::unique_ptr<TzrCellule, TLibererCellule> NouvelleCellule(std::string_view aValeur, TDispositionCelluleType aEmplacement,
