@@ -896,7 +896,11 @@ bool TChargement::OuvrirRequete(TzrModele& aModeleLu, TzrConnexion* aConnexion, 
     Erreur(0, FConnSource->GetNom() + ": " + TexteErreur(e));
     return false;
   }
+  // Insert-or-update orders the rows itself (TFluxTrie): the engine is not asked to sort them.
+  std::optional<TzrModele::ScopedSansTriCleMiseAJour> sansTri;
+  if (FMode == iInsertUpdate) sansTri.emplace(aModeleLu);
   const std::string sql = aModeleLu.SQL(false, true, nullptr, &aModeleLu.zrChampBIList());
+  sansTri.reset();
   if (auto* projet = Projet(); projet && projet->IsGenererJournalRequete)
     EcrireJournal(sql, "LogQueries", projet->GetCheminKernfold(), true);
   FRequete = pilote.CreerQuery();

@@ -365,10 +365,24 @@ TEST_P(ChargeurDWTest, InsertOrUpdateMergesUnderOneOrder) {
   EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, 1);
   EXPECT_EQ(run.FCompteurs.NbLigneNonModified, 1);
   EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "a"}, {4, "d"}, {20, "b"}}));
-  // A duplicate key ends the model before any write.
-  Source({{7, "z", 1, 1, true}, {8, "z", 1, 1, true}});
-  EXPECT_TRUE(Charger());
-  EXPECT_EQ(Compter(table), 3);
+  // A duplicate key ends the model before any write, wherever the source has its two rows: the
+  // source is read in its own order, not the key's.
+  for (const std::vector<Ligne>& doublons : std::vector<std::vector<Ligne>>{
+           {{7, "z", 1, 1, true}, {8, "z", 1, 1, true}},
+           {{7, "z", 1, 1, true}, {8, "y", 1, 1, true}, {9, "z", 1, 1, true}},
+           {{7, "z", 1, 1, true}, {8, "a", 1, 1, true}, {9, "m", 1, 1, true}, {10, "a", 1, 1, true}}}) {
+    SCOPED_TRACE(doublons.size());
+    Source(doublons);
+    EXPECT_TRUE(Charger());
+    EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "a"}, {4, "d"}, {20, "b"}}));
+  }
+  // Rows out of key order merge all the same.
+  Source({{5, "e", 5, 1, true}, {20, "b", 2, 1, true}, {1, "a", 1, 1, true}, {6, "c", 6, 1, true}});
+  ASSERT_FALSE(Charger()) << Erreurs();
+  EXPECT_EQ(run.FCompteurs.NbLigneAjouted, 2);
+  EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, 1);
+  EXPECT_EQ(run.FCompteurs.NbLigneNonModified, 2);
+  EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "a"}, {5, "e"}, {6, "c"}, {20, "b"}}));
 }
 
 TEST_P(ChargeurDWTest, CommitBlocksAreSeenFromASecondConnection) {

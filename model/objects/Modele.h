@@ -323,6 +323,23 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   // Runs the join test through the connection's source driver and shows the count it returns; a
   // failure is shown with the statement as detail. The driver is closed afterwards.
   void TesterJointure();
+  // While one lives, the model's automatic SELECT leaves out the ORDER BY items that an
+  // insert-or-update model adds for its key: the loader orders the rows itself, under its own key
+  // comparison, so the engine's sort would be paid for nothing. The user's own sort stays.
+  class ScopedSansTriCleMiseAJour {
+   public:
+    explicit ScopedSansTriCleMiseAJour(TzrModele& aModele)
+        : FModele(aModele), FAvant(aModele.FIsSansTriCleMiseAJour) {
+      aModele.FIsSansTriCleMiseAJour = true;
+    }
+    ~ScopedSansTriCleMiseAJour() { FModele.FIsSansTriCleMiseAJour = FAvant; }
+    ScopedSansTriCleMiseAJour(const ScopedSansTriCleMiseAJour&) = delete;
+    ScopedSansTriCleMiseAJour& operator=(const ScopedSansTriCleMiseAJour&) = delete;
+
+   private:
+    TzrModele& FModele;
+    bool FAvant;
+  };
   // The ordered read-back of the destination table for insert-or-update loading. Throws
   // ExceptionDetail (strrs_AucunChpSelected) when the model has no visible non-group field.
   std::string SQLDWSelectInsertUpdate();
@@ -476,6 +493,7 @@ class TzrModele : public TzrOwnerFormule, public TzrModeleBase {
   bool FIsTexteAutomatiqueDeleteInsert = true;
   std::string FTexteDeleteInsert;
   TzrChampBI* FChampInsertUpdate = nullptr;
+  bool FIsSansTriCleMiseAJour = false;
   TzrFiltre* FzrFiltreDeleteInsert = nullptr;
   // The OR root set aside under a temporary AND root while the delete filter is in the tree.
   TzrFiltreGroupe* FRacineMiseDeCote = nullptr;

@@ -230,7 +230,8 @@ std::string TzrModele::GenererTexteSQL(bool aIsAvecIndentation, bool aIsExceptio
     std::vector<TzrChampBI*> tries;
     for (TzrChampBI* champ : disponibles)
       if (!champ->IsGroupe() && champ->Tri() != tAucun) tries.push_back(champ);
-    if (!tries.empty() || FModeInsertion == iInsertUpdate) {
+    const bool isTriCle = FModeInsertion == iInsertUpdate && !FIsSansTriCleMiseAJour;
+    if (!tries.empty() || isTriCle) {
       std::stable_sort(tries.begin(), tries.end(),
                        [](const TzrChampBI* a, const TzrChampBI* b) { return a->NoOrdreTri() < b->NoOrdreTri(); });
       for (std::size_t i = 0; i < tries.size(); ++i) tries[i]->SetNoOrdreTri(static_cast<int>(i) + 1);
@@ -240,7 +241,7 @@ std::string TzrModele::GenererTexteSQL(bool aIsAvecIndentation, bool aIsExceptio
         bool IsDecroissant;
       };
       std::vector<Item> items;
-      if (FModeInsertion == iInsertUpdate && FChampInsertUpdate) {
+      if (isTriCle && FChampInsertUpdate) {
         if (FChampInsertUpdate->CalculType() == cInterne) {
           TzrChampList sources;
           FChampInsertUpdate->RemplirChampSourceUtilise(sources, false, true);
