@@ -31,12 +31,22 @@ void TzrGroupeList::Vider() {
 
 TzrGroupe* TzrGroupeList::GetByOccurence(std::string_view aOccurence) const {
   if (FIndexOccurence == nullptr && FItems.size() > 32 && ++FRecherches > 8) {
-    FIndexOccurence = std::make_unique<std::unordered_map<std::string_view, TzrGroupe*, std::hash<std::string_view>, TTexteEgal>>();
-    for (TzrGroupe* groupe : FItems) FIndexOccurence->emplace(groupe->Occurence(), groupe);
+    FIndexOccurence = std::make_unique<std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal>>();
+    bool doublon = false;
+    for (std::size_t k = 0; k < FItems.size(); ++k) {
+      if (!FIndexOccurence->emplace(FItems[k]->Occurence(), static_cast<int>(k)).second) doublon = true;
+    }
+    FSuivant = doublon ? -1 : 0;
   }
   if (FIndexOccurence != nullptr) {
+    if (FSuivant >= 0 && static_cast<std::size_t>(FSuivant) < FItems.size() &&
+        IsTexteEgal(FItems[static_cast<std::size_t>(FSuivant)]->Occurence(), aOccurence)) {
+      return FItems[static_cast<std::size_t>(FSuivant++)];
+    }
     const auto it = FIndexOccurence->find(aOccurence);
-    return it != FIndexOccurence->end() ? it->second : nullptr;
+    if (it == FIndexOccurence->end()) return nullptr;
+    if (FSuivant >= 0) FSuivant = it->second + 1;
+    return FItems[static_cast<std::size_t>(it->second)];
   }
   for (TzrGroupe* groupe : FItems) {
     if (IsTexteEgal(groupe->Occurence(), aOccurence)) return groupe;

@@ -85,11 +85,16 @@ class TzrGroupeList {
   // The first group of each occurrence, built once the list is searched often (placing the cross
   // subtotals looks every row member up once per column member); dropped by every change. Held
   // apart: an engine has hundreds of thousands of group lists, few of them ever searched.
-  mutable std::unique_ptr<std::unordered_map<std::string_view, TzrGroupe*, std::hash<std::string_view>, TTexteEgal>> FIndexOccurence;
+  // Each occurrence's first index in the list.
+  mutable std::unique_ptr<std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal>> FIndexOccurence;
   mutable int FRecherches = 0;
+  // With the index, in a list whose occurrences are all different: the index after the last group
+  // found, tried first (placing the subtotals asks a list for its members in their order).
+  mutable int FSuivant = -1;
   void Modifier() {
     FRecherches = 0;
     FIndexOccurence.reset();
+    FSuivant = -1;
   }
 };
 
