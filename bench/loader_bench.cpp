@@ -4,7 +4,8 @@
 // the throwaway servers, VANTELO_TEST_PG / VANTELO_TEST_MYSQL), 2 the built-in Firebird file.
 //
 // The source is that SQLite file, or (argument "source" 1) the same rows in a table of the
-// PostgreSQL throwaway server, copied there once per process.
+// PostgreSQL throwaway server, copied there once per process. With VANTELO_BENCH_SHUFFLED=1 the
+// file's rows are stored out of key order.
 //
 // BM_Boucle: reads the source with the back-end's fetch loop and writes through its bulk path
 // (COPY, array executes, prepared reuse) in one transaction into a plain table.
@@ -23,7 +24,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
+#include <random>
 #include <fstream>
 #include <iostream>
 #include <tuple>
@@ -102,7 +106,12 @@ backends::ConnectionSpec Source() {
     session->StartTransaction();
     auto insert = session->Prepare("INSERT INTO SRC VALUES (?, ?, ?, ?, ?)");
     const long n = NombreLignes();
-    for (long i = 1; i <= n; ++i) {
+    // VANTELO_BENCH_SHUFFLED=1: the rows are stored out of key order, as a source that was not
+    // filled in its key's order gives them.
+    std::vector<long> ids(static_cast<std::size_t>(n));
+    std::iota(ids.begin(), ids.end(), 1L);
+    if (std::getenv("VANTELO_BENCH_SHUFFLED")) std::shuffle(ids.begin(), ids.end(), std::mt19937_64(42));
+    for (const long i : ids) {
       const Value ligne[] = {Value(std::int64_t{i}), Value("Client " + std::to_string(i)), Value(i * 1.0001),
                              Value(backends::DateTime{45000 + i / 86400000.0 * 1000}), Value(i % 2 == 0)};
       insert->Execute(ligne);

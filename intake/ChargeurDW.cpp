@@ -10,8 +10,10 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <filesystem>
 #include <stdexcept>
@@ -428,6 +430,12 @@ void DeserialiserLigne(TLire&& aLire, TLigneDW& aLigne) {
 // The rows of one side of the merge in key order. Rows beyond what memory may hold go to sorted
 // runs in temporary files (gone with the process, even a killed one), merged again when read.
 // Equal keys keep their arrival order.
+//
+// In memory, the rows are kept packed one after the other in their arrival order, in the form
+// the runs' files have, beside a copy of each key; the key order is an order of places. A row is
+// unpacked only when it is read. Kept as a million small blocks each, rows that came out of
+// order would lie scattered: read in key order, each would wait on memory several times, and
+// give its blocks back to the allocator just as scattered.
 class TFluxTrie {
  public:
   TFluxTrie(std::size_t aIndexCle, std::size_t aLignesEnMemoire)
@@ -443,18 +451,21 @@ class TFluxTrie {
     // Whether the rows come in key order, and then whether two follow with the same key, is seen
     // as they come, while the reader waits on its source: the common ordered stream then needs
     // no pass of its own before the merge.
-    if (FIsEnOrdre && !FTampon.empty()) {
+    Value& cle = aLigne.Valeurs[FIndexCle];
+    if (FIsEnOrdre && !FCles.empty()) {
       if (!FSeries.empty()) {
         FIsEnOrdre = false;
       } else {
-        const int c = Comparer(FTampon.back().Valeurs[FIndexCle], aLigne.Valeurs[FIndexCle]);
+        const int c = Comparer(FCles.back(), cle);
         if (c > 0) FIsEnOrdre = false;
         else if (c == 0) FIsDoublonSuivant = true;
       }
     }
-    FTampon.push_back(std::move(aLigne));
+    FDebuts.push_back(FOctets.size());
+    SerialiserLigne(FOctets, aLigne);
+    FCles.push_back(std::move(cle));
     ++FNombre;
-    if (FTampon.size() > FLignesEnMemoire) Deverser();
+    if (FCles.size() > FLignesEnMemoire) Deverser();
   }
   std::size_t Nombre() const { return FNombre; }
   bool IsDeverse() const { return !FSeries.empty(); }
@@ -470,12 +481,12 @@ class TFluxTrie {
   // Ready to read from the first row in key order; may be called again to read once more.
   void Commencer() {
     if (FSeries.empty()) {
-      if (!FTrie) Trier(FTampon);
+      if (!FTrie) Ordonner();
       FTrie = true;
       FPosition = 0;
       return;
     }
-    if (!FTampon.empty()) Deverser();
+    if (!FCles.empty()) Deverser();
     FTas.clear();
     for (std::size_t i = 0; i < FSeries.size(); ++i) {
       std::rewind(FSeries[i].fichier);
@@ -484,18 +495,16 @@ class TFluxTrie {
     }
     std::make_heap(FTas.begin(), FTas.end(), Apres{this});
   }
-  bool Fin() const { return FSeries.empty() ? FPosition >= FTampon.size() : FTas.empty(); }
+  bool Fin() const { return FSeries.empty() ? FPosition >= FCles.size() : FTas.empty(); }
   // Whether two rows have the same key; leaves the reading at its end (Commencer reads again).
   bool IsCleEnDouble() {
     Commencer();
-    if (FSeries.empty() && FIsEnOrdre) {
-      FPosition = FTampon.size();
-      return FIsDoublonSuivant;
-    }
     if (FSeries.empty()) {
-      for (std::size_t i = 1; i < FTampon.size(); ++i)
-        if (ComparerValeurCle(FTampon[i - 1].Valeurs[FIndexCle], FTampon[i].Valeurs[FIndexCle]) == 0) return true;
-      FPosition = FTampon.size();
+      FPosition = FCles.size();
+      if (FIsEnOrdre) return FIsDoublonSuivant;
+      if (FIsOrdreNumerique) return FIsDoublonOrdre;
+      for (std::size_t i = 1; i < FCles.size(); ++i)
+        if (ComparerValeurCle(FCles[FOrdre[i - 1]], FCles[FOrdre[i]]) == 0) return true;
       return false;
     }
     std::optional<Value> precedente;
@@ -507,11 +516,33 @@ class TFluxTrie {
     return false;
   }
   const TLigneDW& Courant() const {
-    return FSeries.empty() ? FTampon[FPosition] : FSeries[FTas.front()].courant;
+    if (!FSeries.empty()) return FSeries[FTas.front()].courant;
+    const std::size_t place = Place(FPosition);
+    if (place != FPlaceCourant) {
+      Deballer(place, FCourant);
+      FPlaceCourant = place;
+    }
+    return FCourant;
+  }
+  // The current row's values as packed in memory (empty when read from a run on disk): two rows
+  // whose values have the same bytes are the same row, with nothing unpacked.
+  std::string_view OctetsValeurs() const {
+    if (!FSeries.empty()) return {};
+    const std::size_t place = Place(FPosition);
+    // Past the row's number.
+    const std::size_t debut = FDebuts[place] + 4;
+    return std::string_view(FOctets).substr(debut, Fin(place) - debut);
   }
   void Suivant() {
     if (FSeries.empty()) {
       ++FPosition;
+      // Rows out of order: a row a few places on is asked of memory now, and where the one after
+      // it starts a little before.
+      constexpr std::size_t kAvance = 16;
+      if (!FOrdre.empty() && FPosition + 2 * kAvance < FOrdre.size()) {
+        __builtin_prefetch(&FDebuts[FOrdre[FPosition + 2 * kAvance]]);
+        __builtin_prefetch(FOctets.data() + FDebuts[FOrdre[FPosition + kAvance]]);
+      }
       return;
     }
     std::pop_heap(FTas.begin(), FTas.end(), Apres{this});
@@ -533,31 +564,85 @@ class TFluxTrie {
   };
   friend struct Apres;
 
-  void Trier(std::vector<TLigneDW>& aLignes) const {
-    const auto avant = [&](const TLigneDW& a, const TLigneDW& b) {
-      return Comparer(a.Valeurs[FIndexCle], b.Valeurs[FIndexCle]) < 0;
-    };
-    if (!(FIsEnOrdre && FSeries.empty()) && !std::is_sorted(aLignes.begin(), aLignes.end(), avant))
-      std::stable_sort(aLignes.begin(), aLignes.end(), avant);
+  // The arrival place of the row at a position of the key order.
+  std::size_t Place(std::size_t aPosition) const { return FOrdre.empty() ? aPosition : FOrdre[aPosition]; }
+  std::size_t Fin(std::size_t aPlace) const {
+    return aPlace + 1 < FDebuts.size() ? FDebuts[aPlace + 1] : FOctets.size();
+  }
+  void Deballer(std::size_t aPlace, TLigneDW& aLigne) const {
+    const char* octet = FOctets.data() + FDebuts[aPlace];
+    const char* const fin = FOctets.data() + Fin(aPlace);
+    DeserialiserLigne(
+        [&](void* aDestination, std::size_t aNombre) {
+          if (aNombre > static_cast<std::size_t>(fin - octet))
+            throw InternalError("ligne rangée en mémoire tronquée");
+          std::memcpy(aDestination, octet, aNombre);
+          octet += aNombre;
+        },
+        aLigne);
+  }
+
+  // FOrdre: the rows' places in key order, left empty when they came in that order. Keys that
+  // are all numbers or date-times (the common case) are sorted as (key, place) pairs side by
+  // side in memory, which also tells two equal keys apart for the duplicate check; other keys
+  // through the order of places. The place breaks ties: equal keys keep their arrival order.
+  void Ordonner() {
+    FOrdre.clear();
+    FIsOrdreNumerique = false;
+    const auto avant = [this](std::uint32_t a, std::uint32_t b) { return Comparer(FCles[a], FCles[b]) < 0; };
+    if ((FIsEnOrdre && FSeries.empty()) ||
+        std::is_sorted(FCles.begin(), FCles.end(), [](const Value& a, const Value& b) { return Comparer(a, b) < 0; }))
+      return;
+    if (FCles.size() > std::numeric_limits<std::uint32_t>::max())
+      throw InternalError("trop de lignes en mémoire pour le tri");
+    FOrdre.resize(FCles.size());
+    if (OrdreNumerique()) return;
+    std::iota(FOrdre.begin(), FOrdre.end(), std::uint32_t{0});
+    std::stable_sort(FOrdre.begin(), FOrdre.end(), avant);
+  }
+  bool OrdreNumerique() {
+    std::vector<std::pair<double, std::uint32_t>> cles;
+    cles.reserve(FCles.size());
+    for (std::size_t i = 0; i < FCles.size(); ++i) {
+      const auto& valeur = FCles[i].Data();
+      double cle;
+      if (const double* d = std::get_if<double>(&valeur)) cle = *d;
+      else if (const auto* t = std::get_if<backends::DateTime>(&valeur)) cle = t->serial;
+      else return false;
+      // A NaN has no place in an order.
+      if (std::isnan(cle)) return false;
+      cles.emplace_back(cle, static_cast<std::uint32_t>(i));
+    }
+    std::sort(cles.begin(), cles.end());
+    FIsDoublonOrdre = false;
+    for (std::size_t i = 0; i < cles.size(); ++i) {
+      FOrdre[i] = cles[i].second;
+      if (i > 0 && cles[i - 1].first == cles[i].first) FIsDoublonOrdre = true;
+    }
+    FIsOrdreNumerique = true;
+    return true;
   }
   void Deverser() {
-    Trier(FTampon);
+    Ordonner();
     Serie serie;
     serie.fichier = std::tmpfile();
     if (!serie.fichier) throw ExceptionDetail("Fichier temporaire du tri impossible à créer", std::strerror(errno));
-    std::string octets;
-    for (const TLigneDW& ligne : FTampon) {
-      octets.clear();
-      SerialiserLigne(octets, ligne);
-      if (std::fwrite(octets.data(), 1, octets.size(), serie.fichier) != octets.size())
+    // The packed rows are already in the file's form.
+    for (std::size_t position = 0; position < FCles.size(); ++position) {
+      const std::size_t place = Place(position);
+      const std::size_t taille = Fin(place) - FDebuts[place];
+      if (std::fwrite(FOctets.data() + FDebuts[place], 1, taille, serie.fichier) != taille)
         throw ExceptionDetail("Fichier temporaire du tri impossible à écrire", std::strerror(errno));
     }
     if (std::fflush(serie.fichier) != 0)
       throw ExceptionDetail("Fichier temporaire du tri impossible à écrire", std::strerror(errno));
-    serie.nombre = FTampon.size();
+    serie.nombre = FCles.size();
     FSeries.push_back(std::move(serie));
-    FTampon.clear();
-    FTampon.shrink_to_fit();
+    FOctets = {};
+    FDebuts = {};
+    FCles = {};
+    FOrdre = {};
+    FPlaceCourant = kAucunePlace;
   }
   static bool Lire(Serie& aSerie) {
     if (aSerie.restant == 0) return false;
@@ -572,13 +657,24 @@ class TFluxTrie {
     return true;
   }
 
+  static constexpr std::size_t kAucunePlace = static_cast<std::size_t>(-1);
   std::size_t FIndexCle;
   std::size_t FLignesEnMemoire;
   std::size_t FNombre = 0;
   // Every row so far in key order, all in memory; and two of them with the same key.
   bool FIsEnOrdre = true;
   bool FIsDoublonSuivant = false;
-  std::vector<TLigneDW> FTampon;
+  // The rows in memory: packed in arrival order (FDebuts, where each starts), their keys.
+  std::string FOctets;
+  std::vector<std::size_t> FDebuts;
+  std::vector<Value> FCles;
+  // Their places in key order; whether it is the numeric keys' order, and two of those equal.
+  std::vector<std::uint32_t> FOrdre;
+  bool FIsOrdreNumerique = false;
+  bool FIsDoublonOrdre = false;
+  // The row last unpacked for Courant.
+  mutable TLigneDW FCourant;
+  mutable std::size_t FPlaceCourant = kAucunePlace;
   bool FTrie = false;
   std::size_t FPosition = 0;
   std::vector<Serie> FSeries;
@@ -1724,16 +1820,21 @@ void TChargement::ChargerInsertUpdate() {
       ligne.NoLigne = no;
       Ecrire(TAction::Delete, ligne);
     } else {
-      const TLigneDW& lue = source.Courant();
-      const TLigneDW& existante = entrepot.Courant();
-      bool identique = true;
-      for (std::size_t k = 0; k < FColonnes.size() && identique; ++k)
-        identique = IsMemeValeur(lue.Valeurs[k], existante.Valeurs[k], FColonnes[k].Type, seconde);
+      // Values of the same bytes on both sides (most rows of a merge) need no unpacking.
+      const std::string_view octetsLus = source.OctetsValeurs();
+      bool identique = !octetsLus.empty() && octetsLus == entrepot.OctetsValeurs();
+      if (!identique) {
+        const TLigneDW& lue = source.Courant();
+        const TLigneDW& existante = entrepot.Courant();
+        identique = true;
+        for (std::size_t k = 0; k < FColonnes.size() && identique; ++k)
+          identique = IsMemeValeur(lue.Valeurs[k], existante.Valeurs[k], FColonnes[k].Type, seconde);
+      }
       if (identique) {
         ++FRun.FCompteurs.NbLigneNonModified;
       } else {
         ++FRun.FCompteurs.NbLigneModified;
-        TLigneDW ligne = lue;
+        TLigneDW ligne = source.Courant();
         Ecrire(TAction::Update, ligne);
       }
       source.Suivant();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -383,6 +384,53 @@ TEST_P(ChargeurDWTest, InsertOrUpdateMergesUnderOneOrder) {
   EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, 1);
   EXPECT_EQ(run.FCompteurs.NbLigneNonModified, 2);
   EXPECT_EQ(Cles(), (std::vector<std::pair<int, std::string>>{{1, "a"}, {5, "e"}, {6, "c"}, {20, "b"}}));
+}
+
+TEST_P(ChargeurDWTest, ASourceOutOfKeyOrderMergesByNumberOrDateKeys) {
+  // The source is read in its own order: rows stored out of key order are put in order by the
+  // loader, in memory or through runs on disk, under a number key and under a date-time key.
+  const auto melangee = [](std::vector<Ligne> aLignes) {
+    std::shuffle(aLignes.begin(), aLignes.end(), std::mt19937(7));
+    return aLignes;
+  };
+  struct Cas {
+    const char* quoi;
+    int champ;
+    std::size_t enMemoire;
+  };
+  for (const Cas& c : std::vector<Cas>{{"number, in memory", 0, 1000000},
+                                       {"number, runs on disk", 0, 7},
+                                       {"date-time, in memory", 3, 1000000},
+                                       {"date-time, runs on disk", 3, 7}}) {
+    SCOPED_TRACE(c.quoi);
+    chargeur.LignesEnMemoire = c.enMemoire;
+    modele->SetModeInsertion(iInsertUpdate);
+    modele->SetChampInsertUpdate(champs[static_cast<std::size_t>(c.champ)]);
+    modele->SetDateDernierETL(0);
+    Source(melangee(Suite(1, 50)));
+    ASSERT_FALSE(Charger()) << Erreurs();
+    std::vector<Ligne> lignes = Suite(5, 60);
+    lignes[5].nom = "changé";  // key 10
+    Source(melangee(lignes));
+    ASSERT_FALSE(Charger()) << Erreurs();
+    EXPECT_EQ(run.FCompteurs.NbLigneAjouted, 10);
+    EXPECT_EQ(run.FCompteurs.NbLigneSupprimed, 4);
+    EXPECT_EQ(run.FCompteurs.NbLigneModified, 1);
+    EXPECT_EQ(run.FCompteurs.NbLigneNonModified, 45);
+    std::vector<std::pair<int, std::string>> attendu;
+    for (const Ligne& l : lignes) attendu.emplace_back(l.id, *l.nom);
+    std::sort(attendu.begin(), attendu.end());
+    EXPECT_EQ(Cles(), attendu);
+    // Two rows of one key, far apart and out of order: nothing is written.
+    std::vector<Ligne> doublon = melangee(Suite(1, 30));
+    doublon.push_back(doublon[3]);
+    doublon.back().nom = "doublon";
+    std::rotate(doublon.begin(), doublon.begin() + 15, doublon.end());
+    Source(doublon);
+    EXPECT_TRUE(Charger());
+    EXPECT_EQ(Cles(), attendu);
+    verif->Execute("DROP TABLE " + table);
+  }
 }
 
 TEST_P(ChargeurDWTest, CommitBlocksAreSeenFromASecondConnection) {
