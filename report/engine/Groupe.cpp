@@ -30,15 +30,26 @@ void TzrGroupeList::Vider() {
 }
 
 TzrGroupe* TzrGroupeList::GetByOccurence(std::string_view aOccurence) const {
-  if (FIndexOccurence.empty() && FItems.size() > 32 && ++FRecherches > 8) {
-    for (TzrGroupe* groupe : FItems) FIndexOccurence.emplace(groupe->Occurence(), groupe);
+  if (FIndexOccurence == nullptr && FItems.size() > 32 && ++FRecherches > 8) {
+    FIndexOccurence = std::make_unique<std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal>>();
+    bool doublon = false;
+    for (std::size_t k = 0; k < FItems.size(); ++k) {
+      if (!FIndexOccurence->emplace(FItems[k]->Occurence(), static_cast<int>(k)).second) doublon = true;
+    }
+    FSuivant = doublon ? -1 : 0;
   }
-  if (!FIndexOccurence.empty()) {
-    const auto it = FIndexOccurence.find(aOccurence);
-    return it != FIndexOccurence.end() ? it->second : nullptr;
+  if (FIndexOccurence != nullptr) {
+    if (FSuivant >= 0 && static_cast<std::size_t>(FSuivant) < FItems.size() &&
+        IsTexteEgal(FItems[static_cast<std::size_t>(FSuivant)]->Occurence(), aOccurence)) {
+      return FItems[static_cast<std::size_t>(FSuivant++)];
+    }
+    const auto it = FIndexOccurence->find(aOccurence);
+    if (it == FIndexOccurence->end()) return nullptr;
+    if (FSuivant >= 0) FSuivant = it->second + 1;
+    return FItems[static_cast<std::size_t>(it->second)];
   }
   for (TzrGroupe* groupe : FItems) {
-    if (groupe->Occurence() == aOccurence) return groupe;
+    if (IsTexteEgal(groupe->Occurence(), aOccurence)) return groupe;
   }
   return nullptr;
 }
@@ -118,7 +129,7 @@ void GrouperParSequence(TzrEnregistrementVue aEnregistrements, int aPosition,
     PrechargerSuite(aEnregistrements, i, aPosition);
     TzrEnregistrement* e = aEnregistrements[i];
     const TTexteValeur valeur = e->GetValeur(aPosition);
-    if (courant == nullptr || valeur != valeurCourante) {
+    if (courant == nullptr || !IsTexteEgal(valeur, valeurCourante)) {
       fermer(i);
       courant = aNouveau(valeur, i);
       valeurCourante = valeur;

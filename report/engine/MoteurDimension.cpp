@@ -248,19 +248,33 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
   if (!aCalculer.empty()) {
     // One pass over the records for every field: a record's values lie side by side, so it is
     // fetched once. A value equal to the previous record's keeps its identifier without a look-up.
+    // A field has few member texts: the last text seen with each small hash answers most look-ups
+    // before the map does (a column field's members come round again and again).
+    constexpr std::size_t kRecents = 64;
+    const auto recent = [](std::string_view a) {
+      const std::size_t h = a.empty() ? 0 : a.size() * 131 + static_cast<unsigned char>(a.front()) * 31 +
+                                                static_cast<unsigned char>(a.back()) * 7 +
+                                                static_cast<unsigned char>(a[a.size() / 2]);
+      return h % kRecents;
+    };
+    struct TRecent {
+      std::string_view Texte;
+      int Identifiant = -1;
+    };
     struct TChampRang {
       int Position;
-      std::unordered_map<std::string_view, int> Identifiants;
+      std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal> Identifiants;
       std::vector<std::string_view> Distincts;
       std::vector<int>* Identifiant;
       TTexteValeur Precedent;
       bool IsPrecedent = false;
+      std::array<TRecent, kRecents> Recents{};
     };
     std::vector<TChampRang> champs;
     for (const int position : aCalculer) {
       std::vector<int>& identifiant = rangs->Identifiants[static_cast<std::size_t>(position)];
       identifiant.resize(static_cast<std::size_t>(n));
-      champs.push_back(TChampRang{position, {}, {}, &identifiant, {}, false});
+      champs.push_back(TChampRang{position, {}, {}, &identifiant, {}, false, {}});
     }
     for (int i = 0; i < n; ++i) {
       if (i + 16 < n) TzrEnregistrement::PrechargerEnregistrement(enregistrements[static_cast<std::size_t>(i + 16)]);
@@ -271,12 +285,15 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       for (TChampRang& champ : champs) {
         const TTexteValeur valeur = e.GetValeur(champ.Position);
         int& identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i)];
-        if (champ.IsPrecedent && valeur == champ.Precedent) {
+        if (champ.IsPrecedent && IsTexteEgal(valeur, champ.Precedent)) {
           identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i) - 1];
+        } else if (TRecent& r = champ.Recents[recent(valeur)]; r.Identifiant >= 0 && IsTexteEgal(valeur, r.Texte)) {
+          identifiant = r.Identifiant;
         } else {
           const auto [it, nouveau] = champ.Identifiants.emplace(valeur, static_cast<int>(champ.Distincts.size()));
           if (nouveau) champ.Distincts.push_back(valeur);
           identifiant = it->second;
+          r = TRecent{valeur, identifiant};
         }
         champ.Precedent = valeur;
         champ.IsPrecedent = true;
@@ -417,7 +434,7 @@ void TzrMoteurDimension::CreerGroupes() {
       }
       PrechargerSuite(FzrEnregistrementList, i, position);
       const TTexteValeur valeur = e->GetValeur(position);
-      if (courant == nullptr || valeur != valeurCourante) {
+      if (courant == nullptr || !IsTexteEgal(valeur, valeurCourante)) {
         fermer(i);
         courant = new TzrGroupe(FzrReport, this, 0, valeur, this);
         FzrGroupeList.Add(courant);

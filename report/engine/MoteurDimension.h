@@ -36,6 +36,19 @@ class TzrMoteurDimension;
 class TzrNoeudFixerV4;
 class TzrTableauSimple;
 
+// Whether two member texts are the same: they are short, so compared here rather than through a
+// call (the engines compare them by the million).
+inline bool IsTexteEgal(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k] != b[k]) return false;
+  }
+  return true;
+}
+struct TTexteEgal {
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return IsTexteEgal(a, b); }
+};
+
 // Groups in order; owning (a group's children) or only referring (work lists).
 class TzrGroupeList {
  public:
@@ -71,12 +84,18 @@ class TzrGroupeList {
   bool FIsProprietaire;
   std::vector<TzrGroupe*> FItems;
   // The first group of each occurrence, built once the list is searched often (placing the cross
-  // subtotals looks every row member up once per column member); dropped by every change.
-  mutable std::unordered_map<std::string_view, TzrGroupe*> FIndexOccurence;
+  // subtotals looks every row member up once per column member); dropped by every change. Held
+  // apart: an engine has hundreds of thousands of group lists, few of them ever searched.
+  // Each occurrence's first index in the list.
+  mutable std::unique_ptr<std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal>> FIndexOccurence;
   mutable int FRecherches = 0;
+  // With the index, in a list whose occurrences are all different: the index after the last group
+  // found, tried first (placing the subtotals asks a list for its members in their order).
+  mutable int FSuivant = -1;
   void Modifier() {
     FRecherches = 0;
-    if (!FIndexOccurence.empty()) FIndexOccurence.clear();
+    FIndexOccurence.reset();
+    FSuivant = -1;
   }
 };
 
@@ -430,6 +449,8 @@ class TzrMoteurDimension : public TzrGroupe {
   void CreerGroupes();
   void TrierEnregistrementsDimension();
   void PlacerLibelleSparkline(TzrTableauSimple& aTableau, int aCurseur, int aDecalageLibelleColonne);
+  void PlacerValeurSousTotauxGroupes(TzrTableauSimple& aTableau, TzrChampReport* aIndicateur, int aIndexIndicateur,
+                                     int aDecalageHauteur, int aDecalageLargeur);
   void OublierTotaux();
 
   TMoteurType FType;

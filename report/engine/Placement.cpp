@@ -100,8 +100,8 @@ void TzrMoteurDimension::PlacerTotal(int aPlace, TAgregationType aAgregation, Tz
 
 void TzrGroupe::AffecterPlaceTotal(int aPlace, TAgregationType aAgregation) {
   const TMoteurType axeAppelant = FMoteur->Type() == mLigne ? mColonne : mLigne;
-  if (IsSousTotalAffiche(aAgregation)) {
-    if (TzrEnregistrement* e = SousTotal(aAgregation)) FixerPlace(*e, axeAppelant, aPlace);
+  if (TzrEnregistrement* e = SousTotal(aAgregation); e != nullptr && IsSousTotalAffiche(aAgregation)) {
+    FixerPlace(*e, axeAppelant, aPlace);
   }
   if (IsDernierNiveauAxe()) return;
   for (TzrGroupe* enfant : FzrGroupeList) enfant->AffecterPlaceTotal(aPlace, aAgregation);
@@ -163,8 +163,8 @@ int TzrGroupe::DonnerPlace(int aPlace, TzrIndexList* aIndexTotalLigneList, TzrIn
     if (!IsNiveauAxe() || IsDernierNiveauAxe() || champ == nullptr || champ->PositionSousTotal != aPosition) return;
     for (int k = aSomme; k <= aDefaut; ++k) {
       const auto agregation = static_cast<TAgregationType>(k);
-      if (IsSousTotalAffiche(agregation)) {
-        if (TzrEnregistrement* e = SousTotal(agregation)) FixerPlace(*e, axe, p);
+      if (TzrEnregistrement* e = SousTotal(agregation); e != nullptr && IsSousTotalAffiche(agregation)) {
+        FixerPlace(*e, axe, p);
       }
       if (champ->GetSousTotal(agregation)) {
         if (autre != nullptr) autre->PlacerSousTotal(p, agregation, aIndexTotalLigneList, aIndexTotalColonneList, champ);
@@ -188,8 +188,10 @@ int TzrGroupe::DonnerPlace(int aPlace, TzrIndexList* aIndexTotalLigneList, TzrIn
   if (dernier || !IsNiveauAxe()) {
     for (int k = aSomme; k <= aDefaut; ++k) {
       const auto agregation = static_cast<TAgregationType>(k);
-      if (!IsSousTotalAffiche(agregation)) continue;
-      if (TzrEnregistrement* e = SousTotal(agregation)) FixerPlace(*e, axe, p);
+      // Most kinds have no subtotal record: the cheap test first.
+      if (TzrEnregistrement* e = SousTotal(agregation); e != nullptr && IsSousTotalAffiche(agregation)) {
+        FixerPlace(*e, axe, p);
+      }
     }
     if (dernier) ++p;
   }
@@ -332,8 +334,8 @@ void TzrGroupe::EcrireSousTotaux(TzrTableauSimple& aTableau, TzrEnregistrement& 
   auto ecrire = [&](int aLigne, int aColonne, int aPosition, TzrChampReport* aChamp) {
     if (aLigne < 0 || aColonne < 0 || aLigne >= aTableau.GetHauteur(true) || aColonne >= aTableau.GetLargeur(true)) return;
     if (!aEnregistrement.HasItem(aPosition)) return;
-    aTableau.Alimenter(aLigne, aColonne, aEnregistrement.GetValeur(aPosition), aNature, &aEnregistrement, aChamp,
-                       alignement, true);
+    aTableau.AlimenterDiffere(aLigne, aColonne, aEnregistrement.GetValeur(aPosition), aNature, &aEnregistrement, aChamp,
+                              alignement, true);
   };
   if (aEnregistrement.PlaceLigne < 0 || aEnregistrement.PlaceColonne < 0) return;
   if (aIndicateur != nullptr) {
@@ -378,6 +380,19 @@ void TzrGroupe::PlacerValeurSousTotaux(TzrTableauSimple& aTableau, TzrChampRepor
 
 void TzrMoteurDimension::PlacerValeurSousTotaux(TzrTableauSimple& aTableau, TzrChampReport* aIndicateur,
                                                 int aIndexIndicateur, int aDecalageHauteur, int aDecalageLargeur) {
+  // The walk queues its values (EcrireSousTotaux): all of them are placed before it returns.
+  try {
+    PlacerValeurSousTotauxGroupes(aTableau, aIndicateur, aIndexIndicateur, aDecalageHauteur, aDecalageLargeur);
+  } catch (...) {
+    aTableau.PlacerDifferes();
+    throw;
+  }
+  aTableau.PlacerDifferes();
+}
+
+void TzrMoteurDimension::PlacerValeurSousTotauxGroupes(TzrTableauSimple& aTableau, TzrChampReport* aIndicateur,
+                                                       int aIndexIndicateur, int aDecalageHauteur,
+                                                       int aDecalageLargeur) {
   for (TzrGroupe* groupe : FzrGroupeList) {
     groupe->PlacerValeurSousTotaux(aTableau, aIndicateur, aIndexIndicateur, aDecalageHauteur, aDecalageLargeur);
   }

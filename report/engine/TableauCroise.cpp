@@ -354,10 +354,13 @@ std::unique_ptr<TzrTableauSimple> CreerTableauCroise(TzrMoteursReport& aMoteurs,
   for (TzrChampReport* indicateur : indicateurs) indicateur->InitialiserIsUsedTriSurIndicateur();
   // Records take their places from the engines; one that no group holds (a member left out by a
   // fixed tree) keeps no place and is not shown.
+  const int placeLigne = ligne.IsVide() ? 0 : -1;
+  const int placeColonne = colonne.IsVide() ? 0 : -1;
   for (int i = 0; i < aEnregistrementList.Count(); ++i) {
+    if (i + 16 < aEnregistrementList.Count()) __builtin_prefetch(aEnregistrementList.GetItem(i + 16), 1);
     TzrEnregistrement* e = aEnregistrementList.GetItem(i);
-    e->PlaceLigne = ligne.IsVide() ? 0 : -1;
-    e->PlaceColonne = colonne.IsVide() ? 0 : -1;
+    e->PlaceLigne = placeLigne;
+    e->PlaceColonne = placeColonne;
   }
   ligne.SetzrEnregistrementList(&aEnregistrementList);
   colonne.SetzrEnregistrementList(&aEnregistrementList);

@@ -1,9 +1,13 @@
 #include "report/engine/TableauSimple.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <set>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "core/Editeur.h"
 #include "core/Exception.h"
@@ -98,6 +102,36 @@ TValeurTableau TElementTableau::Valeur() const {
 
 // ---- Cells ----
 
+namespace {
+
+// Makes the new pages of a large block ready in one call, before it is first written: the system
+// otherwise stops the writing at each new page. Pages in use already stay as they are; a system
+// without the call leaves them all to the first writes.
+void PreparerPages(const void* aDebut, std::size_t aTaille) noexcept {
+#ifdef MADV_POPULATE_WRITE
+  if (aTaille < (std::size_t{1} << 20)) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto debut = (reinterpret_cast<std::uintptr_t>(aDebut) + page - 1) / page * page;
+  const auto fin = (reinterpret_cast<std::uintptr_t>(aDebut) + aTaille) / page * page;
+  if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
+#else
+  (void)aDebut;
+  (void)aTaille;
+#endif
+}
+
+// The vector sized to aTaille elements, its pages made ready before the elements are made.
+template <class T>
+void Dimensionner(std::vector<T>& aVecteur, std::size_t aTaille) {
+  if (aTaille > aVecteur.capacity()) {
+    aVecteur.reserve(aTaille);
+    PreparerPages(aVecteur.data(), aTaille * sizeof(T));
+  }
+  aVecteur.resize(aTaille);
+}
+
+}  // namespace
+
 void TLibererCellule::operator()(TzrCellule* aCellule) const noexcept {
   if (aCellule == nullptr) return;
   if (aCellule->FIsDansBloc) {
@@ -114,10 +148,15 @@ std::unique_ptr<TzrCellule, TLibererCellule> TzrTableauSimple::NouvelleCellule(s
                                                                                TzrChampReport* aChamp) {
   static_assert(alignof(TzrCellule) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   if (FCellulesLibres == 0) {
-    FBlocsCellules.emplace_back(new unsigned char[kCellulesParBloc * sizeof(TzrCellule)]);
-    FCellulesLibres = kCellulesParBloc;
+    const std::size_t cellules = FCellulesBloc == 0 ? kCellulesPremierBloc : std::min(2 * FCellulesBloc, kCellulesParBloc);
+    const std::size_t taille = cellules * sizeof(TzrCellule);
+    auto* octets = new unsigned char[taille];
+    FBlocsCellules.emplace_back(octets);
+    PreparerPages(octets, taille);
+    FCellulesBloc = cellules;
+    FCellulesLibres = cellules;
   }
-  unsigned char* place = FBlocsCellules.back().get() + (kCellulesParBloc - FCellulesLibres) * sizeof(TzrCellule);
+  unsigned char* place = FBlocsCellules.back().get() + (FCellulesBloc - FCellulesLibres) * sizeof(TzrCellule);
   auto* cellule = ::new (place) TzrCellule(aValeur, aEmplacement, aEnregistrement, aChampType, aChamp);
   cellule->FIsDansBloc = true;
   --FCellulesLibres;
@@ -275,9 +314,9 @@ TzrTableauSimple::TzrTableauSimple(TzrReport* aReport, int aNbreLigne, int aNbre
       FPositionSparklineColonne(aPositionSparklineColonne),
       FIsTableauParColonne(aIsTableauParColonne),
       FTypeTableur(GetTypeTableur()) {
-  FaaTableau.resize(static_cast<std::size_t>(std::max(aNbreLigne, 0)));
-  for (auto& ligne : FaaTableau) ligne.resize(static_cast<std::size_t>(FNbreColonne));
-  PreparerTableau(static_cast<int>(FaaTableau.size()), FNbreColonne);
+  FNbreLigne = std::max(aNbreLigne, 0);
+  Dimensionner(FCellules, static_cast<std::size_t>(FNbreLigne) * static_cast<std::size_t>(FNbreColonne));
+  PreparerTableau(FNbreLigne, FNbreColonne);
   if (FTypeTableur == tWeb) FzrFusionList = std::make_unique<TzrFusionList>();
 }
 
@@ -295,25 +334,24 @@ void TzrTableauSimple::PreparerTableau(int aNbreLigne, int aNbreColonne) {
   FIsTableauVariant = true;
   FDim1 = FTypeTableur == tOpenOffice ? aNbreColonne : aNbreLigne;
   FDim2 = FTypeTableur == tOpenOffice ? aNbreLigne : aNbreColonne;
-  FTableauVariant.assign(static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2), TElementTableau());
+  // Made empty in place rather than copied from an empty element: a buffer has millions of them.
+  Dimensionner(FTableauVariant, static_cast<std::size_t>(FDim1) * static_cast<std::size_t>(FDim2));
 }
 
-void TzrTableauSimple::VerifierPlace(int aLigne, int aColonne) const {
-  if (aLigne < 0 || aLigne >= static_cast<int>(FaaTableau.size()) || aColonne < 0 || aColonne >= FNbreColonne) {
-    throw ExceptionDetail("Cellule [" + std::to_string(aLigne) + ", " + std::to_string(aColonne) +
-                          "] hors du tableau de " + std::to_string(FaaTableau.size()) + " lignes et " +
-                          std::to_string(FNbreColonne) + " colonnes");
-  }
+void TzrTableauSimple::ErreurPlace(int aLigne, int aColonne) const {
+  throw ExceptionDetail("Cellule [" + std::to_string(aLigne) + ", " + std::to_string(aColonne) + "] hors du tableau de " +
+                        std::to_string(FNbreLigne) + " lignes et " + std::to_string(FNbreColonne) + " colonnes");
 }
 
 TzrCellule* TzrTableauSimple::GetCellule(int aLigne, int aColonne) const {
   VerifierPlace(aLigne, aColonne);
-  return FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)].get();
+  return FCellules[static_cast<std::size_t>(aLigne) * static_cast<std::size_t>(FNbreColonne) + static_cast<std::size_t>(aColonne)]
+      .get();
 }
 
 void TzrTableauSimple::SetCellule(int aLigne, int aColonne, std::unique_ptr<TzrCellule> aCellule) {
   VerifierPlace(aLigne, aColonne);
-  FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)] = std::move(aCellule);
+  Place(aLigne, aColonne) = std::move(aCellule);
 }
 
 const std::string& TzrTableauSimple::GetValeurRupture(int aIndex) const {
@@ -330,12 +368,13 @@ void TzrTableauSimple::SetValeurRupture(int aIndex, const std::string& aValeur) 
 }
 
 int TzrTableauSimple::GetHauteur(bool aIsAvecSparkline) const {
-  const int hauteur = static_cast<int>(FaaTableau.size());
+  const int hauteur = FNbreLigne;
   return !aIsAvecSparkline && FPositionSparklineColonne == ptPied ? hauteur - 1 : hauteur;
 }
 
 int TzrTableauSimple::GetLargeur(bool aIsAvecSparkline) const {
-  const int largeur = FaaTableau.empty() ? 0 : static_cast<int>(FaaTableau.front().size());
+  // A grid without rows has no width either.
+  const int largeur = FNbreLigne == 0 ? 0 : FNbreColonne;
   return !aIsAvecSparkline && FPositionSparklineLigne == ptPied ? largeur - 1 : largeur;
 }
 
@@ -361,9 +400,10 @@ TElementTableau* TzrTableauSimple::ElementTableau(int aLigne, int aColonne) {
 }
 
 void TzrTableauSimple::PrechargerPlace(int aLigne, int aColonne) const noexcept {
-  if (aLigne < 0 || aColonne < 0 || static_cast<std::size_t>(aLigne) >= FaaTableau.size()) return;
-  const auto& cellules = FaaTableau[static_cast<std::size_t>(aLigne)];
-  if (static_cast<std::size_t>(aColonne) < cellules.size()) __builtin_prefetch(&cellules[static_cast<std::size_t>(aColonne)], 1);
+  if (aLigne < 0 || aColonne < 0 || aLigne >= FNbreLigne || aColonne >= FNbreColonne) return;
+  __builtin_prefetch(&FCellules[static_cast<std::size_t>(aLigne) * static_cast<std::size_t>(FNbreColonne) +
+                                static_cast<std::size_t>(aColonne)],
+                     1);
   if (FTypeTableur == tWeb) return;
   if (FIsTableauVariant) {
     const int i = FTypeTableur == tOpenOffice ? aColonne : aLigne;
@@ -438,6 +478,45 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, std::string_view aVal
                                  TDispositionCelluleType aNature, TzrEnregistrement* aEnregistrement,
                                  TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
                                  bool aIsCalculerAlerte) {
+  if (FNombreDifferes > 0) PlacerDifferes();
+  AlimenterMaintenant(aLigne, aColonne, aValeur, aNature, aEnregistrement, aChamp, aAlignementIndicateur,
+                      aIsCalculerAlerte);
+}
+
+void TzrTableauSimple::AlimenterDiffere(int aLigne, int aColonne, std::string_view aValeur,
+                                        TDispositionCelluleType aNature, TzrEnregistrement* aEnregistrement,
+                                        TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
+                                        bool aIsCalculerAlerte) {
+  // A place outside the grid fails here, as with Alimenter, not at a later call.
+  VerifierPlace(aLigne, aColonne);
+  if (FNombreDifferes == kDifferes) {
+    const TDiffere d = FDifferes[FPremierDiffere];
+    FPremierDiffere = (FPremierDiffere + 1) % kDifferes;
+    --FNombreDifferes;
+    AlimenterMaintenant(d.Ligne, d.Colonne, d.Valeur, d.Nature, d.Enregistrement, d.Champ, d.Alignement,
+                        d.IsCalculerAlerte);
+  }
+  PrechargerPlace(aLigne, aColonne);
+  FDifferes[(FPremierDiffere + FNombreDifferes) % kDifferes] =
+      TDiffere{aLigne, aColonne, aValeur, aNature, aAlignementIndicateur, aIsCalculerAlerte, aEnregistrement, aChamp};
+  ++FNombreDifferes;
+}
+
+void TzrTableauSimple::PlacerDifferes() {
+  while (FNombreDifferes > 0) {
+    const TDiffere d = FDifferes[FPremierDiffere];
+    FPremierDiffere = (FPremierDiffere + 1) % kDifferes;
+    --FNombreDifferes;
+    AlimenterMaintenant(d.Ligne, d.Colonne, d.Valeur, d.Nature, d.Enregistrement, d.Champ, d.Alignement,
+                        d.IsCalculerAlerte);
+  }
+  FPremierDiffere = 0;
+}
+
+void TzrTableauSimple::AlimenterMaintenant(int aLigne, int aColonne, std::string_view aValeur,
+                                           TDispositionCelluleType aNature, TzrEnregistrement* aEnregistrement,
+                                           TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
+                                           bool aIsCalculerAlerte) {
   VerifierPlace(aLigne, aColonne);
   // Millions of values pass here unchanged: only a text the spreadsheet would read as a formula is
   // copied, to put the quote before it.
@@ -488,7 +567,7 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, std::string_view aVal
   }
   if (aChamp != nullptr && aChamp->CalculType() == cTableur && !IsLibelle(aNature)) valeur = {};
 
-  auto& place = FaaTableau[static_cast<std::size_t>(aLigne)][static_cast<std::size_t>(aColonne)];
+  auto& place = Place(aLigne, aColonne);
   if (place == nullptr || !valeur.empty()) {
     place = NouvelleCellule(valeur, aNature, aEnregistrement, aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte,
                             aChamp);
@@ -533,9 +612,10 @@ void TzrTableauSimple::Alimenter(int aLigne, int aColonne, std::string_view aVal
 }
 
 void TzrTableauSimple::CacherElement(TzrIndexList& aIndexCacherLigneList, TzrIndexList& aIndexCacherColonneList) {
+  PlacerDifferes();
   aIndexCacherLigneList.SupprimerDoublon();
   aIndexCacherColonneList.SupprimerDoublon();
-  const int hauteur = static_cast<int>(FaaTableau.size());
+  const int hauteur = FNbreLigne;
   const int largeur = FNbreColonne;
   std::vector<char> ligneCachee(static_cast<std::size_t>(hauteur), 0);
   std::vector<char> colonneCachee(static_cast<std::size_t>(largeur), 0);
@@ -567,14 +647,13 @@ void TzrTableauSimple::CacherElement(TzrIndexList& aIndexCacherLigneList, TzrInd
       }
     }
   }
-  std::vector<std::vector<std::unique_ptr<TzrCellule, TLibererCellule>>> grille(static_cast<std::size_t>(h));
-  for (int i = 0; i < h; ++i) {
-    auto& source = FaaTableau[static_cast<std::size_t>(lignes[static_cast<std::size_t>(i)])];
-    auto& cible = grille[static_cast<std::size_t>(i)];
-    cible.reserve(static_cast<std::size_t>(w));
-    for (int j : colonnes) cible.push_back(std::move(source[static_cast<std::size_t>(j)]));
+  std::vector<std::unique_ptr<TzrCellule, TLibererCellule>> grille;
+  grille.reserve(static_cast<std::size_t>(h) * static_cast<std::size_t>(w));
+  for (int i : lignes) {
+    for (int j : colonnes) grille.push_back(std::move(Place(i, j)));
   }
-  FaaTableau = std::move(grille);
+  FCellules = std::move(grille);
+  FNbreLigne = h;
   FNbreColonne = w;
   if (avecValeurs) {
     PreparerTableau(h, w);

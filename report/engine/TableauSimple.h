@@ -4,6 +4,7 @@
 // belongs to, the rows and columns to hide, and the value buffer the spreadsheet writer sends in
 // one call, indexed the way each spreadsheet type expects.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,7 +108,11 @@ using TValeurTableau = std::variant<std::string, double, TDateTableau>;
 // TValeurTableau, which it becomes again when read.
 class TElementTableau {
  public:
-  TElementTableau() noexcept { FOctets[kGenre] = kTexteCourt; }
+  // An empty text: its length is set too, as an element never written is read like any other.
+  TElementTableau() noexcept {
+    FOctets[kLongueur] = 0;
+    FOctets[kGenre] = kTexteCourt;
+  }
   explicit TElementTableau(const TValeurTableau& aValeur) : TElementTableau() { Affecter(aValeur); }
   TElementTableau(const TElementTableau& aAutre) : TElementTableau() { *this = aAutre; }
   TElementTableau(TElementTableau&& aAutre) noexcept : TElementTableau() { *this = std::move(aAutre); }
@@ -173,6 +178,15 @@ class TzrTableauSimple {
   void Alimenter(int aLigne, int aColonne, std::string_view aValeur, TDispositionCelluleType aNature,
                  TzrEnregistrement* aEnregistrement, TzrChampReport* aChamp,
                  TAlignementIndicateurType aAlignementIndicateur, bool aIsCalculerAlerte);
+  // The same, a few calls later: a walk that places values far apart in the grid (the subtotals
+  // of a column, one row after the other) would otherwise wait on memory at every place, so the
+  // places are asked for ahead and the values placed in the order given. The text must stay as it
+  // is until PlacerDifferes, which every other Alimenter and CacherElement call first; the walk
+  // calls it when it ends.
+  void AlimenterDiffere(int aLigne, int aColonne, std::string_view aValeur, TDispositionCelluleType aNature,
+                        TzrEnregistrement* aEnregistrement, TzrChampReport* aChamp,
+                        TAlignementIndicateurType aAlignementIndicateur, bool aIsCalculerAlerte);
+  void PlacerDifferes();
   // Removes the listed rows and columns (indexes of the grid as built) from the grid and buffers.
   void CacherElement(TzrIndexList& aIndexCacherLigneList, TzrIndexList& aIndexCacherColonneList);
 
@@ -206,22 +220,54 @@ class TzrTableauSimple {
   void PrechargerPlace(int aLigne, int aColonne) const noexcept;
 
  private:
-  void VerifierPlace(int aLigne, int aColonne) const;
+  // Here, so that placing millions of values pays only the comparisons.
+  void VerifierPlace(int aLigne, int aColonne) const {
+    if (aLigne < 0 || aLigne >= FNbreLigne || aColonne < 0 || aColonne >= FNbreColonne) ErreurPlace(aLigne, aColonne);
+  }
+  [[noreturn]] void ErreurPlace(int aLigne, int aColonne) const;
+  void AlimenterMaintenant(int aLigne, int aColonne, std::string_view aValeur, TDispositionCelluleType aNature,
+                           TzrEnregistrement* aEnregistrement, TzrChampReport* aChamp,
+                           TAlignementIndicateurType aAlignementIndicateur, bool aIsCalculerAlerte);
+  // The values AlimenterDiffere holds back, oldest first from FPremierDiffere, in a ring.
+  struct TDiffere {
+    int Ligne;
+    int Colonne;
+    std::string_view Valeur;
+    TDispositionCelluleType Nature;
+    TAlignementIndicateurType Alignement;
+    bool IsCalculerAlerte;
+    TzrEnregistrement* Enregistrement;
+    TzrChampReport* Champ;
+  };
+  static constexpr std::size_t kDifferes = 16;
+  std::array<TDiffere, kDifferes> FDifferes{};
+  std::size_t FPremierDiffere = 0;
+  std::size_t FNombreDifferes = 0;
   TElementTableau* ElementTableau(int aLigne, int aColonne);
   void PreparerTableau(int aNbreLigne, int aNbreColonne);
 
   TzrReport* FzrReport;
   // A grid holds a cell or two per record of a report: the cells it makes lie side by side in
-  // blocks of kCellulesParBloc, freed with the grid (declared before the cells, so freed after
-  // them). A cell replaced keeps its room until then.
-  static constexpr std::size_t kCellulesParBloc = 4096;
+  // blocks, freed with the grid (declared before the cells, so freed after them). A cell replaced
+  // keeps its room until then. Blocks double from kCellulesPremierBloc up to kCellulesParBloc,
+  // and a large block has its new pages made ready at once (the system then fills them in one
+  // call instead of stopping the placing of values at each new page).
+  static constexpr std::size_t kCellulesPremierBloc = 256;
+  static constexpr std::size_t kCellulesParBloc = 65536;
   std::vector<std::unique_ptr<unsigned char[]>> FBlocsCellules;
+  std::size_t FCellulesBloc = 0;
   std::size_t FCellulesLibres = 0;
   std::unique_ptr<TzrCellule, TLibererCellule> NouvelleCellule(std::string_view aValeur, TDispositionCelluleType aEmplacement,
                                                                TzrEnregistrement* aEnregistrement, TChampType aChampType,
                                                                TzrChampReport* aChamp);
-  std::vector<std::vector<std::unique_ptr<TzrCellule, TLibererCellule>>> FaaTableau;
+  // The cell of each place, row after row in one block: a place's slot is found without reading its
+  // row first, and a grid of a hundred thousand rows makes one allocation, not one per row.
+  std::vector<std::unique_ptr<TzrCellule, TLibererCellule>> FCellules;
+  int FNbreLigne = 0;
   int FNbreColonne = 0;
+  std::unique_ptr<TzrCellule, TLibererCellule>& Place(int aLigne, int aColonne) {
+    return FCellules[static_cast<std::size_t>(aLigne) * static_cast<std::size_t>(FNbreColonne) + static_cast<std::size_t>(aColonne)];
+  }
   std::vector<std::string> FValeurRuptureArray;
   int FLargeurLigne = 0;
   int FHauteurColonne = 0;

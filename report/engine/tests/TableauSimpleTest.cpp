@@ -139,6 +139,85 @@ TEST_F(TableauSimpleTest, TextesCourtsEtLongsDuTableauDeValeurs) {
   }
 }
 
+// Values placed late keep the order they were given in: each place shows the last value given for
+// it, whether a later one was placed at once or late, more of them than are held back at a time;
+// a place never written reads as an empty text, before and after hiding rows.
+TEST_F(TableauSimpleTest, ValeursPlaceesPlusTardDansLOrdre) {
+  TzrChampReport* nombre = Nombre();
+  constexpr int kLignes = 40;
+  for (TTableurType type : {tExcel, tOpenOffice, tWeb}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    SetTypeTableur(type);
+    auto tableau = Tableau(kLignes, 3);
+    const auto lire = [&](int aLigne, int aColonne) {
+      return type == tOpenOffice ? tableau->TableauVariant(aColonne, aLigne) : tableau->TableauVariant(aLigne, aColonne);
+    };
+    // The texts stay as they are until placed, as the engine's records do.
+    std::vector<std::string> textes;
+    textes.reserve(3 * kLignes);
+    std::vector<std::string> attendu(kLignes);
+    const auto differer = [&](int aLigne, int aValeur) {
+      textes.push_back(std::to_string(aValeur));
+      tableau->AlimenterDiffere(aLigne, 1, textes.back(), rnpIndicSsTotalColonne, nullptr, nombre, alColonne, true);
+      attendu[static_cast<std::size_t>(aLigne)] = textes.back();
+    };
+    for (int i = 0; i < kLignes; ++i) differer(i, 100 + i);
+    for (int i = 0; i < kLignes; i += 2) differer(i, 200 + i);
+    tableau->Alimenter(5, 1, "7", rnpIndicValeur, nullptr, nombre, alColonne, true);
+    attendu[5] = "7";
+    differer(6, 306);
+    differer(5, 305);
+    EXPECT_THROW(tableau->AlimenterDiffere(kLignes, 1, "1", rnpIndicValeur, nullptr, nombre, alColonne, true),
+                 ExceptionDetail);
+    tableau->PlacerDifferes();
+    for (int i = 0; i < kLignes; ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_NE(tableau->GetCellule(i, 1), nullptr);
+      EXPECT_EQ(tableau->GetCellule(i, 1)->Valeur, attendu[static_cast<std::size_t>(i)]);
+      if (type != tWeb) {
+        EXPECT_EQ(std::get<double>(lire(i, 1)), std::stod(attendu[static_cast<std::size_t>(i)]));
+      }
+    }
+    EXPECT_EQ(tableau->GetCellule(0, 0), nullptr);
+    if (type == tWeb) continue;
+    EXPECT_EQ(std::get<std::string>(lire(0, 0)), "");
+    TzrIndexList lignes;
+    lignes.Add(1);
+    TzrIndexList colonnes;
+    tableau->CacherElement(lignes, colonnes);
+    EXPECT_EQ(std::get<std::string>(lire(0, 2)), "");
+    EXPECT_EQ(std::get<double>(lire(1, 1)), std::stod(attendu[2]));
+  }
+}
+
+// A grid of a large report: its cells lie in blocks of growing sizes, the large ones mapped apart;
+// every cell reads back as placed, after a row is hidden too.
+TEST_F(TableauSimpleTest, GrandeGrilleRelitChaqueCellule) {
+  SetTypeTableur(tExcel);
+  constexpr int kLignes = 400;
+  constexpr int kColonnes = 250;
+  auto tableau = Tableau(kLignes, kColonnes);
+  const auto texte = [](int aLigne, int aColonne) { return std::to_string(aLigne) + "x" + std::to_string(aColonne); };
+  for (int i = 0; i < kLignes; ++i) {
+    for (int j = 0; j < kColonnes; ++j) tableau->Alimenter(i, j, texte(i, j), rnpLigneValeur, nullptr, nullptr, alColonne, true);
+  }
+  TzrIndexList lignes;
+  lignes.Add(0);
+  TzrIndexList colonnes;
+  tableau->CacherElement(lignes, colonnes);
+  int differentes = 0;
+  for (int i = 1; i < kLignes; ++i) {
+    for (int j = 0; j < kColonnes; ++j) {
+      const TzrCellule* cellule = tableau->GetCellule(i - 1, j);
+      if (cellule == nullptr || cellule->Valeur != texte(i, j) ||
+          std::get<std::string>(tableau->TableauVariant(i - 1, j)) != texte(i, j)) {
+        ++differentes;
+      }
+    }
+  }
+  EXPECT_EQ(differentes, 0);
+}
+
 TEST_F(TableauSimpleTest, SymboleSansTotauxCacheSesTotaux) {
   TzrChampReport* symbole = Nombre();
   symbole->IsSymbole = true;
