@@ -571,39 +571,12 @@ std::optional<std::string> ScaledToStr(long long units, int decimals, const Form
   return out;
 }
 
-std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings& settings) {
-  std::size_t pos = 0;
-  std::size_t end = text.size();
-  while (pos < end && IsBlank(text[pos])) ++pos;
-  while (end > pos && IsBlank(text[end - 1])) --end;
-  {
-    // Whole numbers of up to 15 digits (most values in reports) are exact in a double: read them
-    // directly, with the same result as the general path below.
-    std::size_t p = pos;
-    const bool negatif = p < end && text[p] == '-';
-    if (p < end && (text[p] == '+' || text[p] == '-')) ++p;
-    if (p < end && end - p <= 16) {
-      long long entier = 0;
-      const std::size_t debut = p;
-      while (p < end && IsDigit(text[p])) entier = entier * 10 + (text[p++] - '0');
-      const std::size_t chiffres = p - debut;
-      if (p == end && chiffres <= 15) return negatif ? -static_cast<double>(entier) : static_cast<double>(entier);
-      // Amounts with a few decimals: at most 15 digits in all are a whole number exact in a double
-      // and their power of ten too, so one division rounds as the general path does.
-      const std::string_view separateur = settings.DecimalSeparator;
-      if (chiffres > 0 && separateur.size() == 1 && p < end && text[p] == separateur[0]) {
-        const std::size_t debutDecimales = ++p;
-        while (p < end && IsDigit(text[p])) entier = entier * 10 + (text[p++] - '0');
-        const std::size_t decimales = p - debutDecimales;
-        if (p == end && decimales > 0 && chiffres + decimales <= 15) {
-          static constexpr double kPuissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-          const double valeur = static_cast<double>(entier) / kPuissances[decimales];
-          return negatif ? -valeur : valeur;
-        }
-      }
-    }
-  }
+namespace {
+
+// The general reading, apart from the short one below so that the values read by the million keep
+// a frameless path without the buffers this one needs.
+[[gnu::noinline]] std::optional<double> LireReelGeneral(std::string_view text, std::size_t pos, std::size_t end,
+                                                       const FormatSettings& settings) {
   // The plain form of the number, one character at most per character read: on the stack for the
   // usual lengths (long decimals of computed averages pass here by the million).
   std::string tas;
@@ -649,6 +622,45 @@ std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings&
   const auto [ptr, ec] = std::from_chars(ascii, ascii + taille, value);
   if (ec != std::errc() || ptr != ascii + taille) return std::nullopt;
   return value;
+}
+
+
+}  // namespace
+
+std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings& settings) {
+  std::size_t pos = 0;
+  std::size_t end = text.size();
+  while (pos < end && IsBlank(text[pos])) ++pos;
+  while (end > pos && IsBlank(text[end - 1])) --end;
+  {
+    // Whole numbers of up to 15 digits (most values in reports) are exact in a double: read them
+    // directly, with the same result as the general path below.
+    std::size_t p = pos;
+    const bool negatif = p < end && text[p] == '-';
+    if (p < end && (text[p] == '+' || text[p] == '-')) ++p;
+    if (p < end && end - p <= 16) {
+      long long entier = 0;
+      const std::size_t debut = p;
+      while (p < end && IsDigit(text[p])) entier = entier * 10 + (text[p++] - '0');
+      const std::size_t chiffres = p - debut;
+      if (p == end && chiffres <= 15) return negatif ? -static_cast<double>(entier) : static_cast<double>(entier);
+      // Amounts with a few decimals: at most 15 digits in all are a whole number exact in a double
+      // and their power of ten too, so one division rounds as the general path does.
+      const std::string_view separateur = settings.DecimalSeparator;
+      if (chiffres > 0 && separateur.size() == 1 && p < end && text[p] == separateur[0]) {
+        const std::size_t debutDecimales = ++p;
+        while (p < end && IsDigit(text[p])) entier = entier * 10 + (text[p++] - '0');
+        const std::size_t decimales = p - debutDecimales;
+        if (p == end && decimales > 0 && chiffres + decimales <= 15) {
+          static constexpr double kPuissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+          const double valeur = static_cast<double>(entier) / kPuissances[decimales];
+          return negatif ? -valeur : valeur;
+        }
+      }
+    }
+  }
+  return LireReelGeneral(text, pos, end, settings);
 }
 
 double StrToFloat(std::string_view text, const FormatSettings& settings) {
