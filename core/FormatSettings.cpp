@@ -8,6 +8,8 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -575,8 +577,30 @@ namespace {
 
 // The general reading, apart from the short one below so that the values read by the million keep
 // a frameless path without the buffers this one needs.
+// Adds the digits from aPos on to aValeur (stops at the first other character), eight at a time
+// where eight digits follow: the long decimals of averages make a serial chain of products otherwise.
+// The caller bounds the digits to 16, so the whole number cannot overflow.
+inline void LireChiffres(std::string_view aTexte, std::size_t& aPos, std::size_t aFin, long long& aValeur) {
+  constexpr std::uint64_t kHaut = 0xF0F0F0F0F0F0F0F0ULL;
+  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+  while (aFin - aPos >= 8) {
+    std::uint64_t mot;
+    std::memcpy(&mot, aTexte.data() + aPos, sizeof mot);
+    if constexpr (std::endian::native == std::endian::big) mot = __builtin_bswap64(mot);
+    if ((mot & kHaut) != kZeros || ((mot + 0x0606060606060606ULL) & kHaut) != kZeros) break;
+    mot -= kZeros;
+    mot = mot * 10 + (mot >> 8);
+    const std::uint64_t paires = (mot & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32));
+    const std::uint64_t unites = ((mot >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32));
+    mot = (paires + unites) >> 32;
+    aValeur = aValeur * 100000000 + static_cast<long long>(mot);
+    aPos += 8;
+  }
+  while (aPos < aFin && IsDigit(aTexte[aPos])) aValeur = aValeur * 10 + (aTexte[aPos++] - '0');
+}
+
 [[gnu::noinline]] std::optional<double> LireReelGeneral(std::string_view text, std::size_t pos, std::size_t end,
-                                                       const FormatSettings& settings) {
+                                                        const FormatSettings& settings) {
   // The plain form of the number, one character at most per character read: on the stack for the
   // usual lengths (long decimals of computed averages pass here by the million).
   std::string tas;
@@ -624,7 +648,6 @@ namespace {
   return value;
 }
 
-
 }  // namespace
 
 std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings& settings) {
@@ -641,7 +664,7 @@ std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings&
     if (p < end && end - p <= 16) {
       long long entier = 0;
       const std::size_t debut = p;
-      while (p < end && IsDigit(text[p])) entier = entier * 10 + (text[p++] - '0');
+      LireChiffres(text, p, end, entier);
       const std::size_t chiffres = p - debut;
       if (p == end && chiffres <= 15) return negatif ? -static_cast<double>(entier) : static_cast<double>(entier);
       // Amounts with a few decimals: at most 15 digits in all are a whole number exact in a double
@@ -649,7 +672,7 @@ std::optional<double> TryStrToFloat(std::string_view text, const FormatSettings&
       const std::string_view separateur = settings.DecimalSeparator;
       if (chiffres > 0 && separateur.size() == 1 && p < end && text[p] == separateur[0]) {
         const std::size_t debutDecimales = ++p;
-        while (p < end && IsDigit(text[p])) entier = entier * 10 + (text[p++] - '0');
+        LireChiffres(text, p, end, entier);
         const std::size_t decimales = p - debutDecimales;
         if (p == end && decimales > 0 && chiffres + decimales <= 15) {
           static constexpr double kPuissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,

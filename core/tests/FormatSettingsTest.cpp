@@ -206,7 +206,8 @@ TEST(StrToFloat, DecimalsReadExactlyAsTheStandardReader) {
     }
   }
   for (const char* texte : {"0,1", "-0,0", "123456789012,345", "99999999999999,9", "0,000000000000001",
-                            "9007199254740,993", "1234567890123,4567", "+7,25", "00,5"}) {
+                            "9007199254740,993", "1234567890123,4567", "+7,25", "00,5", "12345678", "-87654321,9",
+                            "1,23456789", "99999999,99999999", "10000000,00000001"}) {
     textes.emplace_back(texte);
   }
   // The long general reading, on both sides of the length it builds its plain form in place for
@@ -243,6 +244,8 @@ TEST(StrToFloat, ReadsOnlyTheSettingsForm) {
       // Whole numbers: both sides of the 15-digit limit, signs alone, blanks around.
       {"007", 7.0},    {" -42\t", -42.0},  {"-", {}},   {"+", {}},            {"12-3", {}},
       {"999999999999999", 999999999999999.0}, {"-9007199254740993", -9007199254740992.0},
+      // Eight characters read at once: the characters just below '0' and above '9' end the digits.
+      {"1234567:", {}}, {"12345678/9", {}}, {"1234567/,5", {}}, {"12345678,1234567:", {}},
   };
   for (const auto& c : cases) {
     const auto v = TryStrToFloat(c.text, FormatFixe());
