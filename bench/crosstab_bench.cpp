@@ -42,6 +42,8 @@
 #include "report/engine/ComptageDistinct.h"
 #include "report/engine/TableauCroise.h"
 
+#include "bench/support/ChampsReport.h"
+
 namespace {
 
 using namespace vantelo;
@@ -58,40 +60,32 @@ std::string Membre(char aPrefixe, int aNumero, int aLargeur) {
   return std::string(1, aPrefixe) + std::string(static_cast<std::size_t>(aLargeur) - texte.size(), '0') + texte;
 }
 
-// A field of the report in the given role, added to the fields the records hold in that order.
-TzrChampReport* AjouterChamp(TzrReport& aReport, std::vector<TzrChampReport*>& aSelection, const std::string& aNom,
-                             TFonctionType aFonction, TChampType aType) {
-  TzrChampReportList& liste = aReport.GetChampReportList(aFonction);
-  auto* c = new TzrChampReport(&aReport);
-  c->SetList(&liste);
-  c->Fonction = aFonction;
-  c->SetNom(aNom);
-  c->SetTypeChamp(aType);
-  liste.Add(c);
-  aSelection.push_back(c);
-  return c;
-}
+// A report built by hand, with the fields the records hold in the order they are added.
+struct JeuReport {
+  TzrReport* Report = nullptr;
+  std::vector<TzrChampReport*> Selection;
+  std::unique_ptr<TzrEnregistrementList> Liste;
+
+  JeuReport() {
+    SetTypeTableur(tExcel);
+    Report = new TzrReport(nullptr);
+  }
+  TzrChampReport* Champ(const std::string& aNom, TFonctionType aFonction, TChampType aType) {
+    return testing::AjouterChamp(*Report, Selection, aNom, aFonction, aType);
+  }
+};
 
 // The same formula as the DuckDB script: integers, so both sides add exactly.
 long long ValeurSomme(long long i, long long j, long long k) { return (i * 7 + j * 13 + k * 17) % 1000; }
 long long ValeurMoyenne(long long i, long long j, long long k) { return (i + 2 * j + 3 * k) % 100; }
 
-struct Jeu {
-  TzrReport* Report = nullptr;
-  std::vector<TzrChampReport*> Selection;
-  std::unique_ptr<TzrEnregistrementList> Liste;
-
+struct Jeu : JeuReport {
   Jeu() {
-    SetTypeTableur(tExcel);
-    Report = new TzrReport(nullptr);
-    const auto champ = [this](const std::string& aNom, TFonctionType aFonction, TChampType aType) {
-      return AjouterChamp(*Report, Selection, aNom, aFonction, aType);
-    };
-    TzrChampReport* r1 = champ("R1", fLigne, ftzrTexte);
-    TzrChampReport* r2 = champ("R2", fLigne, ftzrTexte);
-    TzrChampReport* c = champ("C", fColonne, ftzrTexte);
-    TzrChampReport* somme = champ("S", fIndicateur, ftzrNumerique);
-    TzrChampReport* moyenne = champ("M", fIndicateur, ftzrNumerique);
+    TzrChampReport* r1 = Champ("R1", fLigne, ftzrTexte);
+    TzrChampReport* r2 = Champ("R2", fLigne, ftzrTexte);
+    TzrChampReport* c = Champ("C", fColonne, ftzrTexte);
+    TzrChampReport* somme = Champ("S", fIndicateur, ftzrNumerique);
+    TzrChampReport* moyenne = Champ("M", fIndicateur, ftzrNumerique);
     for (TzrChampReport* d : {r1, r2, c}) d->SetTri(tCroissant);
     somme->SetAgregation(aSomme);
     moyenne->SetAgregation(aMoyenne);
@@ -205,28 +199,20 @@ long long Centimes(long long i, long long j, long long l, long long k) {
 long long NombreMontants(long long i, long long j, long long l, long long k) { return 1 + (i + j + l + k) % 4; }
 long long Cle(long long i, long long j, long long l, long long k) { return (i * 31 + j * 17 + l * 7 + k * 3) % kCles; }
 
-struct JeuMontants {
-  TzrReport* Report = nullptr;
-  std::vector<TzrChampReport*> Selection;
+struct JeuMontants : JeuReport {
   TzrChampReport* Distinct = nullptr;
-  std::unique_ptr<TzrEnregistrementList> Liste;
   int NombreR1 = 0;
   std::vector<std::string> Cles;
 
   explicit JeuMontants(bool aIsDistinct) {
-    SetTypeTableur(tExcel);
-    Report = new TzrReport(nullptr);
-    const auto champ = [this](const std::string& aNom, TFonctionType aFonction, TChampType aType) {
-      return AjouterChamp(*Report, Selection, aNom, aFonction, aType);
-    };
-    TzrChampReport* r1 = champ("R1", fLigne, ftzrTexte);
-    TzrChampReport* r2 = champ("R2", fLigne, ftzrTexte);
-    TzrChampReport* r3 = champ("R3", fLigne, ftzrTexte);
-    TzrChampReport* c = champ("C", fColonne, ftzrTexte);
-    TzrChampReport* somme = champ("S", fIndicateur, ftzrNumerique);
-    TzrChampReport* moyenne = champ("M", fIndicateur, ftzrNumerique);
-    TzrChampReport* nombre = champ("N", fIndicateur, ftzrNumerique);
-    if (aIsDistinct) Distinct = champ("D", fIndicateur, ftzrNumerique);
+    TzrChampReport* r1 = Champ("R1", fLigne, ftzrTexte);
+    TzrChampReport* r2 = Champ("R2", fLigne, ftzrTexte);
+    TzrChampReport* r3 = Champ("R3", fLigne, ftzrTexte);
+    TzrChampReport* c = Champ("C", fColonne, ftzrTexte);
+    TzrChampReport* somme = Champ("S", fIndicateur, ftzrNumerique);
+    TzrChampReport* moyenne = Champ("M", fIndicateur, ftzrNumerique);
+    TzrChampReport* nombre = Champ("N", fIndicateur, ftzrNumerique);
+    if (aIsDistinct) Distinct = Champ("D", fIndicateur, ftzrNumerique);
     for (TzrChampReport* d : {r1, r2, r3, c}) d->SetTri(tCroissant);
     somme->SetAgregation(aSomme);
     moyenne->SetAgregation(aMoyenne);

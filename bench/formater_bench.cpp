@@ -22,6 +22,8 @@
 #include "report/engine/tests/support/ClasseurMemoireInstalle.h"
 #include "report/engine/tests/support/ClasseurMemoireOuvert.h"
 
+#include "bench/support/ChampsReport.h"
+
 namespace {
 
 using namespace vantelo;
@@ -50,15 +52,7 @@ struct Jeu {
     vantelo::testing::InstallerClasseurMemoire();
     Report = new TzrReport(nullptr);
     const auto champ = [this](const std::string& aNom, TFonctionType aFonction, TChampType aType) {
-      TzrChampReportList& liste = Report->GetChampReportList(aFonction);
-      auto* c = new TzrChampReport(Report);
-      c->SetList(&liste);
-      c->Fonction = aFonction;
-      c->SetNom(aNom);
-      c->SetTypeChamp(aType);
-      liste.Add(c);
-      Selection.push_back(c);
-      return c;
+      return vantelo::testing::AjouterChamp(*Report, Selection, aNom, aFonction, aType);
     };
     TzrChampReport* r1 = champ("R1", fLigne, ftzrTexte);
     TzrChampReport* r2 = champ("R2", fLigne, ftzrTexte);

@@ -504,7 +504,7 @@ class TFluxTrie {
       if (FIsEnOrdre) return FIsDoublonSuivant;
       if (FIsOrdreNumerique) return FIsDoublonOrdre;
       for (std::size_t i = 1; i < FCles.size(); ++i)
-        if (ComparerValeurCle(FCles[FOrdre[i - 1]], FCles[FOrdre[i]]) == 0) return true;
+        if (ComparerValeurCle(FCles[Place(i - 1)], FCles[Place(i)]) == 0) return true;
       return false;
     }
     std::optional<Value> precedente;
@@ -531,7 +531,7 @@ class TFluxTrie {
     const std::size_t place = Place(FPosition);
     // Past the row's number.
     const std::size_t debut = FDebuts[place] + 4;
-    return std::string_view(FOctets).substr(debut, Fin(place) - debut);
+    return std::string_view(FOctets).substr(debut, FinLigne(place) - debut);
   }
   void Suivant() {
     if (FSeries.empty()) {
@@ -566,12 +566,13 @@ class TFluxTrie {
 
   // The arrival place of the row at a position of the key order.
   std::size_t Place(std::size_t aPosition) const { return FOrdre.empty() ? aPosition : FOrdre[aPosition]; }
-  std::size_t Fin(std::size_t aPlace) const {
+  // Where the packed row of a place ends.
+  std::size_t FinLigne(std::size_t aPlace) const {
     return aPlace + 1 < FDebuts.size() ? FDebuts[aPlace + 1] : FOctets.size();
   }
   void Deballer(std::size_t aPlace, TLigneDW& aLigne) const {
     const char* octet = FOctets.data() + FDebuts[aPlace];
-    const char* const fin = FOctets.data() + Fin(aPlace);
+    const char* const fin = FOctets.data() + FinLigne(aPlace);
     DeserialiserLigne(
         [&](void* aDestination, std::size_t aNombre) {
           if (aNombre > static_cast<std::size_t>(fin - octet))
@@ -630,7 +631,7 @@ class TFluxTrie {
     // The packed rows are already in the file's form.
     for (std::size_t position = 0; position < FCles.size(); ++position) {
       const std::size_t place = Place(position);
-      const std::size_t taille = Fin(place) - FDebuts[place];
+      const std::size_t taille = FinLigne(place) - FDebuts[place];
       if (std::fwrite(FOctets.data() + FDebuts[place], 1, taille, serie.fichier) != taille)
         throw ExceptionDetail("Fichier temporaire du tri impossible à écrire", std::strerror(errno));
     }
