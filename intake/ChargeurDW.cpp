@@ -590,7 +590,6 @@ class TFluxTrie {
   void Ordonner() {
     FOrdre.clear();
     FIsOrdreNumerique = false;
-    const auto avant = [this](std::uint32_t a, std::uint32_t b) { return Comparer(FCles[a], FCles[b]) < 0; };
     if ((FIsEnOrdre && FSeries.empty()) ||
         std::is_sorted(FCles.begin(), FCles.end(), [](const Value& a, const Value& b) { return Comparer(a, b) < 0; }))
       return;
@@ -599,7 +598,8 @@ class TFluxTrie {
     FOrdre.resize(FCles.size());
     if (OrdreNumerique()) return;
     std::iota(FOrdre.begin(), FOrdre.end(), std::uint32_t{0});
-    std::stable_sort(FOrdre.begin(), FOrdre.end(), avant);
+    std::stable_sort(FOrdre.begin(), FOrdre.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return Comparer(FCles[a], FCles[b]) < 0; });
   }
   bool OrdreNumerique() {
     std::vector<std::pair<double, std::uint32_t>> cles;
@@ -1845,7 +1845,7 @@ void TChargement::ChargerInsertUpdate() {
   if (!comparer) FRun.FCompteurs = {};
   FRun.FNbLigne = static_cast<std::int64_t>(source.Nombre());
   // Both sides' rows are released on a thread of their own while the last block is committed
-  // and the run recorded: millions of small blocks take a while to give back.
+  // and the run recorded: a million keys and the packed rows take a while to give back.
   try {
     FLiberation = std::thread([source = std::move(FSourceTriee), entrepot = std::move(FEntrepotTrie)]() mutable {
       source.reset();
