@@ -601,35 +601,38 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
   const std::size_t n = liste.size();
   // The groups, each before its children (the engine first), with their parents' rows.
   // Depth first, so that the last-level groups come in the order of the tree.
+  // The last-level groups also by their row in the table.
   std::vector<TzrGroupe*> groupes;
   std::vector<TzrGroupe*> feuilles;
+  std::vector<std::size_t> rangFeuille;
   std::vector<TzrGroupe*> pile{this};
   while (!pile.empty()) {
     TzrGroupe* g = pile.back();
     pile.pop_back();
+    if (g->FzrGroupeList.IsEmpty() && g != this) {
+      feuilles.push_back(g);
+      rangFeuille.push_back(groupes.size());
+    }
     groupes.push_back(g);
-    if (g->FzrGroupeList.IsEmpty() && g != this) feuilles.push_back(g);
     for (int i = g->FzrGroupeList.Count(); i-- > 0;) pile.push_back(g->FzrGroupeList.GetItem(i));
   }
-  // The last-level groups, in order, must hold the engine's records as consecutive runs.
+  // The last-level groups, in order, must hold the engine's records as consecutive runs. When
+  // the records lie in memory in the engine's order, the runs are read one after the other and
+  // need no record-to-group map.
   std::vector<int> feuilleDe;
   std::vector<int> visite;
   const bool permutes = SuitesEnOrdreMemoire(feuilles, feuilleDe, visite);
   if (!permutes) {
-    feuilleDe.assign(n, -1);
     std::size_t debut = 0;
-    for (std::size_t f = 0; f < feuilles.size(); ++f) {
-      const TzrEnregistrementVue sienne = feuilles[f]->FzrEnregistrementList;
+    for (const TzrGroupe* feuille : feuilles) {
+      const TzrEnregistrementVue sienne = feuille->FzrEnregistrementList;
       if (debut + sienne.size() > n) return;
       for (std::size_t i = 0; i < sienne.size(); ++i) {
         if (sienne[i] != liste[debut + i]) return;
-        feuilleDe[debut + i] = static_cast<int>(f);
       }
       debut += sienne.size();
     }
     if (debut != n) return;
-    visite.resize(n);
-    for (std::size_t i = 0; i < n; ++i) visite[i] = static_cast<int>(i);
   }
   // The positions asked so far in this pass and those of the summed, averaged and counted
   // indicators (a count's subtotal sums the cells' counts).
@@ -677,13 +680,15 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
   OublierLus();
   if (garderLus) lus.assign(n * nombrePositions, TLu());
 
-  // The last-level groups' sums first, in rows of their own.
-  std::vector<TPartiel> cumuls(feuilles.size() * nombrePositions);
-  std::vector<char> complets(cumuls.size(), 1);
+  // The last-level groups' sums first, straight into their rows of the table.
+  FTablePartiels.assign(groupes.size() * nombrePositions, TPartiel());
+  FPositionsTable = positions;
+  std::vector<char> complets(feuilles.size() * nombrePositions, 1);
   const std::shared_ptr<const FormatSettings> regional = FormatMachine();
   const int premiere = positions.front() & ~kPositionPonderee;
-  // One value of one record into its group's sum; what was read into aLu when it is kept.
-  const auto lire = [&](const TzrEnregistrement& e, std::size_t k, std::size_t aCase, TLu* aLu) {
+  // One value of one record into its group's sum (aCase: the group's leaf and the position); what
+  // was read into aLu when it is kept.
+  const auto lire = [&](const TzrEnregistrement& e, std::size_t k, TPartiel& aCumul, std::size_t aCase, TLu* aLu) {
     const int position = positions[k] & ~kPositionPonderee;
     if (!e.HasItem(position)) {
       complets[aCase] = 0;
@@ -697,56 +702,75 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
       if (aLu != nullptr) aLu->SetEtat(kLuSansPoids);
       return;
     }
-    cumuls[aCase].Ajouter(v, nombre, fixe);
+    aCumul.Ajouter(v, nombre, fixe);
     if (aLu == nullptr) return;
     // The count as the partial counts it.
     if (!(fixe && nombre >= 1 && nombre < 4096 && aLu->SetFixe(*fixe, static_cast<long long>(nombre)))) {
       aLu->SetEtat(kLuAutre);
     }
   };
-  for (std::size_t j = 0; j < n; ++j) {
+  // One record of the engine (its place p) into the row of its group (its leaf f).
+  const auto lireEnregistrement = [&](std::size_t p, std::size_t f) {
+    TPartiel* ligne = &FTablePartiels[rangFeuille[f] * nombrePositions];
+    const std::size_t cases = f * nombrePositions;
+    const TzrEnregistrement& e = *liste[p];
+    TLu* ligneGardee = garderLus ? &lus[p * nombrePositions] : nullptr;
+    for (std::size_t k = 0; k < nombrePositions; ++k) {
+      lire(e, k, ligne[k], cases + k, ligneGardee != nullptr ? ligneGardee + k : nullptr);
+    }
+  };
+  if (!permutes) {
+    // The runs one after the other, as the records lie.
+    std::size_t p = 0;
+    for (std::size_t f = 0; f < feuilles.size(); ++f) {
+      const std::size_t fin = p + feuilles[f]->FzrEnregistrementList.size();
+      for (; p < fin; ++p) {
+        if (p + 16 < n) TzrEnregistrement::PrechargerEnregistrement(liste[p + 16]);
+        if (p + 8 < n) liste[p + 8]->PrechargerValeur(premiere);
+        lireEnregistrement(p, f);
+      }
+    }
+  }
+  for (std::size_t j = 0; permutes && j < n; ++j) {
     const std::size_t p = static_cast<std::size_t>(visite[j]);
-    const std::size_t base = static_cast<std::size_t>(feuilleDe[p]) * nombrePositions;
+    const std::size_t f = static_cast<std::size_t>(feuilleDe[p]);
     if (parLus) {
       // The dense copy in its order; the groups' sums, smaller, out of order: fetched ahead.
       if (j + 16 < n) __builtin_prefetch(&feuilleDe[static_cast<std::size_t>(visite[j + 16])]);
       if (j + 8 < n) {
-        __builtin_prefetch(
-            &cumuls[static_cast<std::size_t>(feuilleDe[static_cast<std::size_t>(visite[j + 8])]) * nombrePositions]);
+        __builtin_prefetch(&FTablePartiels[rangFeuille[static_cast<std::size_t>(
+                                               feuilleDe[static_cast<std::size_t>(visite[j + 8])])] *
+                                           nombrePositions]);
       }
+      TPartiel* ligne = &FTablePartiels[rangFeuille[f] * nombrePositions];
+      const std::size_t cases = f * nombrePositions;
       const TLu* ligneLue = &lus[j * largeurLue];
       for (std::size_t k = 0; k < nombrePositions; ++k) {
         const TLu& lu = ligneLue[colonneLue[k]];
         switch (lu.Etat()) {
-          case kLuAbsent: complets[base + k] = 0; break;
+          case kLuAbsent: complets[cases + k] = 0; break;
           case kLuSansPoids: break;
           case kLuFixe: {
             // As LirePoids gives it.
             const long long fixe = lu.Fixe();
             const double v = static_cast<double>(fixe) / static_cast<double>(kUniteFixe);
-            cumuls[base + k].Ajouter(v, static_cast<double>(lu.Nombre()), std::optional<long long>(fixe));
+            ligne[k].Ajouter(v, static_cast<double>(lu.Nombre()), std::optional<long long>(fixe));
             break;
           }
-          default: lire(*liste[p], k, base + k, nullptr); break;
+          default: lire(*liste[p], k, ligne[k], cases + k, nullptr); break;
         }
       }
       continue;
     }
     if (j + 16 < n) TzrEnregistrement::PrechargerEnregistrement(liste[static_cast<std::size_t>(visite[j + 16])]);
     if (j + 8 < n) liste[static_cast<std::size_t>(visite[j + 8])]->PrechargerValeur(premiere);
-    const TzrEnregistrement& e = *liste[p];
-    TLu* ligneGardee = garderLus ? &lus[p * nombrePositions] : nullptr;
-    for (std::size_t k = 0; k < nombrePositions; ++k) {
-      lire(e, k, base + k, ligneGardee != nullptr ? ligneGardee + k : nullptr);
-    }
+    lireEnregistrement(p, f);
   }
   if (garderLus) {
     FLus.swap(lus);
     FPositionsLus = positions;
     FPasseLus = FPassePartiels;
   }
-  FTablePartiels.assign(groupes.size() * nombrePositions, TPartiel());
-  FPositionsTable = positions;
   for (std::size_t i = 0; i < groupes.size(); ++i) {
     groupes[i]->FIndexTable = static_cast<int>(i);
     groupes[i]->FGenerationTable = FPassePartiels;
@@ -759,14 +783,9 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
     if (g.FzrGroupeList.IsEmpty() && &g != this) {
       --f;
       for (std::size_t k = 0; k < nombrePositions; ++k) {
-        TPartiel& c = cumuls[f * nombrePositions + k];
+        TPartiel& c = ligne[k];
         // Only sums that do not depend on the order of the additions.
-        if (!complets[f * nombrePositions + k] || !c.IsExact()) {
-          ligne[k].Position = -1;
-          continue;
-        }
-        c.Position = positions[k];
-        ligne[k] = c;
+        c.Position = complets[f * nombrePositions + k] && c.IsExact() ? positions[k] : -1;
       }
       continue;
     }

@@ -294,16 +294,17 @@ class TzrGroupe {
   // The sum and count of one indicator's values over the group's records, kept for one pass of
   // subtotals (a parent combines its children's instead of reading the records again where the
   // result is the same: whole numbers whose sums stay exact in a double, in any order).
+  // (The flags beside the position: a table holds one per group and value, millions of them.)
   struct TPartiel {
     int Position = -1;
+    bool IsEntier = true;
+    // Every value written with at most kDecimalesFixes decimals: SommeFixe is their exact sum in
+    // units of 10^-kDecimalesFixes (amounts with cents add up exactly, in any order).
+    bool IsFixe = true;
     double Somme = 0;
     long long Nombre = 0;
     double SommeAbsolue = 0;
-    bool IsEntier = true;
-    // Every value written with at most kDecimalesFixes decimals: their exact sum in units of
-    // 10^-kDecimalesFixes (amounts with cents add up exactly, in any order).
     long long SommeFixe = 0;
-    bool IsFixe = true;
     // Adds a value (aFixe: its exact units, when it has few enough decimals) counted aNombre times.
     void Ajouter(double aValeur, double aNombre, const std::optional<long long>& aFixe) {
       Somme += aValeur;
