@@ -480,10 +480,46 @@ bool QuinzeChiffres(double aValeur, unsigned long long& aChiffres, int& aExposan
 
 }  // namespace
 
-std::string FloatToStr(double value, const FormatSettings& settings) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  if (value == 0) return "0";
+namespace {
+
+// Where FloatToChars and ScaledToChars write: a buffer the caller sized for the longest text
+// (kNumberCharsMax beside the decimal separator), so the writes need no checks.
+class TTexteEcrit {
+ public:
+  explicit TTexteEcrit(char* aDebut) : FDebut(aDebut), FFin(aDebut) {}
+  void Ajouter(char aCaractere) { *FFin++ = aCaractere; }
+  void Ajouter(std::string_view aTexte) {
+    std::memcpy(FFin, aTexte.data(), aTexte.size());
+    FFin += aTexte.size();
+  }
+  void Repeter(std::size_t aNombre, char aCaractere) {
+    std::memset(FFin, aCaractere, aNombre);
+    FFin += aNombre;
+  }
+  std::string_view Texte() const { return {FDebut, static_cast<std::size_t>(FFin - FDebut)}; }
+
+ private:
+  char* FDebut;
+  char* FFin;
+};
+
+}  // namespace
+
+std::string_view FloatToChars(double value, const FormatSettings& settings, std::span<char> buffer) {
+  if (buffer.size() < kNumberCharsMax + settings.DecimalSeparator.size()) return {};
+  TTexteEcrit out(buffer.data());
+  if (std::isnan(value)) {
+    out.Ajouter("NAN");
+    return out.Texte();
+  }
+  if (std::isinf(value)) {
+    out.Ajouter(value > 0 ? "INF" : "-INF");
+    return out.Texte();
+  }
+  if (value == 0) {
+    out.Ajouter('0');
+    return out.Texte();
+  }
   {
     // The usual range, without the general conversion: the 15 digits, then the plain form.
     unsigned long long chiffres = 0;
@@ -496,23 +532,21 @@ std::string FloatToStr(double value, const FormatSettings& settings) {
       }
       int significatifs = 15;
       while (significatifs > 1 && texte[significatifs - 1] == '0') --significatifs;
-      std::string out;
-      out.reserve(24);
-      if (value < 0) out += '-';
+      if (value < 0) out.Ajouter('-');
       if (x >= 0) {
-        out.append(texte, static_cast<std::size_t>(std::min(significatifs, x + 1)));
-        for (int i = significatifs; i < x + 1; ++i) out += '0';
+        out.Ajouter(std::string_view(texte, static_cast<std::size_t>(std::min(significatifs, x + 1))));
+        if (significatifs < x + 1) out.Repeter(static_cast<std::size_t>(x + 1 - significatifs), '0');
         if (significatifs > x + 1) {
-          out += settings.DecimalSeparator;
-          out.append(texte + x + 1, static_cast<std::size_t>(significatifs - x - 1));
+          out.Ajouter(settings.DecimalSeparator);
+          out.Ajouter(std::string_view(texte + x + 1, static_cast<std::size_t>(significatifs - x - 1)));
         }
       } else {
-        out += '0';
-        out += settings.DecimalSeparator;
-        out.append(static_cast<std::size_t>(-x - 1), '0');
-        out.append(texte, static_cast<std::size_t>(significatifs));
+        out.Ajouter('0');
+        out.Ajouter(settings.DecimalSeparator);
+        out.Repeter(static_cast<std::size_t>(-x - 1), '0');
+        out.Ajouter(std::string_view(texte, static_cast<std::size_t>(significatifs)));
       }
-      return out;
+      return out.Texte();
     }
   }
   // 15 significant digits as "%.15g" gives them, into a buffer of the stack: this runs for every
@@ -520,57 +554,82 @@ std::string FloatToStr(double value, const FormatSettings& settings) {
   char tampon[40];
   const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, value, std::chars_format::general, 15);
   const std::string_view raw(tampon, erreur == std::errc() ? static_cast<std::size_t>(fin - tampon) : 0);
-  std::string out;
-  out.reserve(raw.size() + 2);
   for (std::size_t i = 0; i < raw.size(); ++i) {
     const char c = raw[i];
     if (c == '.') {
-      out += settings.DecimalSeparator;
+      out.Ajouter(settings.DecimalSeparator);
     } else if (c == 'e') {
-      out += 'E';
+      out.Ajouter('E');
       std::size_t j = i + 1;
-      if (raw[j] == '-') out += '-';
+      if (raw[j] == '-') out.Ajouter('-');
       if (raw[j] == '-' || raw[j] == '+') ++j;
       while (j + 1 < raw.size() && raw[j] == '0') ++j;
-      out += raw.substr(j);
+      out.Ajouter(raw.substr(j));
       break;
     } else {
-      out += c;
+      out.Ajouter(c);
     }
   }
-  return out;
+  return out.Texte();
 }
 
-std::optional<std::string> ScaledToStr(long long units, int decimals, const FormatSettings& settings) {
-  if (units == 0) return std::string("0");
-  if (decimals < 0 || decimals > 15) return std::nullopt;
+std::string FloatToStr(double value, const FormatSettings& settings) {
+  if (settings.DecimalSeparator.size() <= 32) {
+    char tampon[kNumberCharsMax + 32];
+    return std::string(FloatToChars(value, settings, tampon));
+  }
+  std::string tampon(kNumberCharsMax + settings.DecimalSeparator.size(), '\0');
+  tampon.resize(FloatToChars(value, settings, tampon).size());
+  return tampon;
+}
+
+std::string_view ScaledToChars(long long units, int decimals, const FormatSettings& settings, std::span<char> buffer) {
+  if (buffer.size() < kNumberCharsMax + settings.DecimalSeparator.size()) return {};
+  TTexteEcrit out(buffer.data());
+  if (units == 0) {
+    out.Ajouter('0');
+    return out.Texte();
+  }
+  if (decimals < 0 || decimals > 15) return {};
   // At most 15 significant digits: rounding a double that near to 15 digits gives back these very
   // digits, as the 15-digit grid is coarser there than the double's error.
   constexpr unsigned long long kLimite = 1000000000000000ULL;
   const bool negatif = units < 0;
   const unsigned long long valeur = negatif ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
-  if (valeur >= kLimite) return std::nullopt;
+  if (valeur >= kLimite) return {};
   char chiffres[20];
   int nombre = 0;
   for (unsigned long long v = valeur; v != 0; v /= 10) chiffres[nombre++] = static_cast<char>('0' + v % 10);
   // "%.15g" writes in exponent form below 10^-4; 15 digits at most stay below 10^15.
-  if (nombre - 1 - decimals < -4) return std::nullopt;
-  std::string out;
-  out.reserve(static_cast<std::size_t>(nombre + decimals) + 3);
-  if (negatif) out += '-';
+  if (nombre - 1 - decimals < -4) return {};
+  if (negatif) out.Ajouter('-');
   if (nombre <= decimals) {
-    out += '0';
+    out.Ajouter('0');
   } else {
-    for (int i = nombre - 1; i >= decimals; --i) out += chiffres[i];
+    for (int i = nombre - 1; i >= decimals; --i) out.Ajouter(chiffres[i]);
   }
   // The decimals without their trailing zeros.
   int fin = 0;
   while (fin < decimals && (fin >= nombre || chiffres[fin] == '0')) ++fin;
   if (fin < decimals) {
-    out += settings.DecimalSeparator;
-    for (int i = decimals - 1; i >= fin; --i) out += i < nombre ? chiffres[i] : '0';
+    out.Ajouter(settings.DecimalSeparator);
+    for (int i = decimals - 1; i >= fin; --i) out.Ajouter(i < nombre ? chiffres[i] : '0');
   }
-  return out;
+  return out.Texte();
+}
+
+std::optional<std::string> ScaledToStr(long long units, int decimals, const FormatSettings& settings) {
+  if (settings.DecimalSeparator.size() <= 32) {
+    char tampon[kNumberCharsMax + 32];
+    const std::string_view texte = ScaledToChars(units, decimals, settings, tampon);
+    if (texte.empty()) return std::nullopt;
+    return std::string(texte);
+  }
+  std::string tampon(kNumberCharsMax + settings.DecimalSeparator.size(), '\0');
+  const std::string_view texte = ScaledToChars(units, decimals, settings, tampon);
+  if (texte.empty()) return std::nullopt;
+  tampon.resize(texte.size());
+  return tampon;
 }
 
 namespace {

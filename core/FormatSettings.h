@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,12 @@ std::string FloatToStr(double value, const FormatSettings& settings);
 // digits of a double. None beyond 15 significant digits or below 0.0001, where only FloatToStr
 // knows the rounding.
 std::optional<std::string> ScaledToStr(long long units, int decimals, const FormatSettings& settings);
+// The same texts written into the caller's buffer, for the values written by the million: the
+// buffer holds at least kNumberCharsMax characters beside the decimal separator's, or nothing is
+// written. An empty view when there is no such text (ScaledToChars) or the buffer is too small.
+inline constexpr std::size_t kNumberCharsMax = 32;
+std::string_view FloatToChars(double value, const FormatSettings& settings, std::span<char> buffer);
+std::string_view ScaledToChars(long long units, int decimals, const FormatSettings& settings, std::span<char> buffer);
 
 // Reads [blanks] [sign] digits [decimal separator digits] [E [sign] digits] [blanks]; the thousand
 // separator is not accepted. None when the text is not such a number.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <locale>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,32 @@ TEST(ScaledToStr, WritesWhatFloatToStrWritesForTheNearestDouble) {
       ASSERT_EQ(*texte, FloatToStr(v, FormatFixe())) << units << " / 10^" << decimals;
     }
     ASSERT_EQ(*ScaledToStr(units, decimals, point), FloatToStr(proche, point)) << units;
+  }
+}
+
+// The forms that write into the caller's buffer give the very texts of FloatToStr and ScaledToStr,
+// for the longest texts too (exponents, a long decimal separator), and write nothing into a
+// buffer that might be too small.
+TEST(FloatToChars, WritesTheSameTextsIntoTheCallersBuffer) {
+  FormatSettings longue;
+  longue.DecimalSeparator = std::string(40, '#');
+  const double valeurs[] = {-1.23456789012345e-308, -123456789012345.0, -0.000123456789012345, 1.5, 0, -2.5e-10,
+                            1e20, std::nan(""), -HUGE_VAL, -98765.4321 / 7};
+  for (const FormatSettings* regional : {&FormatFixe(), static_cast<const FormatSettings*>(&longue)}) {
+    std::vector<char> tampon(kNumberCharsMax + regional->DecimalSeparator.size());
+    for (const double v : valeurs) {
+      const std::string attendu = FloatToStr(v, *regional);
+      EXPECT_EQ(FloatToChars(v, *regional, tampon), attendu) << v;
+      EXPECT_EQ(FloatToChars(v, *regional, std::span<char>(tampon).first(tampon.size() - 1)), "") << v;
+    }
+    EXPECT_EQ(FloatToStr(-1.25e-300, longue), "-1" + longue.DecimalSeparator + "25E-300");
+    for (const long long units : {-999999999999999LL, 1LL, -5LL, 123450000LL, 0LL}) {
+      for (const int decimals : {0, 4, 15}) {
+        const std::optional<std::string> attendu = ScaledToStr(units, decimals, *regional);
+        EXPECT_EQ(ScaledToChars(units, decimals, *regional, tampon), attendu.value_or("")) << units;
+        EXPECT_EQ(ScaledToChars(units, decimals, *regional, std::span<char>(tampon).first(tampon.size() - 1)), "");
+      }
+    }
   }
 }
 

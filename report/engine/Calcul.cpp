@@ -38,16 +38,33 @@ constexpr long long kUniteFixe = 10000;
 // Whole parts of at most 14 digits: a value times 10^4 stays far below 2^63.
 constexpr int kChiffresEntiersFixes = 14;
 
-// The text of a partial's sum: written from its exact units where it has them (the same text as
-// from the double, without its digits).
+// A subtotal's number written into its record through a buffer of the stack: a pass writes one
+// per group and value, hundreds of thousands of them.
+void EcrireNombre(TzrEnregistrement& aEnregistrement, int aPosition, double aValeur) {
+  const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+  char tampon[kNumberCharsMax + 16];
+  const std::string_view texte = FloatToChars(aValeur, *regional, tampon);
+  if (texte.empty()) {
+    aEnregistrement.AffecterValeur(aPosition, FloatToStr(aValeur, *regional));
+  } else {
+    aEnregistrement.AffecterValeur(aPosition, texte);
+  }
+}
+
+// A partial's sum: written from its exact units where it has them (the same text as from the
+// double, without its digits).
 template <class TPartiel>
-std::string TexteSomme(const TPartiel& aPartiel) {
+void EcrireSomme(TzrEnregistrement& aEnregistrement, int aPosition, const TPartiel& aPartiel) {
   if (aPartiel.IsFixe) {
-    if (std::optional<std::string> texte = ScaledToStr(aPartiel.SommeFixe, kDecimalesFixes, *FormatMachine())) {
-      return std::move(*texte);
+    const std::shared_ptr<const FormatSettings> regional = FormatMachine();
+    char tampon[kNumberCharsMax + 16];
+    const std::string_view texte = ScaledToChars(aPartiel.SommeFixe, kDecimalesFixes, *regional, tampon);
+    if (!texte.empty()) {
+      aEnregistrement.AffecterValeur(aPosition, texte);
+      return;
     }
   }
-  return TexteNombre(aPartiel.Somme);
+  EcrireNombre(aEnregistrement, aPosition, aPartiel.Somme);
 }
 
 // A number written plainly (an optional minus sign, digits, the regional decimal separator and at
@@ -888,12 +905,20 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
         ClassCalculerSomme(e, detail, aPosition, type, true);
       } else if (p && (p->IsEntier || p->IsFixe)) {
         // An exact sum of the records is what the children's sums add up to.
-        e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteSomme(*p) : std::string());
+        if (p->Nombre > 0) {
+          EcrireSomme(e, aPosition, *p);
+        } else {
+          e.AffecterValeur(aPosition, std::string());
+        }
       } else {
         CalculerSommeGroupes(e, groupes, aPosition, k);
       }
     } else if (const std::optional<TPartiel> p = detailDuGroupe && !filtrer ? Partiel(aPosition) : std::nullopt) {
-      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteSomme(*p) : std::string());
+      if (p->Nombre > 0) {
+        EcrireSomme(e, aPosition, *p);
+      } else {
+        e.AffecterValeur(aPosition, std::string());
+      }
     } else {
       ClassCalculerSomme(e, detail, aPosition, type, filtrer);
     }
@@ -923,7 +948,11 @@ void TzrGroupe::CalculerIndicateur(TCalculContexte& aContexte, TzrChampReport& a
                        ? Partiel(placeSomme >= 0 ? (aPosition | kPositionPonderee) : aPosition)
                        : std::nullopt) {
       // The average of the group's records, whatever its children: sum over count of the values.
-      e.AffecterValeur(aPosition, p->Nombre > 0 ? TexteNombre(p->Somme / static_cast<double>(p->Nombre)) : std::string());
+      if (p->Nombre > 0) {
+        EcrireNombre(e, aPosition, p->Somme / static_cast<double>(p->Nombre));
+      } else {
+        e.AffecterValeur(aPosition, std::string());
+      }
     } else if (placeSomme >= 0 && !filtrer) {
       CalculerMoyennePonderee(e, detail, aPosition, placeSomme);
     } else {
