@@ -616,23 +616,34 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
   if (FzrGroupeList.IsEmpty()) return;
   const TzrEnregistrementVue liste = FzrEnregistrementList;
   const std::size_t n = liste.size();
-  // The groups, each before its children (the engine first), with their parents' rows.
-  // Depth first, so that the last-level groups come in the order of the tree.
-  // The last-level groups also by their row in the table.
-  std::vector<TzrGroupe*> groupes;
+  // The groups, each before its children (the engine first), depth first, so that the
+  // last-level groups come in the order of the tree; each group's row is its place in that order.
+  // What the rest of the work needs of a group is noted here, at its one visit: a pass of
+  // hundreds of thousands of groups otherwise waits on memory for each of them again and again.
   std::vector<TzrGroupe*> feuilles;
   std::vector<std::size_t> rangFeuille;
-  std::vector<TzrGroupe*> pile{this};
+  std::vector<int> parent;
+  std::vector<std::size_t> taille;
+  std::vector<char> isFeuille;
+  std::vector<std::pair<TzrGroupe*, int>> pile{{this, -1}};
   while (!pile.empty()) {
-    TzrGroupe* g = pile.back();
+    const auto [g, sonParent] = pile.back();
     pile.pop_back();
-    if (g->FzrGroupeList.IsEmpty() && g != this) {
+    const std::size_t rang = parent.size();
+    const int enfants = g->FzrGroupeList.Count();
+    const bool feuille = enfants == 0 && g != this;
+    if (feuille) {
       feuilles.push_back(g);
-      rangFeuille.push_back(groupes.size());
+      rangFeuille.push_back(rang);
     }
-    groupes.push_back(g);
-    for (int i = g->FzrGroupeList.Count(); i-- > 0;) pile.push_back(g->FzrGroupeList.GetItem(i));
+    parent.push_back(sonParent);
+    taille.push_back(g->FzrEnregistrementList.size());
+    isFeuille.push_back(feuille ? 1 : 0);
+    g->FIndexTable = static_cast<int>(rang);
+    g->FGenerationTable = FPassePartiels;
+    for (int i = enfants; i-- > 0;) pile.emplace_back(g->FzrGroupeList.GetItem(i), static_cast<int>(rang));
   }
+  const std::size_t nombreGroupes = parent.size();
   // The last-level groups, in order, must hold the engine's records as consecutive runs. When
   // the records lie in memory in the engine's order, the runs are read one after the other and
   // need no record-to-group map.
@@ -698,7 +709,7 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
   if (garderLus) lus.assign(n * nombrePositions, TLu());
 
   // The last-level groups' sums first, straight into their rows of the table.
-  FTablePartiels.assign(groupes.size() * nombrePositions, TPartiel());
+  FTablePartiels.assign(nombreGroupes * nombrePositions, TPartiel());
   FPositionsTable = positions;
   std::vector<char> complets(feuilles.size() * nombrePositions, 1);
   const std::shared_ptr<const FormatSettings> regional = FormatMachine();
@@ -740,7 +751,7 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
     // The runs one after the other, as the records lie.
     std::size_t p = 0;
     for (std::size_t f = 0; f < feuilles.size(); ++f) {
-      const std::size_t fin = p + feuilles[f]->FzrEnregistrementList.size();
+      const std::size_t fin = p + taille[rangFeuille[f]];
       for (; p < fin; ++p) {
         if (p + 16 < n) TzrEnregistrement::PrechargerEnregistrement(liste[p + 16]);
         if (p + 8 < n) liste[p + 8]->PrechargerValeur(premiere);
@@ -788,46 +799,48 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
     FPositionsLus = positions;
     FPasseLus = FPassePartiels;
   }
-  for (std::size_t i = 0; i < groupes.size(); ++i) {
-    groupes[i]->FIndexTable = static_cast<int>(i);
-    groupes[i]->FGenerationTable = FPassePartiels;
-  }
+  // Children before their parents; each parent adds its children's rows in their order, listed
+  // as they are met (the last child first).
+  std::vector<std::size_t> tailleEnfants(nombreGroupes, 0);
+  std::vector<int> premierEnfant(nombreGroupes, -1);
+  std::vector<int> suivant(nombreGroupes, -1);
   std::size_t f = feuilles.size();
-  // Children before their parents.
-  for (std::size_t i = groupes.size(); i-- > 0;) {
-    TzrGroupe& g = *groupes[i];
+  for (std::size_t i = nombreGroupes; i-- > 0;) {
     TPartiel* ligne = &FTablePartiels[i * nombrePositions];
-    if (g.FzrGroupeList.IsEmpty() && &g != this) {
+    if (isFeuille[i]) {
       --f;
       for (std::size_t k = 0; k < nombrePositions; ++k) {
         TPartiel& c = ligne[k];
         // Only sums that do not depend on the order of the additions.
         c.Position = complets[f * nombrePositions + k] && c.IsExact() ? positions[k] : -1;
       }
-      continue;
-    }
-    std::size_t enfantsTaille = 0;
-    for (const TzrGroupe* enfant : g.FzrGroupeList) enfantsTaille += enfant->FzrEnregistrementList.size();
-    const bool partition = !g.FzrGroupeList.IsEmpty() && enfantsTaille == g.FzrEnregistrementList.size();
-    for (std::size_t k = 0; k < nombrePositions; ++k) {
-      TPartiel total;
-      total.Position = positions[k];
-      bool combine = partition;
-      for (const TzrGroupe* enfant : g.FzrGroupeList) {
-        if (!combine) break;
-        const TPartiel& p = FTablePartiels[static_cast<std::size_t>(enfant->FIndexTable) * nombrePositions + k];
-        if (p.Position < 0) {
-          combine = false;
-          break;
+    } else {
+      const bool partition = premierEnfant[i] >= 0 && tailleEnfants[i] == taille[i];
+      for (std::size_t k = 0; k < nombrePositions; ++k) {
+        TPartiel total;
+        total.Position = positions[k];
+        bool combine = partition;
+        for (int enfant = premierEnfant[i]; combine && enfant >= 0; enfant = suivant[static_cast<std::size_t>(enfant)]) {
+          const TPartiel& p = FTablePartiels[static_cast<std::size_t>(enfant) * nombrePositions + k];
+          if (p.Position < 0) {
+            combine = false;
+            break;
+          }
+          total.Combiner(p);
+          if (!total.IsEntier && !total.IsFixe) combine = false;
         }
-        total.Combiner(p);
-        if (!total.IsEntier && !total.IsFixe) combine = false;
+        if (combine && total.IsExact()) {
+          ligne[k] = total;
+        } else {
+          ligne[k].Position = -1;
+        }
       }
-      if (combine && total.IsExact()) {
-        ligne[k] = total;
-      } else {
-        ligne[k].Position = -1;
-      }
+    }
+    if (parent[i] >= 0) {
+      const auto p = static_cast<std::size_t>(parent[i]);
+      tailleEnfants[p] += taille[i];
+      suivant[i] = premierEnfant[p];
+      premierEnfant[p] = static_cast<int>(i);
     }
   }
 }
