@@ -548,6 +548,17 @@ std::optional<TzrGroupe::TPartiel> TzrGroupe::Partiel(int aPosition) {
   return std::nullopt;
 }
 
+bool TzrGroupe::TPartiel::TerminerLigne() {
+  static_assert(kUniteFixe == 10000, "AjouterFixe counts in units of 10^-4");
+  if (Position == kLignePerdue) return false;
+  const double fixe = static_cast<double>(SommeFixe / kUniteFixe) +
+                      static_cast<double>(SommeFixe % kUniteFixe) / static_cast<double>(kUniteFixe);
+  // Without other values, IsExact takes the sum from the units; with others, the sum is exact
+  // only where every value is whole, and so are then both parts.
+  Somme = IsFixe ? fixe : Somme + fixe;
+  return true;
+}
+
 bool TzrGroupe::TPartiel::IsExact() {
   // Below 2^53 every whole number and every sum of them is exact in a double, whatever the order.
   constexpr double kExact = 9007199254740992.0;
@@ -730,7 +741,11 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
       if (aLu != nullptr) aLu->SetEtat(kLuSansPoids);
       return;
     }
-    aCumul.Ajouter(v, nombre, fixe);
+    if (fixe) {
+      aCumul.AjouterFixe(*fixe, static_cast<long long>(nombre));
+    } else {
+      aCumul.Ajouter(v, nombre, fixe);
+    }
     if (aLu == nullptr) return;
     // The count as the partial counts it.
     if (!(fixe && nombre >= 1 && nombre < 4096 && aLu->SetFixe(*fixe, static_cast<long long>(nombre)))) {
@@ -778,13 +793,7 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
         switch (lu.Etat()) {
           case kLuAbsent: complets[cases + k] = 0; break;
           case kLuSansPoids: break;
-          case kLuFixe: {
-            // As LirePoids gives it.
-            const long long fixe = lu.Fixe();
-            const double v = static_cast<double>(fixe) / static_cast<double>(kUniteFixe);
-            ligne[k].Ajouter(v, static_cast<double>(lu.Nombre()), std::optional<long long>(fixe));
-            break;
-          }
+          case kLuFixe: ligne[k].AjouterFixe(lu.Fixe(), lu.Nombre()); break;
           default: lire(*liste[p], k, ligne[k], cases + k, nullptr); break;
         }
       }
@@ -812,7 +821,7 @@ void TzrMoteurDimension::PreparerTablePartiels(int aPosition) {
       for (std::size_t k = 0; k < nombrePositions; ++k) {
         TPartiel& c = ligne[k];
         // Only sums that do not depend on the order of the additions.
-        c.Position = complets[f * nombrePositions + k] && c.IsExact() ? positions[k] : -1;
+        c.Position = c.TerminerLigne() && complets[f * nombrePositions + k] && c.IsExact() ? positions[k] : -1;
       }
     } else {
       const bool partition = premierEnfant[i] >= 0 && tailleEnfants[i] == taille[i];

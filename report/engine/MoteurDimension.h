@@ -313,6 +313,32 @@ class TzrGroupe {
       if (!(aValeur == std::trunc(aValeur))) IsEntier = false;
       if (!aFixe || __builtin_add_overflow(SommeFixe, *aFixe, &SommeFixe)) IsFixe = false;
     }
+    // For a row of the engine's table of partials, which then ends with TerminerLigne: adds a
+    // value written with few enough decimals (aFixe units) counted aNombre times, in whole units
+    // only; the double sums are made at the end from the units, the same as Ajouter's wherever the
+    // sum is exact, the only sums the table keeps. Values from kFixeGrand units on (their doubles
+    // may be whole where they are not) or a sum that overflows mark the row kLignePerdue.
+    static constexpr long long kFixeGrand = 1000000000000000LL;
+    static constexpr int kLignePerdue = -2;
+    void AjouterFixe(long long aFixe, long long aNombre) {
+      Nombre += aNombre;
+      if (aFixe >= kFixeGrand || aFixe <= -kFixeGrand || __builtin_add_overflow(SommeFixe, aFixe, &SommeFixe)) {
+        Position = kLignePerdue;
+        return;
+      }
+      // A whole value's magnitude, while every value is whole (only then is the sum of
+      // magnitudes looked at).
+      if (!IsEntier) return;
+      if (aFixe % 10000 != 0) {
+        IsEntier = false;
+        return;
+      }
+      const long long entier = aFixe / 10000;
+      SommeAbsolue += static_cast<double>(entier < 0 ? -entier : entier);
+    }
+    // The double sums of a row filled by AjouterFixe (and Ajouter for the other values); false when
+    // the row is lost.
+    bool TerminerLigne();
     // Adds another group's partial.
     void Combiner(const TPartiel& aAutre) {
       Somme += aAutre.Somme;
