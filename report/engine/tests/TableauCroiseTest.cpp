@@ -398,6 +398,27 @@ TEST_F(TableauCroiseTest, SommesEtMoyennesDeMontantsACentimes) {
   EXPECT_EQ(obtenus, attendus);
 }
 
+// Amounts of twelve whole digits and cents: their units are too many for a sum of whole units
+// kept beside the double, yet no amount may be lost from its subtotal (A: the large amount and
+// the cents; the total: both categories).
+TEST_F(TableauCroiseTest, MontantsDeDouzeChiffresDansLesSousTotaux) {
+  TzrChampReport* categorie = Dimension("CAT", fLigne);
+  Dimension("SUB", fLigne);
+  Indicateur("S", aSomme);
+  categorie->SetSousTotal(aDefaut, true);
+  report->SetTotalColonne(aDefaut, true);
+  Grille({"A,x,\"123456789012,34\"", "A,y,\"0,01\"", "A,z,\"-0,35\"", "B,w,\"2,5\"", "B,v,\"-987654321098,76\""});
+  std::map<std::string, std::string> obtenus;
+  const TzrEnregistrementList& totaux = moteurs->SousTotaux();
+  for (int i = 0; i < totaux.Count(); ++i) {
+    const TzrEnregistrement& e = *totaux.GetItem(i);
+    if (e.GetValeur(1) == kValueAll) obtenus[e.GetValeur(0)] = e.GetValeur(2);
+  }
+  const std::map<std::string, std::string> attendus = {
+      {"A", "123456789012"}, {"B", "-987654321096,26"}, {std::string(kValueAll), "-864197532084,26"}};
+  EXPECT_EQ(obtenus, attendus);
+}
+
 // Records that share a place: the cell shows the one placed last in the report's order, also
 // when ordering the records by column moved them (the values may be placed in another order
 // only where no two records share a place).
