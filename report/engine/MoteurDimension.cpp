@@ -199,7 +199,8 @@ void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistr
 // The report's record order (ComparerEnregistrementDimension) computed once per value: each
 // dimension value is replaced by its rank among the field's distinct values, ranked with the
 // field's own comparison, and the records are ordered by their ranks with a stable counting sort,
-// field by field from the last. Records in the query's order are left as they are.
+// field by field from the last. Records in the query's order are left as they are. The engine's
+// own records are then the list's, in its new order.
 void TzrMoteurDimension::TrierEnregistrementsDimension() {
   const TzrMoteurDimension* courant = FContexte->MoteurEC != nullptr ? FContexte->MoteurEC : this;
   const TzrMoteurDimension* second = FContexte->SecondMoteur;
@@ -217,15 +218,17 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
     ajouterAxe(autreType);
   }
   FRangs.reset();
+  // The engine's own records are the list's from here on, and the walks below read them.
+  std::vector<TzrEnregistrement*>& enregistrements = EnregistrementsModifiables();
+  FzrResultat->Pointeurs(enregistrements);
   const int n = FzrResultat->Count();
   if (positions.empty() || n < 2) return;
-  std::vector<TzrEnregistrement*> enregistrements = FzrResultat->Pointeurs();
   // The other engine ranked the same records a moment ago (both engines order the report's one
   // list): take its ranks instead of reading every value again.
   std::unique_ptr<TRangsDimension> repris;
   if (TzrMoteurDimension* autre = GetAutreMoteur(); autre != nullptr && autre->FRangs != nullptr) {
     repris = std::move(autre->FRangs);
-    if (repris->Enregistrements != enregistrements) repris.reset();
+    if (!repris->IsPour(FzrResultat)) repris.reset();
   }
   const std::size_t d = FzrChampDimensionList.size();
   auto rangs = std::make_unique<TRangsDimension>();
@@ -372,18 +375,20 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       }
       ordre.swap(suivant);
     }
-    FzrResultat->Permuter(ordre);
     // The identifiers follow their records.
     for (std::vector<int>& identifiants : rangs->Identifiants) {
       if (identifiants.size() != static_cast<std::size_t>(n)) continue;
       for (int i = 0; i < n; ++i) suivant[static_cast<std::size_t>(i)] = identifiants[static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])];
       identifiants.swap(suivant);
     }
-    FzrResultat->Pointeurs(enregistrements);
+    std::vector<int>().swap(suivant);
+    FzrResultat->Permuter(std::move(ordre), enregistrements);
   }
   // Kept for grouping the records right after and for the other engine, which orders the same
   // records next.
-  rangs->Enregistrements = std::move(enregistrements);
+  rangs->Liste = FzrResultat;
+  rangs->Etat = FzrResultat->Etat();
+  rangs->Nombre = n;
   FRangs = std::move(rangs);
 }
 
@@ -402,13 +407,11 @@ void TzrMoteurDimension::CreerGroupes() {
       if (index >= 0) FzrGroupeList.GetItem(index)->AjouterEnregistrementLocal(e);
     }
   } else {
-    if (FzrResultat != nullptr) {
-      TrierEnregistrementsDimension();
-      FzrResultat->Pointeurs(EnregistrementsModifiables());
-    }
+    if (FzrResultat != nullptr) TrierEnregistrementsDimension();
     // The ordering named every value by an identifier of its exact text: runs of the same text
     // are runs of the same identifier, and only the first record of each run is read.
-    FIsIdentifiantsValides = FRangs != nullptr && FzrEnregistrementList.IsEgal(FRangs->Enregistrements);
+    FIsIdentifiantsValides = FRangs != nullptr && FRangs->IsPour(FzrResultat) &&
+                             FzrEnregistrementList.size() == static_cast<std::size_t>(FRangs->Nombre);
     FDebutDansMoteur = 0;
     const int* identifiants = IdentifiantsGroupe(*this, position);
     TzrGroupe* courant = nullptr;

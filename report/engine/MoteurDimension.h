@@ -474,7 +474,14 @@ class TzrMoteurDimension : public TzrGroupe {
   // Each record's value is named by an identifier of its exact text (in the records' order) and
   // each identifier has its rank.
   struct TRangsDimension {
-    std::vector<TzrEnregistrement*> Enregistrements;
+    // The list ranked, with its mark and count then (TzrEnregistrementList::Etat): the ranks hold
+    // for that list while both stay.
+    const TzrEnregistrementList* Liste = nullptr;
+    std::uint64_t Etat = 0;
+    int Nombre = 0;
+    bool IsPour(const TzrEnregistrementList* aListe) const {
+      return aListe != nullptr && aListe == Liste && aListe->Etat() == Etat && aListe->Count() == Nombre;
+    }
     std::vector<std::vector<int>> Identifiants;
     std::vector<std::vector<int>> RangDistinct;
     std::vector<int> NombreRangs;
