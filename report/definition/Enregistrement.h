@@ -3,6 +3,7 @@
 // total records of the cross-tab engine. Every value is held as text; numbers, dates and times
 // are parsed from it where a computation needs them and written back into it.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -112,6 +113,16 @@ class TzrValeur {
   }
 
   std::unique_ptr<TzrValeur> CopierValeur() const { return std::make_unique<TzrValeur>(*this); }
+
+  // The value's own 16 bytes. Two values with the same bytes hold the same text (a longer text's
+  // block belongs to one value only); two texts alike may still differ in their bytes. Lets a walk
+  // over millions of values recognise a value seen a moment ago without reading its text.
+  using TOctets = std::array<std::uint64_t, 2>;
+  TOctets Octets() const noexcept {
+    TOctets octets;
+    std::memcpy(octets.data(), FOctets, sizeof FOctets);
+    return octets;
+  }
 
  private:
   friend class TzrEnregistrement;

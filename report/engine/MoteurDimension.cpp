@@ -235,6 +235,7 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
   rangs->Identifiants.resize(d);
   rangs->RangDistinct.resize(d);
   rangs->NombreRangs.assign(d, 0);
+  rangs->Textes.resize(d);
   std::vector<int> aCalculer;
   for (const int position : positions) {
     const auto p = static_cast<std::size_t>(position);
@@ -243,6 +244,7 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       rangs->Identifiants[p] = std::move(repris->Identifiants[p]);
       rangs->RangDistinct[p] = std::move(repris->RangDistinct[p]);
       rangs->NombreRangs[p] = repris->NombreRangs[p];
+      rangs->Textes[p] = std::move(repris->Textes[p]);
     } else {
       aCalculer.push_back(position);
     }
@@ -250,18 +252,17 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
   repris.reset();
   if (!aCalculer.empty()) {
     // One pass over the records for every field: a record's values lie side by side, so it is
-    // fetched once. A value equal to the previous record's keeps its identifier without a look-up.
-    // A field has few member texts: the last text seen with each small hash answers most look-ups
-    // before the map does (a column field's members come round again and again).
-    constexpr std::size_t kRecents = 64;
-    const auto recent = [](std::string_view a) {
-      const std::size_t h = a.empty() ? 0 : a.size() * 131 + static_cast<unsigned char>(a.front()) * 31 +
-                                                static_cast<unsigned char>(a.back()) * 7 +
-                                                static_cast<unsigned char>(a[a.size() / 2]);
-      return h % kRecents;
+    // fetched once. A value with the same bytes as the previous record's keeps its identifier
+    // without reading its text. A field has few member texts: the last bytes seen with each small
+    // hash of them answer most look-ups before the map of texts does (a column field's members
+    // come round again and again).
+    constexpr int kBitsRecents = 8;
+    const auto recent = [](const TzrValeur::TOctets& aOctets) {
+      const std::uint64_t h = (aOctets[0] * 0x9E3779B97F4A7C15ULL) ^ (aOctets[1] * 0xC2B2AE3D27D4EB4FULL);
+      return static_cast<std::size_t>((h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL >> (64 - kBitsRecents));
     };
     struct TRecent {
-      std::string_view Texte;
+      TzrValeur::TOctets Octets{};
       int Identifiant = -1;
     };
     struct TChampRang {
@@ -269,15 +270,15 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal> Identifiants;
       std::vector<std::string_view> Distincts;
       std::vector<int>* Identifiant;
-      TTexteValeur Precedent;
-      bool IsPrecedent = false;
-      std::array<TRecent, kRecents> Recents{};
+      TzrValeur::TOctets Precedent{};
+      int IdentifiantPrecedent = -1;
+      std::vector<TRecent> Recents = std::vector<TRecent>(std::size_t{1} << kBitsRecents);
     };
     std::vector<TChampRang> champs;
     for (const int position : aCalculer) {
       std::vector<int>& identifiant = rangs->Identifiants[static_cast<std::size_t>(position)];
       identifiant.resize(static_cast<std::size_t>(n));
-      champs.push_back(TChampRang{position, {}, {}, &identifiant, {}, false, {}});
+      champs.push_back(TChampRang{position, {}, {}, &identifiant});
     }
     for (int i = 0; i < n; ++i) {
       if (i + 16 < n) TzrEnregistrement::PrechargerEnregistrement(enregistrements[static_cast<std::size_t>(i + 16)]);
@@ -286,25 +287,34 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       }
       const TzrEnregistrement& e = *enregistrements[static_cast<std::size_t>(i)];
       for (TChampRang& champ : champs) {
-        const TTexteValeur valeur = e.GetValeur(champ.Position);
-        int& identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i)];
-        if (champ.IsPrecedent && IsTexteEgal(valeur, champ.Precedent)) {
-          identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i) - 1];
-        } else if (TRecent& r = champ.Recents[recent(valeur)]; r.Identifiant >= 0 && IsTexteEgal(valeur, r.Texte)) {
+        const TzrValeur& valeur = e.Item(champ.Position);
+        const TzrValeur::TOctets octets = valeur.Octets();
+        int identifiant;
+        if (champ.IdentifiantPrecedent >= 0 && octets == champ.Precedent) {
+          identifiant = champ.IdentifiantPrecedent;
+        } else if (TRecent& r = champ.Recents[recent(octets)]; r.Identifiant >= 0 && octets == r.Octets) {
           identifiant = r.Identifiant;
         } else {
-          const auto [it, nouveau] = champ.Identifiants.emplace(valeur, static_cast<int>(champ.Distincts.size()));
-          if (nouveau) champ.Distincts.push_back(valeur);
+          const TTexteValeur texte = valeur.Valeur();
+          const auto [it, nouveau] = champ.Identifiants.emplace(texte, static_cast<int>(champ.Distincts.size()));
+          if (nouveau) champ.Distincts.push_back(texte);
           identifiant = it->second;
-          r = TRecent{valeur, identifiant};
+          r = TRecent{octets, identifiant};
         }
-        champ.Precedent = valeur;
-        champ.IsPrecedent = true;
+        (*champ.Identifiant)[static_cast<std::size_t>(i)] = identifiant;
+        champ.Precedent = octets;
+        champ.IdentifiantPrecedent = identifiant;
       }
     }
     for (TChampRang& champ : champs) {
       const TzrChampReport& definition = *FzrChampDimensionList[static_cast<std::size_t>(champ.Position)];
       const std::vector<std::string_view>& distincts = champ.Distincts;
+      TRangsDimension::TTextes& textes = rangs->Textes[static_cast<std::size_t>(champ.Position)];
+      textes.Fins.reserve(distincts.size());
+      for (const std::string_view texte : distincts) {
+        textes.Caracteres.append(texte);
+        textes.Fins.push_back(textes.Caracteres.size());
+      }
       std::vector<int> ordre(distincts.size());
       for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(i);
       std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
@@ -428,7 +438,7 @@ void TzrMoteurDimension::CreerGroupes() {
       if (identifiants != nullptr) {
         if (courant == nullptr || identifiants[i] != identifiantCourant) {
           fermer(i);
-          courant = new TzrGroupe(FzrReport, this, 0, e->GetValeur(position), this);
+          courant = new TzrGroupe(FzrReport, this, 0, std::string(TexteIdentifiant(position, identifiants[i])), this);
           courant->FDebutDansMoteur = i;
           FzrGroupeList.Add(courant);
           identifiantCourant = identifiants[i];

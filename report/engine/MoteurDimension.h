@@ -69,6 +69,8 @@ class TzrGroupeList {
     Modifier();
     FItems.insert(FItems.begin() + aIndex, aGroupe);
   }
+  // Makes room for that many groups in all.
+  void Prevoir(std::size_t aNombre) { FItems.reserve(aNombre); }
   // Removes (and frees, when owning) the group at that index.
   void Supprimer(int aIndex);
   // Frees the groups when owning; empties the list.
@@ -485,6 +487,18 @@ class TzrMoteurDimension : public TzrGroupe {
     std::vector<std::vector<int>> Identifiants;
     std::vector<std::vector<int>> RangDistinct;
     std::vector<int> NombreRangs;
+    // The exact text of each identifier, end to end: a group is named without reading its first
+    // record again, which lies anywhere in memory once the records were ordered by another axis.
+    struct TTextes {
+      std::string Caracteres;
+      std::vector<std::size_t> Fins;
+      std::string_view Texte(int aIdentifiant) const {
+        const auto k = static_cast<std::size_t>(aIdentifiant);
+        const std::size_t debut = k == 0 ? 0 : Fins[k - 1];
+        return std::string_view(Caracteres).substr(debut, Fins[k] - debut);
+      }
+    };
+    std::vector<TTextes> Textes;
   };
   std::unique_ptr<TRangsDimension> FRangs;
   // The pass of subtotals under way (0: none) and the value positions its groups asked partials
@@ -559,6 +573,10 @@ class TzrMoteurDimension : public TzrGroupe {
   // group's records (a run of the engine's records), nullptr when unknown.
   bool FIsIdentifiantsValides = false;
   const int* IdentifiantsGroupe(const TzrGroupe& aGroupe, int aPosition) const;
+  // With them, the exact text of an identifier at that position.
+  std::string_view TexteIdentifiant(int aPosition, int aIdentifiant) const {
+    return FRangs->Textes[static_cast<std::size_t>(aPosition)].Texte(aIdentifiant);
+  }
   friend class TPassePartiels;
 };
 
