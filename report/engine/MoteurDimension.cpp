@@ -276,8 +276,9 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
     };
     std::vector<TChampRang> champs;
     for (const int position : aCalculer) {
+      // Filled record by record below: room only, not cleared first.
       std::vector<int>& identifiant = rangs->Identifiants[static_cast<std::size_t>(position)];
-      identifiant.resize(static_cast<std::size_t>(n));
+      identifiant.reserve(static_cast<std::size_t>(n));
       champs.push_back(TChampRang{position, {}, {}, &identifiant});
     }
     for (int i = 0; i < n; ++i) {
@@ -301,7 +302,7 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
           identifiant = it->second;
           r = TRecent{octets, identifiant};
         }
-        (*champ.Identifiant)[static_cast<std::size_t>(i)] = identifiant;
+        champ.Identifiant->push_back(identifiant);
         champ.Precedent = octets;
         champ.IdentifiantPrecedent = identifiant;
       }
@@ -373,8 +374,9 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
         break;
       }
     }
-    std::vector<int> ordre(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) ordre[static_cast<std::size_t>(i)] = i;
+    std::vector<int> ordre;
+    ordre.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) ordre.push_back(i);
     std::vector<int> suivant(static_cast<std::size_t>(n));
     for (std::size_t f = passes; f-- > 0;) {
       std::vector<int> debut(static_cast<std::size_t>(rangs->NombreRangs[static_cast<std::size_t>(positions[f])]) + 1, 0);
