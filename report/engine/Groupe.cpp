@@ -65,10 +65,10 @@ void TzrGroupeList::Trier(const std::function<int(const TzrGroupe&, const TzrGro
 TzrGroupe::TzrGroupe(TzrReport* aReport, TzrMoteurDimension* aMoteur, int aNiveau, std::string aOccurence,
                      TzrGroupe* aGroupeParent)
     : FOccurence(std::move(aOccurence)),
-      FNiveau(aNiveau),
       FMoteur(aMoteur),
       FzrGroupeParent(aGroupeParent),
       FzrReport(aReport),
+      FNiveau(aNiveau),
       FIsVider(aReport != nullptr && aReport->IsVider()) {}
 
 TzrGroupe::~TzrGroupe() = default;

@@ -83,17 +83,19 @@ class TzrGroupeList {
   std::vector<TzrGroupe*>::const_iterator end() const { return FItems.end(); }
 
  private:
-  bool FIsProprietaire;
+  // An engine has hundreds of thousands of groups, each with a list: the small fields come last.
   std::vector<TzrGroupe*> FItems;
   // The first group of each occurrence, built once the list is searched often (placing the cross
   // subtotals looks every row member up once per column member); dropped by every change. Held
   // apart: an engine has hundreds of thousands of group lists, few of them ever searched.
   // Each occurrence's first index in the list.
   mutable std::unique_ptr<std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal>> FIndexOccurence;
-  mutable int FRecherches = 0;
   // With the index, in a list whose occurrences are all different: the index after the last group
   // found, tried first (placing the subtotals asks a list for its members in their order).
   mutable int FSuivant = -1;
+  // Searches without the index, counted up to the one that builds it.
+  mutable std::uint8_t FRecherches = 0;
+  bool FIsProprietaire;
   void Modifier() {
     FRecherches = 0;
     FIndexOccurence.reset();
@@ -131,7 +133,7 @@ class TzrEnregistrementsGroupe {
   void Voir(const_iterator aDebut, std::size_t aTaille) {
     FPropre = std::vector<TzrEnregistrement*>();
     FDebut = aDebut;
-    FTaille = aTaille;
+    FTaille = static_cast<std::uint32_t>(aTaille);
     FIsVue = true;
   }
   // The group's own list, made from the view first.
@@ -148,7 +150,8 @@ class TzrEnregistrementsGroupe {
   }
   std::vector<TzrEnregistrement*> FPropre;
   const_iterator FDebut = nullptr;
-  std::size_t FTaille = 0;
+  // A run of a record list, whose count is an int.
+  std::uint32_t FTaille = 0;
   bool FIsVue = false;
 };
 
@@ -344,7 +347,6 @@ class TzrGroupe {
   std::size_t FDebutDansMoteur = kSansDebut;
 
   std::string FOccurence;
-  int FNiveau;
   TzrMoteurDimension* FMoteur;
   TzrEnregistrementsGroupe FzrEnregistrementList;
   // The group's own list, every view of its engine given its own list first.
@@ -353,6 +355,8 @@ class TzrGroupe {
   std::array<TzrEnregistrement*, kNombreSousTotal> FzrSousTotalArray{};
   TzrGroupe* FzrGroupeParent;
   TzrReport* FzrReport;
+  // Side by side at the end, where they take one word.
+  int FNiveau;
   bool FIsVider;
 };
 
