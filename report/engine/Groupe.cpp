@@ -371,9 +371,12 @@ void TzrGroupe::CalculerSousTotal(TAgregationType aAgregation, TzrChampReport* a
                                 aIndexCacherSousTotalColonneList);
     }
   }
-  TzrEnregistrement*& slot = FzrSousTotalArray[IndexAgregation(aAgregation)];
+  TzrEnregistrement* slot = FzrSousTotalArray.Get(IndexAgregation(aAgregation));
   if (slot != nullptr && !aIsForcerCalcul) return;
-  if (slot == nullptr) slot = FMoteur->CreerEnregistrementSousTotal();
+  if (slot == nullptr) {
+    slot = FMoteur->CreerEnregistrementSousTotal();
+    FzrSousTotalArray.Set(IndexAgregation(aAgregation), slot);
+  }
   RemplirValeursSousTotal(*slot);
   Calculer(*slot, FMoteur->zrChampIndicateurList(), FzrGroupeList, FzrEnregistrementList, false, aChpIndic,
            aAgregation, IsSousTotalAffiche(aAgregation), true, aIsForcerCalcul, true, aIsForcerCalcul, false,
@@ -658,7 +661,7 @@ void TzrGroupe::RepartirSousTotaux(TAgregationType aAgregation, std::vector<TzrE
                                    std::vector<TzrEnregistrement*>& aRefList) {
   const int d = FMoteur->CountDimension();
   for (int k = aSomme; k <= aDefaut; ++k) {
-    TzrEnregistrement* e = FzrSousTotalArray[static_cast<std::size_t>(k - 1)];
+    TzrEnregistrement* e = FzrSousTotalArray.Get(static_cast<std::size_t>(k - 1));
     if (e == nullptr) continue;
     if ((k == aAgregation || k == aDefaut) && e->IsConformeModele(*aRefList.front(), d)) {
       aRefList.push_back(e);

@@ -144,7 +144,7 @@ void TzrMoteurDimension::ViderGroupe() {
   OublierLus();
   FzrGroupeList.Vider();
   FIsVues = false;
-  FzrSousTotalArray.fill(nullptr);
+  FzrSousTotalArray.Vider();
   for (auto& liste : FzrSousTotalCroiseListArray) liste.clear();
   OublierTotaux();
 }

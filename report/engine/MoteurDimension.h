@@ -158,6 +158,41 @@ class TzrEnregistrementsGroupe {
 // The slot of a subtotal kind (aSomme .. aDefaut) in the per-kind arrays.
 inline std::size_t IndexAgregation(TAgregationType aAgregation) { return static_cast<std::size_t>(aAgregation) - 1; }
 
+// A group's subtotal records by kind (not owned). Nearly every group has one kind only (the
+// default subtotal) and an engine has hundreds of thousands of groups: that kind lies in place,
+// the others, when any, in a block of their own.
+class TSousTotauxGroupe {
+ public:
+  TzrEnregistrement* Get(std::size_t aIndex) const {
+    if (FAutres != nullptr) return (*FAutres)[aIndex];
+    return aIndex == FIndex ? FPremier : nullptr;
+  }
+  void Set(std::size_t aIndex, TzrEnregistrement* aEnregistrement) {
+    if (FAutres == nullptr) {
+      if (aIndex == FIndex || FPremier == nullptr) {
+        FIndex = static_cast<std::uint8_t>(aIndex);
+        FPremier = aEnregistrement;
+        return;
+      }
+      if (aEnregistrement == nullptr) return;
+      FAutres = std::make_unique<std::array<TzrEnregistrement*, kNombreSousTotal>>();
+      FAutres->fill(nullptr);
+      (*FAutres)[FIndex] = FPremier;
+    }
+    (*FAutres)[aIndex] = aEnregistrement;
+  }
+  void Vider() {
+    FAutres.reset();
+    FPremier = nullptr;
+    FIndex = 0;
+  }
+
+ private:
+  TzrEnregistrement* FPremier = nullptr;
+  std::unique_ptr<std::array<TzrEnregistrement*, kNombreSousTotal>> FAutres;
+  std::uint8_t FIndex = 0;
+};
+
 // Sorts groups by the value of their sort field's indicator in their default subtotal record.
 void TrierGroupesSuivantIndicateur(TzrGroupeList& aListe, const TzrChampReport& aChamp);
 
@@ -193,7 +228,7 @@ class TzrGroupe {
   // The records of the group's whole subtree (not owned).
   const TzrEnregistrementsGroupe& zrEnregistrementList() const { return FzrEnregistrementList; }
   const TzrGroupeList& zrGroupeList() const { return FzrGroupeList; }
-  TzrEnregistrement* SousTotal(TAgregationType aAgregation) const { return FzrSousTotalArray[IndexAgregation(aAgregation)]; }
+  TzrEnregistrement* SousTotal(TAgregationType aAgregation) const { return FzrSousTotalArray.Get(IndexAgregation(aAgregation)); }
   int PlaceLigneMin = 0;
   int PlaceLigneMax = 0;
   int PlaceColonneMin = 0;
@@ -352,7 +387,7 @@ class TzrGroupe {
   // The group's own list, every view of its engine given its own list first.
   std::vector<TzrEnregistrement*>& EnregistrementsModifiables();
   TzrGroupeList FzrGroupeList{true};
-  std::array<TzrEnregistrement*, kNombreSousTotal> FzrSousTotalArray{};
+  TSousTotauxGroupe FzrSousTotalArray;
   TzrGroupe* FzrGroupeParent;
   TzrReport* FzrReport;
   // Side by side at the end, where they take one word.
