@@ -367,17 +367,6 @@ void TzrTableauSimple::SetValeurRupture(int aIndex, const std::string& aValeur) 
   FValeurRuptureArray[static_cast<std::size_t>(aIndex)] = aValeur;
 }
 
-int TzrTableauSimple::GetHauteur(bool aIsAvecSparkline) const {
-  const int hauteur = FNbreLigne;
-  return !aIsAvecSparkline && FPositionSparklineColonne == ptPied ? hauteur - 1 : hauteur;
-}
-
-int TzrTableauSimple::GetLargeur(bool aIsAvecSparkline) const {
-  // A grid without rows has no width either.
-  const int largeur = FNbreLigne == 0 ? 0 : FNbreColonne;
-  return !aIsAvecSparkline && FPositionSparklineLigne == ptPied ? largeur - 1 : largeur;
-}
-
 int TzrTableauSimple::GetHauteurColonne(bool aIsAvecSparkline) const {
   return !aIsAvecSparkline && FPositionSparklineColonne == ptTete ? FHauteurColonne - 1 : FHauteurColonne;
 }
@@ -386,12 +375,7 @@ int TzrTableauSimple::GetLargeurLigne(bool aIsAvecSparkline) const {
   return !aIsAvecSparkline && FPositionSparklineLigne == ptTete ? FLargeurLigne - 1 : FLargeurLigne;
 }
 
-TElementTableau* TzrTableauSimple::ElementTableau(int aLigne, int aColonne) {
-  if (FIsTableauVariant) {
-    const int i = FTypeTableur == tOpenOffice ? aColonne : aLigne;
-    const int j = FTypeTableur == tOpenOffice ? aLigne : aColonne;
-    return &FTableauVariant[static_cast<std::size_t>(i) * static_cast<std::size_t>(FDim2) + static_cast<std::size_t>(j)];
-  }
+TElementTableau* TzrTableauSimple::ElementTableauColonne(int aLigne, int aColonne) {
   if (static_cast<std::size_t>(aColonne) < FTableauColonneVariant.size()) {
     auto& colonne = FTableauColonneVariant[static_cast<std::size_t>(aColonne)];
     if (static_cast<std::size_t>(aLigne) < colonne.size()) return &colonne[static_cast<std::size_t>(aLigne)];
@@ -518,11 +502,14 @@ void TzrTableauSimple::AlimenterMaintenant(int aLigne, int aColonne, std::string
                                            TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
                                            bool aIsCalculerAlerte) {
   VerifierPlace(aLigne, aColonne);
+  // The field's kinds, read once: millions of values pass here.
+  const bool calculTableur = aChamp != nullptr && aChamp->CalculType() == cTableur;
+  const TChampType typeRetour = aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte;
   // Millions of values pass here unchanged: only a text the spreadsheet would read as a formula is
   // copied, to put the quote before it.
   std::string_view valeur = aValeur;
   std::string cite;
-  if (FTypeTableur == tExcel && aChamp != nullptr && aChamp->CalculType() != cTableur && !valeur.empty() &&
+  if (FTypeTableur == tExcel && aChamp != nullptr && !calculTableur && !valeur.empty() &&
       (valeur.front() == '\'' || valeur.front() == '=')) {
     cite.reserve(valeur.size() + 1);
     cite.push_back('\'');
@@ -565,12 +552,11 @@ void TzrTableauSimple::AlimenterMaintenant(int aLigne, int aColonne, std::string
       default: break;
     }
   }
-  if (aChamp != nullptr && aChamp->CalculType() == cTableur && !IsLibelle(aNature)) valeur = {};
+  if (calculTableur && !IsLibelle(aNature)) valeur = {};
 
   auto& place = Place(aLigne, aColonne);
   if (place == nullptr || !valeur.empty()) {
-    place = NouvelleCellule(valeur, aNature, aEnregistrement, aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte,
-                            aChamp);
+    place = NouvelleCellule(valeur, aNature, aEnregistrement, typeRetour, aChamp);
     if (FTypeTableur == tWeb && aIsCalculerAlerte && aChamp != nullptr) place->CalculerAlerteEnabled();
   }
   if (FTypeTableur == tWeb) return;
@@ -584,7 +570,7 @@ void TzrTableauSimple::AlimenterMaintenant(int aLigne, int aColonne, std::string
   if (!FRegional) FRegional = FormatMachine();
   const FormatSettings& regional = *FRegional;
   std::optional<double> nombre;
-  switch (aChamp->GetTypeChampRetour()) {
+  switch (typeRetour) {
     case ftzrNumerique:
       if (aNature != rnpLigneSsTotal && aNature != rnpLigneTotal && aNature != rnpColonneSsTotal &&
           aNature != rnpColonneTotal) {
