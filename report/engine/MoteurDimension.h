@@ -549,11 +549,8 @@ class TzrMoteurDimension : public TzrGroupe {
   // in the order they lie in memory.
   bool FIsPlacesDifferees = false;
   // While the subtotal values are placed in the grid's row order: the subtotal records the walk
-  // meets, in its order, with the kind of cell each one fills.
-  struct TSousTotalAPlacer {
-    TzrEnregistrement* Enregistrement;
-    TDispositionCelluleType Nature;
-  };
+  // meets, in its order, each with the kind of cell it fills (see TSousTotalAPlacer).
+  class TSousTotalAPlacer;
   std::vector<TSousTotalAPlacer>* FSousTotauxAPlacer = nullptr;
   // While the groups are built: the identifiers of the exact texts at a value position of a
   // group's records (a run of the engine's records), nullptr when unknown.

@@ -1,12 +1,37 @@
 // Axis layout: numbering the places of members, subtotal and total lines, and writing the labels
 // and the aggregated values into the result grid.
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
+#include "core/Exception.h"
 #include "core/Messages.h"
 #include "report/engine/MoteurDimension.h"
 #include "report/engine/TableauSimple.h"
 
 namespace vantelo {
+
+// A subtotal record and the kind of total cell it fills, in one word: a large grid has hundreds of
+// thousands of them to put in order, kept while its cells are made. A record's address is a
+// multiple of 8, so its three low bits hold the kind, counted from the first kind of total cell.
+class TzrMoteurDimension::TSousTotalAPlacer {
+ public:
+  static constexpr int kPremiere = rnpIndicSsTotalLigne;
+  static constexpr int kDerniere = rnpIndicTotalCroise;
+  static_assert(kDerniere - kPremiere < 8 && alignof(TzrEnregistrement) >= 8);
+  TSousTotalAPlacer() = default;
+  TSousTotalAPlacer(TzrEnregistrement* aEnregistrement, TDispositionCelluleType aNature) {
+    if (aNature < kPremiere || aNature > kDerniere) {
+      throw ExceptionDetail("Type de cellule " + std::to_string(aNature) + " hors des cellules de total");
+    }
+    FMot = reinterpret_cast<std::uintptr_t>(aEnregistrement) | static_cast<std::uintptr_t>(aNature - kPremiere);
+  }
+  TzrEnregistrement* Enregistrement() const { return reinterpret_cast<TzrEnregistrement*>(FMot & ~std::uintptr_t{7}); }
+  TDispositionCelluleType Nature() const { return static_cast<TDispositionCelluleType>(kPremiere + static_cast<int>(FMot & 7)); }
+
+ private:
+  std::uintptr_t FMot = 0;
+};
 
 int TzrGroupe::CountValeur(int aCountIndic) const {
   if (!IsNiveauAxe()) return 0;
@@ -339,7 +364,7 @@ void TzrGroupe::EcrireSousTotaux(TzrTableauSimple& aTableau, TzrEnregistrement& 
   };
   if (aEnregistrement.PlaceLigne < 0 || aEnregistrement.PlaceColonne < 0) return;
   if (FMoteur->FSousTotauxAPlacer != nullptr) {
-    FMoteur->FSousTotauxAPlacer->push_back({&aEnregistrement, aNature});
+    FMoteur->FSousTotauxAPlacer->emplace_back(&aEnregistrement, aNature);
     return;
   }
   if (aIndicateur != nullptr) {
@@ -412,21 +437,24 @@ void TzrMoteurDimension::PlacerValeurSousTotaux(TzrTableauSimple& aTableau, TzrC
         throw;
       }
       FSousTotauxAPlacer = nullptr;
-      // A stable counting sort on the row place: linear, and the walk's order within a row.
+      // A stable counting sort on the row place: linear, and the walk's order within a row. The
+      // walk's list is freed before the cells are made.
       int lignes = 0;
-      for (const TSousTotalAPlacer& s : rencontres) lignes = std::max(lignes, s.Enregistrement->PlaceLigne + 1);
+      for (const TSousTotalAPlacer& s : rencontres) lignes = std::max(lignes, s.Enregistrement()->PlaceLigne + 1);
       std::vector<std::size_t> debut(static_cast<std::size_t>(lignes) + 1, 0);
-      for (const TSousTotalAPlacer& s : rencontres) ++debut[static_cast<std::size_t>(s.Enregistrement->PlaceLigne) + 1];
+      for (const TSousTotalAPlacer& s : rencontres) ++debut[static_cast<std::size_t>(s.Enregistrement()->PlaceLigne) + 1];
       for (std::size_t l = 1; l < debut.size(); ++l) debut[l] += debut[l - 1];
       std::vector<TSousTotalAPlacer> ordre(rencontres.size());
-      for (const TSousTotalAPlacer& s : rencontres) ordre[debut[static_cast<std::size_t>(s.Enregistrement->PlaceLigne)]++] = s;
+      for (const TSousTotalAPlacer& s : rencontres) ordre[debut[static_cast<std::size_t>(s.Enregistrement()->PlaceLigne)]++] = s;
+      std::vector<TSousTotalAPlacer>().swap(rencontres);
+      std::vector<std::size_t>().swap(debut);
       // In row order the records lie apart in memory: ask for each one ahead, then for its values.
       constexpr std::size_t kAvance = 8;
       const int premiereValeur = CountDimension() + (aIndicateur != nullptr ? aIndexIndicateur : 0);
       for (std::size_t i = 0; i < ordre.size(); ++i) {
-        if (i + 2 * kAvance < ordre.size()) TzrEnregistrement::PrechargerEnregistrement(ordre[i + 2 * kAvance].Enregistrement);
-        if (i + kAvance < ordre.size()) ordre[i + kAvance].Enregistrement->PrechargerValeur(premiereValeur);
-        EcrireSousTotaux(aTableau, *ordre[i].Enregistrement, ordre[i].Nature, aIndicateur, aIndexIndicateur,
+        if (i + 2 * kAvance < ordre.size()) TzrEnregistrement::PrechargerEnregistrement(ordre[i + 2 * kAvance].Enregistrement());
+        if (i + kAvance < ordre.size()) ordre[i + kAvance].Enregistrement()->PrechargerValeur(premiereValeur);
+        EcrireSousTotaux(aTableau, *ordre[i].Enregistrement(), ordre[i].Nature(), aIndicateur, aIndexIndicateur,
                          aDecalageHauteur, aDecalageLargeur);
       }
     } else {
