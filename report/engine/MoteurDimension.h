@@ -548,10 +548,6 @@ class TzrMoteurDimension : public TzrGroupe {
   // While the places are given: the records of the last groups of the axis get theirs afterwards,
   // in the order they lie in memory.
   bool FIsPlacesDifferees = false;
-  // While the subtotal values are placed in the grid's row order: the subtotal records the walk
-  // meets, in its order, each with the kind of cell it fills (see TSousTotalAPlacer).
-  class TSousTotalAPlacer;
-  std::vector<TSousTotalAPlacer>* FSousTotauxAPlacer = nullptr;
   // While the groups are built: the identifiers of the exact texts at a value position of a
   // group's records (a run of the engine's records), nullptr when unknown.
   bool FIsIdentifiantsValides = false;

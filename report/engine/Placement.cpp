@@ -1,37 +1,12 @@
 // Axis layout: numbering the places of members, subtotal and total lines, and writing the labels
 // and the aggregated values into the result grid.
 #include <algorithm>
-#include <cstdint>
-#include <string>
 
-#include "core/Exception.h"
 #include "core/Messages.h"
 #include "report/engine/MoteurDimension.h"
 #include "report/engine/TableauSimple.h"
 
 namespace vantelo {
-
-// A subtotal record and the kind of total cell it fills, in one word: a large grid has hundreds of
-// thousands of them to put in order, kept while its cells are made. A record's address is a
-// multiple of 8, so its three low bits hold the kind, counted from the first kind of total cell.
-class TzrMoteurDimension::TSousTotalAPlacer {
- public:
-  static constexpr int kPremiere = rnpIndicSsTotalLigne;
-  static constexpr int kDerniere = rnpIndicTotalCroise;
-  static_assert(kDerniere - kPremiere < 8 && alignof(TzrEnregistrement) >= 8);
-  TSousTotalAPlacer() = default;
-  TSousTotalAPlacer(TzrEnregistrement* aEnregistrement, TDispositionCelluleType aNature) {
-    if (aNature < kPremiere || aNature > kDerniere) {
-      throw ExceptionDetail("Type de cellule " + std::to_string(aNature) + " hors des cellules de total");
-    }
-    FMot = reinterpret_cast<std::uintptr_t>(aEnregistrement) | static_cast<std::uintptr_t>(aNature - kPremiere);
-  }
-  TzrEnregistrement* Enregistrement() const { return reinterpret_cast<TzrEnregistrement*>(FMot & ~std::uintptr_t{7}); }
-  TDispositionCelluleType Nature() const { return static_cast<TDispositionCelluleType>(kPremiere + static_cast<int>(FMot & 7)); }
-
- private:
-  std::uintptr_t FMot = 0;
-};
 
 int TzrGroupe::CountValeur(int aCountIndic) const {
   if (!IsNiveauAxe()) return 0;
@@ -363,10 +338,6 @@ void TzrGroupe::EcrireSousTotaux(TzrTableauSimple& aTableau, TzrEnregistrement& 
                               alignement, true);
   };
   if (aEnregistrement.PlaceLigne < 0 || aEnregistrement.PlaceColonne < 0) return;
-  if (FMoteur->FSousTotauxAPlacer != nullptr) {
-    FMoteur->FSousTotauxAPlacer->emplace_back(&aEnregistrement, aNature);
-    return;
-  }
   if (aIndicateur != nullptr) {
     ecrire(aDecalageHauteur + hauteur + aEnregistrement.PlaceLigne, aDecalageLargeur + largeur + aEnregistrement.PlaceColonne,
            d + aIndexIndicateur, aIndicateur);
@@ -407,59 +378,11 @@ void TzrGroupe::PlacerValeurSousTotaux(TzrTableauSimple& aTableau, TzrChampRepor
   }
 }
 
-namespace {
-
-// Whether a subtotal value of one of the indicators can make the grid note a row or column to hide
-// (a symbol's totals): the grid's lists of them then keep the order of the walk.
-bool IsSymboleCacheTotaux(const std::vector<TzrChampReport*>& aIndicateurs, const TzrChampReport* aIndicateur) {
-  if (aIndicateur != nullptr) return aIndicateur->IsSymbole && !aIndicateur->IsAlerteInclureTotal;
-  return std::any_of(aIndicateurs.begin(), aIndicateurs.end(),
-                     [](const TzrChampReport* c) { return c->IsSymbole && !c->IsAlerteInclureTotal; });
-}
-
-}  // namespace
-
 void TzrMoteurDimension::PlacerValeurSousTotaux(TzrTableauSimple& aTableau, TzrChampReport* aIndicateur,
                                                 int aIndexIndicateur, int aDecalageHauteur, int aDecalageLargeur) {
   // The walk queues its values (EcrireSousTotaux): all of them are placed before it returns.
   try {
-    // The column engine's walk goes column after column, each down every row of the grid: on a
-    // grid laid out row after row each value would fall on another page. The records are then
-    // placed in the order of their rows instead; those of one row (and those sharing a place) keep
-    // the walk's order, so every place ends as the walk would leave it.
-    if (FType == mColonne && aTableau.IsRangeeParLigne() && !IsSymboleCacheTotaux(zrChampIndicateurList(), aIndicateur)) {
-      std::vector<TSousTotalAPlacer> rencontres;
-      FSousTotauxAPlacer = &rencontres;
-      try {
-        PlacerValeurSousTotauxGroupes(aTableau, aIndicateur, aIndexIndicateur, aDecalageHauteur, aDecalageLargeur);
-      } catch (...) {
-        FSousTotauxAPlacer = nullptr;
-        throw;
-      }
-      FSousTotauxAPlacer = nullptr;
-      // A stable counting sort on the row place: linear, and the walk's order within a row. The
-      // walk's list is freed before the cells are made.
-      int lignes = 0;
-      for (const TSousTotalAPlacer& s : rencontres) lignes = std::max(lignes, s.Enregistrement()->PlaceLigne + 1);
-      std::vector<std::size_t> debut(static_cast<std::size_t>(lignes) + 1, 0);
-      for (const TSousTotalAPlacer& s : rencontres) ++debut[static_cast<std::size_t>(s.Enregistrement()->PlaceLigne) + 1];
-      for (std::size_t l = 1; l < debut.size(); ++l) debut[l] += debut[l - 1];
-      std::vector<TSousTotalAPlacer> ordre(rencontres.size());
-      for (const TSousTotalAPlacer& s : rencontres) ordre[debut[static_cast<std::size_t>(s.Enregistrement()->PlaceLigne)]++] = s;
-      std::vector<TSousTotalAPlacer>().swap(rencontres);
-      std::vector<std::size_t>().swap(debut);
-      // In row order the records lie apart in memory: ask for each one ahead, then for its values.
-      constexpr std::size_t kAvance = 8;
-      const int premiereValeur = CountDimension() + (aIndicateur != nullptr ? aIndexIndicateur : 0);
-      for (std::size_t i = 0; i < ordre.size(); ++i) {
-        if (i + 2 * kAvance < ordre.size()) TzrEnregistrement::PrechargerEnregistrement(ordre[i + 2 * kAvance].Enregistrement());
-        if (i + kAvance < ordre.size()) ordre[i + kAvance].Enregistrement()->PrechargerValeur(premiereValeur);
-        EcrireSousTotaux(aTableau, *ordre[i].Enregistrement(), ordre[i].Nature(), aIndicateur, aIndexIndicateur,
-                         aDecalageHauteur, aDecalageLargeur);
-      }
-    } else {
-      PlacerValeurSousTotauxGroupes(aTableau, aIndicateur, aIndexIndicateur, aDecalageHauteur, aDecalageLargeur);
-    }
+    PlacerValeurSousTotauxGroupes(aTableau, aIndicateur, aIndexIndicateur, aDecalageHauteur, aDecalageLargeur);
   } catch (...) {
     aTableau.PlacerDifferes();
     throw;

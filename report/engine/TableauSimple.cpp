@@ -104,30 +104,61 @@ TValeurTableau TElementTableau::Valeur() const {
 
 namespace {
 
-// Makes the new pages of a large block ready in one call, before it is first written: the system
-// otherwise stops the writing at each new page. Pages in use already stay as they are; a system
-// without the call leaves them all to the first writes.
-void PreparerPages(const void* aDebut, std::size_t aTaille) noexcept {
+constexpr std::size_t kGrandBloc = std::size_t{1} << 20;
+
+std::uintptr_t TaillePage() noexcept { return static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE)); }
+
+// Makes the whole pages between two addresses ready in one call, before they are first written:
+// the system otherwise stops the writing at each new page. Pages in use already stay as they are;
+// a system without the call leaves them all to the first writes.
+void PreparerPagesEntre(std::uintptr_t aDebut, std::uintptr_t aFin) noexcept {
 #ifdef MADV_POPULATE_WRITE
-  if (aTaille < (std::size_t{1} << 20)) return;
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto debut = (reinterpret_cast<std::uintptr_t>(aDebut) + page - 1) / page * page;
-  const auto fin = (reinterpret_cast<std::uintptr_t>(aDebut) + aTaille) / page * page;
+  const std::uintptr_t page = TaillePage();
+  const std::uintptr_t debut = (aDebut + page - 1) / page * page;
+  const std::uintptr_t fin = aFin / page * page;
   if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
 #else
   (void)aDebut;
-  (void)aTaille;
+  (void)aFin;
 #endif
 }
 
-// The vector sized to aTaille elements, its pages made ready before the elements are made.
+// The same for a large block (a small one is left to its first writes).
+void PreparerPages(const void* aDebut, std::size_t aTaille) noexcept {
+  if (aTaille < kGrandBloc) return;
+  const auto debut = reinterpret_cast<std::uintptr_t>(aDebut);
+  PreparerPagesEntre(debut, debut + aTaille);
+}
+
+// The vector sized to aTaille elements, its pages made ready before the elements are made. In a
+// large one, a slice at a time, the elements of each made while the pages the system has just
+// cleared are still in the processor's cache: made all at once, the clearing and the making would
+// each go through the whole buffer from memory. Slices end on page boundaries, so every page is
+// made ready once.
 template <class T>
 void Dimensionner(std::vector<T>& aVecteur, std::size_t aTaille) {
-  if (aTaille > aVecteur.capacity()) {
-    aVecteur.reserve(aTaille);
-    PreparerPages(aVecteur.data(), aTaille * sizeof(T));
+  if (aTaille <= aVecteur.capacity()) {
+    aVecteur.resize(aTaille);
+    return;
   }
-  aVecteur.resize(aTaille);
+  aVecteur.reserve(aTaille);
+  const std::size_t octets = aTaille * sizeof(T);
+  if (octets < kGrandBloc) {
+    aVecteur.resize(aTaille);
+    return;
+  }
+  constexpr std::uintptr_t kTranche = std::uintptr_t{1} << 19;
+  const std::uintptr_t page = TaillePage();
+  const auto base = reinterpret_cast<std::uintptr_t>(aVecteur.data());
+  const std::uintptr_t limite = base + octets;
+  std::uintptr_t debut = base + aVecteur.size() * sizeof(T);
+  while (aVecteur.size() < aTaille) {
+    const std::uintptr_t fin = std::min(limite, (debut + kTranche) / page * page);
+    PreparerPagesEntre(debut, fin);
+    // Every element that begins before the slice's end (one across it takes its next page itself).
+    aVecteur.resize(std::min(aTaille, (fin - base + sizeof(T) - 1) / sizeof(T)));
+    debut = fin;
+  }
 }
 
 }  // namespace

@@ -225,11 +225,6 @@ class TzrTableauSimple {
   // element): placing millions of values otherwise waits on memory for each. Changes nothing;
   // places outside the grid are ignored.
   void PrechargerPlace(int aLigne, int aColonne) const noexcept;
-  // Whether every place's memory (its cell's slot and its buffer element) lies row after row:
-  // values placed in row order then touch each page once.
-  bool IsRangeeParLigne() const noexcept {
-    return FTypeTableur == tWeb || (FIsTableauVariant && FTypeTableur != tOpenOffice);
-  }
 
  private:
   // Here, so that placing millions of values pays only the comparisons.
