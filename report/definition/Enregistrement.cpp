@@ -1,6 +1,7 @@
 #include "report/definition/Enregistrement.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -422,12 +423,14 @@ TzrEnregistrement* TzrEnregistrementList::Insert(int aIndex, std::unique_ptr<Tzr
                           std::to_string(Count()) + " enregistrements)");
   }
   OublierOrdreAvantPermutation();
+  FEtat.Renouveler();
   return FItems.insert(FItems.begin() + aIndex, std::move(aEnregistrement))->get();
 }
 
 std::unique_ptr<TzrEnregistrement> TzrEnregistrementList::Extraire(int aIndex) {
   GetItem(aIndex);
   OublierOrdreAvantPermutation();
+  FEtat.Renouveler();
   std::unique_ptr<TzrEnregistrement> enregistrement = std::move(FItems[aIndex]);
   FItems.erase(FItems.begin() + aIndex);
   return enregistrement;
@@ -435,6 +438,7 @@ std::unique_ptr<TzrEnregistrement> TzrEnregistrementList::Extraire(int aIndex) {
 
 void TzrEnregistrementList::Vider() {
   OublierOrdreAvantPermutation();
+  FEtat.Renouveler();
   while (!FItems.empty()) FItems.pop_back();
 }
 
@@ -446,6 +450,7 @@ std::string TzrEnregistrementList::Debug() const {
 
 void TzrEnregistrementList::Trier(const TComparerEnregistrement& aComparer) {
   OublierOrdreAvantPermutation();
+  FEtat.Renouveler();
   std::stable_sort(FItems.begin(), FItems.end(),
                    [&](const std::unique_ptr<TzrEnregistrement>& a, const std::unique_ptr<TzrEnregistrement>& b) {
                      return aComparer(*a, *b) < 0;
@@ -495,6 +500,8 @@ void TzrEnregistrementList::Fusionner_MultiRequete(TzrEnregistrementList& aList,
 }
 
 void TzrEnregistrementList::ReduireTaille(const std::vector<TzrChampReport*>& aChpSelectList) {
+  // The records stay, their values do not.
+  FEtat.Renouveler();
   for (const auto& enregistrement : FItems) {
     const int ancienneTaille = enregistrement->Taille();
     std::vector<std::unique_ptr<TzrValeur>> anciennes(static_cast<std::size_t>(ancienneTaille));
@@ -572,6 +579,7 @@ void TzrEnregistrementList::Operer(const TzrChampReport& aIndic, const TOperatio
 
 void TzrEnregistrementList::Supprimer(const std::vector<TzrEnregistrement*>& aEnregistrements) {
   OublierOrdreAvantPermutation();
+  FEtat.Renouveler();
   if (aEnregistrements.empty()) return;
   const std::set<const TzrEnregistrement*> retires(aEnregistrements.begin(), aEnregistrements.end());
   FItems.erase(std::remove_if(FItems.begin(), FItems.end(),
@@ -586,24 +594,55 @@ std::vector<TzrEnregistrement*> TzrEnregistrementList::Pointeurs() const {
 }
 
 void TzrEnregistrementList::Pointeurs(std::vector<TzrEnregistrement*>& aPointeurs) const {
-  aPointeurs.resize(FItems.size());
+  // Written once: a resize would first clear a new block, then this would write it again.
+  if (aPointeurs.size() != FItems.size()) {
+    aPointeurs.clear();
+    aPointeurs.reserve(FItems.size());
+    for (const auto& e : FItems) aPointeurs.push_back(e.get());
+    return;
+  }
   for (std::size_t i = 0; i < FItems.size(); ++i) aPointeurs[i] = FItems[i].get();
 }
 
 void TzrEnregistrementList::Permuter(const std::vector<int>& aOrdre) {
-  if (aOrdre.size() != FItems.size()) throw ExceptionDetail("Ordre des enregistrements de taille incorrecte");
-  std::vector<char> vus(FItems.size(), 0);
-  for (int i : aOrdre) {
-    if (i < 0 || static_cast<std::size_t>(i) >= FItems.size() || vus[static_cast<std::size_t>(i)]) {
-      throw ExceptionDetail("Ordre des enregistrements incorrect");
+  std::vector<TzrEnregistrement*> enregistrements;
+  Permuter(std::vector<int>(aOrdre), enregistrements);
+}
+
+void TzrEnregistrementList::Permuter(std::vector<int>&& aOrdre, std::vector<TzrEnregistrement*>& aEnregistrements) {
+  const std::size_t n = FItems.size();
+  if (aOrdre.size() != n) throw ExceptionDetail("Ordre des enregistrements de taille incorrecte");
+  {
+    std::vector<bool> vus(n, false);
+    for (int i : aOrdre) {
+      if (i < 0 || static_cast<std::size_t>(i) >= n || vus[static_cast<std::size_t>(i)]) {
+        throw ExceptionDetail("Ordre des enregistrements incorrect");
+      }
+      vus[static_cast<std::size_t>(i)] = true;
     }
-    vus[static_cast<std::size_t>(i)] = 1;
   }
-  std::vector<std::unique_ptr<TzrEnregistrement>> items;
-  items.reserve(FItems.size());
-  for (int i : aOrdre) items.push_back(std::move(FItems[static_cast<std::size_t>(i)]));
-  FItems = std::move(items);
-  FOrdreAvantPermutation = aOrdre;
+  // Read in the new order into the caller's room, then laid back: every record is owned again
+  // once each place has been handed its new one, and nothing in between can fail.
+  if (aEnregistrements.size() != n) {
+    aEnregistrements.clear();
+    aEnregistrements.reserve(n);
+    for (int i : aOrdre) aEnregistrements.push_back(FItems[static_cast<std::size_t>(i)].get());
+  } else {
+    for (std::size_t i = 0; i < n; ++i) aEnregistrements[i] = FItems[static_cast<std::size_t>(aOrdre[i])].get();
+  }
+  for (auto& e : FItems) static_cast<void>(e.release());
+  for (std::size_t i = 0; i < n; ++i) FItems[i].reset(aEnregistrements[i]);
+  FOrdreAvantPermutation = std::move(aOrdre);
+  FEtat.Renouveler();
+}
+
+namespace {
+// Marks are never given twice in a process, so that marks of different lists never meet.
+constinit std::atomic<std::uint64_t> gEtatSuivant{1};
+}  // namespace
+
+std::uint64_t TzrEnregistrementList::TEtat::Nouveau() noexcept {
+  return gEtatSuivant.fetch_add(1, std::memory_order_relaxed);
 }
 
 std::optional<double> LireValeurTypee(const std::string& aTexte, TChampType aType) { return LireValeur(aTexte, aType); }

@@ -3,6 +3,7 @@
 // total records of the cross-tab engine. Every value is held as text; numbers, dates and times
 // are parsed from it where a computation needs them and written back into it.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -141,6 +142,16 @@ class TzrValeur {
   }
 
   std::unique_ptr<TzrValeur> CopierValeur() const { return std::make_unique<TzrValeur>(*this); }
+
+  // The value's own 16 bytes. Two values with the same bytes hold the same text (a longer text's
+  // block belongs to one value only); two texts alike may still differ in their bytes. Lets a walk
+  // over millions of values recognise a value seen a moment ago without reading its text.
+  using TOctets = std::array<std::uint64_t, 2>;
+  TOctets Octets() const noexcept {
+    TOctets octets;
+    std::memcpy(octets.data(), FOctets, sizeof FOctets);
+    return octets;
+  }
 
  private:
   friend class TzrEnregistrement;
@@ -410,6 +421,16 @@ class TzrEnregistrementList {
   // Puts the records in a new order: record aOrdre[i] of the current list becomes record i. Throws
   // ExceptionDetail unless aOrdre names every position once.
   void Permuter(const std::vector<int>& aOrdre);
+  // The same, keeping aOrdre itself as OrdreAvantPermutation (an order of millions of records is
+  // not copied); aEnregistrements then holds the records in their new order, as Pointeurs gives
+  // them. Its room, kept, serves for the move: the list takes no second block of its size.
+  void Permuter(std::vector<int>&& aOrdre, std::vector<TzrEnregistrement*>& aEnregistrements);
+  // A mark of which records the list holds and in what order: two equal marks (from this list or
+  // any other) with an equal Count() mean the same records in the same order. It changes with
+  // every change of them but an addition at the end, which changes Count() (lists of millions
+  // of records grow by one at a time). Lets a caller keep what it worked out for one order of the
+  // records without keeping a copy of that order.
+  std::uint64_t Etat() const { return FEtat.Valeur; }
   // The order given to the last Permuter (record aOrdre[i] of the order before became record i),
   // kept while the list has at most grown at its end since; empty otherwise. A long walk over the
   // records may visit them in that earlier order, usually the order they were read and laid in
@@ -422,6 +443,20 @@ class TzrEnregistrementList {
   std::vector<TzrChampReport*> FzrChampSelectList;
   std::vector<std::unique_ptr<TzrEnregistrement>> FItems;
   std::vector<int> FOrdreAvantPermutation;
+  // A moved list keeps its mark; the list moved from gets a new one.
+  struct TEtat {
+    std::uint64_t Valeur = Nouveau();
+    TEtat() = default;
+    TEtat(TEtat&& aAutre) noexcept : Valeur(aAutre.Valeur) { aAutre.Valeur = Nouveau(); }
+    TEtat& operator=(TEtat&& aAutre) noexcept {
+      Valeur = aAutre.Valeur;
+      aAutre.Valeur = Nouveau();
+      return *this;
+    }
+    void Renouveler() noexcept { Valeur = Nouveau(); }
+    static std::uint64_t Nouveau() noexcept;
+  };
+  TEtat FEtat;
 };
 
 // Record lists of a report, one per break-value group (not owned).

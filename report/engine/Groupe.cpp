@@ -65,10 +65,10 @@ void TzrGroupeList::Trier(const std::function<int(const TzrGroupe&, const TzrGro
 TzrGroupe::TzrGroupe(TzrReport* aReport, TzrMoteurDimension* aMoteur, int aNiveau, std::string aOccurence,
                      TzrGroupe* aGroupeParent)
     : FOccurence(std::move(aOccurence)),
-      FNiveau(aNiveau),
       FMoteur(aMoteur),
       FzrGroupeParent(aGroupeParent),
       FzrReport(aReport),
+      FNiveau(aNiveau),
       FIsVider(aReport != nullptr && aReport->IsVider()) {}
 
 TzrGroupe::~TzrGroupe() = default;
@@ -99,29 +99,31 @@ namespace {
 bool IsTriFixe(TTriType aTri) { return aTri == tFixeSansAjout || aTri == tFixeAjoutDebut || aTri == tFixeAjoutFin; }
 
 // Groups made from runs of records with the same text at a position, in list order. With the
-// records' identifiers of their exact texts at that position, runs of the same text are runs of
-// the same identifier: only the first record of each run is read.
+// records' identifiers of their exact texts at that position (aTexte gives an identifier's text),
+// runs of the same text are runs of the same identifier and no record is read; aPrevoir is told
+// the number of groups first.
 // Each group sees its run once the run ends.
-template <typename FNouveau>
-void GrouperParSequence(TzrEnregistrementVue aEnregistrements, int aPosition,
-                        const int* aIdentifiants, FNouveau&& aNouveau) {
+template <typename FTexte, typename FPrevoir, typename FNouveau>
+void GrouperParSequence(TzrEnregistrementVue aEnregistrements, int aPosition, const int* aIdentifiants,
+                        FTexte&& aTexte, FPrevoir&& aPrevoir, FNouveau&& aNouveau) {
   TzrGroupe* courant = nullptr;
   std::size_t debut = 0;
   const auto fermer = [&](std::size_t aFin) {
     if (courant != nullptr) courant->AffecterEnregistrementsLocaux(aEnregistrements, debut, aFin);
     debut = aFin;
   };
+  const std::size_t n = aEnregistrements.size();
   if (aIdentifiants != nullptr) {
-    int identifiantCourant = 0;
-    for (std::size_t i = 0; i < aEnregistrements.size(); ++i) {
-      TzrEnregistrement* e = aEnregistrements[i];
-      if (courant == nullptr || aIdentifiants[i] != identifiantCourant) {
+    std::size_t suites = n > 0 ? 1 : 0;
+    for (std::size_t i = 1; i < n; ++i) suites += aIdentifiants[i] != aIdentifiants[i - 1] ? 1 : 0;
+    aPrevoir(suites);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i == 0 || aIdentifiants[i] != aIdentifiants[i - 1]) {
         fermer(i);
-        courant = aNouveau(e->GetValeur(aPosition), i);
-        identifiantCourant = aIdentifiants[i];
+        courant = aNouveau(aTexte(aIdentifiants[i]), i);
       }
     }
-    fermer(aEnregistrements.size());
+    fermer(n);
     return;
   }
   TTexteValeur valeurCourante;
@@ -201,8 +203,10 @@ void TzrGroupe::CreerSousGroupes(const TzrNoeudFixerV4* aNoeud) {
     }
   } else {
     GrouperParSequence(FzrEnregistrementList, p, FMoteur->IdentifiantsGroupe(*this, p),
-                       [&](const std::string& aValeur, std::size_t aIndex) {
-                         auto* groupe = new TzrGroupe(FzrReport, FMoteur, n + 1, aValeur, this);
+                       [&](int aIdentifiant) { return FMoteur->TexteIdentifiant(p, aIdentifiant); },
+                       [&](std::size_t aNombre) { FzrGroupeList.Prevoir(aNombre); },
+                       [&](std::string_view aValeur, std::size_t aIndex) {
+                         auto* groupe = new TzrGroupe(FzrReport, FMoteur, n + 1, std::string(aValeur), this);
                          if (FDebutDansMoteur != kSansDebut) groupe->FDebutDansMoteur = FDebutDansMoteur + aIndex;
                          FzrGroupeList.Add(groupe);
                          return groupe;
@@ -367,9 +371,12 @@ void TzrGroupe::CalculerSousTotal(TAgregationType aAgregation, TzrChampReport* a
                                 aIndexCacherSousTotalColonneList);
     }
   }
-  TzrEnregistrement*& slot = FzrSousTotalArray[IndexAgregation(aAgregation)];
+  TzrEnregistrement* slot = FzrSousTotalArray.Get(IndexAgregation(aAgregation));
   if (slot != nullptr && !aIsForcerCalcul) return;
-  if (slot == nullptr) slot = FMoteur->CreerEnregistrementSousTotal();
+  if (slot == nullptr) {
+    slot = FMoteur->CreerEnregistrementSousTotal();
+    FzrSousTotalArray.Set(IndexAgregation(aAgregation), slot);
+  }
   RemplirValeursSousTotal(*slot);
   Calculer(*slot, FMoteur->zrChampIndicateurList(), FzrGroupeList, FzrEnregistrementList, false, aChpIndic,
            aAgregation, IsSousTotalAffiche(aAgregation), true, aIsForcerCalcul, true, aIsForcerCalcul, false,
@@ -654,7 +661,7 @@ void TzrGroupe::RepartirSousTotaux(TAgregationType aAgregation, std::vector<TzrE
                                    std::vector<TzrEnregistrement*>& aRefList) {
   const int d = FMoteur->CountDimension();
   for (int k = aSomme; k <= aDefaut; ++k) {
-    TzrEnregistrement* e = FzrSousTotalArray[static_cast<std::size_t>(k - 1)];
+    TzrEnregistrement* e = FzrSousTotalArray.Get(static_cast<std::size_t>(k - 1));
     if (e == nullptr) continue;
     if ((k == aAgregation || k == aDefaut) && e->IsConformeModele(*aRefList.front(), d)) {
       aRefList.push_back(e);

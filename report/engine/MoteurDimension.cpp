@@ -144,7 +144,7 @@ void TzrMoteurDimension::ViderGroupe() {
   OublierLus();
   FzrGroupeList.Vider();
   FIsVues = false;
-  FzrSousTotalArray.fill(nullptr);
+  FzrSousTotalArray.Vider();
   for (auto& liste : FzrSousTotalCroiseListArray) liste.clear();
   OublierTotaux();
 }
@@ -199,7 +199,8 @@ void TzrMoteurDimension::SupprimerEnregistrements(const std::vector<TzrEnregistr
 // The report's record order (ComparerEnregistrementDimension) computed once per value: each
 // dimension value is replaced by its rank among the field's distinct values, ranked with the
 // field's own comparison, and the records are ordered by their ranks with a stable counting sort,
-// field by field from the last. Records in the query's order are left as they are.
+// field by field from the last. Records in the query's order are left as they are. The engine's
+// own records are then the list's, in its new order.
 void TzrMoteurDimension::TrierEnregistrementsDimension() {
   const TzrMoteurDimension* courant = FContexte->MoteurEC != nullptr ? FContexte->MoteurEC : this;
   const TzrMoteurDimension* second = FContexte->SecondMoteur;
@@ -217,21 +218,24 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
     ajouterAxe(autreType);
   }
   FRangs.reset();
+  // The engine's own records are the list's from here on, and the walks below read them.
+  std::vector<TzrEnregistrement*>& enregistrements = EnregistrementsModifiables();
+  FzrResultat->Pointeurs(enregistrements);
   const int n = FzrResultat->Count();
   if (positions.empty() || n < 2) return;
-  std::vector<TzrEnregistrement*> enregistrements = FzrResultat->Pointeurs();
   // The other engine ranked the same records a moment ago (both engines order the report's one
   // list): take its ranks instead of reading every value again.
   std::unique_ptr<TRangsDimension> repris;
   if (TzrMoteurDimension* autre = GetAutreMoteur(); autre != nullptr && autre->FRangs != nullptr) {
     repris = std::move(autre->FRangs);
-    if (repris->Enregistrements != enregistrements) repris.reset();
+    if (!repris->IsPour(FzrResultat)) repris.reset();
   }
   const std::size_t d = FzrChampDimensionList.size();
   auto rangs = std::make_unique<TRangsDimension>();
   rangs->Identifiants.resize(d);
   rangs->RangDistinct.resize(d);
   rangs->NombreRangs.assign(d, 0);
+  rangs->Textes.resize(d);
   std::vector<int> aCalculer;
   for (const int position : positions) {
     const auto p = static_cast<std::size_t>(position);
@@ -240,6 +244,7 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       rangs->Identifiants[p] = std::move(repris->Identifiants[p]);
       rangs->RangDistinct[p] = std::move(repris->RangDistinct[p]);
       rangs->NombreRangs[p] = repris->NombreRangs[p];
+      rangs->Textes[p] = std::move(repris->Textes[p]);
     } else {
       aCalculer.push_back(position);
     }
@@ -247,18 +252,17 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
   repris.reset();
   if (!aCalculer.empty()) {
     // One pass over the records for every field: a record's values lie side by side, so it is
-    // fetched once. A value equal to the previous record's keeps its identifier without a look-up.
-    // A field has few member texts: the last text seen with each small hash answers most look-ups
-    // before the map does (a column field's members come round again and again).
-    constexpr std::size_t kRecents = 64;
-    const auto recent = [](std::string_view a) {
-      const std::size_t h = a.empty() ? 0 : a.size() * 131 + static_cast<unsigned char>(a.front()) * 31 +
-                                                static_cast<unsigned char>(a.back()) * 7 +
-                                                static_cast<unsigned char>(a[a.size() / 2]);
-      return h % kRecents;
+    // fetched once. A value with the same bytes as the previous record's keeps its identifier
+    // without reading its text. A field has few member texts: the last bytes seen with each small
+    // hash of them answer most look-ups before the map of texts does (a column field's members
+    // come round again and again).
+    constexpr int kBitsRecents = 8;
+    const auto recent = [](const TzrValeur::TOctets& aOctets) {
+      const std::uint64_t h = (aOctets[0] * 0x9E3779B97F4A7C15ULL) ^ (aOctets[1] * 0xC2B2AE3D27D4EB4FULL);
+      return static_cast<std::size_t>((h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL >> (64 - kBitsRecents));
     };
     struct TRecent {
-      std::string_view Texte;
+      TzrValeur::TOctets Octets{};
       int Identifiant = -1;
     };
     struct TChampRang {
@@ -266,15 +270,16 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal> Identifiants;
       std::vector<std::string_view> Distincts;
       std::vector<int>* Identifiant;
-      TTexteValeur Precedent;
-      bool IsPrecedent = false;
-      std::array<TRecent, kRecents> Recents{};
+      TzrValeur::TOctets Precedent{};
+      int IdentifiantPrecedent = -1;
+      std::vector<TRecent> Recents = std::vector<TRecent>(std::size_t{1} << kBitsRecents);
     };
     std::vector<TChampRang> champs;
     for (const int position : aCalculer) {
+      // Filled record by record below: room only, not cleared first.
       std::vector<int>& identifiant = rangs->Identifiants[static_cast<std::size_t>(position)];
-      identifiant.resize(static_cast<std::size_t>(n));
-      champs.push_back(TChampRang{position, {}, {}, &identifiant, {}, false, {}});
+      identifiant.reserve(static_cast<std::size_t>(n));
+      champs.push_back(TChampRang{position, {}, {}, &identifiant});
     }
     for (int i = 0; i < n; ++i) {
       if (i + 16 < n) TzrEnregistrement::PrechargerEnregistrement(enregistrements[static_cast<std::size_t>(i + 16)]);
@@ -283,25 +288,34 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       }
       const TzrEnregistrement& e = *enregistrements[static_cast<std::size_t>(i)];
       for (TChampRang& champ : champs) {
-        const TTexteValeur valeur = e.GetValeur(champ.Position);
-        int& identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i)];
-        if (champ.IsPrecedent && IsTexteEgal(valeur, champ.Precedent)) {
-          identifiant = (*champ.Identifiant)[static_cast<std::size_t>(i) - 1];
-        } else if (TRecent& r = champ.Recents[recent(valeur)]; r.Identifiant >= 0 && IsTexteEgal(valeur, r.Texte)) {
+        const TzrValeur& valeur = e.Item(champ.Position);
+        const TzrValeur::TOctets octets = valeur.Octets();
+        int identifiant;
+        if (champ.IdentifiantPrecedent >= 0 && octets == champ.Precedent) {
+          identifiant = champ.IdentifiantPrecedent;
+        } else if (TRecent& r = champ.Recents[recent(octets)]; r.Identifiant >= 0 && octets == r.Octets) {
           identifiant = r.Identifiant;
         } else {
-          const auto [it, nouveau] = champ.Identifiants.emplace(valeur, static_cast<int>(champ.Distincts.size()));
-          if (nouveau) champ.Distincts.push_back(valeur);
+          const TTexteValeur texte = valeur.Valeur();
+          const auto [it, nouveau] = champ.Identifiants.emplace(texte, static_cast<int>(champ.Distincts.size()));
+          if (nouveau) champ.Distincts.push_back(texte);
           identifiant = it->second;
-          r = TRecent{valeur, identifiant};
+          r = TRecent{octets, identifiant};
         }
-        champ.Precedent = valeur;
-        champ.IsPrecedent = true;
+        champ.Identifiant->push_back(identifiant);
+        champ.Precedent = octets;
+        champ.IdentifiantPrecedent = identifiant;
       }
     }
     for (TChampRang& champ : champs) {
       const TzrChampReport& definition = *FzrChampDimensionList[static_cast<std::size_t>(champ.Position)];
       const std::vector<std::string_view>& distincts = champ.Distincts;
+      TRangsDimension::TTextes& textes = rangs->Textes[static_cast<std::size_t>(champ.Position)];
+      textes.Fins.reserve(distincts.size());
+      for (const std::string_view texte : distincts) {
+        textes.Caracteres.append(texte);
+        textes.Fins.push_back(textes.Caracteres.size());
+      }
       std::vector<int> ordre(distincts.size());
       for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(i);
       std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
@@ -360,8 +374,9 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
         break;
       }
     }
-    std::vector<int> ordre(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) ordre[static_cast<std::size_t>(i)] = i;
+    std::vector<int> ordre;
+    ordre.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) ordre.push_back(i);
     std::vector<int> suivant(static_cast<std::size_t>(n));
     for (std::size_t f = passes; f-- > 0;) {
       std::vector<int> debut(static_cast<std::size_t>(rangs->NombreRangs[static_cast<std::size_t>(positions[f])]) + 1, 0);
@@ -372,18 +387,20 @@ void TzrMoteurDimension::TrierEnregistrementsDimension() {
       }
       ordre.swap(suivant);
     }
-    FzrResultat->Permuter(ordre);
     // The identifiers follow their records.
     for (std::vector<int>& identifiants : rangs->Identifiants) {
       if (identifiants.size() != static_cast<std::size_t>(n)) continue;
       for (int i = 0; i < n; ++i) suivant[static_cast<std::size_t>(i)] = identifiants[static_cast<std::size_t>(ordre[static_cast<std::size_t>(i)])];
       identifiants.swap(suivant);
     }
-    FzrResultat->Pointeurs(enregistrements);
+    std::vector<int>().swap(suivant);
+    FzrResultat->Permuter(std::move(ordre), enregistrements);
   }
   // Kept for grouping the records right after and for the other engine, which orders the same
   // records next.
-  rangs->Enregistrements = std::move(enregistrements);
+  rangs->Liste = FzrResultat;
+  rangs->Etat = FzrResultat->Etat();
+  rangs->Nombre = n;
   FRangs = std::move(rangs);
 }
 
@@ -402,13 +419,11 @@ void TzrMoteurDimension::CreerGroupes() {
       if (index >= 0) FzrGroupeList.GetItem(index)->AjouterEnregistrementLocal(e);
     }
   } else {
-    if (FzrResultat != nullptr) {
-      TrierEnregistrementsDimension();
-      FzrResultat->Pointeurs(EnregistrementsModifiables());
-    }
+    if (FzrResultat != nullptr) TrierEnregistrementsDimension();
     // The ordering named every value by an identifier of its exact text: runs of the same text
     // are runs of the same identifier, and only the first record of each run is read.
-    FIsIdentifiantsValides = FRangs != nullptr && FzrEnregistrementList.IsEgal(FRangs->Enregistrements);
+    FIsIdentifiantsValides = FRangs != nullptr && FRangs->IsPour(FzrResultat) &&
+                             FzrEnregistrementList.size() == static_cast<std::size_t>(FRangs->Nombre);
     FDebutDansMoteur = 0;
     const int* identifiants = IdentifiantsGroupe(*this, position);
     TzrGroupe* courant = nullptr;
@@ -425,7 +440,7 @@ void TzrMoteurDimension::CreerGroupes() {
       if (identifiants != nullptr) {
         if (courant == nullptr || identifiants[i] != identifiantCourant) {
           fermer(i);
-          courant = new TzrGroupe(FzrReport, this, 0, e->GetValeur(position), this);
+          courant = new TzrGroupe(FzrReport, this, 0, std::string(TexteIdentifiant(position, identifiants[i])), this);
           courant->FDebutDansMoteur = i;
           FzrGroupeList.Add(courant);
           identifiantCourant = identifiants[i];

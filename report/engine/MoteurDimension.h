@@ -69,6 +69,8 @@ class TzrGroupeList {
     Modifier();
     FItems.insert(FItems.begin() + aIndex, aGroupe);
   }
+  // Makes room for that many groups in all.
+  void Prevoir(std::size_t aNombre) { FItems.reserve(aNombre); }
   // Removes (and frees, when owning) the group at that index.
   void Supprimer(int aIndex);
   // Frees the groups when owning; empties the list.
@@ -81,17 +83,19 @@ class TzrGroupeList {
   std::vector<TzrGroupe*>::const_iterator end() const { return FItems.end(); }
 
  private:
-  bool FIsProprietaire;
+  // An engine has hundreds of thousands of groups, each with a list: the small fields come last.
   std::vector<TzrGroupe*> FItems;
   // The first group of each occurrence, built once the list is searched often (placing the cross
   // subtotals looks every row member up once per column member); dropped by every change. Held
   // apart: an engine has hundreds of thousands of group lists, few of them ever searched.
   // Each occurrence's first index in the list.
   mutable std::unique_ptr<std::unordered_map<std::string_view, int, std::hash<std::string_view>, TTexteEgal>> FIndexOccurence;
-  mutable int FRecherches = 0;
   // With the index, in a list whose occurrences are all different: the index after the last group
   // found, tried first (placing the subtotals asks a list for its members in their order).
   mutable int FSuivant = -1;
+  // Searches without the index, counted up to the one that builds it.
+  mutable std::uint8_t FRecherches = 0;
+  bool FIsProprietaire;
   void Modifier() {
     FRecherches = 0;
     FIndexOccurence.reset();
@@ -129,7 +133,7 @@ class TzrEnregistrementsGroupe {
   void Voir(const_iterator aDebut, std::size_t aTaille) {
     FPropre = std::vector<TzrEnregistrement*>();
     FDebut = aDebut;
-    FTaille = aTaille;
+    FTaille = static_cast<std::uint32_t>(aTaille);
     FIsVue = true;
   }
   // The group's own list, made from the view first.
@@ -146,12 +150,48 @@ class TzrEnregistrementsGroupe {
   }
   std::vector<TzrEnregistrement*> FPropre;
   const_iterator FDebut = nullptr;
-  std::size_t FTaille = 0;
+  // A run of a record list, whose count is an int.
+  std::uint32_t FTaille = 0;
   bool FIsVue = false;
 };
 
 // The slot of a subtotal kind (aSomme .. aDefaut) in the per-kind arrays.
 inline std::size_t IndexAgregation(TAgregationType aAgregation) { return static_cast<std::size_t>(aAgregation) - 1; }
+
+// A group's subtotal records by kind (not owned). Nearly every group has one kind only (the
+// default subtotal) and an engine has hundreds of thousands of groups: that kind lies in place,
+// the others, when any, in a block of their own.
+class TSousTotauxGroupe {
+ public:
+  TzrEnregistrement* Get(std::size_t aIndex) const {
+    if (FAutres != nullptr) return (*FAutres)[aIndex];
+    return aIndex == FIndex ? FPremier : nullptr;
+  }
+  void Set(std::size_t aIndex, TzrEnregistrement* aEnregistrement) {
+    if (FAutres == nullptr) {
+      if (aIndex == FIndex || FPremier == nullptr) {
+        FIndex = static_cast<std::uint8_t>(aIndex);
+        FPremier = aEnregistrement;
+        return;
+      }
+      if (aEnregistrement == nullptr) return;
+      FAutres = std::make_unique<std::array<TzrEnregistrement*, kNombreSousTotal>>();
+      FAutres->fill(nullptr);
+      (*FAutres)[FIndex] = FPremier;
+    }
+    (*FAutres)[aIndex] = aEnregistrement;
+  }
+  void Vider() {
+    FAutres.reset();
+    FPremier = nullptr;
+    FIndex = 0;
+  }
+
+ private:
+  TzrEnregistrement* FPremier = nullptr;
+  std::unique_ptr<std::array<TzrEnregistrement*, kNombreSousTotal>> FAutres;
+  std::uint8_t FIndex = 0;
+};
 
 // Sorts groups by the value of their sort field's indicator in their default subtotal record.
 void TrierGroupesSuivantIndicateur(TzrGroupeList& aListe, const TzrChampReport& aChamp);
@@ -188,7 +228,7 @@ class TzrGroupe {
   // The records of the group's whole subtree (not owned).
   const TzrEnregistrementsGroupe& zrEnregistrementList() const { return FzrEnregistrementList; }
   const TzrGroupeList& zrGroupeList() const { return FzrGroupeList; }
-  TzrEnregistrement* SousTotal(TAgregationType aAgregation) const { return FzrSousTotalArray[IndexAgregation(aAgregation)]; }
+  TzrEnregistrement* SousTotal(TAgregationType aAgregation) const { return FzrSousTotalArray.Get(IndexAgregation(aAgregation)); }
   int PlaceLigneMin = 0;
   int PlaceLigneMax = 0;
   int PlaceColonneMin = 0;
@@ -342,15 +382,16 @@ class TzrGroupe {
   std::size_t FDebutDansMoteur = kSansDebut;
 
   std::string FOccurence;
-  int FNiveau;
   TzrMoteurDimension* FMoteur;
   TzrEnregistrementsGroupe FzrEnregistrementList;
   // The group's own list, every view of its engine given its own list first.
   std::vector<TzrEnregistrement*>& EnregistrementsModifiables();
   TzrGroupeList FzrGroupeList{true};
-  std::array<TzrEnregistrement*, kNombreSousTotal> FzrSousTotalArray{};
+  TSousTotauxGroupe FzrSousTotalArray;
   TzrGroupe* FzrGroupeParent;
   TzrReport* FzrReport;
+  // Side by side at the end, where they take one word.
+  int FNiveau;
   bool FIsVider;
 };
 
@@ -474,10 +515,29 @@ class TzrMoteurDimension : public TzrGroupe {
   // Each record's value is named by an identifier of its exact text (in the records' order) and
   // each identifier has its rank.
   struct TRangsDimension {
-    std::vector<TzrEnregistrement*> Enregistrements;
+    // The list ranked, with its mark and count then (TzrEnregistrementList::Etat): the ranks hold
+    // for that list while both stay.
+    const TzrEnregistrementList* Liste = nullptr;
+    std::uint64_t Etat = 0;
+    int Nombre = 0;
+    bool IsPour(const TzrEnregistrementList* aListe) const {
+      return aListe != nullptr && aListe == Liste && aListe->Etat() == Etat && aListe->Count() == Nombre;
+    }
     std::vector<std::vector<int>> Identifiants;
     std::vector<std::vector<int>> RangDistinct;
     std::vector<int> NombreRangs;
+    // The exact text of each identifier, end to end: a group is named without reading its first
+    // record again, which lies anywhere in memory once the records were ordered by another axis.
+    struct TTextes {
+      std::string Caracteres;
+      std::vector<std::size_t> Fins;
+      std::string_view Texte(int aIdentifiant) const {
+        const auto k = static_cast<std::size_t>(aIdentifiant);
+        const std::size_t debut = k == 0 ? 0 : Fins[k - 1];
+        return std::string_view(Caracteres).substr(debut, Fins[k] - debut);
+      }
+    };
+    std::vector<TTextes> Textes;
   };
   std::unique_ptr<TRangsDimension> FRangs;
   // The pass of subtotals under way (0: none) and the value positions its groups asked partials
@@ -552,6 +612,10 @@ class TzrMoteurDimension : public TzrGroupe {
   // group's records (a run of the engine's records), nullptr when unknown.
   bool FIsIdentifiantsValides = false;
   const int* IdentifiantsGroupe(const TzrGroupe& aGroupe, int aPosition) const;
+  // With them, the exact text of an identifier at that position.
+  std::string_view TexteIdentifiant(int aPosition, int aIdentifiant) const {
+    return FRangs->Textes[static_cast<std::size_t>(aPosition)].Texte(aIdentifiant);
+  }
   friend class TPassePartiels;
 };
 
