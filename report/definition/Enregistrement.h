@@ -57,6 +57,35 @@ class TTexteValeur : public std::string_view {
 class TzrValeur {
  public:
   TzrValeur() noexcept = default;
+  // A value holding a text from the start: a short one is copied in a few moves, without the
+  // checks of a value rewritten (a grid makes its cells' texts so, by the million).
+  explicit TzrValeur(std::string_view aTexte) {
+    const std::size_t taille = aTexte.size();
+    if (taille > kCourtMaximum) {
+      Ecrire(aTexte);
+      return;
+    }
+    // Two moves that overlap cover any length of their range; the bytes after the text stay 0.
+    const char* source = aTexte.data();
+    if (taille >= 8) {
+      std::uint64_t debut, fin;
+      std::memcpy(&debut, source, 8);
+      std::memcpy(&fin, source + taille - 8, 8);
+      std::memcpy(FOctets + taille - 8, &fin, 8);
+      std::memcpy(FOctets, &debut, 8);
+    } else if (taille >= 4) {
+      std::uint32_t debut, fin;
+      std::memcpy(&debut, source, 4);
+      std::memcpy(&fin, source + taille - 4, 4);
+      std::memcpy(FOctets + taille - 4, &fin, 4);
+      std::memcpy(FOctets, &debut, 4);
+    } else if (taille > 0) {
+      FOctets[0] = static_cast<unsigned char>(source[0]);
+      FOctets[taille / 2] = static_cast<unsigned char>(source[taille / 2]);
+      FOctets[taille - 1] = static_cast<unsigned char>(source[taille - 1]);
+    }
+    FOctets[kGenre] = static_cast<unsigned char>(taille);
+  }
   TzrValeur(const TzrValeur& aAutre);
   TzrValeur& operator=(const TzrValeur& aAutre);
   TzrValeur(TzrValeur&& aAutre) noexcept {
@@ -166,8 +195,8 @@ static_assert(sizeof(TzrValeur) == 16, "a value takes 16 bytes");
 class TTexteCompact {
  public:
   TTexteCompact() noexcept = default;
-  TTexteCompact(std::string_view aTexte) { FTexte.Affecter(aTexte); }
-  TTexteCompact(const std::string& aTexte) { FTexte.Affecter(aTexte); }
+  TTexteCompact(std::string_view aTexte) : FTexte(aTexte) {}
+  TTexteCompact(const std::string& aTexte) : FTexte(std::string_view(aTexte)) {}
   TTexteCompact(const char* aTexte) { FTexte.Affecter(aTexte); }
   TTexteCompact& operator=(std::string_view aTexte) {
     FTexte.Affecter(aTexte);

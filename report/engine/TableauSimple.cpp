@@ -104,30 +104,61 @@ TValeurTableau TElementTableau::Valeur() const {
 
 namespace {
 
-// Makes the new pages of a large block ready in one call, before it is first written: the system
-// otherwise stops the writing at each new page. Pages in use already stay as they are; a system
-// without the call leaves them all to the first writes.
-void PreparerPages(const void* aDebut, std::size_t aTaille) noexcept {
+constexpr std::size_t kGrandBloc = std::size_t{1} << 20;
+
+std::uintptr_t TaillePage() noexcept { return static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE)); }
+
+// Makes the whole pages between two addresses ready in one call, before they are first written:
+// the system otherwise stops the writing at each new page. Pages in use already stay as they are;
+// a system without the call leaves them all to the first writes.
+void PreparerPagesEntre(std::uintptr_t aDebut, std::uintptr_t aFin) noexcept {
 #ifdef MADV_POPULATE_WRITE
-  if (aTaille < (std::size_t{1} << 20)) return;
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto debut = (reinterpret_cast<std::uintptr_t>(aDebut) + page - 1) / page * page;
-  const auto fin = (reinterpret_cast<std::uintptr_t>(aDebut) + aTaille) / page * page;
+  const std::uintptr_t page = TaillePage();
+  const std::uintptr_t debut = (aDebut + page - 1) / page * page;
+  const std::uintptr_t fin = aFin / page * page;
   if (fin > debut) madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
 #else
   (void)aDebut;
-  (void)aTaille;
+  (void)aFin;
 #endif
 }
 
-// The vector sized to aTaille elements, its pages made ready before the elements are made.
+// The same for a large block (a small one is left to its first writes).
+void PreparerPages(const void* aDebut, std::size_t aTaille) noexcept {
+  if (aTaille < kGrandBloc) return;
+  const auto debut = reinterpret_cast<std::uintptr_t>(aDebut);
+  PreparerPagesEntre(debut, debut + aTaille);
+}
+
+// The vector sized to aTaille elements, its pages made ready before the elements are made. In a
+// large one, a slice at a time, the elements of each made while the pages the system has just
+// cleared are still in the processor's cache: made all at once, the clearing and the making would
+// each go through the whole buffer from memory. Slices end on page boundaries, so every page is
+// made ready once.
 template <class T>
 void Dimensionner(std::vector<T>& aVecteur, std::size_t aTaille) {
-  if (aTaille > aVecteur.capacity()) {
-    aVecteur.reserve(aTaille);
-    PreparerPages(aVecteur.data(), aTaille * sizeof(T));
+  if (aTaille <= aVecteur.capacity()) {
+    aVecteur.resize(aTaille);
+    return;
   }
-  aVecteur.resize(aTaille);
+  aVecteur.reserve(aTaille);
+  const std::size_t octets = aTaille * sizeof(T);
+  if (octets < kGrandBloc) {
+    aVecteur.resize(aTaille);
+    return;
+  }
+  constexpr std::uintptr_t kTranche = std::uintptr_t{1} << 19;
+  const std::uintptr_t page = TaillePage();
+  const auto base = reinterpret_cast<std::uintptr_t>(aVecteur.data());
+  const std::uintptr_t limite = base + octets;
+  std::uintptr_t debut = base + aVecteur.size() * sizeof(T);
+  while (aVecteur.size() < aTaille) {
+    const std::uintptr_t fin = std::min(limite, (debut + kTranche) / page * page);
+    PreparerPagesEntre(debut, fin);
+    // Every element that begins before the slice's end (one across it takes its next page itself).
+    aVecteur.resize(std::min(aTaille, (fin - base + sizeof(T) - 1) / sizeof(T)));
+    debut = fin;
+  }
 }
 
 }  // namespace
@@ -367,17 +398,6 @@ void TzrTableauSimple::SetValeurRupture(int aIndex, const std::string& aValeur) 
   FValeurRuptureArray[static_cast<std::size_t>(aIndex)] = aValeur;
 }
 
-int TzrTableauSimple::GetHauteur(bool aIsAvecSparkline) const {
-  const int hauteur = FNbreLigne;
-  return !aIsAvecSparkline && FPositionSparklineColonne == ptPied ? hauteur - 1 : hauteur;
-}
-
-int TzrTableauSimple::GetLargeur(bool aIsAvecSparkline) const {
-  // A grid without rows has no width either.
-  const int largeur = FNbreLigne == 0 ? 0 : FNbreColonne;
-  return !aIsAvecSparkline && FPositionSparklineLigne == ptPied ? largeur - 1 : largeur;
-}
-
 int TzrTableauSimple::GetHauteurColonne(bool aIsAvecSparkline) const {
   return !aIsAvecSparkline && FPositionSparklineColonne == ptTete ? FHauteurColonne - 1 : FHauteurColonne;
 }
@@ -386,12 +406,7 @@ int TzrTableauSimple::GetLargeurLigne(bool aIsAvecSparkline) const {
   return !aIsAvecSparkline && FPositionSparklineLigne == ptTete ? FLargeurLigne - 1 : FLargeurLigne;
 }
 
-TElementTableau* TzrTableauSimple::ElementTableau(int aLigne, int aColonne) {
-  if (FIsTableauVariant) {
-    const int i = FTypeTableur == tOpenOffice ? aColonne : aLigne;
-    const int j = FTypeTableur == tOpenOffice ? aLigne : aColonne;
-    return &FTableauVariant[static_cast<std::size_t>(i) * static_cast<std::size_t>(FDim2) + static_cast<std::size_t>(j)];
-  }
+TElementTableau* TzrTableauSimple::ElementTableauColonne(int aLigne, int aColonne) {
   if (static_cast<std::size_t>(aColonne) < FTableauColonneVariant.size()) {
     auto& colonne = FTableauColonneVariant[static_cast<std::size_t>(aColonne)];
     if (static_cast<std::size_t>(aLigne) < colonne.size()) return &colonne[static_cast<std::size_t>(aLigne)];
@@ -518,11 +533,14 @@ void TzrTableauSimple::AlimenterMaintenant(int aLigne, int aColonne, std::string
                                            TzrChampReport* aChamp, TAlignementIndicateurType aAlignementIndicateur,
                                            bool aIsCalculerAlerte) {
   VerifierPlace(aLigne, aColonne);
+  // The field's kinds, read once: millions of values pass here.
+  const bool calculTableur = aChamp != nullptr && aChamp->CalculType() == cTableur;
+  const TChampType typeRetour = aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte;
   // Millions of values pass here unchanged: only a text the spreadsheet would read as a formula is
   // copied, to put the quote before it.
   std::string_view valeur = aValeur;
   std::string cite;
-  if (FTypeTableur == tExcel && aChamp != nullptr && aChamp->CalculType() != cTableur && !valeur.empty() &&
+  if (FTypeTableur == tExcel && aChamp != nullptr && !calculTableur && !valeur.empty() &&
       (valeur.front() == '\'' || valeur.front() == '=')) {
     cite.reserve(valeur.size() + 1);
     cite.push_back('\'');
@@ -565,12 +583,11 @@ void TzrTableauSimple::AlimenterMaintenant(int aLigne, int aColonne, std::string
       default: break;
     }
   }
-  if (aChamp != nullptr && aChamp->CalculType() == cTableur && !IsLibelle(aNature)) valeur = {};
+  if (calculTableur && !IsLibelle(aNature)) valeur = {};
 
   auto& place = Place(aLigne, aColonne);
   if (place == nullptr || !valeur.empty()) {
-    place = NouvelleCellule(valeur, aNature, aEnregistrement, aChamp != nullptr ? aChamp->GetTypeChampRetour() : ftzrTexte,
-                            aChamp);
+    place = NouvelleCellule(valeur, aNature, aEnregistrement, typeRetour, aChamp);
     if (FTypeTableur == tWeb && aIsCalculerAlerte && aChamp != nullptr) place->CalculerAlerteEnabled();
   }
   if (FTypeTableur == tWeb) return;
@@ -584,7 +601,7 @@ void TzrTableauSimple::AlimenterMaintenant(int aLigne, int aColonne, std::string
   if (!FRegional) FRegional = FormatMachine();
   const FormatSettings& regional = *FRegional;
   std::optional<double> nombre;
-  switch (aChamp->GetTypeChampRetour()) {
+  switch (typeRetour) {
     case ftzrNumerique:
       if (aNature != rnpLigneSsTotal && aNature != rnpLigneTotal && aNature != rnpColonneSsTotal &&
           aNature != rnpColonneTotal) {

@@ -159,8 +159,15 @@ class TzrTableauSimple {
   void SetValeurRupture(int aIndex, const std::string& aValeur);
   int GetCountRupture() const { return static_cast<int>(FValeurRuptureArray.size()); }
 
-  int GetHauteur(bool aIsAvecSparkline) const;
-  int GetLargeur(bool aIsAvecSparkline) const;
+  // Inline: the placing of millions of values asks for them at each value.
+  int GetHauteur(bool aIsAvecSparkline) const {
+    return !aIsAvecSparkline && FPositionSparklineColonne == ptPied ? FNbreLigne - 1 : FNbreLigne;
+  }
+  int GetLargeur(bool aIsAvecSparkline) const {
+    // A grid without rows has no width either.
+    const int largeur = FNbreLigne == 0 ? 0 : FNbreColonne;
+    return !aIsAvecSparkline && FPositionSparklineLigne == ptPied ? largeur - 1 : largeur;
+  }
   int GetHauteurColonne(bool aIsAvecSparkline) const;
   int GetLargeurLigne(bool aIsAvecSparkline) const;
   void DecrementerHauteurColonne() { --FHauteurColonne; }
@@ -243,7 +250,16 @@ class TzrTableauSimple {
   std::array<TDiffere, kDifferes> FDifferes{};
   std::size_t FPremierDiffere = 0;
   std::size_t FNombreDifferes = 0;
-  TElementTableau* ElementTableau(int aLigne, int aColonne);
+  // The buffer element of a place (nullptr where the buffer has none): the one buffer of the usual
+  // case found inline, the others in ElementTableauColonne.
+  TElementTableau* ElementTableau(int aLigne, int aColonne) {
+    if (!FIsTableauVariant) return ElementTableauColonne(aLigne, aColonne);
+    const bool parColonne = FTypeTableur == tOpenOffice;
+    const auto i = static_cast<std::size_t>(parColonne ? aColonne : aLigne);
+    const auto j = static_cast<std::size_t>(parColonne ? aLigne : aColonne);
+    return &FTableauVariant[i * static_cast<std::size_t>(FDim2) + j];
+  }
+  TElementTableau* ElementTableauColonne(int aLigne, int aColonne);
   void PreparerTableau(int aNbreLigne, int aNbreColonne);
 
   TzrReport* FzrReport;

@@ -218,6 +218,33 @@ TEST_F(TableauSimpleTest, GrandeGrilleRelitChaqueCellule) {
   EXPECT_EQ(differentes, 0);
 }
 
+// A large grid's slots and value buffer are made a slice at a time: every place, on either side
+// of a slice's end, starts without a cell and with an empty text, and keeps what is placed there.
+TEST_F(TableauSimpleTest, GrandeGrilleVideLaOuRienNEstPlace) {
+  constexpr int kLignes = 700;
+  constexpr int kColonnes = 300;
+  const auto place = [](int aLigne, int aColonne) { return aLigne % 7 == 0 && aColonne == (aLigne * 13) % kColonnes; };
+  for (TTableurType type : {tExcel, tOpenOffice}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    SetTypeTableur(type);
+    auto tableau = Tableau(kLignes, kColonnes);
+    for (int i = 0; i < kLignes; i += 7) {
+      tableau->Alimenter(i, (i * 13) % kColonnes, "v" + std::to_string(i), rnpLigneValeur, nullptr, nullptr, alColonne, true);
+    }
+    int differentes = 0;
+    for (int i = 0; i < kLignes; ++i) {
+      for (int j = 0; j < kColonnes; ++j) {
+        const std::string attendu = place(i, j) ? "v" + std::to_string(i) : "";
+        const TValeurTableau valeur = type == tExcel ? tableau->TableauVariant(i, j) : tableau->TableauVariant(j, i);
+        const TzrCellule* cellule = tableau->GetCellule(i, j);
+        const bool celluleJuste = place(i, j) ? cellule != nullptr && cellule->Valeur == attendu : cellule == nullptr;
+        if (!celluleJuste || valeur != TValeurTableau(attendu)) ++differentes;
+      }
+    }
+    EXPECT_EQ(differentes, 0);
+  }
+}
+
 TEST_F(TableauSimpleTest, SymboleSansTotauxCacheSesTotaux) {
   TzrChampReport* symbole = Nombre();
   symbole->IsSymbole = true;
