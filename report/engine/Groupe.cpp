@@ -39,9 +39,17 @@ TzrGroupe* TzrGroupeList::GetByOccurence(std::string_view aOccurence) const {
     FSuivant = doublon ? -1 : 0;
   }
   if (FIndexOccurence != nullptr) {
-    if (FSuivant >= 0 && static_cast<std::size_t>(FSuivant) < FItems.size() &&
-        IsTexteEgal(FItems[static_cast<std::size_t>(FSuivant)]->Occurence(), aOccurence)) {
-      return FItems[static_cast<std::size_t>(FSuivant++)];
+    if (FSuivant >= 0) {
+      const auto suivant = static_cast<std::size_t>(FSuivant);
+      if (suivant < FItems.size() && IsTexteEgal(FItems[suivant]->Occurence(), aOccurence)) {
+        ++FSuivant;
+        return FItems[suivant];
+      }
+      // The member found last, asked again: each subtotal of a row looks its member up under
+      // every column member, so the same one comes several times before the next.
+      if (suivant > 0 && suivant - 1 < FItems.size() && IsTexteEgal(FItems[suivant - 1]->Occurence(), aOccurence)) {
+        return FItems[suivant - 1];
+      }
     }
     const auto it = FIndexOccurence->find(aOccurence);
     if (it == FIndexOccurence->end()) return nullptr;
