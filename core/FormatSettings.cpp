@@ -573,14 +573,30 @@ std::string_view FloatToChars(double value, const FormatSettings& settings, std:
   return out.Texte();
 }
 
-std::string FloatToStr(double value, const FormatSettings& settings) {
-  if (settings.DecimalSeparator.size() <= 32) {
+namespace {
+
+// The text that aEcrire writes into a buffer sized for it: one of the stack for the usual decimal
+// separators, else one of the heap. None when aEcrire writes nothing.
+template <class FEcrire>
+std::optional<std::string> TexteEcrit(const FormatSettings& aReglages, FEcrire&& aEcrire) {
+  if (aReglages.DecimalSeparator.size() <= 32) {
     char tampon[kNumberCharsMax + 32];
-    return std::string(FloatToChars(value, settings, tampon));
+    const std::string_view texte = aEcrire(std::span<char>(tampon));
+    if (texte.empty()) return std::nullopt;
+    return std::string(texte);
   }
-  std::string tampon(kNumberCharsMax + settings.DecimalSeparator.size(), '\0');
-  tampon.resize(FloatToChars(value, settings, tampon).size());
+  std::string tampon(kNumberCharsMax + aReglages.DecimalSeparator.size(), '\0');
+  const std::size_t taille = aEcrire(std::span<char>(tampon)).size();
+  if (taille == 0) return std::nullopt;
+  tampon.resize(taille);
   return tampon;
+}
+
+}  // namespace
+
+std::string FloatToStr(double value, const FormatSettings& settings) {
+  // FloatToChars writes a text for every double.
+  return *TexteEcrit(settings, [&](std::span<char> aTampon) { return FloatToChars(value, settings, aTampon); });
 }
 
 std::string_view ScaledToChars(long long units, int decimals, const FormatSettings& settings, std::span<char> buffer) {
@@ -619,17 +635,7 @@ std::string_view ScaledToChars(long long units, int decimals, const FormatSettin
 }
 
 std::optional<std::string> ScaledToStr(long long units, int decimals, const FormatSettings& settings) {
-  if (settings.DecimalSeparator.size() <= 32) {
-    char tampon[kNumberCharsMax + 32];
-    const std::string_view texte = ScaledToChars(units, decimals, settings, tampon);
-    if (texte.empty()) return std::nullopt;
-    return std::string(texte);
-  }
-  std::string tampon(kNumberCharsMax + settings.DecimalSeparator.size(), '\0');
-  const std::string_view texte = ScaledToChars(units, decimals, settings, tampon);
-  if (texte.empty()) return std::nullopt;
-  tampon.resize(texte.size());
-  return tampon;
+  return TexteEcrit(settings, [&](std::span<char> aTampon) { return ScaledToChars(units, decimals, settings, aTampon); });
 }
 
 namespace {
